@@ -1,0 +1,97 @@
+#include "app/RunnerOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+template <typename T>
+bool ParseInteger(const std::string& text, T& out) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && ptr == last;
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+} // namespace
+
+std::string RunnerUsage() {
+    return "Usage: game_runner [options]\n"
+           "  --frames N       run N frames, then stop\n"
+           "  --seconds S      run S simulated seconds, then stop\n"
+           "  --realtime       pace frames by the wall clock (default: fast-forward at 60 fps)\n"
+           "  --log FILE       write the engine log to FILE\n"
+           "  --seed N         seed of the random sources (default 1)\n"
+           "  --data-dir DIR   the persistent data folder\n"
+           "  --assets DIR     the shipped assets folder (default: assets)\n"
+           "  --help           show this text\n";
+}
+
+ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    auto& o = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                result.error = "missing value for " + arg;
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--realtime") {
+            o.realtime = true;
+        } else if (arg == "--frames") {
+            int64_t n = 0;
+            if (!value(v)) break;
+            if (!ParseInteger(v, n) || n < 0) {
+                result.error = "--frames needs a whole number of frames, got '" + v + "'";
+                break;
+            }
+            o.frames = n;
+        } else if (arg == "--seconds") {
+            double s = 0;
+            if (!value(v)) break;
+            if (!ParseDouble(v, s) || s < 0) {
+                result.error = "--seconds needs a non-negative number, got '" + v + "'";
+                break;
+            }
+            o.seconds = s;
+        } else if (arg == "--seed") {
+            uint32_t s = 0;
+            if (!value(v)) break;
+            if (!ParseInteger(v, s)) {
+                result.error = "--seed needs a whole number, got '" + v + "'";
+                break;
+            }
+            o.seed = s;
+        } else if (arg == "--log") {
+            if (!value(o.logFile)) break;
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir)) break;
+        } else if (arg == "--assets") {
+            if (!value(o.assetsDir)) break;
+        } else {
+            result.error = "unknown argument '" + arg + "'";
+            break;
+        }
+    }
+    return result;
+}
+
+} // namespace app

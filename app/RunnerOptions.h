@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct RunnerOptions {
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    bool realtime = false;
+    std::string logFile;
+    uint32_t seed = 1;
+    std::string dataDir;
+    std::string assetsDir = "assets";
+    bool help = false;
+};
+
+struct ParseResult {
+    RunnerOptions options;
+    std::string error; // empty when the arguments were understood
+    bool Ok() const { return error.empty(); }
+};
+
+ParseResult ParseRunnerOptions(const std::vector<std::string>& args);
+std::string RunnerUsage();
+
+} // namespace app

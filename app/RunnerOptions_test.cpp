@@ -1,0 +1,52 @@
+#include "app/RunnerOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+TEST(RunnerOptions, ParsesEveryOption) {
+    auto r = ParseRunnerOptions({"--frames", "120", "--seconds", "2.5", "--realtime", "--log", "out.log", "--seed",
+                                 "42", "--data-dir", "/tmp/d", "--assets", "a"});
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_EQ(*r.options.frames, 120);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+    EXPECT_TRUE(r.options.realtime);
+    EXPECT_EQ(r.options.logFile, "out.log");
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.dataDir, "/tmp/d");
+    EXPECT_EQ(r.options.assetsDir, "a");
+}
+
+TEST(RunnerOptions, DefaultsWithNoArguments) {
+    auto r = ParseRunnerOptions({});
+    ASSERT_TRUE(r.Ok());
+    EXPECT_FALSE(r.options.frames.has_value());
+    EXPECT_FALSE(r.options.realtime);
+    EXPECT_EQ(r.options.seed, 1u);
+    EXPECT_EQ(r.options.assetsDir, "assets");
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    std::string error;
+};
+
+TEST(RunnerOptions, MalformedArgumentsAreRefusedWithAClearMessage) {
+    const BadCase cases[] = {
+        {{"--frames", "lots"}, "--frames needs a whole number of frames, got 'lots'"},
+        {{"--frames", "-3"}, "--frames needs a whole number of frames, got '-3'"},
+        {{"--frames", "12x"}, "--frames needs a whole number of frames, got '12x'"},
+        {{"--seconds", "nan"}, "--seconds needs a non-negative number, got 'nan'"},
+        {{"--seconds"}, "missing value for --seconds"},
+        {{"--seed", "-1"}, "--seed needs a whole number, got '-1'"},
+        {{"--colour"}, "unknown argument '--colour'"},
+    };
+    for (const auto& c : cases) {
+        auto r = ParseRunnerOptions(c.args);
+        EXPECT_EQ(r.error, c.error) << c.args[0];
+    }
+}
+
+} // namespace
+} // namespace app

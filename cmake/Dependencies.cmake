@@ -1,0 +1,21 @@
+# Every outside package the build uses, found once here and exposed as a target.
+# The packages come from Debian's archive through setup.sh.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+if(PK_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(PK_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+find_package(nlohmann_json 3 REQUIRED)
+find_package(glm REQUIRED)
+find_package(CURL REQUIRED)
+pkg_check_modules(SQLCIPHER REQUIRED IMPORTED_TARGET sqlcipher)
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+add_library(pk_httplib INTERFACE)
+target_include_directories(pk_httplib SYSTEM INTERFACE "${HTTPLIB_INCLUDE_DIR}")
+target_link_libraries(pk_httplib INTERFACE Threads::Threads)

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds everything with warnings as errors and runs every test.
+#   ./test.sh                 all tests
+#   ./test.sh -R Engine       only tests whose name matches (passed to ctest)
+#   PK_SANITIZE=address,undefined ./test.sh   with sanitizers (separate build folder)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./setup.sh
+
+build_dir="build/test"
+extra=()
+if [ -n "${PK_SANITIZE:-}" ]; then
+  build_dir="build/test-${PK_SANITIZE//,/-}"
+  extra+=("-DPK_SANITIZE=${PK_SANITIZE}")
+fi
+
+jobs=${PK_JOBS:-$(nproc)}
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPK_WERROR=ON "${extra[@]}" >/dev/null
+cmake --build "$build_dir" --parallel "$jobs"
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300 "$@"

@@ -47,6 +47,11 @@ MainLoop::MainLoop() : _previous(g_current) {
 }
 
 MainLoop::~MainLoop() {
+    while (!_services.empty()) {
+        auto last = std::move(_services.back());
+        _services.pop_back();
+        last.second.reset();
+    }
     if (g_current == this) {
         g_current = _previous;
     } else {

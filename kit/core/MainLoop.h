@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace kit {
@@ -63,6 +65,14 @@ private:
     std::shared_ptr<Entry> _entry;
 };
 
+// A per-loop facility (a scheduler, a tween runner, ...), created on first use
+// with the loop it serves and destroyed with it, in reverse creation order,
+// before the loop's hooks go.
+class LoopService {
+public:
+    virtual ~LoopService() = default;
+};
+
 // The main loop. One frame: time advances, 0..n fixed steps, update, late
 // update, end of frame. Everything runs on the calling thread; Tick(dt) with a
 // fixed dt makes a run exactly repeatable. The engine builds on it; kit's
@@ -95,6 +105,33 @@ public:
     bool InPhase() const { return _inPhase; }
     Phase CurrentPhase() const { return _currentPhase; }
 
+    // The loop's single T (T derives from LoopService and is constructible from
+    // MainLoop&), created on first use.
+    template <typename T>
+    T& Service() {
+        const std::type_index key(typeid(T));
+        for (auto& [type, service] : _services) {
+            if (type == key) {
+                return static_cast<T&>(*service);
+            }
+        }
+        auto created = std::make_unique<T>(*this);
+        T& ref = *created;
+        _services.emplace_back(key, std::move(created));
+        return ref;
+    }
+
+    template <typename T>
+    T* FindService() {
+        const std::type_index key(typeid(T));
+        for (auto& [type, service] : _services) {
+            if (type == key) {
+                return static_cast<T*>(service.get());
+            }
+        }
+        return nullptr;
+    }
+
 private:
     void RunPhase(Phase phase);
 
@@ -107,6 +144,7 @@ private:
     bool _inPhase = false;
     Phase _currentPhase = Phase::Update;
     MainLoop* _previous = nullptr;
+    std::vector<std::pair<std::type_index, std::unique_ptr<LoopService>>> _services;
 };
 
 } // namespace kit

@@ -170,3 +170,31 @@ TEST(MainLoop, CurrentFollowsNestedEngines) {
 
 } // namespace
 } // namespace kit
+
+namespace kit {
+namespace {
+
+struct CountingService : LoopService {
+    explicit CountingService(MainLoop& loop) : hook(loop.AddHook(Phase::Update, 0, [this] { ++updates; })) {}
+    ~CountingService() override { ++destroyed; }
+    PhaseHook hook;
+    int updates = 0;
+    static inline int destroyed = 0;
+};
+
+TEST(MainLoop, ServiceIsCreatedOncePerLoopAndDiesWithIt) {
+    CountingService::destroyed = 0;
+    {
+        MainLoop loop;
+        EXPECT_EQ(loop.FindService<CountingService>(), nullptr);
+        auto& a = loop.Service<CountingService>();
+        auto& b = loop.Service<CountingService>();
+        EXPECT_EQ(&a, &b);
+        loop.Run(3, 0.016f);
+        EXPECT_EQ(a.updates, 3);
+    }
+    EXPECT_EQ(CountingService::destroyed, 1);
+}
+
+} // namespace
+} // namespace kit

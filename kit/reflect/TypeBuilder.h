@@ -192,7 +192,7 @@ struct Callable<F> {
 };
 
 template <class Tuple, size_t Skip, size_t... I>
-std::vector<std::type_index> ParameterTypes(std::index_sequence<I...>) {
+std::vector<std::type_index> ParameterTypeList(std::index_sequence<I...>) {
     return {std::type_index(typeid(std::decay_t<std::tuple_element_t<I + Skip, Tuple>>))...};
 }
 
@@ -210,6 +210,8 @@ std::decay_t<A> ArgumentAt(std::span<const std::any> args, size_t index, const s
 // Calls f with self (when given) and the arguments, each taken by exact type.
 template <class Tuple, size_t Skip, class Call, size_t... I>
 std::any InvokeWith(Call&& call, std::span<const std::any> args, const std::string& method, std::index_sequence<I...>) {
+    (void)args;
+    (void)method;
     std::tuple<std::decay_t<std::tuple_element_t<I + Skip, Tuple>>...> values{
         ArgumentAt<std::tuple_element_t<I + Skip, Tuple>>(args, I, method)...};
     using R = decltype(call(static_cast<std::tuple_element_t<I + Skip, Tuple>&&>(std::get<I>(values))...));
@@ -233,7 +235,7 @@ public:
     MethodImpl(std::string name, F function, MemberAccess access, const TypeInfo* declaring)
         : MethodInfo(std::move(name), access, !Instance, declaring,
                      std::type_index(typeid(std::decay_t<typename Traits::Return>)),
-                     ParameterTypes<Args, Skip>(std::make_index_sequence<Count>{})),
+                     ParameterTypeList<Args, Skip>(std::make_index_sequence<Count>{})),
           _function(std::move(function)) {}
 
     std::any InvokeAt(void* obj, std::span<const std::any> args) const override {

@@ -57,6 +57,13 @@ public:
         JsonCodec::Write(writer, value);
         return writer.Take();
     }
+    // A const object is copied first, so that its hooks have something to tidy.
+    template <class T>
+    static std::string Serialize(const T& value, const JsonWriteOptions& options = {}) {
+        static_assert(std::is_copy_constructible_v<T>, "pass a mutable object: before-write hooks may change it");
+        T copy = value;
+        return Serialize(copy, options);
+    }
 
     // Reads text into an existing value: members the text leaves out keep
     // their values, reactive values keep their identity. Damaged text is one

@@ -25,6 +25,11 @@
 
 namespace kit {
 
+// Reactive values are recognised by their non-template interface; its
+// declaration is all this header needs, since a class deriving from it
+// brings the definition along.
+class IReactiveValue;
+
 struct JsonValueOptions {
     // Enums as their numbers instead of their names (level files hold numbers).
     bool enumsAsNumbers = false;
@@ -89,11 +94,18 @@ concept HasConverterNull = requires(const T& v) {
     { JsonConverter<T>::IsNull(v) } -> std::convertible_to<bool>;
 };
 
+// ReactiveProperty<V> and the classes derived from it.
+template <class T>
+concept IsReactive = std::is_class_v<T> && std::is_base_of_v<IReactiveValue, T> && requires(const T& v) {
+    typename T::value_type;
+    v.Value();
+};
+
 // Classes written from their description (or a run-time converter).
 template <class T>
-inline constexpr bool IsRecord = std::is_class_v<T> && !HasConverter<T> && !std::is_same_v<T, std::string> &&
-                                 !IsOptional<T>::value && !IsVector<T>::value && !IsMap<T>::value &&
-                                 !IsUniquePtr<T>::value && !IsSharedPtr<T>::value;
+inline constexpr bool IsRecord = std::is_class_v<T> && !HasConverter<T> && !IsReactive<T> &&
+                                 !std::is_same_v<T, std::string> && !IsOptional<T>::value && !IsVector<T>::value &&
+                                 !IsMap<T>::value && !IsUniquePtr<T>::value && !IsSharedPtr<T>::value;
 
 template <class E>
 uint64_t EnumBits(E value) {
@@ -121,6 +133,9 @@ E EnumFromBits(uint64_t bits) {
 // - std::map / std::unordered_map: an object keyed by string, number or enum
 //   name. Reading keeps the entries (the very objects) whose keys the text
 //   has, reads into them in place, adds the new keys and drops the others.
+// - Reactive values as their bare value. Reading sets the value of the
+//   existing object (subscribers hear a change as on any assignment); a JSON
+//   null, or a value that is refused, leaves it untouched and tells nobody.
 // - JsonConverter<T> specialisations, then run-time converters
 //   (JsonConverterRegistry), then described classes as records.
 // JSON null leaves strings, records, vectors and maps as they are.
@@ -156,6 +171,9 @@ void JsonCodec::Write(JsonWriter& writer, T& value, const JsonValueOptions& opti
     using U = std::remove_cv_t<T>;
     if constexpr (json_detail::HasConverter<U>) {
         JsonConverter<U>::Write(writer, value);
+    } else if constexpr (json_detail::IsReactive<U>) {
+        typename U::value_type current = value.Value();
+        Write(writer, current, options);
     } else if constexpr (std::is_same_v<U, bool>) {
         writer.Bool(value);
     } else if constexpr (std::is_enum_v<U>) {
@@ -215,6 +233,16 @@ void JsonCodec::Read(const JsonValue& json, T& value, JsonReadContext& ctx, cons
     using U = std::remove_cv_t<T>;
     if constexpr (json_detail::HasConverter<U>) {
         JsonConverter<U>::Read(json, value, ctx);
+    } else if constexpr (json_detail::IsReactive<U>) {
+        if (json.IsNull()) {
+            return;
+        }
+        typename U::value_type next = value.Value();
+        size_t errors = ctx.ErrorCount();
+        Read(json, next, ctx, options);
+        if (ctx.ErrorCount() == errors) {
+            value.SetValue(std::move(next));
+        }
     } else if constexpr (std::is_enum_v<U>) {
         value = json_detail::EnumFromBits<U>(JsonScalarCodec::ReadEnum(json, EnumOf<U>(), ctx));
     } else if constexpr (std::is_arithmetic_v<U>) {
@@ -277,6 +305,8 @@ template <class T>
 bool JsonCodec::IsDefault(const T& value) {
     if constexpr (json_detail::HasConverterDefault<T>) {
         return JsonConverter<T>::IsDefault(value);
+    } else if constexpr (json_detail::IsReactive<T>) {
+        return IsDefault(value.Value());
     } else if constexpr (json_detail::IsOptional<T>::value || json_detail::IsUniquePtr<T>::value ||
                          json_detail::IsSharedPtr<T>::value) {
         return !value;
@@ -363,6 +393,11 @@ void JsonCodec::WritePointer(JsonWriter& writer, P& pointer, const JsonValueOpti
             return;
         }
         ObjectRef ref = ObjectRef::Of(pointer.get());
+        if constexpr (std::is_polymorphic_v<U>) {
+            if (ref.Type() == &TypeOf<U>() && typeid(*pointer) != typeid(U)) {
+                JsonRecordCodec::ReportUnregistered(typeid(*pointer), *ref.Type());
+            }
+        }
         JsonRecordCodec::Write(writer, *ref.Type(), ref.Ptr());
     } else {
         Write(writer, *pointer, options);
@@ -390,6 +425,8 @@ void JsonCodec::ReadPointer(const JsonValue& json, P& pointer, JsonReadContext& 
             } else {
                 Read(json, *pointer, ctx, options);
             }
+        } else {
+            ctx.Error("a value without a default constructor cannot be created");
         }
         return;
     }

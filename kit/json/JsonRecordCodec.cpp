@@ -28,6 +28,15 @@ void ReportUnmapped(const TypeInfo& type) {
 
 } // namespace
 
+void JsonRecordCodec::ReportUnregistered(const std::type_info& runtime, const TypeInfo& writtenAs) {
+    static std::set<std::string> reported;
+    std::string name = TypeRegistry::CppTypeName(runtime);
+    if (reported.insert(name).second) {
+        Log::Error("JSON: " + name + " is not registered; its objects are written as " + writtenAs.FullName() +
+                   " (register it with kit::RegisterTypes)");
+    }
+}
+
 void JsonRecordCodec::Write(JsonWriter& writer, const TypeInfo& type, void* obj) {
     if (IsUnmapped(type)) {
         ReportUnmapped(type);

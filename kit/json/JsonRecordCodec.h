@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+
 namespace kit {
 
 class JsonReadContext;
@@ -29,6 +31,11 @@ public:
     // when nothing can be built.
     static const TypeInfo* ChooseClass(const JsonValue& value, const TypeInfo& declared, const TypeInfo* existing,
                                        bool allowSubclasses, JsonReadContext& ctx);
+
+    // An object whose run-time class was never registered is written as the
+    // registered class it is held as; said once per class, since reading it
+    // back cannot rebuild the lost members.
+    static void ReportUnregistered(const std::type_info& runtime, const TypeInfo& writtenAs);
 };
 
 } // namespace kit

@@ -786,3 +786,40 @@ TEST(Json, HostileNestingIsCutWithOneError) {
 
 } // namespace
 } // namespace kit
+
+namespace kit {
+namespace {
+
+struct Secretive {
+    virtual ~Secretive() = default;
+    int shared = 1;
+    static void Describe(kit::TypeBuilder<Secretive>& t) {
+        t.Name("Game.Test.Secretive");
+        t.Json("shared", &Secretive::shared);
+    }
+};
+struct NeverRegistered : Secretive {
+    int lost = 2;
+    static void Describe(kit::TypeBuilder<NeverRegistered>& t) {
+        t.Name("Game.Test.NeverRegistered").Base<Secretive>();
+        t.Json("lost", &NeverRegistered::lost);
+    }
+};
+
+TEST(Json, AnUnregisteredRunTimeClassIsReportedOnce) {
+    LogCapture log;
+    std::vector<std::unique_ptr<Secretive>> items;
+    items.push_back(std::make_unique<NeverRegistered>());
+    items.push_back(std::make_unique<NeverRegistered>());
+    EXPECT_EQ(Json::Serialize(items), R"([{"shared":1},{"shared":1}])");
+    EXPECT_EQ(log.CountContaining("NeverRegistered is not registered; its objects are written as Game.Test.Secretive"),
+              1u);
+    RegisterTypes<NeverRegistered>();
+    EXPECT_EQ(Json::Serialize(items), R"([{"shared":1,"lost":2},{"shared":1,"lost":2}])");
+    // A const value is written from a copy.
+    const Profile profile{"c", 2};
+    EXPECT_EQ(Json::Serialize(profile), R"({"name":"c","rank":2})");
+}
+
+} // namespace
+} // namespace kit

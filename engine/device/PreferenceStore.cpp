@@ -125,7 +125,9 @@ void PreferenceStore::Load() {
             SetAside("the entry '" + key + "' is malformed");
             return;
         }
-        const auto& [kind, value] = *entry.items().begin();
+        const auto member = entry.begin();
+        const std::string& kind = member.key();
+        const json& value = member.value();
         if (kind == "int" && value.is_number_integer()) {
             int64_t v = value.get<int64_t>();
             if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) {

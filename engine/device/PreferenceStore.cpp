@@ -129,16 +129,17 @@ void PreferenceStore::Load() {
         const std::string& kind = member.key();
         const json& value = member.value();
         if (kind == "int" && value.is_number_integer()) {
-            int64_t v = value.get<int64_t>();
-            if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) {
+            // Unsigned first: a huge unsigned read as int64 would wrap into range.
+            const bool inRange =
+                value.is_number_unsigned()
+                    ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                    : value.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                          value.get<int64_t>() <= std::numeric_limits<int>::max();
+            if (!inRange) {
                 SetAside("the int '" + key + "' is out of range");
                 return;
             }
-            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-                SetAside("the int '" + key + "' is out of range");
-                return;
-            }
-            values.emplace(key, static_cast<int>(v));
+            values.emplace(key, static_cast<int>(value.get<int64_t>()));
         } else if (kind == "float") {
             auto f = FloatFromJson(value);
             if (!f) {

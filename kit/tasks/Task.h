@@ -297,7 +297,8 @@ public:
         ThrowIfFailed();
         if constexpr (!std::is_void_v<T>) {
             auto& core = static_cast<detail::TaskCore<T>&>(*_core);
-            if (_owning) {
+            // A move-only result can be taken out once, also through an lvalue task.
+            if (_owning || !std::is_copy_constructible_v<T>) {
                 return std::move(core.Value());
             }
             return core.Value();
@@ -328,7 +329,8 @@ public:
         ThrowIfFailedExternal();
         if constexpr (!std::is_void_v<T>) {
             auto& core = static_cast<detail::TaskCore<T>&>(*_core);
-            if (_owning) {
+            // A move-only result can be taken out once, also through an lvalue task.
+            if (_owning || !std::is_copy_constructible_v<T>) {
                 return std::move(core.Value());
             }
             return core.Value();

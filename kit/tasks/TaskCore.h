@@ -74,10 +74,17 @@ public:
     // Rethrows the error of a faulted or cancelled task.
     void ThrowIfFailed();
 
-    // Fire-and-forget: a fault is reported to the unobserved-exception handler
-    // (now, if it already happened); cancellation is dropped.
+    // Fire-and-forget for a coroutine's own state: a fault is reported to the
+    // unobserved-exception handler (now, if it already happened); cancellation
+    // is dropped.
     void SetForgotten();
     bool Forgotten() const { return _forgotten; }
+    // Reports a fault nobody has observed yet, once.
+    void ReportIfUnobserved() {
+        if (_status == TaskStatus::Faulted && !_observed) {
+            ReportOnce();
+        }
+    }
 
     // Pending -> finished, then every listener is told, in the order they
     // started listening. A second completion is ignored.

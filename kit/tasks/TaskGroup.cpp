@@ -8,7 +8,10 @@ struct TaskGroup::Entry final : detail::TaskListener {
     detail::TaskPromiseBase* promise = nullptr;    // a detached coroutine: it frees itself when done
     std::shared_ptr<detail::TaskCoreBase> shared; // a completion source's task
 
-    void OnTaskCompleted(detail::TaskCoreBase&) override { group->Drop(*this); }
+    void OnTaskCompleted(detail::TaskCoreBase& core) override {
+        core.ReportIfUnobserved();
+        group->Drop(*this);
+    }
     void OnTaskDestroyed(detail::TaskCoreBase&) override { group->Drop(*this); }
 };
 
@@ -24,8 +27,8 @@ void TaskGroup::Adopt(detail::TaskHandle handle, std::string name) {
     if (!name.empty()) {
         core->SetName(std::move(name));
     }
-    core->SetForgotten();
     if (core->IsCompleted()) {
+        core->ReportIfUnobserved();
         return; // handle goes out of scope and frees the finished task
     }
     auto entry = std::make_unique<Entry>();

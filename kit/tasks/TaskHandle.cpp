@@ -23,14 +23,35 @@ void TaskHandle::Reset() {
     _core = nullptr;
 }
 
+namespace {
+
+// Watches a forgotten completion-source task: the state is shared with the
+// source (and maybe other tasks), so the report belongs to this one watcher,
+// not to the state. Frees itself when the task ends or its state goes.
+struct ForgottenWatcher final : TaskListener {
+    void OnTaskCompleted(TaskCoreBase& core) override {
+        core.ReportIfUnobserved();
+        delete this;
+    }
+    void OnTaskDestroyed(TaskCoreBase&) override { delete this; }
+};
+
+} // namespace
+
 void TaskHandle::Forget() {
     if (!_core) {
         return;
     }
-    _core->SetForgotten();
-    if (_frame && !_core->IsCompleted()) {
-        Detach();
-        return;
+    if (_frame) {
+        _core->SetForgotten();
+        if (!_core->IsCompleted()) {
+            Detach();
+            return;
+        }
+    } else if (_core->IsCompleted()) {
+        _core->ReportIfUnobserved();
+    } else {
+        (new ForgottenWatcher())->Listen(*_core);
     }
     Reset();
 }

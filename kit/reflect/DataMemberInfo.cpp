@@ -32,6 +32,14 @@ bool DataMemberInfo::SetValue(const ObjectRef& obj, const std::any& value) const
     return SetAt(target, value);
 }
 
+IReactiveValue* DataMemberInfo::AsReactive(const ObjectRef& obj) const {
+    void* target = DeclaringPointer(obj);
+    if (!target && !IsStatic()) {
+        return nullptr;
+    }
+    return ReactiveAt(target);
+}
+
 void DataMemberInfo::ReadJson(const ObjectRef& obj, const JsonValue& value, JsonReadContext& ctx) const {
     void* target = DeclaringPointer(obj);
     if (target || IsStatic()) {

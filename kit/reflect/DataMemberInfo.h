@@ -12,6 +12,7 @@ class JsonWriter;
 class JsonValue;
 class JsonReadContext;
 class ObjectRef;
+class IReactiveValue;
 
 // A field or a property: a member with a value of a declared type that can be
 // read, written by name, and (when it has a JSON name) mapped to JSON.
@@ -33,6 +34,10 @@ public:
     // (a reactive value, an event) is returned as a pointer to it.
     std::any GetValue(const ObjectRef& obj) const;
     bool SetValue(const ObjectRef& obj, const std::any& value) const;
+    // The member as a reactive value (its bare value readable and settable
+    // without knowing its type), or null when it is none.
+    IReactiveValue* AsReactive(const ObjectRef& obj) const;
+    virtual IReactiveValue* ReactiveAt(void*) const { return nullptr; }
 
     bool IsJson() const { return !_jsonName.empty(); }
     const std::string& JsonName() const { return _jsonName; }

@@ -74,6 +74,13 @@ public:
     std::any GetAt(void* obj) const override { return GetAsAny(Ref(obj)); }
     bool SetAt(void* obj, const std::any& value) const override { return SetFromAny(Ref(obj), value); }
     void* AddressAt(void* obj) const override { return &Ref(obj); }
+    IReactiveValue* ReactiveAt(void* obj) const override {
+        if constexpr (std::is_class_v<V> && std::is_base_of_v<IReactiveValue, V>) {
+            return &Ref(obj);
+        } else {
+            return nullptr;
+        }
+    }
     void WriteJsonAt(void* obj, JsonWriter& writer) const override {
         JsonCodec::Write(writer, Ref(obj), rules.options);
     }

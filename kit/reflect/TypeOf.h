@@ -13,6 +13,34 @@
 
 namespace kit {
 
+class IReactiveValue;
+template <typename T>
+class ReactiveProperty;
+
+namespace reflect_detail {
+
+template <class C>
+concept ReactiveClass = std::is_class_v<C> && std::is_base_of_v<IReactiveValue, C> && requires {
+    typename C::value_type;
+};
+
+} // namespace reflect_detail
+
+// Reactive values join the registry as instances of "Kit.ReactiveProperty`1"
+// (and subclasses of one), so that a type query can tell a reactive member
+// and its value type.
+template <class C>
+    requires reflect_detail::ReactiveClass<C>
+void Describe(TypeBuilder<C>& type) {
+    using V = typename C::value_type;
+    if constexpr (std::is_same_v<C, ReactiveProperty<V>>) {
+        type.Name("Kit.ReactiveProperty`1[" + TypeRegistry::CppTypeName(typeid(V)) + "]")
+            .template Generic<V>("Kit.ReactiveProperty`1");
+    } else {
+        type.template Base<ReactiveProperty<V>>();
+    }
+}
+
 namespace reflect_detail {
 
 // A class describes itself with a public static member

@@ -20,6 +20,10 @@ struct JsonWriteOptions {
 struct JsonReadOptions {
     // Names the document in logged errors ("CurrencyData", a file name).
     std::string source;
+    // Maps keep entries the text does not mention unless this is set (the
+    // difference between filling in saved data and replacing a configured
+    // table). Lists are always replaced.
+    bool replaceMaps = false;
 };
 
 // How a read went. Parsed() is false when the text was not JSON at all; then
@@ -78,7 +82,7 @@ public:
     }
     template <class T>
     static JsonResult Populate(const JsonValue& value, T& target, const JsonReadOptions& options = {}) {
-        JsonReadContext ctx(options.source);
+        JsonReadContext ctx(options.source, options.replaceMaps);
         JsonCodec::Read(value, target, ctx);
         return JsonResult(true, ctx.ErrorCount(), ctx.FirstError());
     }
@@ -101,7 +105,7 @@ public:
         if (!document.Ok()) {
             return ParseFailure(document, options);
         }
-        JsonReadContext ctx(options.source);
+        JsonReadContext ctx(options.source, options.replaceMaps);
         JsonValue array = document.Root().FindExact("Items");
         if (!array) {
             ctx.Error("no \"Items\" array");

@@ -131,8 +131,9 @@ E EnumFromBits(uint64_t bits) {
 //   built when reading (see JsonRecordCodec::ChooseClass).
 // - std::vector: replaced by the array's elements.
 // - std::map / std::unordered_map: an object keyed by string, number or enum
-//   name. Reading keeps the entries (the very objects) whose keys the text
-//   has, reads into them in place, adds the new keys and drops the others.
+//   name. Reading reads into the entries (the very objects) whose keys the
+//   text has and adds the new keys; the other entries stay, unless the read
+//   replaces maps (JsonReadOptions::replaceMaps), when they are dropped.
 // - Reactive values as their bare value. Reading sets the value of the
 //   existing object (subscribers hear a change as on any assignment); a JSON
 //   null, or a value that is refused, leaves it untouched and tells nobody.
@@ -474,6 +475,7 @@ void JsonCodec::ReadMap(const JsonValue& json, M& map, JsonReadContext& ctx, con
         return;
     }
     using Key = typename M::key_type;
+    const bool replace = ctx.ReplaceMaps();
     // Node handles move the entries without moving the values, so a reactive
     // value that survives keeps its identity and its subscribers.
     M fresh;
@@ -487,6 +489,11 @@ void JsonCodec::ReadMap(const JsonValue& json, M& map, JsonReadContext& ctx, con
         if (!ParseKey(text, key, ctx)) {
             continue;
         }
+        if (!replace) {
+            auto [it, inserted] = map.try_emplace(std::move(key));
+            Read(json.ValueAt(i), it->second, ctx, options);
+            continue;
+        }
         auto node = map.extract(key);
         if (node.empty()) {
             auto [it, inserted] = fresh.try_emplace(std::move(key));
@@ -496,7 +503,9 @@ void JsonCodec::ReadMap(const JsonValue& json, M& map, JsonReadContext& ctx, con
             Read(json.ValueAt(i), result.position->second, ctx, options);
         }
     }
-    map = std::move(fresh);
+    if (replace) {
+        map = std::move(fresh);
+    }
 }
 
 } // namespace kit

@@ -4,7 +4,10 @@
 
 namespace kit {
 
-JsonReadContext::JsonReadContext(std::string source) : _source(std::move(source)) { _path.reserve(16); }
+JsonReadContext::JsonReadContext(std::string source, bool replaceMaps)
+    : _source(std::move(source)), _replaceMaps(replaceMaps) {
+    _path.reserve(16);
+}
 
 void JsonReadContext::Error(std::string_view message) {
     std::string text = "JSON error";

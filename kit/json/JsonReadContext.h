@@ -17,13 +17,15 @@ public:
     // hostile or corrupted file.
     static constexpr size_t MaxDepth = 256;
 
-    explicit JsonReadContext(std::string source = {});
+    explicit JsonReadContext(std::string source = {}, bool replaceMaps = false);
 
     void Error(std::string_view message);
     size_t ErrorCount() const { return _errorCount; }
     // The first error's full text ("" without errors).
     const std::string& FirstError() const { return _firstError; }
     const std::string& Source() const { return _source; }
+    // Maps end up holding exactly the text's entries instead of gaining them.
+    bool ReplaceMaps() const { return _replaceMaps; }
 
     // Path bookkeeping; Enter fails (and reports once) past MaxDepth.
     bool Enter(std::string_view key);
@@ -41,6 +43,7 @@ private:
     bool CheckDepth();
 
     std::string _source;
+    bool _replaceMaps;
     std::vector<Step> _path;
     size_t _errorCount = 0;
     std::string _firstError;

@@ -407,34 +407,38 @@ struct Container {
 };
 
 TEST(Json, PopulateFillsAnExistingObjectInPlace) {
-    Container container;
-    container.profile = {"kept", 3};
-    container.counters["stays"].value = 1;
-    container.counters["goes"].value = 2;
-    container.byId[7].value = 70;
-    Counter* stays = &container.counters["stays"];
-    Counter* seven = &container.byId[7];
-
-    auto result = Json::Populate(
+    const char* text =
         R"({"profile":{"rank":4},"counters":{"stays":{"value":10},"new":{"value":30}},"by_id":{"7":{"value":71}},)"
-        R"("list":[{"id":"a","amount":1}]})",
-        container);
-    ASSERT_TRUE(result.Ok()) << result.FirstError();
+        R"("list":[{"id":"a","amount":1}]})";
+    for (bool replaceMaps : {false, true}) {
+        Container container;
+        container.profile = {"kept", 3};
+        container.counters["stays"].value = 1;
+        container.counters["other"].value = 2;
+        container.byId[7].value = 70;
+        Counter* stays = &container.counters["stays"];
+        Counter* seven = &container.byId[7];
 
-    EXPECT_EQ(container.profile.name, "kept") << "members the text leaves out keep their values";
-    EXPECT_EQ(container.profile.rank, 4);
-    EXPECT_EQ(container.untouched, 5);
-    // Map entries whose keys survive are the very same objects, read in place.
-    ASSERT_EQ(container.counters.count("stays"), 1u);
-    EXPECT_EQ(&container.counters["stays"], stays);
-    EXPECT_EQ(stays->value, 10);
-    EXPECT_EQ(stays->reads, 1);
-    EXPECT_EQ(&container.byId.at(7), seven);
-    EXPECT_EQ(seven->value, 71);
-    EXPECT_EQ(container.counters.count("goes"), 0u) << "entries the text lacks are dropped";
-    EXPECT_EQ(container.counters.at("new").value, 30);
-    // Lists are replaced, never appended to.
-    EXPECT_EQ(container.list, (std::vector<Reward>{{"a", 1}}));
+        JsonReadOptions options;
+        options.replaceMaps = replaceMaps;
+        auto result = Json::Populate(text, container, options);
+        ASSERT_TRUE(result.Ok()) << result.FirstError();
+
+        EXPECT_EQ(container.profile.name, "kept") << "members the text leaves out keep their values";
+        EXPECT_EQ(container.profile.rank, 4);
+        EXPECT_EQ(container.untouched, 5);
+        // Map entries named by the text are the very same objects, read in place.
+        ASSERT_EQ(container.counters.count("stays"), 1u);
+        EXPECT_EQ(&container.counters["stays"], stays);
+        EXPECT_EQ(stays->value, 10);
+        EXPECT_EQ(stays->reads, 1);
+        EXPECT_EQ(&container.byId.at(7), seven);
+        EXPECT_EQ(seven->value, 71);
+        EXPECT_EQ(container.counters.at("new").value, 30);
+        EXPECT_EQ(container.counters.count("other"), replaceMaps ? 0u : 1u);
+        // Lists are replaced, never appended to.
+        EXPECT_EQ(container.list, (std::vector<Reward>{{"a", 1}}));
+    }
 }
 
 // ---------------------------------------------------------------- bad values
@@ -516,8 +520,8 @@ TEST(Json, AnUnknownEnumNameReadsAsZeroAndLogsOnce) {
 
 TEST(Json, EnumKeyedMapsUseNamesAndSkipUnknownKeys) {
     LogCapture log;
-    std::map<Currency, int> wallet;
-    auto result = Json::Populate(R"({"GoldHammers":1,"Diamonds":2,"2":3})", wallet);
+    std::map<Currency, int> wallet{{Currency::UpgradePoints, 9}};
+    auto result = Json::Populate(R"({"GoldHammers":1,"Diamonds":2,"2":3})", wallet, {"wallet", true});
     EXPECT_EQ(result.ErrorCount(), 1u);
     EXPECT_EQ(log.CountContaining("key \"Diamonds\" is not a value of Game.Test.Currency"), 1u);
     EXPECT_EQ(wallet, (std::map<Currency, int>{{Currency::GoldHammers, 1}, {Currency::Zeradov, 3}}));

@@ -3,7 +3,9 @@
 #include <any>
 #include <concepts>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -11,6 +13,7 @@
 #include <tuple>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,9 +29,24 @@ namespace kit {
 
 namespace reflect_detail {
 
+// std::is_copy_constructible says yes for a map of reactive values, whose copy
+// would not compile; look through the standard containers.
+template <class V>
+struct Copyable : std::bool_constant<std::is_copy_constructible_v<V> && std::is_copy_assignable_v<V>> {};
+template <class E, class A>
+struct Copyable<std::vector<E, A>> : Copyable<E> {};
+template <class E>
+struct Copyable<std::optional<E>> : Copyable<E> {};
+template <class K, class E, class C, class A>
+struct Copyable<std::map<K, E, C, A>> : std::bool_constant<Copyable<K>::value && Copyable<E>::value> {};
+template <class K, class E, class H, class Q, class A>
+struct Copyable<std::unordered_map<K, E, H, Q, A>> : std::bool_constant<Copyable<K>::value && Copyable<E>::value> {};
+template <class F, class S>
+struct Copyable<std::pair<F, S>> : std::bool_constant<Copyable<std::remove_const_t<F>>::value && Copyable<S>::value> {};
+
 template <class V>
 std::any GetAsAny(V& value) {
-    if constexpr (std::is_copy_constructible_v<V>) {
+    if constexpr (Copyable<V>::value) {
         return std::any(value);
     } else {
         return std::any(&value);
@@ -47,7 +65,7 @@ bool SetFromAny(V& target, const std::any& value) {
             return false;
         }
     }
-    if constexpr (std::is_copy_assignable_v<V>) {
+    if constexpr (Copyable<V>::value) {
         if (const V* typed = std::any_cast<V>(&value)) {
             target = *typed;
             return true;

@@ -29,6 +29,9 @@ namespace kit {
 // declaration is all this header needs, since a class deriving from it
 // brings the definition along.
 class IReactiveValue;
+// kit's runtime-compatible map, whose iteration order the game observes.
+template <typename TKey, typename TValue, typename THash, typename TEqual>
+class Dictionary;
 
 struct JsonValueOptions {
     // Enums as their numbers instead of their names (level files hold numbers).
@@ -69,6 +72,11 @@ template <class K, class V, class H, class E, class A>
 struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 
 template <class T>
+struct IsDictionary : std::false_type {};
+template <class K, class V, class H, class E>
+struct IsDictionary<Dictionary<K, V, H, E>> : std::true_type {};
+
+template <class T>
 struct IsUniquePtr : std::false_type {};
 template <class U>
 struct IsUniquePtr<std::unique_ptr<U>> : std::true_type {};
@@ -105,7 +113,8 @@ concept IsReactive = std::is_class_v<T> && std::is_base_of_v<IReactiveValue, T> 
 template <class T>
 inline constexpr bool IsRecord = std::is_class_v<T> && !HasConverter<T> && !IsReactive<T> &&
                                  !std::is_same_v<T, std::string> && !IsOptional<T>::value && !IsVector<T>::value &&
-                                 !IsMap<T>::value && !IsUniquePtr<T>::value && !IsSharedPtr<T>::value;
+                                 !IsMap<T>::value && !IsDictionary<T>::value && !IsUniquePtr<T>::value &&
+                                 !IsSharedPtr<T>::value;
 
 template <class E>
 uint64_t EnumBits(E value) {
@@ -165,6 +174,8 @@ private:
     static void ReadPointer(const JsonValue& json, P& pointer, JsonReadContext& ctx, const JsonValueOptions& options);
     template <class M>
     static void ReadMap(const JsonValue& json, M& map, JsonReadContext& ctx, const JsonValueOptions& options);
+    template <class D>
+    static void ReadDictionary(const JsonValue& json, D& map, JsonReadContext& ctx, const JsonValueOptions& options);
 };
 
 template <class T>
@@ -216,6 +227,13 @@ void JsonCodec::Write(JsonWriter& writer, T& value, const JsonValueOptions& opti
         for (auto& [key, element] : value) {
             writer.Key(KeyText(key));
             Write(writer, element, options);
+        }
+        writer.EndObject();
+    } else if constexpr (json_detail::IsDictionary<U>::value) {
+        writer.BeginObject();
+        for (auto& entry : value) {
+            writer.Key(KeyText(entry.Key));
+            Write(writer, entry.Value, options);
         }
         writer.EndObject();
     } else if constexpr (std::is_class_v<U>) {
@@ -291,6 +309,8 @@ void JsonCodec::Read(const JsonValue& json, T& value, JsonReadContext& ctx, cons
         value = std::move(fresh);
     } else if constexpr (json_detail::IsMap<U>::value) {
         ReadMap(json, value, ctx, options);
+    } else if constexpr (json_detail::IsDictionary<U>::value) {
+        ReadDictionary(json, value, ctx, options);
     } else if constexpr (std::is_class_v<U>) {
         if (const auto* converter = JsonConverterRegistry::FindCached<U>()) {
             converter->read(json, &value, ctx);
@@ -314,6 +334,8 @@ bool JsonCodec::IsDefault(const T& value) {
     } else if constexpr (std::is_same_v<T, std::string> || json_detail::IsVector<T>::value ||
                          json_detail::IsMap<T>::value) {
         return value.empty();
+    } else if constexpr (json_detail::IsDictionary<T>::value) {
+        return value.Empty();
     } else if constexpr (std::equality_comparable<T> && std::default_initializable<T>) {
         return value == T{};
     } else {
@@ -502,6 +524,37 @@ void JsonCodec::ReadMap(const JsonValue& json, M& map, JsonReadContext& ctx, con
             auto result = fresh.insert(std::move(node));
             Read(json.ValueAt(i), result.position->second, ctx, options);
         }
+    }
+    if (replace) {
+        map = std::move(fresh);
+    }
+}
+
+// Entries are added in the text's order, which is the order the dictionary
+// then iterates in, as when the runtime filled one from JSON.
+template <class D>
+void JsonCodec::ReadDictionary(const JsonValue& json, D& map, JsonReadContext& ctx, const JsonValueOptions& options) {
+    if (json.IsNull()) {
+        return;
+    }
+    if (!json.IsObject()) {
+        ctx.Error(json.Preview() + " is not an object (a map expected)");
+        return;
+    }
+    const bool replace = ctx.ReplaceMaps();
+    D fresh;
+    D& target = replace ? fresh : map;
+    for (size_t i = 0; i < json.Size(); ++i) {
+        std::string_view text = json.KeyAt(i);
+        JsonPathScope scope(ctx, text);
+        if (!scope.Ok()) {
+            break;
+        }
+        std::remove_cvref_t<decltype(map.begin()->Key)> key{};
+        if (!ParseKey(text, key, ctx)) {
+            continue;
+        }
+        Read(json.ValueAt(i), target.GetOrAdd(key), ctx, options);
     }
     if (replace) {
         map = std::move(fresh);

@@ -239,6 +239,11 @@ void JsonCodec::Write(JsonWriter& writer, T& value, const JsonValueOptions& opti
     } else if constexpr (std::is_class_v<U>) {
         if (const auto* converter = JsonConverterRegistry::FindCached<U>()) {
             converter->write(writer, &value);
+        } else if constexpr (std::is_polymorphic_v<U>) {
+            // Held by a base reference (a list of data containers, say): the
+            // object's own class decides what is written.
+            ObjectRef ref = ObjectRef::Of(const_cast<U*>(&value));
+            JsonRecordCodec::Write(writer, *ref.Type(), ref.Ptr());
         } else {
             JsonRecordCodec::Write(writer, TypeOf<U>(), const_cast<U*>(&value));
         }
@@ -314,6 +319,9 @@ void JsonCodec::Read(const JsonValue& json, T& value, JsonReadContext& ctx, cons
     } else if constexpr (std::is_class_v<U>) {
         if (const auto* converter = JsonConverterRegistry::FindCached<U>()) {
             converter->read(json, &value, ctx);
+        } else if constexpr (std::is_polymorphic_v<U>) {
+            ObjectRef ref = ObjectRef::Of(&value);
+            JsonRecordCodec::Read(json, *ref.Type(), ref.Ptr(), ctx);
         } else {
             JsonRecordCodec::Read(json, TypeOf<U>(), &value, ctx);
         }

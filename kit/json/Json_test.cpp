@@ -820,6 +820,11 @@ TEST(Json, AnUnregisteredRunTimeClassIsReportedOnce) {
               1u);
     RegisterTypes<NeverRegistered>();
     EXPECT_EQ(Json::Serialize(items), R"([{"shared":1,"lost":2},{"shared":1,"lost":2}])");
+    // Objects held by a base reference are written and filled as their own class.
+    Secretive& held = *items[0];
+    EXPECT_EQ(Json::Serialize(held), R"({"shared":1,"lost":2})");
+    ASSERT_TRUE(Json::Populate(R"({"shared":5,"lost":6})", held).Ok());
+    EXPECT_EQ(static_cast<NeverRegistered&>(held).lost, 6);
     // A const value is written from a copy.
     const Profile profile{"c", 2};
     EXPECT_EQ(Json::Serialize(profile), R"({"name":"c","rank":2})");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <limits>
+#include <memory>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 
@@ -148,6 +150,14 @@ ObjectRef ObjectRef::Of(T* obj) {
 template <class T>
 T* ObjectRef::As() const {
     return static_cast<T*>(As(TypeOf<std::remove_cv_t<T>>()));
+}
+
+// A new object of the class registered under fullName, seen as T; null when
+// no class has that name, it cannot be created, or it is not a T.
+template <class T>
+std::shared_ptr<T> CreateByName(std::string_view fullName) {
+    const TypeInfo* type = TypeRegistry::FindByFullName(fullName);
+    return type ? type->template Create<T>() : nullptr;
 }
 
 // The full name of obj's run-time class, as "type_name" fields carry it.

@@ -150,6 +150,12 @@ TEST_F(TypeRegistryTest, LookupAndCreationByName) {
     EXPECT_EQ(heavy, &kit::TypeOf<HeavyAmmoSection>());
     EXPECT_EQ(Reflection::GetTypeByFullName("reg.sections.heavyammosection"), nullptr);
 
+    auto byName = kit::CreateByName<ISection>("Reg.Sections.AmmoSection");
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(dynamic_cast<AmmoSection*>(byName.get())->Id(), 1);
+    EXPECT_EQ(kit::CreateByName<ISection>("Reg.Unrelated"), nullptr);
+    EXPECT_EQ(kit::CreateByName<ISection>("Reg.Nothing"), nullptr);
+
     std::shared_ptr<SectionBase> section = heavy->Create<SectionBase>();
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->Id(), 2);

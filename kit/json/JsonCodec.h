@@ -143,11 +143,14 @@ E EnumFromBits(uint64_t bits) {
 //   name. Reading reads into the entries (the very objects) whose keys the
 //   text has and adds the new keys; the other entries stay, unless the read
 //   replaces maps (JsonReadOptions::replaceMaps), when they are dropped.
+//   kit::Dictionary the same, adding new keys in the text's order.
 // - Reactive values as their bare value. Reading sets the value of the
 //   existing object (subscribers hear a change as on any assignment); a JSON
 //   null, or a value that is refused, leaves it untouched and tells nobody.
 // - JsonConverter<T> specialisations, then run-time converters
-//   (JsonConverterRegistry), then described classes as records.
+//   (JsonConverterRegistry), then described classes as records; an object of
+//   a polymorphic class is mapped as its run-time class, also when it is
+//   held by a base reference.
 // JSON null leaves strings, records, vectors and maps as they are.
 class JsonCodec {
 public:

@@ -10,39 +10,8 @@ namespace {
 constexpr int kCompactThreshold = 64;
 } // namespace
 
-Filter::Iterator::Iterator(Filter* filter) : _filter(filter), _index(0), _end(filter->_dense.size()) {
-    ++_filter->_locks;
-    Skip();
-}
-
-Filter::Iterator::Iterator(const Iterator& other) : _filter(other._filter), _index(other._index), _end(other._end) {
-    ++_filter->_locks;
-}
-
-Filter::Iterator& Filter::Iterator::operator=(const Iterator& other) {
-    if (this != &other) {
-        ++other._filter->_locks;
-        --_filter->_locks;
-        _filter = other._filter;
-        _index = other._index;
-        _end = other._end;
-    }
-    return *this;
-}
-
-Filter::Iterator::~Iterator() {
-    --_filter->_locks;
-}
-
 Filter::Filter(World& world, std::vector<int> include, std::vector<int> exclude)
     : _world(world), _include(std::move(include)), _exclude(std::move(exclude)) {}
-
-Filter::Iterator Filter::begin() {
-    if (_locks == 0 && _holes > 0) {
-        Compact();
-    }
-    return Iterator(this);
-}
 
 void Filter::AddEntity(int entity) {
     if (Contains(entity)) {
@@ -52,8 +21,14 @@ void Filter::AddEntity(int entity) {
     if (index >= _sparse.size()) {
         _sparse.resize(index + 1, 0);
     }
-    _dense.push_back(entity);
-    _sparse[index] = static_cast<int>(_dense.size());
+    if (_locks > 0) {
+        // Appending to _dense could move it under a running loop.
+        _pending.push_back(entity);
+        _sparse[index] = -static_cast<int>(_pending.size());
+    } else {
+        _dense.push_back(entity);
+        _sparse[index] = static_cast<int>(_dense.size());
+    }
     ++_count;
 }
 
@@ -61,9 +36,14 @@ void Filter::RemoveEntity(int entity) {
     if (!Contains(entity)) {
         return;
     }
-    const size_t slot = static_cast<size_t>(_sparse[static_cast<size_t>(entity)] - 1);
+    const int position = _sparse[static_cast<size_t>(entity)];
     _sparse[static_cast<size_t>(entity)] = 0;
     --_count;
+    if (position < 0) {
+        _pending[static_cast<size_t>(-position - 1)] = -1;
+        return;
+    }
+    const size_t slot = static_cast<size_t>(position - 1);
     if (_locks == 0 && slot + 1 == _dense.size()) {
         _dense.pop_back();
         return;
@@ -74,6 +54,16 @@ void Filter::RemoveEntity(int entity) {
     if (_locks == 0 && _holes > kCompactThreshold && static_cast<size_t>(_holes) * 2 > _dense.size()) {
         Compact();
     }
+}
+
+void Filter::MergePending() {
+    for (int entity : _pending) {
+        if (entity >= 0) {
+            _dense.push_back(entity);
+            _sparse[static_cast<size_t>(entity)] = static_cast<int>(_dense.size());
+        }
+    }
+    _pending.clear();
 }
 
 void Filter::Compact() {

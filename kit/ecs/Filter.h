@@ -20,18 +20,20 @@ class World;
 // Changing the world while iterating a filter is allowed:
 // - an entity that leaves the filter (component added or removed, entity
 //   deleted) before the loop reaches it is not visited;
-// - an entity that enters the filter during the loop is not visited in that
-//   loop, it is in the next one;
+// - an entity that enters the filter while a loop over it runs is not visited
+//   by that loop (nor by a nested loop over the same filter); the first loop
+//   to start after every running one has ended sees it;
 // - each entity is visited at most once per loop, even if it leaves and
 //   enters again inside it.
 // Deleting the current entity is fine; its components are gone afterwards,
-// so read what you need first. Nested loops over one filter follow the same
-// rules. The world must not be destroyed inside a loop over one of its
-// filters.
+// so read what you need first. Breaking out of a loop ends it. The world must
+// not be destroyed inside a loop over one of its filters.
 class Filter {
 public:
     struct Sentinel {};
 
+    // Holds the filter's positions still for as long as it lives: entries that
+    // leave become holes it skips, entries that join wait in a side list.
     class Iterator {
     public:
         using iterator_category = std::input_iterator_tag;
@@ -40,34 +42,54 @@ public:
         using pointer = const int*;
         using reference = int;
 
-        explicit Iterator(Filter* filter);
-        Iterator(const Iterator& other);
-        Iterator& operator=(const Iterator& other);
-        ~Iterator();
+        explicit Iterator(Filter* filter)
+            : _filter(filter), _at(filter->_dense.data()), _end(filter->_dense.data() + filter->_dense.size()) {
+            ++_filter->_locks;
+            Skip();
+        }
+        Iterator(const Iterator& other) : _filter(other._filter), _at(other._at), _end(other._end) {
+            ++_filter->_locks;
+        }
+        Iterator& operator=(const Iterator& other) {
+            if (this != &other) {
+                ++other._filter->_locks;
+                _filter->Unlock();
+                _filter = other._filter;
+                _at = other._at;
+                _end = other._end;
+            }
+            return *this;
+        }
+        ~Iterator() { _filter->Unlock(); }
 
-        int operator*() const { return _filter->_dense[_index]; }
+        int operator*() const { return *_at; }
         Iterator& operator++() {
-            ++_index;
+            ++_at;
             Skip();
             return *this;
         }
-        bool operator==(Sentinel) const { return _index >= _end; }
+        bool operator==(Sentinel) const { return _at == _end; }
 
     private:
         void Skip() {
-            while (_index < _end && _filter->_dense[_index] < 0) {
-                ++_index;
+            while (_at != _end && *_at < 0) {
+                ++_at;
             }
         }
         Filter* _filter;
-        size_t _index = 0;
-        size_t _end = 0;
+        const int* _at;
+        const int* _end;
     };
 
     Filter(const Filter&) = delete;
     Filter& operator=(const Filter&) = delete;
 
-    Iterator begin();
+    Iterator begin() {
+        if (_locks == 0 && _holes > 0) {
+            Compact();
+        }
+        return Iterator(this);
+    }
     Sentinel end() const { return {}; }
 
     int GetEntitiesCount() const { return _count; }
@@ -83,12 +105,19 @@ private:
     void AddEntity(int entity);
     void RemoveEntity(int entity);
     void Compact();
+    void Unlock() {
+        if (--_locks == 0 && !_pending.empty()) {
+            MergePending();
+        }
+    }
+    void MergePending();
 
     World& _world;
     std::vector<int> _include;
     std::vector<int> _exclude;
-    std::vector<int> _dense;  // entity ids in order; -1 marks a hole left by a removal
-    std::vector<int> _sparse; // 1 + position in _dense, 0 when absent
+    std::vector<int> _dense;   // entity ids in order; -1 marks a hole left by a removal
+    std::vector<int> _pending; // entries that joined during a loop, in order; -1 for a hole
+    std::vector<int> _sparse;  // 1 + position in _dense, -(1 + position in _pending), 0 when absent
     int _count = 0;
     int _holes = 0;
     int _locks = 0;

@@ -11,6 +11,10 @@ namespace kit::ecs {
 class World;
 class Filter;
 
+// Entity ids a world hands out, at most. A battle uses a few hundred; the
+// bound lets every pool index its pages through a fixed table.
+inline constexpr int kMaxEntities = 1 << 20;
+
 // What every component pool shares: which entities have the component, and
 // the filters that must hear when that changes. Has() is answered here
 // without a virtual call, since systems ask it in their inner loops.
@@ -58,9 +62,10 @@ private:
 // The components of one type in one world. Add, Get and Del work on entity
 // ids and hand out references, so systems change components in place.
 //
-// Components live in pages indexed by entity id: a reference stays valid until
-// the component is deleted (adding other components never moves it), and a
-// deleted component is reset to T{} at once, releasing what it held.
+// Components live in pages of 1024 indexed by entity id, found through a fixed
+// page table: a reference stays valid until the component is deleted (adding
+// other components never moves it), and a deleted component is reset to T{}
+// at once, releasing what it held.
 //
 // Misuse never corrupts another entity: Add on a dead entity and Get of a
 // missing component log one error and return a scratch value that belongs to
@@ -87,35 +92,39 @@ public:
         if (Has(entity)) [[likely]] {
             return Slot(entity);
         }
-        ReportMissing(entity);
-        return Scratch();
+        return Missing(entity);
     }
 
 private:
     friend class World;
     static constexpr int kPageBits = 10;
     static constexpr int kPageSize = 1 << kPageBits;
+    static constexpr int kPageCount = kMaxEntities / kPageSize;
 
     Pool(World& world, int id) : PoolBase(world, id, typeid(T)) {}
 
     T& Slot(int entity) {
-        return _pages[static_cast<size_t>(entity) >> kPageBits][static_cast<size_t>(entity) & (kPageSize - 1)];
+        return _pageTable[static_cast<size_t>(entity) >> kPageBits][static_cast<size_t>(entity) & (kPageSize - 1)];
     }
     T& Scratch() {
         _scratch = T{};
         return _scratch;
     }
+    // Out of line and cold, so the loop around a Get stays tight.
+    [[gnu::noinline, gnu::cold]] T& Missing(int entity) {
+        ReportMissing(entity);
+        return Scratch();
+    }
     void EnsureSlot(int entity) override {
-        const size_t page = static_cast<size_t>(entity) >> kPageBits;
-        if (page >= _pages.size()) {
-            _pages.resize(page + 1);
-        }
-        if (!_pages[page]) {
-            _pages[page] = std::make_unique<T[]>(kPageSize);
+        T*& page = _pageTable[static_cast<size_t>(entity) >> kPageBits];
+        if (page == nullptr) {
+            _pages.push_back(std::make_unique<T[]>(kPageSize));
+            page = _pages.back().get();
         }
     }
     void ResetSlot(int entity) override { Slot(entity) = T{}; }
 
+    T* _pageTable[kPageCount] = {};
     std::vector<std::unique_ptr<T[]>> _pages;
     T _scratch{};
 };

@@ -24,6 +24,10 @@ int World::NewEntity() {
         entity = _recycled.back();
         _recycled.pop_back();
     } else {
+        if (_entities.size() >= static_cast<size_t>(kMaxEntities)) {
+            Log::Error("ECS: a world holds at most " + std::to_string(kMaxEntities) + " entities; none created");
+            return -1;
+        }
         entity = static_cast<int>(_entities.size());
         _entities.push_back(EntityData{1, 0, false});
     }

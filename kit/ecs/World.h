@@ -57,7 +57,9 @@ private:
 // are reused newest first.
 //
 // An entity lives until DelEntity (or the world's end), also when it has no
-// components left; such an entity matches no filter.
+// components left; such an entity matches no filter. A world holds at most
+// kMaxEntities ids; past that NewEntity logs an error and returns -1, an id
+// that every operation refuses.
 //
 // Misuse logs one error and changes nothing: deleting a dead entity, packing a
 // dead entity (the result names nothing), a filter mask that includes and

@@ -563,7 +563,7 @@ std::string NumberFormat::Format(float value, std::string_view format) {
     return Dispatch(v, format);
 }
 
-std::string NumberFormat::Format(int64_t value, std::string_view format) {
+std::string NumberFormat::FormatSigned(int64_t value, std::string_view format) {
     Value v;
     v.source = Source::Integer;
     v.negative = value < 0;
@@ -571,7 +571,7 @@ std::string NumberFormat::Format(int64_t value, std::string_view format) {
     return Dispatch(v, format);
 }
 
-std::string NumberFormat::Format(uint64_t value, std::string_view format) {
+std::string NumberFormat::FormatUnsigned(uint64_t value, std::string_view format) {
     Value v;
     v.source = Source::Integer;
     v.magnitude = value;

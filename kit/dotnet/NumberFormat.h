@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace kit {
 
@@ -28,14 +29,19 @@ class NumberFormat {
 public:
     static std::string Format(double value, std::string_view format = {});
     static std::string Format(float value, std::string_view format = {});
-    static std::string Format(int64_t value, std::string_view format = {});
-    static std::string Format(uint64_t value, std::string_view format = {});
-    static std::string Format(int32_t value, std::string_view format = {}) {
-        return Format(static_cast<int64_t>(value), format);
+    // Every integer type, with its exact digits.
+    template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
+    static std::string Format(T value, std::string_view format = {}) {
+        if constexpr (std::is_signed_v<T>) {
+            return FormatSigned(static_cast<int64_t>(value), format);
+        } else {
+            return FormatUnsigned(static_cast<uint64_t>(value), format);
+        }
     }
-    static std::string Format(uint32_t value, std::string_view format = {}) {
-        return Format(static_cast<uint64_t>(value), format);
-    }
+
+private:
+    static std::string FormatSigned(int64_t value, std::string_view format);
+    static std::string FormatUnsigned(uint64_t value, std::string_view format);
 };
 
 } // namespace kit

@@ -132,6 +132,8 @@ TEST(NumberFormat, IntegersKeepEveryDigit) {
     }
     EXPECT_EQ(NumberFormat::Format(std::numeric_limits<uint64_t>::max(), "N0"), "18,446,744,073,709,551,615");
     EXPECT_EQ(NumberFormat::Format(uint32_t{4000000000u}), "4000000000");
+    EXPECT_EQ(NumberFormat::Format(-12LL, "D3"), "-012");
+    EXPECT_EQ(NumberFormat::Format(static_cast<uint8_t>(200), "N0"), "200");
 }
 
 TEST(NumberFormat, SpecialValuesUseTheInvariantSymbols) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace kit {
 
@@ -12,10 +13,18 @@ namespace kit {
 class FormatArg {
 public:
     FormatArg() : _kind(Kind::None) {}
-    FormatArg(int32_t value) : _kind(Kind::Signed), _signed(value) {}
-    FormatArg(int64_t value) : _kind(Kind::Signed), _signed(value) {}
-    FormatArg(uint32_t value) : _kind(Kind::Unsigned), _unsigned(value) {}
-    FormatArg(uint64_t value) : _kind(Kind::Unsigned), _unsigned(value) {}
+    template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
+                                               !std::is_same_v<T, char>,
+                                           int> = 0>
+    FormatArg(T value) {
+        if constexpr (std::is_signed_v<T>) {
+            _kind = Kind::Signed;
+            _signed = value;
+        } else {
+            _kind = Kind::Unsigned;
+            _unsigned = value;
+        }
+    }
     FormatArg(double value) : _kind(Kind::Double), _double(value) {}
     FormatArg(float value) : _kind(Kind::Float), _float(value) {}
     FormatArg(bool value) : _kind(Kind::Bool), _bool(value) {}

@@ -15,6 +15,7 @@ TEST(StringFormat, FormatsItemsWithTheirFormatsAndAlignment) {
     EXPECT_EQ(StringFormat::Format("<color=#{0}>[{1}]: {2}</color>", "ff0000", "AutoBattle", std::string("over")),
               "<color=#ff0000>[AutoBattle]: over</color>");
     EXPECT_EQ(StringFormat::Format("{1}{0}{1}", 'x', true), "TruexTrue");
+    EXPECT_EQ(StringFormat::Format("{0:N0} {1} {2}", 1234567LL, size_t{3}, static_cast<int16_t>(-4)), "1,234,567 3 -4");
     EXPECT_EQ(StringFormat::Format("[{0,5}|{1,-4}|{2, 3:0.0}]", 42, "ab", 1.25f), "[   42|ab  |1.3]");
     EXPECT_EQ(StringFormat::Format("{{0}} stays {{literal}}"), "{0} stays {literal}");
     EXPECT_EQ(StringFormat::Format("X-{0:F3}-Y-{1:F3}", 12.0f, -3.5f), "X-12.000-Y--3.500");

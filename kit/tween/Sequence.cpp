@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "kit/core/Log.h"
 #include "kit/tween/TweenCore.h"
@@ -103,6 +105,45 @@ void SequenceCore::ApplyCycle(double from, double to, bool inclusive) {
         from = std::clamp(_duration * Easing::Evaluate(ease, from / _duration, overshoot), 0.0, _duration);
         to = std::clamp(_duration * Easing::Evaluate(ease, to / _duration, overshoot), 0.0, _duration);
     }
+    // A long step (a slow frame, Complete) is cut at every start, end and
+    // callback time inside it, so that what happens in it happens in timeline
+    // order: a callback at 0.5 runs before a tween that ends at 1.0 completes.
+    const double lo = std::min(from, to);
+    const double hi = std::max(from, to);
+    std::vector<double> stops;
+    auto consider = [&](double t) {
+        if (t > lo + kTol && t < hi - kTol) {
+            stops.push_back(t);
+        }
+    };
+    for (const auto& child : _children) {
+        consider(child.start);
+        if (child.tween) {
+            consider(child.start + child.tween->FullDuration());
+        }
+    }
+    if (to >= from) {
+        std::sort(stops.begin(), stops.end());
+    } else {
+        std::sort(stops.begin(), stops.end(), std::greater<>());
+    }
+    stops.push_back(to);
+    double at = from;
+    bool incl = inclusive;
+    for (double next : stops) {
+        if (std::abs(next - at) <= kTol && next != to) {
+            continue;
+        }
+        MoveChildren(at, next, incl);
+        if (killed) {
+            return;
+        }
+        at = next;
+        incl = false;
+    }
+}
+
+void SequenceCore::MoveChildren(double from, double to, bool inclusive) {
     // Indexing, not iterators: nothing is added while it runs (the sequence is
     // locked), but a callback may kill the whole sequence.
     if (to >= from) {

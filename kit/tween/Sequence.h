@@ -18,9 +18,12 @@ namespace kit {
 // loop passes them on the way back too). Nested tweens start (reading their
 // start values) when first reached, fire OnComplete each time the playhead
 // reaches their end going forward, and are set back to their start values,
-// last to first, when a restart loop begins its next cycle. Items at the same
-// time run in the order they were added. A sequence eases linearly unless
-// told otherwise.
+// last to first, when a restart loop begins its next cycle. Within one frame
+// things happen in timeline order, however long the frame (or a Complete()
+// jump) is; items at the same time run in the order they were added. A nested
+// tween's OnUpdate runs each time the sequence moves it, so more than once in
+// a frame that passes several of the sequence's times. A sequence eases
+// linearly unless told otherwise.
 class Sequence : public TweenOps<Sequence> {
 public:
     Sequence() = default;

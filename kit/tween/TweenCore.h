@@ -155,6 +155,7 @@ private:
 
     bool CanChange(const char* what) const;
     void Place(Child child);
+    void MoveChildren(double from, double to, bool inclusive);
 
     std::vector<Child> _children; // by start time; equal times in the order added
     double _duration = 0.0;

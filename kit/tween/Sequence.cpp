@@ -70,7 +70,7 @@ void SequenceCore::InsertTween(double at, const std::shared_ptr<TweenCore>& twee
     tween->parent = this;
     _duration = std::max(_duration, start + tween->FullDuration());
     _lastInsert = start;
-    Place(Child{start, tween, nullptr});
+    Place(Child{start, start + tween->FullDuration(), tween, nullptr});
 }
 
 void SequenceCore::InsertCallback(double at, std::function<void()> callback) {
@@ -79,7 +79,7 @@ void SequenceCore::InsertCallback(double at, std::function<void()> callback) {
     }
     const double start = NonNegative(at);
     _duration = std::max(_duration, start);
-    Place(Child{start, nullptr, std::move(callback)});
+    Place(Child{start, start, nullptr, std::move(callback)});
 }
 
 void SequenceCore::AppendInterval(double seconds) {
@@ -95,6 +95,7 @@ void SequenceCore::PrependInterval(double seconds) {
     const double shift = NonNegative(seconds);
     for (auto& child : _children) {
         child.start += shift;
+        child.end += shift;
     }
     _duration += shift;
     _lastInsert += shift;
@@ -110,17 +111,20 @@ void SequenceCore::ApplyCycle(double from, double to, bool inclusive) {
     // order: a callback at 0.5 runs before a tween that ends at 1.0 completes.
     const double lo = std::min(from, to);
     const double hi = std::max(from, to);
+    auto inside = [lo, hi](double t) { return t > lo + kTol && t < hi - kTol; };
     std::vector<double> stops;
-    auto consider = [&](double t) {
-        if (t > lo + kTol && t < hi - kTol) {
-            stops.push_back(t);
-        }
-    };
     for (const auto& child : _children) {
-        consider(child.start);
-        if (child.tween) {
-            consider(child.start + child.tween->FullDuration());
+        if (inside(child.start)) {
+            stops.push_back(child.start);
         }
+        if (child.tween && inside(child.end)) {
+            stops.push_back(child.end);
+        }
+    }
+    if (stops.empty()) {
+        // The usual frame: nothing starts or ends strictly inside it.
+        MoveChildren(from, to, inclusive);
+        return;
     }
     if (to >= from) {
         std::sort(stops.begin(), stops.end());
@@ -162,7 +166,7 @@ void SequenceCore::MoveChildren(double from, double to, bool inclusive) {
                 }
                 continue;
             }
-            if (relFrom > child.tween->FullDuration() + kTol) {
+            if (from > child.end + kTol) {
                 continue; // long done
             }
             auto tween = child.tween;
@@ -184,7 +188,7 @@ void SequenceCore::MoveChildren(double from, double to, bool inclusive) {
             }
             continue;
         }
-        if (relTo > child.tween->FullDuration() + kTol) {
+        if (to > child.end + kTol) {
             continue; // ends before the playhead: untouched
         }
         auto tween = child.tween;

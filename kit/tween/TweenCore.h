@@ -65,8 +65,6 @@ public:
     bool autoKill = true;
     bool relative = false;
     bool linked = false;
-    std::weak_ptr<const void> link;
-    std::function<void()> callbacks[5];
 
     // State.
     TweenRunner* runner;
@@ -82,6 +80,10 @@ public:
     int completedLoops = 0;
     double elapsedDelay = 0.0;
     double position = 0.0;
+
+    // Rarely touched, so kept after what every frame reads.
+    std::weak_ptr<const void> link;
+    std::function<void()> callbacks[5];
 
 protected:
     virtual void Capture() {}
@@ -149,6 +151,7 @@ protected:
 private:
     struct Child {
         double start;
+        double end; // fixed once nested: a nested tween's timing cannot change
         std::shared_ptr<TweenCore> tween;
         std::function<void()> callback;
     };

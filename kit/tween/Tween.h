@@ -11,6 +11,7 @@ namespace kit {
 
 namespace detail {
 class TweenCore;
+struct TweenAccess;
 enum class TweenEvent { Start, Update, StepComplete, Complete, Kill };
 } // namespace detail
 
@@ -83,6 +84,7 @@ protected:
 
     friend class Sequence;
     friend class TweenRunner;
+    friend struct detail::TweenAccess;
 };
 
 // The settings every tween kind shares, chainable:

@@ -35,6 +35,30 @@ bool TweenCore::IsAncestorOrSelf(const TweenCore* other) const {
     return false;
 }
 
+uint64_t TweenCore::AddDoneWatcher(std::function<void()> watcher) {
+    const uint64_t id = _nextWatcher++;
+    _doneWatchers.emplace_back(id, std::move(watcher));
+    return id;
+}
+
+void TweenCore::RemoveDoneWatcher(uint64_t id) {
+    std::erase_if(_doneWatchers, [id](const auto& w) { return w.first == id; });
+}
+
+void TweenCore::NotifyDone() {
+    if (_doneNotified) {
+        return;
+    }
+    _doneNotified = true;
+    auto watchers = std::move(_doneWatchers);
+    _doneWatchers.clear();
+    for (auto& [id, watcher] : watchers) {
+        if (watcher) {
+            watcher();
+        }
+    }
+}
+
 void TweenCore::Fire(TweenEvent event) {
     auto& slot = callbacks[static_cast<int>(event)];
     if (slot) {
@@ -186,6 +210,7 @@ void TweenCore::MarkKilled(bool notify) {
     ForEachChild([notify](TweenCore& child) { child.MarkKilled(notify); });
     if (notify) {
         Fire(TweenEvent::Kill);
+        NotifyDone();
     }
 }
 
@@ -197,6 +222,7 @@ void TweenCore::Release() {
     for (auto& callback : callbacks) {
         callback = nullptr;
     }
+    _doneWatchers.clear();
     ReleaseMore();
 }
 
@@ -216,6 +242,7 @@ void TweenCore::Advance(double from, double to, bool inclusive, bool wrap, bool 
     if (finish || to >= FullDuration()) {
         complete = true;
         Fire(TweenEvent::Complete);
+        NotifyDone();
         if (!killed && autoKill && !parent) {
             Kill(false);
         }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "kit/tween/Easing.h"
@@ -53,6 +54,12 @@ public:
     void RewindToStart();
 
     bool IsAncestorOrSelf(const TweenCore* other) const;
+
+    // Watchers of the end: each is called once, when the tween completes or is
+    // killed (whichever comes first; not when its loop shuts down).
+    bool Done() const { return killed || complete; }
+    uint64_t AddDoneWatcher(std::function<void()> watcher);
+    void RemoveDoneWatcher(uint64_t id);
 
     // Settings.
     double delay = 0.0;
@@ -104,11 +111,20 @@ private:
     void StepInside(double dt);
     void CompleteInside();
     void RunPending();
+    void NotifyDone();
 
     bool _inStep = false;
     bool _pendingComplete = false;
     bool _pendingKill = false;
     bool _released = false;
+    bool _doneNotified = false;
+    uint64_t _nextWatcher = 1;
+    std::vector<std::pair<uint64_t, std::function<void()>>> _doneWatchers;
+};
+
+// What the awaitables of kit/tween need of a handle beyond its public face.
+struct TweenAccess {
+    static std::shared_ptr<TweenCore> Core(const Tween& tween) { return tween.SharedCore(); }
 };
 
 class TweenerCore final : public TweenCore {

@@ -31,10 +31,11 @@ enum class LoopType { Restart, Yoyo };
 //     SetUpdate(true)); time left over when a delay, a loop cycle or a step
 //     of a sequence ends in mid-frame is spent on what comes next;
 //   - callbacks: OnStart once, when the delay is over (after the start value
-//     was read); OnStepComplete at the end of each loop cycle; OnUpdate once
-//     per frame after the values are set; OnComplete when the last cycle ends;
-//     OnKill when the tween goes (also after completing, unless auto-kill is
-//     off).
+//     was read); OnStepComplete at the end of each loop cycle, with that
+//     cycle's end values set; OnUpdate once per frame after the values are
+//     set; OnComplete when the last cycle ends; OnKill when the tween goes
+//     (also right after completing, unless auto-kill is off). In the frame a
+//     one-cycle tween ends: OnStepComplete, OnUpdate, OnComplete, OnKill.
 // A tween inside a sequence is driven by the sequence: it cannot be killed,
 // completed or paused on its own, and its delay becomes part of its place in
 // the sequence.

@@ -73,6 +73,10 @@ Disposable Connect(const std::shared_ptr<Sink<T>>& sink, const Observable<U>& so
     return Disposable([sink] { sink->Cancel(); });
 }
 
+// Runs `action` in the per-frame streams' update pass `frames` frames from
+// now (see StreamScheduler::AtFrame); logs and never runs without a loop.
+Disposable PostAfterFrames(int frames, std::function<void()> action);
+
 inline std::exception_ptr NoElementsError() {
     return std::make_exception_ptr(std::runtime_error("The stream completed without a value"));
 }
@@ -247,6 +251,27 @@ public:
 
     // (A template only so that Observable<Unit> can be declared while this
     // base is being instantiated for it.)
+    // Passes every value and the completion on `frames` frames later, in the
+    // update pass of the per-frame streams (errors pass at once). Disposing
+    // the subscription drops what is still waiting. frames <= 0 changes
+    // nothing.
+    Observable<T> DelayFrame(int frames) const {
+        if (frames <= 0) {
+            return Source();
+        }
+        return Observable<T>([source = Source(), frames](Observer<T> down) {
+            auto sink = std::make_shared<detail::Sink<T>>(std::move(down));
+            auto later = [sink, frames](std::function<void()> deliver) {
+                sink->upstream.Add(detail::PostAfterFrames(frames, std::move(deliver)));
+            };
+            return detail::Connect(
+                sink, source,
+                Observer<T>([sink, later](const T& value) { later([sink, value] { sink->Next(value); }); },
+                            [sink](std::exception_ptr e) { sink->Error(e); },
+                            [sink, later] { later([sink] { sink->Completed(); }); }));
+        });
+    }
+
     template <typename U = Unit>
     Observable<U> AsUnitObservable() const {
         return Select([](const T&) { return U{}; });

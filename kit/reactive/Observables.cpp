@@ -4,7 +4,7 @@
 
 #include "kit/core/Log.h"
 
-namespace kit::Observables {
+namespace kit {
 
 namespace {
 
@@ -25,6 +25,8 @@ Observable<int64_t> MakeTimer(double dueSeconds, double periodSeconds, StreamTim
 }
 
 } // namespace
+
+namespace Observables {
 
 Observable<int64_t> Timer(double dueSeconds, StreamTime time) { return MakeTimer(dueSeconds, -1.0, time); }
 
@@ -49,4 +51,18 @@ Observable<int64_t> EveryLateUpdate() { return EveryFrame(Phase::LateUpdate); }
 Observable<int64_t> EveryFixedUpdate() { return EveryFrame(Phase::FixedUpdate); }
 Observable<int64_t> EveryEndOfFrame() { return EveryFrame(Phase::EndOfFrame); }
 
-} // namespace kit::Observables
+} // namespace Observables
+
+namespace detail {
+
+Disposable PostAfterFrames(int frames, std::function<void()> action) {
+    StreamScheduler* scheduler = SchedulerOrLog("A frame-delayed stream");
+    if (!scheduler) {
+        return {};
+    }
+    const int64_t now = MainLoop::Current()->GetTime().frameCount;
+    return scheduler->AtFrame(now + frames, std::move(action));
+}
+
+} // namespace detail
+} // namespace kit

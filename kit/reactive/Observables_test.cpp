@@ -9,6 +9,7 @@
 #include "kit/core/Log.h"
 #include "kit/core/MainLoop.h"
 #include "kit/reactive/RecordingObserver.h"
+#include "kit/reactive/Subject.h"
 
 namespace kit {
 namespace {
@@ -154,6 +155,41 @@ TEST(FrameStreams, RunInTheirPhasesFromTheNextFrame) {
     loop.Run(3, 0.02f);
     EXPECT_EQ(calls, (std::vector<std::string>{"fixed2:0", "update2:0", "late2:0", "end2:0", "fixed3:1", "update3:1",
                                                "late3:1", "end3:1"}));
+}
+
+TEST(FrameStreams, DelayFramePassesValuesAndCompletionOnLater) {
+    MainLoop loop;
+    Subject<int> source;
+    FrameRecorder rec(loop);
+    Disposable delayed = source.Select([](int v) { return static_cast<int64_t>(v); }).DelayFrame(2).Subscribe(rec.Observe());
+    PhaseHook sender = loop.AddHook(Phase::LateUpdate, PhaseOrder::Components, [&] {
+        if (loop.GetTime().frameCount == 1) {
+            source.OnNext(10);
+            source.OnNext(11);
+        }
+        if (loop.GetTime().frameCount == 2) {
+            source.OnCompleted();
+        }
+    });
+    loop.Run(6, 0.1f);
+    EXPECT_EQ(rec.values, (std::vector<int64_t>{10, 11}));
+    EXPECT_EQ(rec.frames, (std::vector<int64_t>{3, 3}));
+    EXPECT_EQ(rec.completed, 1);
+
+    // A countdown ticking on every update, each tick one frame late.
+    FrameRecorder ticks(loop);
+    Disposable countdown = Observables::EveryUpdate().DelayFrame(1).Subscribe(ticks.Observe());
+    loop.Run(3, 0.1f);
+    EXPECT_EQ(ticks.frames, (std::vector<int64_t>{8, 9}));
+
+    // Dropping the subscription drops what is still on its way.
+    Subject<int> more;
+    int late = 0;
+    Disposable dropped = more.DelayFrame(1).Subscribe([&](int) { ++late; });
+    more.OnNext(1);
+    dropped.Dispose();
+    loop.Run(3, 0.1f);
+    EXPECT_EQ(late, 0);
 }
 
 TEST(FrameStreams, FixedUpdateStreamCountsEveryFixedStep) {

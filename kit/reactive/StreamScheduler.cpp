@@ -24,6 +24,8 @@ struct StreamScheduler::Entry {
     int64_t startMark = 0; // frame (or fixed step) during or after which it was subscribed
     int64_t count = 0;
     bool isTimer = false;
+    int64_t dueFrame = -1; // a one-off action (see AtFrame) when >= 0
+    std::function<void()> action;
     double due = 0.0;
     double period = -1.0;
     double elapsed = 0.0;
@@ -83,6 +85,13 @@ Disposable StreamScheduler::Timer(double dueSeconds, double periodSeconds, Strea
     return Add(Phase::Update, std::move(entry));
 }
 
+Disposable StreamScheduler::AtFrame(int64_t frame, std::function<void()> action) {
+    auto entry = std::make_unique<Entry>();
+    entry->dueFrame = frame < 0 ? 0 : frame;
+    entry->action = std::move(action);
+    return Add(Phase::Update, std::move(entry));
+}
+
 Disposable StreamScheduler::Add(Phase phase, std::unique_ptr<Entry> entry) {
     auto& lists = *_lists;
     const int p = static_cast<int>(phase);
@@ -125,6 +134,17 @@ void StreamScheduler::RunPass(Phase phase) {
             continue;
         }
         try {
+            if (entry->dueFrame >= 0) {
+                if (mark >= entry->dueFrame) {
+                    entry->alive = false;
+                    lists->dirty[p] = true;
+                    auto action = std::move(entry->action);
+                    if (action) {
+                        action();
+                    }
+                }
+                continue;
+            }
             if (!entry->isTimer) {
                 entry->observer.OnNext(entry->count++);
                 continue;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "kit/core/Disposable.h"
@@ -38,6 +39,10 @@ public:
     // every periodSeconds (0: every frame); otherwise completes after the first.
     [[nodiscard]] Disposable Timer(double dueSeconds, double periodSeconds, StreamTime time,
                                    Observer<int64_t> observer);
+
+    // Runs `action` once, in the update pass of frame `frame` (or of the next
+    // frame after this one, when `frame` is not later than the current one).
+    [[nodiscard]] Disposable AtFrame(int64_t frame, std::function<void()> action);
 
     // Live subscribers of all phases.
     size_t Count() const;

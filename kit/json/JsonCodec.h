@@ -49,6 +49,13 @@ struct JsonValueOptions {
 template <class T>
 struct JsonConverter;
 
+} // namespace kit
+
+// kit's own value types; declared before any use so every file agrees.
+#include "kit/json/JsonDotNetConverters.h"
+
+namespace kit {
+
 namespace json_detail {
 
 template <class T>

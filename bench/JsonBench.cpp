@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "kit/json/Json.h"
+#include "kit/reactive/ReactiveProperty.h"
 #include "kit/reflect/TypeOf.h"
 
 // A save-like document: what the player-data containers hold, scaled up to
@@ -90,7 +91,9 @@ struct Tile {
 
 struct Save {
     std::map<Currency, int64_t> wallet;
-    int32_t level = 0;
+    kit::LongReactiveProperty gold;
+    kit::LongReactiveProperty upgradePoints;
+    kit::IntReactiveProperty level;
     int64_t xp = 0;
     std::string selectedVehicle;
     std::map<std::string, VehicleProgress> vehicles;
@@ -101,6 +104,8 @@ struct Save {
     static void Describe(kit::TypeBuilder<Save>& t) {
         t.Name("Bench.Save");
         t.Json("wallet", &Save::wallet);
+        t.Json("gold_hammers", &Save::gold);
+        t.Json("upgrade_points", &Save::upgradePoints);
         t.Json("level", &Save::level);
         t.Json("xp", &Save::xp);
         t.Json("selected_vehicle_id", &Save::selectedVehicle);
@@ -112,14 +117,15 @@ struct Save {
     }
 };
 
-Save MakeSave() {
+void MakeSave(Save& save) {
     std::mt19937 random(7);
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
-    Save save;
     for (int c = 0; c < 6; ++c) {
         save.wallet[static_cast<Currency>(c)] = pick(1000000);
     }
-    save.level = 87;
+    save.gold.SetValue(pick(100000));
+    save.upgradePoints.SetValue(pick(100000));
+    save.level.SetValue(87);
     save.xp = 123456789;
     save.selectedVehicle = "Submarine_07";
     for (int v = 0; v < 60; ++v) {
@@ -154,12 +160,12 @@ Save MakeSave() {
         save.tiles.push_back({pick(100) - 50, pick(100) - 50, static_cast<uint8_t>(pick(3)), pick(4) == 0,
                               static_cast<double>(pick(100000)) / 8.0});
     }
-    return save;
 }
 
 const std::string& SaveText() {
     static const std::string text = [] {
-        Save save = MakeSave();
+        Save save;
+        MakeSave(save);
         return kit::Json::Serialize(save);
     }();
     return text;
@@ -168,7 +174,8 @@ const std::string& SaveText() {
 } // namespace benchsave
 
 static void BM_JsonWriteSave(benchmark::State& state) {
-    benchsave::Save save = benchsave::MakeSave();
+    benchsave::Save save;
+    benchsave::MakeSave(save);
     size_t bytes = 0;
     for (auto _ : state) {
         std::string text = kit::Json::Serialize(save);

@@ -21,7 +21,15 @@ const std::type_info* CurrentAsker() {
     return askers.empty() ? nullptr : askers.back();
 }
 
-std::string Quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
+// Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "'" + name + "'" at -O2.
+std::string Quoted(std::string_view name) {
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += '\'';
+    quoted += name;
+    quoted += '\'';
+    return quoted;
+}
 
 std::string AskerChain() {
     std::string chain;
@@ -168,7 +176,7 @@ void DiContainer::Start() {
     if (found == _contracts.end()) {
         return;
     }
-    const auto refs = found->second; // Initialize may bind more
+    const auto refs = found->second.refs; // Initialize may bind more
     std::vector<IInitializable*> done;
     for (const auto& ref : refs) {
         auto* target = static_cast<IInitializable*>(ProduceContract(ref));
@@ -202,7 +210,9 @@ BindingStatement& DiContainer::AddStatement(std::unique_ptr<BindingStatement> st
     _statements.push_back(std::move(statement));
     for (size_t i = 0; i < added.contracts.size(); ++i) {
         if (added.contracts[i].bound) {
-            _contracts[added.contracts[i].type].push_back({&added, i});
+            auto& entry = _contracts[added.contracts[i].type];
+            entry.refs.push_back({&added, i});
+            entry.single = nullptr;
         }
     }
     return added;
@@ -247,9 +257,21 @@ void* DiContainer::ResolveRaw(const TypeKey& type, bool required, Lookup lookup)
     }
     for (DiContainer* container = this; container; container = container->_parent) {
         auto found = container->_contracts.find(&type);
-        ContractRef ref;
-        if (found != container->_contracts.end() && container->PickMatch(found->second, type, ref)) {
-            return container->ProduceContract(ref);
+        if (found != container->_contracts.end()) {
+            if (void* single = found->second.single) {
+                return single;
+            }
+            ContractRef ref;
+            if (container->PickMatch(found->second.refs, type, ref)) {
+                void* result = container->ProduceContract(ref);
+                // Looked up again: producing may have bound more and moved the table.
+                auto entry = container->_contracts.find(&type);
+                if (entry != container->_contracts.end() && entry->second.refs.size() == 1 &&
+                    !entry->second.refs.front().statement->whenInjectedInto) {
+                    entry->second.single = result;
+                }
+                return result;
+            }
         }
         if (lookup == Lookup::Local) {
             break;
@@ -269,7 +291,7 @@ void DiContainer::ResolveAllRaw(const TypeKey& type, Lookup lookup, std::vector<
     for (DiContainer* container = this; container; container = container->_parent) {
         auto found = container->_contracts.find(&type);
         if (found != container->_contracts.end()) {
-            const auto refs = found->second; // producing may bind more
+            const auto refs = found->second.refs; // producing may bind more
             for (const auto& ref : refs) {
                 if (Matches(*ref.statement, asker)) {
                     out.push_back(container->ProduceContract(ref));
@@ -287,7 +309,7 @@ bool DiContainer::HasBindingRaw(const TypeKey& type, Lookup lookup) const {
     for (const DiContainer* container = this; container; container = container->_parent) {
         auto found = container->_contracts.find(&type);
         if (found != container->_contracts.end()) {
-            for (const auto& ref : found->second) {
+            for (const auto& ref : found->second.refs) {
                 if (Matches(*ref.statement, asker)) {
                     return true;
                 }
@@ -305,7 +327,7 @@ bool DiContainer::UnbindRaw(const TypeKey& type) {
     if (found == _contracts.end()) {
         return false;
     }
-    for (const auto& ref : found->second) {
+    for (const auto& ref : found->second.refs) {
         ref.statement->contracts[ref.index].bound = false;
     }
     _contracts.erase(found);

@@ -155,6 +155,12 @@ private:
         BindingStatement* statement = nullptr;
         size_t index = 0;
     };
+    struct ContractEntry {
+        std::vector<ContractRef> refs;
+        // The answer of a lone unconditional binding once produced: the
+        // common case costs one map lookup.
+        void* single = nullptr;
+    };
 
     // Who is asking: the type being built or injected, innermost last.
     class AskerScope {
@@ -196,7 +202,7 @@ private:
     size_t _nextOrder = 0;
     std::unordered_map<const TypeKey*, std::shared_ptr<void>> _extensions;
     std::vector<std::unique_ptr<BindingStatement>> _statements;
-    std::unordered_map<const TypeKey*, std::vector<ContractRef>> _contracts;
+    std::unordered_map<const TypeKey*, ContractEntry> _contracts;
     std::unordered_map<const TypeKey*, BindingStatement*> _sharedByType;
     std::vector<BindingStatement*> _produced;
     std::vector<std::shared_ptr<void>> _owned;

@@ -21,7 +21,7 @@ const std::type_info* CurrentAsker() {
     return askers.empty() ? nullptr : askers.back();
 }
 
-// Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "'" + name + "'" at -O2.
+// Built with appends: g++ 12 warns falsely (-Wrestrict) on "'" + name + "'" at -O2.
 std::string Quoted(std::string_view name) {
     std::string quoted;
     quoted.reserve(name.size() + 2);

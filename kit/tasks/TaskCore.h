@@ -78,7 +78,6 @@ public:
     // unobserved-exception handler (now, if it already happened); cancellation
     // is dropped.
     void SetForgotten();
-    bool Forgotten() const { return _forgotten; }
     // Reports a fault nobody has observed yet, once.
     void ReportIfUnobserved() {
         if (_status == TaskStatus::Faulted && !_observed) {

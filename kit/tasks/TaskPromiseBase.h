@@ -77,12 +77,5 @@ TaskPromiseBase* PromiseOf(std::coroutine_handle<P> handle) {
     }
 }
 
-template <class P>
-void NoteWaiting(std::coroutine_handle<P> handle, const char* what) {
-    if (auto* promise = PromiseOf(handle)) {
-        promise->NoteWaiting(what);
-    }
-}
-
 } // namespace detail
 } // namespace kit

@@ -49,7 +49,6 @@ protected:
         return true;
     }
     virtual void Run() = 0;
-    TaskScheduler* Scheduler() const { return _scheduler; }
 
 private:
     friend class kit::TaskScheduler;

@@ -222,6 +222,27 @@ TEST(TaskScheduler, ATaskKilledFromInsideItselfDiesAtItsNextSuspension) {
     EXPECT_EQ(TaskScheduler::Current().TaskCount(), 0u);
 }
 
+Task<> WaitsOnBoth(TaskCompletionSource<> source) {
+    co_await NextFrame();
+    co_await source.Task();
+}
+
+TEST(TaskScheduler, ATaskThatOutlivesItsLoopNeverResumesAndDiesSafely) {
+    TaskCompletionSource<> source;
+    Task<> stillWaiting;
+    Task<> awaitingSource;
+    {
+        MainLoop loop;
+        stillWaiting = WaitsOnBoth(source);
+        awaitingSource = WaitsOnBoth(source);
+        loop.Tick(kFrame); // the second now waits on the source
+    }
+    source.SetResult(); // must not post into the dead scheduler
+    EXPECT_EQ(stillWaiting.Status(), TaskStatus::Pending);
+    stillWaiting.Kill();
+    awaitingSource.Kill();
+}
+
 TEST(TaskScheduler, IsOnePerLoop) {
     MainLoop outer;
     TaskScheduler& outerScheduler = TaskScheduler::Current();

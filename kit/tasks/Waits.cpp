@@ -1,8 +1,10 @@
 #include "kit/tasks/Waits.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "kit/core/Log.h"
 #include "kit/tasks/OperationCanceledException.h"
 
 namespace kit {
@@ -165,6 +167,11 @@ FrameWait DelayFrame(int frames, CancellationToken token) { return DelayFrame(fr
 FrameWait WaitForEndOfFrame(CancellationToken token) { return Yield(Phase::EndOfFrame, std::move(token)); }
 
 DelayWait Delay(double seconds, DelayType type, Phase phase, CancellationToken token) {
+    if (std::isnan(seconds)) {
+        // Delays often come from configuration; a broken value must not hang the flow.
+        Log::Error("Delay of NaN seconds; waiting for the next frame instead");
+        seconds = 0.0;
+    }
     return DelayWait(seconds, type, phase, std::move(token));
 }
 DelayWait Delay(double seconds, CancellationToken token) {

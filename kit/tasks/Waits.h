@@ -38,7 +38,8 @@
 //                        N (or between ticks after it) resumes in update of
 //                        N+60. A scaled delay in the FixedUpdate phase counts
 //                        fixed steps instead: 1 s is 50 steps of 0.02 s after the
-//                        call, frames regardless. s <= 0 waits for the next frame.
+//                        call, frames regardless. s <= 0 waits for the next frame;
+//                        +infinity never ends; NaN logs an error and acts as 0.
 //   WaitUntil(pred, phase) / WaitWhile(pred, phase)
 //                        tests `pred` at once, and when it is not yet satisfied
 //                        once in every later pass of `phase` (from the next pass

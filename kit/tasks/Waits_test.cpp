@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "kit/core/Log.h"
 #include "kit/tasks/CancellationTokenSource.h"
 #include "kit/tasks/OperationCanceledException.h"
 #include "kit/tasks/Task.h"
@@ -283,6 +285,17 @@ TEST(Waits, AlreadyCancelledTokenThrowsAtOnce) {
     Task<> task = StampAfter(NextFrame(cts.Token()), resumed);
     EXPECT_TRUE(task.IsCanceled());
     EXPECT_EQ(TaskScheduler::Current().WaitingCount(), 0u);
+}
+
+TEST(Waits, NanDelayIsReportedAndEndsNextFrame) {
+    MainLoop loop;
+    LogCapture capture;
+    std::optional<Stamp> resumed;
+    Task<> task = StampAfter(Delay(std::nan("")), resumed);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Delay of NaN seconds; waiting for the next frame instead"));
+    loop.Tick(kFrame60);
+    ASSERT_TRUE(resumed);
+    EXPECT_EQ(resumed->frame, 1);
 }
 
 TEST(Waits, WithoutALoopTheWaitFails) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -104,6 +105,58 @@ TEST(WhenAll, DroppingItKillsTheTasksItOwns) {
     EXPECT_EQ(Counted::alive, 0);
     loop.Run(10, kFrame);
     EXPECT_TRUE(finished.empty());
+}
+
+// The start-up framework's shape: one watcher per source polls until the source
+// is ready, waits a frame and tells its listeners; once all watchers are done,
+// one more frame, then the after-all listeners.
+struct StartupSource {
+    bool ready = false;
+};
+
+Task<> WatchSource(StartupSource& source, std::vector<int64_t>& toldAt) {
+    std::function<bool()> ready = [&source] { return source.ready; };
+    co_await WaitUntil(ready);
+    co_await NextFrame();
+    toldAt.push_back(MainLoop::Require().GetTime().frameCount);
+}
+
+Task<> WatchAll(std::vector<StartupSource>& sources, std::vector<int64_t>& toldAt, int64_t& allAt) {
+    std::vector<Task<>> watchers;
+    for (auto& source : sources) {
+        watchers.push_back(WatchSource(source, toldAt));
+    }
+    co_await WhenAll(std::move(watchers));
+    co_await NextFrame();
+    allAt = MainLoop::Require().GetTime().frameCount;
+}
+
+TEST(WhenAll, StartupChainTakesOneFramePerStep) {
+    MainLoop loop;
+    std::vector<StartupSource> sources(2);
+    sources[0].ready = true;
+    sources[1].ready = true;
+    std::vector<int64_t> toldAt;
+    int64_t allAt = -1;
+    Task<> startup = WatchAll(sources, toldAt, allAt); // between ticks, after frame 0
+    loop.Run(3, kFrame);
+    EXPECT_EQ(toldAt, (std::vector<int64_t>{1, 1}));
+    EXPECT_EQ(allAt, 2);
+
+    // A source finishing in frame 5 (seen by that frame's poll): told in 6, all in 7.
+    std::vector<StartupSource> late(2);
+    late[0].ready = true;
+    toldAt.clear();
+    allAt = -1;
+    Task<> second = WatchAll(late, toldAt, allAt);
+    PhaseHook finisher = loop.AddHook(Phase::Update, PhaseOrder::Components, [&] {
+        if (loop.GetTime().frameCount == 5) {
+            late[1].ready = true;
+        }
+    });
+    loop.Run(5, kFrame);
+    EXPECT_EQ(toldAt, (std::vector<int64_t>{4, 6}));
+    EXPECT_EQ(allAt, 7);
 }
 
 } // namespace

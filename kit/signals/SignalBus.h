@@ -12,6 +12,7 @@
 
 #include "kit/core/Disposable.h"
 #include "kit/di/TypeKey.h"
+#include "kit/reactive/Observable.h"
 #include "kit/signals/SignalInterface.h"
 
 namespace kit {
@@ -121,6 +122,21 @@ public:
         UnsubscribeRaw(TypeKeyOf<T>(), KeyOf(owner, method));
     }
 
+    // The signals of T as a stream; each subscription to it is a subscription
+    // to the bus. Subscribing after the bus is gone gives nothing.
+    template <class T>
+    Observable<T> GetStream() {
+        std::weak_ptr<SignalBus*> self = _self;
+        return Observable<T>([self](Observer<T> observer) -> Disposable {
+            auto bus = self.lock();
+            if (!bus) {
+                return Disposable();
+            }
+            return (*bus)->template Subscribe<T>(
+                [observer = std::move(observer)](const T& signal) { observer.OnNext(signal); });
+        });
+    }
+
 private:
     struct Channel;
     using Handler = std::function<void(const void*)>;
@@ -148,6 +164,7 @@ private:
     Disposable SubscribeRaw(const TypeKey& type, Handler handler, HandlerKey key);
     void UnsubscribeRaw(const TypeKey& type, const HandlerKey& key);
 
+    std::shared_ptr<SignalBus*> _self = std::make_shared<SignalBus*>(this);
     SignalBus* _parent = nullptr;
     std::vector<SignalBus*> _children;
     SignalDeclarations* _declarations = nullptr;

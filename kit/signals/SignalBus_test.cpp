@@ -243,6 +243,27 @@ TEST_F(SignalBusTest, ChangingSubscriptionsDuringAFire) {
     }
 }
 
+TEST_F(SignalBusTest, StreamsAreSubscriptionsToTheBus) {
+    auto bus = std::make_unique<SignalBus>();
+    bus->DeclareSignal<LevelStarted>();
+    std::vector<int> seen;
+    Observable<LevelStarted> stream = bus->GetStream<LevelStarted>();
+    Disposable high = stream.Where([](const LevelStarted& s) { return s.level > 1; })
+                          .Subscribe([&seen](const LevelStarted& s) { seen.push_back(s.level); });
+    Disposable first = stream.First().Subscribe([&seen](const LevelStarted& s) { seen.push_back(-s.level); });
+    for (int level = 1; level <= 3; ++level) {
+        bus->Fire(LevelStarted{level});
+    }
+    high.Dispose();
+    bus->Fire(LevelStarted{4});
+    EXPECT_EQ(seen, (std::vector<int>{-1, 2, 3}));
+
+    bus.reset();
+    Disposable late = stream.Subscribe([&seen] { seen.push_back(0); });
+    EXPECT_FALSE(late.Active());
+    EXPECT_EQ(log.Entries().size(), 0u);
+}
+
 TEST_F(SignalBusTest, TokensMayOutliveTheBus) {
     Disposable token;
     {

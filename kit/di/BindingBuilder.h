@@ -1,7 +1,7 @@
 #pragma once
 
-// The fluent rest of a binding line. Include kit/di/DiContainer.h, which
-// brings this in.
+// The fluent rest of a binding line, and the bodies of DiContainer's template
+// members. Include kit/di/DiContainer.h, which brings this in.
 
 #include <functional>
 #include <memory>
@@ -314,5 +314,129 @@ private:
     DiContainer* _container;
     BindingStatement* _statement;
 };
+
+// --- DiContainer's template members: here, after the builders they return,
+// so that this header and DiContainer.h work in either include order.
+
+
+template <class TInstaller, class... Args>
+void DiContainer::Install(Args&&... args) {
+    static_assert(std::is_base_of_v<Installer, TInstaller>, "Install<T> needs a kit::Installer");
+    TInstaller installer(std::forward<Args>(args)...);
+    Install(installer);
+}
+
+template <class T>
+BindBuilder<T> DiContainer::Bind() {
+    auto statement = std::make_unique<BindingStatement>();
+    statement->concrete = &TypeKeyOf<T>();
+    statement->contracts.push_back({&TypeKeyOf<T>(), &detail::CastTo<T, T>});
+    detail::SetDefaultSource<T>(*statement);
+    return BindBuilder<T>(*this, AddStatement(std::move(statement)));
+}
+
+template <class T, class... TInterfaces>
+BindingBuilder<T> DiContainer::BindInterfacesTo() {
+    auto statement = std::make_unique<BindingStatement>();
+    statement->concrete = &TypeKeyOf<T>();
+    detail::AddInterfaceContracts<T, TInterfaces...>(*statement);
+    detail::SetDefaultSource<T>(*statement);
+    return BindingBuilder<T>(*this, AddStatement(std::move(statement)));
+}
+
+template <class T, class... TInterfaces>
+BindingBuilder<T> DiContainer::BindInterfacesAndSelfTo() {
+    auto statement = std::make_unique<BindingStatement>();
+    statement->concrete = &TypeKeyOf<T>();
+    statement->contracts.push_back({&TypeKeyOf<T>(), &detail::CastTo<T, T>});
+    detail::AddInterfaceContracts<T, TInterfaces...>(*statement);
+    detail::SetDefaultSource<T>(*statement);
+    return BindingBuilder<T>(*this, AddStatement(std::move(statement)));
+}
+
+template <class T>
+BindingBuilder<T> DiContainer::BindInstance(T& instance) {
+    auto builder = Bind<T>();
+    builder.FromInstance(instance);
+    return builder;
+}
+
+template <class T>
+bool DiContainer::Unbind() {
+    return UnbindRaw(TypeKeyOf<T>());
+}
+
+template <class T>
+BindBuilder<T> DiContainer::Rebind() {
+    Unbind<T>();
+    return Bind<T>();
+}
+
+template <class T>
+bool DiContainer::HasBinding(Lookup lookup) const {
+    return HasBindingRaw(TypeKeyOf<T>(), lookup);
+}
+
+template <class T>
+T& DiContainer::Resolve() {
+    return *static_cast<T*>(ResolveRaw(TypeKeyOf<T>(), true, Lookup::WithParents));
+}
+
+template <class T>
+T* DiContainer::TryResolve(Lookup lookup) {
+    return static_cast<T*>(ResolveRaw(TypeKeyOf<T>(), false, lookup));
+}
+
+template <class T>
+std::vector<T*> DiContainer::ResolveAll(Lookup lookup) {
+    std::vector<void*> raw;
+    ResolveAllRaw(TypeKeyOf<T>(), lookup, raw);
+    std::vector<T*> result;
+    result.reserve(raw.size());
+    for (void* object : raw) {
+        result.push_back(static_cast<T*>(object));
+    }
+    return result;
+}
+
+template <class T, class... Args>
+std::unique_ptr<T> DiContainer::Instantiate(Args&&... args) {
+    std::unique_ptr<T> object;
+    {
+        AskerScope asker(typeid(T));
+        if constexpr (std::is_constructible_v<T, DiContainer&, Args&&...>) {
+            object = std::make_unique<T>(*this, std::forward<Args>(args)...);
+        } else {
+            object = std::make_unique<T>(std::forward<Args>(args)...);
+        }
+    }
+    Inject(*object);
+    return object;
+}
+
+template <class T>
+void DiContainer::Inject(T& object) {
+    if constexpr (detail::HasInjectMethod<T>) {
+        AskerScope asker(typeid(object));
+        object.Inject(*this);
+    } else {
+        static_assert(!detail::HasInjectMember<T>, "Inject must be callable as `void Inject(kit::DiContainer&)`");
+    }
+}
+
+template <class T>
+void DiContainer::QueueForInject(T& object) {
+    T* target = &object;
+    AddInjection([this, target] { Inject(*target); });
+}
+
+template <class T>
+T& DiContainer::Extension() {
+    auto& slot = _extensions[&TypeKeyOf<T>()];
+    if (!slot) {
+        slot = std::make_shared<T>();
+    }
+    return *static_cast<T*>(slot.get());
+}
 
 } // namespace kit

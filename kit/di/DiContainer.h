@@ -109,7 +109,9 @@ public:
     template <class T>
     bool HasBinding(Lookup lookup = Lookup::WithParents) const;
 
-    // Resolving. Resolve throws DiError naming the missing type and the type that asked.
+    // Resolving. Resolve throws DiError naming the missing type and the type that
+    // asked, or when several plain bindings would answer (a conditional one wins
+    // over plain ones).
     template <class T>
     T& Resolve();
     template <class T>

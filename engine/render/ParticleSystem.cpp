@@ -133,8 +133,9 @@ void ParticleSystem::Simulate(float dt) {
             if (_emission.enabled) {
                 EmitBurstsUpTo(s.time);
                 s.rateCarry += _emission.rateOverTime * slice;
-                const float whole = std::floor(s.rateCarry);
-                s.rateCarry -= whole;
+                // A hair of tolerance so that 10/s over 0.1 s makes one, not none.
+                const float whole = std::floor(s.rateCarry + 1e-4f);
+                s.rateCarry = std::max(0.0f, s.rateCarry - whole);
                 Emit(static_cast<int>(whole));
             }
             if (s.time >= duration - 1e-6f) {

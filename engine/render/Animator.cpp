@@ -81,15 +81,20 @@ void Animator::EnsureBound() const {
 Animator::Parameter* Animator::Find(int id, AnimatorControllerParameterType type, std::string_view what) const {
     EnsureBound();
     auto it = _runtime->parameters.find(id);
+    if (it != _runtime->parameters.end() && it->second.type == type) {
+        return &it->second;
+    }
+    // Calls by hash have no name to show; the hash stands in for it.
+    std::string label(what);
+    if (label.empty()) {
+        label = std::to_string(id);
+    }
     if (it == _runtime->parameters.end()) {
-        kit::Log::Warning("Parameter '" + std::string(what) + "' does not exist.");
-        return nullptr;
+        kit::Log::Warning("Parameter '" + label + "' does not exist.");
+    } else {
+        kit::Log::Warning("Parameter '" + label + "' is not of type " + TypeName(type) + ".");
     }
-    if (it->second.type != type) {
-        kit::Log::Warning("Parameter '" + std::string(what) + "' is not of type " + TypeName(type) + ".");
-        return nullptr;
-    }
-    return &it->second;
+    return nullptr;
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -98,7 +103,7 @@ void Animator::SetTrigger(std::string_view name) {
     }
 }
 void Animator::SetTrigger(int id) {
-    if (Parameter* p = Find(id, AnimatorControllerParameterType::Trigger, "#" + std::to_string(id))) {
+    if (Parameter* p = Find(id, AnimatorControllerParameterType::Trigger, {})) {
         p->flag = true;
     }
 }
@@ -108,7 +113,7 @@ void Animator::ResetTrigger(std::string_view name) {
     }
 }
 void Animator::ResetTrigger(int id) {
-    if (Parameter* p = Find(id, AnimatorControllerParameterType::Trigger, "#" + std::to_string(id))) {
+    if (Parameter* p = Find(id, AnimatorControllerParameterType::Trigger, {})) {
         p->flag = false;
     }
 }
@@ -118,7 +123,7 @@ void Animator::SetBool(std::string_view name, bool value) {
     }
 }
 void Animator::SetBool(int id, bool value) {
-    if (Parameter* p = Find(id, AnimatorControllerParameterType::Bool, "#" + std::to_string(id))) {
+    if (Parameter* p = Find(id, AnimatorControllerParameterType::Bool, {})) {
         p->flag = value;
     }
 }
@@ -127,7 +132,7 @@ bool Animator::GetBool(std::string_view name) const {
     return p && p->flag;
 }
 bool Animator::GetBool(int id) const {
-    const Parameter* p = Find(id, AnimatorControllerParameterType::Bool, "#" + std::to_string(id));
+    const Parameter* p = Find(id, AnimatorControllerParameterType::Bool, {});
     return p && p->flag;
 }
 void Animator::SetFloat(std::string_view name, float value) {
@@ -136,7 +141,7 @@ void Animator::SetFloat(std::string_view name, float value) {
     }
 }
 void Animator::SetFloat(int id, float value) {
-    if (Parameter* p = Find(id, AnimatorControllerParameterType::Float, "#" + std::to_string(id))) {
+    if (Parameter* p = Find(id, AnimatorControllerParameterType::Float, {})) {
         p->number = value;
     }
 }
@@ -145,7 +150,7 @@ float Animator::GetFloat(std::string_view name) const {
     return p ? p->number : 0.0f;
 }
 float Animator::GetFloat(int id) const {
-    const Parameter* p = Find(id, AnimatorControllerParameterType::Float, "#" + std::to_string(id));
+    const Parameter* p = Find(id, AnimatorControllerParameterType::Float, {});
     return p ? p->number : 0.0f;
 }
 void Animator::SetInteger(std::string_view name, int value) {
@@ -154,7 +159,7 @@ void Animator::SetInteger(std::string_view name, int value) {
     }
 }
 void Animator::SetInteger(int id, int value) {
-    if (Parameter* p = Find(id, AnimatorControllerParameterType::Int, "#" + std::to_string(id))) {
+    if (Parameter* p = Find(id, AnimatorControllerParameterType::Int, {})) {
         p->number = static_cast<float>(value);
     }
 }
@@ -163,7 +168,7 @@ int Animator::GetInteger(std::string_view name) const {
     return p ? static_cast<int>(p->number) : 0;
 }
 int Animator::GetInteger(int id) const {
-    const Parameter* p = Find(id, AnimatorControllerParameterType::Int, "#" + std::to_string(id));
+    const Parameter* p = Find(id, AnimatorControllerParameterType::Int, {});
     return p ? static_cast<int>(p->number) : 0;
 }
 

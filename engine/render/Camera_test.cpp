@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/math/Rotations.h"
-#include "engine/render/Screen.h"
+#include "engine/device/ScreenService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -20,7 +20,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
 class Cameras : public ::testing::Test {
 protected:
     Cameras() {
-        Screen::SetResolution(1600, 900);
+        engine.Service<ScreenService>().SetResolution(1600, 900);
         GameObject* go = GameObject::Create("Main Camera");
         go->SetTag("MainCamera");
         camera = go->AddComponent<Camera>();

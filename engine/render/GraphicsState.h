@@ -22,9 +22,9 @@ struct QualityLevel {
     Ref<RenderPipelineAsset> renderPipeline;
 };
 
-// One engine's graphics state behind the static facades (Screen,
-// QualitySettings, GraphicsSettings, RenderSettings, Shader::Find,
-// Camera::main). Created with defaults on first use.
+// One engine's graphics state behind the static facades (QualitySettings,
+// GraphicsSettings, RenderSettings, Shader::Find, Camera::main). Created with
+// defaults on first use. The screen itself is the device's (Screen).
 class GraphicsState : public kit::LoopService {
 public:
     explicit GraphicsState(kit::MainLoop& loop);
@@ -32,11 +32,6 @@ public:
 
     // The running engine's state; null when no engine runs.
     static GraphicsState* Current();
-
-    int screenWidth = 1920;
-    int screenHeight = 1080;
-    // 0 until the device reports it.
-    float screenDpi = 0.0f;
 
     std::vector<QualityLevel> qualityLevels;
     int qualityLevel = 0;

@@ -2,15 +2,18 @@
 
 #include <vector>
 
-#include "kit/dotnet/Dictionary.h"
 
 namespace Game::Core {
 namespace {
 
+struct Entry {
+    SceneContextType type;
+    kit::DiContainer* container;
+};
+
 struct Registry {
-    // Iterates like the runtime's dictionary: "the first remaining type"
-    // depends on where freed slots are reused.
-    kit::Dictionary<SceneContextType, kit::DiContainer*> containers;
+    // In registration order; registering a type again keeps its place.
+    std::vector<Entry> entries;
     SceneContextType latest = SceneContextType::None;
 };
 
@@ -19,35 +22,50 @@ Registry& State() {
     return registry;
 }
 
-SceneContextType FirstRegistered() {
-    for (const auto& entry : State().containers) {
-        return entry.Key;
+Entry* Find(SceneContextType type) {
+    for (Entry& entry : State().entries) {
+        if (entry.type == type) {
+            return &entry;
+        }
     }
-    return SceneContextType::None;
+    return nullptr;
+}
+
+// The project container while it is there: it outlives every scene, also
+// when a reload registered it after scenes that were still listed. Else the
+// earliest registered type left, else None.
+SceneContextType Fallback() {
+    if (Find(SceneContextType::Project)) {
+        return SceneContextType::Project;
+    }
+    const auto& entries = State().entries;
+    return entries.empty() ? SceneContextType::None : entries.front().type;
 }
 
 } // namespace
 
 void PKSceneContext::InitSceneContext(kit::DiContainer& container, SceneContextType type) {
-    State().containers.GetOrAdd(type) = &container;
+    if (Entry* entry = Find(type)) {
+        entry->container = &container;
+    } else {
+        State().entries.push_back({type, &container});
+    }
     State().latest = type;
 }
 
 void PKSceneContext::RemoveSceneContext(SceneContextType type) {
     Registry& state = State();
-    if (!state.containers.Remove(type)) {
-        return;
-    }
-    if (state.latest == type) {
-        state.latest = FirstRegistered();
+    const auto removed = std::erase_if(state.entries, [type](const Entry& entry) { return entry.type == type; });
+    if (removed > 0 && state.latest == type) {
+        state.latest = Fallback();
     }
 }
 
 void PKSceneContext::RemoveContainer(const kit::DiContainer& container) {
     std::vector<SceneContextType> holding;
-    for (const auto& entry : State().containers) {
-        if (entry.Value == &container) {
-            holding.push_back(entry.Key);
+    for (const Entry& entry : State().entries) {
+        if (entry.container == &container) {
+            holding.push_back(entry.type);
         }
     }
     for (SceneContextType type : holding) {
@@ -61,14 +79,14 @@ void PKSceneContext::UpdateLatest(SceneContextType type) {
     }
 }
 
-bool PKSceneContext::HasContext(SceneContextType type) { return State().containers.ContainsKey(type); }
+bool PKSceneContext::HasContext(SceneContextType type) { return Find(type) != nullptr; }
 
 kit::DiContainer* PKSceneContext::GetContainerFor(SceneContextType type) {
     if (type == SceneContextType::Latest) {
         type = State().latest;
     }
-    kit::DiContainer* container = nullptr;
-    return State().containers.TryGetValue(type, container) ? container : nullptr;
+    const Entry* entry = Find(type);
+    return entry ? entry->container : nullptr;
 }
 
 SceneContextType PKSceneContext::LatestType() { return State().latest; }

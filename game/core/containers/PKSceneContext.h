@@ -22,9 +22,8 @@ public:
     // Stores (replacing) the container of `type` and makes `type` the latest.
     static void InitSceneContext(kit::DiContainer& container, SceneContextType type);
     // Removes the entry of `type` (nothing when absent). When it was the
-    // latest, the latest becomes the first type still registered, in the
-    // registry's order (the project's, registered first, while it is there),
-    // or None.
+    // latest, the latest becomes Project while the project container is
+    // registered, else the earliest registered type left, else None.
     static void RemoveSceneContext(SceneContextType type);
     // Drops every entry that holds `container`, with the rule above; a
     // container that goes takes its entries with it.

@@ -14,20 +14,20 @@ namespace {
 
 using Kind = WorldShape::Kind;
 
-bool Balls(Vector3 ca, float ra, Vector3 cb, float rb, ShapeContact& out) {
+bool Balls(Vector3 ca, float ra, Vector3 cb, float rb, float margin, ShapeContact& out) {
     const Vector3 d = ca - cb;
     const float distance = glm::length(d);
-    if (distance > ra + rb) {
+    if (distance > ra + rb + margin) {
         return false;
     }
     out.normal = distance > 1e-6f ? d / distance : Vector3(0.0f, 1.0f, 0.0f);
-    out.depth = ra + rb - distance;
+    out.depth = std::max(0.0f, ra + rb - distance);
     out.point = cb + out.normal * (rb - out.depth * 0.5f);
     return true;
 }
 
 // A ball against a box; the normal points from the box to the ball.
-bool BallBox(Vector3 c, float r, const WorldShape& box, ShapeContact& out) {
+bool BallBox(Vector3 c, float r, const WorldShape& box, float margin, ShapeContact& out) {
     const Vector3 local = box.ToLocal(c);
     const Vector3 h = box.halfExtents;
     const Vector3 clamped = glm::clamp(local, -h, h);
@@ -52,17 +52,17 @@ bool BallBox(Vector3 c, float r, const WorldShape& box, ShapeContact& out) {
     }
     const Vector3 diff = local - clamped;
     const float distance = glm::length(diff);
-    if (distance > r) {
+    if (distance > r + margin) {
         return false;
     }
     const Vector3 n = diff / distance;
     out.normal = box.axes[0] * n.x + box.axes[1] * n.y + box.axes[2] * n.z;
-    out.depth = r - distance;
+    out.depth = std::max(0.0f, r - distance);
     out.point = box.FromLocal(clamped);
     return true;
 }
 
-bool CapsuleBox(const WorldShape& capsule, const WorldShape& box, ShapeContact& out) {
+bool CapsuleBox(const WorldShape& capsule, const WorldShape& box, float margin, ShapeContact& out) {
     // The distance from a point of the segment to a convex box is convex
     // along the segment, so a golden-section search finds the deepest point.
     const Vector3 a = capsule.CapA();
@@ -99,7 +99,7 @@ bool CapsuleBox(const WorldShape& capsule, const WorldShape& box, ShapeContact& 
             best = end;
         }
     }
-    return BallBox(a + (b - a) * best, capsule.radius, box, out);
+    return BallBox(a + (b - a) * best, capsule.radius, box, margin, out);
 }
 
 float Project(const WorldShape& box, Vector3 axis) {
@@ -108,7 +108,7 @@ float Project(const WorldShape& box, Vector3 axis) {
            box.halfExtents.z * std::fabs(glm::dot(box.axes[2], axis));
 }
 
-bool BoxBox(const WorldShape& a, const WorldShape& b, ShapeContact& out) {
+bool BoxBox(const WorldShape& a, const WorldShape& b, float margin, ShapeContact& out) {
     const Vector3 between = b.center - a.center;
     float bestOverlap = std::numeric_limits<float>::infinity();
     Vector3 bestAxis{0.0f, 1.0f, 0.0f};
@@ -119,7 +119,7 @@ bool BoxBox(const WorldShape& a, const WorldShape& b, ShapeContact& out) {
         }
         axis /= length;
         const float overlap = Project(a, axis) + Project(b, axis) - std::fabs(glm::dot(between, axis));
-        if (overlap < 0.0f) {
+        if (overlap < -margin) {
             return false;
         }
         // Edge axes win only when clearly shallower: face contacts are the
@@ -143,7 +143,7 @@ bool BoxBox(const WorldShape& a, const WorldShape& b, ShapeContact& out) {
         }
     }
     out.normal = glm::dot(between, bestAxis) > 0.0f ? -bestAxis : bestAxis;
-    out.depth = bestOverlap;
+    out.depth = std::max(0.0f, bestOverlap);
     // The contact point: the corners of one box that lie in the other, else
     // the middle of the two nearest points (edge against edge).
     auto cornersInside = [](const WorldShape& corners, const WorldShape& container, Vector3& average) {
@@ -175,16 +175,16 @@ void Flip(ShapeContact& contact) { contact.normal = -contact.normal; }
 
 } // namespace
 
-bool ContactTest::Overlap(const WorldShape& a, const WorldShape& b, ShapeContact& out) {
+bool ContactTest::Overlap(const WorldShape& a, const WorldShape& b, ShapeContact& out, float margin) {
     if (a.kind == Kind::Box && b.kind != Kind::Box) {
-        if (!Overlap(b, a, out)) {
+        if (!Overlap(b, a, out, margin)) {
             return false;
         }
         Flip(out);
         return true;
     }
     if (a.kind == Kind::Capsule && b.kind == Kind::Sphere) {
-        if (!Overlap(b, a, out)) {
+        if (!Overlap(b, a, out, margin)) {
             return false;
         }
         Flip(out);
@@ -197,12 +197,12 @@ bool ContactTest::Overlap(const WorldShape& a, const WorldShape& b, ShapeContact
     case Kind::Sphere:
         switch (b.kind) {
         case Kind::Sphere:
-            return Balls(a.center, a.radius, b.center, b.radius, out);
+            return Balls(a.center, a.radius, b.center, b.radius, margin, out);
         case Kind::Capsule:
             return Balls(a.center, a.radius, shape_math::ClosestOnSegment(b.CapA(), b.CapB(), a.center, t), b.radius,
-                         out);
+                         margin, out);
         case Kind::Box:
-            return BallBox(a.center, a.radius, b, out);
+            return BallBox(a.center, a.radius, b, margin, out);
         }
         break;
     case Kind::Capsule:
@@ -210,11 +210,11 @@ bool ContactTest::Overlap(const WorldShape& a, const WorldShape& b, ShapeContact
             Vector3 onA{0.0f};
             Vector3 onB{0.0f};
             shape_math::ClosestBetweenSegments(a.CapA(), a.CapB(), b.CapA(), b.CapB(), onA, onB);
-            return Balls(onA, a.radius, onB, b.radius, out);
+            return Balls(onA, a.radius, onB, b.radius, margin, out);
         }
-        return CapsuleBox(a, b, out);
+        return CapsuleBox(a, b, margin, out);
     case Kind::Box:
-        return BoxBox(a, b, out);
+        return BoxBox(a, b, margin, out);
     }
     return false;
 }

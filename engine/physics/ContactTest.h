@@ -15,10 +15,11 @@ struct ShapeContact {
 };
 
 // Overlap tests between any two collider shapes. Shapes that only touch
-// count as overlapping, with depth 0.
+// count as overlapping, with depth 0; with a `margin`, so do shapes up to
+// that far apart (depth 0 again).
 class ContactTest {
 public:
-    static bool Overlap(const WorldShape& a, const WorldShape& b, ShapeContact& contact);
+    static bool Overlap(const WorldShape& a, const WorldShape& b, ShapeContact& contact, float margin = 0.0f);
     static bool Overlap(const WorldShape& a, const WorldShape& b);
 };
 

@@ -28,6 +28,10 @@ namespace engine {
 namespace {
 
 constexpr float kTinyMove = 1e-6f;
+// A solid contact lasts while the two stay this close, so that a body
+// resting on another (touching to within rounding) does not flicker between
+// exit and enter from one step to the next.
+constexpr float kContactSkin = 0.01f;
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -331,6 +335,7 @@ void PhysicsWorld::FindCandidates() {
     _moving.clear();
     for (const ColliderState& state : _states) {
         Bounds box = state.shape.GetBounds();
+        box.Expand(kContactSkin * 2.0f);
         if (state.body >= 0) {
             // The whole path of the step, so that a sweep finds what lies
             // between the start and the end.
@@ -474,6 +479,11 @@ void PhysicsWorld::Narrow(std::map<PairKey, PairRecord>& current) {
         } else if (!touching && !c.trigger && c.swept) {
             touching = true;
             contact = c.sweptContact;
+        } else if (!touching && !c.trigger) {
+            auto previous = _pairs.find(PairKey{std::min(a.id, b.id), std::max(a.id, b.id)});
+            if (previous != _pairs.end() && !previous->second.trigger) {
+                touching = ContactTest::Overlap(a.shape, b.shape, contact, kContactSkin);
+            }
         }
         if (!touching) {
             continue;

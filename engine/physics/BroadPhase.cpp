@@ -31,31 +31,28 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
     const int other1 = 1;
     const int other2 = sweep == 0 ? 2 : 0;
 
+    // Keys next to the indices, so that sorting and sweeping stay in cache;
+    // the last step's order is nearly right and sorts fast.
     _order.resize(boxes.size());
     for (int i = 0; i < count; ++i) {
-        _order[static_cast<size_t>(i)] = i;
+        _order[static_cast<size_t>(i)] = {_min[static_cast<size_t>(i)][sweep], i};
     }
-    std::sort(_order.begin(), _order.end(), [&](int a, int b) {
-        const float ma = _min[static_cast<size_t>(a)][sweep];
-        const float mb = _min[static_cast<size_t>(b)][sweep];
-        return ma < mb || (ma == mb && a < b);
-    });
+    std::sort(_order.begin(), _order.end());
 
     _active.clear();
-    for (int item : _order) {
+    for (const auto& [start, item] : _order) {
         const Vector3& lo = _min[static_cast<size_t>(item)];
         const Vector3& hi = _max[static_cast<size_t>(item)];
         // Drop the boxes that end before this one starts.
         size_t keep = 0;
         for (size_t k = 0; k < _active.size(); ++k) {
-            const int a = _active[k];
-            if (_max[static_cast<size_t>(a)][sweep] >= lo[sweep]) {
-                _active[keep++] = a;
+            if (_active[k].first >= start) {
+                _active[keep++] = _active[k];
             }
         }
         _active.resize(keep);
         const bool itemMoving = moving[static_cast<size_t>(item)] != 0;
-        for (int a : _active) {
+        for (const auto& [end, a] : _active) {
             if (!itemMoving && moving[static_cast<size_t>(a)] == 0) {
                 continue;
             }
@@ -66,7 +63,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
                 pairs.emplace_back(std::min(a, item), std::max(a, item));
             }
         }
-        _active.push_back(item);
+        _active.emplace_back(hi[sweep], item);
     }
     std::sort(pairs.begin(), pairs.end());
 }

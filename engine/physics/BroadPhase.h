@@ -20,8 +20,9 @@ public:
                    std::vector<std::pair<int, int>>& pairs);
 
 private:
-    std::vector<int> _order;
-    std::vector<int> _active;
+    // (start along the sweep axis, box) and (end along it, box).
+    std::vector<std::pair<float, int>> _order;
+    std::vector<std::pair<float, int>> _active;
     std::vector<Vector3> _min;
     std::vector<Vector3> _max;
 };

@@ -108,7 +108,7 @@ float Project(const WorldShape& box, Vector3 axis) {
            box.halfExtents.z * std::fabs(glm::dot(box.axes[2], axis));
 }
 
-bool BoxBox(const WorldShape& a, const WorldShape& b, float margin, ShapeContact& out) {
+bool BoxBox(const WorldShape& a, const WorldShape& b, float margin, bool detail, ShapeContact& out) {
     const Vector3 between = b.center - a.center;
     float bestOverlap = std::numeric_limits<float>::infinity();
     Vector3 bestAxis{0.0f, 1.0f, 0.0f};
@@ -144,6 +144,9 @@ bool BoxBox(const WorldShape& a, const WorldShape& b, float margin, ShapeContact
     }
     out.normal = glm::dot(between, bestAxis) > 0.0f ? -bestAxis : bestAxis;
     out.depth = std::max(0.0f, bestOverlap);
+    if (!detail) {
+        return true;
+    }
     // The contact point: the corners of one box that lie in the other, else
     // the middle of the two nearest points (edge against edge).
     auto cornersInside = [](const WorldShape& corners, const WorldShape& container, Vector3& average) {
@@ -173,18 +176,18 @@ bool BoxBox(const WorldShape& a, const WorldShape& b, float margin, ShapeContact
 
 void Flip(ShapeContact& contact) { contact.normal = -contact.normal; }
 
-} // namespace
-
-bool ContactTest::Overlap(const WorldShape& a, const WorldShape& b, ShapeContact& out, float margin) {
+// `detail` false: only whether they overlap matters (the contact point of
+// two boxes is the costly part).
+bool Test(const WorldShape& a, const WorldShape& b, ShapeContact& out, float margin, bool detail) {
     if (a.kind == Kind::Box && b.kind != Kind::Box) {
-        if (!Overlap(b, a, out, margin)) {
+        if (!Test(b, a, out, margin, detail)) {
             return false;
         }
         Flip(out);
         return true;
     }
     if (a.kind == Kind::Capsule && b.kind == Kind::Sphere) {
-        if (!Overlap(b, a, out, margin)) {
+        if (!Test(b, a, out, margin, detail)) {
             return false;
         }
         Flip(out);
@@ -214,14 +217,20 @@ bool ContactTest::Overlap(const WorldShape& a, const WorldShape& b, ShapeContact
         }
         return CapsuleBox(a, b, margin, out);
     case Kind::Box:
-        return BoxBox(a, b, margin, out);
+        return BoxBox(a, b, margin, detail, out);
     }
     return false;
 }
 
+} // namespace
+
+bool ContactTest::Overlap(const WorldShape& a, const WorldShape& b, ShapeContact& out, float margin) {
+    return Test(a, b, out, margin, true);
+}
+
 bool ContactTest::Overlap(const WorldShape& a, const WorldShape& b) {
     ShapeContact unused;
-    return Overlap(a, b, unused);
+    return Test(a, b, unused, 0.0f, false);
 }
 
 } // namespace engine

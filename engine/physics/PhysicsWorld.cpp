@@ -149,9 +149,10 @@ void PhysicsWorld::Unregister(Collider* collider) {
     registration = {};
     _collidersDirty = true;
     // Its contacts end here, silently: the collider may be on its way out,
-    // and the other side hears a fresh enter if it comes back.
-    const int id = collider->GetInstanceID();
-    std::erase_if(_pairs, [id](const auto& entry) { return entry.first.first == id || entry.first.second == id; });
+    // and the other side hears a fresh enter if it comes back. They are
+    // dropped before the next step (a whole level going at once would make
+    // dropping them one collider at a time slow).
+    _removedColliders.insert(collider->GetInstanceID());
 }
 
 void PhysicsWorld::Register(Rigidbody* body) {
@@ -182,16 +183,35 @@ void PhysicsWorld::Unregister(Rigidbody* body) {
     if (it != _bodyByObject.end() && it->second == body) {
         _bodyByObject.erase(it);
     }
-    // Its colliders stay and may still be in contact; they just no longer
-    // name this body.
-    for (auto& [key, pair] : _pairs) {
-        if (pair.bodyA == body) {
-            pair.bodyA = nullptr;
-        }
-        if (pair.bodyB == body) {
-            pair.bodyB = nullptr;
-        }
+    // Its colliders stay and may still be in contact; before the next step
+    // their contacts stop naming this body.
+    _removedBodies.insert(body);
+}
+
+void PhysicsWorld::Purge() {
+    if (!_removedColliders.empty()) {
+        std::erase_if(_pairs, [this](const auto& entry) {
+            return _removedColliders.contains(entry.first.first) || _removedColliders.contains(entry.first.second);
+        });
+        _removedColliders.clear();
     }
+    if (!_removedBodies.empty()) {
+        for (auto& [key, pair] : _pairs) {
+            if (_removedBodies.contains(pair.bodyA)) {
+                pair.bodyA = nullptr;
+            }
+            if (_removedBodies.contains(pair.bodyB)) {
+                pair.bodyB = nullptr;
+            }
+        }
+        _removedBodies.clear();
+    }
+}
+
+size_t PhysicsWorld::ContactCount() const {
+    return static_cast<size_t>(std::count_if(_pairs.begin(), _pairs.end(), [this](const auto& entry) {
+        return !_removedColliders.contains(entry.first.first) && !_removedColliders.contains(entry.first.second);
+    }));
 }
 
 void PhysicsWorld::Compact() {
@@ -232,17 +252,18 @@ void PhysicsWorld::Simulate(float step) {
         return;
     }
     _stepping = true;
+    Purge();
     Compact();
     MoveBodies(step);
     Snapshot();
     FindCandidates();
     Sweep();
-    std::map<PairKey, PairRecord> current;
-    Narrow(current);
-    Respond(current);
+    _current.clear();
+    Narrow(_current);
+    Respond(_current);
     // Still stepping while the callbacks run: one of them asking for another
     // step would change the contacts under the rest.
-    Dispatch(current);
+    Dispatch(_current);
     _stepping = false;
 }
 
@@ -377,27 +398,44 @@ void PhysicsWorld::FindCandidates() {
 }
 
 void PhysicsWorld::Sweep() {
+    auto sweeps = [this](int body) {
+        if (body < 0) {
+            return false;
+        }
+        const BodyState& s = _bodyStates[static_cast<size_t>(body)];
+        return s.dynamic && s.continuous && glm::length(s.displacement) >= kTinyMove;
+    };
+    // The candidates of each swept body, bodies in order, candidates in order.
+    _sweepWork.clear();
+    for (size_t ci = 0; ci < _candidates.size(); ++ci) {
+        const int a = _states[static_cast<size_t>(_candidates[ci].a)].body;
+        const int b = _states[static_cast<size_t>(_candidates[ci].b)].body;
+        if (sweeps(a)) {
+            _sweepWork.emplace_back(a, ci);
+        }
+        if (b != a && sweeps(b)) {
+            _sweepWork.emplace_back(b, ci);
+        }
+    }
+    std::stable_sort(_sweepWork.begin(), _sweepWork.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+
     struct Crossing {
         size_t candidate;
         float fraction;
     };
     std::vector<Crossing> crossings;
-    for (size_t k = 0; k < _bodyStates.size(); ++k) {
-        BodyState& mover = _bodyStates[k];
-        if (!mover.dynamic || !mover.continuous || glm::length(mover.displacement) < kTinyMove) {
-            continue;
-        }
-        const int body = static_cast<int>(k);
+    for (size_t w = 0; w < _sweepWork.size();) {
+        const int body = _sweepWork[w].first;
+        BodyState& mover = _bodyStates[static_cast<size_t>(body)];
         float first = 1.0f;
         size_t firstCandidate = _candidates.size();
         ShapeContact firstContact;
         crossings.clear();
-        for (size_t ci = 0; ci < _candidates.size(); ++ci) {
+        for (; w < _sweepWork.size() && _sweepWork[w].first == body; ++w) {
+            const size_t ci = _sweepWork[w].second;
             const Candidate& c = _candidates[ci];
             const bool moverIsA = _states[static_cast<size_t>(c.a)].body == body;
-            if (!moverIsA && _states[static_cast<size_t>(c.b)].body != body) {
-                continue;
-            }
             const ColliderState& m = _states[static_cast<size_t>(moverIsA ? c.a : c.b)];
             const ColliderState& o = _states[static_cast<size_t>(moverIsA ? c.b : c.a)];
             const Vector3 otherMove =
@@ -466,22 +504,27 @@ void PhysicsWorld::Sweep() {
     }
 }
 
-void PhysicsWorld::Narrow(std::map<PairKey, PairRecord>& current) {
+const PhysicsWorld::PairRecord* PhysicsWorld::Find(const PairList& pairs, PairKey key) {
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                               [](const auto& entry, const PairKey& k) { return entry.first < k; });
+    return it != pairs.end() && it->first == key ? &it->second : nullptr;
+}
+
+void PhysicsWorld::Narrow(PairList& current) {
     for (const Candidate& c : _candidates) {
         const ColliderState& a = _states[static_cast<size_t>(c.a)];
         const ColliderState& b = _states[static_cast<size_t>(c.b)];
         ShapeContact contact;
-        bool touching = ContactTest::Overlap(a.shape, b.shape, contact);
-        if (!touching && c.trigger && c.crossed) {
-            // Passed through within the step: it counts as a visit.
-            touching = true;
-            contact.point = b.shape.ClosestPoint(a.shape.center);
-        } else if (!touching && !c.trigger && c.swept) {
-            touching = true;
-            contact = c.sweptContact;
-        } else if (!touching && !c.trigger) {
-            auto previous = _pairs.find(PairKey{std::min(a.id, b.id), std::max(a.id, b.id)});
-            if (previous != _pairs.end() && !previous->second.trigger) {
+        // A trigger visit needs no contact details; one passed through within
+        // the step counts as a visit too.
+        bool touching = c.trigger ? ContactTest::Overlap(a.shape, b.shape) || c.crossed
+                                  : ContactTest::Overlap(a.shape, b.shape, contact);
+        if (!touching && !c.trigger) {
+            if (c.swept) {
+                touching = true;
+                contact = c.sweptContact;
+            } else if (const PairRecord* previous = Find(_pairs, PairKey{std::min(a.id, b.id), std::max(a.id, b.id)});
+                       previous && !previous->trigger) {
                 touching = ContactTest::Overlap(a.shape, b.shape, contact, kContactSkin);
             }
         }
@@ -503,11 +546,12 @@ void PhysicsWorld::Narrow(std::map<PairKey, PairRecord>& current) {
         if (!aFirst) {
             record.contact.normal = -contact.normal;
         }
-        current.emplace(PairKey{first.id, second.id}, record);
+        current.emplace_back(PairKey{first.id, second.id}, record);
     }
+    std::sort(current.begin(), current.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
 }
 
-void PhysicsWorld::Respond(std::map<PairKey, PairRecord>& current) {
+void PhysicsWorld::Respond(PairList& current) {
     auto velocityOf = [this](int state) {
         if (state < 0) {
             return Vector3(0.0f);
@@ -570,29 +614,35 @@ void PhysicsWorld::Respond(std::map<PairKey, PairRecord>& current) {
 
 // ---- callbacks --------------------------------------------------------------
 
-void PhysicsWorld::Dispatch(std::map<PairKey, PairRecord>& current) {
+void PhysicsWorld::Dispatch(PairList& current) {
+    // Both lists are sorted: one walk finds what ended, began and lasted.
     _events.clear();
-    for (const auto& [key, pair] : _pairs) {
-        auto it = current.find(key);
-        if (it == current.end() || it->second.trigger != pair.trigger) {
-            _events.push_back({EventKind::Exit, pair});
+    _enterEvents.clear();
+    _stayEvents.clear();
+    size_t i = 0;
+    size_t j = 0;
+    while (i < _pairs.size() || j < current.size()) {
+        if (j == current.size() || (i < _pairs.size() && _pairs[i].first < current[j].first)) {
+            _events.push_back({EventKind::Exit, _pairs[i++].second});
+        } else if (i == _pairs.size() || current[j].first < _pairs[i].first) {
+            _enterEvents.push_back({EventKind::Enter, current[j++].second});
+        } else {
+            if (_pairs[i].second.trigger == current[j].second.trigger) {
+                _stayEvents.push_back({EventKind::Stay, current[j].second});
+            } else {
+                _events.push_back({EventKind::Exit, _pairs[i].second});
+                _enterEvents.push_back({EventKind::Enter, current[j].second});
+            }
+            ++i;
+            ++j;
         }
     }
-    for (const auto& [key, pair] : current) {
-        auto it = _pairs.find(key);
-        if (it == _pairs.end() || it->second.trigger != pair.trigger) {
-            _events.push_back({EventKind::Enter, pair});
-        }
-    }
-    for (const auto& [key, pair] : current) {
-        auto it = _pairs.find(key);
-        if (it != _pairs.end() && it->second.trigger == pair.trigger) {
-            _events.push_back({EventKind::Stay, pair});
-        }
-    }
+    _events.insert(_events.end(), _enterEvents.begin(), _enterEvents.end());
+    _events.insert(_events.end(), _stayEvents.begin(), _stayEvents.end());
     // The new contacts are in place before any callback runs, so that what a
     // callback removes drops out of them.
-    _pairs = std::move(current);
+    _pairs.swap(current);
+    current.clear();
     if (_events.empty()) {
         return;
     }
@@ -632,6 +682,23 @@ void PhysicsWorld::DeliverToSide(EventKind kind, bool trigger, Collider* self, R
     if (selfBody && selfBody->gameObject() != receivers[0]) {
         receivers[1] = selfBody->gameObject();
     }
+    // Handlers may add or remove components: call through a list made first.
+    const uint8_t wanted = trigger ? 1 : 2;
+    std::vector<Component*>& handlers = _receivers;
+    handlers.clear();
+    for (GameObject* go : receivers) {
+        if (!go || go->IsDestroyed() || !go->activeInHierarchy()) {
+            continue;
+        }
+        for (const auto& c : go->components()) {
+            if (HandlerKinds(*c) & wanted) {
+                handlers.push_back(c.get());
+            }
+        }
+    }
+    if (handlers.empty()) {
+        return;
+    }
 
     Collision collision;
     if (!trigger) {
@@ -645,55 +712,54 @@ void PhysicsWorld::DeliverToSide(EventKind kind, bool trigger, Collider* self, R
             collision.contacts.push_back({contact.point, normal, self, other, -contact.depth});
         }
     }
-
-    std::vector<Component*> components;
-    for (GameObject* go : receivers) {
-        if (!go || go->IsDestroyed() || !go->activeInHierarchy()) {
+    for (Component* component : handlers) {
+        // An earlier handler may have removed either side, or this one.
+        if (component->IsDestroyed() || !component->gameObject()->activeInHierarchy() || !self->InSimulation() ||
+            !other->InSimulation()) {
             continue;
         }
-        components.clear();
-        for (const auto& c : go->components()) {
-            components.push_back(c.get());
-        }
-        for (Component* component : components) {
-            if (component->IsDestroyed() || !self->InSimulation() || !other->InSimulation()) {
-                continue;
+        if (trigger) {
+            auto* handler = dynamic_cast<ITriggerHandler*>(component);
+            switch (kind) {
+            case EventKind::Enter:
+                Guarded(*component, "OnTriggerEnter", [&] { handler->OnTriggerEnter(other); });
+                break;
+            case EventKind::Stay:
+                Guarded(*component, "OnTriggerStay", [&] { handler->OnTriggerStay(other); });
+                break;
+            case EventKind::Exit:
+                Guarded(*component, "OnTriggerExit", [&] { handler->OnTriggerExit(other); });
+                break;
             }
-            if (trigger) {
-                auto* handler = dynamic_cast<ITriggerHandler*>(component);
-                if (!handler) {
-                    continue;
-                }
-                switch (kind) {
-                case EventKind::Enter:
-                    Guarded(*component, "OnTriggerEnter", [&] { handler->OnTriggerEnter(other); });
-                    break;
-                case EventKind::Stay:
-                    Guarded(*component, "OnTriggerStay", [&] { handler->OnTriggerStay(other); });
-                    break;
-                case EventKind::Exit:
-                    Guarded(*component, "OnTriggerExit", [&] { handler->OnTriggerExit(other); });
-                    break;
-                }
-            } else {
-                auto* handler = dynamic_cast<ICollisionHandler*>(component);
-                if (!handler) {
-                    continue;
-                }
-                switch (kind) {
-                case EventKind::Enter:
-                    Guarded(*component, "OnCollisionEnter", [&] { handler->OnCollisionEnter(collision); });
-                    break;
-                case EventKind::Stay:
-                    Guarded(*component, "OnCollisionStay", [&] { handler->OnCollisionStay(collision); });
-                    break;
-                case EventKind::Exit:
-                    Guarded(*component, "OnCollisionExit", [&] { handler->OnCollisionExit(collision); });
-                    break;
-                }
+        } else {
+            auto* handler = dynamic_cast<ICollisionHandler*>(component);
+            switch (kind) {
+            case EventKind::Enter:
+                Guarded(*component, "OnCollisionEnter", [&] { handler->OnCollisionEnter(collision); });
+                break;
+            case EventKind::Stay:
+                Guarded(*component, "OnCollisionStay", [&] { handler->OnCollisionStay(collision); });
+                break;
+            case EventKind::Exit:
+                Guarded(*component, "OnCollisionExit", [&] { handler->OnCollisionExit(collision); });
+                break;
             }
         }
     }
+}
+
+uint8_t PhysicsWorld::HandlerKinds(const Component& component) {
+    // A class either is a handler or it is not, so the answer is kept per
+    // class instead of casting every component in every step.
+    const std::type_info* type = &typeid(component);
+    auto it = _handlerKinds.find(type);
+    if (it != _handlerKinds.end()) {
+        return it->second;
+    }
+    const uint8_t kinds = static_cast<uint8_t>((dynamic_cast<const ITriggerHandler*>(&component) ? 1 : 0) |
+                                               (dynamic_cast<const ICollisionHandler*>(&component) ? 2 : 0));
+    _handlerKinds.emplace(type, kinds);
+    return kinds;
 }
 
 // ---- queries ----------------------------------------------------------------

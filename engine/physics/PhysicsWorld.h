@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <span>
+#include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@ class Collider;
 class GameObject;
 class Rigidbody;
 class BroadPhase;
+class Component;
 
 // The physics of one engine: every live collider and rigid body of its
 // scenes, the global settings (gravity, the layer collision matrix, whether
@@ -86,7 +88,7 @@ public:
     size_t ColliderCount() const;
     size_t BodyCount() const;
     // Pairs in contact (triggers included) after the last step.
-    size_t ContactCount() const { return _pairs.size(); }
+    size_t ContactCount() const;
 
 private:
     friend class Collider;
@@ -134,6 +136,8 @@ private:
         Vector3 impulse{0.0f}; // given to a
         Vector3 relativeVelocity{0.0f}; // b's velocity seen from a
     };
+    // Sorted by key.
+    using PairList = std::vector<std::pair<PairKey, PairRecord>>;
     enum class EventKind : uint8_t { Enter, Stay, Exit };
     struct Event {
         EventKind kind;
@@ -145,14 +149,18 @@ private:
     void Register(Rigidbody* body);
     void Unregister(Rigidbody* body);
     void Compact();
+    void Purge();
 
     void MoveBodies(float dt);
     void Snapshot();
     void FindCandidates();
     void Sweep();
-    void Narrow(std::map<PairKey, PairRecord>& current);
-    void Respond(std::map<PairKey, PairRecord>& current);
-    void Dispatch(std::map<PairKey, PairRecord>& current);
+    void Narrow(PairList& current);
+    void Respond(PairList& current);
+    void Dispatch(PairList& current);
+    static const PairRecord* Find(const PairList& pairs, PairKey key);
+    // Whether components of this class hear triggers (1) or collisions (2).
+    uint8_t HandlerKinds(const Component& component);
     void Deliver(const Event& event);
     void DeliverToSide(EventKind kind, bool trigger, Collider* self, Rigidbody* selfBody, Collider* other,
                        Rigidbody* otherBody, const ShapeContact& contact, Vector3 normal, Vector3 impulse,
@@ -184,10 +192,19 @@ private:
     std::vector<uint8_t> _moving;
     std::vector<std::pair<int, int>> _rawPairs;
     std::vector<WorldShape::Probe> _probes;
+    std::vector<std::pair<int, size_t>> _sweepWork;
     std::vector<Event> _events;
+    std::vector<Event> _enterEvents;
+    std::vector<Event> _stayEvents;
     std::unique_ptr<BroadPhase> _broadPhase;
 
-    std::map<PairKey, PairRecord> _pairs;
+    std::unordered_map<const std::type_info*, uint8_t> _handlerKinds;
+    std::vector<Component*> _receivers;
+    PairList _pairs;
+    PairList _current;
+    // Left the world since the last step; their contacts go before the next.
+    std::unordered_set<int> _removedColliders;
+    std::unordered_set<const Rigidbody*> _removedBodies;
 };
 
 } // namespace engine

@@ -335,13 +335,18 @@ void WebRequestService::Poll() {
 }
 
 void WebRequestService::WaitForActivity(int maxMilliseconds) {
-    const bool anyRunning = std::any_of(_impl->transfers.begin(), _impl->transfers.end(),
-                                        [](const auto& t) { return t->easy != nullptr && !t->finished; });
-    if (!anyRunning || maxMilliseconds <= 0) {
+    const auto active = std::count_if(_impl->transfers.begin(), _impl->transfers.end(),
+                                      [](const auto& t) { return t->easy != nullptr && !t->finished; });
+    if (active == 0 || maxMilliseconds <= 0) {
         return;
     }
     int running = 0;
     curl_multi_perform(_impl->multi, &running);
+    // A transfer that just finished leaves nothing to wait for: the next frame
+    // hands it over. Waiting now would only sit out the whole time.
+    if (running < active) {
+        return;
+    }
     int ready = 0;
     curl_multi_poll(_impl->multi, nullptr, 0, maxMilliseconds, &ready);
 }

@@ -476,7 +476,16 @@ bool GameServer::Listen() {
     }
     httplib::Server* raw = http.get();
     _http = std::move(http);
-    _thread = std::thread([raw] { raw->listen_after_bind(); });
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    _thread = std::thread([raw, ended] {
+        raw->listen_after_bind();
+        *ended = true;
+    });
+    // A stop that comes before the accept loop is running is lost and the loop
+    // would then wait for ever; so return only once it runs.
+    while (!raw->is_running() && !*ended) {
+        std::this_thread::yield();
+    }
     return true;
 }
 

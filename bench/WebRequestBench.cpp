@@ -36,7 +36,8 @@ static void BM_WebRequestLoopbackRoundTrip(benchmark::State& state) {
     int64_t frames = 0;
     for (auto _ : state) {
         bool done = false;
-        web.Send({engine::HttpMethod::Get, echo.Url("/v2/server_time")}, [&](const engine::WebResponse&) { done = true; });
+        web.Send({engine::HttpMethod::Get, echo.Url("/v2/server_time")},
+                 [&](const engine::WebResponse&) { done = true; });
         while (!done) {
             engine.Tick(1.0f / 60.0f);
             ++frames;

@@ -15,8 +15,7 @@ namespace {
 using testing::GameServerTestRig;
 
 // Counts the answers one call gets; a call must get exactly one.
-template <typename T>
-struct AnswerSpy {
+template <typename T> struct AnswerSpy {
     int calls = 0;
     std::optional<ServerResult<T>> last;
     GameServerClient::Callback<T> Callback() {
@@ -137,8 +136,8 @@ TEST(GameServerClient, ForeignAnswersMapToErrors) {
         {"success that is not JSON", 200, "OK", "<html>", ServerErrorKind::BadAnswer, ServerStatus::Unknown,
          "Unreadable answer from the game server", 1},
         {"success of the wrong shape", 200, "OK", R"({"epoch_seconds":"soon"})", ServerErrorKind::BadAnswer,
-         ServerStatus::Unknown, "Unreadable answer from the game server: member \"epoch_seconds\" must be a whole number",
-         1},
+         ServerStatus::Unknown,
+         "Unreadable answer from the game server: member \"epoch_seconds\" must be a whole number", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

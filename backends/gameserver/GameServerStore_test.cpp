@@ -30,20 +30,24 @@ TEST(GameServerStore, StateSurvivesAServerRestartOnTheSameFile) {
         GameServerTestRig rig([&](GameServerSettings& s) { s.databasePath = db; });
         ASSERT_TRUE(rig.Started());
         auto client = rig.NewClient();
-        session = rig.Await<AuthSession>([&](auto cb) { client->AuthenticateDevice("device-restart-01", true, cb); })
-                      .Value();
+        session =
+            rig.Await<AuthSession>([&](auto cb) { client->AuthenticateDevice("device-restart-01", true, cb); }).Value();
         version = rig.Await<std::vector<StorageObjectAck>>([&](auto cb) {
                          client->WriteStorageObjects({{"PlayerData", "MetaData", "{\"rank\":4}", ""}}, cb);
-                     }).Value().front().version;
-        ASSERT_TRUE(rig.Await<LeaderboardRecord>([&](auto cb) { client->WriteLeaderboardRecord("raid_global", 77, cb); })
-                        .Ok());
+                     })
+                      .Value()
+                      .front()
+                      .version;
+        ASSERT_TRUE(
+            rig.Await<LeaderboardRecord>([&](auto cb) { client->WriteLeaderboardRecord("raid_global", 77, cb); }).Ok());
     }
     GameServerTestRig rig([&](GameServerSettings& s) { s.databasePath = db; });
     ASSERT_TRUE(rig.Started());
     auto client = rig.NewClient();
     client->SetSession(session);
-    auto read = rig.Await<std::vector<StorageObject>>(
-        [&](auto cb) { client->ReadStorageObjects({{"PlayerData", "MetaData", ""}}, cb); });
+    auto read = rig.Await<std::vector<StorageObject>>([&](auto cb) {
+        client->ReadStorageObjects({{"PlayerData", "MetaData", ""}}, cb);
+    });
     ASSERT_TRUE(read.Ok()) << read.error.ToString();
     ASSERT_EQ(read.Value().size(), 1u);
     EXPECT_EQ(read.Value()[0].value, "{\"rank\":4}");
@@ -100,21 +104,25 @@ TEST(GameServerStore, ClientTextNeverChangesWhatAStatementDoes) {
     GameServerTestRig rig;
     ASSERT_TRUE(rig.Started());
     auto client = rig.NewClient();
-    ASSERT_TRUE(rig.Await<AuthSession>([&](auto cb) { client->AuthenticateDevice("device-'; DROP TABLE users;--", true, cb); })
-                    .Ok());
+    ASSERT_TRUE(
+        rig.Await<AuthSession>([&](auto cb) { client->AuthenticateDevice("device-'; DROP TABLE users;--", true, cb); })
+            .Ok());
     const std::string key = "x' OR '1'='1";
     ASSERT_TRUE(rig.Await<std::vector<StorageObjectAck>>([&](auto cb) {
                        client->WriteStorageObjects({{"PlayerData", key, "it's \"quoted\"", ""}}, cb);
-                   }).Ok());
-    auto read = rig.Await<std::vector<StorageObject>>(
-        [&](auto cb) { client->ReadStorageObjects({{"PlayerData", key, ""}, {"PlayerData", "x", ""}}, cb); });
+                   })
+                    .Ok());
+    auto read = rig.Await<std::vector<StorageObject>>([&](auto cb) {
+        client->ReadStorageObjects({{"PlayerData", key, ""}, {"PlayerData", "x", ""}}, cb);
+    });
     ASSERT_EQ(read.Value().size(), 1u);
     EXPECT_EQ(read.Value()[0].key, key);
     EXPECT_EQ(read.Value()[0].value, "it's \"quoted\"");
     auto again = rig.NewClient();
-    EXPECT_FALSE(rig.Await<AuthSession>([&](auto cb) { again->AuthenticateDevice("device-'; DROP TABLE users;--", true, cb); })
-                     .Value()
-                     .created);
+    EXPECT_FALSE(
+        rig.Await<AuthSession>([&](auto cb) { again->AuthenticateDevice("device-'; DROP TABLE users;--", true, cb); })
+            .Value()
+            .created);
 }
 
 } // namespace

@@ -10,11 +10,9 @@ namespace backends {
 namespace {
 
 // ServerNone answers become Task<void>.
-template <typename T>
-using TaskValue = std::conditional_t<std::is_same_v<T, ServerNone>, void, T>;
+template <typename T> using TaskValue = std::conditional_t<std::is_same_v<T, ServerNone>, void, T>;
 
-template <typename T>
-using Starter = std::function<ServerCallId(GameServerClient::Callback<T>)>;
+template <typename T> using Starter = std::function<ServerCallId(GameServerClient::Callback<T>)>;
 
 template <typename T>
 kit::Task<TaskValue<T>> Run(GameServerClient& client, const kit::CancellationToken& token, const Starter<T>& start) {
@@ -46,7 +44,8 @@ kit::Task<TaskValue<T>> Run(GameServerClient& client, const kit::CancellationTok
 
 kit::Task<AuthSession> GameServerTasks::AuthenticateDevice(std::string deviceId, bool create,
                                                            kit::CancellationToken token, ServerCallOptions options) {
-    return Run<AuthSession>(_client, token, [&](auto cb) { return _client.AuthenticateDevice(deviceId, create, cb, options); });
+    return Run<AuthSession>(_client, token,
+                            [&](auto cb) { return _client.AuthenticateDevice(deviceId, create, cb, options); });
 }
 
 kit::Task<AuthSession> GameServerTasks::AuthenticateProvider(IdentityProvider provider, std::string providerToken,

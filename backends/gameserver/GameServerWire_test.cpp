@@ -39,14 +39,16 @@ TEST(GameServerWire, ReadersCheckTypesAndRanges) {
 
 TEST(GameServerWire, AnUnsetVersionAndAnEmptyOneStayApart) {
     // "Seen none" and "write whatever is there" mean different things to the server.
-    for (auto version : {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("7")}) {
+    for (auto version :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("7")}) {
         StorageObjectWrite write{"PlayerData", "MetaData", "{}", version, StoragePermissionRead::PublicRead};
         auto back = GameServerWire::ReadWrite(Json::parse(GameServerWire::ToJson(write).dump()));
         EXPECT_EQ(back.version, version);
         EXPECT_EQ(back.permissionRead, StoragePermissionRead::PublicRead);
     }
-    EXPECT_THROW(GameServerWire::ReadWrite(Json::parse(R"({"collection":"c","key":"k","value":"v","permission_read":0})")),
-                 WireError);
+    EXPECT_THROW(
+        GameServerWire::ReadWrite(Json::parse(R"({"collection":"c","key":"k","value":"v","permission_read":0})")),
+        WireError);
 }
 
 } // namespace

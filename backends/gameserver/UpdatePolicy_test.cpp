@@ -15,10 +15,19 @@ TEST(UpdatePolicy, ComparesDottedVersionsByNumber) {
         std::optional<int> result;
     };
     const Case cases[] = {
-        {"1.2.3", "1.2.3", 0}, {"1.2", "1.2.0", 0},     {"1.10", "1.9", 1},   {"1.9", "1.10", -1},
-        {"2", "1.99.99", 1},   {"0.0.1", "0.0.0", 1},   {"1.2.3", "1.2.4", -1}, {"1..2", "1.2", std::nullopt},
-        {"", "1", std::nullopt}, {"1.2-beta", "1.2", std::nullopt}, {"v1", "1", std::nullopt},
-        {"1.2.", "1.2", std::nullopt}, {"1234567890", "1", std::nullopt},
+        {"1.2.3", "1.2.3", 0},
+        {"1.2", "1.2.0", 0},
+        {"1.10", "1.9", 1},
+        {"1.9", "1.10", -1},
+        {"2", "1.99.99", 1},
+        {"0.0.1", "0.0.0", 1},
+        {"1.2.3", "1.2.4", -1},
+        {"1..2", "1.2", std::nullopt},
+        {"", "1", std::nullopt},
+        {"1.2-beta", "1.2", std::nullopt},
+        {"v1", "1", std::nullopt},
+        {"1.2.", "1.2", std::nullopt},
+        {"1234567890", "1", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a + " vs " + c.b);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,16 @@ constexpr const char* Catalogue = R"({
   ],
   "segments": [ { "id": "seg_all", "name": "All Users" }, { "id": "seg_payers", "name": "Payers" } ]
 })";
+
+// The store starts only once a delegate is set; this one just counts the start.
+struct RecordingStoreDelegate : IPurchaseDelegate {
+    int initialized = 0;
+    void OnInitializeSuccess() override { ++initialized; }
+    void OnInitializeFailure(StoreInitializationFailureReason) override {}
+    void OnPurchaseComplete(const ProductReceivedInfo&, const PurchaseValidation&) override {}
+    void OnPurchaseFailure(PellanPurchaseFailureReason, const ProductReceivedInfo*, const std::string&) override {}
+    void OnIAPProductsListChanged(const std::vector<std::string>&) override {}
+};
 
 // Records what the start-up event delivered and on which frame.
 struct StartupSpy {
@@ -394,6 +405,33 @@ TEST(LocalPublisherSdk, SettingsComeFromTheShippedFileAndTheDataFolder) {
     EXPECT_EQ(s.startupFrames, 2);
     EXPECT_FALSE(s.iapEnabled);
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
+}
+
+
+TEST(LocalPublisherSdk, TheShippedDataLoadsWithoutAComplaint) {
+    engine::Engine loop;
+    kit::testing::TempDir data;
+    engine::ApplicationSettings app;
+    app.persistentDataPath = data / "data";
+    app.assetsPath = (std::filesystem::path(__FILE__).parent_path() / "../../assets").lexically_normal().string();
+    loop.Service<engine::ApplicationService>().Configure(app);
+    kit::LogCapture log;
+    PublisherSdkSettings settings = LocalPublisherSdk::LoadSettings(loop);
+    LocalPublisherSdk sdk(loop, settings);
+    sdk.Initialize();
+    RecordingStoreDelegate store;
+    sdk.Store().SetPurchaseDelegate(&store);
+    loop.Run(settings.startupFrames + settings.storeInitFrames + 2, SdkTestbed::Dt);
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+    EXPECT_EQ(log.Count(kit::LogLevel::Warning), 0u);
+    EXPECT_TRUE(sdk.IsInitialized());
+    EXPECT_TRUE(sdk.Store().IsInitialized());
+    EXPECT_FALSE(sdk.Store().ProductIds().empty());
+    EXPECT_FALSE(sdk.LocalCrossPromo().Campaigns().empty());
+    EXPECT_EQ(sdk.Localization().CurrentLanguage(), "EN");
+    EXPECT_EQ(sdk.Localization().Translate("shop_buy"), "Buy");
+    EXPECT_EQ(sdk.GetPlayerCohorts(), std::vector<std::string>{"control"});
+    sdk.Store().SetPurchaseDelegate(nullptr);
 }
 
 } // namespace

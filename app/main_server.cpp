@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = backends::GameServerCommandLine::Parse(args);
     if (!parsed.Ok()) {
-        std::fprintf(stderr, "game_server: %s\n%s", parsed.error.c_str(), backends::GameServerCommandLine::Usage().c_str());
+        std::fprintf(stderr, "game_server: %s\n%s", parsed.error.c_str(),
+                     backends::GameServerCommandLine::Usage().c_str());
         return 2;
     }
     if (parsed.options.help) {

@@ -68,7 +68,8 @@ struct GameServer::Routes {
 
     std::string NewSession(const std::string& userId) {
         std::string token = server._tokens->Hex(32);
-        server._store->AddSession(Sha256::HexHash(token), userId, server.Now() + server._settings.sessionLifetimeSeconds);
+        server._store->AddSession(Sha256::HexHash(token), userId,
+                                  server.Now() + server._settings.sessionLifetimeSeconds);
         return token;
     }
 
@@ -92,9 +93,9 @@ struct GameServer::Routes {
         auto result = SignInToken::Verify(token, server._settings.signInSecret, provider, server._settings.audience,
                                           server.Now());
         if (!result.Ok()) {
-            throw ApiFailure(refusal, "The " + std::string(IdentityProviderName(provider)) +
-                                          " sign-in token was not accepted: " +
-                                          std::string(TokenCheckText(result.check)));
+            throw ApiFailure(refusal,
+                             "The " + std::string(IdentityProviderName(provider)) +
+                                 " sign-in token was not accepted: " + std::string(TokenCheckText(result.check)));
         }
         return result.claims;
     }
@@ -198,8 +199,8 @@ struct GameServer::Routes {
             const std::string token = GameServerWire::String(call.body, "token");
             const bool create = GameServerWire::Bool(call.body, "create", true);
             auto claims = CheckProviderToken(provider, token, ServerStatus::Unauthenticated);
-            auto user = server._store->Authenticate(std::string(IdentityProviderName(provider)), claims.subject,
-                                                    create, server.Now());
+            auto user = server._store->Authenticate(std::string(IdentityProviderName(provider)), claims.subject, create,
+                                                    server.Now());
             return GameServerWire::ToJson(AuthSession{NewSession(user.userId), user.userId, user.created});
         });
 
@@ -332,7 +333,8 @@ struct GameServer::Routes {
                 size_t start = 0;
                 while (start <= owners.size()) {
                     size_t comma = owners.find(',', start);
-                    std::string owner = owners.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                    std::string owner =
+                        owners.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
                     if (!owner.empty()) {
                         query.ownerIds.push_back(owner);
                     }
@@ -369,8 +371,7 @@ struct GameServer::Routes {
 
         // Open to everyone, like any time service: the trusted clock asks it
         // with a plain GET before any session exists.
-        Add(http, "GET", "/v2/server_time", false,
-            [this](Call&) { return Json{{"epoch_seconds", server.Now()}}; });
+        Add(http, "GET", "/v2/server_time", false, [this](Call&) { return Json{{"epoch_seconds", server.Now()}}; });
 
         httplib::Server::HandlerWithResponse onError = [](const httplib::Request& req, httplib::Response& res) {
             if (!res.body.empty()) {
@@ -389,10 +390,13 @@ struct GameServer::Routes {
 GameServer::GameServer(GameServerSettings settings)
     : _settings(std::move(settings)), _tokens(std::make_unique<TokenSource>(_settings.randomSeed)),
       _routes(std::make_unique<Routes>(Routes{*this})) {
-    _store = std::make_unique<GameServerStore>(*_tokens, [this](const std::string& m) { Log(kit::LogLevel::Error, m); });
+    _store =
+        std::make_unique<GameServerStore>(*_tokens, [this](const std::string& m) { Log(kit::LogLevel::Error, m); });
 }
 
-GameServer::~GameServer() { Stop(); }
+GameServer::~GameServer() {
+    Stop();
+}
 
 int64_t GameServer::Now() const {
     if (_settings.clock) {
@@ -402,7 +406,9 @@ int64_t GameServer::Now() const {
         .count();
 }
 
-std::string GameServer::BaseUrl() const { return std::string("http://") + Host + ":" + std::to_string(_port); }
+std::string GameServer::BaseUrl() const {
+    return std::string("http://") + Host + ":" + std::to_string(_port);
+}
 
 void GameServer::Log(kit::LogLevel level, const std::string& message) {
     std::lock_guard lock(_logMutex);
@@ -476,7 +482,16 @@ bool GameServer::Listen() {
     }
     httplib::Server* raw = http.get();
     _http = std::move(http);
-    _thread = std::thread([raw] { raw->listen_after_bind(); });
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    _thread = std::thread([raw, ended] {
+        raw->listen_after_bind();
+        *ended = true;
+    });
+    // A stop that comes before the accept loop is running is lost and the loop
+    // would then wait for ever; so return only once it runs.
+    while (!raw->is_running() && !*ended) {
+        std::this_thread::yield();
+    }
     return true;
 }
 

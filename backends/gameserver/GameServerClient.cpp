@@ -105,8 +105,7 @@ Finish Typed(GameServerClient::Callback<T> callback, Parse parse, std::string wh
     };
 }
 
-template <typename T, typename Read>
-std::vector<T> ReadList(const Json& body, const char* member, Read read) {
+template <typename T, typename Read> std::vector<T> ReadList(const Json& body, const char* member, Read read) {
     GameServerWire::RequireObject(body, "answer");
     std::vector<T> out;
     for (const auto& item : GameServerWire::Array(body, member)) {
@@ -259,10 +258,18 @@ GameServerClient::~GameServerClient() {
     _impl->calls.clear();
 }
 
-const std::string& GameServerClient::BaseUrl() const { return _impl->settings.baseUrl; }
-bool GameServerClient::HasSession() const { return _impl->hasSession; }
-const AuthSession& GameServerClient::Session() const { return _impl->session; }
-const std::string& GameServerClient::UserId() const { return _impl->session.userId; }
+const std::string& GameServerClient::BaseUrl() const {
+    return _impl->settings.baseUrl;
+}
+bool GameServerClient::HasSession() const {
+    return _impl->hasSession;
+}
+const AuthSession& GameServerClient::Session() const {
+    return _impl->session;
+}
+const std::string& GameServerClient::UserId() const {
+    return _impl->session.userId;
+}
 
 void GameServerClient::SetSession(AuthSession session) {
     _impl->session = std::move(session);
@@ -349,9 +356,9 @@ ServerCallId GameServerClient::MergeAccounts(const AuthSession& other, AccountMe
         },
         "account merge");
     if (keep == AccountMergeOption::Cancel) {
-        return _impl->Refuse(MakeError(ServerErrorKind::Api, ServerStatus::InvalidArgument, 0,
-                                       "A cancelled merge has nothing to merge"),
-                             std::move(finish));
+        return _impl->Refuse(
+            MakeError(ServerErrorKind::Api, ServerStatus::InvalidArgument, 0, "A cancelled merge has nothing to merge"),
+            std::move(finish));
     }
     Json body = {{"other_token", other.token}, {"keep", keep == AccountMergeOption::KeepCurrent ? "current" : "other"}};
     return _impl->Start(engine::HttpMethod::Post, "/v2/account/merge", body, options, std::move(finish));
@@ -364,11 +371,12 @@ ServerCallId GameServerClient::ReadStorageObjects(std::vector<StorageObjectId> i
     for (const auto& id : ids) {
         list.push_back(GameServerWire::ToJson(id));
     }
-    return _impl->Start(engine::HttpMethod::Post, "/v2/storage/read", Json{{"object_ids", list}}, options,
-                        Typed<std::vector<StorageObject>>(
-                            std::move(callback),
-                            [](const Json& j) { return ReadList<StorageObject>(j, "objects", &GameServerWire::ReadObject); },
-                            "storage read"));
+    return _impl->Start(
+        engine::HttpMethod::Post, "/v2/storage/read", Json{{"object_ids", list}}, options,
+        Typed<std::vector<StorageObject>>(
+            std::move(callback),
+            [](const Json& j) { return ReadList<StorageObject>(j, "objects", &GameServerWire::ReadObject); },
+            "storage read"));
 }
 
 ServerCallId GameServerClient::WriteStorageObjects(std::vector<StorageObjectWrite> writes,
@@ -378,11 +386,12 @@ ServerCallId GameServerClient::WriteStorageObjects(std::vector<StorageObjectWrit
     for (const auto& write : writes) {
         list.push_back(GameServerWire::ToJson(write));
     }
-    return _impl->Start(engine::HttpMethod::Put, "/v2/storage", Json{{"objects", list}}, options,
-                        Typed<std::vector<StorageObjectAck>>(
-                            std::move(callback),
-                            [](const Json& j) { return ReadList<StorageObjectAck>(j, "acks", &GameServerWire::ReadAck); },
-                            "storage write"));
+    return _impl->Start(
+        engine::HttpMethod::Put, "/v2/storage", Json{{"objects", list}}, options,
+        Typed<std::vector<StorageObjectAck>>(
+            std::move(callback),
+            [](const Json& j) { return ReadList<StorageObjectAck>(j, "acks", &GameServerWire::ReadAck); },
+            "storage write"));
 }
 
 ServerCallId GameServerClient::DeleteStorageObjects(std::vector<StorageObjectDelete> deletes,
@@ -397,9 +406,9 @@ ServerCallId GameServerClient::DeleteStorageObjects(std::vector<StorageObjectDel
 
 ServerCallId GameServerClient::WriteLeaderboardRecord(const std::string& leaderboardId, int64_t score,
                                                       Callback<LeaderboardRecord> callback, ServerCallOptions options) {
-    return _impl->Start(engine::HttpMethod::Post, "/v2/leaderboard/" + Encode(leaderboardId), Json{{"score", score}},
-                        options,
-                        Typed<LeaderboardRecord>(std::move(callback), &GameServerWire::ReadRecord, "leaderboard write"));
+    return _impl->Start(
+        engine::HttpMethod::Post, "/v2/leaderboard/" + Encode(leaderboardId), Json{{"score", score}}, options,
+        Typed<LeaderboardRecord>(std::move(callback), &GameServerWire::ReadRecord, "leaderboard write"));
 }
 
 ServerCallId GameServerClient::ListLeaderboardRecords(const std::string& leaderboardId, const LeaderboardQuery& query,
@@ -415,16 +424,16 @@ ServerCallId GameServerClient::ListLeaderboardRecords(const std::string& leaderb
         }
         path += "&owner_ids=" + Encode(owners);
     }
-    return _impl->Start(engine::HttpMethod::Get, path, std::nullopt, options,
-                        Typed<LeaderboardRecordList>(std::move(callback), &GameServerWire::ReadRecordList,
-                                                     "leaderboard list"));
+    return _impl->Start(
+        engine::HttpMethod::Get, path, std::nullopt, options,
+        Typed<LeaderboardRecordList>(std::move(callback), &GameServerWire::ReadRecordList, "leaderboard list"));
 }
 
 ServerCallId GameServerClient::CheckForUpdate(const UpdateCheckRequest& request, Callback<UpdateCheckResponse> callback,
                                               ServerCallOptions options) {
-    return _impl->Start(engine::HttpMethod::Post, "/v2/update_check", GameServerWire::ToJson(request), options,
-                        Typed<UpdateCheckResponse>(std::move(callback), &GameServerWire::ReadUpdateCheckResponse,
-                                                   "update check"));
+    return _impl->Start(
+        engine::HttpMethod::Post, "/v2/update_check", GameServerWire::ToJson(request), options,
+        Typed<UpdateCheckResponse>(std::move(callback), &GameServerWire::ReadUpdateCheckResponse, "update check"));
 }
 
 ServerCallId GameServerClient::GetServerTime(Callback<int64_t> callback, ServerCallOptions options) {
@@ -452,9 +461,13 @@ void GameServerClient::Cancel(ServerCallId id) {
     _impl->Deliver(id, answer);
 }
 
-size_t GameServerClient::PendingCalls() const { return _impl->calls.size(); }
+size_t GameServerClient::PendingCalls() const {
+    return _impl->calls.size();
+}
 
-void GameServerClient::SetAnswerDelayFrames(int frames) { _impl->delayFrames = std::max(frames, 0); }
+void GameServerClient::SetAnswerDelayFrames(int frames) {
+    _impl->delayFrames = std::max(frames, 0);
+}
 
 size_t GameServerClient::HeldAnswers() const {
     return static_cast<size_t>(

@@ -17,8 +17,7 @@
 namespace backends {
 
 // The answer of one call: a value, or the error that took its place.
-template <typename T>
-struct ServerResult {
+template <typename T> struct ServerResult {
     std::optional<T> value;
     ServerError error;
 
@@ -49,8 +48,7 @@ using ServerCallId = uint64_t;
 // The client must not outlive the main loop it was made with.
 class GameServerClient {
 public:
-    template <typename T>
-    using Callback = std::function<void(const ServerResult<T>&)>;
+    template <typename T> using Callback = std::function<void(const ServerResult<T>&)>;
 
     GameServerClient(kit::MainLoop& loop, GameServerClientSettings settings);
     ~GameServerClient();

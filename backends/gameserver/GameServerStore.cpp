@@ -44,7 +44,9 @@ CREATE INDEX IF NOT EXISTS leaderboard_by_rank ON leaderboard_records(leaderboar
 CREATE INDEX IF NOT EXISTS leaderboard_by_owner ON leaderboard_records(owner_id);
 )sql";
 
-std::string ObjectName(const std::string& collection, const std::string& key) { return collection + "/" + key; }
+std::string ObjectName(const std::string& collection, const std::string& key) {
+    return collection + "/" + key;
+}
 
 } // namespace
 
@@ -103,7 +105,9 @@ bool GameServerStore::Open(const std::string& path, std::string& error) {
     }
 }
 
-void GameServerStore::Close() { _db->Close(); }
+void GameServerStore::Close() {
+    _db->Close();
+}
 
 void GameServerStore::StorageFailure(const std::exception& e) {
     if (_logError) {
@@ -126,9 +130,13 @@ int64_t GameServerStore::Counter(const char* name) {
 
 // Versions only need to differ from every earlier one of the same object; a
 // server-wide counter does that even across a delete and a re-create.
-std::string GameServerStore::NextVersion() { return std::to_string(Counter("next_version")); }
+std::string GameServerStore::NextVersion() {
+    return std::to_string(Counter("next_version"));
+}
 
-int64_t GameServerStore::NextSequence() { return Counter("next_sequence"); }
+int64_t GameServerStore::NextSequence() {
+    return Counter("next_sequence");
+}
 
 GameServerStore::Authenticated GameServerStore::Authenticate(const std::string& provider, const std::string& subject,
                                                              bool create, int64_t now) {
@@ -193,7 +201,8 @@ ServerAccount GameServerStore::Account(const std::string& userId) {
         }
         account.userId = userId;
         account.createTime = user.Int(0);
-        SqliteStatement ids(*_db, "SELECT provider, subject FROM identities WHERE user_id = ? ORDER BY provider, subject");
+        SqliteStatement ids(*_db,
+                            "SELECT provider, subject FROM identities WHERE user_id = ? ORDER BY provider, subject");
         ids.Bind(1, userId);
         while (ids.Step()) {
             const std::string provider = ids.Text(0);
@@ -322,8 +331,8 @@ std::vector<StorageObject> GameServerStore::Read(const std::string& callerId, co
             if (owner != callerId && permission != StoragePermissionRead::PublicRead) {
                 continue;
             }
-            out.push_back({id.collection, id.key, owner, find.Text(0), find.Text(1), permission, find.Int(3),
-                           find.Int(4)});
+            out.push_back(
+                {id.collection, id.key, owner, find.Text(0), find.Text(1), permission, find.Int(3), find.Int(4)});
         }
         return out;
     } catch (const SqliteError& e) {
@@ -363,8 +372,9 @@ std::vector<StorageObjectAck> GameServerStore::Write(const std::string& callerId
                     .Bind(7, write.key)
                     .Run();
             } else {
-                SqliteStatement insert(*_db, "INSERT INTO storage (user_id, collection, key, value, version, "
-                                             "permission_read, create_time, update_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+                SqliteStatement insert(*_db,
+                                       "INSERT INTO storage (user_id, collection, key, value, version, "
+                                       "permission_read, create_time, update_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
                 insert.Bind(1, callerId)
                     .Bind(2, write.collection)
                     .Bind(3, write.key)
@@ -388,7 +398,8 @@ void GameServerStore::Delete(const std::string& callerId, const std::vector<Stor
     try {
         SqliteTransaction tx(*_db);
         for (const auto& d : deletes) {
-            SqliteStatement current(*_db, "SELECT version FROM storage WHERE user_id = ? AND collection = ? AND key = ?");
+            SqliteStatement current(*_db,
+                                    "SELECT version FROM storage WHERE user_id = ? AND collection = ? AND key = ?");
             current.Bind(1, callerId).Bind(2, d.collection).Bind(3, d.key);
             const std::string currentVersion = current.Step() ? current.Text(0) : std::string();
             if (d.version && *d.version != currentVersion) {

@@ -117,9 +117,8 @@ AuthSession GameServerWire::ReadSession(const Json& json) {
 }
 
 Json GameServerWire::ToJson(const ServerAccount& account) {
-    return {{"user_id", account.userId},         {"create_time", account.createTime},
-            {"devices", account.deviceIds},      {"apple_id", account.appleId},
-            {"google_id", account.googleId},     {"facebook_id", account.facebookId},
+    return {{"user_id", account.userId},   {"create_time", account.createTime}, {"devices", account.deviceIds},
+            {"apple_id", account.appleId}, {"google_id", account.googleId},     {"facebook_id", account.facebookId},
             {"email", account.email}};
 }
 
@@ -150,14 +149,10 @@ StorageObjectId GameServerWire::ReadObjectId(const Json& json) {
 }
 
 Json GameServerWire::ToJson(const StorageObject& object) {
-    return {{"collection", object.collection},
-            {"key", object.key},
-            {"user_id", object.userId},
-            {"value", object.value},
-            {"version", object.version},
-            {"permission_read", static_cast<int>(object.permissionRead)},
-            {"create_time", object.createTime},
-            {"update_time", object.updateTime}};
+    return {{"collection", object.collection},  {"key", object.key},
+            {"user_id", object.userId},         {"value", object.value},
+            {"version", object.version},        {"permission_read", static_cast<int>(object.permissionRead)},
+            {"create_time", object.createTime}, {"update_time", object.updateTime}};
 }
 
 StorageObject GameServerWire::ReadObject(const Json& json) {

@@ -124,9 +124,11 @@ TEST_F(GameServerTest, EveryCallButAuthenticationAndTimeNeedsAValidSession) {
              c.ReadStorageObjects({{"PlayerData", "MetaData", ""}}, [=](auto& r) { done(r.error); });
          }},
         {"storage write",
-         [](GameServerClient& c, auto done) { c.WriteStorageObjects({Meta("{}", std::nullopt)}, [=](auto& r) { done(r.error); }); }},
-        {"leaderboard",
-         [](GameServerClient& c, auto done) { c.WriteLeaderboardRecord("raid_global", 5, [=](auto& r) { done(r.error); }); }},
+         [](GameServerClient& c, auto done) {
+             c.WriteStorageObjects({Meta("{}", std::nullopt)}, [=](auto& r) { done(r.error); });
+         }},
+        {"leaderboard", [](GameServerClient& c,
+                           auto done) { c.WriteLeaderboardRecord("raid_global", 5, [=](auto& r) { done(r.error); }); }},
         {"update check",
          [](GameServerClient& c, auto done) {
              c.CheckForUpdate({UpdateCheckPlatform::ANDROID, "1.0.0"}, [=](auto& r) { done(r.error); });
@@ -180,7 +182,8 @@ TEST_F(GameServerTest, ProviderTokensAreCheckedByTheServer) {
         auto signIn = rig.Await<AuthSession>(
             [&](auto cb) { stranger->AuthenticateProvider(IdentityProvider::Google, c.token, true, cb); });
         EXPECT_EQ(signIn.error.status, ServerStatus::Unauthenticated);
-        auto link = rig.Await<ServerNone>([&](auto cb) { device->LinkProvider(IdentityProvider::Google, c.token, cb); });
+        auto link =
+            rig.Await<ServerNone>([&](auto cb) { device->LinkProvider(IdentityProvider::Google, c.token, cb); });
         EXPECT_EQ(link.error.status, ServerStatus::InvalidArgument);
         EXPECT_FALSE(link.error.IsVersionMismatch());
     }
@@ -296,9 +299,10 @@ TEST_F(GameServerTest, ABatchWithOneStaleObjectWritesNothing) {
 TEST_F(GameServerTest, OtherPlayersReadOnlyPublicObjects) {
     auto alice = SignedInDevice("device-0000-alice");
     auto bob = SignedInDevice("device-0000-bobby");
-    ASSERT_TRUE(Write(*alice, {Meta("{\"name\":\"Alice\"}", ""),
-                               {"PlayerData", "PlayerProfileData", "{\"secret\":1}", "", StoragePermissionRead::OwnerRead}})
-                    .Ok());
+    ASSERT_TRUE(
+        Write(*alice, {Meta("{\"name\":\"Alice\"}", ""),
+                       {"PlayerData", "PlayerProfileData", "{\"secret\":1}", "", StoragePermissionRead::OwnerRead}})
+            .Ok());
     const std::vector<StorageObjectId> aliceObjects = {{"PlayerData", "MetaData", alice->UserId()},
                                                        {"PlayerData", "PlayerProfileData", alice->UserId()},
                                                        {"PlayerData", "Missing", alice->UserId()}};
@@ -317,7 +321,8 @@ TEST_F(GameServerTest, OtherPlayersReadOnlyPublicObjects) {
     ASSERT_TRUE(Write(*bob, {Meta("{\"name\":\"Bob\"}", std::nullopt)}).Ok());
     ASSERT_TRUE(rig.Await<ServerNone>([&](auto cb) {
                        bob->DeleteStorageObjects({{"PlayerData", "PlayerProfileData", std::nullopt}}, cb);
-                   }).Ok());
+                   })
+                    .Ok());
     auto after = Read(*alice, aliceObjects);
     ASSERT_EQ(after.Value().size(), 2u);
     EXPECT_EQ(after.Value()[0].value, "{\"name\":\"Alice\"}");
@@ -327,8 +332,9 @@ TEST_F(GameServerTest, DeletesFollowTheVersionRules) {
     auto client = SignedInDevice("device-0000-delet");
     const std::string v1 = Write(*client, {Meta("{}", "")}).Value().front().version;
     auto del = [&](std::optional<std::string> version) {
-        return rig.Await<ServerNone>(
-            [&](auto cb) { client->DeleteStorageObjects({{"PlayerData", "MetaData", version}}, cb); });
+        return rig.Await<ServerNone>([&](auto cb) {
+            client->DeleteStorageObjects({{"PlayerData", "MetaData", version}}, cb);
+        });
     };
     EXPECT_TRUE(del(std::string("other")).error.IsVersionMismatch());
     EXPECT_EQ(VersionOf(*client, "MetaData"), v1);
@@ -345,7 +351,8 @@ TEST_F(GameServerTest, LinkingAnIdentityOwnedByAnotherAccountOffersAMerge) {
         // The other account: an old phone that linked the Play Games identity.
         auto oldPhone = SignedInDevice("device-old-phone-" + tag);
         const std::string token = GoogleToken("g-merge-" + tag);
-        ASSERT_TRUE(rig.Await<ServerNone>([&](auto cb) { oldPhone->LinkProvider(IdentityProvider::Google, token, cb); }).Ok());
+        ASSERT_TRUE(
+            rig.Await<ServerNone>([&](auto cb) { oldPhone->LinkProvider(IdentityProvider::Google, token, cb); }).Ok());
         ASSERT_TRUE(Write(*oldPhone, {Meta("{\"who\":\"old\"}", "")}).Ok());
         const std::string oldUser = oldPhone->UserId();
 
@@ -362,9 +369,9 @@ TEST_F(GameServerTest, LinkingAnIdentityOwnedByAnotherAccountOffersAMerge) {
 
         // A second client signed in as the identity's account, as the merge needs.
         auto other = rig.NewClient();
-        ASSERT_TRUE(rig.Await<AuthSession>([&](auto cb) {
-                           other->AuthenticateProvider(IdentityProvider::Google, token, false, cb);
-                       }).Ok());
+        ASSERT_TRUE(rig.Await<AuthSession>(
+                           [&](auto cb) { other->AuthenticateProvider(IdentityProvider::Google, token, false, cb); })
+                        .Ok());
         EXPECT_EQ(other->UserId(), oldUser);
         auto otherProfile = Read(*device, {{"PlayerData", "MetaData", other->UserId()}});
         ASSERT_EQ(otherProfile.Value().size(), 1u) << "the other account's public profile is readable for the choice";
@@ -396,8 +403,8 @@ TEST_F(GameServerTest, LinkingAnIdentityOwnedByAnotherAccountOffersAMerge) {
 TEST_F(GameServerTest, MergeNeedsTwoDifferentSignedInAccounts) {
     auto device = SignedInDevice("device-0000-merge");
     AuthSession bogus{"not-a-session", "someone"};
-    auto withBogus = rig.Await<AuthSession>(
-        [&](auto cb) { device->MergeAccounts(bogus, AccountMergeOption::KeepOther, cb); });
+    auto withBogus =
+        rig.Await<AuthSession>([&](auto cb) { device->MergeAccounts(bogus, AccountMergeOption::KeepOther, cb); });
     EXPECT_EQ(withBogus.error.status, ServerStatus::InvalidArgument);
     auto withSelf = rig.Await<AuthSession>(
         [&](auto cb) { device->MergeAccounts(device->Session(), AccountMergeOption::KeepOther, cb); });
@@ -410,13 +417,16 @@ TEST_F(GameServerTest, UnlinkingNeverLeavesAnAccountWithoutIdentity) {
     auto googleOnly = rig.NewClient();
     ASSERT_TRUE(rig.Await<AuthSession>([&](auto cb) {
                        googleOnly->AuthenticateProvider(IdentityProvider::Google, token, std::nullopt, cb);
-                   }).Value().created);
+                   })
+                    .Value()
+                    .created);
     auto last = rig.Await<ServerNone>([&](auto cb) { googleOnly->UnlinkProvider(IdentityProvider::Google, "", cb); });
     EXPECT_EQ(last.error.status, ServerStatus::FailedPrecondition);
 
     auto device = SignedInDevice("device-0000-unlnk");
     const std::string other = GoogleToken("g-device-identity");
-    ASSERT_TRUE(rig.Await<ServerNone>([&](auto cb) { device->LinkProvider(IdentityProvider::Google, other, cb); }).Ok());
+    ASSERT_TRUE(
+        rig.Await<ServerNone>([&](auto cb) { device->LinkProvider(IdentityProvider::Google, other, cb); }).Ok());
     EXPECT_TRUE(rig.Await<ServerNone>([&](auto cb) { device->UnlinkProvider(IdentityProvider::Google, "", cb); }).Ok());
     EXPECT_EQ(Account(*device).Value().googleId, "");
     // Nothing linked any more: unlinking again is done already.
@@ -427,7 +437,8 @@ TEST_F(GameServerTest, DeletingTheAccountEndsItsSessionsAndData) {
     auto client = SignedInDevice("device-0000-erase");
     const AuthSession session = client->Session();
     ASSERT_TRUE(Write(*client, {Meta("{}", "")}).Ok());
-    ASSERT_TRUE(rig.Await<LeaderboardRecord>([&](auto cb) { client->WriteLeaderboardRecord("raid_global", 9, cb); }).Ok());
+    ASSERT_TRUE(
+        rig.Await<LeaderboardRecord>([&](auto cb) { client->WriteLeaderboardRecord("raid_global", 9, cb); }).Ok());
     ASSERT_TRUE(rig.Await<ServerNone>([&](auto cb) { client->DeleteAccount(cb); }).Ok());
     EXPECT_FALSE(client->HasSession());
 
@@ -454,7 +465,8 @@ TEST_F(GameServerTest, MalformedRequestsAreRefusedWithOneLogLineEach) {
     const std::string tooMany = [] {
         std::string list;
         for (int i = 0; i < 101; ++i) {
-            list += std::string(i ? "," : "") + R"({"collection":"c","key":"k)" + std::to_string(i) + R"(","value":"v"})";
+            list +=
+                std::string(i ? "," : "") + R"({"collection":"c","key":"k)" + std::to_string(i) + R"(","value":"v"})";
         }
         return R"({"objects":[)" + list + "]}";
     }();
@@ -466,7 +478,8 @@ TEST_F(GameServerTest, MalformedRequestsAreRefusedWithOneLogLineEach) {
          R"({"objects":[{"collection":"c","key":"k","value":{"a":1}}]})"},
         {"unknown permission", engine::HttpMethod::Put, "/v2/storage",
          R"({"objects":[{"collection":"c","key":"k","value":"v","permission_read":3}]})"},
-        {"empty key", engine::HttpMethod::Put, "/v2/storage", R"({"objects":[{"collection":"c","key":"","value":"v"}]})"},
+        {"empty key", engine::HttpMethod::Put, "/v2/storage",
+         R"({"objects":[{"collection":"c","key":"","value":"v"}]})"},
         {"too many objects", engine::HttpMethod::Put, "/v2/storage", tooMany},
         {"fractional score", engine::HttpMethod::Post, "/v2/leaderboard/raid_global", R"({"score":3.7})"},
         {"huge score", engine::HttpMethod::Post, "/v2/leaderboard/raid_global", R"({"score":18446744073709551615})"},
@@ -474,15 +487,19 @@ TEST_F(GameServerTest, MalformedRequestsAreRefusedWithOneLogLineEach) {
         {"limit too big", engine::HttpMethod::Get, "/v2/leaderboard/raid_global?limit=101", ""},
         {"negative offset", engine::HttpMethod::Get, "/v2/leaderboard/raid_global?offset=-1", ""},
         {"unknown order", engine::HttpMethod::Get, "/v2/leaderboard/raid_global?order=up", ""},
-        {"unknown platform", engine::HttpMethod::Post, "/v2/update_check", R"({"platform":"PC","current_version":"1"})"},
+        {"unknown platform", engine::HttpMethod::Post, "/v2/update_check",
+         R"({"platform":"PC","current_version":"1"})"},
         {"version not dotted", engine::HttpMethod::Post, "/v2/update_check",
          R"({"platform":"ANDROID","current_version":"1.x"})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const size_t logBefore = rig.ServerLog().size();
-        engine::WebRequest request{c.method, rig.Server().BaseUrl() + c.path,
-                                   {{"Authorization", "Bearer " + client->Session().token}}, c.body, 5.0};
+        engine::WebRequest request{c.method,
+                                   rig.Server().BaseUrl() + c.path,
+                                   {{"Authorization", "Bearer " + client->Session().token}},
+                                   c.body,
+                                   5.0};
         std::optional<engine::WebResponse> response;
         web.Send(request, [&](const engine::WebResponse& r) { response = r; });
         ASSERT_TRUE(rig.PumpUntil([&] { return response.has_value(); }));
@@ -522,12 +539,13 @@ TEST_F(GameServerTest, LeaderboardsRankBestScoresFirstWithLimitOffsetAndOrder) {
     for (const auto& p : players) {
         clients.push_back(SignedInDevice(p.device));
         for (int64_t score : p.scores) {
-            ASSERT_TRUE(rig.Await<LeaderboardRecord>([&](auto cb) {
-                               clients.back()->WriteLeaderboardRecord("raid_global", score, cb);
-                           }).Ok());
+            ASSERT_TRUE(rig.Await<LeaderboardRecord>(
+                               [&](auto cb) { clients.back()->WriteLeaderboardRecord("raid_global", score, cb); })
+                            .Ok());
         }
     }
-    auto stored = rig.Await<LeaderboardRecord>([&](auto cb) { clients[4]->WriteLeaderboardRecord("raid_global", 30, cb); });
+    auto stored =
+        rig.Await<LeaderboardRecord>([&](auto cb) { clients[4]->WriteLeaderboardRecord("raid_global", 30, cb); });
     EXPECT_EQ(stored.Value().score, 100);
     EXPECT_EQ(stored.Value().rank, 1);
 
@@ -544,7 +562,8 @@ TEST_F(GameServerTest, LeaderboardsRankBestScoresFirstWithLimitOffsetAndOrder) {
         {"past the end", {{}, 5, 5, LeaderboardOrder::Descending}, {}, {}},
         {"worst first", {{}, 2, 0, LeaderboardOrder::Ascending}, {{3, 5}, {0, 4}}, {}},
         {"my record", {{ownerOf(3)}, 1, 0, LeaderboardOrder::Descending}, {{4, 1}}, {{3, 5}}},
-        {"several owners", {{ownerOf(0), "nobody", ownerOf(1), ownerOf(0)}, 1, 0, LeaderboardOrder::Descending},
+        {"several owners",
+         {{ownerOf(0), "nobody", ownerOf(1), ownerOf(0)}, 1, 0, LeaderboardOrder::Descending},
          {{4, 1}},
          {{0, 4}, {1, 2}}},
     };
@@ -583,7 +602,8 @@ TEST(GameServerUpdateCheck, AnswersFollowThePlatformsRules) {
     });
     ASSERT_TRUE(rig.Started());
     auto client = rig.NewClient();
-    ASSERT_TRUE(rig.Await<AuthSession>([&](auto cb) { client->AuthenticateDevice("device-0000-update", true, cb); }).Ok());
+    ASSERT_TRUE(
+        rig.Await<AuthSession>([&](auto cb) { client->AuthenticateDevice("device-0000-update", true, cb); }).Ok());
     struct Case {
         UpdateCheckPlatform platform;
         std::string version;
@@ -601,8 +621,9 @@ TEST(GameServerUpdateCheck, AnswersFollowThePlatformsRules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
-        auto answer = rig.Await<UpdateCheckResponse>(
-            [&](auto cb) { client->CheckForUpdate({c.platform, c.version}, cb); });
+        auto answer = rig.Await<UpdateCheckResponse>([&](auto cb) {
+            client->CheckForUpdate({c.platform, c.version}, cb);
+        });
         ASSERT_TRUE(answer.Ok()) << answer.error.ToString();
         EXPECT_EQ(answer.Value().Action, c.action);
         EXPECT_EQ(answer.Value().UpdateUrl, c.url);

@@ -4,13 +4,15 @@
 
 namespace backends {
 
-SqliteDatabase::~SqliteDatabase() { Close(); }
+SqliteDatabase::~SqliteDatabase() {
+    Close();
+}
 
 void SqliteDatabase::Open(const std::string& path) {
     Close();
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
@@ -38,7 +40,9 @@ void SqliteDatabase::Exec(std::string_view sql) {
     }
 }
 
-std::string SqliteDatabase::LastError() const { return _db ? sqlite3_errmsg(_db) : "database is not open"; }
+std::string SqliteDatabase::LastError() const {
+    return _db ? sqlite3_errmsg(_db) : "database is not open";
+}
 
 SqliteStatement::SqliteStatement(SqliteDatabase& db, std::string_view sql) : _db(db) {
     if (sqlite3_prepare_v2(db.Handle(), sql.data(), static_cast<int>(sql.size()), &_stmt, nullptr) != SQLITE_OK) {
@@ -46,7 +50,9 @@ SqliteStatement::SqliteStatement(SqliteDatabase& db, std::string_view sql) : _db
     }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(_stmt); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(_stmt);
+}
 
 SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
     if (sqlite3_bind_text(_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
@@ -96,11 +102,17 @@ std::string SqliteStatement::Text(int column) const {
     return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : std::string();
 }
 
-int64_t SqliteStatement::Int(int column) const { return sqlite3_column_int64(_stmt, column); }
+int64_t SqliteStatement::Int(int column) const {
+    return sqlite3_column_int64(_stmt, column);
+}
 
-bool SqliteStatement::IsNull(int column) const { return sqlite3_column_type(_stmt, column) == SQLITE_NULL; }
+bool SqliteStatement::IsNull(int column) const {
+    return sqlite3_column_type(_stmt, column) == SQLITE_NULL;
+}
 
-SqliteTransaction::SqliteTransaction(SqliteDatabase& db) : _db(db) { _db.Exec("BEGIN IMMEDIATE"); }
+SqliteTransaction::SqliteTransaction(SqliteDatabase& db) : _db(db) {
+    _db.Exec("BEGIN IMMEDIATE");
+}
 
 SqliteTransaction::~SqliteTransaction() {
     if (!_done) {

@@ -89,7 +89,8 @@ TEST(AppleSignIn, CredentialStateFollowsSignInAndRevocation) {
     AppleSignIn apple(Settings());
     std::vector<AppleCredentialState> states;
     auto ask = [&](const std::string& user) {
-        apple.GetCredentialState(user, [&](AppleCredentialState s) { states.push_back(s); }, nullptr);
+        apple.GetCredentialState(
+            user, [&](AppleCredentialState s) { states.push_back(s); }, nullptr);
         apple.Update();
     };
     ask("000123.apple.local");
@@ -118,7 +119,8 @@ TEST(AppleSignIn, ConfiguredCredentialStateOrErrorWins) {
     config.credentialState = AppleCredentialState::Transferred;
     AppleSignIn apple(Settings(), config);
     std::optional<AppleCredentialState> state;
-    apple.GetCredentialState("x", [&](AppleCredentialState s) { state = s; }, nullptr);
+    apple.GetCredentialState(
+        "x", [&](AppleCredentialState s) { state = s; }, nullptr);
     apple.Update();
     EXPECT_EQ(state, AppleCredentialState::Transferred);
 

@@ -46,9 +46,10 @@ TEST(FacebookLogin, LoginOutcomes) {
         bool cancelled;
         std::string error;
     };
-    const Case cases[] = {{"success", SignInOutcome::Success, true, false, ""},
-                          {"cancel", SignInOutcome::Cancel, false, true, ""},
-                          {"failure", SignInOutcome::Failure, false, false, "Login failed: the service is unavailable"}};
+    const Case cases[] = {
+        {"success", SignInOutcome::Success, true, false, ""},
+        {"cancel", SignInOutcome::Cancel, false, true, ""},
+        {"failure", SignInOutcome::Failure, false, false, "Login failed: the service is unavailable"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Engine loop;

@@ -4,8 +4,7 @@
 
 namespace backends {
 
-GooglePlayGamesSignIn::GooglePlayGamesSignIn(kit::MainLoop& loop, SignInSettings settings,
-                                             GooglePlayGamesConfig config)
+GooglePlayGamesSignIn::GooglePlayGamesSignIn(kit::MainLoop& loop, SignInSettings settings, GooglePlayGamesConfig config)
     : _calls(loop), _settings(std::move(settings)), _config(std::move(config)) {}
 
 void GooglePlayGamesSignIn::Initialize(GooglePlayGamesClientConfiguration configuration) {

@@ -16,7 +16,9 @@ constexpr uint32_t K[64] = {
     0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
     0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
 
-constexpr uint32_t Rotr(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+constexpr uint32_t Rotr(uint32_t x, int n) {
+    return (x >> n) | (x << (32 - n));
+}
 
 } // namespace
 
@@ -108,7 +110,9 @@ Sha256::Digest Sha256::Hash(std::string_view data) {
     return sha.Finish();
 }
 
-std::string Sha256::HexHash(std::string_view data) { return ToHex(Hash(data)); }
+std::string Sha256::HexHash(std::string_view data) {
+    return ToHex(Hash(data));
+}
 
 Sha256::Digest Sha256::Hmac(std::string_view key, std::string_view message) {
     std::array<uint8_t, 64> block{};

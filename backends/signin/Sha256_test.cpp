@@ -27,7 +27,7 @@ TEST(Sha256, KnownDigests) {
     }
 }
 
-TEST(Sha256, FeedingInPiecesGivesTheSameDigest) {
+TEST(Sha256, FeedingInChunksGivesTheSameDigest) {
     const std::string text = "The quick brown fox jumps over the lazy dog, then over the sleeping cat, twice.";
     for (size_t split : {size_t(0), size_t(1), size_t(55), size_t(56), size_t(64), text.size()}) {
         Sha256 sha;

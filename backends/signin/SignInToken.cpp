@@ -99,7 +99,8 @@ std::string SignInToken::Base64UrlEncode(std::string_view bytes) {
     out.reserve((bytes.size() + 2) / 3 * 4);
     size_t i = 0;
     while (i + 3 <= bytes.size()) {
-        uint32_t n = (uint32_t(uint8_t(bytes[i])) << 16) | (uint32_t(uint8_t(bytes[i + 1])) << 8) | uint8_t(bytes[i + 2]);
+        uint32_t n =
+            (uint32_t(uint8_t(bytes[i])) << 16) | (uint32_t(uint8_t(bytes[i + 1])) << 8) | uint8_t(bytes[i + 2]);
         out.push_back(Alphabet[(n >> 18) & 63]);
         out.push_back(Alphabet[(n >> 12) & 63]);
         out.push_back(Alphabet[(n >> 6) & 63]);

@@ -36,8 +36,8 @@ TEST(SignInToken, ForgedExpiredOrMisdirectedTokensAreRefused) {
     const std::string signature = good.substr(secondDot + 1);
 
     // A payload claiming another player, keeping the original signature.
-    nlohmann::json forged = {{"iss", "local-play-games"}, {"aud", "naval-game"}, {"sub", "someone-else"},
-                             {"iat", Now},                {"exp", Now + 3600}};
+    nlohmann::json forged = {
+        {"iss", "local-play-games"}, {"aud", "naval-game"}, {"sub", "someone-else"}, {"iat", Now}, {"exp", Now + 3600}};
     const std::string forgedPayload = SignInToken::Base64UrlEncode(forged.dump());
     const std::string noneHeader = SignInToken::Base64UrlEncode(R"({"alg":"none","typ":"JWT"})");
 
@@ -61,8 +61,7 @@ TEST(SignInToken, ForgedExpiredOrMisdirectedTokensAreRefused) {
          TokenCheck::BadSignature},
         {"alg none", noneHeader + "." + forgedPayload + ".", secret, IdentityProvider::Google, aud, Now,
          TokenCheck::Malformed},
-        {"google token on the apple route", good, secret, IdentityProvider::Apple, aud, Now,
-         TokenCheck::WrongProvider},
+        {"google token on the apple route", good, secret, IdentityProvider::Apple, aud, Now, TokenCheck::WrongProvider},
         {"other game", good, secret, IdentityProvider::Google, "other-game", Now, TokenCheck::WrongAudience},
         {"not a token", "abc", secret, IdentityProvider::Google, aud, Now, TokenCheck::Malformed},
         {"four parts", good + ".x", secret, IdentityProvider::Google, aud, Now, TokenCheck::Malformed},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "kit/core/MainLoop.h"
 
 namespace engine {
@@ -8,12 +10,36 @@ using kit::Phase;
 using kit::PhaseHook;
 namespace PhaseOrder = kit::PhaseOrder;
 
-// The headless engine: the main loop plus the engine's own facilities, which
-// attach to it as they are built.
+class ObjectStore;
+class ComponentScheduler;
+class SceneSystem;
+class PrefabRegistry;
+
+// The headless engine: the main loop plus the engine's own facilities. It owns
+// every scene object, component and asset, the scenes and the templates; the
+// objects' callbacks run in the loop's phases (fixed step, update, late
+// update) and destroyed objects are removed at the end of the frame.
 class Engine : public kit::MainLoop {
 public:
-    Engine() = default;
-    ~Engine() override = default;
+    Engine();
+    ~Engine() override;
+
+    // The most recently constructed engine that is still alive, if the running
+    // loop is one. Static accessors (GameObject::Create, SceneManager) use it.
+    static Engine* Current();
+    // As Current, but throws when there is no engine.
+    static Engine& Require();
+
+    ObjectStore& Objects() { return *_objects; }
+    ComponentScheduler& Components() { return *_components; }
+    SceneSystem& Scenes() { return *_scenes; }
+    PrefabRegistry& Prefabs() { return *_prefabs; }
+
+private:
+    std::unique_ptr<ObjectStore> _objects;
+    std::unique_ptr<ComponentScheduler> _components;
+    std::unique_ptr<SceneSystem> _scenes;
+    std::unique_ptr<PrefabRegistry> _prefabs;
 };
 
 } // namespace engine

@@ -25,7 +25,13 @@ struct WebRequest {
 
 // The outcome kinds of the engine the game was written for, by the same
 // numbers: a transport failure and an HTTP error status are told apart.
-enum class WebRequestResult { InProgress = 0, Success = 1, ConnectionError = 2, ProtocolError = 3, DataProcessingError = 4 };
+enum class WebRequestResult {
+    InProgress = 0,
+    Success = 1,
+    ConnectionError = 2,
+    ProtocolError = 3,
+    DataProcessingError = 4
+};
 
 // What a finished request hands its callback.
 struct WebResponse {

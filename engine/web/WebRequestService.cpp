@@ -279,11 +279,13 @@ void WebRequestService::Abort(WebRequestId id) {
     }
 }
 
-bool WebRequestService::IsPending(WebRequestId id) const { return _impl->Find(id) != nullptr; }
+bool WebRequestService::IsPending(WebRequestId id) const {
+    return _impl->Find(id) != nullptr;
+}
 
 size_t WebRequestService::PendingCount() const {
-    return static_cast<size_t>(std::count_if(_impl->transfers.begin(), _impl->transfers.end(),
-                                             [](const auto& t) { return !t->aborted; }));
+    return static_cast<size_t>(
+        std::count_if(_impl->transfers.begin(), _impl->transfers.end(), [](const auto& t) { return !t->aborted; }));
 }
 
 void WebRequestService::Poll() {

@@ -54,9 +54,8 @@ protected:
 };
 
 TEST_F(WebRequestServiceTest, EachMethodSendsItsHeadersAndBodyAndReadsTheAnswer) {
-    LoopbackResponder responder([](const Received& r) {
-        return Reply(200, "OK", r.method + "|" + r.path + "|" + r.body, "X-Reply: yes\r\n");
-    });
+    LoopbackResponder responder(
+        [](const Received& r) { return Reply(200, "OK", r.method + "|" + r.path + "|" + r.body, "X-Reply: yes\r\n"); });
     struct Case {
         HttpMethod method;
         std::string body;

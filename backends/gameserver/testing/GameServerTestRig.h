@@ -62,7 +62,8 @@ public:
     }
 
     std::unique_ptr<GameServerClient> NewClient(double timeoutSeconds = 5.0) {
-        return std::make_unique<GameServerClient>(_engine, GameServerClientSettings{_server->BaseUrl(), timeoutSeconds});
+        return std::make_unique<GameServerClient>(_engine,
+                                                  GameServerClientSettings{_server->BaseUrl(), timeoutSeconds});
     }
 
     // Steps frames until `done` holds, letting answers arrive between frames.
@@ -90,7 +91,8 @@ public:
         start([result](const ServerResult<T>& r) { *result = r; });
         if (!PumpUntil([&] { return result->has_value(); }, maxFrames)) {
             ServerResult<T> none;
-            none.error = {ServerErrorKind::Timeout, ServerStatus::DeadlineExceeded, 0, "no answer within the test's frames"};
+            none.error = {ServerErrorKind::Timeout, ServerStatus::DeadlineExceeded, 0,
+                          "no answer within the test's frames"};
             return none;
         }
         return **result;

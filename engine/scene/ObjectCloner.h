@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Component;
+namespace detail {
+class CloneContext;
+}
+
+// Copies a hierarchy for Instantiate: every object with its components (by
+// their copy constructors), the Refs inside them moved onto the copy, then
+// placed, handed to `beforeAwake` and woken.
+class ObjectCloner {
+public:
+    // `match` (optional) receives the copy of `component`, one of the
+    // original's components.
+    static GameObject* Clone(Engine& engine, const GameObject& original, const InstantiateParams& params,
+                             const Component* component, Component** match = nullptr);
+
+private:
+    static GameObject* CopyTree(Engine& engine, const GameObject& original, int sceneHandle,
+                                detail::CloneContext& context);
+    static void Wake(GameObject& root);
+};
+
+} // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
     RunnerOptions options;
     options.frames = 40;
     options.dataDir = dir.Path().string();
+    options.assetsDir = (std::filesystem::path(__FILE__).parent_path() / "../assets").lexically_normal();
     kit::LogCapture log;
     ASSERT_EQ(Runner(options).Run(), 0);
 

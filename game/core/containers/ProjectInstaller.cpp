@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "backends/publisher/IFrameRateCounter.h"
+#include "backends/publisher/IPublisherSdk.h"
 #include "engine/device/Application.h"
 #include "engine/device/Input.h"
 #include "engine/device/PlayerPrefs.h"
 #include "game/core/containers/PKSceneContext.h"
+#include "game/core/containers/ProjectContext.h"
 #include "game/core/startup/IRequireInit.h"
 #include "game/core/startup/InitializablesManager.h"
 #include "game/core/startup/PellanKeltaInitWrapper.h"
@@ -117,7 +120,12 @@ void ProjectInstaller::InstallTimeProvider(kit::DiContainer& container) {
 }
 
 void ProjectInstaller::Start() {
-    // 1 the publisher SDK's frame-rate counter, added in background mode (comes with the SDK)
+    // The SDK's frame-rate counter measures in the background, unseen.
+    const ProjectContext* context = GetComponent<ProjectContext>();
+    kit::DiContainer* container = context ? context->Container() : nullptr;
+    if (auto* sdk = container ? container->TryResolve<backends::IPublisherSdk>() : nullptr) {
+        sdk->FrameRateCounter().SetMode(backends::FrameRateCounterMode::Background);
+    }
     engine::Application::SetTargetFrameRate(60);
     // 3 PKAnalytics::ClearAnalyticsBuffer() (comes with analytics)
     engine::Input::SetMultiTouchEnabled(true);

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "backends/publisher/IFrameRateCounter.h"
+#include "backends/publisher/IPublisherSdk.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/device/ApplicationService.h"
@@ -75,6 +78,7 @@ protected:
         auto& application = engine.Service<engine::ApplicationService>();
         engine::ApplicationSettings settings = application.Settings();
         settings.persistentDataPath = dir.Path().string();
+        settings.assetsPath = (std::filesystem::path(__FILE__).parent_path() / "../../../assets").lexically_normal();
         application.Configure(settings);
         trace = StartupTrace::Subscribe([this](const StartupEvent& event) { events.push_back(event); });
         StartupContent::Register(engine);
@@ -151,13 +155,17 @@ TEST_F(ContextTest, TheLoaderBuildsTheProjectContainerFirstAndNeverRegistersItsO
     EXPECT_EQ(log.Count(kit::LogLevel::Warning), 0u);
 }
 
-TEST_F(ContextTest, TheProjectContextSetsTheFrameRateAndTouchOnceItStarts) {
+TEST_F(ContextTest, TheProjectContextSetsUpTheDeviceOnceItStarts) {
     engine.Service<engine::ApplicationService>().SetTargetFrameRate(30);
-    engine::Input::SetMultiTouchEnabled(false);
     engine.Scenes().LoadScene(StartupContent::LoaderScene);
-    Step(2);
+    Step(1);
+    engine::Input::SetMultiTouchEnabled(false); // as if something had switched it off after installing
+    auto& counter = ProjectContext::Instance()->Container()->Resolve<backends::IPublisherSdk>().FrameRateCounter();
+    EXPECT_EQ(counter.Mode(), backends::FrameRateCounterMode::Off);
+    Step(1);
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
     EXPECT_TRUE(engine::Input::multiTouchEnabled());
+    EXPECT_EQ(counter.Mode(), backends::FrameRateCounterMode::Background);
 }
 
 TEST_F(ContextTest, AMetaContainerRegistersAfterItsInstallersAndLeavesWithItsScene) {

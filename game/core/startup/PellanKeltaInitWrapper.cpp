@@ -1,24 +1,26 @@
 #include "game/core/startup/PellanKeltaInitWrapper.h"
 
-#include "game/core/startup/IPublisherSdkStartup.h"
+#include "backends/publisher/IPublisherSdk.h"
 #include "kit/di/DiContainer.h"
 
 namespace Game::Core {
 
-void PellanKeltaInitWrapper::Inject(kit::DiContainer& container) { _sdk = &container.Resolve<IPublisherSdkStartup>(); }
-
-void PellanKeltaInitWrapper::Initialize() {
-    // The SDK raises its event once; one that finished before we listened
-    // would otherwise hold the loader for ever.
-    if (_sdk->IsInitialized()) {
-        OnInitializationFinished(true);
-        return;
-    }
-    _subscription = _sdk->OnInitializationFinished([this](bool success) { OnInitializationFinished(success); });
+void PellanKeltaInitWrapper::Inject(kit::DiContainer& container) {
+    _sdk = &container.Resolve<backends::IPublisherSdk>();
 }
 
-void PellanKeltaInitWrapper::OnInitializationFinished(bool success) {
-    static_cast<void>(success); // a failed start-up finishes all the same
+void PellanKeltaInitWrapper::Initialize() {
+    _subscription = _sdk->InitializationFinished().Subscribe(
+        [this](const backends::SdkInitializationResult& result) { OnInitializationFinished(result); });
+    // An SDK that had finished already answered inside Subscribe, before
+    // there was a subscription for the handler to drop.
+    if (_initFinished) {
+        _subscription.Dispose();
+    }
+}
+
+void PellanKeltaInitWrapper::OnInitializationFinished(const backends::SdkInitializationResult& result) {
+    static_cast<void>(result); // a failed start-up finishes all the same
     _subscription.Dispose();
     _initFinished = true;
 }

@@ -8,9 +8,12 @@ namespace kit {
 class DiContainer;
 }
 
-namespace Game::Core {
+namespace backends {
+class IPublisherSdk;
+struct SdkInitializationResult;
+} // namespace backends
 
-class IPublisherSdkStartup;
+namespace Game::Core {
 
 // The start-up source that stands for the publisher SDK: it finishes when the
 // SDK reports that its start-up has ended, whatever the result, so a failed
@@ -22,9 +25,9 @@ public:
     bool InitFinished() const override { return _initFinished; }
 
 private:
-    void OnInitializationFinished(bool success);
+    void OnInitializationFinished(const backends::SdkInitializationResult& result);
 
-    IPublisherSdkStartup* _sdk = nullptr;
+    backends::IPublisherSdk* _sdk = nullptr;
     kit::Disposable _subscription;
     bool _initFinished = false;
 };

@@ -13,7 +13,7 @@
 #include "game/core/containers/ProjectContext.h"
 #include "game/core/containers/ProjectInstaller.h"
 #include "game/core/containers/SceneContext.h"
-#include "game/core/startup/LocalPublisherSdkInstaller.h"
+#include "game/core/startup/PublisherSdkInstaller.h"
 
 namespace Game::Core {
 
@@ -27,7 +27,7 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine) {
         root.AddComponent<ProjectContext>();
         // The installers run in this order.
         root.AddComponent<ProjectInstaller>();
-        root.AddComponent<LocalPublisherSdkInstaller>();
+        root.AddComponent<PublisherSdkInstaller>();
         root.AddComponent<PellanInstaller>()->SetInitialSetupHolder(std::make_shared<InitialSetupHolder>());
     });
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// File and folder work for player data and caches. Failures write one log line
+// and return false / nothing; nothing here throws.
+class Files {
+public:
+    static std::string Combine(std::string_view folder, std::string_view name);
+
+    static bool Exists(const std::string& path);          // a file
+    static bool DirectoryExists(const std::string& path); // a folder
+    // Creates the folder with its missing parents; true when it exists afterwards.
+    static bool CreateDirectory(const std::string& path);
+
+    // Replaces the file as a whole or not at all: the text goes to a temporary
+    // file beside it, is flushed to the disk, then renamed over the target, so
+    // a crash leaves either the old file or the new one. The folder must exist.
+    static bool WriteAllText(const std::string& path, std::string_view text);
+    static std::optional<std::string> ReadAllText(const std::string& path);
+
+    // Missing targets count as deleted.
+    static bool DeleteFile(const std::string& path);
+    static bool DeleteDirectory(const std::string& path); // with everything in it
+    // Moves a file or folder; the target must not exist.
+    static bool Move(const std::string& from, const std::string& to);
+
+    // Full paths, sorted by byte order so listings repeat across machines.
+    static std::vector<std::string> GetFiles(const std::string& folder, bool recursive = false);
+    static std::vector<std::string> GetDirectories(const std::string& folder);
+};
+
+} // namespace engine

@@ -1,0 +1,269 @@
+#include "engine/device/PreferenceStore.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/device/ApplicationService.h"
+#include "engine/device/Files.h"
+#include "kit/core/Log.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+constexpr int FormatVersion = 1;
+
+// JSON has no NaN or infinities; they are written as text so a float that
+// holds one survives a restart.
+json FloatToJson(float value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "Infinity" : "-Infinity";
+    }
+    return static_cast<double>(value);
+}
+
+std::optional<float> FloatFromJson(const json& value) {
+    if (value.is_number()) {
+        double d = value.get<double>();
+        if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<float>(d);
+    }
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text == "NaN") {
+            return std::numeric_limits<float>::quiet_NaN();
+        }
+        if (text == "Infinity") {
+            return std::numeric_limits<float>::infinity();
+        }
+        if (text == "-Infinity") {
+            return -std::numeric_limits<float>::infinity();
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore(kit::MainLoop& loop) : _loop(loop) {
+    auto& app = loop.Service<ApplicationService>();
+    // A phone may kill a paused game without warning; write what is pending.
+    _pauseSubscription = app.OnPauseChanged([this](bool paused) {
+        if (paused && _dirty) {
+            Save();
+        }
+    });
+    _quitSubscription = app.OnQuitting([this] {
+        if (_dirty) {
+            Save();
+        }
+    });
+}
+
+PreferenceStore::~PreferenceStore() {
+    if (_dirty) {
+        Save();
+    }
+}
+
+const std::string& PreferenceStore::FilePath() {
+    if (_path.empty()) {
+        _path = Files::Combine(_loop.Service<ApplicationService>().PersistentDataPath(), FileName);
+    }
+    return _path;
+}
+
+void PreferenceStore::EnsureLoaded() {
+    if (!_loaded) {
+        _loaded = true;
+        Load();
+    }
+}
+
+void PreferenceStore::Load() {
+    const std::string& path = FilePath();
+    if (!Files::Exists(path)) {
+        if (Files::DirectoryExists(path)) {
+            SetAside("it is a folder");
+        }
+        return;
+    }
+    auto text = Files::ReadAllText(path);
+    if (!text) {
+        SetAside("it cannot be read");
+        return;
+    }
+    json document = json::parse(*text, nullptr, false);
+    if (document.is_discarded()) {
+        SetAside("it is not valid JSON");
+        return;
+    }
+    if (!document.is_object() || !document.contains("version") || !document["version"].is_number_integer()) {
+        SetAside("it has no format version");
+        return;
+    }
+    if (document["version"].get<int64_t>() != FormatVersion) {
+        SetAside("its format version " + document["version"].dump() + " is not known");
+        return;
+    }
+    if (!document.contains("values") || !document["values"].is_object()) {
+        SetAside("it has no values");
+        return;
+    }
+    std::map<std::string, Value, std::less<>> values;
+    for (const auto& [key, entry] : document["values"].items()) {
+        if (!entry.is_object() || entry.size() != 1) {
+            SetAside("the entry '" + key + "' is malformed");
+            return;
+        }
+        const auto member = entry.begin();
+        const std::string& kind = member.key();
+        const json& value = member.value();
+        if (kind == "int" && value.is_number_integer()) {
+            // Unsigned first: a huge unsigned read as int64 would wrap into range.
+            const bool inRange =
+                value.is_number_unsigned()
+                    ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                    : value.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                          value.get<int64_t>() <= std::numeric_limits<int>::max();
+            if (!inRange) {
+                SetAside("the int '" + key + "' is out of range");
+                return;
+            }
+            values.emplace(key, static_cast<int>(value.get<int64_t>()));
+        } else if (kind == "float") {
+            auto f = FloatFromJson(value);
+            if (!f) {
+                SetAside("the float '" + key + "' is not a float");
+                return;
+            }
+            values.emplace(key, *f);
+        } else if (kind == "string" && value.is_string()) {
+            values.emplace(key, value.get<std::string>());
+        } else {
+            SetAside("the entry '" + key + "' is malformed");
+            return;
+        }
+    }
+    _values = std::move(values);
+}
+
+void PreferenceStore::SetAside(const std::string& reason) {
+    const std::string& path = FilePath();
+    std::string aside = path + ".damaged";
+    for (int n = 1; Files::Exists(aside) || Files::DirectoryExists(aside); ++n) {
+        aside = path + ".damaged." + std::to_string(n);
+    }
+    if (Files::Move(path, aside)) {
+        kit::Log::Error("Preferences file '" + path + "' is damaged (" + reason + "); kept as '" + aside +
+                        "', starting with empty preferences");
+    } else {
+        _writeBlocked = true;
+        kit::Log::Error("Preferences file '" + path + "' is damaged (" + reason +
+                        ") and cannot be moved aside; starting with empty preferences that will not be saved");
+    }
+    _values.clear();
+}
+
+const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) {
+    EnsureLoaded();
+    auto it = _values.find(key);
+    return it == _values.end() ? nullptr : &it->second;
+}
+
+void PreferenceStore::Put(std::string_view key, Value value) {
+    EnsureLoaded();
+    auto it = _values.find(key);
+    if (it == _values.end()) {
+        _values.emplace(std::string(key), std::move(value));
+    } else {
+        it->second = std::move(value);
+    }
+    _dirty = true;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) {
+    const Value* v = Find(key);
+    return v && std::holds_alternative<int>(*v) ? std::get<int>(*v) : defaultValue;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) {
+    const Value* v = Find(key);
+    return v && std::holds_alternative<float>(*v) ? std::get<float>(*v) : defaultValue;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) {
+    const Value* v = Find(key);
+    return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : std::string(defaultValue);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) { Put(key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+void PreferenceStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+bool PreferenceStore::HasKey(std::string_view key) { return Find(key) != nullptr; }
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    EnsureLoaded();
+    auto it = _values.find(key);
+    if (it != _values.end()) {
+        _values.erase(it);
+        _dirty = true;
+    }
+}
+
+void PreferenceStore::DeleteAll() {
+    EnsureLoaded();
+    if (!_values.empty()) {
+        _values.clear();
+        _dirty = true;
+    }
+}
+
+bool PreferenceStore::Save() {
+    EnsureLoaded();
+    if (!_dirty) {
+        return true;
+    }
+    if (_writeBlocked) {
+        kit::Log::Error("Preferences not saved: the damaged file '" + FilePath() + "' is still in the way");
+        return false;
+    }
+    json values = json::object();
+    for (const auto& [key, value] : _values) {
+        if (std::holds_alternative<int>(value)) {
+            values[key] = {{"int", std::get<int>(value)}};
+        } else if (std::holds_alternative<float>(value)) {
+            values[key] = {{"float", FloatToJson(std::get<float>(value))}};
+        } else {
+            values[key] = {{"string", std::get<std::string>(value)}};
+        }
+    }
+    json document = {{"version", FormatVersion}, {"values", std::move(values)}};
+    std::string text;
+    try {
+        text = document.dump(2);
+    } catch (const json::exception&) {
+        // Text that is not UTF-8 cannot go into JSON as it is; keep the rest
+        // of the player's settings rather than none.
+        text = document.dump(2, ' ', false, json::error_handler_t::replace);
+        kit::Log::Warning("Preferences hold text that is not valid UTF-8; it was saved with replacement characters");
+    }
+    text.push_back('\n');
+    if (!Files::WriteAllText(FilePath(), text)) {
+        return false;
+    }
+    _dirty = false;
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "kit/core/Disposable.h"
+#include "kit/core/MainLoop.h"
+
+namespace engine {
+
+// The device's key-value preferences: ints, floats and strings under text keys,
+// kept in "prefs.json" in the data folder. The file is read on first use (so
+// the data folder must be configured before that) and written whole with an
+// atomic replace on Save, on pause, when the application quits and when the
+// store goes with its engine while changes are pending.
+//
+// A key holds one value of one kind; reading it as another kind gives the
+// caller's default, as the engine the game was written for does.
+//
+// A file that cannot be read back is never overwritten: it is renamed to
+// "prefs.json.damaged" (or ".damaged.N"), the log says so, and the store starts
+// empty.
+class PreferenceStore : public kit::LoopService {
+public:
+    static constexpr std::string_view FileName = "prefs.json";
+
+    explicit PreferenceStore(kit::MainLoop& loop);
+    ~PreferenceStore() override;
+
+    int GetInt(std::string_view key, int defaultValue = 0);
+    float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes pending changes; true when the file holds them.
+    bool Save();
+
+    bool HasUnsavedChanges() const { return _dirty; }
+    const std::string& FilePath();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    void EnsureLoaded();
+    void Load();
+    void SetAside(const std::string& reason);
+    const Value* Find(std::string_view key);
+    void Put(std::string_view key, Value value);
+
+    kit::MainLoop& _loop;
+    bool _loaded = false;
+    bool _dirty = false;
+    // Set when a damaged file could not be moved aside: saving would destroy it.
+    bool _writeBlocked = false;
+    std::string _path;
+    std::map<std::string, Value, std::less<>> _values;
+    kit::Disposable _pauseSubscription;
+    kit::Disposable _quitSubscription;
+};
+
+} // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/device/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/device/ApplicationService.h"
+#include "engine/device/Files.h"
+#include "engine/device/PlayerPrefs.h"
+#include "kit/core/Log.h"
+#include "kit/testing/TempDir.h"
+
+namespace engine {
+namespace {
+
+// One run of the game on a device whose data folder outlives it.
+std::unique_ptr<Engine> StartGame(const kit::testing::TempDir& data) {
+    auto engine = std::make_unique<Engine>();
+    ApplicationSettings settings;
+    settings.persistentDataPath = data.Path().string();
+    engine->Service<ApplicationService>().Configure(settings);
+    return engine;
+}
+
+std::string PrefsFile(const kit::testing::TempDir& data) { return data / std::string(PreferenceStore::FileName); }
+
+TEST(PreferenceStore, ValuesSurviveARestartWithOrWithoutAnExplicitSave) {
+    kit::testing::TempDir data;
+    for (bool explicitSave : {true, false}) {
+        SCOPED_TRACE(explicitSave ? "saved" : "left pending");
+        {
+            auto game = StartGame(data);
+            PlayerPrefs::DeleteAll();
+            PlayerPrefs::SetInt("DebugTimeType", 2);
+            PlayerPrefs::SetInt("min", std::numeric_limits<int>::min());
+            PlayerPrefs::SetFloat("meta_building_completion_percent", 0.1f);
+            PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+            PlayerPrefs::SetFloat("inf", -std::numeric_limits<float>::infinity());
+            PlayerPrefs::SetString("loca_override_language", "Türkçe \"quoted\"\n");
+            PlayerPrefs::SetString("empty", "");
+            PlayerPrefs::SetInt("deleted", 1);
+            PlayerPrefs::DeleteKey("deleted");
+            if (explicitSave) {
+                PlayerPrefs::Save();
+            }
+        }
+        auto game = StartGame(data);
+        EXPECT_EQ(PlayerPrefs::GetInt("DebugTimeType"), 2);
+        EXPECT_EQ(PlayerPrefs::GetInt("min"), std::numeric_limits<int>::min());
+        EXPECT_EQ(PlayerPrefs::GetFloat("meta_building_completion_percent"), 0.1f);
+        EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("nan")));
+        EXPECT_EQ(PlayerPrefs::GetFloat("inf"), -std::numeric_limits<float>::infinity());
+        EXPECT_EQ(PlayerPrefs::GetString("loca_override_language"), "Türkçe \"quoted\"\n");
+        EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
+        EXPECT_FALSE(PlayerPrefs::HasKey("deleted"));
+    }
+}
+
+TEST(PreferenceStore, AKeyHoldsOneKindAndOtherKindsReadAsTheDefault) {
+    kit::testing::TempDir data;
+    auto game = StartGame(data);
+    PlayerPrefs::SetInt("k", 5);
+    EXPECT_EQ(PlayerPrefs::GetFloat("k", 1.5f), 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("k", "none"), "none");
+    PlayerPrefs::SetString("k", "text");
+    EXPECT_EQ(PlayerPrefs::GetInt("k", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("k"), "text");
+    EXPECT_EQ(PlayerPrefs::GetInt("absent", 7), 7);
+    EXPECT_FALSE(PlayerPrefs::HasKey("absent"));
+}
+
+TEST(PreferenceStore, PauseAndQuitWritePendingChanges) {
+    kit::testing::TempDir data;
+    auto game = StartGame(data);
+    auto& app = game->Service<ApplicationService>();
+    auto& store = game->Service<PreferenceStore>();
+
+    store.SetInt("AreNotificationsEnabled", 0);
+    EXPECT_FALSE(Files::Exists(PrefsFile(data)));
+    app.SetPaused(true);
+    EXPECT_TRUE(Files::Exists(PrefsFile(data)));
+    EXPECT_FALSE(store.HasUnsavedChanges());
+
+    store.SetInt("quality_type", 3);
+    app.NotifyQuitting();
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_NE(Files::ReadAllText(PrefsFile(data))->find("quality_type"), std::string::npos);
+}
+
+struct DamagedCase {
+    const char* name;
+    const char* text;
+};
+
+class DamagedPreferences : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedPreferences, AreKeptAsideLoggedOnceAndTheStoreStartsEmpty) {
+    kit::testing::TempDir data;
+    const std::string damaged = GetParam().text;
+    ASSERT_TRUE(Files::WriteAllText(PrefsFile(data), damaged));
+
+    kit::LogCapture log;
+    auto game = StartGame(data);
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_EQ(PlayerPrefs::GetInt("a", -1), -1);
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
+    EXPECT_EQ(log.CountContaining("is damaged"), 1u);
+
+    // The player's old file is still there, byte for byte, and a save does not touch it.
+    const std::string aside = PrefsFile(data) + ".damaged";
+    EXPECT_EQ(Files::ReadAllText(aside).value_or("<missing>"), damaged);
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::Save();
+    EXPECT_EQ(Files::ReadAllText(aside).value_or("<missing>"), damaged);
+
+    game.reset();
+    game = StartGame(data);
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PreferenceStore, DamagedPreferences,
+    ::testing::Values(DamagedCase{"Truncated", R"({"version": 1, "values": {"a": {"int": 3)"},
+                      DamagedCase{"Empty", ""}, DamagedCase{"NotAnObject", "[1, 2]"},
+                      DamagedCase{"UnknownVersion", R"({"version": 9, "values": {}})"},
+                      DamagedCase{"NoValues", R"({"version": 1})"},
+                      DamagedCase{"IntOutOfRange", R"({"version": 1, "values": {"a": {"int": 2147483648}}})"},
+                      DamagedCase{"IntBelowRange", R"({"version": 1, "values": {"a": {"int": -2147483649}}})"},
+                      DamagedCase{"HugeUnsignedInt",
+                                  R"({"version": 1, "values": {"a": {"int": 18446744073709551615}}})"},
+                      DamagedCase{"FractionalInt", R"({"version": 1, "values": {"a": {"int": 1.5}}})"},
+                      DamagedCase{"UnknownKind", R"({"version": 1, "values": {"a": {"bool": true}}})"},
+                      DamagedCase{"TwoKinds", R"({"version": 1, "values": {"a": {"int": 1, "float": 2}}})"},
+                      DamagedCase{"FloatOverflow", R"({"version": 1, "values": {"a": {"float": 1e300}}})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PreferenceStore, ASecondDamagedFileDoesNotReplaceTheFirstOneKeptAside) {
+    kit::testing::TempDir data;
+    ASSERT_TRUE(Files::WriteAllText(PrefsFile(data), "first"));
+    StartGame(data)->Service<PreferenceStore>().HasKey("x");
+    ASSERT_TRUE(Files::WriteAllText(PrefsFile(data), "second"));
+    StartGame(data)->Service<PreferenceStore>().HasKey("x");
+
+    EXPECT_EQ(Files::ReadAllText(PrefsFile(data) + ".damaged").value_or(""), "first");
+    EXPECT_EQ(Files::ReadAllText(PrefsFile(data) + ".damaged.1").value_or(""), "second");
+}
+
+TEST(PreferenceStore, EachEngineHasItsOwnStore) {
+    kit::testing::TempDir dataA;
+    kit::testing::TempDir dataB;
+    auto a = StartGame(dataA);
+    PlayerPrefs::SetInt("k", 1);
+    {
+        auto b = StartGame(dataB);
+        EXPECT_FALSE(PlayerPrefs::HasKey("k")); // the newest engine is the current one
+        PlayerPrefs::SetInt("k", 2);
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("k"), 1);
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,230 @@
+#include "engine/device/ResourceStore.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include <cxxabi.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/device/ApplicationService.h"
+#include "engine/device/Files.h"
+#include "kit/core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string TypeName(std::type_index type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+// "Level_3.json" is the resource "Level_3"; a name without an extension is its own resource name.
+std::string ResourceName(const std::string& fileName) {
+    auto dot = fileName.rfind('.');
+    return dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
+}
+
+bool IsHidden(const fs::path& file) { return !file.filename().empty() && file.filename().string().front() == '.'; }
+
+} // namespace
+
+ResourceStore::ResourceStore(kit::MainLoop& loop) : _loop(loop) {}
+
+ResourceStore::~ResourceStore() = default;
+
+std::string ResourceStore::Root() const {
+    // Reads through the loop each time: tests and the runner configure the
+    // application after services may already exist.
+    return _loop.Service<ApplicationService>().AssetsPath();
+}
+
+void ResourceStore::ReportOnce(const std::string& key, bool error, const std::string& message) {
+    if (!_reported.insert(key).second) {
+        return;
+    }
+    if (error) {
+        kit::Log::Error(message);
+    } else {
+        kit::Log::Warning(message);
+    }
+}
+
+std::optional<std::string> ResourceStore::Normalise(std::string_view path) {
+    std::string result;
+    bool escapes = !path.empty() && (path.front() == '/' || path.front() == '\\');
+    size_t start = 0;
+    while (!escapes && start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) {
+            end = path.size();
+        }
+        std::string_view part = path.substr(start, end - start);
+        if (part == "..") {
+            escapes = true;
+        } else if (!part.empty() && part != ".") {
+            if (!result.empty()) {
+                result.push_back('/');
+            }
+            result.append(part);
+        }
+        start = end + 1;
+    }
+    if (escapes) {
+        ReportOnce("escape:" + std::string(path), true,
+                   "Resource path '" + std::string(path) + "' is refused: it leads outside the assets folder");
+        return std::nullopt;
+    }
+    return result;
+}
+
+std::optional<std::string> ResourceStore::FindFile(const std::string& resourcePath) {
+    fs::path relative(resourcePath);
+    const std::string leaf = relative.filename().string();
+    const fs::path folder = fs::path(Root()) / relative.parent_path();
+    std::vector<std::string> matches;
+    std::error_code ec;
+    if (!leaf.empty() && fs::is_directory(folder, ec)) {
+        for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            if (it->is_regular_file(ec) && !IsHidden(it->path()) && ResourceName(it->path().filename().string()) == leaf) {
+                matches.push_back(it->path().string());
+            }
+        }
+    }
+    if (matches.empty()) {
+        return std::nullopt;
+    }
+    std::sort(matches.begin(), matches.end());
+    if (matches.size() > 1) {
+        ReportOnce("ambiguous:" + resourcePath, false,
+                   "Resource '" + resourcePath + "' matches " + std::to_string(matches.size()) + " files; using '" +
+                       matches.front() + "'");
+    }
+    return matches.front();
+}
+
+std::shared_ptr<const TextAsset> ResourceStore::ReadText(const std::string& resourcePath, const std::string& file) {
+    if (auto it = _texts.find(resourcePath); it != _texts.end()) {
+        return it->second;
+    }
+    auto text = Files::ReadAllText(file);
+    if (!text) {
+        return nullptr;
+    }
+    auto asset = std::make_shared<TextAsset>();
+    asset->name = fs::path(resourcePath).filename().string();
+    asset->path = resourcePath;
+    asset->text = std::move(*text);
+    _texts.emplace(resourcePath, asset);
+    return asset;
+}
+
+std::shared_ptr<const TextAsset> ResourceStore::LoadText(std::string_view path) {
+    auto resourcePath = Normalise(path);
+    if (!resourcePath) {
+        return nullptr;
+    }
+    if (auto it = _texts.find(*resourcePath); it != _texts.end()) {
+        return it->second;
+    }
+    auto file = FindFile(*resourcePath);
+    if (!file) {
+        ReportOnce("missing:" + *resourcePath, false,
+                   "Resource '" + *resourcePath + "' not found in the assets folder '" + Root() + "'");
+        return nullptr;
+    }
+    return ReadText(*resourcePath, *file);
+}
+
+std::vector<std::shared_ptr<const TextAsset>> ResourceStore::LoadAllTexts(std::string_view folder) {
+    std::vector<std::shared_ptr<const TextAsset>> result;
+    auto resourceFolder = Normalise(folder);
+    if (!resourceFolder) {
+        return result;
+    }
+    const fs::path root(Root());
+    const fs::path start = root / *resourceFolder;
+    std::error_code ec;
+    if (!fs::is_directory(start, ec)) {
+        ReportOnce("missing-folder:" + *resourceFolder, false,
+                   "Resource folder '" + *resourceFolder + "' not found in the assets folder '" + Root() + "'");
+        return result;
+    }
+    std::vector<std::pair<std::string, std::string>> found; // resource path, file
+    for (const auto& file : Files::GetFiles(start.string(), true)) {
+        fs::path relative = fs::path(file).lexically_relative(root);
+        bool hidden = false;
+        for (const auto& part : relative) {
+            hidden = hidden || IsHidden(part);
+        }
+        if (hidden) {
+            continue;
+        }
+        fs::path resource = relative.parent_path() / ResourceName(relative.filename().string());
+        found.emplace_back(resource.generic_string(), file);
+    }
+    std::sort(found.begin(), found.end());
+    for (const auto& [resourcePath, file] : found) {
+        if (auto asset = ReadText(resourcePath, file)) {
+            result.push_back(std::move(asset));
+        }
+    }
+    return result;
+}
+
+void ResourceStore::RegisterUntyped(std::type_index type, Loader loader) { _loaders[type] = std::move(loader); }
+
+void ResourceStore::RegisterJsonUntyped(std::type_index type, JsonLoader loader) {
+    const std::string typeName = TypeName(type);
+    RegisterUntyped(type, [loader = std::move(loader), typeName](const TextAsset& asset) -> std::shared_ptr<void> {
+        nlohmann::json document = nlohmann::json::parse(asset.text, nullptr, false);
+        if (document.is_discarded()) {
+            throw std::runtime_error("the file is not valid JSON");
+        }
+        return loader(document, asset);
+    });
+}
+
+std::shared_ptr<void> ResourceStore::LoadTyped(std::type_index type, std::string_view path) {
+    auto resourcePath = Normalise(path);
+    if (!resourcePath) {
+        return nullptr;
+    }
+    auto key = std::make_pair(type, *resourcePath);
+    if (auto it = _assets.find(key); it != _assets.end()) {
+        return it->second;
+    }
+    auto loader = _loaders.find(type);
+    if (loader == _loaders.end()) {
+        ReportOnce("no-loader:" + TypeName(type), true,
+                   "No data asset loader is registered for " + TypeName(type) + " (asked for '" + *resourcePath + "')");
+        return nullptr;
+    }
+    auto text = LoadText(*resourcePath);
+    if (!text) {
+        return nullptr;
+    }
+    std::shared_ptr<void> asset;
+    std::string failure;
+    try {
+        asset = loader->second(*text);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!asset) {
+        ReportOnce("bad:" + TypeName(type) + ":" + *resourcePath, true,
+                   "Data asset '" + *resourcePath + "' could not be read as " + TypeName(type) +
+                       (failure.empty() ? std::string() : ": " + failure));
+        return nullptr;
+    }
+    _assets.emplace(std::move(key), asset);
+    return asset;
+}
+
+} // namespace engine

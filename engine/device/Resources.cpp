@@ -1,0 +1,13 @@
+#include "engine/device/Resources.h"
+
+namespace engine {
+
+ResourceStore& Resources::Store() { return kit::MainLoop::Require().Service<ResourceStore>(); }
+
+std::shared_ptr<const TextAsset> Resources::LoadText(std::string_view path) { return Store().LoadText(path); }
+
+std::vector<std::shared_ptr<const TextAsset>> Resources::LoadAllTexts(std::string_view folder) {
+    return Store().LoadAllTexts(folder);
+}
+
+} // namespace engine

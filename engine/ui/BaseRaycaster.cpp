@@ -1,0 +1,13 @@
+#include "engine/ui/BaseRaycaster.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+void BaseRaycaster::OnEnable() { gameObject()->engine().Service<EventSystem>().RegisterRaycaster(this); }
+
+void BaseRaycaster::OnDisable() { gameObject()->engine().Service<EventSystem>().UnregisterRaycaster(this); }
+
+} // namespace engine

@@ -229,7 +229,13 @@ void EventSystem::Process() {
         const bool pressed = input.GetMouseButtonDown(0);
         const bool released = input.GetMouseButtonUp(0);
         PointerEventData& data = PointerFor(MousePointerId, Vector2(mouse.x, mouse.y), pressed);
-        Cast(data);
+        // A hovering mouse is not cast: on the device it only follows the
+        // last finger, and must not count as a pointer over the UI.
+        if (pressed || data.down) {
+            Cast(data);
+        } else {
+            data.pointerCurrentRaycast = RaycastResult();
+        }
         ProcessPress(data, pressed, released);
         if (data.down) {
             HandleEnterExit(data, data.pointerCurrentRaycast.gameObject);

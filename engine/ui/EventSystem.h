@@ -23,7 +23,8 @@ class UiSystem;
 // released over that same element without having dragged; a drag starts once
 // the pointer moved pixelDragThreshold pixels from where it went down, goes
 // to the first parent that handles drags (a scroll view around a button), and
-// cancels the press's click; a hold is sent once when it stays down for
+// cancels the press's click (unless the pressed object handles the drag
+// itself); a hold is sent once when it stays down for
 // holdTime seconds of unscaled time without dragging. Enter and exit follow a
 // pointer while it is down. The topmost element comes from ray casting the
 // screen position through the open canvases in draw order, honouring canvas
@@ -56,8 +57,8 @@ public:
     // The topmost UI hit at a screen position (an invalid result for none).
     RaycastResult RaycastTopmost(Vector2 screenPosition);
     // Whether a pointer is over a UI element this frame. Without an id: any
-    // finger touching this frame, or else the mouse. A finger lifted this
-    // frame still counts until the next frame's input.
+    // finger touching this frame, or else the mouse while its button is
+    // down. A finger lifted this frame still counts until the next frame.
     bool IsPointerOverGameObject() const;
     bool IsPointerOverGameObject(int pointerId) const;
 

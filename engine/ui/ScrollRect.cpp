@@ -256,8 +256,13 @@ void ScrollRect::DescribeForDump(std::string& out) const {
     }
     char text[64];
     const Vector2 n = normalizedPosition();
-    std::snprintf(text, sizeof text, " [ScrollRect %s%s at %.2f,%.2f]", horizontal ? "h" : "", vertical ? "v" : "",
-                  n.x, n.y);
+    if (horizontal && vertical) {
+        std::snprintf(text, sizeof text, " [ScrollRect h=%.2f v=%.2f]", n.x, n.y);
+    } else if (horizontal) {
+        std::snprintf(text, sizeof text, " [ScrollRect h=%.2f]", n.x);
+    } else {
+        std::snprintf(text, sizeof text, " [ScrollRect v=%.2f]", n.y);
+    }
     out += text;
 }
 

@@ -25,6 +25,7 @@ void Toggle::Set(bool value, bool notify) {
     if (_isOn == value) {
         return;
     }
+    const bool before = _isOn;
     _isOn = value;
     if (_group && _group->IsActive() && IsActive()) {
         // The group keeps one toggle on unless it may have none.
@@ -34,7 +35,8 @@ void Toggle::Set(bool value, bool notify) {
         }
     }
     ShowMark();
-    if (notify) {
+    // A group that keeps this toggle on has changed nothing to report.
+    if (notify && _isOn != before) {
         onValueChanged.Invoke(_isOn);
     }
 }

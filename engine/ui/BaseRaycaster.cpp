@@ -8,6 +8,10 @@ namespace engine {
 
 void BaseRaycaster::OnEnable() { gameObject()->engine().Service<EventSystem>().RegisterRaycaster(this); }
 
-void BaseRaycaster::OnDisable() { gameObject()->engine().Service<EventSystem>().UnregisterRaycaster(this); }
+void BaseRaycaster::OnDisable() {
+    if (auto* events = gameObject()->engine().FindService<EventSystem>()) {
+        events->UnregisterRaycaster(this);
+    }
+}
 
 } // namespace engine

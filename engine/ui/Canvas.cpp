@@ -35,6 +35,11 @@ void Canvas::SetSortingLayerID(int id) {
     _sortingLayerName = SortingLayer::IDToName(id);
 }
 
+float Canvas::scaleFactor() const {
+    const Canvas* root = isActiveAndEnabled() ? rootCanvas() : this;
+    return root->_scaleFactor;
+}
+
 void Canvas::SetScaleFactor(float value) {
     // A zero or negative scale would collapse every element and break the
     // screen-to-canvas mapping.
@@ -117,7 +122,11 @@ void Canvas::ForceUpdateCanvases() {
 
 void Canvas::OnEnable() { Ui().Register(this); }
 
-void Canvas::OnDisable() { Ui().Unregister(this); }
+void Canvas::OnDisable() {
+    if (auto* ui = gameObject()->engine().FindService<UiSystem>()) {
+        ui->Unregister(this);
+    }
+}
 
 void Canvas::DescribeForDump(std::string& out) const {
     static const char* modes[] = {"overlay", "camera", "world"};

@@ -44,8 +44,9 @@ public:
     void SetSortingLayerName(std::string name);
     int sortingLayerID() const { return _sortingLayerId; }
     void SetSortingLayerID(int id);
-    // For a screen-space root canvas the scaler (if any) sets this each frame.
-    float scaleFactor() const { return _scaleFactor; }
+    // For a screen-space root canvas the scaler (if any) sets this each
+    // frame; a nested canvas reads its root's.
+    float scaleFactor() const;
     void SetScaleFactor(float value);
     float referencePixelsPerUnit() const { return _referencePixelsPerUnit; }
     void SetReferencePixelsPerUnit(float value) { _referencePixelsPerUnit = value; }

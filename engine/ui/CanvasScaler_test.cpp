@@ -74,6 +74,18 @@ TEST(CanvasScaler, FollowsAScreenChangeAtTheNextCanvasUpdate) {
     EXPECT_FLOAT_EQ(canvas->rectTransform()->rect().width, 1080.0f);
 }
 
+TEST(CanvasScaler, ANestedCanvasReadsItsRootsFactor) {
+    Engine engine;
+    engine.Service<ScreenService>().SetResolution(540, 960);
+    Canvas* root = UiFactory::CreateCanvas("Canvas");
+    Canvas* nested = UiFactory::CreateCanvas("Nested", 0, root->transform());
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(root->scaleFactor(), 0.5f);
+    EXPECT_FLOAT_EQ(nested->scaleFactor(), 0.5f);
+    EXPECT_FALSE(nested->isRootCanvas());
+    EXPECT_EQ(nested->rootCanvas(), root);
+}
+
 TEST(CanvasScaler, ConstantPixelSizeUsesItsOwnFactor) {
     Engine engine;
     Canvas* canvas = UiFactory::CreateCanvas("Canvas");

@@ -1,9 +1,11 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectStore.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -187,6 +189,12 @@ void EventSystem::Process() {
     }
     _processedFrame = frame;
     _processing = true;
+    // Handlers may destroy what the pointers hold (a close button its
+    // popup); memory stays until this frame's events are all delivered.
+    std::optional<ObjectStore::CallbackScope> scope;
+    if (auto* engine = dynamic_cast<Engine*>(&_loop)) {
+        scope.emplace(engine->Objects());
+    }
     _lifted.clear();
     if (auto* ui = _loop.FindService<UiSystem>()) {
         ui->UpdateCanvases();

@@ -91,7 +91,9 @@ void LayoutGroup::OnEnable() {
 }
 
 void LayoutGroup::OnDisable() {
-    Ui().UnregisterLayout(this);
+    if (auto* ui = gameObject()->engine().FindService<UiSystem>()) {
+        ui->UnregisterLayout(this);
+    }
     SetDirty();
 }
 

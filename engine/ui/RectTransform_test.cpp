@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -184,6 +185,23 @@ TEST(RectTransform, InstantiatedCopySitsAtItsAnchorsInTheNewParent) {
     EXPECT_VEC2(copyRect->anchoredPosition(), -5, 5);
     // Bottom-right corner, 5 in from the parent's.
     EXPECT_VEC2(Vector2(copyRect->GetWorldCorners()[3]), 1195, 405);
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(RectTransform, AUiComponentGivesAPlainObjectARectangle) {
+    Engine engine;
+    GameObject* go = GameObject::Create("Icon");
+    go->transform()->SetLocalPosition({5, 6, 7});
+    go->AddComponent<Image>();
+    auto* rect = dynamic_cast<RectTransform*>(go->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->sizeDelta(), Vector2(100, 100));
+    EXPECT_EQ(go->GetComponent<Image>()->rectTransform(), rect);
 }
 
 } // namespace

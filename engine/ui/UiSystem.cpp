@@ -1,11 +1,13 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/device/ScreenService.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/Canvas.h"
@@ -282,6 +284,10 @@ void UiSystem::UpdateCanvases() {
         return;
     }
     _updating = true;
+    std::optional<ObjectStore::CallbackScope> scope;
+    if (auto* engine = dynamic_cast<Engine*>(&_loop)) {
+        scope.emplace(engine->Objects());
+    }
     FitRootCanvases();
     RunPendingLayout();
     for (Canvas* root : RootCanvases()) {

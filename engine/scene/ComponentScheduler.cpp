@@ -1,10 +1,13 @@
 #include "engine/scene/ComponentScheduler.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectStore.h"
+#include "kit/core/Log.h"
 
 namespace engine {
 namespace {
@@ -104,11 +107,26 @@ void ComponentScheduler::RunList(List list) {
         static constexpr void (Component::*kCallbacks[kListCount])() = {
             &Component::FixedUpdate, &Component::Update, &Component::LateUpdate, &Component::EngineUpdate};
         static constexpr const char* kNames[kListCount] = {"FixedUpdate", "Update", "LateUpdate", "EngineUpdate"};
-        for (size_t i = 0; i < count; ++i) {
-            // Read through the vector each time: a callback may tombstone
-            // entries (never move them) while the pass runs.
-            if (Component* c = entries[i]) {
-                c->Invoke(kCallbacks[list], kNames[list]);
+        const auto callback = kCallbacks[list];
+        // One guard around the whole pass keeps the per-component cost at a
+        // virtual call; after a throw the pass resumes with the next one.
+        size_t i = 0;
+        while (i < count) {
+            try {
+                for (; i < count; ++i) {
+                    // Read through the vector each time: a callback may
+                    // tombstone entries (never move them) while the pass runs.
+                    if (Component* c = entries[i]) {
+                        (c->*callback)();
+                    }
+                }
+            } catch (const std::exception& e) {
+                kit::Log::Error(e.what());
+                ++i;
+            } catch (...) {
+                kit::Log::Error(std::string("Unknown exception in ") + kNames[list] + " of '" +
+                                (entries[i] ? entries[i]->name() : std::string("?")) + "'");
+                ++i;
             }
         }
     }

@@ -205,16 +205,27 @@ Scene SceneSystem::CreateScene(std::string name) {
 void SceneSystem::Activate(const std::shared_ptr<detail::SceneData>& scene, LoadSceneMode mode, int buildIndex) {
     ObjectStore::CallbackScope scope(_engine.Objects());
     if (mode == LoadSceneMode::Single) {
+        // The replaced scenes go first; the active scene then changes once,
+        // straight from the old one to the new one.
+        const std::shared_ptr<detail::SceneData> previous = _active;
+        _replacing = true;
         const auto others = _scenes;
         for (const auto& other : others) {
             if (other != scene && other->state == State::Loaded) {
                 FinishUnload(other);
             }
         }
-    }
-    scene->state = State::Loaded;
-    if (mode == LoadSceneMode::Single || !_active) {
-        MakeActive(scene);
+        _replacing = false;
+        scene->state = State::Loaded;
+        if (_active != scene) {
+            _active = scene;
+            _activeSceneChanged.Raise(Scene(previous), Scene(scene));
+        }
+    } else {
+        scene->state = State::Loaded;
+        if (!_active) {
+            MakeActive(scene);
+        }
     }
     {
         CreationScope creation(*this, scene->handle);
@@ -250,7 +261,7 @@ void SceneSystem::FinishUnload(const std::shared_ptr<detail::SceneData>& scene) 
     DestroyContents(*scene);
     std::erase(_scenes, scene);
     scene->state = State::Unloaded;
-    if (_active == scene) {
+    if (_active == scene && !_replacing) {
         std::shared_ptr<detail::SceneData> next;
         for (const auto& candidate : _scenes) {
             if (candidate->state == State::Loaded) {

@@ -146,6 +146,7 @@ private:
     std::vector<int> _creationStack;
     int _nextHandle = 1;
     int _building = 0;
+    bool _replacing = false;
     std::vector<std::pair<int, LoadSceneMode>> _deferredLoads;
     Event<SceneSystem, Scene, LoadSceneMode> _sceneLoaded;
     Event<SceneSystem, Scene> _sceneUnloaded;

@@ -61,7 +61,11 @@ std::string_view Log::LevelName(LogLevel level) {
 }
 
 std::string Log::Format(const LogEntry& entry) {
-    std::string out = "[" + std::to_string(entry.frame) + "] ";
+    std::string out;
+    out.reserve(entry.message.size() + 24);
+    out += '[';
+    out += std::to_string(entry.frame);
+    out += "] ";
     out += LevelName(entry.level);
     out += ' ';
     out += entry.message;

@@ -1,0 +1,125 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "kit/ecs/Systems.h"
+#include "kit/ecs/World.h"
+
+namespace {
+
+struct Position {
+    float X = 0.0f;
+    float Z = 0.0f;
+};
+
+struct Velocity {
+    float X = 1.0f;
+    float Z = 0.5f;
+};
+
+struct Sunk {};
+
+// The movement loop's shape: every entity with both components reads one and
+// writes the other. Reported per entity; a good ECS is about 1 ns per entity
+// per component, so 2 ns here.
+void BM_EcsIterateTwoComponents(benchmark::State& state) {
+    kit::ecs::World world;
+    auto& positions = world.GetPool<Position>();
+    auto& velocities = world.GetPool<Velocity>();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        const int e = world.NewEntity();
+        positions.Add(e);
+        velocities.Add(e);
+    }
+    kit::ecs::Filter& filter = world.Filter<Position>().Inc<Velocity>().End();
+    for (auto _ : state) {
+        for (int e : filter) {
+            Position& p = positions.Get(e);
+            const Velocity& v = velocities.Get(e);
+            p.X += v.X * 0.02f;
+            p.Z += v.Z * 0.02f;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_EcsIterateTwoComponents)->Arg(100000);
+
+// The same with an exclusion that removes every tenth entity, and the ids
+// shuffled by churn (half the world deleted and rebuilt), as after a few waves.
+void BM_EcsIterateAfterChurn(benchmark::State& state) {
+    kit::ecs::World world;
+    auto& positions = world.GetPool<Position>();
+    auto& velocities = world.GetPool<Velocity>();
+    auto& sunk = world.GetPool<Sunk>();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        const int e = world.NewEntity();
+        positions.Add(e);
+        velocities.Add(e);
+    }
+    kit::ecs::Filter& filter = world.Filter<Position>().Inc<Velocity>().Exc<Sunk>().End();
+    for (int e = 0; e < count; e += 2) {
+        world.DelEntity(e);
+    }
+    for (int i = 0; i < count / 2; ++i) {
+        const int e = world.NewEntity();
+        positions.Add(e);
+        velocities.Add(e);
+        if (i % 5 == 0) {
+            sunk.Add(e);
+        }
+    }
+    for (auto _ : state) {
+        for (int e : filter) {
+            Position& p = positions.Get(e);
+            const Velocity& v = velocities.Get(e);
+            p.X += v.X * 0.02f;
+            p.Z += v.Z * 0.02f;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * filter.GetEntitiesCount());
+}
+BENCHMARK(BM_EcsIterateAfterChurn)->Arg(100000);
+
+// A baseline: the same arithmetic over two plain arrays, the floor no ECS beats.
+void BM_PlainArraysTwoComponents(benchmark::State& state) {
+    const size_t count = static_cast<size_t>(state.range(0));
+    std::vector<Position> positions(count);
+    std::vector<Velocity> velocities(count);
+    for (auto _ : state) {
+        for (size_t i = 0; i < count; ++i) {
+            positions[i].X += velocities[i].X * 0.02f;
+            positions[i].Z += velocities[i].Z * 0.02f;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
+}
+BENCHMARK(BM_PlainArraysTwoComponents)->Arg(100000);
+
+// Creating an entity with two components and deleting it again.
+void BM_EcsCreateAndDelete(benchmark::State& state) {
+    kit::ecs::World world;
+    auto& positions = world.GetPool<Position>();
+    auto& velocities = world.GetPool<Velocity>();
+    kit::ecs::Filter& filter = world.Filter<Position>().Inc<Velocity>().End();
+    std::vector<int> batch(1000);
+    for (auto _ : state) {
+        for (int& e : batch) {
+            e = world.NewEntity();
+            positions.Add(e);
+            velocities.Add(e);
+        }
+        for (int e : batch) {
+            world.DelEntity(e);
+        }
+    }
+    benchmark::DoNotOptimize(filter.GetEntitiesCount());
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(batch.size()));
+}
+BENCHMARK(BM_EcsCreateAndDelete);
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transient.h"
+
+namespace engine {
+
+// Something that would be drawn with materials. `material()` gives this
+// renderer its own copy of the shared material on first use (so changing it
+// affects no other renderer); the copy goes with the renderer.
+class Renderer : public Behaviour {
+public:
+    Material* sharedMaterial() const;
+    void SetSharedMaterial(Material* material);
+    const std::vector<Ref<Material>>& sharedMaterials() const { return _materials; }
+    void SetSharedMaterials(std::vector<Ref<Material>> materials) { _materials = std::move(materials); }
+    Material* material();
+    // Enabled and on an active object.
+    bool isVisible() const { return isActiveAndEnabled(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::vector<Ref<Material>> _materials;
+    Transient<std::vector<Ref<Material>>> _ownInstances;
+};
+
+class MeshRenderer : public Renderer {};
+
+} // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+// Declarations only; the definitions (which run the Describe functions) are
+// in kit/reflect/TypeOf.h.
+namespace kit {
+
+class TypeInfo;
+class EnumInfo;
+
+template <class T>
+const TypeInfo& TypeOf();
+template <class E>
+const EnumInfo& EnumOf();
+
+} // namespace kit

@@ -1,0 +1,207 @@
+#include "kit/signals/SignalBus.h"
+
+#include <algorithm>
+
+#include "kit/core/Log.h"
+#include "kit/di/DiContainer.h"
+#include "kit/signals/SignalDeclarations.h"
+
+namespace kit {
+namespace {
+uint64_t NextSubscriptionId() {
+    static uint64_t next = 0;
+    return ++next;
+}
+} // namespace
+
+struct SignalBus::Channel {
+    struct Subscriber {
+        uint64_t id;
+        Handler handler;
+        HandlerKey key;
+        const SignalBus* via;
+        bool active = true;
+    };
+
+    const TypeKey* type = nullptr;
+    std::vector<SignalInterface> interfaces;
+    // Boxed so that a handler keeps its address while another handler
+    // subscribes during a fire and the list grows.
+    std::vector<std::unique_ptr<Subscriber>> subscribers;
+    int firing = 0;
+    bool needsCompaction = false;
+
+    void Deliver(const void* signal) {
+        struct Depth {
+            Channel& channel;
+            explicit Depth(Channel& c) : channel(c) { ++channel.firing; }
+            ~Depth() {
+                if (--channel.firing == 0 && channel.needsCompaction) {
+                    channel.Compact();
+                }
+            }
+        } depth(*this);
+        // Subscribers added from here on wait for the next fire.
+        const size_t count = subscribers.size();
+        for (size_t i = 0; i < count; ++i) {
+            Subscriber* subscriber = subscribers[i].get();
+            if (subscriber->active) {
+                subscriber->handler(signal);
+            }
+        }
+    }
+
+    template <class Predicate>
+    void Deactivate(Predicate matches) {
+        for (auto& subscriber : subscribers) {
+            if (subscriber->active && matches(*subscriber)) {
+                subscriber->active = false;
+                needsCompaction = true;
+            }
+        }
+        // Entries stay while any fire walks the list: indices must not move,
+        // and a handler that removes itself is still running.
+        if (firing == 0 && needsCompaction) {
+            Compact();
+        }
+    }
+
+    void Compact() {
+        needsCompaction = false;
+        auto removed = std::remove_if(subscribers.begin(), subscribers.end(),
+                                      [](const std::unique_ptr<Subscriber>& s) { return !s->active; });
+        // Moved out first: a handler's destructor may touch the bus.
+        std::vector<std::unique_ptr<Subscriber>> dead(std::make_move_iterator(removed),
+                                                      std::make_move_iterator(subscribers.end()));
+        subscribers.erase(removed, subscribers.end());
+    }
+};
+
+SignalBus::SignalBus() = default;
+
+SignalBus::SignalBus(SignalBus* parent) : _parent(parent) {
+    if (_parent) {
+        _parent->_children.push_back(this);
+    }
+}
+
+SignalBus::~SignalBus() {
+    if (_declarations) {
+        _declarations->Detach(*this);
+    }
+    // A handler may tear the bus down in the middle of a fire; the rest of
+    // that fire must not reach handlers of a dead scene.
+    for (auto& [type, channel] : _channels) {
+        channel->Deactivate([](const Channel::Subscriber&) { return true; });
+    }
+    // A scene's services may hold subscriptions on the project's channels; they go with the scene.
+    for (SignalBus* ancestor = _parent; ancestor; ancestor = ancestor->_parent) {
+        for (auto& [type, channel] : ancestor->_channels) {
+            channel->Deactivate([this](const Channel::Subscriber& s) { return s.via == this; });
+        }
+    }
+    if (_parent) {
+        auto& siblings = _parent->_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    for (SignalBus* child : _children) {
+        child->_parent = nullptr;
+    }
+}
+
+void SignalBus::Inject(DiContainer& container) {
+    if (!_parent) {
+        if (DiContainer* parentContainer = container.Parent()) {
+            _parent = parentContainer->TryResolve<SignalBus>();
+            if (_parent) {
+                _parent->_children.push_back(this);
+            }
+        }
+    }
+    if (!_declarations) {
+        _declarations = &container.Extension<SignalDeclarations>();
+        _declarations->Attach(*this);
+    }
+}
+
+void SignalBus::Declare(const TypeKey& type, const std::vector<SignalInterface>& interfaces) {
+    auto declare = [this](const TypeKey& key) -> Channel& {
+        auto& channel = _channels[&key];
+        if (!channel) {
+            channel = std::make_shared<Channel>();
+            channel->type = &key;
+        }
+        return *channel;
+    };
+    Channel& channel = declare(type);
+    for (const auto& added : interfaces) {
+        declare(*added.type);
+        const bool known = std::any_of(channel.interfaces.begin(), channel.interfaces.end(),
+                                       [&added](const SignalInterface& i) { return i.type == added.type; });
+        if (!known) {
+            channel.interfaces.push_back(added);
+        }
+    }
+}
+
+std::shared_ptr<SignalBus::Channel> SignalBus::FindChannel(const TypeKey& type) const {
+    for (const SignalBus* bus = this; bus; bus = bus->_parent) {
+        auto found = bus->_channels.find(&type);
+        if (found != bus->_channels.end()) {
+            return found->second;
+        }
+    }
+    return nullptr;
+}
+
+bool SignalBus::FireRaw(const TypeKey& type, const void* signal, bool abstract, bool required) {
+    // Held for the whole fire: a handler may tear down the container, and with it this bus.
+    std::shared_ptr<Channel> channel = FindChannel(type);
+    if (!channel) {
+        if (required) {
+            Log::Error("Fired undeclared signal '" + type.name + "'");
+        }
+        return false;
+    }
+    if (!abstract || channel->interfaces.empty()) {
+        channel->Deliver(signal);
+        return true;
+    }
+    std::vector<std::pair<std::shared_ptr<Channel>, const void*>> targets;
+    targets.reserve(channel->interfaces.size() + 1);
+    targets.emplace_back(channel, signal);
+    for (const auto& target : channel->interfaces) {
+        if (auto interfaceChannel = FindChannel(*target.type)) {
+            targets.emplace_back(std::move(interfaceChannel), target.cast(signal));
+        }
+    }
+    for (auto& [target, payload] : targets) {
+        target->Deliver(payload);
+    }
+    return true;
+}
+
+Disposable SignalBus::SubscribeRaw(const TypeKey& type, Handler handler, HandlerKey key) {
+    std::shared_ptr<Channel> channel = FindChannel(type);
+    if (!channel) {
+        Log::Error("Subscribed to undeclared signal '" + type.name + "'");
+        return Disposable();
+    }
+    const uint64_t id = NextSubscriptionId();
+    channel->subscribers.push_back(
+        std::make_unique<Channel::Subscriber>(Channel::Subscriber{id, std::move(handler), key, this}));
+    std::weak_ptr<Channel> weak = channel;
+    return Disposable([weak, id] {
+        if (auto alive = weak.lock()) {
+            alive->Deactivate([id](const Channel::Subscriber& s) { return s.id == id; });
+        }
+    });
+}
+
+void SignalBus::UnsubscribeRaw(const TypeKey& type, const HandlerKey& key) {
+    if (std::shared_ptr<Channel> channel = FindChannel(type)) {
+        channel->Deactivate([&key](const Channel::Subscriber& s) { return s.key == key; });
+    }
+}
+
+} // namespace kit

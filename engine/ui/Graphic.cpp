@@ -77,9 +77,17 @@ void Graphic::SetLayoutDirty() {
     }
 }
 
-void Graphic::OnEnable() { SetLayoutDirty(); }
+void Graphic::OnEnable() {
+    Ui().RegisterGraphic(this);
+    SetLayoutDirty();
+}
 
-void Graphic::OnDisable() { SetLayoutDirty(); }
+void Graphic::OnDisable() {
+    if (auto* ui = gameObject()->engine().FindService<UiSystem>()) {
+        ui->UnregisterGraphic(this);
+    }
+    SetLayoutDirty();
+}
 
 void Graphic::DescribeForDump(std::string& out) const {
     if (!enabled()) {

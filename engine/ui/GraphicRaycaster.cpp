@@ -29,6 +29,11 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
         if (item.canvas != own || !item.graphic->raycastTarget) {
             continue;
         }
+        const Rect& box = item.bounds;
+        const Vector2 p = eventData.position;
+        if (p.x < box.xMin() || p.x > box.xMax() || p.y < box.yMin() || p.y > box.yMax()) {
+            continue;
+        }
         if (ignoreReversedGraphics) {
             const Vector3 facing = item.graphic->transform()->rotation() * Vector3(0.0f, 0.0f, 1.0f);
             if (facing.z <= 0.0f) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -9,20 +10,8 @@ namespace engine {
 void LayoutGroup::CollectChildren(std::vector<RectTransform*>& out) const {
     out.clear();
     for (Transform* child : transform()->children()) {
-        auto* rect = dynamic_cast<RectTransform*>(child);
-        if (!rect || !rect->gameObject()->activeInHierarchy()) {
-            continue;
-        }
-        bool ignored = false;
-        for (const auto& c : rect->gameObject()->components()) {
-            auto* ignorer = dynamic_cast<ILayoutIgnorer*>(c.get());
-            auto* behaviour = dynamic_cast<Behaviour*>(c.get());
-            if (ignorer && (!behaviour || behaviour->isActiveAndEnabled()) && ignorer->ignoreLayout()) {
-                ignored = true;
-                break;
-            }
-        }
-        if (!ignored) {
+        auto* rect = RectTransform::Of(child);
+        if (rect && rect->gameObject()->activeInHierarchy() && !LayoutUtility::PartsOf(rect->gameObject()).ignored) {
             out.push_back(rect);
         }
     }
@@ -61,12 +50,14 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, fl
 }
 
 bool LayoutGroup::PollLayoutChanges() {
-    std::vector<RectTransform*> children;
-    CollectChildren(children);
+    // Cheaper than the children a pass collects: who is there and active.
+    // Whether a child ignores layout changes through its own setter.
     std::vector<int> ids;
-    ids.reserve(children.size());
-    for (RectTransform* c : children) {
-        ids.push_back(c->GetInstanceID());
+    ids.reserve(transform()->childCount());
+    for (Transform* child : transform()->children()) {
+        if (child->gameObject()->activeInHierarchy()) {
+            ids.push_back(child->GetInstanceID());
+        }
     }
     const Vector2 size = OwnSize();
     const bool changed = !*_polled || ids != *_seenChildren || size != *_seenSize;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UiSystem.h"
@@ -10,42 +11,23 @@
 namespace engine {
 namespace {
 
-bool Enabled(Component* c) {
-    auto* behaviour = dynamic_cast<Behaviour*>(c);
-    return !behaviour || behaviour->isActiveAndEnabled();
-}
-
 template <class Fn>
 void CalculateInputs(RectTransform* rect, Fn&& calculate) {
     GameObject* go = rect->gameObject();
     if (!go->activeInHierarchy()) {
         return;
     }
-    bool involved = false;
-    for (const auto& c : go->components()) {
-        if (Enabled(c.get()) && (dynamic_cast<ILayoutElement*>(c.get()) || dynamic_cast<ILayoutGroup*>(c.get()))) {
-            involved = true;
-            break;
-        }
-    }
-    if (!involved) {
+    const LayoutUtility::Parts& parts = LayoutUtility::PartsOf(go);
+    if (parts.elements.empty() && !parts.hasGroup) {
         return;
     }
     for (Transform* child : rect->children()) {
-        if (auto* childRect = dynamic_cast<RectTransform*>(child)) {
+        if (auto* childRect = RectTransform::Of(child)) {
             CalculateInputs(childRect, calculate);
         }
     }
-    // Copy: a calculation may add components (it should not, but a game
-    // element's override could).
-    std::vector<Component*> components;
-    for (const auto& c : go->components()) {
-        components.push_back(c.get());
-    }
-    for (Component* c : components) {
-        if (auto* element = dynamic_cast<ILayoutElement*>(c); element && Enabled(c)) {
-            calculate(*element);
-        }
+    for (ILayoutElement* element : parts.elements) {
+        calculate(*element);
     }
 }
 
@@ -55,28 +37,18 @@ void Control(RectTransform* rect, Fn&& control, std::vector<UIBehaviour*>& touch
     if (!go->activeInHierarchy()) {
         return;
     }
-    std::vector<Component*> controllers;
-    for (const auto& c : go->components()) {
-        if (dynamic_cast<ILayoutController*>(c.get()) && Enabled(c.get())) {
-            controllers.push_back(c.get());
-        }
-    }
-    if (controllers.empty()) {
+    const LayoutUtility::Parts& parts = LayoutUtility::PartsOf(go);
+    if (parts.controllers.empty()) {
         return;
     }
-    for (int selfPass = 1; selfPass >= 0; --selfPass) {
-        for (Component* c : controllers) {
-            const bool isSelf = dynamic_cast<ILayoutSelfController*>(c) != nullptr;
-            if (isSelf == (selfPass == 1)) {
-                control(*dynamic_cast<ILayoutController*>(c));
-                if (auto* behaviour = dynamic_cast<UIBehaviour*>(c)) {
-                    touched.push_back(behaviour);
-                }
-            }
+    for (ILayoutController* controller : parts.controllers) {
+        control(*controller);
+        if (auto* behaviour = dynamic_cast<UIBehaviour*>(controller)) {
+            touched.push_back(behaviour);
         }
     }
     for (Transform* child : rect->children()) {
-        if (auto* childRect = dynamic_cast<RectTransform*>(child)) {
+        if (auto* childRect = RectTransform::Of(child)) {
             Control(childRect, control, touched);
         }
     }
@@ -85,6 +57,7 @@ void Control(RectTransform* rect, Fn&& control, std::vector<UIBehaviour*>& touch
 } // namespace
 
 void LayoutRebuilder::Rebuild(RectTransform* root, std::vector<UIBehaviour*>& touched) {
+    LayoutUtility::PassScope pass;
     CalculateInputs(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
     Control(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); }, touched);
     CalculateInputs(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });

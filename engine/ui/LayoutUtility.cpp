@@ -2,12 +2,76 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+
+using PassCache = std::unordered_map<const GameObject*, LayoutUtility::Parts>;
+thread_local PassCache* g_pass = nullptr;
+
+void Fill(const GameObject* go, LayoutUtility::Parts& parts) {
+    parts.elements.clear();
+    parts.controllers.clear();
+    parts.hasGroup = false;
+    parts.ignored = false;
+    size_t selfControllers = 0;
+    for (const auto& c : go->components()) {
+        Component* component = c.get();
+        if (component == go->transform()) {
+            continue;
+        }
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component); behaviour && !behaviour->isActiveAndEnabled()) {
+            continue;
+        }
+        if (auto* element = dynamic_cast<ILayoutElement*>(component)) {
+            parts.elements.push_back(element);
+        }
+        if (auto* controller = dynamic_cast<ILayoutController*>(component)) {
+            if (dynamic_cast<ILayoutSelfController*>(controller)) {
+                parts.controllers.insert(parts.controllers.begin() + static_cast<long>(selfControllers++), controller);
+            } else {
+                parts.controllers.push_back(controller);
+            }
+            parts.hasGroup = parts.hasGroup || dynamic_cast<ILayoutGroup*>(controller) != nullptr;
+        }
+        if (auto* ignorer = dynamic_cast<ILayoutIgnorer*>(component)) {
+            parts.ignored = parts.ignored || ignorer->ignoreLayout();
+        }
+    }
+}
+
+} // namespace
+
+LayoutUtility::PassScope::PassScope() : _owner(g_pass == nullptr) {
+    if (_owner) {
+        g_pass = new PassCache();
+    }
+}
+
+LayoutUtility::PassScope::~PassScope() {
+    if (_owner) {
+        delete g_pass;
+        g_pass = nullptr;
+    }
+}
+
+const LayoutUtility::Parts& LayoutUtility::PartsOf(const GameObject* object) {
+    if (g_pass) {
+        auto [it, created] = g_pass->try_emplace(object);
+        if (created) {
+            Fill(object, it->second);
+        }
+        return it->second;
+    }
+    thread_local Parts scratch;
+    Fill(object, scratch);
+    return scratch;
+}
 
 float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Property property, float defaultValue) {
     if (!rect || !rect->gameObject()) {
@@ -15,14 +79,7 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Property prope
     }
     float value = defaultValue;
     int best = INT_MIN;
-    for (const auto& c : rect->gameObject()->components()) {
-        auto* element = dynamic_cast<ILayoutElement*>(c.get());
-        if (!element) {
-            continue;
-        }
-        if (auto* behaviour = dynamic_cast<Behaviour*>(c.get()); behaviour && !behaviour->isActiveAndEnabled()) {
-            continue;
-        }
+    for (ILayoutElement* element : PartsOf(rect->gameObject()).elements) {
         const int priority = element->layoutPriority();
         if (priority < best) {
             continue;

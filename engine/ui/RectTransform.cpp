@@ -14,7 +14,7 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
 }
 
 void RectTransform::Sync() const {
-    auto* parentRect = dynamic_cast<const RectTransform*>(parent());
+    auto* parentRect = RectTransform::Of(parent());
     const Rect inParent = parentRect ? parentRect->rect() : Rect();
     const Vector2 reference = AnchorReference(inParent);
     const int parentId = parent() ? parent()->GetInstanceID() : 0;
@@ -37,7 +37,7 @@ void RectTransform::Sync() const {
 }
 
 void RectTransform::SyncChain() const {
-    if (auto* above = dynamic_cast<const RectTransform*>(parent())) {
+    if (auto* above = RectTransform::Of(parent())) {
         above->SyncChain();
     }
     Sync();
@@ -46,7 +46,7 @@ void RectTransform::SyncChain() const {
 void RectTransform::SyncTree() const {
     Sync();
     for (Transform* child : children()) {
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) {
+        if (auto* rt = RectTransform::Of(child)) {
             rt->SyncTree();
         }
     }
@@ -171,7 +171,7 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 }
 
 Rect RectTransform::rect() const {
-    auto* parentRect = dynamic_cast<const RectTransform*>(parent());
+    auto* parentRect = RectTransform::Of(parent());
     const Vector2 parentSize = parentRect ? parentRect->rect().size() : Vector2(0.0f);
     const Vector2 size = parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
     return Rect(-_pivot * size, size);
@@ -202,7 +202,7 @@ Vector3 RectTransform::WorldCenter() const {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Sync();
     const int i = static_cast<int>(axis);
-    auto* parentRect = dynamic_cast<const RectTransform*>(parent());
+    auto* parentRect = RectTransform::Of(parent());
     const float parentSize = parentRect ? parentRect->rect().size()[i] : 0.0f;
     Vector2 delta = _sizeDelta;
     delta[i] = size - parentSize * (_anchorMax[i] - _anchorMin[i]);

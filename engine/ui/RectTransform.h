@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <typeinfo>
 
 #include "engine/math/MathTypes.h"
 #include "engine/math/Rect.h"
@@ -27,10 +28,20 @@ namespace engine {
 // next read. Re-parenting that keeps the local pose keeps the anchored position,
 // so an element instantiated under a new parent sits at its anchors there.
 // A rectangle without a rectangle parent hangs at the origin of its parent.
-class RectTransform : public Transform {
+class RectTransform final : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+
+    // The transform as a rectangle, or null for a plain transform. Cheaper
+    // than a dynamic_cast, which the UI would otherwise do on every level of
+    // every walk up or down the tree.
+    static RectTransform* Of(Transform* t) {
+        return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* Of(const Transform* t) {
+        return t && typeid(*t) == typeid(RectTransform) ? static_cast<const RectTransform*>(t) : nullptr;
+    }
 
     RectTransform() = default;
     RectTransform(const RectTransform& other) = default;

@@ -179,7 +179,7 @@ TEST(RectTransform, InstantiatedCopySitsAtItsAnchorsInTheNewParent) {
     GameObject* prefab = f.engine.Prefabs().Get("Badge");
 
     GameObject* copy = Object::Instantiate(prefab, f.parent);
-    auto* copyRect = dynamic_cast<RectTransform*>(copy->transform());
+    auto* copyRect = RectTransform::Of(copy->transform());
     ASSERT_NE(copyRect, nullptr);
     EXPECT_EQ(copy->name(), "Badge(Clone)");
     EXPECT_VEC2(copyRect->anchoredPosition(), -5, 5);
@@ -198,7 +198,7 @@ TEST(RectTransform, AUiComponentGivesAPlainObjectARectangle) {
     GameObject* go = GameObject::Create("Icon");
     go->transform()->SetLocalPosition({5, 6, 7});
     go->AddComponent<Image>();
-    auto* rect = dynamic_cast<RectTransform*>(go->transform());
+    auto* rect = RectTransform::Of(go->transform());
     ASSERT_NE(rect, nullptr);
     EXPECT_EQ(rect->sizeDelta(), Vector2(100, 100));
     EXPECT_EQ(go->GetComponent<Image>()->rectTransform(), rect);

@@ -100,9 +100,9 @@ void Slider::UpdateVisuals() {
 void Slider::UpdateDrag(const PointerEventData& eventData) {
     // Measured in the area the fill or handle moves in, else the slider itself.
     const RectTransform* area = rectTransform();
-    if (handleRect && dynamic_cast<RectTransform*>(handleRect->parent())) {
+    if (handleRect && RectTransform::Of(handleRect->parent())) {
         area = static_cast<RectTransform*>(handleRect->parent());
-    } else if (fillRect && dynamic_cast<RectTransform*>(fillRect->parent())) {
+    } else if (fillRect && RectTransform::Of(fillRect->parent())) {
         area = static_cast<RectTransform*>(fillRect->parent());
     }
     Vector2 local;

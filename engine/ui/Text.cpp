@@ -104,11 +104,24 @@ std::string Text::GetParsedText() const {
     return parsed;
 }
 
+const std::vector<size_t>& Text::LineLengths() const {
+    if (!_measured || _measuredRich != richText || _measuredText != _text) {
+        _lineLengths.clear();
+        const std::string parsed = GetParsedText();
+        for (std::string_view line : SplitLines(parsed)) {
+            _lineLengths.push_back(CountCharacters(line));
+        }
+        _measuredText = _text;
+        _measuredRich = richText;
+        _measured = true;
+    }
+    return _lineLengths;
+}
+
 float Text::preferredWidth() const {
     size_t longest = 0;
-    const std::string parsed = GetParsedText();
-    for (std::string_view line : SplitLines(parsed)) {
-        longest = std::max(longest, CountCharacters(line));
+    for (size_t length : LineLengths()) {
+        longest = std::max(longest, length);
     }
     return static_cast<float>(longest) * _fontSize * CharacterWidth;
 }
@@ -117,11 +130,10 @@ float Text::HeightFor(float width) const {
     if (_text.empty()) {
         return 0.0f;
     }
-    const std::string parsed = GetParsedText();
     const float charWidth = _fontSize * CharacterWidth;
     size_t lines = 0;
-    for (std::string_view line : SplitLines(parsed)) {
-        const float lineWidth = static_cast<float>(CountCharacters(line)) * charWidth;
+    for (size_t length : LineLengths()) {
+        const float lineWidth = static_cast<float>(length) * charWidth;
         if (enableWordWrapping && width > 0.0f && lineWidth > width) {
             lines += static_cast<size_t>(std::ceil(lineWidth / width));
         } else {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Ref.h"
 #include "engine/ui/Font.h"
@@ -57,11 +59,17 @@ public:
 
 private:
     float HeightFor(float width) const;
+    // Characters per line of the shown text, worked out once per text.
+    const std::vector<size_t>& LineLengths() const;
 
     std::string _text;
     Ref<Font> _font;
     float _fontSize = 36.0f;
     int _fontStyle = FontStyles::Normal;
+    mutable std::vector<size_t> _lineLengths;
+    mutable std::string _measuredText;
+    mutable bool _measuredRich = false;
+    mutable bool _measured = false;
 };
 
 using TMP_Text = Text;

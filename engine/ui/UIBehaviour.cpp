@@ -7,7 +7,7 @@
 
 namespace engine {
 
-RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* UIBehaviour::rectTransform() const { return RectTransform::Of(transform()); }
 
 void UIBehaviour::Awake() {
     if (!rectTransform()) {

@@ -286,7 +286,7 @@ UiTapResult UiAutomation::Check(GameObject* element) {
         return Fail(UiTapStatus::InputOff, element, "the event system is switched off");
     }
 
-    auto* rect = dynamic_cast<RectTransform*>(element->transform());
+    auto* rect = RectTransform::Of(element->transform());
     if (!rect) {
         return Fail(UiTapStatus::Invisible, element, Quote(element) + " has no RectTransform");
     }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/device/ScreenService.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectStore.h"
 #include "engine/scene/Scene.h"
@@ -46,15 +47,6 @@ std::vector<int> HierarchyKey(const Transform* t, const std::vector<Scene>& scen
     return key;
 }
 
-const Canvas* EnabledCanvasOn(const GameObject* go) {
-    for (Canvas* c : go->GetComponents<Canvas>()) {
-        if (c->isActiveAndEnabled()) {
-            return c;
-        }
-    }
-    return nullptr;
-}
-
 bool HasEnabled(const GameObject* go, bool groupsOnly) {
     for (const auto& c : go->components()) {
         const bool matches = groupsOnly ? dynamic_cast<ILayoutGroup*>(c.get()) != nullptr
@@ -72,8 +64,8 @@ bool HasEnabled(const GameObject* go, bool groupsOnly) {
 
 RectTransform* FindLayoutRoot(RectTransform* rect) {
     RectTransform* root = rect;
-    for (auto* parent = dynamic_cast<RectTransform*>(rect->parent()); parent && HasEnabled(parent->gameObject(), true);
-         parent = dynamic_cast<RectTransform*>(parent->parent())) {
+    for (auto* parent = RectTransform::Of(rect->parent()); parent && HasEnabled(parent->gameObject(), true);
+         parent = RectTransform::Of(parent->parent())) {
         root = parent;
     }
     if (root == rect && !HasEnabled(rect->gameObject(), false)) {
@@ -99,38 +91,77 @@ struct SortingGroup {
     std::vector<DrawItem> items;
 };
 
-void CollectGraphics(const GameObject* go, const Canvas* nearest, size_t groupIndex, int overlay,
-                     std::vector<SortingGroup>& groups, int& ordinal) {
-    if (!go->activeInHierarchy()) {
-        return;
-    }
-    if (const Canvas* own = EnabledCanvasOn(go)) {
-        nearest = own;
-        if (own->overrideSorting() && groups[groupIndex].canvas != own) {
-            SortingGroup group;
-            group.canvas = own;
-            group.overlay = overlay;
-            group.layerValue = SortingLayer::GetLayerValueFromID(own->sortingLayerID());
-            group.order = own->sortingOrder();
-            group.ordinal = ordinal++;
-            groups.push_back(std::move(group));
-            groupIndex = groups.size() - 1;
-        }
-    }
-    for (const auto& c : go->components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (graphic && graphic->isActiveAndEnabled()) {
-            DrawItem item;
-            item.graphic = graphic;
-            item.canvas = nearest;
-            item.sortingCanvas = groups[groupIndex].canvas;
-            groups[groupIndex].items.push_back(item);
-        }
-    }
-    for (Transform* child : go->transform()->children()) {
-        CollectGraphics(child->gameObject(), nearest, groupIndex, overlay, groups, ordinal);
-    }
+Matrix4x4 LocalMatrix(const Transform* t) {
+    Matrix4x4 m = glm::mat4_cast(t->localRotation());
+    const Vector3 scale = t->localScale();
+    m[0] *= scale.x;
+    m[1] *= scale.y;
+    m[2] *= scale.z;
+    m[3] = Vector4(t->localPosition(), 1.0f);
+    return m;
 }
+
+Rect ScreenBounds(const Matrix4x4& toWorld, const Rect& local) {
+    Vector2 lo(Mathf::Infinity);
+    Vector2 hi(Mathf::NegativeInfinity);
+    for (Vector2 corner : {local.min(), Vector2(local.xMin(), local.yMax()), local.max(), Vector2(local.xMax(), local.yMin())}) {
+        const Vector4 p = toWorld * Vector4(corner, 0.0f, 1.0f);
+        lo = glm::min(lo, Vector2(p.x, p.y));
+        hi = glm::max(hi, Vector2(p.x, p.y));
+    }
+    return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
+// One walk down a root canvas: groups of graphics in the order they draw,
+// with each graphic's place on screen.
+struct DrawWalk {
+    const std::unordered_map<const GameObject*, const Canvas*>& canvases;
+    std::unordered_map<const GameObject*, std::vector<Ref<Graphic>>>& graphics;
+    std::vector<SortingGroup>& groups;
+    int& ordinal;
+
+    void Visit(const GameObject* go, const Matrix4x4& parentToWorld, const Canvas* nearest, size_t groupIndex) {
+        if (!go->activeInHierarchy()) {
+            return;
+        }
+        const Transform* t = go->transform();
+        const Matrix4x4 toWorld = parentToWorld * LocalMatrix(t);
+        if (auto it = canvases.find(go); it != canvases.end()) {
+            const Canvas* own = it->second;
+            nearest = own;
+            if (own->overrideSorting() && groups[groupIndex].canvas != own) {
+                SortingGroup group;
+                group.canvas = own;
+                group.overlay = groups[groupIndex].overlay;
+                group.layerValue = SortingLayer::GetLayerValueFromID(own->sortingLayerID());
+                group.order = own->sortingOrder();
+                group.ordinal = ordinal++;
+                groups.push_back(std::move(group));
+                groupIndex = groups.size() - 1;
+            }
+        }
+        if (auto it = graphics.find(go); it != graphics.end()) {
+            auto& list = it->second;
+            std::erase_if(list, [](const Ref<Graphic>& g) { return !g; });
+            const auto* rect = RectTransform::Of(t);
+            for (const auto& ref : list) {
+                Graphic* graphic = ref.Get();
+                if (!graphic->isActiveAndEnabled() || !rect) {
+                    continue;
+                }
+                DrawItem item;
+                item.graphic = graphic;
+                item.canvas = nearest;
+                item.sortingCanvas = groups[groupIndex].canvas;
+                item.bounds = ScreenBounds(toWorld, rect->rect());
+                groups[groupIndex].items.push_back(item);
+            }
+        }
+        for (const Transform* child : t->children()) {
+            Visit(child->gameObject(), toWorld, nearest, groupIndex);
+        }
+    }
+};
 
 } // namespace
 
@@ -152,6 +183,29 @@ void UiSystem::Register(Canvas* canvas) {
 
 void UiSystem::Unregister(Canvas* canvas) {
     std::erase_if(_canvases, [canvas](const Ref<Canvas>& c) { return !c || c.Get() == canvas; });
+    _drawOrderValid = false;
+}
+
+void UiSystem::RegisterGraphic(Graphic* graphic) {
+    auto& list = _graphics[graphic->gameObject()];
+    for (const auto& g : list) {
+        if (g.Get() == graphic) {
+            return;
+        }
+    }
+    list.emplace_back(graphic);
+    _drawOrderValid = false;
+}
+
+void UiSystem::UnregisterGraphic(Graphic* graphic) {
+    auto it = _graphics.find(graphic->gameObject());
+    if (it == _graphics.end()) {
+        return;
+    }
+    std::erase_if(it->second, [graphic](const Ref<Graphic>& g) { return !g || g.Get() == graphic; });
+    if (it->second.empty()) {
+        _graphics.erase(it);
+    }
     _drawOrderValid = false;
 }
 
@@ -244,8 +298,15 @@ void UiSystem::BuildDrawOrder() {
     std::stable_sort(roots.begin(), roots.end(), [&scenes](const Canvas* a, const Canvas* b) {
         return HierarchyKey(a->transform(), scenes) < HierarchyKey(b->transform(), scenes);
     });
+    std::unordered_map<const GameObject*, const Canvas*> canvasOn;
+    for (const auto& ref : _canvases) {
+        if (ref && ref->isActiveAndEnabled()) {
+            canvasOn.try_emplace(ref->gameObject(), ref.Get());
+        }
+    }
     std::vector<SortingGroup> groups;
     int ordinal = 0;
+    DrawWalk walk{canvasOn, _graphics, groups, ordinal};
     for (const Canvas* root : roots) {
         SortingGroup group;
         group.canvas = root;
@@ -254,7 +315,8 @@ void UiSystem::BuildDrawOrder() {
         group.order = root->sortingOrder();
         group.ordinal = ordinal++;
         groups.push_back(std::move(group));
-        CollectGraphics(root->gameObject(), root, groups.size() - 1, groups.back().overlay, groups, ordinal);
+        const Transform* above = root->transform()->parent();
+        walk.Visit(root->gameObject(), above ? above->localToWorldMatrix() : Matrix4x4(1.0f), root, groups.size() - 1);
     }
     std::stable_sort(groups.begin(), groups.end(), [](const SortingGroup& a, const SortingGroup& b) {
         if (a.overlay != b.overlay) {

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/scene/Ref.h"
 #include "kit/core/MainLoop.h"
 
 namespace engine {
 
 class Canvas;
+class GameObject;
 class Graphic;
 class RectTransform;
 class UIBehaviour;
@@ -35,6 +38,9 @@ struct DrawItem {
     int sortingOrder = 0;
     // Position in the whole draw order, 0 at the bottom.
     int drawIndex = 0;
+    // Screen box around the graphic's rectangle (edges included), for a
+    // quick miss before the exact test.
+    Rect bounds;
 };
 
 // The UI of one engine: the open canvases, the per-frame canvas update
@@ -74,6 +80,8 @@ public:
     // Called by the components themselves.
     void Register(Canvas* canvas);
     void Unregister(Canvas* canvas);
+    void RegisterGraphic(Graphic* graphic);
+    void UnregisterGraphic(Graphic* graphic);
     void RegisterLayout(UIBehaviour* component);
     void UnregisterLayout(UIBehaviour* component);
     // A rectangle's size, anchors or pivot changed outside a layout pass.
@@ -90,6 +98,9 @@ private:
     kit::PhaseHook _hook;
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Ref<UIBehaviour>> _layoutComponents;
+    // Enabled graphics by object, so the draw order is found without asking
+    // every component of every object what it is.
+    std::unordered_map<const GameObject*, std::vector<Ref<Graphic>>> _graphics;
     std::vector<Ref<RectTransform>> _dirty;
     std::vector<DrawItem> _drawOrder;
     bool _drawOrderValid = false;

@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 
 #include <cstdio>
+
+#include <glm/geometric.hpp>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -105,12 +107,35 @@ void Canvas::FitToScreen(Vector2 screenSize) {
     rt->SetAnchors(Vector2(0.0f), Vector2(0.0f));
     rt->SetPivot(Vector2(0.5f));
     rt->SetSizeDelta(screenSize / _scaleFactor);
-    rt->SetAnchoredPosition(screenSize * 0.5f);
-    if (rt->localScale() != Vector3(_scaleFactor)) {
-        rt->SetLocalScale(Vector3(_scaleFactor));
+    const Quaternion identity(1.0f, 0.0f, 0.0f, 0.0f);
+    const Transform* above = rt->parent();
+    if (!above) {
+        rt->SetAnchoredPosition(screenSize * 0.5f);
+        if (rt->localScale() != Vector3(_scaleFactor)) {
+            rt->SetLocalScale(Vector3(_scaleFactor));
+        }
+        if (rt->localRotation() != identity) {
+            rt->SetLocalRotation(identity);
+        }
+        return;
     }
-    if (rt->localRotation() != Quaternion(1.0f, 0.0f, 0.0f, 0.0f)) {
-        rt->SetLocalRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    // A screen canvas covers the screen wherever it hangs in the hierarchy.
+    const Vector3 center(screenSize * 0.5f, 0.0f);
+    if (glm::distance(rt->position(), center) > 1e-3f) {
+        rt->SetPosition(center);
+    }
+    if (rt->rotation() != identity) {
+        rt->SetRotation(identity);
+    }
+    const Vector3 parentScale = above->lossyScale();
+    Vector3 local = rt->localScale();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (parentScale[axis] != 0.0f) {
+            local[axis] = _scaleFactor / parentScale[axis];
+        }
+    }
+    if (local != rt->localScale()) {
+        rt->SetLocalScale(local);
     }
 }
 

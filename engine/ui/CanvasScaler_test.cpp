@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/device/ScreenService.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -84,6 +85,20 @@ TEST(CanvasScaler, ANestedCanvasReadsItsRootsFactor) {
     EXPECT_FLOAT_EQ(nested->scaleFactor(), 0.5f);
     EXPECT_FALSE(nested->isRootCanvas());
     EXPECT_EQ(nested->rootCanvas(), root);
+}
+
+TEST(CanvasScaler, ACanvasUnderAMovedObjectStillCoversTheScreen) {
+    Engine engine;
+    Transform* holder = GameObject::Create("MissionUi")->transform();
+    holder->SetLocalPosition({300, -40, 5});
+    holder->SetLocalScale({2, 2, 2});
+    Canvas* canvas = UiFactory::CreateCanvas("Hud", 0, holder);
+    Canvas::ForceUpdateCanvases();
+    const auto corners = canvas->rectTransform()->GetWorldCorners();
+    EXPECT_NEAR(corners[0].x, 0.0f, 1e-2f);
+    EXPECT_NEAR(corners[0].y, 0.0f, 1e-2f);
+    EXPECT_NEAR(corners[2].x, 1080.0f, 1e-2f);
+    EXPECT_NEAR(corners[2].y, 1920.0f, 1e-2f);
 }
 
 TEST(CanvasScaler, ConstantPixelSizeUsesItsOwnFactor) {

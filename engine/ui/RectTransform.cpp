@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <limits>
+
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiSystem.h"
@@ -175,6 +177,21 @@ Rect RectTransform::rect() const {
     const Vector2 parentSize = parentRect ? parentRect->rect().size() : Vector2(0.0f);
     const Vector2 size = parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
     return Rect(-_pivot * size, size);
+}
+
+Rect RectTransform::RectInParent() const {
+    Sync();
+    const Vector3 scale = localScale();
+    const Quaternion turn = localRotation();
+    const Vector3 origin = localPosition();
+    Vector2 lo(std::numeric_limits<float>::infinity());
+    Vector2 hi(-std::numeric_limits<float>::infinity());
+    for (const Vector3& corner : GetLocalCorners()) {
+        const Vector3 p = origin + turn * (corner * scale);
+        lo = glm::min(lo, Vector2(p.x, p.y));
+        hi = glm::max(hi, Vector2(p.x, p.y));
+    }
+    return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {

@@ -69,6 +69,9 @@ public:
 
     // The rectangle in its own space (the pivot at the origin).
     Rect rect() const;
+    // The space it covers in its parent's space (the box around it when it
+    // is turned).
+    Rect RectInParent() const;
     Vector2 size() const { return rect().size(); }
     // Bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetLocalCorners() const;

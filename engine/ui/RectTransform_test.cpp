@@ -64,6 +64,9 @@ TEST_P(RectFromAnchors, GivesRectPositionAndCorners) {
     EXPECT_VEC2(Vector2(corners[0]), origin.x + r.xMin(), origin.y + r.yMin());
     EXPECT_VEC2(Vector2(corners[2]), origin.x + r.xMax(), origin.y + r.yMax());
     EXPECT_VEC2(child->anchoredPosition(), c.anchoredPosition.x, c.anchoredPosition.y);
+    const Rect inParent = child->RectInParent();
+    EXPECT_VEC2(inParent.position(), c.localPosition.x + r.xMin(), c.localPosition.y + r.yMin());
+    EXPECT_VEC2(inParent.size(), r.width, r.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -154,7 +154,13 @@ UiTapResult Fail(UiTapStatus status, GameObject* target, std::string reason) {
     return result;
 }
 
-std::string Quote(const GameObject* go) { return "'" + UiAutomation::PathOf(go) + "'"; }
+std::string Quote(const GameObject* go) {
+    // Appended rather than "'" + path: g++ 12 warns falsely about the latter at -O3.
+    std::string quoted(1, '\'');
+    quoted += UiAutomation::PathOf(go);
+    quoted += '\'';
+    return quoted;
+}
 
 bool InSubtree(const GameObject* go, const GameObject* root) {
     for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {

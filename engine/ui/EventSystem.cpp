@@ -210,7 +210,15 @@ void EventSystem::Process() {
         seen.push_back(touch.fingerId);
         PointerEventData& data = PointerFor(touch.fingerId, touch.position, pressed);
         Cast(data);
-        ProcessPress(data, pressed, released);
+        if (touch.phase == TouchPhase::Canceled) {
+            // The system took the finger away (a call, a gesture): the press
+            // ends, but nothing the player did not finish is clicked.
+            if (data.down) {
+                Release(data, false);
+            }
+        } else {
+            ProcessPress(data, pressed, released);
+        }
         if (released) {
             _lifted[touch.fingerId] = data;
             _pointers.erase(touch.fingerId);

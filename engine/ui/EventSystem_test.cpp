@@ -214,6 +214,15 @@ TEST(EventSystem, HoldIsSentOnceAfterHoldTimeUnlessDragging) {
     EXPECT_EQ(ui.Take(), (Lines{"Pad.Down", "Pad.BeginDrag", "Pad.Drag", "Pad.Up", "Pad.Click", "Pad.EndDrag"}));
 }
 
+TEST(EventSystem, ACancelledTouchEndsThePressWithoutAClick) {
+    UiRig ui;
+    ui.Panel("Pad", Rect(0, 0, 200, 200))->gameObject()->AddComponent<EventLog>();
+    ui.Press({100, 100});
+    ui.input.TouchCancel(0);
+    ui.Frame();
+    EXPECT_EQ(ui.Take(), (Lines{"Pad.Down", "Pad.Up"}));
+}
+
 TEST(EventSystem, TwoFingersAreTwoPointers) {
     UiRig ui;
     ui.input.SetMultiTouchEnabled(true);

@@ -15,7 +15,9 @@ find_package(glm REQUIRED)
 find_package(CURL REQUIRED)
 pkg_check_modules(SQLCIPHER REQUIRED IMPORTED_TARGET sqlcipher)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
-find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+# Debian ships cpp-httplib as a compiled library whose header must see the same
+# feature switches it was built with (they change the layout of its request
+# type); its pkg-config file carries both the switches and the library.
+pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(pk_httplib INTERFACE)
-target_include_directories(pk_httplib SYSTEM INTERFACE "${HTTPLIB_INCLUDE_DIR}")
-target_link_libraries(pk_httplib INTERFACE Threads::Threads)
+target_link_libraries(pk_httplib INTERFACE PkgConfig::CPP_HTTPLIB Threads::Threads)

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "backends/gameserver/GameServerFaults.h"
+#include "backends/gameserver/GameServerRecords.h"
+#include "backends/gameserver/UpdatePolicy.h"
+#include "backends/signin/SignInToken.h"
+#include "kit/core/Log.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace backends {
+
+class GameServerStore;
+class TokenSource;
+
+struct GameServerSettings {
+    std::string databasePath; // the SQLite file; created when missing
+    int port = 0;             // on 127.0.0.1; 0 picks a free one
+    // Checks the sign-in stand-ins' tokens; must match theirs. Never logged.
+    // Empty: provider sign-in and linking are refused.
+    std::string signInSecret;
+    std::string audience = std::string(SignInToken::DefaultAudience);
+    int64_t sessionLifetimeSeconds = 7 * 24 * 3600;
+    std::map<UpdateCheckPlatform, UpdatePolicy> updatePolicies;
+    // Unix seconds for sessions, timestamps, token expiry and the server-time
+    // call; empty means the system clock. Called on server threads.
+    std::function<int64_t()> clock;
+    // Seeds session tokens and user ids (tests only); unset draws from the
+    // operating system.
+    std::optional<uint64_t> randomSeed;
+    // The server's own log, called on its threads one line at a time; empty
+    // writes to stderr. The game's log is single-threaded and is never used.
+    std::function<void(kit::LogLevel, const std::string&)> log;
+};
+
+// The local game server: HTTP and JSON on a loopback port, state in an SQLite
+// file, run on its own threads as if it were another process. Two game
+// instances pointed at one server are two devices of one player.
+//
+// Every call but authentication and the server time needs a session token in
+// "Authorization: Bearer <token>"; the calls are listed in ARCHITECTURE.md.
+class GameServer {
+public:
+    explicit GameServer(GameServerSettings settings);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Opens the database and starts listening. False (after one logged error)
+    // when the file cannot be used or the port cannot be bound.
+    bool Start();
+    // Stops listening, ends parked calls and closes the database.
+    void Stop();
+    bool IsRunning() const { return _running; }
+
+    int Port() const { return _port; }
+    // "http://127.0.0.1:<port>"
+    std::string BaseUrl() const;
+
+    // Offline: the port stops listening, so calls fail to connect. Back
+    // online it listens on the same port again.
+    bool SetOffline(bool offline);
+    bool IsOffline() const { return _offline; }
+    GameServerFaults& Faults() { return _faults; }
+
+    // The time the server reports and stamps with.
+    int64_t Now() const;
+
+private:
+    struct Routes;
+    bool Listen();
+    void StopListening();
+    void Log(kit::LogLevel level, const std::string& message);
+
+    GameServerSettings _settings;
+    std::unique_ptr<TokenSource> _tokens;
+    std::unique_ptr<GameServerStore> _store;
+    std::unique_ptr<Routes> _routes;
+    std::mutex _storeMutex;
+    std::mutex _logMutex;
+    GameServerFaults _faults;
+    std::unique_ptr<httplib::Server> _http;
+    std::thread _thread;
+    int _port = 0;
+    std::atomic<bool> _running{false};
+    std::atomic<bool> _offline{false};
+};
+
+} // namespace backends

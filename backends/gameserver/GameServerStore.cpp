@@ -1,0 +1,503 @@
+#include "backends/gameserver/GameServerStore.h"
+
+#include <algorithm>
+
+#include "backends/gameserver/SqliteDatabase.h"
+#include "backends/gameserver/TokenSource.h"
+
+namespace backends {
+namespace {
+
+constexpr const char* Schema = R"sql(
+CREATE TABLE IF NOT EXISTS meta (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, create_time INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS identities (
+    provider TEXT NOT NULL,
+    subject TEXT NOT NULL,
+    user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    PRIMARY KEY (provider, subject));
+CREATE INDEX IF NOT EXISTS identities_by_user ON identities(user_id, provider);
+CREATE TABLE IF NOT EXISTS sessions (
+    token_hash TEXT PRIMARY KEY,
+    user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    expires_at INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS sessions_by_user ON sessions(user_id);
+CREATE TABLE IF NOT EXISTS storage (
+    user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    collection TEXT NOT NULL,
+    key TEXT NOT NULL,
+    value TEXT NOT NULL,
+    version TEXT NOT NULL,
+    permission_read INTEGER NOT NULL,
+    create_time INTEGER NOT NULL,
+    update_time INTEGER NOT NULL,
+    PRIMARY KEY (user_id, collection, key));
+CREATE TABLE IF NOT EXISTS leaderboard_records (
+    leaderboard_id TEXT NOT NULL,
+    owner_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    score INTEGER NOT NULL,
+    sequence INTEGER NOT NULL,
+    create_time INTEGER NOT NULL,
+    update_time INTEGER NOT NULL,
+    PRIMARY KEY (leaderboard_id, owner_id));
+CREATE INDEX IF NOT EXISTS leaderboard_by_rank ON leaderboard_records(leaderboard_id, score, sequence);
+CREATE INDEX IF NOT EXISTS leaderboard_by_owner ON leaderboard_records(owner_id);
+)sql";
+
+std::string ObjectName(const std::string& collection, const std::string& key) {
+    return collection + "/" + key;
+}
+
+} // namespace
+
+GameServerStore::GameServerStore(TokenSource& tokens, LogError logError)
+    : _tokens(tokens), _logError(std::move(logError)), _db(std::make_unique<SqliteDatabase>()) {}
+
+GameServerStore::~GameServerStore() = default;
+
+bool GameServerStore::Open(const std::string& path, std::string& error) {
+    try {
+        _db->Open(path);
+        // A damaged or foreign file fails here, before anything is written to it.
+        {
+            SqliteStatement probe(*_db, "SELECT count(*) FROM sqlite_master");
+            probe.Step();
+        }
+        bool hasMeta = false;
+        {
+            SqliteStatement meta(*_db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'meta'");
+            meta.Step();
+            hasMeta = meta.Int(0) > 0;
+        }
+        if (hasMeta) {
+            int64_t found = 0;
+            {
+                SqliteStatement version(*_db, "SELECT value FROM meta WHERE name = 'schema_version'");
+                found = version.Step() ? version.Int(0) : 0;
+            }
+            if (found != SchemaVersion) {
+                error = "the file holds schema version " + std::to_string(found) + ", this server knows " +
+                        std::to_string(SchemaVersion);
+                _db->Close();
+                return false;
+            }
+        }
+        _db->Exec("PRAGMA foreign_keys = ON");
+        // Write-ahead logging with normal syncing: a crash never corrupts the
+        // file, and a commit costs one sync instead of several, which the
+        // two-device tests feel on every call.
+        _db->Exec("PRAGMA journal_mode = WAL");
+        _db->Exec("PRAGMA synchronous = NORMAL");
+        SqliteTransaction tx(*_db);
+        _db->Exec(Schema);
+        SqliteStatement init(*_db, "INSERT OR IGNORE INTO meta (name, value) VALUES (?, ?)");
+        init.Bind(1, "schema_version").Bind(2, int64_t{SchemaVersion}).Run();
+        init.Reset();
+        init.Bind(1, "next_version").Bind(2, int64_t{1}).Run();
+        init.Reset();
+        init.Bind(1, "next_sequence").Bind(2, int64_t{1}).Run();
+        tx.Commit();
+        return true;
+    } catch (const SqliteError& e) {
+        error = e.what();
+        _db->Close();
+        return false;
+    }
+}
+
+void GameServerStore::Close() {
+    _db->Close();
+}
+
+void GameServerStore::StorageFailure(const std::exception& e) {
+    if (_logError) {
+        _logError(std::string("Storage failure: ") + e.what());
+    }
+    throw ApiFailure(ServerStatus::Internal, "The server could not complete the call");
+}
+
+int64_t GameServerStore::Counter(const char* name) {
+    SqliteStatement read(*_db, "SELECT value FROM meta WHERE name = ?");
+    read.Bind(1, name);
+    if (!read.Step()) {
+        throw SqliteError(std::string("missing counter ") + name);
+    }
+    const int64_t value = read.Int(0);
+    SqliteStatement bump(*_db, "UPDATE meta SET value = value + 1 WHERE name = ?");
+    bump.Bind(1, name).Run();
+    return value;
+}
+
+// Versions only need to differ from every earlier one of the same object; a
+// server-wide counter does that even across a delete and a re-create.
+std::string GameServerStore::NextVersion() {
+    return std::to_string(Counter("next_version"));
+}
+
+int64_t GameServerStore::NextSequence() {
+    return Counter("next_sequence");
+}
+
+GameServerStore::Authenticated GameServerStore::Authenticate(const std::string& provider, const std::string& subject,
+                                                             bool create, int64_t now) {
+    try {
+        SqliteTransaction tx(*_db);
+        SqliteStatement find(*_db, "SELECT user_id FROM identities WHERE provider = ? AND subject = ?");
+        find.Bind(1, provider).Bind(2, subject);
+        if (find.Step()) {
+            Authenticated found{find.Text(0), false};
+            tx.Commit();
+            return found;
+        }
+        if (!create) {
+            throw ApiFailure(ServerStatus::NotFound, "No account is linked to this " + provider + " identity");
+        }
+        Authenticated created{_tokens.Uuid(), true};
+        SqliteStatement user(*_db, "INSERT INTO users (id, create_time) VALUES (?, ?)");
+        user.Bind(1, created.userId).Bind(2, now).Run();
+        SqliteStatement identity(*_db, "INSERT INTO identities (provider, subject, user_id) VALUES (?, ?, ?)");
+        identity.Bind(1, provider).Bind(2, subject).Bind(3, created.userId).Run();
+        tx.Commit();
+        return created;
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+}
+
+void GameServerStore::AddSession(const std::string& tokenHash, const std::string& userId, int64_t expiresAt) {
+    try {
+        SqliteStatement insert(*_db, "INSERT INTO sessions (token_hash, user_id, expires_at) VALUES (?, ?, ?)");
+        insert.Bind(1, tokenHash).Bind(2, userId).Bind(3, expiresAt).Run();
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+}
+
+GameServerStore::SessionState GameServerStore::FindSession(const std::string& tokenHash, int64_t now,
+                                                           std::string& userId) {
+    try {
+        SqliteStatement find(*_db, "SELECT user_id, expires_at FROM sessions WHERE token_hash = ?");
+        find.Bind(1, tokenHash);
+        if (!find.Step()) {
+            return SessionState::Unknown;
+        }
+        if (find.Int(1) <= now) {
+            return SessionState::Expired;
+        }
+        userId = find.Text(0);
+        return SessionState::Valid;
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+}
+
+ServerAccount GameServerStore::Account(const std::string& userId) {
+    try {
+        ServerAccount account;
+        SqliteStatement user(*_db, "SELECT create_time FROM users WHERE id = ?");
+        user.Bind(1, userId);
+        if (!user.Step()) {
+            throw ApiFailure(ServerStatus::NotFound, "Account not found");
+        }
+        account.userId = userId;
+        account.createTime = user.Int(0);
+        SqliteStatement ids(*_db,
+                            "SELECT provider, subject FROM identities WHERE user_id = ? ORDER BY provider, subject");
+        ids.Bind(1, userId);
+        while (ids.Step()) {
+            const std::string provider = ids.Text(0);
+            std::string subject = ids.Text(1);
+            if (provider == DeviceProvider) {
+                account.deviceIds.push_back(std::move(subject));
+            } else if (provider == "apple") {
+                account.appleId = std::move(subject);
+            } else if (provider == "google") {
+                account.googleId = std::move(subject);
+            } else if (provider == "facebook") {
+                account.facebookId = std::move(subject);
+            }
+        }
+        return account;
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+}
+
+void GameServerStore::DeleteUser(const std::string& userId) {
+    try {
+        SqliteTransaction tx(*_db);
+        SqliteStatement drop(*_db, "DELETE FROM users WHERE id = ?");
+        drop.Bind(1, userId).Run();
+        tx.Commit();
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+}
+
+void GameServerStore::Link(const std::string& userId, const std::string& provider, const std::string& subject) {
+    try {
+        SqliteTransaction tx(*_db);
+        SqliteStatement owner(*_db, "SELECT user_id FROM identities WHERE provider = ? AND subject = ?");
+        owner.Bind(1, provider).Bind(2, subject);
+        if (owner.Step()) {
+            if (owner.Text(0) == userId) {
+                return; // linked already: nothing to do, and the rollback changes nothing
+            }
+            throw ApiFailure(ServerStatus::AlreadyExists, "This " + provider + " identity belongs to another account");
+        }
+        SqliteStatement mine(*_db, "SELECT count(*) FROM identities WHERE user_id = ? AND provider = ?");
+        mine.Bind(1, userId).Bind(2, provider);
+        mine.Step();
+        if (mine.Int(0) > 0) {
+            throw ApiFailure(ServerStatus::FailedPrecondition,
+                             "The account is linked to another " + provider + " identity already");
+        }
+        SqliteStatement insert(*_db, "INSERT INTO identities (provider, subject, user_id) VALUES (?, ?, ?)");
+        insert.Bind(1, provider).Bind(2, subject).Bind(3, userId).Run();
+        tx.Commit();
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+}
+
+void GameServerStore::Unlink(const std::string& userId, const std::string& provider, const std::string& subject) {
+    try {
+        SqliteTransaction tx(*_db);
+        SqliteStatement linked(*_db, "SELECT subject FROM identities WHERE user_id = ? AND provider = ?");
+        linked.Bind(1, userId).Bind(2, provider);
+        if (!linked.Step()) {
+            return; // nothing linked: unlinking is done already
+        }
+        if (!subject.empty() && linked.Text(0) != subject) {
+            throw ApiFailure(ServerStatus::NotFound, "This " + provider + " identity is not linked to the account");
+        }
+        SqliteStatement count(*_db, "SELECT count(*) FROM identities WHERE user_id = ?");
+        count.Bind(1, userId);
+        count.Step();
+        if (count.Int(0) <= 1) {
+            throw ApiFailure(ServerStatus::FailedPrecondition,
+                             "The account's last identity cannot be unlinked: nothing could sign in to it");
+        }
+        SqliteStatement drop(*_db, "DELETE FROM identities WHERE user_id = ? AND provider = ?");
+        drop.Bind(1, userId).Bind(2, provider).Run();
+        tx.Commit();
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+}
+
+void GameServerStore::Merge(const std::string& winnerId, const std::string& loserId) {
+    try {
+        SqliteTransaction tx(*_db);
+        SqliteStatement devices(*_db, "UPDATE identities SET user_id = ? WHERE user_id = ? AND provider = ?");
+        devices.Bind(1, winnerId).Bind(2, loserId).Bind(3, DeviceProvider).Run();
+        SqliteStatement providers(*_db, "SELECT provider FROM identities WHERE user_id = ?");
+        providers.Bind(1, loserId);
+        std::vector<std::string> loserProviders;
+        while (providers.Step()) {
+            loserProviders.push_back(providers.Text(0));
+        }
+        for (const auto& provider : loserProviders) {
+            SqliteStatement has(*_db, "SELECT count(*) FROM identities WHERE user_id = ? AND provider = ?");
+            has.Bind(1, winnerId).Bind(2, provider);
+            has.Step();
+            if (has.Int(0) == 0) {
+                SqliteStatement move(*_db, "UPDATE identities SET user_id = ? WHERE user_id = ? AND provider = ?");
+                move.Bind(1, winnerId).Bind(2, loserId).Bind(3, provider).Run();
+            }
+        }
+        SqliteStatement drop(*_db, "DELETE FROM users WHERE id = ?");
+        drop.Bind(1, loserId).Run();
+        tx.Commit();
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+}
+
+std::vector<StorageObject> GameServerStore::Read(const std::string& callerId, const std::vector<StorageObjectId>& ids) {
+    try {
+        std::vector<StorageObject> out;
+        SqliteStatement find(*_db, "SELECT value, version, permission_read, create_time, update_time FROM storage "
+                                   "WHERE user_id = ? AND collection = ? AND key = ?");
+        for (const auto& id : ids) {
+            const std::string& owner = id.userId.empty() ? callerId : id.userId;
+            find.Reset();
+            find.Bind(1, owner).Bind(2, id.collection).Bind(3, id.key);
+            if (!find.Step()) {
+                continue;
+            }
+            const auto permission = static_cast<StoragePermissionRead>(find.Int(2));
+            // Another player's private object reads exactly like a missing one.
+            if (owner != callerId && permission != StoragePermissionRead::PublicRead) {
+                continue;
+            }
+            out.push_back(
+                {id.collection, id.key, owner, find.Text(0), find.Text(1), permission, find.Int(3), find.Int(4)});
+        }
+        return out;
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+}
+
+std::vector<StorageObjectAck> GameServerStore::Write(const std::string& callerId,
+                                                     const std::vector<StorageObjectWrite>& writes, int64_t now) {
+    try {
+        SqliteTransaction tx(*_db);
+        std::vector<StorageObjectAck> acks;
+        for (const auto& write : writes) {
+            SqliteStatement current(*_db, "SELECT version, create_time FROM storage "
+                                          "WHERE user_id = ? AND collection = ? AND key = ?");
+            current.Bind(1, callerId).Bind(2, write.collection).Bind(3, write.key);
+            const bool exists = current.Step();
+            const std::string currentVersion = exists ? current.Text(0) : std::string();
+            if (write.version && *write.version != currentVersion) {
+                // The whole batch goes back: the transaction rolls back what
+                // was written before this object.
+                throw ApiFailure(ServerStatus::InvalidArgument,
+                                 "Storage write rejected: version mismatch for " +
+                                     ObjectName(write.collection, write.key),
+                                 VersionMismatchHttpStatus);
+            }
+            const std::string version = NextVersion();
+            if (exists) {
+                SqliteStatement update(*_db, "UPDATE storage SET value = ?, version = ?, permission_read = ?, "
+                                             "update_time = ? WHERE user_id = ? AND collection = ? AND key = ?");
+                update.Bind(1, write.value)
+                    .Bind(2, version)
+                    .Bind(3, static_cast<int64_t>(write.permissionRead))
+                    .Bind(4, now)
+                    .Bind(5, callerId)
+                    .Bind(6, write.collection)
+                    .Bind(7, write.key)
+                    .Run();
+            } else {
+                SqliteStatement insert(*_db,
+                                       "INSERT INTO storage (user_id, collection, key, value, version, "
+                                       "permission_read, create_time, update_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+                insert.Bind(1, callerId)
+                    .Bind(2, write.collection)
+                    .Bind(3, write.key)
+                    .Bind(4, write.value)
+                    .Bind(5, version)
+                    .Bind(6, static_cast<int64_t>(write.permissionRead))
+                    .Bind(7, now)
+                    .Bind(8, now)
+                    .Run();
+            }
+            acks.push_back({write.collection, write.key, callerId, version});
+        }
+        tx.Commit();
+        return acks;
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+}
+
+void GameServerStore::Delete(const std::string& callerId, const std::vector<StorageObjectDelete>& deletes) {
+    try {
+        SqliteTransaction tx(*_db);
+        for (const auto& d : deletes) {
+            SqliteStatement current(*_db,
+                                    "SELECT version FROM storage WHERE user_id = ? AND collection = ? AND key = ?");
+            current.Bind(1, callerId).Bind(2, d.collection).Bind(3, d.key);
+            const std::string currentVersion = current.Step() ? current.Text(0) : std::string();
+            if (d.version && *d.version != currentVersion) {
+                throw ApiFailure(ServerStatus::InvalidArgument,
+                                 "Storage delete rejected: version mismatch for " + ObjectName(d.collection, d.key),
+                                 VersionMismatchHttpStatus);
+            }
+            SqliteStatement drop(*_db, "DELETE FROM storage WHERE user_id = ? AND collection = ? AND key = ?");
+            drop.Bind(1, callerId).Bind(2, d.collection).Bind(3, d.key).Run();
+        }
+        tx.Commit();
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+}
+
+std::optional<LeaderboardRecord> GameServerStore::FindRecord(const std::string& leaderboardId,
+                                                             const std::string& ownerId) {
+    SqliteStatement find(*_db, "SELECT score, sequence, update_time FROM leaderboard_records "
+                               "WHERE leaderboard_id = ? AND owner_id = ?");
+    find.Bind(1, leaderboardId).Bind(2, ownerId);
+    if (!find.Step()) {
+        return std::nullopt;
+    }
+    const int64_t score = find.Int(0);
+    const int64_t sequence = find.Int(1);
+    SqliteStatement ahead(*_db, "SELECT count(*) FROM leaderboard_records WHERE leaderboard_id = ? AND "
+                                "(score > ? OR (score = ? AND sequence < ?))");
+    ahead.Bind(1, leaderboardId).Bind(2, score).Bind(3, score).Bind(4, sequence);
+    ahead.Step();
+    return LeaderboardRecord{leaderboardId, ownerId, score, ahead.Int(0) + 1, find.Int(2)};
+}
+
+LeaderboardRecord GameServerStore::WriteRecord(const std::string& leaderboardId, const std::string& ownerId,
+                                               int64_t score, int64_t now) {
+    try {
+        SqliteTransaction tx(*_db);
+        SqliteStatement find(*_db, "SELECT score FROM leaderboard_records WHERE leaderboard_id = ? AND owner_id = ?");
+        find.Bind(1, leaderboardId).Bind(2, ownerId);
+        if (!find.Step()) {
+            SqliteStatement insert(*_db, "INSERT INTO leaderboard_records (leaderboard_id, owner_id, score, sequence, "
+                                         "create_time, update_time) VALUES (?, ?, ?, ?, ?, ?)");
+            insert.Bind(1, leaderboardId)
+                .Bind(2, ownerId)
+                .Bind(3, score)
+                .Bind(4, NextSequence())
+                .Bind(5, now)
+                .Bind(6, now)
+                .Run();
+        } else if (score > find.Int(0)) {
+            // The sequence marks when this score was reached, for ties.
+            SqliteStatement update(*_db, "UPDATE leaderboard_records SET score = ?, sequence = ?, update_time = ? "
+                                         "WHERE leaderboard_id = ? AND owner_id = ?");
+            update.Bind(1, score).Bind(2, NextSequence()).Bind(3, now).Bind(4, leaderboardId).Bind(5, ownerId).Run();
+        }
+        auto record = FindRecord(leaderboardId, ownerId);
+        tx.Commit();
+        return *record;
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+}
+
+LeaderboardRecordList GameServerStore::ListRecords(const std::string& leaderboardId, const LeaderboardQuery& query) {
+    try {
+        LeaderboardRecordList list;
+        SqliteStatement total(*_db, "SELECT count(*) FROM leaderboard_records WHERE leaderboard_id = ?");
+        total.Bind(1, leaderboardId);
+        total.Step();
+        const int64_t count = total.Int(0);
+        const bool ascending = query.order == LeaderboardOrder::Ascending;
+        SqliteStatement page(*_db, ascending ? "SELECT owner_id, score, update_time FROM leaderboard_records "
+                                               "WHERE leaderboard_id = ? ORDER BY score ASC, sequence DESC "
+                                               "LIMIT ? OFFSET ?"
+                                             : "SELECT owner_id, score, update_time FROM leaderboard_records "
+                                               "WHERE leaderboard_id = ? ORDER BY score DESC, sequence ASC "
+                                               "LIMIT ? OFFSET ?");
+        page.Bind(1, leaderboardId).Bind(2, int64_t{query.limit}).Bind(3, int64_t{query.offset});
+        int64_t position = query.offset;
+        while (page.Step()) {
+            const int64_t rank = ascending ? count - position : position + 1;
+            list.records.push_back({leaderboardId, page.Text(0), page.Int(1), rank, page.Int(2)});
+            ++position;
+        }
+        std::vector<std::string> seen;
+        for (const auto& owner : query.ownerIds) {
+            if (std::find(seen.begin(), seen.end(), owner) != seen.end()) {
+                continue;
+            }
+            seen.push_back(owner);
+            if (auto record = FindRecord(leaderboardId, owner)) {
+                list.ownerRecords.push_back(*record);
+            }
+        }
+        return list;
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+}
+
+} // namespace backends

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "backends/gameserver/GameServerRecords.h"
+#include "backends/gameserver/ServerStatus.h"
+
+namespace backends {
+
+class SqliteDatabase;
+class TokenSource;
+
+// A refusal the server answers with: a status code, an HTTP status when it is
+// not the code's usual one, and a message for the client. Never carries
+// secrets or tokens.
+class ApiFailure : public std::runtime_error {
+public:
+    ApiFailure(ServerStatus status, const std::string& message, int httpStatus = 0)
+        : std::runtime_error(message), _status(status), _httpStatus(httpStatus ? httpStatus : HttpStatusFor(status)) {}
+    ServerStatus Status() const { return _status; }
+    int HttpStatus() const { return _httpStatus; }
+
+private:
+    ServerStatus _status;
+    int _httpStatus;
+};
+
+// The game server's state in one SQLite file: users and the identities that
+// sign them in (device ids and provider subjects), sessions (only hashes of
+// their tokens), storage objects with versions and read permissions, and
+// leaderboard records. Every operation is one transaction, so a failed batch
+// leaves nothing half-written. Not thread-safe: the server calls it under its
+// own lock. Operations throw ApiFailure for what a client did wrong and for
+// storage failures (as Internal, after logging the cause).
+class GameServerStore {
+public:
+    static constexpr int SchemaVersion = 1;
+    // The identity kind of device ids, beside the providers' names.
+    static constexpr const char* DeviceProvider = "device";
+
+    using LogError = std::function<void(const std::string&)>;
+
+    GameServerStore(TokenSource& tokens, LogError logError);
+    ~GameServerStore();
+
+    // Opens or creates the file. A file that is not a database of ours is left
+    // as it is: false, with the reason in `error`.
+    bool Open(const std::string& path, std::string& error);
+    void Close();
+
+    struct Authenticated {
+        std::string userId;
+        bool created = false;
+    };
+    // Finds the user an identity signs in; creates one when allowed.
+    Authenticated Authenticate(const std::string& provider, const std::string& subject, bool create, int64_t now);
+
+    void AddSession(const std::string& tokenHash, const std::string& userId, int64_t expiresAt);
+    enum class SessionState { Valid, Unknown, Expired };
+    SessionState FindSession(const std::string& tokenHash, int64_t now, std::string& userId);
+
+    ServerAccount Account(const std::string& userId);
+    void DeleteUser(const std::string& userId);
+    void Link(const std::string& userId, const std::string& provider, const std::string& subject);
+    // An empty subject removes whatever identity of that provider is linked.
+    void Unlink(const std::string& userId, const std::string& provider, const std::string& subject);
+    // The loser's device ids, and its provider identities the winner lacks,
+    // move to the winner; then the loser goes with its data and sessions.
+    void Merge(const std::string& winnerId, const std::string& loserId);
+
+    std::vector<StorageObject> Read(const std::string& callerId, const std::vector<StorageObjectId>& ids);
+    std::vector<StorageObjectAck> Write(const std::string& callerId, const std::vector<StorageObjectWrite>& writes,
+                                        int64_t now);
+    void Delete(const std::string& callerId, const std::vector<StorageObjectDelete>& deletes);
+
+    // Keeps each owner's best score.
+    LeaderboardRecord WriteRecord(const std::string& leaderboardId, const std::string& ownerId, int64_t score,
+                                  int64_t now);
+    LeaderboardRecordList ListRecords(const std::string& leaderboardId, const LeaderboardQuery& query);
+
+private:
+    std::string NextVersion();
+    int64_t NextSequence();
+    int64_t Counter(const char* name);
+    std::optional<LeaderboardRecord> FindRecord(const std::string& leaderboardId, const std::string& ownerId);
+    [[noreturn]] void StorageFailure(const std::exception& e);
+
+    TokenSource& _tokens;
+    LogError _logError;
+    std::unique_ptr<SqliteDatabase> _db;
+};
+
+} // namespace backends

@@ -1,0 +1,725 @@
+#include "backends/gameserver/GameServer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/gameserver/GameServerClient.h"
+#include "backends/gameserver/testing/GameServerTestRig.h"
+#include "backends/signin/GooglePlayGamesSignIn.h"
+#include "engine/web/WebRequestService.h"
+
+namespace backends {
+namespace {
+
+using testing::GameServerTestRig;
+using Client = std::unique_ptr<GameServerClient>;
+
+// Small sugar over the rig: each helper runs one call to its answer.
+class GameServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(rig.Started()) << (rig.ServerLog().empty() ? std::string() : rig.ServerLog().back());
+    }
+
+    Client SignedInDevice(const std::string& deviceId) {
+        auto client = rig.NewClient();
+        auto session = Authenticate(*client, deviceId);
+        EXPECT_TRUE(session.Ok()) << session.error.ToString();
+        return client;
+    }
+
+    ServerResult<AuthSession> Authenticate(GameServerClient& client, const std::string& deviceId, bool create = true) {
+        return rig.Await<AuthSession>([&](auto cb) { client.AuthenticateDevice(deviceId, create, cb); });
+    }
+
+    // A Play Games ID token for `playerId`, from the sign-in stand-in.
+    std::string GoogleToken(const std::string& playerId) {
+        GooglePlayGamesConfig config;
+        config.playerId = playerId;
+        GooglePlayGamesSignIn play(rig.Engine(), rig.SignIn(), config);
+        play.Initialize({true, false, false});
+        bool done = false;
+        play.Authenticate(true, [&](SignInStatus) { done = true; });
+        rig.PumpUntil([&] { return done; });
+        return play.GetIdToken();
+    }
+
+    ServerResult<std::vector<StorageObjectAck>> Write(GameServerClient& client, std::vector<StorageObjectWrite> writes,
+                                                      ServerCallOptions options = {}) {
+        return rig.Await<std::vector<StorageObjectAck>>(
+            [&](auto cb) { client.WriteStorageObjects(writes, cb, options); });
+    }
+
+    ServerResult<std::vector<StorageObject>> Read(GameServerClient& client, std::vector<StorageObjectId> ids) {
+        return rig.Await<std::vector<StorageObject>>([&](auto cb) { client.ReadStorageObjects(ids, cb); });
+    }
+
+    std::string VersionOf(GameServerClient& client, const std::string& key) {
+        auto read = Read(client, {{"PlayerData", key, ""}});
+        return read.Ok() && !read.Value().empty() ? read.Value().front().version : std::string();
+    }
+
+    ServerResult<ServerAccount> Account(GameServerClient& client) {
+        return rig.Await<ServerAccount>([&](auto cb) { client.GetAccount(cb); });
+    }
+
+    GameServerTestRig rig;
+};
+
+StorageObjectWrite Meta(const std::string& value, std::optional<std::string> version,
+                        StoragePermissionRead permission = StoragePermissionRead::PublicRead) {
+    return {"PlayerData", "MetaData", value, std::move(version), permission};
+}
+
+// ---- accounts and sessions ----
+
+TEST_F(GameServerTest, DeviceAuthenticationCreatesTheAccountOnceThenFindsIt) {
+    auto client = rig.NewClient();
+    auto first = Authenticate(*client, "device-0000-aaaa");
+    ASSERT_TRUE(first.Ok());
+    EXPECT_TRUE(first.Value().created);
+    EXPECT_EQ(client->UserId(), first.Value().userId);
+    EXPECT_EQ(first.Value().userId.size(), 36u);
+
+    auto again = Authenticate(*rig.NewClient(), "device-0000-aaaa");
+    ASSERT_TRUE(again.Ok());
+    EXPECT_FALSE(again.Value().created);
+    EXPECT_EQ(again.Value().userId, first.Value().userId);
+    EXPECT_NE(again.Value().token, first.Value().token) << "each sign-in is its own session";
+
+    auto unknown = Authenticate(*rig.NewClient(), "device-0000-bbbb", false);
+    EXPECT_EQ(unknown.error.status, ServerStatus::NotFound);
+
+    auto tooShort = Authenticate(*rig.NewClient(), "abc");
+    EXPECT_EQ(tooShort.error.status, ServerStatus::InvalidArgument);
+}
+
+TEST_F(GameServerTest, EveryCallButAuthenticationAndTimeNeedsAValidSession) {
+    auto owner = SignedInDevice("device-0000-owner");
+    const AuthSession ownerSession = owner->Session();
+    auto deleted = SignedInDevice("device-0000-gone1");
+    const AuthSession deletedSession = deleted->Session();
+    ASSERT_TRUE(rig.Await<ServerNone>([&](auto cb) { deleted->DeleteAccount(cb); }).Ok());
+
+    struct Token {
+        std::string name;
+        std::optional<AuthSession> session;
+        int64_t clockShift;
+        std::string message;
+    };
+    const Token tokens[] = {
+        {"no token", std::nullopt, 0, "A session token is required"},
+        {"made-up token", AuthSession{"0123456789abcdef", ownerSession.userId}, 0, "The session token is not valid"},
+        {"deleted account", deletedSession, 0, "The session token is not valid"},
+        {"expired session", ownerSession, rig.Settings().sessionLifetimeSeconds, "The session has expired"},
+    };
+    using Start = std::function<void(GameServerClient&, std::function<void(const ServerError&)>)>;
+    const std::vector<std::pair<std::string, Start>> calls = {
+        {"account", [](GameServerClient& c, auto done) { c.GetAccount([=](auto& r) { done(r.error); }); }},
+        {"storage read",
+         [](GameServerClient& c, auto done) {
+             c.ReadStorageObjects({{"PlayerData", "MetaData", ""}}, [=](auto& r) { done(r.error); });
+         }},
+        {"storage write",
+         [](GameServerClient& c, auto done) {
+             c.WriteStorageObjects({Meta("{}", std::nullopt)}, [=](auto& r) { done(r.error); });
+         }},
+        {"leaderboard", [](GameServerClient& c,
+                           auto done) { c.WriteLeaderboardRecord("raid_global", 5, [=](auto& r) { done(r.error); }); }},
+        {"update check",
+         [](GameServerClient& c, auto done) {
+             c.CheckForUpdate({UpdateCheckPlatform::ANDROID, "1.0.0"}, [=](auto& r) { done(r.error); });
+         }},
+    };
+    for (const auto& token : tokens) {
+        rig.SetNow(GameServerTestRig::StartTime + token.clockShift);
+        for (const auto& [name, start] : calls) {
+            SCOPED_TRACE(token.name + " / " + name);
+            auto client = rig.NewClient();
+            if (token.session) {
+                client->SetSession(*token.session);
+            }
+            std::optional<ServerError> error;
+            start(*client, [&](const ServerError& e) { error = e; });
+            ASSERT_TRUE(rig.PumpUntil([&] { return error.has_value(); }));
+            EXPECT_TRUE(error->IsApiError());
+            EXPECT_EQ(error->status, ServerStatus::Unauthenticated);
+            EXPECT_EQ(error->httpStatus, 401);
+            EXPECT_EQ(error->message, token.message);
+        }
+    }
+    rig.SetNow(GameServerTestRig::StartTime);
+    auto anonymous = rig.NewClient();
+    auto time = rig.Await<int64_t>([&](auto cb) { anonymous->GetServerTime(cb); });
+    ASSERT_TRUE(time.Ok());
+    EXPECT_EQ(time.Value(), GameServerTestRig::StartTime);
+}
+
+TEST_F(GameServerTest, ProviderTokensAreCheckedByTheServer) {
+    SignInSettings otherSecret = rig.SignIn();
+    otherSecret.secret = "a-different-secret-000";
+    auto issue = [&](IdentityProvider provider, const SignInSettings& s, int64_t issuedAt) {
+        return SignInToken::Issue({provider, "player-1", s.audience, issuedAt, issuedAt + 60}, s.secret);
+    };
+    const int64_t now = rig.Now();
+    struct Case {
+        std::string name;
+        std::string token;
+    };
+    const Case cases[] = {
+        {"signed with another secret", issue(IdentityProvider::Google, otherSecret, now)},
+        {"expired", issue(IdentityProvider::Google, rig.SignIn(), now - 3600)},
+        {"issued by apple", issue(IdentityProvider::Apple, rig.SignIn(), now)},
+        {"not a token", "hello"},
+    };
+    auto device = SignedInDevice("device-0000-check");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto stranger = rig.NewClient();
+        auto signIn = rig.Await<AuthSession>(
+            [&](auto cb) { stranger->AuthenticateProvider(IdentityProvider::Google, c.token, true, cb); });
+        EXPECT_EQ(signIn.error.status, ServerStatus::Unauthenticated);
+        auto link =
+            rig.Await<ServerNone>([&](auto cb) { device->LinkProvider(IdentityProvider::Google, c.token, cb); });
+        EXPECT_EQ(link.error.status, ServerStatus::InvalidArgument);
+        EXPECT_FALSE(link.error.IsVersionMismatch());
+    }
+    EXPECT_EQ(Account(*device).Value().googleId, "");
+}
+
+TEST_F(GameServerTest, TwoDevicesOfOnePlayerShareTheAccountThroughALinkedIdentity) {
+    auto phone = SignedInDevice("device-0000-phone");
+    const std::string token = GoogleToken("g-player-1");
+    ASSERT_FALSE(token.empty());
+    ASSERT_TRUE(rig.Await<ServerNone>([&](auto cb) { phone->LinkProvider(IdentityProvider::Google, token, cb); }).Ok());
+    // Linking again is harmless.
+    EXPECT_TRUE(rig.Await<ServerNone>([&](auto cb) { phone->LinkProvider(IdentityProvider::Google, token, cb); }).Ok());
+
+    auto tablet = rig.NewClient();
+    auto signIn = rig.Await<AuthSession>(
+        [&](auto cb) { tablet->AuthenticateProvider(IdentityProvider::Google, token, false, cb); });
+    ASSERT_TRUE(signIn.Ok()) << signIn.error.ToString();
+    EXPECT_FALSE(signIn.Value().created);
+    EXPECT_EQ(tablet->UserId(), phone->UserId());
+
+    auto account = Account(*tablet);
+    ASSERT_TRUE(account.Ok());
+    EXPECT_EQ(account.Value().googleId, "g-player-1");
+    EXPECT_EQ(account.Value().deviceIds, std::vector<std::string>{"device-0000-phone"});
+}
+
+TEST_F(GameServerTest, TwoClientsOfOneUserWritingTheSameKeyConflict) {
+    auto first = SignedInDevice("device-0000-first");
+    auto second = rig.NewClient();
+    second->SetSession(first->Session());
+
+    auto created = Write(*first, {Meta(R"({"rank":1})", "")});
+    ASSERT_TRUE(created.Ok()) << created.error.ToString();
+    const std::string v1 = created.Value().front().version;
+
+    const std::string seenBySecond = VersionOf(*second, "MetaData");
+    EXPECT_EQ(seenBySecond, v1);
+    auto secondWrite = Write(*second, {Meta(R"({"rank":2})", seenBySecond)});
+    ASSERT_TRUE(secondWrite.Ok());
+    const std::string v2 = secondWrite.Value().front().version;
+    EXPECT_NE(v2, v1);
+
+    auto stale = Write(*first, {Meta(R"({"rank":3})", v1)});
+    ASSERT_FALSE(stale.Ok());
+    EXPECT_TRUE(stale.error.IsVersionMismatch());
+    EXPECT_EQ(stale.error.StatusCode(), 3);
+    EXPECT_EQ(stale.error.ToString(), "ApiEx (3): Storage write rejected: version mismatch for PlayerData/MetaData");
+
+    auto latest = Read(*first, {{"PlayerData", "MetaData", ""}});
+    ASSERT_TRUE(latest.Ok());
+    ASSERT_EQ(latest.Value().size(), 1u);
+    EXPECT_EQ(latest.Value()[0].value, R"({"rank":2})");
+    EXPECT_EQ(latest.Value()[0].version, v2);
+    EXPECT_TRUE(Write(*first, {Meta(R"({"rank":3})", v2)}).Ok());
+}
+
+TEST_F(GameServerTest, VersionRules) {
+    struct Case {
+        std::string name;
+        bool exists;
+        std::string sent; // "<current>", "<stale>", "<unset>" or a literal
+        bool passes;
+    };
+    const Case cases[] = {
+        {"new object, seen none", false, "", true},
+        {"new object, unconditional", false, "<unset>", true},
+        {"new object, claims a version", false, "12345", false},
+        {"existing object, seen none", true, "", false},
+        {"existing object, current version", true, "<current>", true},
+        {"existing object, stale version", true, "<stale>", false},
+        {"existing object, unconditional", true, "<unset>", true},
+    };
+    int device = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto client = SignedInDevice("device-rules-" + std::to_string(device++));
+        std::string stale;
+        std::string current;
+        if (c.exists) {
+            stale = Write(*client, {Meta("{\"a\":1}", "")}).Value().front().version;
+            current = Write(*client, {Meta("{\"a\":2}", stale)}).Value().front().version;
+        }
+        std::optional<std::string> version = c.sent;
+        if (c.sent == "<unset>") {
+            version.reset();
+        } else if (c.sent == "<current>") {
+            version = current;
+        } else if (c.sent == "<stale>") {
+            version = stale;
+        }
+        auto result = Write(*client, {Meta("{\"a\":3}", version)});
+        EXPECT_EQ(result.Ok(), c.passes) << result.error.ToString();
+        if (!c.passes) {
+            EXPECT_TRUE(result.error.IsVersionMismatch());
+        }
+    }
+}
+
+TEST_F(GameServerTest, ABatchWithOneStaleObjectWritesNothing) {
+    auto client = SignedInDevice("device-0000-batch");
+    const std::string metaVersion = Write(*client, {Meta("{\"old\":1}", "")}).Value().front().version;
+    auto batch = Write(*client, {{"PlayerData", "CurrencyData", "{\"gold\":5}", "", StoragePermissionRead::OwnerRead},
+                                 Meta("{\"new\":1}", "stale-version")});
+    EXPECT_TRUE(batch.error.IsVersionMismatch());
+    auto read = Read(*client, {{"PlayerData", "CurrencyData", ""}, {"PlayerData", "MetaData", ""}});
+    ASSERT_TRUE(read.Ok());
+    ASSERT_EQ(read.Value().size(), 1u) << "CurrencyData was not created";
+    EXPECT_EQ(read.Value()[0].value, "{\"old\":1}");
+    EXPECT_EQ(read.Value()[0].version, metaVersion);
+}
+
+TEST_F(GameServerTest, OtherPlayersReadOnlyPublicObjects) {
+    auto alice = SignedInDevice("device-0000-alice");
+    auto bob = SignedInDevice("device-0000-bobby");
+    ASSERT_TRUE(
+        Write(*alice, {Meta("{\"name\":\"Alice\"}", ""),
+                       {"PlayerData", "PlayerProfileData", "{\"secret\":1}", "", StoragePermissionRead::OwnerRead}})
+            .Ok());
+    const std::vector<StorageObjectId> aliceObjects = {{"PlayerData", "MetaData", alice->UserId()},
+                                                       {"PlayerData", "PlayerProfileData", alice->UserId()},
+                                                       {"PlayerData", "Missing", alice->UserId()}};
+    auto byBob = Read(*bob, aliceObjects);
+    ASSERT_TRUE(byBob.Ok());
+    ASSERT_EQ(byBob.Value().size(), 1u);
+    EXPECT_EQ(byBob.Value()[0].key, "MetaData");
+    EXPECT_EQ(byBob.Value()[0].userId, alice->UserId());
+    EXPECT_EQ(byBob.Value()[0].permissionRead, StoragePermissionRead::PublicRead);
+
+    auto byAlice = Read(*alice, aliceObjects);
+    ASSERT_TRUE(byAlice.Ok());
+    EXPECT_EQ(byAlice.Value().size(), 2u);
+
+    // Writes and deletes only ever touch the caller's own objects.
+    ASSERT_TRUE(Write(*bob, {Meta("{\"name\":\"Bob\"}", std::nullopt)}).Ok());
+    ASSERT_TRUE(rig.Await<ServerNone>([&](auto cb) {
+                       bob->DeleteStorageObjects({{"PlayerData", "PlayerProfileData", std::nullopt}}, cb);
+                   })
+                    .Ok());
+    auto after = Read(*alice, aliceObjects);
+    ASSERT_EQ(after.Value().size(), 2u);
+    EXPECT_EQ(after.Value()[0].value, "{\"name\":\"Alice\"}");
+}
+
+TEST_F(GameServerTest, DeletesFollowTheVersionRules) {
+    auto client = SignedInDevice("device-0000-delet");
+    const std::string v1 = Write(*client, {Meta("{}", "")}).Value().front().version;
+    auto del = [&](std::optional<std::string> version) {
+        return rig.Await<ServerNone>([&](auto cb) {
+            client->DeleteStorageObjects({{"PlayerData", "MetaData", version}}, cb);
+        });
+    };
+    EXPECT_TRUE(del(std::string("other")).error.IsVersionMismatch());
+    EXPECT_EQ(VersionOf(*client, "MetaData"), v1);
+    EXPECT_TRUE(del(v1).Ok());
+    EXPECT_EQ(VersionOf(*client, "MetaData"), "");
+    EXPECT_TRUE(del(std::nullopt).Ok()) << "deleting what is gone is done already";
+}
+
+TEST_F(GameServerTest, LinkingAnIdentityOwnedByAnotherAccountOffersAMerge) {
+    for (auto keep : {AccountMergeOption::KeepCurrent, AccountMergeOption::KeepOther}) {
+        const bool keepCurrent = keep == AccountMergeOption::KeepCurrent;
+        SCOPED_TRACE(keepCurrent ? "keep current" : "keep other");
+        const std::string tag = keepCurrent ? "c" : "o";
+        // The other account: an old phone that linked the Play Games identity.
+        auto oldPhone = SignedInDevice("device-old-phone-" + tag);
+        const std::string token = GoogleToken("g-merge-" + tag);
+        ASSERT_TRUE(
+            rig.Await<ServerNone>([&](auto cb) { oldPhone->LinkProvider(IdentityProvider::Google, token, cb); }).Ok());
+        ASSERT_TRUE(Write(*oldPhone, {Meta("{\"who\":\"old\"}", "")}).Ok());
+        const std::string oldUser = oldPhone->UserId();
+
+        // This device: a fresh install with its own anonymous account.
+        auto device = SignedInDevice("device-new-phone-" + tag);
+        ASSERT_TRUE(Write(*device, {Meta("{\"who\":\"new\"}", "")}).Ok());
+        const std::string newUser = device->UserId();
+        const AuthSession newSession = device->Session();
+
+        auto link = rig.Await<ServerNone>([&](auto cb) { device->LinkProvider(IdentityProvider::Google, token, cb); });
+        ASSERT_FALSE(link.Ok());
+        EXPECT_EQ(link.error.StatusCode(), 6);
+        EXPECT_EQ(link.error.httpStatus, 409);
+
+        // A second client signed in as the identity's account, as the merge needs.
+        auto other = rig.NewClient();
+        ASSERT_TRUE(rig.Await<AuthSession>(
+                           [&](auto cb) { other->AuthenticateProvider(IdentityProvider::Google, token, false, cb); })
+                        .Ok());
+        EXPECT_EQ(other->UserId(), oldUser);
+        auto otherProfile = Read(*device, {{"PlayerData", "MetaData", other->UserId()}});
+        ASSERT_EQ(otherProfile.Value().size(), 1u) << "the other account's public profile is readable for the choice";
+
+        auto merged = rig.Await<AuthSession>([&](auto cb) { device->MergeAccounts(other->Session(), keep, cb); });
+        ASSERT_TRUE(merged.Ok()) << merged.error.ToString();
+        const std::string winner = keepCurrent ? newUser : oldUser;
+        const std::string loserSessionHolder = keepCurrent ? "old" : "new";
+        EXPECT_EQ(merged.Value().userId, winner);
+        EXPECT_EQ(device->UserId(), winner);
+
+        auto account = Account(*device);
+        ASSERT_TRUE(account.Ok());
+        EXPECT_EQ(account.Value().googleId, "g-merge-" + tag);
+        EXPECT_EQ(account.Value().deviceIds,
+                  (std::vector<std::string>{"device-new-phone-" + tag, "device-old-phone-" + tag}));
+        EXPECT_EQ(Read(*device, {{"PlayerData", "MetaData", ""}}).Value().front().value,
+                  keepCurrent ? "{\"who\":\"new\"}" : "{\"who\":\"old\"}");
+
+        // The losing account is gone with its sessions; both devices now sign in to the winner.
+        auto loser = rig.NewClient();
+        loser->SetSession(keepCurrent ? oldPhone->Session() : newSession);
+        EXPECT_EQ(Account(*loser).error.status, ServerStatus::Unauthenticated) << loserSessionHolder;
+        EXPECT_EQ(Authenticate(*rig.NewClient(), "device-old-phone-" + tag).Value().userId, winner);
+        EXPECT_EQ(Authenticate(*rig.NewClient(), "device-new-phone-" + tag).Value().userId, winner);
+    }
+}
+
+TEST_F(GameServerTest, MergeNeedsTwoDifferentSignedInAccounts) {
+    auto device = SignedInDevice("device-0000-merge");
+    AuthSession bogus{"not-a-session", "someone"};
+    auto withBogus =
+        rig.Await<AuthSession>([&](auto cb) { device->MergeAccounts(bogus, AccountMergeOption::KeepOther, cb); });
+    EXPECT_EQ(withBogus.error.status, ServerStatus::InvalidArgument);
+    auto withSelf = rig.Await<AuthSession>(
+        [&](auto cb) { device->MergeAccounts(device->Session(), AccountMergeOption::KeepOther, cb); });
+    EXPECT_EQ(withSelf.error.status, ServerStatus::InvalidArgument);
+    EXPECT_TRUE(Account(*device).Ok());
+}
+
+TEST_F(GameServerTest, UnlinkingNeverLeavesAnAccountWithoutIdentity) {
+    const std::string token = GoogleToken("g-only-identity");
+    auto googleOnly = rig.NewClient();
+    ASSERT_TRUE(rig.Await<AuthSession>([&](auto cb) {
+                       googleOnly->AuthenticateProvider(IdentityProvider::Google, token, std::nullopt, cb);
+                   })
+                    .Value()
+                    .created);
+    auto last = rig.Await<ServerNone>([&](auto cb) { googleOnly->UnlinkProvider(IdentityProvider::Google, "", cb); });
+    EXPECT_EQ(last.error.status, ServerStatus::FailedPrecondition);
+
+    auto device = SignedInDevice("device-0000-unlnk");
+    const std::string other = GoogleToken("g-device-identity");
+    ASSERT_TRUE(
+        rig.Await<ServerNone>([&](auto cb) { device->LinkProvider(IdentityProvider::Google, other, cb); }).Ok());
+    EXPECT_TRUE(rig.Await<ServerNone>([&](auto cb) { device->UnlinkProvider(IdentityProvider::Google, "", cb); }).Ok());
+    EXPECT_EQ(Account(*device).Value().googleId, "");
+    // Nothing linked any more: unlinking again is done already.
+    EXPECT_TRUE(rig.Await<ServerNone>([&](auto cb) { device->UnlinkProvider(IdentityProvider::Google, "", cb); }).Ok());
+}
+
+TEST_F(GameServerTest, DeletingTheAccountEndsItsSessionsAndData) {
+    auto client = SignedInDevice("device-0000-erase");
+    const AuthSession session = client->Session();
+    ASSERT_TRUE(Write(*client, {Meta("{}", "")}).Ok());
+    ASSERT_TRUE(
+        rig.Await<LeaderboardRecord>([&](auto cb) { client->WriteLeaderboardRecord("raid_global", 9, cb); }).Ok());
+    ASSERT_TRUE(rig.Await<ServerNone>([&](auto cb) { client->DeleteAccount(cb); }).Ok());
+    EXPECT_FALSE(client->HasSession());
+
+    client->SetSession(session);
+    EXPECT_EQ(Account(*client).error.status, ServerStatus::Unauthenticated);
+    auto fresh = Authenticate(*client, "device-0000-erase");
+    EXPECT_TRUE(fresh.Value().created);
+    EXPECT_NE(fresh.Value().userId, session.userId);
+    EXPECT_EQ(VersionOf(*client, "MetaData"), "");
+    auto board = rig.Await<LeaderboardRecordList>(
+        [&](auto cb) { client->ListLeaderboardRecords("raid_global", LeaderboardQuery{}, cb); });
+    EXPECT_TRUE(board.Value().records.empty());
+}
+
+TEST_F(GameServerTest, MalformedRequestsAreRefusedWithOneLogLineEach) {
+    auto client = SignedInDevice("device-0000-malfm");
+    auto& web = rig.Engine().Service<engine::WebRequestService>();
+    struct Case {
+        std::string name;
+        engine::HttpMethod method;
+        std::string path;
+        std::string body;
+    };
+    const std::string tooMany = [] {
+        std::string list;
+        for (int i = 0; i < 101; ++i) {
+            list +=
+                std::string(i ? "," : "") + R"({"collection":"c","key":"k)" + std::to_string(i) + R"(","value":"v"})";
+        }
+        return R"({"objects":[)" + list + "]}";
+    }();
+    const Case cases[] = {
+        {"not JSON", engine::HttpMethod::Put, "/v2/storage", "{objects"},
+        {"not an object", engine::HttpMethod::Put, "/v2/storage", "[1,2]"},
+        {"no list", engine::HttpMethod::Put, "/v2/storage", R"({"objects":5})"},
+        {"value not text", engine::HttpMethod::Put, "/v2/storage",
+         R"({"objects":[{"collection":"c","key":"k","value":{"a":1}}]})"},
+        {"unknown permission", engine::HttpMethod::Put, "/v2/storage",
+         R"({"objects":[{"collection":"c","key":"k","value":"v","permission_read":3}]})"},
+        {"empty key", engine::HttpMethod::Put, "/v2/storage",
+         R"({"objects":[{"collection":"c","key":"","value":"v"}]})"},
+        {"too many objects", engine::HttpMethod::Put, "/v2/storage", tooMany},
+        {"fractional score", engine::HttpMethod::Post, "/v2/leaderboard/raid_global", R"({"score":3.7})"},
+        {"huge score", engine::HttpMethod::Post, "/v2/leaderboard/raid_global", R"({"score":18446744073709551615})"},
+        {"limit zero", engine::HttpMethod::Get, "/v2/leaderboard/raid_global?limit=0", ""},
+        {"limit too big", engine::HttpMethod::Get, "/v2/leaderboard/raid_global?limit=101", ""},
+        {"negative offset", engine::HttpMethod::Get, "/v2/leaderboard/raid_global?offset=-1", ""},
+        {"unknown order", engine::HttpMethod::Get, "/v2/leaderboard/raid_global?order=up", ""},
+        {"unknown platform", engine::HttpMethod::Post, "/v2/update_check",
+         R"({"platform":"PC","current_version":"1"})"},
+        {"version not dotted", engine::HttpMethod::Post, "/v2/update_check",
+         R"({"platform":"ANDROID","current_version":"1.x"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t logBefore = rig.ServerLog().size();
+        engine::WebRequest request{c.method,
+                                   rig.Server().BaseUrl() + c.path,
+                                   {{"Authorization", "Bearer " + client->Session().token}},
+                                   c.body,
+                                   5.0};
+        std::optional<engine::WebResponse> response;
+        web.Send(request, [&](const engine::WebResponse& r) { response = r; });
+        ASSERT_TRUE(rig.PumpUntil([&] { return response.has_value(); }));
+        EXPECT_EQ(response->responseCode, 400);
+        EXPECT_NE(response->text.find("\"code\":3"), std::string::npos) << response->text;
+        auto log = rig.ServerLog();
+        ASSERT_EQ(log.size(), logBefore + 1);
+        EXPECT_EQ(log.back().rfind("WARN Rejected ", 0), 0u) << log.back();
+        EXPECT_EQ(log.back().find(client->Session().token), std::string::npos) << "tokens never reach the log";
+    }
+}
+
+TEST_F(GameServerTest, UnknownCallsAnswerNotFoundAsJson) {
+    auto client = SignedInDevice("device-0000-unknw");
+    auto& web = rig.Engine().Service<engine::WebRequestService>();
+    std::optional<engine::WebResponse> response;
+    web.Send({engine::HttpMethod::Get, rig.Server().BaseUrl() + "/v2/nothing-here"},
+             [&](const engine::WebResponse& r) { response = r; });
+    ASSERT_TRUE(rig.PumpUntil([&] { return response.has_value(); }));
+    EXPECT_EQ(response->responseCode, 404);
+    EXPECT_EQ(response->text, R"({"error":{"code":5,"message":"No such call: GET /v2/nothing-here"}})");
+}
+
+// ---- leaderboards ----
+
+TEST_F(GameServerTest, LeaderboardsRankBestScoresFirstWithLimitOffsetAndOrder) {
+    struct Player {
+        std::string device;
+        std::vector<int64_t> scores; // written in order; the best one counts
+    };
+    const Player players[] = {{"device-board-aaa", {50}},
+                              {"device-board-bbb", {80}},
+                              {"device-board-ccc", {10, 80}}, // reaches 80 after bbb: ranks below it
+                              {"device-board-ddd", {20}},
+                              {"device-board-eee", {100, 30}}}; // a worse score later keeps the best
+    std::vector<Client> clients;
+    for (const auto& p : players) {
+        clients.push_back(SignedInDevice(p.device));
+        for (int64_t score : p.scores) {
+            ASSERT_TRUE(rig.Await<LeaderboardRecord>(
+                               [&](auto cb) { clients.back()->WriteLeaderboardRecord("raid_global", score, cb); })
+                            .Ok());
+        }
+    }
+    auto stored =
+        rig.Await<LeaderboardRecord>([&](auto cb) { clients[4]->WriteLeaderboardRecord("raid_global", 30, cb); });
+    EXPECT_EQ(stored.Value().score, 100);
+    EXPECT_EQ(stored.Value().rank, 1);
+
+    auto ownerOf = [&](int index) { return clients[static_cast<size_t>(index)]->UserId(); };
+    struct Case {
+        std::string name;
+        LeaderboardQuery query;
+        std::vector<std::pair<int, int64_t>> page; // (player index, rank)
+        std::vector<std::pair<int, int64_t>> owners;
+    };
+    const Case cases[] = {
+        {"top three", {{}, 3, 0, LeaderboardOrder::Descending}, {{4, 1}, {1, 2}, {2, 3}}, {}},
+        {"second page", {{}, 2, 2, LeaderboardOrder::Descending}, {{2, 3}, {0, 4}}, {}},
+        {"past the end", {{}, 5, 5, LeaderboardOrder::Descending}, {}, {}},
+        {"worst first", {{}, 2, 0, LeaderboardOrder::Ascending}, {{3, 5}, {0, 4}}, {}},
+        {"my record", {{ownerOf(3)}, 1, 0, LeaderboardOrder::Descending}, {{4, 1}}, {{3, 5}}},
+        {"several owners",
+         {{ownerOf(0), "nobody", ownerOf(1), ownerOf(0)}, 1, 0, LeaderboardOrder::Descending},
+         {{4, 1}},
+         {{0, 4}, {1, 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto list = rig.Await<LeaderboardRecordList>(
+            [&](auto cb) { clients[0]->ListLeaderboardRecords("raid_global", c.query, cb); });
+        ASSERT_TRUE(list.Ok()) << list.error.ToString();
+        auto pairs = [&](const std::vector<LeaderboardRecord>& records) {
+            std::vector<std::pair<int, int64_t>> out;
+            for (const auto& r : records) {
+                int index = -1;
+                for (size_t i = 0; i < clients.size(); ++i) {
+                    if (clients[i]->UserId() == r.ownerId) {
+                        index = static_cast<int>(i);
+                    }
+                }
+                out.emplace_back(index, r.rank);
+            }
+            return out;
+        };
+        EXPECT_EQ(pairs(list.Value().records), c.page);
+        EXPECT_EQ(pairs(list.Value().ownerRecords), c.owners);
+    }
+    auto empty = rig.Await<LeaderboardRecordList>(
+        [&](auto cb) { clients[0]->ListLeaderboardRecords("another_board", LeaderboardQuery{}, cb); });
+    EXPECT_TRUE(empty.Ok());
+    EXPECT_TRUE(empty.Value().records.empty());
+}
+
+// ---- update check and time ----
+
+TEST(GameServerUpdateCheck, AnswersFollowThePlatformsRules) {
+    GameServerTestRig rig([](GameServerSettings& s) {
+        s.updatePolicies[UpdateCheckPlatform::ANDROID] = {"1.2.0", "1.4", "https://store.example/naval"};
+    });
+    ASSERT_TRUE(rig.Started());
+    auto client = rig.NewClient();
+    ASSERT_TRUE(
+        rig.Await<AuthSession>([&](auto cb) { client->AuthenticateDevice("device-0000-update", true, cb); }).Ok());
+    struct Case {
+        UpdateCheckPlatform platform;
+        std::string version;
+        UpdateCheckAction action;
+        std::string url;
+    };
+    const Case cases[] = {
+        {UpdateCheckPlatform::ANDROID, "1.1.9", UpdateCheckAction::FORCE, "https://store.example/naval"},
+        {UpdateCheckPlatform::ANDROID, "0.9", UpdateCheckAction::FORCE, "https://store.example/naval"},
+        {UpdateCheckPlatform::ANDROID, "1.2", UpdateCheckAction::RECOMMEND, "https://store.example/naval"},
+        {UpdateCheckPlatform::ANDROID, "1.3.99", UpdateCheckAction::RECOMMEND, "https://store.example/naval"},
+        {UpdateCheckPlatform::ANDROID, "1.4.0", UpdateCheckAction::NONE, "https://store.example/naval"},
+        {UpdateCheckPlatform::ANDROID, "2", UpdateCheckAction::NONE, "https://store.example/naval"},
+        {UpdateCheckPlatform::IOS, "0.1", UpdateCheckAction::NONE, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        auto answer = rig.Await<UpdateCheckResponse>([&](auto cb) {
+            client->CheckForUpdate({c.platform, c.version}, cb);
+        });
+        ASSERT_TRUE(answer.Ok()) << answer.error.ToString();
+        EXPECT_EQ(answer.Value().Action, c.action);
+        EXPECT_EQ(answer.Value().UpdateUrl, c.url);
+    }
+}
+
+TEST_F(GameServerTest, ServerTimeFollowsTheServersClock) {
+    auto client = rig.NewClient();
+    rig.SetNow(1800000123);
+    auto time = rig.Await<int64_t>([&](auto cb) { client->GetServerTime(cb); });
+    ASSERT_TRUE(time.Ok());
+    EXPECT_EQ(time.Value(), 1800000123);
+}
+
+// ---- faults ----
+
+TEST_F(GameServerTest, TimeOutAfterTheServerAppliedAWrite) {
+    auto client = SignedInDevice("device-0000-after");
+    const std::string v1 = Write(*client, {Meta("{\"n\":1}", "")}).Value().front().version;
+    rig.Server().Faults().Add({FaultKind::HoldAfterApply, "PUT /v2/storage"});
+
+    std::optional<ServerResult<std::vector<StorageObjectAck>>> result;
+    client->WriteStorageObjects({Meta("{\"n\":2}", v1)}, [&](const auto& r) { result = r; }, {1.0});
+    ASSERT_TRUE(rig.PumpUntil([&] { return rig.Server().Faults().HeldCount() == 1; }));
+    ASSERT_TRUE(rig.PumpUntil([&] { return result.has_value(); }, 120));
+    EXPECT_EQ(result->error.kind, ServerErrorKind::Timeout);
+    EXPECT_EQ(result->error.StatusCode(), 4);
+    rig.Server().Faults().ReleaseHeld();
+
+    auto read = Read(*client, {{"PlayerData", "MetaData", ""}});
+    ASSERT_TRUE(read.Ok());
+    EXPECT_EQ(read.Value()[0].value, "{\"n\":2}") << "the write landed although its answer never came";
+    EXPECT_NE(read.Value()[0].version, v1);
+    EXPECT_TRUE(Write(*client, {Meta("{\"n\":3}", v1)}).error.IsVersionMismatch());
+    EXPECT_TRUE(Write(*client, {Meta("{\"n\":3}", read.Value()[0].version)}).Ok());
+}
+
+TEST_F(GameServerTest, TimeOutBeforeTheServerAppliedAWrite) {
+    auto client = SignedInDevice("device-0000-befor");
+    const std::string v1 = Write(*client, {Meta("{\"n\":1}", "")}).Value().front().version;
+    rig.Server().Faults().Add({FaultKind::DropBeforeApply, "PUT /v2/storage"});
+
+    std::optional<ServerResult<std::vector<StorageObjectAck>>> result;
+    client->WriteStorageObjects({Meta("{\"n\":2}", v1)}, [&](const auto& r) { result = r; }, {1.0});
+    ASSERT_TRUE(rig.PumpUntil([&] { return rig.Server().Faults().HeldCount() == 1; }));
+    ASSERT_TRUE(rig.PumpUntil([&] { return result.has_value(); }, 120));
+    EXPECT_EQ(result->error.kind, ServerErrorKind::Timeout);
+    rig.Server().Faults().ReleaseHeld();
+
+    auto read = Read(*client, {{"PlayerData", "MetaData", ""}});
+    EXPECT_EQ(read.Value()[0].value, "{\"n\":1}");
+    EXPECT_EQ(read.Value()[0].version, v1);
+    EXPECT_TRUE(Write(*client, {Meta("{\"n\":2}", v1)}).Ok());
+}
+
+TEST_F(GameServerTest, HeldCallsAnswerOnceReleased) {
+    auto client = SignedInDevice("device-0000-laten");
+    rig.Server().Faults().Add({FaultKind::Hold, "POST /v2/storage/read"});
+    std::optional<ServerResult<std::vector<StorageObject>>> result;
+    client->ReadStorageObjects({{"PlayerData", "MetaData", ""}}, [&](const auto& r) { result = r; });
+    ASSERT_TRUE(rig.PumpUntil([&] { return rig.Server().Faults().HeldCount() == 1; }));
+    rig.Step(30);
+    EXPECT_FALSE(result) << "half a second of latency, still within the 5 s time-out";
+    rig.Server().Faults().ReleaseHeld();
+    ASSERT_TRUE(rig.PumpUntil([&] { return result.has_value(); }));
+    EXPECT_TRUE(result->Ok());
+}
+
+TEST_F(GameServerTest, RefusalsHitTheirRouteTheirNumberOfTimes) {
+    auto client = SignedInDevice("device-0000-refus");
+    rig.Server().Faults().Add({FaultKind::Refuse, "PUT /v2/storage", 2, ServerStatus::Unavailable, "maintenance"});
+    auto read = Read(*client, {{"PlayerData", "MetaData", ""}});
+    EXPECT_TRUE(read.Ok()) << "other routes are not hit";
+    for (int i = 0; i < 2; ++i) {
+        auto refused = Write(*client, {Meta("{}", std::nullopt)});
+        EXPECT_EQ(refused.error.kind, ServerErrorKind::Api);
+        EXPECT_EQ(refused.error.status, ServerStatus::Unavailable);
+        EXPECT_EQ(refused.error.httpStatus, 503);
+        EXPECT_EQ(refused.error.message, "maintenance");
+    }
+    EXPECT_TRUE(Write(*client, {Meta("{}", std::nullopt)}).Ok());
+}
+
+TEST_F(GameServerTest, AnOfflineServerRefusesConnectionsUntilItIsBack) {
+    auto client = SignedInDevice("device-0000-offln");
+    const int port = rig.Server().Port();
+    ASSERT_TRUE(rig.Server().SetOffline(true));
+    auto offline = Read(*client, {{"PlayerData", "MetaData", ""}});
+    EXPECT_EQ(offline.error.kind, ServerErrorKind::Transport);
+    EXPECT_EQ(offline.error.status, ServerStatus::Unavailable);
+    EXPECT_EQ(offline.error.message, "Cannot connect to destination host");
+
+    ASSERT_TRUE(rig.Server().SetOffline(false));
+    EXPECT_EQ(rig.Server().Port(), port);
+    EXPECT_TRUE(Read(*client, {{"PlayerData", "MetaData", ""}}).Ok()) << "the session survived";
+}
+
+} // namespace
+} // namespace backends

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/math/Bounds.h"
+
+namespace engine {
+
+// Finds the boxes that overlap by sorting them along the ground axis on which
+// they spread the most and sweeping (sort and sweep): the cost grows with the
+// number of boxes times the few neighbours each has along that axis, not with
+// the square of the count. Keeps its buffers between steps.
+class BroadPhase {
+public:
+    // Every pair (i < j) of overlapping boxes of which at least one is marked
+    // `moving`, in ascending order.
+    void FindPairs(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& moving,
+                   std::vector<std::pair<int, int>>& pairs);
+
+private:
+    // (start along the sweep axis, box) and (end along it, box).
+    std::vector<std::pair<float, int>> _order;
+    std::vector<std::pair<float, int>> _active;
+    std::vector<Vector3> _min;
+    std::vector<Vector3> _max;
+};
+
+} // namespace engine

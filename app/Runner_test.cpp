@@ -30,8 +30,8 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
     // The project container comes first, the loader's under it in the same
     // frame; both managers see the SDK finish in the same frame, the
     // configuration starts one frame later (nothing to download, so it
-    // finishes in that frame), and all start-up is reported finished one
-    // frame after the managers' one-frame wait for the configuration.
+    // finishes in that frame), its listeners hear of it a frame after the
+    // managers saw it, and all start-up is reported finished after that.
     EXPECT_EQ(startup, (std::vector<std::string>{
                            "1 Project container installed",
                            "1 Loader container installed",
@@ -40,6 +40,7 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
                            "32 Project: ConfigManager hears of PellanKeltaInitWrapper",
                            "33 Project sees ConfigManager finished",
                            "33 Loader sees ConfigManager finished",
+                           "34 Project: SrDebugHandler hears of ConfigManager",
                            "35 Project: all start-up finished",
                            "35 Loader: all start-up finished",
                        }));

@@ -14,6 +14,7 @@
 #include "game/core/startup/InitializablesManager.h"
 #include "game/core/startup/PellanKeltaInitWrapper.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/data/config/switches/SrDebugHandler.h"
 #include "game/online/DeviceClockTimeProvider.h"
 #include "game/online/ITimeProvider.h"
 #include "kit/core/Log.h"
@@ -58,7 +59,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 18 RewardManager: interfaces and self, single, at once
     // 19 RandomRewardHandler: interfaces and self, single, at once
     // 20 RewardableContainer: the single shipped instance of the data asset
-    // 21 SrDebugHandler: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<DevTools::SrDebugHandler, IInitializableAfterConfig>().AsSingle().NonLazy(); // 21
     // 22 XpToRankIconMap: that type only, the installer's asset, at once
     // 23 PlayerProfileManager: interfaces and self, single, at once
     // 24 CustomizeManager: interfaces and self, single, at once

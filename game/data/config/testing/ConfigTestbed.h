@@ -99,6 +99,13 @@ public:
     }
 
     void Tick(float dt = Dt) { _bed.Engine().Tick(dt); }
+    engine::Engine& Engine() { return _bed.Engine(); }
+    void SetDevelopmentBuild(bool development) {
+        auto& application = _bed.Engine().Service<engine::ApplicationService>();
+        engine::ApplicationSettings settings = application.Settings();
+        settings.isDevelopmentBuild = development;
+        application.Configure(settings);
+    }
     int64_t Frame() const { return _bed.Frame(); }
     ConfigManager& Config() { return _container->Resolve<ConfigManager>(); }
 

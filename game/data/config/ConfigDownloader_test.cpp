@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,17 @@ TEST_F(ConfigDownloaderTest, AnAnswerThatIsNotJsonOrAnErrorIsNotCached) {
     const size_t asked = bed.ServedRequests();
     ASSERT_TRUE(bed.Start());
     EXPECT_EQ(bed.ServedRequests(), asked + 1) << "the next start tries again";
+}
+
+TEST_F(ConfigDownloaderTest, ACacheFolderThatCannotBeMadeStillLetsStartUpFinish) {
+    // A file where the cache folder should be.
+    std::filesystem::create_directories(bed.DataPath(""));
+    std::ofstream(bed.DataPath("ConfigCache")) << "in the way";
+    kit::LogCapture log;
+    ASSERT_TRUE(bed.Start());
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Error downloading fleet_v3. The cache folder "));
+    EXPECT_EQ(bed.ServedRequests(), 0u);
+    EXPECT_EQ(FirstShip(), "shipped");
 }
 
 TEST_F(ConfigDownloaderTest, ClearingTheCacheOrMovingTheFolderFetchesAgain) {

@@ -55,6 +55,7 @@ public:
         Write(std::filesystem::path(CachePath(relative)), text);
     }
     std::string CachePath(const std::string& relative) const { return _bed.DataPath("ConfigCache/" + relative); }
+    std::string DataPath(const std::string& relative) const { return _bed.DataPath(relative); }
     bool IsCached(const std::string& relative) const { return std::filesystem::exists(CachePath(relative)); }
     size_t ServedRequests() const { return _server->Requests().size(); }
     backends::ContentFolderServer& Server() { return *_server; }

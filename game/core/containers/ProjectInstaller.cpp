@@ -22,6 +22,10 @@
 #include "kit/signals/SignalBusInstaller.h"
 
 namespace Game::Core {
+namespace {
+using ConfigManager = Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
+using AfterSdk = IInitializableAfter<PellanKeltaInitWrapper>;
+} // namespace
 
 // The rows of the binding table stay in their fixed order, one line each. A
 // row whose service does not exist yet is a comment in its place: replace the
@@ -37,10 +41,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // ProjectSignals::DeclareSignals(container);
 
     container.BindInterfacesAndSelfTo<InitializablesManager>().AsSingle().CopyIntoAllSubContainers(); // 1
-    container.BindInterfacesAndSelfTo<Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager, IRequireInit,
-                                      IInitializableAfter<PellanKeltaInitWrapper>>()
-        .AsSingle()
-        .NonLazy(); // 2
+    container.BindInterfacesAndSelfTo<ConfigManager, IRequireInit, AfterSdk>().AsSingle().NonLazy(); // 2
     container.BindInterfacesAndSelfTo<PellanKeltaInitWrapper, IRequireInit>().AsSingle().NonLazy(); // 3
     // 4  LiveOpsInitWrapper: interfaces and self, single, at once
     // 5  LiveOpsProductConverter: interfaces and self, single, at once

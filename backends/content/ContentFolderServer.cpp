@@ -48,7 +48,9 @@ std::optional<fs::path> Resolve(const fs::path& root, const std::string& request
 
 ContentFolderServer::ContentFolderServer(std::string root, int port) : _root(std::move(root)), _port(port) {}
 
-ContentFolderServer::~ContentFolderServer() { Stop(); }
+ContentFolderServer::~ContentFolderServer() {
+    Stop();
+}
 
 bool ContentFolderServer::Start() {
     if (_http) {
@@ -118,7 +120,9 @@ void ContentFolderServer::Stop() {
     _http.reset();
 }
 
-std::string ContentFolderServer::BaseUrl() const { return "http://" + std::string(Host) + ":" + std::to_string(_port); }
+std::string ContentFolderServer::BaseUrl() const {
+    return "http://" + std::string(Host) + ":" + std::to_string(_port);
+}
 
 void ContentFolderServer::Answer(const std::string& path, int& status, std::string& body, std::string& type) const {
     auto file = Resolve(fs::path(_root), path);

@@ -26,7 +26,9 @@ ContentRequestId HttpContentServerClient::Get(const std::string& url, double tim
         });
 }
 
-void HttpContentServerClient::Abort(ContentRequestId id) { _loop.Service<engine::WebRequestService>().Abort(id); }
+void HttpContentServerClient::Abort(ContentRequestId id) {
+    _loop.Service<engine::WebRequestService>().Abort(id);
+}
 
 bool HttpContentServerClient::IsPending(ContentRequestId id) const {
     auto* service = _loop.FindService<engine::WebRequestService>();

@@ -9,13 +9,18 @@
 #include "kit/dotnet/DateTime.h"
 
 namespace kit {
-template <class E>
-class EnumBuilder;
+template <class E> class EnumBuilder;
 } // namespace kit
 
 namespace backends {
 
-enum class NotificationPermissionStatus { NotRequested = 0, Allowed = 1, Denied = 2, DeniedDontAskAgain = 3, Pending = 4 };
+enum class NotificationPermissionStatus {
+    NotRequested = 0,
+    Allowed = 1,
+    Denied = 2,
+    DeniedDontAskAgain = 3,
+    Pending = 4
+};
 enum class NotificationImportance { None = 0, Low = 2, Default = 3, High = 4 };
 enum class NotificationLockScreenVisibility { Secret = -1, Private = 0, Public = 1 };
 void Describe(kit::EnumBuilder<NotificationPermissionStatus>& e);

@@ -20,13 +20,11 @@ using Json = nlohmann::json;
 // in the tray when game code looks.
 constexpr int UpdateOrder = -80;
 
-template <class E>
-std::string Name(E value) {
+template <class E> std::string Name(E value) {
     return kit::EnumOf<E>().ToText(kit::json_detail::EnumBits(value));
 }
 
-template <class E>
-bool ParseName(const Json& node, E& out) {
+template <class E> bool ParseName(const Json& node, E& out) {
     if (!node.is_string()) {
         return false;
     }
@@ -39,12 +37,8 @@ bool ParseName(const Json& node, E& out) {
 }
 
 Json ToJson(const DeviceNotification& n) {
-    return {{"id", n.Id},
-            {"channel", n.ChannelId},
-            {"title", n.Title},
-            {"text", n.Text},
-            {"fireTicks", n.FireTime.Ticks()},
-            {"number", n.Number}};
+    return {{"id", n.Id},     {"channel", n.ChannelId},          {"title", n.Title},
+            {"text", n.Text}, {"fireTicks", n.FireTime.Ticks()}, {"number", n.Number}};
 }
 
 bool FromJson(const Json& node, DeviceNotification& n) {
@@ -128,8 +122,8 @@ bool LocalDeviceNotifications::HasChannel(const std::string& id) const {
 
 void LocalDeviceNotifications::RequestPermission(std::function<void(NotificationPermissionStatus)> onAnswered) {
     const int64_t frame = _loop.GetTime().frameCount;
-    const bool needsPrompt = _status != NotificationPermissionStatus::Allowed &&
-                             _status != NotificationPermissionStatus::DeniedDontAskAgain;
+    const bool needsPrompt =
+        _status != NotificationPermissionStatus::Allowed && _status != NotificationPermissionStatus::DeniedDontAskAgain;
     if (needsPrompt && !_prompting) {
         _prompting = true;
         ++_prompts;
@@ -231,8 +225,8 @@ void LocalDeviceNotifications::Update() {
             _status = NotificationPermissionStatus::Allowed;
         } else {
             ++_denials;
-            _status = _denials >= 2 ? NotificationPermissionStatus::DeniedDontAskAgain
-                                    : NotificationPermissionStatus::Denied;
+            _status =
+                _denials >= 2 ? NotificationPermissionStatus::DeniedDontAskAgain : NotificationPermissionStatus::Denied;
         }
         Save();
     }
@@ -313,7 +307,8 @@ void LocalDeviceNotifications::Save() const {
     }
     // A prompt cut short by the game's end leaves the question open, as on a
     // device.
-    const NotificationPermissionStatus stored = _status == NotificationPermissionStatus::Pending ? _beforePrompt : _status;
+    const NotificationPermissionStatus stored =
+        _status == NotificationPermissionStatus::Pending ? _beforePrompt : _status;
     Json root = {{"permission", Name(stored)},
                  {"denials", _denials},
                  {"channels", channels},

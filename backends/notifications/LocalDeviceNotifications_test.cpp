@@ -157,8 +157,10 @@ TEST_F(LocalDeviceNotificationsTest, SchedulingIsRefusedWithoutAChannelOrPermiss
     DeviceNotification stray = In(2, 10.0);
     stray.ChannelId = "other";
     EXPECT_FALSE(allowed->Schedule(stray));
-    EXPECT_TRUE(log.Contains(kit::LogLevel::Warning, "Notifications: not allowed to post; notification 1 not scheduled"));
-    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Notifications: no channel \"other\"; notification 2 not scheduled"));
+    EXPECT_TRUE(
+        log.Contains(kit::LogLevel::Warning, "Notifications: not allowed to post; notification 1 not scheduled"));
+    EXPECT_TRUE(
+        log.Contains(kit::LogLevel::Error, "Notifications: no channel \"other\"; notification 2 not scheduled"));
 }
 
 TEST_F(LocalDeviceNotificationsTest, ALaterRunFindsWhatAnEarlierOneScheduled) {
@@ -197,7 +199,8 @@ TEST_F(LocalDeviceNotificationsTest, TheNotificationThatOpenedTheGameIsReported)
 
 TEST_F(LocalDeviceNotificationsTest, ADamagedDeviceFileStartsAfresh) {
     std::filesystem::create_directories(dir.Path() / "device");
-    std::ofstream(dir / "device/notifications.json") << R"({"permission": "Allowed", "channels": [], "scheduled": [{"id": "x"}]})";
+    std::ofstream(dir / "device/notifications.json")
+        << R"({"permission": "Allowed", "channels": [], "scheduled": [{"id": "x"}]})";
     kit::LogCapture log;
     auto device = Device();
     EXPECT_EQ(device->PermissionStatus(), Status::NotRequested);

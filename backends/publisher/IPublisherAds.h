@@ -7,8 +7,7 @@
 #include "kit/reactive/Observable.h"
 
 namespace kit {
-template <class E>
-class EnumBuilder;
+template <class E> class EnumBuilder;
 } // namespace kit
 
 namespace backends {

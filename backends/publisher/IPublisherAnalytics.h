@@ -10,8 +10,7 @@
 #include "kit/reactive/Observable.h"
 
 namespace kit {
-template <class E>
-class EnumBuilder;
+template <class E> class EnumBuilder;
 } // namespace kit
 
 namespace backends {

@@ -8,8 +8,7 @@
 #include "kit/reactive/Observable.h"
 
 namespace kit {
-template <class E>
-class EnumBuilder;
+template <class E> class EnumBuilder;
 } // namespace kit
 
 namespace backends {

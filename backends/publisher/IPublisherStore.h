@@ -5,8 +5,7 @@
 #include <vector>
 
 namespace kit {
-template <class E>
-class EnumBuilder;
+template <class E> class EnumBuilder;
 } // namespace kit
 
 namespace backends {

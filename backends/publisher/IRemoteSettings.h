@@ -25,8 +25,7 @@ public:
     // its section; fields without a value keep the class's initial values.
     // Null only for a class that cannot be created (abstract, no factory).
     virtual std::shared_ptr<void> GetItem(const kit::TypeInfo& type) const = 0;
-    template <class T>
-    std::shared_ptr<T> GetItem() const {
+    template <class T> std::shared_ptr<T> GetItem() const {
         return std::static_pointer_cast<T>(GetItem(kit::TypeOf<T>()));
     }
 
@@ -36,8 +35,7 @@ public:
 
     // One variable read as T with the JSON layer's checked rules; nothing when
     // it is absent or does not fit T (that case is logged).
-    template <class T>
-    std::optional<T> GetVariable(std::string_view section, std::string_view field) const {
+    template <class T> std::optional<T> GetVariable(std::string_view section, std::string_view field) const {
         kit::JsonValue value = FindVariable(section, field);
         if (!value) {
             return std::nullopt;

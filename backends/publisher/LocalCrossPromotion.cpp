@@ -39,32 +39,32 @@ void LocalCrossPromotion::LoadCampaigns(const std::string& text, const std::stri
 void LocalCrossPromotion::Show(std::function<void(const CrossPromoAsset&)> onSuccess,
                                std::function<void(CrossPromoFailure)> onFailure) {
     const uint64_t generation = ++_generation;
-    _calls.Post(_settings.crossPromoFrames, [this, generation, onSuccess = std::move(onSuccess),
-                                             onFailure = std::move(onFailure)] {
-        if (generation != _generation) {
-            return; // hidden (or shown again) before it appeared
-        }
-        std::optional<CrossPromoFailure> failure = _settings.crossPromoFailure;
-        if (!failure && !_sdkStarted) {
-            failure = CrossPromoFailure::NotInitialized;
-        }
-        if (!failure && _campaigns.empty()) {
-            failure = CrossPromoFailure::NoCampaign;
-        }
-        if (failure) {
-            _showing = false;
-            if (onFailure) {
-                onFailure(*failure);
-            }
-            return;
-        }
-        const CrossPromoAsset asset = _campaigns[_next++ % _campaigns.size()];
-        _showing = true;
-        ++_shown;
-        if (onSuccess) {
-            onSuccess(asset);
-        }
-    });
+    _calls.Post(_settings.crossPromoFrames,
+                [this, generation, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
+                    if (generation != _generation) {
+                        return; // hidden (or shown again) before it appeared
+                    }
+                    std::optional<CrossPromoFailure> failure = _settings.crossPromoFailure;
+                    if (!failure && !_sdkStarted) {
+                        failure = CrossPromoFailure::NotInitialized;
+                    }
+                    if (!failure && _campaigns.empty()) {
+                        failure = CrossPromoFailure::NoCampaign;
+                    }
+                    if (failure) {
+                        _showing = false;
+                        if (onFailure) {
+                            onFailure(*failure);
+                        }
+                        return;
+                    }
+                    const CrossPromoAsset asset = _campaigns[_next++ % _campaigns.size()];
+                    _showing = true;
+                    ++_shown;
+                    if (onSuccess) {
+                        onSuccess(asset);
+                    }
+                });
 }
 
 void LocalCrossPromotion::Hide() {

@@ -118,7 +118,9 @@ void LocalDebugAbManager::LoadDebugConfigurations(std::function<void()> onSucces
     });
 }
 
-void LocalDebugAbManager::StartPendingConfiguration() { _pending = Pending(); }
+void LocalDebugAbManager::StartPendingConfiguration() {
+    _pending = Pending();
+}
 
 void LocalDebugAbManager::AddToPending(const DebugCohort& cohort) {
     if (!_pending) {

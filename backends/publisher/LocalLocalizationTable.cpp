@@ -23,8 +23,8 @@ std::string Upper(std::string_view text) {
 void LocalLocalizationTable::AddLanguage(std::string_view code, std::string_view jsonText, std::string_view source) {
     kit::JsonDocument document = kit::JsonDocument::Parse(jsonText);
     if (!document.Ok()) {
-        kit::Log::Error("Localization: " + std::string(source) + " is not valid JSON (" +
-                        document.Error().ToString() + "); language " + Upper(code) + " left out");
+        kit::Log::Error("Localization: " + std::string(source) + " is not valid JSON (" + document.Error().ToString() +
+                        "); language " + Upper(code) + " left out");
         return;
     }
     const nlohmann::ordered_json& root = *document.Root().Raw();

@@ -47,7 +47,9 @@ void LocalPublisherAds::ShowRewardedVideo(std::optional<std::string> placement, 
     const RewardedOutcome outcome = ready ? _settings.rewardedOutcome : RewardedOutcome::Failed;
     _requests.push_back({placement, outcome, _loop.GetTime().frameCount});
     if (outcome == RewardedOutcome::Failed) {
-        std::string why = _playing ? "a video is already playing" : !_loaded ? "nothing is loaded" : "the video failed to play";
+        std::string why = _playing   ? "a video is already playing"
+                          : !_loaded ? "nothing is loaded"
+                                     : "the video failed to play";
         kit::Log::Warning("Ads: rewarded video for placement " + placement.value_or("(none)") + " not shown: " + why);
         if (ready) {
             _loaded = false;
@@ -88,7 +90,9 @@ void LocalPublisherAds::ShowBanner(std::function<void(float)> onDisplayed) {
     });
 }
 
-void LocalPublisherAds::HideBanner() { _bannerShowing = false; }
+void LocalPublisherAds::HideBanner() {
+    _bannerShowing = false;
+}
 
 void LocalPublisherAds::ReadCounts() {
     if (_countsFile.empty() || !engine::Files::Exists(_countsFile)) {
@@ -98,8 +102,7 @@ void LocalPublisherAds::ReadCounts() {
     nlohmann::json root = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     auto count = [&root](const char* key) -> int {
         auto it = root.find(key);
-        return it != root.end() && it->is_number_integer() && it->get<int64_t>() >= 0 &&
-                       it->get<int64_t>() <= INT32_MAX
+        return it != root.end() && it->is_number_integer() && it->get<int64_t>() >= 0 && it->get<int64_t>() <= INT32_MAX
                    ? static_cast<int>(it->get<int64_t>())
                    : -1;
     };

@@ -26,7 +26,8 @@ TEST(LocalPublisherAds, TheAdUnitAppearsAfterTheStartAndLoadsAVideo) {
     auto sdk = bed.MakeSdk(settings);
     IPublisherAds& ads = sdk->Ads();
     LoadSpy spy;
-    kit::Disposable sub = ads.RewardedVideoLoaded().Subscribe([&](bool ok) { spy.heard.emplace_back(bed.Frame(), ok); });
+    kit::Disposable sub =
+        ads.RewardedVideoLoaded().Subscribe([&](bool ok) { spy.heard.emplace_back(bed.Frame(), ok); });
     sdk->Initialize();
     bed.Frames(settings.startupFrames + 3);
     EXPECT_FALSE(ads.HasRewardedAdUnit());

@@ -28,10 +28,11 @@ const char* KindName(AnalyticsEventKind kind) {
     return "custom";
 }
 
-void Add(AnalyticsValues& values, const char* key, AnalyticsValue value) { values.emplace_back(key, std::move(value)); }
+void Add(AnalyticsValues& values, const char* key, AnalyticsValue value) {
+    values.emplace_back(key, std::move(value));
+}
 
-template <class T>
-void AddIf(AnalyticsValues& values, const char* key, const std::optional<T>& value) {
+template <class T> void AddIf(AnalyticsValues& values, const char* key, const std::optional<T>& value) {
     if (value) {
         values.emplace_back(key, AnalyticsValue(*value));
     }

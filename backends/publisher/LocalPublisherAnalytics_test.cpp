@@ -33,12 +33,12 @@ protected:
 
 TEST_F(LocalPublisherAnalyticsTest, EveryKindOfEventIsRecordedWithItsExactNamesAndValues) {
     loop.Run(4, 1.0f / 60.0f);
-    analytics.TrackCustomEvent({"user_login",
-                                {},
-                                std::nullopt,
-                                {AnalyticsProvider::PellanAnalytics, AnalyticsProvider::GameAnalytics,
-                                 AnalyticsProvider::FirebaseAnalytics},
-                                {{"level", int32_t{12}}, {"provider", std::string("Apple")}}});
+    analytics.TrackCustomEvent(
+        {"user_login",
+         {},
+         std::nullopt,
+         {AnalyticsProvider::PellanAnalytics, AnalyticsProvider::GameAnalytics, AnalyticsProvider::FirebaseAnalytics},
+         {{"level", int32_t{12}}, {"provider", std::string("Apple")}}});
     ItemTransactionEvent item;
     item.Level = "12";
     item.Item = "gold_hammers";
@@ -68,15 +68,14 @@ TEST_F(LocalPublisherAnalyticsTest, EveryKindOfEventIsRecordedWithItsExactNamesA
     EXPECT_EQ(records[0].Name, "user_login");
     EXPECT_EQ(records[0].Context, (AnalyticsValues{{"level", int32_t{12}}, {"provider", std::string("Apple")}}));
     EXPECT_EQ(records[1].Name, "item_transaction");
-    EXPECT_EQ(records[1].Parameters,
-              (AnalyticsValues{{"level", std::string("12")},
-                               {"item", std::string("gold_hammers")},
-                               {"item_type", std::string("consumable")},
-                               {"transaction_type", std::string("Out")},
-                               {"nb_units", 3.0f},
-                               {"balance", 40.5f},
-                               {"placement", std::string("shop")},
-                               {"sub_placement", std::string("zeradov_offer")}}))
+    EXPECT_EQ(records[1].Parameters, (AnalyticsValues{{"level", std::string("12")},
+                                                      {"item", std::string("gold_hammers")},
+                                                      {"item_type", std::string("consumable")},
+                                                      {"transaction_type", std::string("Out")},
+                                                      {"nb_units", 3.0f},
+                                                      {"balance", 40.5f},
+                                                      {"placement", std::string("shop")},
+                                                      {"sub_placement", std::string("zeradov_offer")}}))
         << "unit cost, currencies and placement id stay unset";
     EXPECT_EQ(records[2].Parameters, (AnalyticsValues{{"funnel_name", std::string("LiveOps Event Funnel")},
                                                       {"step_name", std::string("Start")},

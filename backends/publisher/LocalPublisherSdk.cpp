@@ -48,8 +48,7 @@ struct LocalPublisherSdk::InitState {
 
 LocalPublisherSdk::LocalPublisherSdk(kit::MainLoop& loop, PublisherSdkSettings settings)
     : _loop(loop), _settings(std::move(settings)),
-      _dataPath(loop.Service<engine::ApplicationService>().PersistentDataPath()),
-      _init(std::make_shared<InitState>()),
+      _dataPath(loop.Service<engine::ApplicationService>().PersistentDataPath()), _init(std::make_shared<InitState>()),
       _debugAb(loop, _remote, InData(_dataPath, DebugAbFile),
                LocalDebugAbManager::Hooks{[this] { return IsInitialized() && _settings.debugConfigurationsLoad; },
                                           [this] { PlaceDevice(); }}),
@@ -60,7 +59,9 @@ LocalPublisherSdk::LocalPublisherSdk(kit::MainLoop& loop, PublisherSdkSettings s
     LoadShippedData();
 }
 
-LocalPublisherSdk::~LocalPublisherSdk() { _init->finished.Dispose(); }
+LocalPublisherSdk::~LocalPublisherSdk() {
+    _init->finished.Dispose();
+}
 
 PublisherSdkSettings LocalPublisherSdk::LoadSettings(kit::MainLoop& loop) {
     PublisherSdkSettings settings;
@@ -224,6 +225,8 @@ void LocalPublisherSdk::RequestAppUpdateStatus(std::function<void(AppUpdateStatu
     });
 }
 
-void LocalPublisherSdk::ReportException(std::string_view message) { _exceptions.emplace_back(message); }
+void LocalPublisherSdk::ReportException(std::string_view message) {
+    _exceptions.emplace_back(message);
+}
 
 } // namespace backends

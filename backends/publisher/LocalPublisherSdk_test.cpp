@@ -164,7 +164,8 @@ TEST(LocalPublisherSdk, ATimedOutFetchLeavesTheDefaultsAndIsReported) {
     EXPECT_TRUE(sdk->GetPlayerCohorts().empty());
     auto tuning = sdk->RemoteSettings().GetItem<TuningConfiguration>();
     EXPECT_EQ(tuning->Count, 3);
-    EXPECT_TRUE(log.Contains(kit::LogLevel::Warning, "Publisher SDK: remote settings timed out; no A/B values this run"));
+    EXPECT_TRUE(
+        log.Contains(kit::LogLevel::Warning, "Publisher SDK: remote settings timed out; no A/B values this run"));
 }
 
 TEST(LocalPublisherSdk, AbValuesFillPublicFieldsOverTheClassDefaults) {
@@ -406,7 +407,6 @@ TEST(LocalPublisherSdk, SettingsComeFromTheShippedFileAndTheDataFolder) {
     EXPECT_FALSE(s.iapEnabled);
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
 }
-
 
 TEST(LocalPublisherSdk, TheShippedDataLoadsWithoutAComplaint) {
     engine::Engine loop;

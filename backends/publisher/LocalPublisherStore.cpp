@@ -56,7 +56,8 @@ void LocalPublisherStore::LoadCatalogue(const std::string& text, const std::stri
         }
         auto parsedType = ParseType(type);
         if (product.Id.empty() || !parsedType) {
-            kit::Log::Error("Store: a product in " + source + " has no id or an unknown type \"" + type + "\"; left out");
+            kit::Log::Error("Store: a product in " + source + " has no id or an unknown type \"" + type +
+                            "\"; left out");
             continue;
         }
         if (Find(product.Id)) {
@@ -112,7 +113,8 @@ void LocalPublisherStore::TryInitialize() {
 }
 
 const StoreProduct* LocalPublisherStore::Find(const std::string& productId) const {
-    auto it = std::find_if(_products.begin(), _products.end(), [&](const StoreProduct& p) { return p.Id == productId; });
+    auto it =
+        std::find_if(_products.begin(), _products.end(), [&](const StoreProduct& p) { return p.Id == productId; });
     return it == _products.end() ? nullptr : &*it;
 }
 
@@ -175,9 +177,8 @@ void LocalPublisherStore::BuyProduct(const std::string& productId) {
         }
         ProductReceivedInfo bought = info;
         bought.TransactionID = "LOCAL." + std::to_string(_nextTransaction++);
-        nlohmann::json receipt = {{"Store", "LocalStore"},
-                                  {"TransactionID", bought.TransactionID},
-                                  {"ProductId", bought.ProductId}};
+        nlohmann::json receipt = {
+            {"Store", "LocalStore"}, {"TransactionID", bought.TransactionID}, {"ProductId", bought.ProductId}};
         bought.Receipt = receipt.dump();
         if (Restorable(bought.ProductType)) {
             _owned.push_back(bought);

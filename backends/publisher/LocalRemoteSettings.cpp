@@ -93,8 +93,9 @@ Catalogue ReadCatalogue(const Json& root, const std::string& source) {
                     }
                     Cohort cohort;
                     cohort.info = {cohortId, Text(cohortNode, "name")};
-                    cohort.variables = ReadVariables(cohortNode.contains("variables") ? cohortNode["variables"] : Json(),
-                                                     "cohort \"" + cohortId + "\" of " + source);
+                    cohort.variables =
+                        ReadVariables(cohortNode.contains("variables") ? cohortNode["variables"] : Json(),
+                                      "cohort \"" + cohortId + "\" of " + source);
                     test.info.Cohorts.push_back(cohort.info);
                     test.cohorts.push_back(std::move(cohort));
                 }
@@ -134,8 +135,7 @@ std::optional<Json> Parse(const LocalRemoteSettings::Source& source) {
     return *root;
 }
 
-template <class T, class F>
-void ReplaceOrAdd(std::vector<T>& list, T item, F id) {
+template <class T, class F> void ReplaceOrAdd(std::vector<T>& list, T item, F id) {
     auto it = std::find_if(list.begin(), list.end(), [&](const T& existing) { return id(existing) == id(item); });
     if (it != list.end()) {
         *it = std::move(item);
@@ -213,8 +213,12 @@ void LocalRemoteSettings::Clear() {
     _impl->variables = Json::object();
 }
 
-const std::vector<DebugAbTest>& LocalRemoteSettings::Tests() const { return _impl->tests; }
-const std::vector<DebugSegment>& LocalRemoteSettings::Segments() const { return _impl->catalogue.segments; }
+const std::vector<DebugAbTest>& LocalRemoteSettings::Tests() const {
+    return _impl->tests;
+}
+const std::vector<DebugSegment>& LocalRemoteSettings::Segments() const {
+    return _impl->catalogue.segments;
+}
 
 std::vector<std::string> LocalRemoteSettings::CohortNames() const {
     std::vector<std::string> names;
@@ -245,7 +249,8 @@ std::shared_ptr<void> LocalRemoteSettings::GetItem(const kit::TypeInfo& type) co
     if (!type.IsDescribed()) {
         static std::set<const kit::TypeInfo*> reported;
         if (reported.insert(&type).second) {
-            kit::Log::Error("Remote settings: " + type.FullName() + " has no description; its A/B values are not applied");
+            kit::Log::Error("Remote settings: " + type.FullName() +
+                            " has no description; its A/B values are not applied");
         }
         return item;
     }

@@ -9,10 +9,8 @@
 #include "backends/publisher/IPublisherStore.h"
 
 namespace kit {
-template <class E>
-class EnumBuilder;
-template <class T>
-class TypeBuilder;
+template <class E> class EnumBuilder;
+template <class T> class TypeBuilder;
 } // namespace kit
 
 namespace backends {
@@ -41,13 +39,13 @@ struct PublisherSdkSettings {
     int privacyCloseFrames = 30;
 
     // Rewarded ads.
-    int rewardedUnitFrames = 30;   // after a successful start-up, until the ad unit exists
+    int rewardedUnitFrames = 30; // after a successful start-up, until the ad unit exists
     // From the ad unit (and after each show) until a video is loaded. Keep it
     // above half a second: the game looks for the ad unit twice a second and
     // only then listens for loads, so a quicker first load goes unheard.
     int rewardedLoadFrames = 60;
-    bool rewardedFill = true;      // false: loads keep failing
-    int rewardedShowFrames = 60;   // how long a video plays
+    bool rewardedFill = true;    // false: loads keep failing
+    int rewardedShowFrames = 60; // how long a video plays
     RewardedOutcome rewardedOutcome = RewardedOutcome::Completed;
     float bannerHeight = 52.0f;
     int bannerShowFrames = 1;

@@ -53,8 +53,12 @@ public:
         return sdk;
     }
 
-    void WriteAsset(const std::string& relative, const std::string& text) { Write(_dir.Path() / "assets" / relative, text); }
-    void WriteData(const std::string& relative, const std::string& text) { Write(_dir.Path() / "data" / relative, text); }
+    void WriteAsset(const std::string& relative, const std::string& text) {
+        Write(_dir.Path() / "assets" / relative, text);
+    }
+    void WriteData(const std::string& relative, const std::string& text) {
+        Write(_dir.Path() / "data" / relative, text);
+    }
     std::string DataPath(const std::string& relative) const { return (_dir.Path() / "data" / relative).string(); }
     std::string ReadData(const std::string& relative) const {
         std::ifstream in(DataPath(relative), std::ios::binary);

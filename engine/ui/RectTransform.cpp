@@ -1,0 +1,241 @@
+#include "engine/ui/RectTransform.h"
+
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+RectTransform::~RectTransform() = default;
+
+Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
+    const Vector2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
+    return parentRect.min() + parentRect.size() * anchor;
+}
+
+void RectTransform::Sync() const {
+    auto* parentRect = RectTransform::Of(parent());
+    const Rect inParent = parentRect ? parentRect->rect() : Rect();
+    const Vector2 reference = AnchorReference(inParent);
+    const int parentId = parent() ? parent()->GetInstanceID() : 0;
+    const Vector3 local = localPosition();
+    const Vector2 localXY(local.x, local.y);
+    if (_synced && localXY != _syncedLocal) {
+        // Someone moved the local position: measure it against the parent it
+        // was written for (a re-parent that kept the world pose wrote it for
+        // the new parent).
+        _anchoredPosition = localXY - (parentId == _referenceParentId ? _reference : reference);
+    }
+    const Vector2 target = reference + _anchoredPosition;
+    if (target != localXY) {
+        const_cast<RectTransform*>(this)->SetLocalPosition(Vector3(target, local.z));
+    }
+    _syncedLocal = target;
+    _reference = reference;
+    _referenceParentId = parentId;
+    _synced = true;
+}
+
+void RectTransform::SyncChain() const {
+    if (auto* above = RectTransform::Of(parent())) {
+        above->SyncChain();
+    }
+    Sync();
+}
+
+void RectTransform::SyncTree() const {
+    Sync();
+    for (Transform* child : children()) {
+        if (auto* rt = RectTransform::Of(child)) {
+            rt->SyncTree();
+        }
+    }
+}
+
+void RectTransform::ForceUpdateRectTransforms() { SyncTree(); }
+
+void RectTransform::Changed(bool layoutRelevant) {
+    SyncTree();
+    if (!layoutRelevant) {
+        return;
+    }
+    if (GameObject* go = gameObject()) {
+        if (auto* ui = go->engine().FindService<UiSystem>()) {
+            ui->OnRectChanged(this);
+        }
+    }
+}
+
+void RectTransform::SetAnchorMin(Vector2 value) {
+    Sync();
+    if (_anchorMin == value) {
+        return;
+    }
+    _anchorMin = value;
+    Changed(true);
+}
+
+void RectTransform::SetAnchorMax(Vector2 value) {
+    Sync();
+    if (_anchorMax == value) {
+        return;
+    }
+    _anchorMax = value;
+    Changed(true);
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    Sync();
+    if (_anchorMin == min && _anchorMax == max) {
+        return;
+    }
+    _anchorMin = min;
+    _anchorMax = max;
+    Changed(true);
+}
+
+void RectTransform::SetPivot(Vector2 value) {
+    Sync();
+    if (_pivot == value) {
+        return;
+    }
+    _pivot = value;
+    Changed(true);
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    Sync();
+    return _anchoredPosition;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+    Sync();
+    if (_anchoredPosition == value) {
+        return;
+    }
+    _anchoredPosition = value;
+    Changed(false);
+}
+
+Vector3 RectTransform::anchoredPosition3D() const {
+    Sync();
+    return Vector3(_anchoredPosition, localPosition().z);
+}
+
+void RectTransform::SetAnchoredPosition3D(Vector3 value) {
+    Sync();
+    const Vector3 local = localPosition();
+    if (local.z != value.z) {
+        SetLocalPosition(Vector3(local.x, local.y, value.z));
+    }
+    SetAnchoredPosition(Vector2(value.x, value.y));
+}
+
+void RectTransform::SetSizeDelta(Vector2 value) {
+    Sync();
+    if (_sizeDelta == value) {
+        return;
+    }
+    _sizeDelta = value;
+    Changed(true);
+}
+
+Vector2 RectTransform::offsetMin() const {
+    Sync();
+    return _anchoredPosition - _sizeDelta * _pivot;
+}
+
+void RectTransform::SetOffsetMin(Vector2 value) {
+    const Vector2 shift = value - offsetMin();
+    if (shift == Vector2(0.0f)) {
+        return;
+    }
+    _sizeDelta -= shift;
+    _anchoredPosition += shift * (Vector2(1.0f) - _pivot);
+    Changed(true);
+}
+
+Vector2 RectTransform::offsetMax() const {
+    Sync();
+    return _anchoredPosition + _sizeDelta * (Vector2(1.0f) - _pivot);
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+    const Vector2 shift = value - offsetMax();
+    if (shift == Vector2(0.0f)) {
+        return;
+    }
+    _sizeDelta += shift;
+    _anchoredPosition += shift * _pivot;
+    Changed(true);
+}
+
+Rect RectTransform::rect() const {
+    auto* parentRect = RectTransform::Of(parent());
+    const Vector2 parentSize = parentRect ? parentRect->rect().size() : Vector2(0.0f);
+    const Vector2 size = parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
+    return Rect(-_pivot * size, size);
+}
+
+Rect RectTransform::RectInParent() const {
+    Sync();
+    const Vector3 scale = localScale();
+    const Quaternion turn = localRotation();
+    const Vector3 origin = localPosition();
+    Vector2 lo(std::numeric_limits<float>::infinity());
+    Vector2 hi(-std::numeric_limits<float>::infinity());
+    for (const Vector3& corner : GetLocalCorners()) {
+        const Vector3 p = origin + turn * (corner * scale);
+        lo = glm::min(lo, Vector2(p.x, p.y));
+        hi = glm::max(hi, Vector2(p.x, p.y));
+    }
+    return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    const Rect r = rect();
+    return {Vector3(r.xMin(), r.yMin(), 0.0f), Vector3(r.xMin(), r.yMax(), 0.0f), Vector3(r.xMax(), r.yMax(), 0.0f),
+            Vector3(r.xMax(), r.yMin(), 0.0f)};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    SyncChain();
+    auto corners = GetLocalCorners();
+    const Matrix4x4 m = localToWorldMatrix();
+    for (auto& c : corners) {
+        c = Vector3(m * Vector4(c, 1.0f));
+    }
+    return corners;
+}
+
+Vector3 RectTransform::WorldCenter() const {
+    SyncChain();
+    const Vector2 c = rect().center();
+    return TransformPoint(Vector3(c, 0.0f));
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Sync();
+    const int i = static_cast<int>(axis);
+    auto* parentRect = RectTransform::Of(parent());
+    const float parentSize = parentRect ? parentRect->rect().size()[i] : 0.0f;
+    Vector2 delta = _sizeDelta;
+    delta[i] = size - parentSize * (_anchorMax[i] - _anchorMin[i]);
+    SetSizeDelta(delta);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    Sync();
+    const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+    const bool fromEnd = edge == Edge::Top || edge == Edge::Right;
+    const float anchor = fromEnd ? 1.0f : 0.0f;
+    _anchorMin[axis] = anchor;
+    _anchorMax[axis] = anchor;
+    _sizeDelta[axis] = size;
+    _anchoredPosition[axis] = fromEnd ? -inset - size * (1.0f - _pivot[axis]) : inset + size * _pivot[axis];
+    Changed(true);
+}
+
+} // namespace engine

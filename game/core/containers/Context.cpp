@@ -15,7 +15,9 @@ namespace Game::Core {
 
 Context::Context() = default;
 Context::Context(const Context& other) = default;
-Context::~Context() { Teardown(); }
+Context::~Context() {
+    Teardown();
+}
 
 void Context::OnPostInstall(std::function<void()> handler) {
     if (!Container()) {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-
 namespace Game::Core {
 namespace {
 
@@ -79,7 +78,9 @@ void PKSceneContext::UpdateLatest(SceneContextType type) {
     }
 }
 
-bool PKSceneContext::HasContext(SceneContextType type) { return Find(type) != nullptr; }
+bool PKSceneContext::HasContext(SceneContextType type) {
+    return Find(type) != nullptr;
+}
 
 kit::DiContainer* PKSceneContext::GetContainerFor(SceneContextType type) {
     if (type == SceneContextType::Latest) {
@@ -89,16 +90,17 @@ kit::DiContainer* PKSceneContext::GetContainerFor(SceneContextType type) {
     return entry ? entry->container : nullptr;
 }
 
-SceneContextType PKSceneContext::LatestType() { return State().latest; }
+SceneContextType PKSceneContext::LatestType() {
+    return State().latest;
+}
 
 kit::DiContainer& PKSceneContext::Require(SceneContextType type) {
     kit::DiContainer* container = GetContainerFor(type);
     if (!container) {
-        throw std::logic_error("No container is registered for the scene context type " +
-                               std::string(SceneContextTypeName(type)) +
-                               (type == SceneContextType::Latest
-                                    ? " (latest: " + std::string(SceneContextTypeName(LatestType())) + ")"
-                                    : std::string()));
+        throw std::logic_error(
+            "No container is registered for the scene context type " + std::string(SceneContextTypeName(type)) +
+            (type == SceneContextType::Latest ? " (latest: " + std::string(SceneContextTypeName(LatestType())) + ")"
+                                              : std::string()));
     }
     return *container;
 }

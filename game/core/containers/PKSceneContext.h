@@ -36,19 +36,12 @@ public:
     static kit::DiContainer* GetContainerFor(SceneContextType type);
     static SceneContextType LatestType();
 
-    template <class T>
-    static void Inject(T& object, SceneContextType type) {
-        Require(type).Inject(object);
-    }
+    template <class T> static void Inject(T& object, SceneContextType type) { Require(type).Inject(object); }
     // Looks in the container's parents too.
-    template <class T>
-    static T& ResolveUsingDi(SceneContextType type) {
-        return Require(type).template Resolve<T>();
-    }
+    template <class T> static T& ResolveUsingDi(SceneContextType type) { return Require(type).template Resolve<T>(); }
     // False, with `out` null, when no container is registered for the type or
     // it cannot resolve T.
-    template <class T>
-    static bool TryResolveUsingDi(SceneContextType type, T*& out) {
+    template <class T> static bool TryResolveUsingDi(SceneContextType type, T*& out) {
         out = nullptr;
         kit::DiContainer* container = GetContainerFor(type);
         if (!container) {
@@ -58,8 +51,7 @@ public:
         return out != nullptr;
     }
     // Replaces every binding of T in that container with `object`.
-    template <class T>
-    static void Rebind(T& object, SceneContextType type) {
+    template <class T> static void Rebind(T& object, SceneContextType type) {
         Require(type).template Rebind<T>().FromInstance(object);
     }
 

@@ -21,9 +21,8 @@ protected:
     PellanInstallerTest() {
         engine.Scenes().RegisterScene("Loader", [](engine::Scene) {});
         engine.Scenes().LoadScene("Loader");
-        engine.Prefabs().Register("Overlay", [](engine::GameObject& root) {
-            engine::GameObject::Create("Child", root.transform());
-        });
+        engine.Prefabs().Register(
+            "Overlay", [](engine::GameObject& root) { engine::GameObject::Create("Child", root.transform()); });
         engine.Prefabs().Register("Console", [](engine::GameObject&) {});
         installer = engine::GameObject::Create("ProjectContext")->AddComponent<PellanInstaller>();
     }

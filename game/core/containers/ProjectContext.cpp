@@ -22,7 +22,9 @@ namespace {
 ProjectContext* instance = nullptr;
 }
 
-ProjectContext* ProjectContext::Instance() { return instance; }
+ProjectContext* ProjectContext::Instance() {
+    return instance;
+}
 
 ProjectContext& ProjectContext::EnsureInstalled() {
     if (instance) {
@@ -58,9 +60,13 @@ void ProjectContext::Install() {
           [self](kit::DiContainer& container) { SceneInjector::QueueGameObject(container, *self); });
 }
 
-ProjectContext::~ProjectContext() { Shutdown(); }
+ProjectContext::~ProjectContext() {
+    Shutdown();
+}
 
-void ProjectContext::OnDestroy() { Shutdown(); }
+void ProjectContext::OnDestroy() {
+    Shutdown();
+}
 
 void ProjectContext::Shutdown() {
     // Scene containers are children of ours and must go first; their scenes

@@ -21,7 +21,7 @@ using Online::TimeType;
 struct TimeCase {
     const char* name;
     bool developmentBuild;
-    int stored;     // -1: the preference was never written
+    int stored; // -1: the preference was never written
     TimeType expected;
 };
 
@@ -46,24 +46,24 @@ TEST_P(InstallTimeProvider, ChoosesTheClockAndSaysWhich) {
     container.Start();
 
     EXPECT_EQ(ProjectInstaller::ChooseTimeType(c.stored < 0 ? 0 : c.stored, c.developmentBuild), c.expected);
-    const std::string line = "[SystemTime Util]: " + std::string(Online::TimeTypeName(c.expected)) + " time will be used";
+    const std::string line =
+        "[SystemTime Util]: " + std::string(Online::TimeTypeName(c.expected)) + " time will be used";
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries().front().message, line);
     // Every choice runs on the device clock until the trusted clock exists.
     EXPECT_NE(dynamic_cast<Online::DeviceClockTimeProvider*>(&container.Resolve<Online::ITimeProvider>()), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Builds, InstallTimeProvider,
-    testing::Values(TimeCase{"DevelopmentDefault", true, -1, TimeType::Trusted},
-                    TimeCase{"DevelopmentTrusted", true, 0, TimeType::Trusted},
-                    TimeCase{"DevelopmentDevice", true, 1, TimeType::Device},
-                    TimeCase{"DevelopmentManual", true, 2, TimeType::Manual},
-                    TimeCase{"DevelopmentUnknownValue", true, 7, TimeType::Trusted},
-                    // A leftover choice never reaches a release build.
-                    TimeCase{"ReleaseIgnoresDevice", false, 1, TimeType::Trusted},
-                    TimeCase{"ReleaseIgnoresManual", false, 2, TimeType::Trusted}),
-    [](const testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Builds, InstallTimeProvider,
+                         testing::Values(TimeCase{"DevelopmentDefault", true, -1, TimeType::Trusted},
+                                         TimeCase{"DevelopmentTrusted", true, 0, TimeType::Trusted},
+                                         TimeCase{"DevelopmentDevice", true, 1, TimeType::Device},
+                                         TimeCase{"DevelopmentManual", true, 2, TimeType::Manual},
+                                         TimeCase{"DevelopmentUnknownValue", true, 7, TimeType::Trusted},
+                                         // A leftover choice never reaches a release build.
+                                         TimeCase{"ReleaseIgnoresDevice", false, 1, TimeType::Trusted},
+                                         TimeCase{"ReleaseIgnoresManual", false, 2, TimeType::Trusted}),
+                         [](const testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Game::Core

@@ -22,9 +22,13 @@ std::vector<SceneContext*>& LiveSceneContexts() {
 
 } // namespace detail
 
-SceneContext::~SceneContext() { DropContainer(); }
+SceneContext::~SceneContext() {
+    DropContainer();
+}
 
-void SceneContext::Start() { Run(); }
+void SceneContext::Start() {
+    Run();
+}
 
 void SceneContext::Run() {
     if (IsInstalled()) {
@@ -49,6 +53,8 @@ void SceneContext::DropContainer() {
     Teardown();
 }
 
-void SceneContext::OnDestroy() { DropContainer(); }
+void SceneContext::OnDestroy() {
+    DropContainer();
+}
 
 } // namespace Game::Core

@@ -38,7 +38,8 @@ public:
                                                  const engine::InstantiateParams& params = {});
 
 private:
-    static engine::InstantiateParams WithInjection(kit::DiContainer& container, const engine::InstantiateParams& params);
+    static engine::InstantiateParams WithInjection(kit::DiContainer& container,
+                                                   const engine::InstantiateParams& params);
 };
 
 } // namespace Game::Core

@@ -15,7 +15,8 @@ TEST(SettingsInitializer, AppliesSoundAndHapticsSwitches) {
         bool haptics;
         float volume;
     };
-    for (const Row& row : {Row{true, true, 1.0f}, Row{false, true, 0.0f}, Row{true, false, 1.0f}, Row{false, false, 0.0f}}) {
+    for (const Row& row :
+         {Row{true, true, 1.0f}, Row{false, true, 0.0f}, Row{true, false, 1.0f}, Row{false, false, 0.0f}}) {
         engine::Engine engine;
         engine::AudioListener::SetVolume(0.5f);
         engine::Haptics::SetHapticsActive(!row.haptics);

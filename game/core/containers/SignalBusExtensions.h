@@ -13,8 +13,9 @@ public:
     // request fires at once, inside the fire, is not missed. `fireAbstract`
     // fires the request through its declared interfaces as well.
     template <class TSignal, class TResult>
-    static kit::Task<TResult> FireAndSubscribe(kit::SignalBus& bus, const TSignal& signal, bool fireAbstract,
-                                               kit::CancellationToken cancellationToken = kit::CancellationToken::None()) {
+    static kit::Task<TResult>
+    FireAndSubscribe(kit::SignalBus& bus, const TSignal& signal, bool fireAbstract,
+                     kit::CancellationToken cancellationToken = kit::CancellationToken::None()) {
         return kit::FireAndSubscribe<TSignal, TResult>(bus, signal, fireAbstract, std::move(cancellationToken));
     }
 };

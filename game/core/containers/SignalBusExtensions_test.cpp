@@ -58,8 +58,8 @@ TEST_F(FireAndSubscribeTest, TheTokenEndsTheWaitButTheRequestIsStillFired) {
     int requests = 0;
     kit::Disposable counter = bus->Subscribe<LoadRequest>([&requests] { ++requests; });
     kit::CancellationTokenSource source;
-    kit::Task<LoadComplete> answer = SignalBusExtensions::FireAndSubscribe<LoadRequest, LoadComplete>(
-        *bus, LoadRequest{1}, false, source.Token());
+    kit::Task<LoadComplete> answer =
+        SignalBusExtensions::FireAndSubscribe<LoadRequest, LoadComplete>(*bus, LoadRequest{1}, false, source.Token());
     EXPECT_EQ(requests, 1);
     source.Cancel();
     ASSERT_TRUE(answer.IsCompleted());

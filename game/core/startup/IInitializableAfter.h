@@ -20,8 +20,7 @@ namespace Game::Core {
 // compiled (include the source's header in the listener's .cpp and define the
 // constructor there, or include it in the installer): the registration below
 // needs its type id.
-template <class TSource>
-class IInitializableAfter {
+template <class TSource> class IInitializableAfter {
 public:
     virtual ~IInitializableAfter() = default;
     virtual void OnInitFinishedFor(TSource& source) = 0;
@@ -37,18 +36,17 @@ private:
     static inline const bool _registered = InitListenerRegistry::Register<TSource>();
 };
 
-template <class TSource>
-bool InitListenerRegistry::Register() {
+template <class TSource> bool InitListenerRegistry::Register() {
     Add(typeid(TSource), [](kit::DiContainer& container) {
         std::vector<InitListener> listeners;
         for (IInitializableAfter<TSource>* listener :
              container.ResolveAll<IInitializableAfter<TSource>>(kit::Lookup::Local)) {
-            listeners.push_back(InitListener{kit::ReadableTypeName(typeid(*listener)), [listener](IRequireInit& source) {
-                                                 // The registry matched the run-time class exactly, so the
-                                                 // most-derived object is a TSource.
-                                                 listener->OnInitFinishedFor(
-                                                     *static_cast<TSource*>(dynamic_cast<void*>(&source)));
-                                             }});
+            listeners.push_back(
+                InitListener{kit::ReadableTypeName(typeid(*listener)), [listener](IRequireInit& source) {
+                                 // The registry matched the run-time class exactly, so the
+                                 // most-derived object is a TSource.
+                                 listener->OnInitFinishedFor(*static_cast<TSource*>(dynamic_cast<void*>(&source)));
+                             }});
         }
         return listeners;
     });

@@ -32,8 +32,7 @@ public:
     using Resolver = std::function<std::vector<InitListener>(kit::DiContainer& container)>;
 
     // Defined in IInitializableAfter.h, next to the contract it resolves.
-    template <class TSource>
-    static bool Register();
+    template <class TSource> static bool Register();
 
     // Every listener of `sourceType` bound in `container` itself (not its
     // parents), in binding order; empty when nobody listens for that class.

@@ -101,7 +101,9 @@ InitializablesManager::InitializablesManager(kit::DiContainer& container)
     _state->containerName = container.Name();
 }
 
-InitializablesManager::~InitializablesManager() { Dispose(); }
+InitializablesManager::~InitializablesManager() {
+    Dispose();
+}
 
 void InitializablesManager::Initialize() {
     if (_state->initialized || _state->disposed) {
@@ -137,6 +139,8 @@ void InitializablesManager::Dispose() {
     _state->listeners.clear();
 }
 
-bool InitializablesManager::AllInitFinished() const { return _state->allInitFinished; }
+bool InitializablesManager::AllInitFinished() const {
+    return _state->allInitFinished;
+}
 
 } // namespace Game::Core

@@ -20,7 +20,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-int64_t Frame() { return kit::MainLoop::Current()->GetTime().frameCount; }
+int64_t Frame() {
+    return kit::MainLoop::Current()->GetTime().frameCount;
+}
 
 // Every call the managers make, with its frame.
 struct Journal {
@@ -51,8 +53,7 @@ private:
     bool _finished = false;
 };
 
-template <class TSource, int Id>
-class Hears final : public IInitializableAfter<TSource> {
+template <class TSource, int Id> class Hears final : public IInitializableAfter<TSource> {
 public:
     void Inject(kit::DiContainer& container) { _journal = &container.Resolve<Journal>(); }
     void OnInitFinishedFor(TSource& source) override {
@@ -67,8 +68,7 @@ private:
     Journal* _journal = nullptr;
 };
 
-template <int Id>
-class AfterAll final : public IInitializableAfterAll {
+template <int Id> class AfterAll final : public IInitializableAfterAll {
 public:
     void Inject(kit::DiContainer& container) { _journal = &container.Resolve<Journal>(); }
     void OnAllInitFinished() override { _journal->Note("A" + std::to_string(Id) + " all"); }

@@ -53,7 +53,9 @@ kit::Disposable StartupTrace::Subscribe(std::function<void(const StartupEvent&)>
     });
 }
 
-bool StartupTrace::HasSubscribers() { return !Registry().entries.empty(); }
+bool StartupTrace::HasSubscribers() {
+    return !Registry().entries.empty();
+}
 
 void StartupTrace::Publish(StartupEvent event) {
     if (!HasSubscribers()) {
@@ -75,7 +77,9 @@ void StartupTrace::Publish(StartupEvent event) {
     }
 }
 
-std::string StartupTrace::ShortName(const std::type_info& type) { return ShortName(kit::ReadableTypeName(type)); }
+std::string StartupTrace::ShortName(const std::type_info& type) {
+    return ShortName(kit::ReadableTypeName(type));
+}
 
 std::string StartupTrace::ShortName(const std::string& qualifiedName) {
     // Only the qualifiers in front of the class itself go; template arguments

@@ -16,8 +16,7 @@ bool Write(const kit::DataMemberInfo* member, const kit::ObjectRef& target, cons
     return member->SetValue(target, value);
 }
 
-template <class M>
-const M* First(const std::vector<const M*>& members) {
+template <class M> const M* First(const std::vector<const M*>& members) {
     return members.empty() ? nullptr : members.front();
 }
 

@@ -40,7 +40,8 @@ public:
     static std::vector<const kit::FieldInfo*> GetObjectFields(const kit::ObjectRef& obj,
                                                               kit::BindingFlags bindingFlags = AllMembers,
                                                               bool areParentClassesIncluded = false);
-    static std::vector<const kit::FieldInfo*> GetObjectFields(const kit::ObjectRef& obj, const FieldPredicate& predicate,
+    static std::vector<const kit::FieldInfo*> GetObjectFields(const kit::ObjectRef& obj,
+                                                              const FieldPredicate& predicate,
                                                               kit::BindingFlags bindingFlags = AllMembers,
                                                               bool areParentClassesIncluded = false);
     static std::vector<const kit::PropertyInfo*> GetObjectProperties(const kit::ObjectRef& obj,

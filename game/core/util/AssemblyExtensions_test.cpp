@@ -69,8 +69,7 @@ std::vector<std::string> Names(const std::vector<const kit::TypeInfo*>& types) {
     return names;
 }
 
-template <class M>
-std::vector<std::string> MemberNames(const std::vector<const M*>& members) {
+template <class M> std::vector<std::string> MemberNames(const std::vector<const M*>& members) {
     std::vector<std::string> names;
     for (const auto* member : members) {
         names.push_back(member->DeclaringType().Name() + "." + member->Name());
@@ -128,7 +127,8 @@ TEST_F(AssemblyExtensionsTest, WithParentClassesADerivedFieldHidesTheBaseField) 
               (std::vector<std::string>{"Submarine.speed", "Submarine.depth", "Vessel.speed"}));
     EXPECT_EQ(MemberNames(AssemblyExtensions::GetObjectFields(ref, AssemblyExtensions::AllMembers, true)),
               (std::vector<std::string>{"Submarine.speed", "Submarine.depth", "Vessel._hull"}));
-    const kit::FieldInfo* speed = AssemblyExtensions::GetObjectField(ref, "speed", AssemblyExtensions::AllMembers, true);
+    const kit::FieldInfo* speed =
+        AssemblyExtensions::GetObjectField(ref, "speed", AssemblyExtensions::AllMembers, true);
     ASSERT_NE(speed, nullptr);
     EXPECT_EQ(&speed->DeclaringType(), &kit::TypeOf<Submarine>());
 }

@@ -13,7 +13,9 @@ const kit::TypeInfo* ContainsConversionType::Type() const {
     return QualifiedName.empty() ? nullptr : kit::TypeRegistry::FindByFullName(QualifiedName);
 }
 
-void ContainsConversionType::OnSerializing() { QualifiedName = kit::FullNameOf(*this); }
+void ContainsConversionType::OnSerializing() {
+    QualifiedName = kit::FullNameOf(*this);
+}
 
 void ContainsConversionType::Describe(kit::TypeBuilder<ContainsConversionType>& type) {
     type.Name("Game.Core.ContainsConversionType").Implements<IContainConversionType>().JsonTypeKey("type_name");

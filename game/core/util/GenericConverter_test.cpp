@@ -93,8 +93,9 @@ TEST_F(PolymorphicRecords, AWrittenRecordNamesItsConcreteClass) {
     diving->duration = 2.0f;
     diving->depth = 30.0f;
     record.config = diving;
-    EXPECT_EQ(kit::Json::Serialize(record),
-              R"({"ability_config_data":{"type_name":"Game.JsonTest.DivingAbilityConfigData","duration":2.0,"depth":30.0}})");
+    EXPECT_EQ(
+        kit::Json::Serialize(record),
+        R"({"ability_config_data":{"type_name":"Game.JsonTest.DivingAbilityConfigData","duration":2.0,"depth":30.0}})");
     EXPECT_EQ(diving->QualifiedName, "Game.JsonTest.DivingAbilityConfigData");
     EXPECT_EQ(diving->Type(), &kit::TypeOf<DivingAbilityConfigData>());
 }

@@ -13,15 +13,13 @@ class JsonHelper {
 public:
     // The array under "Items"; empty, with one logged error, for damaged
     // text or text without it.
-    template <class T>
-    static std::vector<T> FromJson(std::string_view json) {
+    template <class T> static std::vector<T> FromJson(std::string_view json) {
         std::vector<T> items;
         kit::Json::PopulateItems(json, items, {"JsonHelper"});
         return items;
     }
 
-    template <class T>
-    static std::string ToJson(std::vector<T>& array, bool prettyPrint = false) {
+    template <class T> static std::string ToJson(std::vector<T>& array, bool prettyPrint = false) {
         return kit::Json::SerializeItems(array, prettyPrint);
     }
 };

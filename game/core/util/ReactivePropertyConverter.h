@@ -21,8 +21,7 @@ class ReactivePropertyConverter {
 public:
     static bool CanConvert(const kit::TypeInfo& type);
 
-    template <class R>
-    static void WriteJson(kit::JsonWriter& writer, R* value) {
+    template <class R> static void WriteJson(kit::JsonWriter& writer, R* value) {
         if (!value) {
             writer.Null();
             return;

@@ -32,9 +32,9 @@ bool ReactiveTypeUtility::IsReactiveProperty(const kit::TypeInfo& type, std::opt
         return true;
     }
     static const kit::TypeInfo& definition = kit::TypeRegistry::GenericDefinition("Kit.ReactiveProperty`1");
-    const std::optional<std::type_index> argument =
-        kit::Reflection::IsSubclassOfRawGeneric(definition, type) ? kit::Reflection::GetGenericType(type)
-                                                                  : std::nullopt;
+    const std::optional<std::type_index> argument = kit::Reflection::IsSubclassOfRawGeneric(definition, type)
+                                                        ? kit::Reflection::GetGenericType(type)
+                                                        : std::nullopt;
     if (!argument) {
         caches.notReactive.insert(&type);
         return false;

@@ -11,14 +11,12 @@ namespace Game::Core {
 // whose value is 0, with one logged error. Numbers are accepted as well.
 class SafeStringEnumConverter {
 public:
-    template <class E>
-    static void WriteJson(kit::JsonWriter& writer, E value) {
+    template <class E> static void WriteJson(kit::JsonWriter& writer, E value) {
         static_assert(std::is_enum_v<E>);
         kit::JsonCodec::Write(writer, value);
     }
 
-    template <class E>
-    static E ReadJson(const kit::JsonValue& json, kit::JsonReadContext& ctx) {
+    template <class E> static E ReadJson(const kit::JsonValue& json, kit::JsonReadContext& ctx) {
         static_assert(std::is_enum_v<E>);
         E value{};
         kit::JsonCodec::Read(json, value, ctx);

@@ -13,6 +13,7 @@
 #include "game/core/startup/InitializablesManager.h"
 #include "game/core/startup/PellanKeltaInitWrapper.h"
 #include "game/online/ITimeProvider.h"
+#include "game/online/analytics/PKAnalytics.h"
 #include "game/online/time/DeviceTimeProvider.h"
 #include "game/online/time/ManualTimeProvider.h"
 #include "game/online/time/SystemTimeDebugUtil.h"
@@ -134,7 +135,7 @@ void ProjectInstaller::Start() {
         sdk->FrameRateCounter().SetMode(backends::FrameRateCounterMode::Background);
     }
     engine::Application::SetTargetFrameRate(60);
-    // 3 PKAnalytics::ClearAnalyticsBuffer() (comes with analytics)
+    Pellan::PellanKeltaIntegration::PKAnalytics::ClearAnalyticsBuffer(); // 3
     engine::Input::SetMultiTouchEnabled(true);
 }
 

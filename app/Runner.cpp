@@ -8,7 +8,11 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Clock.h"
+#include "engine/device/ApplicationService.h"
+#include "engine/scene/SceneSystem.h"
+#include "game/core/startup/StartupContent.h"
+#include "game/core/startup/StartupTrace.h"
+#include "kit/core/Disposable.h"
 #include "kit/core/Log.h"
 
 namespace app {
@@ -41,8 +45,19 @@ int Runner::Run() {
     if (_options.realtime) {
         engine.SetClock(&wall);
     }
+    // Before the first frame: the preferences and resources bind to their
+    // folders on first use.
+    auto& application = engine.Service<engine::ApplicationService>();
+    engine::ApplicationSettings settings = application.Settings();
+    settings.persistentDataPath = _options.dataDir;
+    settings.assetsPath = _options.assetsDir;
+    application.Configure(settings);
 
     kit::Log::Info("Runner started (seed " + std::to_string(_options.seed) + ")");
+    kit::Disposable startupLog = Game::Core::StartupTrace::Subscribe(
+        [](const Game::Core::StartupEvent& event) { kit::Log::Info("[Startup] " + event.Describe()); });
+    Game::Core::StartupContent::Register(engine);
+    engine.Scenes().LoadScene(Game::Core::StartupContent::LoaderScene);
     const auto started = std::chrono::steady_clock::now();
     auto last = started;
     for (int64_t i = 0; i < frames; ++i) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "kit/di/IHierarchySource.h"
 
 namespace engine {
 
@@ -29,7 +30,10 @@ class ComponentScheduler;
 // Components are copied by Instantiate with their copy constructor, so every
 // component class must be copyable: wrap runtime-only members in
 // engine::Transient<T> and references to other objects in engine::Ref<T>.
-class Component : public Object {
+//
+// Components are kit::IHierarchyObject so that a scene container can find one
+// by class (FromComponentInHierarchy) without kit knowing the engine.
+class Component : public Object, public kit::IHierarchyObject {
 public:
     Component() = default;
     Component(const Component& other);

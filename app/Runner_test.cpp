@@ -1,0 +1,46 @@
+#include "app/Runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kit/core/Log.h"
+#include "kit/testing/TempDir.h"
+
+namespace app {
+namespace {
+
+TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
+    kit::testing::TempDir dir;
+    RunnerOptions options;
+    options.frames = 40;
+    options.dataDir = dir.Path().string();
+    options.assetsDir = (std::filesystem::path(__FILE__).parent_path() / "../assets").lexically_normal();
+    kit::LogCapture log;
+    ASSERT_EQ(Runner(options).Run(), 0);
+
+    std::vector<std::string> startup;
+    for (const kit::LogEntry& entry : log.Entries()) {
+        if (entry.message.rfind("[Startup] ", 0) == 0) {
+            startup.push_back(std::to_string(entry.frame) + " " + entry.message.substr(10));
+        }
+    }
+    // The project container comes first, the loader's under it in the same
+    // frame; both managers see the SDK finish in the same frame and report
+    // all start-up finished one frame after their one-frame wait.
+    EXPECT_EQ(startup, (std::vector<std::string>{
+                           "1 Project container installed",
+                           "1 Loader container installed",
+                           "31 Project sees PellanKeltaInitWrapper finished",
+                           "31 Loader sees PellanKeltaInitWrapper finished",
+                           "33 Project: all start-up finished",
+                           "33 Loader: all start-up finished",
+                       }));
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+    EXPECT_TRUE(log.Contains("Session ended: 40 frames"));
+}
+
+} // namespace
+} // namespace app

@@ -1,0 +1,134 @@
+#include "game/core/containers/ProjectInstaller.h"
+
+#include <string>
+
+#include "backends/publisher/IFrameRateCounter.h"
+#include "backends/publisher/IPublisherSdk.h"
+#include "engine/device/Application.h"
+#include "engine/device/Input.h"
+#include "engine/device/PlayerPrefs.h"
+#include "game/core/containers/PKSceneContext.h"
+#include "game/core/containers/ProjectContext.h"
+#include "game/core/startup/IRequireInit.h"
+#include "game/core/startup/InitializablesManager.h"
+#include "game/core/startup/PellanKeltaInitWrapper.h"
+#include "game/online/DeviceClockTimeProvider.h"
+#include "game/online/ITimeProvider.h"
+#include "kit/core/Log.h"
+#include "kit/di/DiContainer.h"
+#include "kit/signals/SignalBusInstaller.h"
+
+namespace Game::Core {
+
+// The rows of the binding table stay in their fixed order, one line each. A
+// row whose service does not exist yet is a comment in its place: replace the
+// comment with the binding when the service arrives.
+void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
+    engine::Input::SetMultiTouchEnabled(true);
+    // The container's settings are kit's defaults: signals are synchronous, a
+    // signal without subscribers and unsubscribing a stranger are silent,
+    // validation logs instead of throwing and checks only the "at once"
+    // bindings, resolving while installing warns.
+    PKSceneContext::InitSceneContext(container, SceneContextType::Project);
+    kit::SignalBusInstaller::Install(container);
+    // ProjectSignals::DeclareSignals(container);
+
+    container.BindInterfacesAndSelfTo<InitializablesManager>().AsSingle().CopyIntoAllSubContainers(); // 1
+    // 2  ConfigManager: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<PellanKeltaInitWrapper, IRequireInit>().AsSingle().NonLazy(); // 3
+    // 4  LiveOpsInitWrapper: interfaces and self, single, at once
+    // 5  LiveOpsProductConverter: interfaces and self, single, at once
+    // 6  PKAdsManager: interfaces and self, single, at once
+    // 7  PKPurchaseManager: interfaces and self, single, at once
+    // 8  PurchaseResultHandler: interfaces and self, single, at once
+    // 9  DataManager: interfaces and self, from a sub-container filled by DataInstaller, single, at once
+    // 10 ZeradovOfferController: interfaces and self, single, at once
+    // 11 LocaManager: interfaces and self, single, at once
+    // 12 GameSceneManager: interfaces and self, single, at once
+    // 13 GameFlowManager: interfaces and self, single, at once
+    // 14 UpgradeController: interfaces and self, single, at once
+    // 15 UIManager: interfaces and self, single, at once
+    // 16 INotificationHandler: that interface only, from its static Instance, at once
+    // 17 NotificationManager: interfaces and self, single, at once
+    // 18 RewardManager: interfaces and self, single, at once
+    // 19 RandomRewardHandler: interfaces and self, single, at once
+    // 20 RewardableContainer: the single shipped instance of the data asset
+    // 21 SrDebugHandler: interfaces and self, single, at once
+    // 22 XpToRankIconMap: that type only, the installer's asset, at once
+    // 23 PlayerProfileManager: interfaces and self, single, at once
+    // 24 CustomizeManager: interfaces and self, single, at once
+    // 25 the XpToRankIconMap asset queued for injection of its own members
+    // 26 VehicleHandler: that class only, single, at once
+    // 27 ScenePerformanceManager: interfaces and self, single, on use (an initializable)
+    // 28 MenuLootBoxController: interfaces and self, single, at once
+    // 29 LootboxNotificationHandler: interfaces and self, single, at once
+    InstallTimeProvider(container); // 30
+    // 31 AmmoTutorialManager: interfaces and self, single, at once
+    // 32 UIFrame: only when UISettings is set, built from it and kept across scene loads; that instance
+    // 33 TimedEventScheduler: interfaces and self, single, on use
+    // 34 SharpShooterAnalytics: interfaces and self, single, on use
+    // 35 RaceForGloryAnalytics: interfaces and self, single, on use
+    // 36 InfiniteOfferAnalytics: interfaces and self, single, on use
+    // 37 FourXAnalytics: interfaces and self, single, on use
+    // 38 ActionQueue: interfaces and self, single, at once
+    // 39 FuelController: interfaces and self, single, at once
+    // 40 declare FourXModeFuelSpendRequestSignal
+    // 41 FourXMissionHandlerWrapper: interfaces and self, single, at once
+    // 42 BlueprintDataSnOverrideHandler: interfaces and self, single, at once
+    // 43 InputProviderHandler: interfaces and self, single, at once
+    // 44 CurveProjectileBluePrintHandler: interfaces and self, single, on use
+    // 45 BlueprintProjectileProvider: interfaces and self, single, on use
+
+    // Last, into the same container:
+    // container.Install<ParticleSystemInstaller>();
+    // container.Install<DamageSystemAdapterInstaller>();
+    // LevelSignals::DeclareSignals(container);
+}
+
+Online::TimeType ProjectInstaller::ChooseTimeType(int storedValue, bool developmentBuild) {
+    if (!developmentBuild) {
+        return Online::TimeType::Trusted;
+    }
+    switch (storedValue) {
+    case static_cast<int>(Online::TimeType::Device):
+        return Online::TimeType::Device;
+    case static_cast<int>(Online::TimeType::Manual):
+        return Online::TimeType::Manual;
+    default:
+        return Online::TimeType::Trusted;
+    }
+}
+
+void ProjectInstaller::InstallTimeProvider(kit::DiContainer& container) {
+    // Release builds never read the preference: a value left behind by a
+    // development build must not let a player wind the clock.
+    const bool developmentBuild = engine::Application::isDebugBuild();
+    const int stored = developmentBuild ? engine::PlayerPrefs::GetInt("DebugTimeType", 0) : 0;
+    const Online::TimeType type = ChooseTimeType(stored, developmentBuild);
+    kit::Log::Info("[SystemTime Util]: " + std::string(Online::TimeTypeName(type)) + " time will be used");
+    switch (type) {
+    case Online::TimeType::Manual:
+        // ManualTimeProvider arrives with the trusted clock.
+    case Online::TimeType::Device:
+        // DeviceTimeProvider arrives with the trusted clock.
+    case Online::TimeType::Trusted:
+        // TrustedTimeProvider arrives with the trusted clock; until then every
+        // choice runs on the device clock.
+        container.BindInterfacesAndSelfTo<Online::DeviceClockTimeProvider, Online::ITimeProvider>().AsSingle();
+        break;
+    }
+}
+
+void ProjectInstaller::Start() {
+    // The SDK's frame-rate counter measures in the background, unseen.
+    const ProjectContext* context = GetComponent<ProjectContext>();
+    kit::DiContainer* container = context ? context->Container() : nullptr;
+    if (auto* sdk = container ? container->TryResolve<backends::IPublisherSdk>() : nullptr) {
+        sdk->FrameRateCounter().SetMode(backends::FrameRateCounterMode::Background);
+    }
+    engine::Application::SetTargetFrameRate(60);
+    // 3 PKAnalytics::ClearAnalyticsBuffer() (comes with analytics)
+    engine::Input::SetMultiTouchEnabled(true);
+}
+
+} // namespace Game::Core

@@ -9,9 +9,12 @@
 #include "engine/device/PlayerPrefs.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/containers/ProjectContext.h"
+#include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IRequireInit.h"
 #include "game/core/startup/InitializablesManager.h"
 #include "game/core/startup/PellanKeltaInitWrapper.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/switches/SrDebugHandler.h"
 #include "game/online/DeviceClockTimeProvider.h"
 #include "game/online/ITimeProvider.h"
 #include "kit/core/Log.h"
@@ -34,7 +37,10 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // ProjectSignals::DeclareSignals(container);
 
     container.BindInterfacesAndSelfTo<InitializablesManager>().AsSingle().CopyIntoAllSubContainers(); // 1
-    // 2  ConfigManager: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager, IRequireInit,
+                                      IInitializableAfter<PellanKeltaInitWrapper>>()
+        .AsSingle()
+        .NonLazy(); // 2
     container.BindInterfacesAndSelfTo<PellanKeltaInitWrapper, IRequireInit>().AsSingle().NonLazy(); // 3
     // 4  LiveOpsInitWrapper: interfaces and self, single, at once
     // 5  LiveOpsProductConverter: interfaces and self, single, at once
@@ -53,7 +59,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 18 RewardManager: interfaces and self, single, at once
     // 19 RandomRewardHandler: interfaces and self, single, at once
     // 20 RewardableContainer: the single shipped instance of the data asset
-    // 21 SrDebugHandler: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<DevTools::SrDebugHandler, IInitializableAfterConfig>().AsSingle().NonLazy(); // 21
     // 22 XpToRankIconMap: that type only, the installer's asset, at once
     // 23 PlayerProfileManager: interfaces and self, single, at once
     // 24 CustomizeManager: interfaces and self, single, at once

@@ -1,0 +1,12 @@
+#include "game/data/config/sections/CoreGameplayCameraConfiguration.h"
+
+#include "kit/reflect/TypeOf.h"
+
+namespace Pellan::PellanKeltaIntegration::Load {
+
+void CoreGameplayCameraConfiguration::Describe(kit::TypeBuilder<CoreGameplayCameraConfiguration>& type) {
+    type.Name("Pellan.PellanKeltaIntegration.Load.CoreGameplayCameraConfiguration");
+    type.Field("ThirdPersonCameraEnabled", &CoreGameplayCameraConfiguration::ThirdPersonCameraEnabled).Json("ThirdPersonCameraEnabled");
+}
+
+} // namespace Pellan::PellanKeltaIntegration::Load

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/data/config/sections/AdaptiveDifficultyConfiguration.h"
+#include "game/data/config/sections/DamageScalingConfiguration.h"
+#include "game/data/config/sections/EnemyUnitMovementScalingConfiguration.h"
+#include "game/data/config/sections/HpScalingConfiguration.h"
+
+namespace kit {
+template <class T> class TypeBuilder;
+} // namespace kit
+
+namespace Pellan::PellanKeltaIntegration::Load {
+
+// The five difficulty tables; the battle's difficulty code reads them
+// directly. Each is one key of the section's content-server file.
+class CoreGameplayDifficultyConfigurationDeserialized {
+public:
+    AdaptiveDifficultyConfiguration adaptiveDifficultyConfiguration;
+    HpScalingConfiguration enemyUnitHpScalingConfiguration;
+    EnemyUnitMovementScalingConfiguration enemyUnitMovementScalingConfiguration;
+    DamageScalingConfiguration enemyDamageScalingConfiguration;
+    DamageScalingConfiguration playerDamageScalingConfiguration;
+
+    static void Describe(kit::TypeBuilder<CoreGameplayDifficultyConfigurationDeserialized>& type);
+};
+
+} // namespace Pellan::PellanKeltaIntegration::Load

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "game/data/config/sections/FeatureUnlockConfig.h"
+
+namespace kit {
+template <class T> class TypeBuilder;
+} // namespace kit
+
+namespace Pellan::PellanKeltaIntegration::Load {
+
+// The typed part of FeaturesUnlockConfiguration: one entry per feature that
+// has requirements; the first entry of a feature counts.
+class FeaturesUnlockConfigurationDeserialized {
+public:
+    std::vector<FeatureUnlockConfig> FeatureUnlockConfigs;
+
+    static void Describe(kit::TypeBuilder<FeaturesUnlockConfigurationDeserialized>& type);
+};
+
+} // namespace Pellan::PellanKeltaIntegration::Load

@@ -1,0 +1,12 @@
+#include "game/data/config/sections/FleetBotConfigurationData.h"
+
+#include "kit/reflect/TypeOf.h"
+
+namespace Pellan::PellanKeltaIntegration::Load {
+
+void FleetBotConfigurationData::Describe(kit::TypeBuilder<FleetBotConfigurationData>& type) {
+    type.Name("Pellan.PellanKeltaIntegration.Load.FleetBotConfigurationData");
+    type.Field("BotPools", &FleetBotConfigurationData::BotPools).Json("bot_pool_data");
+}
+
+} // namespace Pellan::PellanKeltaIntegration::Load

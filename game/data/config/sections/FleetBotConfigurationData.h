@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "game/data/config/sections/FleetBotPoolData.h"
+
+namespace kit {
+template <class T> class TypeBuilder;
+} // namespace kit
+
+namespace Pellan::PellanKeltaIntegration::Load {
+
+// The opponents' matchmaking pools; matchmaking sorts them by CompareTo
+// before it walks them.
+class FleetBotConfigurationData {
+public:
+    std::vector<FleetBotPoolData> BotPools;
+
+    const std::vector<FleetBotPoolData>& Pools() const { return BotPools; }
+
+    static void Describe(kit::TypeBuilder<FleetBotConfigurationData>& type);
+};
+
+} // namespace Pellan::PellanKeltaIntegration::Load

@@ -1,0 +1,12 @@
+#include "game/data/config/sections/LoseConditionConfig.h"
+
+#include "kit/reflect/TypeOf.h"
+
+namespace Pellan::PellanKeltaIntegration::Load {
+
+void LoseConditionConfig::Describe(kit::TypeBuilder<LoseConditionConfig>& type) {
+    type.Name("Pellan.PellanKeltaIntegration.Load.LoseConditionConfig");
+    type.Field("UseNewAmmunitionLoseConditions", &LoseConditionConfig::UseNewAmmunitionLoseConditions).Json("UseNewAmmunitionLoseConditions");
+}
+
+} // namespace Pellan::PellanKeltaIntegration::Load

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kit {
+template <class T> class TypeBuilder;
+} // namespace kit
+
+namespace Pellan::PellanKeltaIntegration::Load {
+
+// Which rules end a mission when the ammunition runs out.
+// A plain A/B section: these initial values are the defaults.
+class LoseConditionConfig {
+public:
+    bool UseNewAmmunitionLoseConditions = false;
+
+    static void Describe(kit::TypeBuilder<LoseConditionConfig>& type);
+};
+
+} // namespace Pellan::PellanKeltaIntegration::Load

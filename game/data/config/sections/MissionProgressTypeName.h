@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/online/neighbours/MissionProgressType.h"
+
+namespace kit {
+template <class E> class EnumBuilder;
+} // namespace kit
+
+namespace Pellan::PellanKeltaIntegration::Load {
+
+// The game flow's MissionProgressType has no JSON names of its own yet; the
+// configuration tables read and write it through this twin (same names, same
+// numbers), converting at the member.
+enum class MissionProgressTypeName : int32_t { Regular = 0, RaidEvent = 1, FourXMap = 2, FleetBattle = 3 };
+void Describe(kit::EnumBuilder<MissionProgressTypeName>& e);
+
+// "Regular", or the number for a value without a name.
+std::string ProgressTypeText(Game::Online::MissionProgressType type);
+
+} // namespace Pellan::PellanKeltaIntegration::Load

@@ -57,8 +57,8 @@ kit::DateTime TimedEventScheduler::UtcNow() const {
     return _timeProvider->UtcNow();
 }
 
-EventStatus TimedEventScheduler::CheckEventStatus(int32_t eventId, int32_t durationInMinutes,
-                                                  int32_t cooldownInMinutes, double& cooldownTimeRemaining) {
+EventStatus TimedEventScheduler::CheckEventStatus(int32_t eventId, int32_t durationInMinutes, int32_t cooldownInMinutes,
+                                                  double& cooldownTimeRemaining) {
     cooldownTimeRemaining = 0.0;
     TimedEventDataContainer& data = Events("CheckEventStatus");
     const kit::DateTime now = UtcNow();

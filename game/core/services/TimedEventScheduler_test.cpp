@@ -119,30 +119,29 @@ TEST_P(TimedEventWalk, SixtyMinutesOpenThirtyClosed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Statuses, TimedEventWalk,
-    ::testing::Values(
-        // The stop is the look that saw the end (61), so the cooldown runs from there.
-        Walk{"LookedAtNowAndThen",
-             {{0, EventStatus::NewEventStarted, 0, true, 60},
-              {59, EventStatus::Ongoing, 0, true, 60},
-              {61, EventStatus::Ended, 0, false, 61},
-              {71, EventStatus::OnCooldownPeriod, 20, false, 61},
-              {90.5, EventStatus::OnCooldownPeriod, 0.5, false, 61},
-              {92, EventStatus::NewEventStarted, 0, true, 152},
-              {93, EventStatus::Ongoing, 0, true, 152}}},
-        Walk{"LookedAtOnTheBoundaries",
-             {{0, EventStatus::NewEventStarted, 0, true, 60},
-              {60, EventStatus::Ended, 0, false, 60},
-              {60, EventStatus::OnCooldownPeriod, 30, false, 60},
-              {90, EventStatus::NewEventStarted, 0, true, 150}}},
-        // The game was closed over the end: the cooldown counts from the first look after it.
-        Walk{"ClosedOverTheEnd",
-             {{0, EventStatus::NewEventStarted, 0, true, 60},
-              {200, EventStatus::Ended, 0, false, 200},
-              {229, EventStatus::OnCooldownPeriod, 1, false, 200},
-              {230, EventStatus::NewEventStarted, 0, true, 290}}}),
-    [](const ::testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Statuses, TimedEventWalk,
+                         ::testing::Values(
+                             // The stop is the look that saw the end (61), so the cooldown runs from there.
+                             Walk{"LookedAtNowAndThen",
+                                  {{0, EventStatus::NewEventStarted, 0, true, 60},
+                                   {59, EventStatus::Ongoing, 0, true, 60},
+                                   {61, EventStatus::Ended, 0, false, 61},
+                                   {71, EventStatus::OnCooldownPeriod, 20, false, 61},
+                                   {90.5, EventStatus::OnCooldownPeriod, 0.5, false, 61},
+                                   {92, EventStatus::NewEventStarted, 0, true, 152},
+                                   {93, EventStatus::Ongoing, 0, true, 152}}},
+                             Walk{"LookedAtOnTheBoundaries",
+                                  {{0, EventStatus::NewEventStarted, 0, true, 60},
+                                   {60, EventStatus::Ended, 0, false, 60},
+                                   {60, EventStatus::OnCooldownPeriod, 30, false, 60},
+                                   {90, EventStatus::NewEventStarted, 0, true, 150}}},
+                             // The game was closed over the end: the cooldown counts from the first look after it.
+                             Walk{"ClosedOverTheEnd",
+                                  {{0, EventStatus::NewEventStarted, 0, true, 60},
+                                   {200, EventStatus::Ended, 0, false, 200},
+                                   {229, EventStatus::OnCooldownPeriod, 1, false, 200},
+                                   {230, EventStatus::NewEventStarted, 0, true, 290}}}),
+                         [](const ::testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });
 
 TEST_F(TimedEventSchedulerTest, TheCallersLatestDurationAndCooldownCount) {
     TimedEventScheduler& scheduler = Started();

@@ -28,11 +28,10 @@ void ConfigSections::Register() {
         // Sections with a typed form, one shipped default each under assets/Configs.
         Load::LocalizationConfiguration>();
     // Unlocks, ads, events, features, core game, difficulty and fleet sections.
-    kit::RegisterTypes<Load::GameAdsConfiguration, Load::CustomAdsConfig, Load::EventsConfig,
-                       Load::CoreGameConfiguration, Load::CoreGameplayCameraConfiguration,
-                       Load::CinematicEffectsConfiguration, Load::LoseConditionConfig,
-                       Load::FeaturesUnlockConfiguration, Load::CoreGameplayDifficultyConfiguration,
-                       Load::FleetConfiguration>();
+    kit::RegisterTypes<
+        Load::GameAdsConfiguration, Load::CustomAdsConfig, Load::EventsConfig, Load::CoreGameConfiguration,
+        Load::CoreGameplayCameraConfiguration, Load::CinematicEffectsConfiguration, Load::LoseConditionConfig,
+        Load::FeaturesUnlockConfiguration, Load::CoreGameplayDifficultyConfiguration, Load::FleetConfiguration>();
 }
 
 } // namespace Pellan::PellanKeltaIntegration::RemoteConfig

@@ -56,8 +56,7 @@ struct LevelIdentifierRecord {
 };
 using ExcludedRecords = std::optional<std::vector<LevelIdentifierRecord>>;
 
-template <class E>
-bool Has(E set, E value) {
+template <class E> bool Has(E set, E value) {
     const auto bits = static_cast<int32_t>(value);
     return (static_cast<int32_t>(set) & bits) == bits;
 }
@@ -90,16 +89,16 @@ void AvailabilityData::OnBeforeSerialize() {
 }
 
 void AvailabilityData::Describe(kit::TypeBuilder<AvailabilityData>& type) {
-    type.Name("Pellan.PellanKeltaIntegration.Load.AvailabilityData")
-        .OnBeforeWrite([](AvailabilityData& data) { data.OnBeforeSerialize(); });
+    type.Name("Pellan.PellanKeltaIntegration.Load.AvailabilityData").OnBeforeWrite([](AvailabilityData& data) {
+        data.OnBeforeSerialize();
+    });
     type.Property(
             "", [](const AvailabilityData& d) { return static_cast<LevelTypeNames>(d.AvailableLevelTypes); },
             [](AvailabilityData& d, LevelTypeNames v) { d.AvailableLevelTypes = static_cast<LevelType>(v); },
             kit::MemberAccess::Private)
         .Json("available_level_types");
     type.Property(
-            "",
-            [](const AvailabilityData& d) { return static_cast<EnvironmentNames>(d.AvailableEnvironmentTypes); },
+            "", [](const AvailabilityData& d) { return static_cast<EnvironmentNames>(d.AvailableEnvironmentTypes); },
             [](AvailabilityData& d, EnvironmentNames v) {
                 d.AvailableEnvironmentTypes = static_cast<LevelEnvironmentType>(v);
             },

@@ -6,7 +6,8 @@ namespace Pellan::PellanKeltaIntegration::Load {
 
 void CinematicEffectsConfiguration::Describe(kit::TypeBuilder<CinematicEffectsConfiguration>& type) {
     type.Name("Pellan.PellanKeltaIntegration.Load.CinematicEffectsConfiguration");
-    type.Field("MissionIntroSequence", &CinematicEffectsConfiguration::MissionIntroSequence).Json("MissionIntroSequence");
+    type.Field("MissionIntroSequence", &CinematicEffectsConfiguration::MissionIntroSequence)
+        .Json("MissionIntroSequence");
 }
 
 } // namespace Pellan::PellanKeltaIntegration::Load

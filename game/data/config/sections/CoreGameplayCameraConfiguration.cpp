@@ -6,7 +6,8 @@ namespace Pellan::PellanKeltaIntegration::Load {
 
 void CoreGameplayCameraConfiguration::Describe(kit::TypeBuilder<CoreGameplayCameraConfiguration>& type) {
     type.Name("Pellan.PellanKeltaIntegration.Load.CoreGameplayCameraConfiguration");
-    type.Field("ThirdPersonCameraEnabled", &CoreGameplayCameraConfiguration::ThirdPersonCameraEnabled).Json("ThirdPersonCameraEnabled");
+    type.Field("ThirdPersonCameraEnabled", &CoreGameplayCameraConfiguration::ThirdPersonCameraEnabled)
+        .Json("ThirdPersonCameraEnabled");
 }
 
 } // namespace Pellan::PellanKeltaIntegration::Load

@@ -19,8 +19,9 @@ void DamageScalingPoint::OnAfterDeserialize() {
 }
 
 void DamageScalingPoint::Describe(kit::TypeBuilder<DamageScalingPoint>& type) {
-    type.Name("Pellan.PellanKeltaIntegration.Load.DamageScalingPoint")
-        .OnAfterRead([](DamageScalingPoint& point) { point.OnAfterDeserialize(); });
+    type.Name("Pellan.PellanKeltaIntegration.Load.DamageScalingPoint").OnAfterRead([](DamageScalingPoint& point) {
+        point.OnAfterDeserialize();
+    });
     type.Field("Level", &DamageScalingPoint::Level).Json("level");
     type.Field("PrecisionShotReductionPercentage", &DamageScalingPoint::PrecisionShotReductionPercentage)
         .Json("precision_shot_reduction");

@@ -22,8 +22,9 @@ void MovementScalingPoint::OnAfterDeserialize() {
 }
 
 void MovementScalingPoint::Describe(kit::TypeBuilder<MovementScalingPoint>& type) {
-    type.Name("Pellan.PellanKeltaIntegration.Load.MovementScalingPoint")
-        .OnAfterRead([](MovementScalingPoint& point) { point.OnAfterDeserialize(); });
+    type.Name("Pellan.PellanKeltaIntegration.Load.MovementScalingPoint").OnAfterRead([](MovementScalingPoint& point) {
+        point.OnAfterDeserialize();
+    });
     type.Field("Level", &MovementScalingPoint::Level).Json("level");
     type.Field("NormalSpeedMultiplier", &MovementScalingPoint::NormalSpeedMultiplier).Json("speed_multiplier");
     type.Field("AlertSpeedMultiplier", &MovementScalingPoint::AlertSpeedMultiplier).Json("alert_speed_multiplier");
@@ -50,8 +51,8 @@ void EnemyMovementScaleData::Describe(kit::TypeBuilder<EnemyMovementScaleData>& 
     type.Field("MovementScalingPoints", &EnemyMovementScaleData::MovementScalingPoints).Json("scale_points");
 }
 
-const EnemyMovementScaleData& EnemyUnitMovementScalingConfiguration::GetMovementScaleData(
-    Game::Online::MissionProgressType progressType) {
+const EnemyMovementScaleData&
+EnemyUnitMovementScalingConfiguration::GetMovementScaleData(Game::Online::MissionProgressType progressType) {
     return _lookup.Get(movementScaleData, progressType, "There are duplicates of {0} movement scaling data!");
 }
 

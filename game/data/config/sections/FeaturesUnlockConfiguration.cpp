@@ -6,8 +6,7 @@ namespace Pellan::PellanKeltaIntegration::Load {
 
 std::vector<const FeatureUnlockConfig*> FeaturesUnlockConfiguration::_configsCached;
 
-const FeatureUnlockConfig* FeaturesUnlockConfiguration::Find(FeatureType featureType,
-                                                             const std::string& featureValue) {
+const FeatureUnlockConfig* FeaturesUnlockConfiguration::Find(FeatureType featureType, const std::string& featureValue) {
     for (const FeatureUnlockConfig& config : GetDeserialized().FeatureUnlockConfigs) {
         if (config.FeatureType == featureType && config.FeatureValue == featureValue) {
             return &config;
@@ -45,7 +44,7 @@ const std::vector<const FeatureUnlockConfig*>& FeaturesUnlockConfiguration::GetF
 }
 
 const std::vector<const FeatureUnlockConfig*>& FeaturesUnlockConfiguration::CollectCached(UnlockType kind,
-                                                                                         uint32_t value) {
+                                                                                          uint32_t value) {
     _configsCached.clear();
     for (const FeatureUnlockConfig& config : GetDeserialized().FeatureUnlockConfigs) {
         for (const UnlockConfiguration& requirement : config.UnlockConfigurations) {

@@ -13,8 +13,9 @@ void FleetBotData::OnAfterDeserialize() {
 }
 
 void FleetBotData::Describe(kit::TypeBuilder<FleetBotData>& type) {
-    type.Name("Pellan.PellanKeltaIntegration.Load.FleetBotData")
-        .OnAfterRead([](FleetBotData& bot) { bot.OnAfterDeserialize(); });
+    type.Name("Pellan.PellanKeltaIntegration.Load.FleetBotData").OnAfterRead([](FleetBotData& bot) {
+        bot.OnAfterDeserialize();
+    });
     type.Field("BotFormation", &FleetBotData::BotFormation).Json("formation_name");
     type.Field("MinLeaderboardOffset", &FleetBotData::MinLeaderboardOffset).Json("min_leaderboard_offset");
     type.Field("MaxLeaderboardOffset", &FleetBotData::MaxLeaderboardOffset).Json("max_leaderboard_offset");

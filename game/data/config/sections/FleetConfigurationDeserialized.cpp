@@ -114,7 +114,8 @@ const FleetUnitUpgradeConfig& FleetConfigurationDeserialized::GetUnitLevelConfig
     // Made only from configured levels, so a level's record never depends on
     // which levels were asked for before it.
     auto higher = levels.configured.upper_bound(level);
-    const FleetUnitUpgradeConfig& above = higher == levels.configured.end() ? std::prev(higher)->second : higher->second;
+    const FleetUnitUpgradeConfig& above =
+        higher == levels.configured.end() ? std::prev(higher)->second : higher->second;
     const FleetUnitUpgradeConfig& below =
         higher == levels.configured.begin() ? higher->second : std::prev(higher)->second;
     FleetUnitUpgradeConfig made;

@@ -28,9 +28,9 @@ FleetUnitUpgradeConfig FleetUnitUpgradeConfig::CreateInterpolated(int32_t level,
     FleetUnitUpgradeConfig config;
     config.UnitID = higher.UnitID;
     config.UpgradeLevel = level;
-    config.UpgradePrice = static_cast<int32_t>(std::floor(
-        static_cast<float>(lower.UpgradePrice) +
-        (static_cast<float>(higher.UpgradePrice) - static_cast<float>(lower.UpgradePrice)) * t));
+    config.UpgradePrice = static_cast<int32_t>(
+        std::floor(static_cast<float>(lower.UpgradePrice) +
+                   (static_cast<float>(higher.UpgradePrice) - static_cast<float>(lower.UpgradePrice)) * t));
     config.HealthModifier = Lerp(lower.HealthModifier, higher.HealthModifier, t);
     config.ArmorModifier = Lerp(lower.ArmorModifier, higher.ArmorModifier, t);
     config.DamageModifier = Lerp(lower.DamageModifier, higher.DamageModifier, t);

@@ -6,7 +6,8 @@ namespace Pellan::PellanKeltaIntegration::Load {
 
 void LoseConditionConfig::Describe(kit::TypeBuilder<LoseConditionConfig>& type) {
     type.Name("Pellan.PellanKeltaIntegration.Load.LoseConditionConfig");
-    type.Field("UseNewAmmunitionLoseConditions", &LoseConditionConfig::UseNewAmmunitionLoseConditions).Json("UseNewAmmunitionLoseConditions");
+    type.Field("UseNewAmmunitionLoseConditions", &LoseConditionConfig::UseNewAmmunitionLoseConditions)
+        .Json("UseNewAmmunitionLoseConditions");
 }
 
 } // namespace Pellan::PellanKeltaIntegration::Load

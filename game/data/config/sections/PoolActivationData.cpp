@@ -30,7 +30,8 @@ void Describe(kit::EnumBuilder<PoolActivationType>& e) {
 
 int PoolActivationData::CompareTo(const PoolActivationData& other) const {
     if (!IsKnown(ActivationType) || !IsKnown(other.ActivationType)) {
-        throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'ActivationType')");
+        throw std::out_of_range(
+            "Specified argument was out of the range of valid values. (Parameter 'ActivationType')");
     }
     if (ActivationType != other.ActivationType) {
         return ActivationType == PoolActivationType::BattleCount ? -1 : 1;

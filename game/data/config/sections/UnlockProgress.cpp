@@ -53,6 +53,7 @@ kit::Disposable UnlockProgress::Install(const IUnlockProgress& progress) {
         auto& stack = Stack();
         stack.erase(std::remove_if(stack.begin(), stack.end(), [id](const Installed& i) { return i.id == id; }),
                     stack.end());
+        ReportedMissing() = false;
     });
 }
 

@@ -10,7 +10,8 @@ namespace Pellan::PellanKeltaIntegration::Load {
 // The configuration records' door to progression. Configuration objects are
 // plain data that no container builds, so progression installs its answers
 // here once it has the player's progress; until then every requirement that
-// needs something is locked and chapter conversions give 0, each logged once.
+// needs something is locked and chapter conversions give 0, said in one error
+// per stretch without a progression.
 class UnlockProgress {
 public:
     // The newest installation answers; dropping the handle puts the previous

@@ -35,6 +35,7 @@ std::string RunnerUsage() {
            "  --seed N         seed of the random sources (default 1)\n"
            "  --data-dir DIR   the persistent data folder\n"
            "  --assets DIR     the shipped assets folder (default: assets)\n"
+           "  --dump-ui        print the UI tree (open layers and screens) at exit\n"
            "  --help           show this text\n";
 }
 
@@ -56,6 +57,8 @@ ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--realtime") {
             o.realtime = true;
+        } else if (arg == "--dump-ui") {
+            o.dumpUi = true;
         } else if (arg == "--frames") {
             int64_t n = 0;
             if (!value(v)) break;

@@ -28,15 +28,19 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
         }
     }
     // The project container comes first, the loader's under it in the same
-    // frame; both managers see the SDK finish in the same frame and report
-    // all start-up finished one frame after their one-frame wait.
+    // frame; both managers see the SDK finish in the same frame. The scene
+    // manager hears of it one frame later and finishes, and all start-up is
+    // finished one frame after the managers' one-frame wait for it.
     EXPECT_EQ(startup, (std::vector<std::string>{
                            "1 Project container installed",
                            "1 Loader container installed",
                            "31 Project sees PellanKeltaInitWrapper finished",
                            "31 Loader sees PellanKeltaInitWrapper finished",
-                           "33 Project: all start-up finished",
-                           "33 Loader: all start-up finished",
+                           "32 Project: GameSceneManager hears of PellanKeltaInitWrapper",
+                           "33 Project sees GameSceneManager finished",
+                           "33 Loader sees GameSceneManager finished",
+                           "35 Project: all start-up finished",
+                           "35 Loader: all start-up finished",
                        }));
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
     EXPECT_TRUE(log.Contains("Session ended: 40 frames"));

@@ -7,11 +7,17 @@
 #include "engine/device/Application.h"
 #include "engine/device/Input.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "game/battle/flow/LevelSignals.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/containers/ProjectContext.h"
+#include "game/core/flow/GameSceneManager.h"
+#include "game/core/flow/ProjectSignals.h"
 #include "game/core/startup/IRequireInit.h"
 #include "game/core/startup/InitializablesManager.h"
 #include "game/core/startup/PellanKeltaInitWrapper.h"
+#include "game/core/ui/UIFrame.h"
+#include "game/core/ui/UISettings.h"
 #include "game/online/DeviceClockTimeProvider.h"
 #include "game/online/ITimeProvider.h"
 #include "kit/core/Log.h"
@@ -31,7 +37,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // bindings, resolving while installing warns.
     PKSceneContext::InitSceneContext(container, SceneContextType::Project);
     kit::SignalBusInstaller::Install(container);
-    // ProjectSignals::DeclareSignals(container);
+    ProjectSignals::DeclareSignals(container);
 
     container.BindInterfacesAndSelfTo<InitializablesManager>().AsSingle().CopyIntoAllSubContainers(); // 1
     // 2  ConfigManager: interfaces and self, single, at once
@@ -44,7 +50,9 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 9  DataManager: interfaces and self, from a sub-container filled by DataInstaller, single, at once
     // 10 ZeradovOfferController: interfaces and self, single, at once
     // 11 LocaManager: interfaces and self, single, at once
-    // 12 GameSceneManager: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<GameSceneManager, IRequireInit, IInitializableAfter<PellanKeltaInitWrapper>>()
+        .AsSingle()
+        .NonLazy(); // 12
     // 13 GameFlowManager: interfaces and self, single, at once
     // 14 UpgradeController: interfaces and self, single, at once
     // 15 UIManager: interfaces and self, single, at once
@@ -64,7 +72,12 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 29 LootboxNotificationHandler: interfaces and self, single, at once
     InstallTimeProvider(container); // 30
     // 31 AmmoTutorialManager: interfaces and self, single, at once
-    // 32 UIFrame: only when UISettings is set, built from it and kept across scene loads; that instance
+    if (UISettings) { // 32
+        Lumarth::UIFramework::UIFrame* frame = UISettings->BuildUIFrame();
+        engine::Object::DontDestroyOnLoad(frame->gameObject());
+        *_uiFrame = frame;
+        container.BindInstance(*frame);
+    }
     // 33 TimedEventScheduler: interfaces and self, single, on use
     // 34 SharpShooterAnalytics: interfaces and self, single, on use
     // 35 RaceForGloryAnalytics: interfaces and self, single, on use
@@ -82,8 +95,10 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // Last, into the same container:
     // container.Install<ParticleSystemInstaller>();
     // container.Install<DamageSystemAdapterInstaller>();
-    // LevelSignals::DeclareSignals(container);
+    LevelSignals::DeclareSignals(container);
 }
+
+Lumarth::UIFramework::UIFrame* ProjectInstaller::BuiltFrame() const { return _uiFrame->Get(); }
 
 Online::TimeType ProjectInstaller::ChooseTimeType(int storedValue, bool developmentBuild) {
     if (!developmentBuild) {

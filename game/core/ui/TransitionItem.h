@@ -1,15 +1,12 @@
 #pragma once
 
 #include "engine/math/MathTypes.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/ui/UITransitionType.h"
 #include "kit/tween/Easing.h"
-
-namespace engine {
-class CanvasGroup;
-class Component;
-class RectTransform;
-} // namespace engine
 
 namespace Lumarth::UIFramework {
 

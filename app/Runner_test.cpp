@@ -46,5 +46,23 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
     EXPECT_TRUE(log.Contains("Session ended: 40 frames"));
 }
 
+TEST(Runner, DumpUiPrintsTheUiTreeAtExit) {
+    kit::testing::TempDir dir;
+    RunnerOptions options;
+    options.frames = 5;
+    options.dumpUi = true;
+    options.dataDir = dir.Path().string();
+    options.assetsDir = (std::filesystem::path(__FILE__).parent_path() / "../assets").lexically_normal();
+    testing::internal::CaptureStdout();
+    const int status = Runner(options).Run();
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(status, 0);
+    const size_t tree = out.find("UI tree at exit:\n");
+    ASSERT_NE(tree, std::string::npos) << out;
+    // After the session's summary, the frame's canvas with its sorting order.
+    EXPECT_GT(tree, out.find("Session ended: 5 frames"));
+    EXPECT_NE(out.find("[UIFrame] [Canvas overlay order 10000", tree), std::string::npos) << out;
+}
+
 } // namespace
 } // namespace app

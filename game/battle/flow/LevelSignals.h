@@ -56,7 +56,8 @@ struct LevelResumeSignal {
     int32_t TorpedoReward = 0;                          // torpedoes granted with the continue
 
     LevelResumeSignal() = default;
-    LevelResumeSignal(::Game::LoseType loseType, int32_t torpedoReward) : LoseType(loseType), TorpedoReward(torpedoReward) {}
+    LevelResumeSignal(::Game::LoseType loseType, int32_t torpedoReward)
+        : LoseType(loseType), TorpedoReward(torpedoReward) {}
 };
 
 // The departure and arrival events the chunk transition raises come with the

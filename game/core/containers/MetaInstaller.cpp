@@ -9,7 +9,7 @@ namespace Game::Core {
 // self, single. Replace a comment with its binding when the service arrives.
 void MetaInstaller::InstallBindings(kit::DiContainer& container) {
     PKBaseGameInstaller::InstallBindings(container); // 1
-    MetaSignals::DeclareSignals(container); // 2
+    MetaSignals::DeclareSignals(container);          // 2
     // 3  PortsManager: one instance for this binding, at once
     // 4  UpgradesMetaTutorial: on use
     // 5  VehicleBasedTutorialsUpgrade: on use

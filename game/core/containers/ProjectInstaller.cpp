@@ -98,7 +98,9 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     LevelSignals::DeclareSignals(container);
 }
 
-Lumarth::UIFramework::UIFrame* ProjectInstaller::BuiltFrame() const { return _uiFrame->Get(); }
+Lumarth::UIFramework::UIFrame* ProjectInstaller::BuiltFrame() const {
+    return _uiFrame->Get();
+}
 
 Online::TimeType ProjectInstaller::ChooseTimeType(int storedValue, bool developmentBuild) {
     if (!developmentBuild) {

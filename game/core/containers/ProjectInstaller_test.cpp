@@ -91,7 +91,8 @@ TEST(ProjectInstallerRows, TheScreenFrameIsBuiltAndBoundOnlyFromSettings) {
         Lumarth::UIFramework::UIFrame* frame = installer->BuiltFrame();
         EXPECT_EQ(container.HasBinding<Lumarth::UIFramework::UIFrame>(), withSettings);
         EXPECT_EQ(frame != nullptr, withSettings);
-        EXPECT_EQ(engine::Object::FindObjectsOfType<Lumarth::UIFramework::UIFrame>(true).size(), withSettings ? 1u : 0u);
+        EXPECT_EQ(engine::Object::FindObjectsOfType<Lumarth::UIFramework::UIFrame>(true).size(),
+                  withSettings ? 1u : 0u);
         if (frame) {
             EXPECT_EQ(frame->gameObject()->name(), "[UIFrame]");
             EXPECT_EQ(frame->gameObject()->scene().name(), "DontDestroyOnLoad");

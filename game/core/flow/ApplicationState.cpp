@@ -107,8 +107,12 @@ kit::Task<> ApplicationState::ReloadGameAsync() {
 
 ApplicationState::~ApplicationState() = default;
 
-const kit::IReadOnlyReactiveProperty<bool>& ApplicationState::HasFocus() { return State().hasFocus; }
-const kit::IReadOnlyReactiveProperty<bool>& ApplicationState::PostHasFocus() { return State().postHasFocus; }
+const kit::IReadOnlyReactiveProperty<bool>& ApplicationState::HasFocus() {
+    return State().hasFocus;
+}
+const kit::IReadOnlyReactiveProperty<bool>& ApplicationState::PostHasFocus() {
+    return State().postHasFocus;
+}
 
 kit::Disposable ApplicationState::SubscribeWillReloadGame(std::function<void()> handler) {
     return Events().willReloadGame.Subscribe(std::move(handler));
@@ -134,7 +138,9 @@ void ApplicationState::ReloadGame() {
     ReloadGameAsync().Forget();
 }
 
-int ApplicationState::InstanceCount() { return State().kept ? 1 : 0; }
+int ApplicationState::InstanceCount() {
+    return State().kept ? 1 : 0;
+}
 
 void ApplicationState::Awake() {
     Statics& state = State();

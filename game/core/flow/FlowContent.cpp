@@ -20,15 +20,13 @@
 namespace Game::Core {
 namespace {
 
-template <class TInstaller>
-void AddContext() {
+template <class TInstaller> void AddContext() {
     engine::GameObject* context = engine::GameObject::Create("SceneContext");
     context->AddComponent<SceneContext>();
     context->AddComponent<TInstaller>();
 }
 
-template <class TController>
-void AddController(const char* name) {
+template <class TController> void AddController(const char* name) {
     engine::GameObject::Create(name)->AddComponent<TController>();
 }
 
@@ -63,7 +61,8 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
         AddContext<FourX::FourXModeInstaller>();
         AddController<FourX::FourXSceneController>("FourXSceneController");
     });
-    RegisterOnce(scenes, "Fleet", [](engine::Scene) { AddController<Fleet::FleetSceneController>("FleetSceneController"); });
+    RegisterOnce(scenes, "Fleet",
+                 [](engine::Scene) { AddController<Fleet::FleetSceneController>("FleetSceneController"); });
 }
 
 } // namespace Game::Core

@@ -68,13 +68,11 @@ struct BusRig {
 TEST(GameFlowSignals, TheGameFlowHearsTheBattleButtonAndTheMapMissionThroughOneContract) {
     BusRig rig;
     std::vector<MissionGameplayType> heard;
-    kit::Disposable token =
-        rig.bus->Subscribe<IMissionStartRequest>([&heard](const IMissionStartRequest& request) {
-            heard.push_back(request.MissionType());
-        });
+    kit::Disposable token = rig.bus->Subscribe<IMissionStartRequest>(
+        [&heard](const IMissionStartRequest& request) { heard.push_back(request.MissionType()); });
     rig.bus->AbstractFire(StartMissionButtonPressedSignal(MissionGameplayType::FleetBattle));
-    rig.bus->AbstractFire(FourX::MapMissionLoadRequestSignal(0.5f, SceneType::FourXMode,
-                                                             MissionGameplayType::FirstPersonBattle));
+    rig.bus->AbstractFire(
+        FourX::MapMissionLoadRequestSignal(0.5f, SceneType::FourXMode, MissionGameplayType::FirstPersonBattle));
     // Fired as its own type only, the contract does not hear it.
     rig.bus->Fire(StartMissionButtonPressedSignal(MissionGameplayType::FirstPersonBattle));
     EXPECT_EQ(heard, (std::vector<MissionGameplayType>{MissionGameplayType::FleetBattle,

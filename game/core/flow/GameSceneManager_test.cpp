@@ -100,8 +100,7 @@ TEST(GameSceneManager, ScenesActivateAdditivelyStayLoadedAndOnlyTheFourXSceneGoe
         EXPECT_EQ(rig.Finish(activation), at + 1) << SceneTypeName(type);
         EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), rig.manager.Get(type).SceneName());
     }
-    EXPECT_EQ(rig.Loaded(),
-              (std::vector<std::string>{"Level_0", "MetaScene", "MissionScene", "FourXModeScene"}));
+    EXPECT_EQ(rig.Loaded(), (std::vector<std::string>{"Level_0", "MetaScene", "MissionScene", "FourXModeScene"}));
 
     kit::Task<> unload = rig.manager.Unload(SceneType::FourXMode);
     rig.Finish(unload);
@@ -111,8 +110,8 @@ TEST(GameSceneManager, ScenesActivateAdditivelyStayLoadedAndOnlyTheFourXSceneGoe
     EXPECT_EQ(rig.Loaded(), (std::vector<std::string>{"Level_0", "MetaScene", "MissionScene"}));
     EXPECT_EQ(rig.manager.GetActiveSceneFromManager(), SceneType::Meta);
 
-    EXPECT_EQ(rig.notes, (std::vector<std::string>{"0 Loader", "12 Menu", "13 Meta", "14 Mission", "15 FourXMode",
-                                                   "17 Meta"}));
+    EXPECT_EQ(rig.notes,
+              (std::vector<std::string>{"0 Loader", "12 Menu", "13 Meta", "14 Mission", "15 FourXMode", "17 Meta"}));
 }
 
 TEST(GameSceneManager, ActivatingTheActiveSceneStillNotifies) {

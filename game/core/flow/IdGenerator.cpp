@@ -5,6 +5,8 @@ namespace {
 int g_id = 0;
 } // namespace
 
-int IdGenerator::GetNewId() { return ++g_id; }
+int IdGenerator::GetNewId() {
+    return ++g_id;
+}
 
 } // namespace Game::Core

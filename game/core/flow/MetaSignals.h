@@ -65,7 +65,8 @@ public:
         bool IsPreview = false;
 
         VehicleSwappedSignal() = default;
-        VehicleSwappedSignal(std::string vehicleId, bool isPreview) : VehicleId(std::move(vehicleId)), IsPreview(isPreview) {}
+        VehicleSwappedSignal(std::string vehicleId, bool isPreview)
+            : VehicleId(std::move(vehicleId)), IsPreview(isPreview) {}
     };
 
     struct MetaUIStateSignal {

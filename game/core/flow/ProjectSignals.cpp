@@ -9,7 +9,7 @@ void ProjectSignals::DeclareSignals(kit::DiContainer& container) {
     // 1 PKAdsManager::DeclareSignals(container);       (comes with the ads manager)
     // 2 LiveOpsInitWrapper::DeclareSignals(container); (comes with the live-ops wrapper)
     // 3 PKPurchaseManager::DeclareSignals(container);  (comes with the purchase manager)
-    GameFlowSignals::DeclareSignals(container); // 4
+    GameFlowSignals::DeclareSignals(container);           // 4
     kit::DeclareSignal<VehicleUnlockedSignal>(container); // 5
     kit::DeclareSignal<EnqueueActionRequestSignal>(container);
     kit::DeclareSignal<LevelEndedSignal>(container);

@@ -54,7 +54,8 @@ void SceneController::OnDestroy() {
 }
 
 void SceneController::Subscribe(kit::SignalBus& bus) {
-    *_subscription = bus.Subscribe<SceneChangedSignal>([this](const SceneChangedSignal& signal) { OnSceneChange(signal); });
+    *_subscription =
+        bus.Subscribe<SceneChangedSignal>([this](const SceneChangedSignal& signal) { OnSceneChange(signal); });
 }
 
 void SceneController::OnSceneChange(const SceneChangedSignal& signal) {

@@ -36,8 +36,7 @@ void Note(const std::string& line) {
 }
 
 // Writes down whom it was shown from and hidden for.
-template <SceneType Type>
-class RecordingController final : public SceneController {
+template <SceneType Type> class RecordingController final : public SceneController {
 public:
     SceneType ControllerSceneType() const override { return Type; }
 
@@ -54,8 +53,12 @@ protected:
 
 class RecordingDiorama final : public Meta::DioramaManager {
 public:
-    void OnShow() override { Note("diorama shown at " + std::to_string(engine::Engine::Require().GetTime().frameCount)); }
-    void OnHide() override { Note("diorama hidden at " + std::to_string(engine::Engine::Require().GetTime().frameCount)); }
+    void OnShow() override {
+        Note("diorama shown at " + std::to_string(engine::Engine::Require().GetTime().frameCount));
+    }
+    void OnHide() override {
+        Note("diorama hidden at " + std::to_string(engine::Engine::Require().GetTime().frameCount));
+    }
 };
 
 // A project container with the project signals, registered as Project (and
@@ -132,9 +135,9 @@ TEST(SceneController, LeavingTheFleetForAMissionHidesTheFleetAndEveryVisibleCont
 
     // Every controller starts visible, so the first change hides all others.
     rig.Change(SceneType::Fleet, SceneType::Loader);
-    EXPECT_EQ(rig.notes, (std::vector<std::string>{"Menu hidden for Fleet", "Meta hidden for Fleet",
-                                                   "Fleet shown from Loader", "Mission hidden for Fleet",
-                                                   "FourXMode hidden for Fleet"}));
+    EXPECT_EQ(rig.notes,
+              (std::vector<std::string>{"Menu hidden for Fleet", "Meta hidden for Fleet", "Fleet shown from Loader",
+                                        "Mission hidden for Fleet", "FourXMode hidden for Fleet"}));
     rig.notes.clear();
     rig.Change(SceneType::Mission, SceneType::Fleet);
     EXPECT_EQ(rig.notes, (std::vector<std::string>{"Fleet hidden for Mission", "Mission shown from Fleet"}));

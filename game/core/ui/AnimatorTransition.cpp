@@ -16,8 +16,7 @@ namespace {
 // to its life, and its generation: a newer Play or an Abort has taken over
 // when the generation moved on, and this wait just ends.
 kit::Task<> WaitForState(engine::Ref<AnimatorTransition> transition, engine::Ref<engine::Animator> animator,
-                         std::string stateName, std::function<bool()> stillCurrent,
-                         std::function<void()> finish) {
+                         std::string stateName, std::function<bool()> stillCurrent, std::function<void()> finish) {
     while (stillCurrent()) {
         engine::Animator* live = animator.Get();
         if (!live || !transition) {
@@ -44,8 +43,7 @@ void AnimatorTransition::AnimateClose(engine::Transform* target, std::function<v
     Play(target, closeAnimationStateName, std::move(onTransitionCompleteCallback));
 }
 
-void AnimatorTransition::Play(engine::Transform* target, const std::string& stateName,
-                              std::function<void()> callback) {
+void AnimatorTransition::Play(engine::Transform* target, const std::string& stateName, std::function<void()> callback) {
     // A newer transition replaces the running wait without finishing it.
     const uint64_t generation = ++_wait->generation;
     _wait->running = true;
@@ -72,8 +70,7 @@ void AnimatorTransition::Play(engine::Transform* target, const std::string& stat
     engine::Ref<AnimatorTransition> self(this);
     auto stillCurrent = [self, generation] {
         const AnimatorTransition* transition = self.Get();
-        return transition && transition->_wait->running &&
-               transition->_wait->generation == generation;
+        return transition && transition->_wait->running && transition->_wait->generation == generation;
     };
     auto finish = [self, generation] {
         if (AnimatorTransition* transition = self.Get()) {

@@ -22,12 +22,15 @@ ITransitionable* TransitionableOf(const TransitionItem& item) {
     return target ? target->GetComponent<ITransitionable>() : nullptr;
 }
 
-std::string Text(engine::Vector2 v) { return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")"; }
+std::string Text(engine::Vector2 v) {
+    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")";
+}
 
 } // namespace
 
 void GenericUITransitionsBase::Start() {
-    if (kit::DiContainer* container = Game::Core::PKSceneContext::GetContainerFor(Game::Core::SceneContextType::Latest)) {
+    if (kit::DiContainer* container =
+            Game::Core::PKSceneContext::GetContainerFor(Game::Core::SceneContextType::Latest)) {
         container->Inject(static_cast<kit::IInjectable&>(*this));
     }
 }
@@ -43,24 +46,25 @@ kit::Sequence GenericUITransitionsBase::GetTween(TransitionItem& item, bool isIn
         const float to = isIntro ? 1.0f : item.TargetScale;
         target->SetLocalScale(engine::Vector3(from));
         engine::Ref<engine::RectTransform> scaled(target);
-        wrapper.Append(kit::Tweens::To<engine::Vector3>(
-                           [scaled] { return scaled ? scaled->localScale() : engine::Vector3(1.0f); },
-                           [scaled](engine::Vector3 scale) {
-                               if (engine::RectTransform* live = scaled.Get()) {
-                                   live->SetLocalScale(scale);
-                               }
-                           },
-                           engine::Vector3(to), item.TweenDuration)
-                           .SetTarget(target)
-                           .SetDelay(item.Delay)
-                           .SetEase(item.EaseType));
+        wrapper.Append(
+            kit::Tweens::To<engine::Vector3>([scaled] { return scaled ? scaled->localScale() : engine::Vector3(1.0f); },
+                                             [scaled](engine::Vector3 scale) {
+                                                 if (engine::RectTransform* live = scaled.Get()) {
+                                                     live->SetLocalScale(scale);
+                                                 }
+                                             },
+                                             engine::Vector3(to), item.TweenDuration)
+                .SetTarget(target)
+                .SetDelay(item.Delay)
+                .SetEase(item.EaseType));
         break;
     }
     case UITransitionType::move: {
         target->SetAnchoredPosition(isIntro ? item.TargetPos : item.CachedPos);
-        wrapper.Append(engine::UiTweens::DOAnchorPos(target, isIntro ? item.CachedPos : item.TargetPos, item.TweenDuration)
-                           .SetDelay(item.Delay)
-                           .SetEase(item.EaseType));
+        wrapper.Append(
+            engine::UiTweens::DOAnchorPos(target, isIntro ? item.CachedPos : item.TargetPos, item.TweenDuration)
+                .SetDelay(item.Delay)
+                .SetEase(item.EaseType));
         break;
     }
     case UITransitionType::callback: {
@@ -77,7 +81,8 @@ kit::Sequence GenericUITransitionsBase::GetTween(TransitionItem& item, bool isIn
     return wrapper;
 }
 
-void GenericUITransitionsBase::InsertFades(kit::Sequence& sequence, const TransitionItem& item, float at, bool isIntro) {
+void GenericUITransitionsBase::InsertFades(kit::Sequence& sequence, const TransitionItem& item, float at,
+                                           bool isIntro) {
     engine::CanvasGroup* group = item.FadeTarget.Get();
     if (!item.HasFading || !group) {
         return;
@@ -158,7 +163,9 @@ void GenericUITransitionsBase::AnimateClose(engine::Transform*, std::function<vo
     });
 }
 
-void GenericUITransitionsBase::Abort() { _transitionsSequence->Kill(true); }
+void GenericUITransitionsBase::Abort() {
+    _transitionsSequence->Kill(true);
+}
 
 void GenericUITransitionsBase::UpdateIntroIntervals() {
     for (size_t i = 0; i < _introTransitions.size(); ++i) {

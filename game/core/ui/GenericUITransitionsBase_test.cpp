@@ -22,7 +22,9 @@ namespace {
 constexpr float Dt = 0.05f;
 
 std::vector<std::string>* g_notes = nullptr;
-int64_t Frame() { return kit::MainLoop::Current()->GetTime().frameCount; }
+int64_t Frame() {
+    return kit::MainLoop::Current()->GetTime().frameCount;
+}
 
 // An element with a sequence of its own: it writes down the frame its part
 // starts in and when its intro is over.

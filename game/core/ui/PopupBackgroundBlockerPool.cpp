@@ -91,7 +91,11 @@ void PopupBackgroundBlockerPool::Hide() {
                           });
 }
 
-size_t PopupBackgroundBlockerPool::ActiveCount() const { return _state->activeBlockers.size(); }
-size_t PopupBackgroundBlockerPool::PooledCount() const { return _state->pooledBlockers.size(); }
+size_t PopupBackgroundBlockerPool::ActiveCount() const {
+    return _state->activeBlockers.size();
+}
+size_t PopupBackgroundBlockerPool::PooledCount() const {
+    return _state->pooledBlockers.size();
+}
 
 } // namespace Lumarth::UIFramework

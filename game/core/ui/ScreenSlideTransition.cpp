@@ -57,7 +57,8 @@ void ScreenSlideTransition::AnimateOpen(engine::Transform* target, std::function
                               });
 }
 
-void ScreenSlideTransition::AnimateClose(engine::Transform* target, std::function<void()> onTransitionCompleteCallback) {
+void ScreenSlideTransition::AnimateClose(engine::Transform* target,
+                                         std::function<void()> onTransitionCompleteCallback) {
     engine::RectTransform* rect = RequireRect(target);
     if (!rect) {
         if (onTransitionCompleteCallback) {
@@ -82,6 +83,8 @@ void ScreenSlideTransition::AnimateClose(engine::Transform* target, std::functio
                               });
 }
 
-void ScreenSlideTransition::Abort() { _currentTransition->Kill(true); }
+void ScreenSlideTransition::Abort() {
+    _currentTransition->Kill(true);
+}
 
 } // namespace Lumarth::UIFramework

@@ -39,6 +39,8 @@ void SimpleFadeTransition::Fade(engine::Transform* target, float from, float to,
                               });
 }
 
-void SimpleFadeTransition::Abort() { _currentTransition->Kill(true); }
+void SimpleFadeTransition::Abort() {
+    _currentTransition->Kill(true);
+}
 
 } // namespace Lumarth::UIFramework

@@ -13,7 +13,8 @@ void SimpleScaleTransition::AnimateOpen(engine::Transform* target, std::function
     Scale(target, 0.0f, 1.0f, openDuration, openEase, std::move(onTransitionCompleteCallback));
 }
 
-void SimpleScaleTransition::AnimateClose(engine::Transform* target, std::function<void()> onTransitionCompleteCallback) {
+void SimpleScaleTransition::AnimateClose(engine::Transform* target,
+                                         std::function<void()> onTransitionCompleteCallback) {
     Scale(target, 1.0f, 0.0f, closeDuration, closeEase, std::move(onTransitionCompleteCallback));
 }
 
@@ -29,14 +30,13 @@ void SimpleScaleTransition::Scale(engine::Transform* target, float from, float t
     target->SetLocalScale(engine::Vector3(from));
     engine::Ref<engine::Transform> scaled(target);
     *_currentTransition =
-        kit::Tweens::To<engine::Vector3>(
-            [scaled] { return scaled ? scaled->localScale() : engine::Vector3(1.0f); },
-            [scaled](engine::Vector3 scale) {
-                if (engine::Transform* live = scaled.Get()) {
-                    live->SetLocalScale(scale);
-                }
-            },
-            engine::Vector3(to), duration)
+        kit::Tweens::To<engine::Vector3>([scaled] { return scaled ? scaled->localScale() : engine::Vector3(1.0f); },
+                                         [scaled](engine::Vector3 scale) {
+                                             if (engine::Transform* live = scaled.Get()) {
+                                                 live->SetLocalScale(scale);
+                                             }
+                                         },
+                                         engine::Vector3(to), duration)
             .SetEase(ease)
             .SetUpdate(true)
             .SetTarget(target)
@@ -47,6 +47,8 @@ void SimpleScaleTransition::Scale(engine::Transform* target, float from, float t
             });
 }
 
-void SimpleScaleTransition::Abort() { _currentTransition->Kill(true); }
+void SimpleScaleTransition::Abort() {
+    _currentTransition->Kill(true);
+}
 
 } // namespace Lumarth::UIFramework

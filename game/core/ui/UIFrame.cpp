@@ -45,8 +45,12 @@ struct UIFrame::State {
     bool isInitialized = false;
 };
 
-UIFrame::UIFrame() { *_state = std::make_unique<State>(); }
-UIFrame::UIFrame(const UIFrame& other) : engine::MonoBehaviour(other) { *_state = std::make_unique<State>(); }
+UIFrame::UIFrame() {
+    *_state = std::make_unique<State>();
+}
+UIFrame::UIFrame(const UIFrame& other) : engine::MonoBehaviour(other) {
+    *_state = std::make_unique<State>();
+}
 UIFrame::~UIFrame() = default;
 
 void UIFrame::Construct(std::shared_ptr<UISettings> uiSettings, engine::Canvas* canvas) {
@@ -90,7 +94,9 @@ void UIFrame::Initialize(engine::Component* cam) {
     state.isInitialized = true;
 }
 
-bool UIFrame::IsInitialized() const { return (*_state)->isInitialized; }
+bool UIFrame::IsInitialized() const {
+    return (*_state)->isInitialized;
+}
 
 UILayer* UIFrame::CreateLayer(const LayerInfo& layerInfo) {
     State& state = **_state;
@@ -98,9 +104,9 @@ UILayer* UIFrame::CreateLayer(const LayerInfo& layerInfo) {
     auto* layer = rect->gameObject()->AddComponent<UILayer>();
     state.layersByName.emplace_back(layerInfo.Name, layer);
     layer->InitializeLayer(*this, layerInfo);
-    state.layerSubscriptions.push_back(layer->SubscribeInteractionRequests(
-        [this](const void* requestor) { RequestUIInteractionBlock(requestor); },
-        [this](const void* requestor) { RequestUIInteractionUnblock(requestor); }));
+    state.layerSubscriptions.push_back(
+        layer->SubscribeInteractionRequests([this](const void* requestor) { RequestUIInteractionBlock(requestor); },
+                                            [this](const void* requestor) { RequestUIInteractionUnblock(requestor); }));
     return layer;
 }
 
@@ -133,7 +139,8 @@ void UIFrame::RemoveScreenInfo(const std::type_info& screenType) {
     auto it = state.layersByScreenType.find(std::type_index(screenType));
     UILayer* layer = it == state.layersByScreenType.end() ? nullptr : it->second.Get();
     if (!layer) {
-        Game::Core::GameLog::LogError(Tag, "Layer not found for the screen type of " + ScreenTypeSimpleName(screenType));
+        Game::Core::GameLog::LogError(Tag,
+                                      "Layer not found for the screen type of " + ScreenTypeSimpleName(screenType));
         return;
     }
     if (layer->RemoveScreenInfo(screenType)) {
@@ -176,14 +183,18 @@ bool UIFrame::IsOpen(const std::type_info& screenType) const {
     return screen && screen->GetState() != ScreenState::Closed;
 }
 
-engine::Canvas* UIFrame::MainCanvas() const { return (*_state)->mainCanvas.Get(); }
+engine::Canvas* UIFrame::MainCanvas() const {
+    return (*_state)->mainCanvas.Get();
+}
 
 engine::Component* UIFrame::UICamera() const {
     engine::Canvas* canvas = MainCanvas();
     return canvas ? canvas->worldCamera.Get() : nullptr;
 }
 
-const UISettings* UIFrame::Settings() const { return (*_state)->uiSettings.get(); }
+const UISettings* UIFrame::Settings() const {
+    return (*_state)->uiSettings.get();
+}
 
 UIScreenBase* UIFrame::Open(const std::type_info& screenType, std::shared_ptr<ScreenPropertiesBase> properties) {
     UILayer* layer = GetLayerByScreenType(screenType);
@@ -223,7 +234,9 @@ bool UIFrame::IsInteractable() const {
     return raycaster && raycaster->enabled();
 }
 
-size_t UIFrame::BlockerCount() const { return (*_state)->screenBlockers.size(); }
+size_t UIFrame::BlockerCount() const {
+    return (*_state)->screenBlockers.size();
+}
 
 kit::Disposable UIFrame::AddEventForAllScreens(OnScreenEvent ev, std::function<void(UIScreenBase&)> cb) {
     const int index = static_cast<int>(ev);
@@ -233,7 +246,8 @@ kit::Disposable UIFrame::AddEventForAllScreens(OnScreenEvent ev, std::function<v
     return (*_state)->onScreenEvent[static_cast<size_t>(index)].Subscribe(std::move(cb));
 }
 
-kit::Disposable UIFrame::AddEventForScreen(OnScreenEvent ev, std::function<void()> cb, const std::type_info& screenType) {
+kit::Disposable UIFrame::AddEventForScreen(OnScreenEvent ev, std::function<void()> cb,
+                                           const std::type_info& screenType) {
     State& state = **_state;
     const int index = static_cast<int>(ev);
     if (!state.specificEventsReady) {

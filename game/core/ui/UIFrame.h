@@ -8,10 +8,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Transient.h"
-#include "kit/core/Disposable.h"
+#include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/LayerType.h"
 #include "game/core/ui/OnScreenEvent.h"
-#include "game/core/ui/LayerInfo.h"
+#include "kit/core/Disposable.h"
 
 namespace engine {
 class Canvas;
@@ -59,36 +59,21 @@ public:
     // A null layer does nothing.
     void AddScreenInfo(UILayer* layer, const ScreenInfo& screenInfo);
     void RemoveScreenInfo(const std::type_info& screenType);
-    template <class T>
-    void RemoveScreenInfo() {
-        RemoveScreenInfo(typeid(T));
-    }
+    template <class T> void RemoveScreenInfo() { RemoveScreenInfo(typeid(T)); }
 
     UILayer* GetLayerByName(const std::string& name) const;
     UILayer* GetLayerByScreenType(const std::type_info& screenType) const;
-    template <class T>
-    UILayer* GetLayerByScreenType() const {
-        return GetLayerByScreenType(typeid(T));
-    }
+    template <class T> UILayer* GetLayerByScreenType() const { return GetLayerByScreenType(typeid(T)); }
     // Creation order.
     std::vector<UILayer*> GetAllLayers() const;
 
     // The instance, whatever its state; null without a registration or an instance.
     UIScreenBase* GetScreen(const std::type_info& screenType) const;
-    template <class T>
-    T* GetScreen() const {
-        return dynamic_cast<T*>(GetScreen(typeid(T)));
-    }
+    template <class T> T* GetScreen() const { return dynamic_cast<T*>(GetScreen(typeid(T))); }
     // Opening, Opened or Closing.
     bool IsOpen(const std::type_info& screenType) const;
-    template <class T>
-    bool IsOpen() const {
-        return IsOpen(typeid(T));
-    }
-    template <class T>
-    bool IsVisible() const {
-        return IsOpen(typeid(T));
-    }
+    template <class T> bool IsOpen() const { return IsOpen(typeid(T)); }
+    template <class T> bool IsVisible() const { return IsOpen(typeid(T)); }
 
     engine::Canvas* MainCanvas() const;
     engine::Component* UICamera() const;
@@ -96,15 +81,11 @@ public:
 
     // A class no layer has registered: nothing, null.
     UIScreenBase* Open(const std::type_info& screenType, std::shared_ptr<ScreenPropertiesBase> properties = nullptr);
-    template <class T>
-    T* Open(std::shared_ptr<ScreenPropertiesBase> properties = nullptr) {
+    template <class T> T* Open(std::shared_ptr<ScreenPropertiesBase> properties = nullptr) {
         return dynamic_cast<T*>(Open(typeid(T), std::move(properties)));
     }
     void Close(const std::type_info& screenType);
-    template <class T>
-    void Close() {
-        Close(typeid(T));
-    }
+    template <class T> void Close() { Close(typeid(T)); }
 
     void RequestUIInteractionBlock(const void* requestor);
     void RequestUIInteractionUnblock(const void* requestor);
@@ -118,8 +99,7 @@ public:
     // One event of one concrete class. Only after Initialize (logged before).
     [[nodiscard]] kit::Disposable AddEventForScreen(OnScreenEvent ev, std::function<void()> cb,
                                                     const std::type_info& screenType);
-    template <class T>
-    [[nodiscard]] kit::Disposable AddEventForScreen(OnScreenEvent ev, std::function<void()> cb) {
+    template <class T> [[nodiscard]] kit::Disposable AddEventForScreen(OnScreenEvent ev, std::function<void()> cb) {
         return AddEventForScreen(ev, std::move(cb), typeid(T));
     }
 

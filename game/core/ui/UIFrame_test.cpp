@@ -40,7 +40,9 @@ void Note(const std::string& line) {
     }
 }
 
-std::string InputState() { return g_frame && g_frame->IsInteractable() ? "input on" : "input off"; }
+std::string InputState() {
+    return g_frame && g_frame->IsInteractable() ? "input on" : "input off";
+}
 
 struct TitleProps : ScreenPropertiesBase {
     std::string title;
@@ -74,8 +76,7 @@ private:
 };
 
 // Writes every hook with the state the frame is in at that moment.
-template <class Props>
-class RecordingScreen : public UIScreen<Props> {
+template <class Props> class RecordingScreen : public UIScreen<Props> {
 public:
     virtual const char* Name() const = 0;
 
@@ -118,8 +119,7 @@ public:
     const char* Name() const override { return "Menu"; }
     ScreenType GetScreenType() const override { return ScreenType::Panel; }
 };
-template <int Order>
-class OrderedPanel final : public RecordingScreen<ScreenPropertiesBase> {
+template <int Order> class OrderedPanel final : public RecordingScreen<ScreenPropertiesBase> {
 public:
     const char* Name() const override { return "Ordered"; }
     ScreenType GetScreenType() const override { return ScreenType::Panel; }
@@ -140,8 +140,7 @@ struct FrameRig {
         g_frame = nullptr;
     }
 
-    template <class TScreen>
-    engine::GameObject* Template(const std::string& name, bool held = false) {
+    template <class TScreen> engine::GameObject* Template(const std::string& name, bool held = false) {
         engine.Prefabs().Register(name, [held](engine::GameObject& root) {
             root.AddComponent<engine::RectTransform>();
             auto* screen = root.AddComponent<TScreen>();
@@ -193,8 +192,8 @@ struct FrameRig {
         std::vector<kit::Disposable> tokens;
         for (int i = 0; i < MaxScreenEvents; ++i) {
             const auto ev = static_cast<OnScreenEvent>(i);
-            tokens.push_back(frame->AddEventForScreen(ev, [ev] { Note(std::string("class:") + OnScreenEventName(ev)); },
-                                                      type));
+            tokens.push_back(frame->AddEventForScreen(
+                ev, [ev] { Note(std::string("class:") + OnScreenEventName(ev)); }, type));
             tokens.push_back(frame->AddEventForAllScreens(ev, [ev](UIScreenBase& screen) {
                 Note(std::string("all:") + OnScreenEventName(ev) + " " + screen.gameObject()->name());
             }));
@@ -215,8 +214,12 @@ PopupBackgroundBlocker* TopBlocker(UILayer& layer) {
     return top;
 }
 
-int SiblingIndex(UIScreenBase* screen) { return screen->transform()->GetSiblingIndex(); }
-int LastIndex(UILayer& layer) { return layer.transform()->childCount() - 1; }
+int SiblingIndex(UIScreenBase* screen) {
+    return screen->transform()->GetSiblingIndex();
+}
+int LastIndex(UILayer& layer) {
+    return layer.transform()->childCount() - 1;
+}
 
 TEST(UIFramePopup, OpenAndCloseRunInTheirOrderWithEventsBlockerAndInputBlock) {
     FrameRig rig;
@@ -233,9 +236,9 @@ TEST(UIFramePopup, OpenAndCloseRunInTheirOrderWithEventsBlockerAndInputBlock) {
     props->OnClosed = [] { Note("props.OnClosed"); };
     auto* shop = frame.Open<ShopPopup>(props);
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(rig.Take(), (Journal{"class:Created", "all:Created ShopPopup(Clone)", "Shop.OnCreated", "class:Opening", "all:Opening ShopPopup(Clone)",
-                                   "Shop.OnOpening input off props=Offer active", "transition.Abort",
-                                   "transition.AnimateOpen"}));
+    EXPECT_EQ(rig.Take(), (Journal{"class:Created", "all:Created ShopPopup(Clone)", "Shop.OnCreated", "class:Opening",
+                                   "all:Opening ShopPopup(Clone)", "Shop.OnOpening input off props=Offer active",
+                                   "transition.Abort", "transition.AnimateOpen"}));
     // Shown after the screen's open started, and the screen moved above it.
     PopupBackgroundBlocker* blocker = TopBlocker(layer);
     ASSERT_NE(blocker, nullptr);
@@ -261,8 +264,8 @@ TEST(UIFramePopup, OpenAndCloseRunInTheirOrderWithEventsBlockerAndInputBlock) {
     EXPECT_TRUE(frame.IsOpen<ShopPopup>()); // still Closing
 
     static_cast<HeldTransition*>(shop->transition.Get())->End();
-    EXPECT_EQ(rig.Take(), (Journal{"class:Closed", "all:Closed ShopPopup(Clone)", "Shop.OnClosed inactive",
-                                   "props.OnClosed"}));
+    EXPECT_EQ(rig.Take(),
+              (Journal{"class:Closed", "all:Closed ShopPopup(Clone)", "Shop.OnClosed inactive", "props.OnClosed"}));
     EXPECT_EQ(SiblingIndex(shop), 0); // to the bottom of its layer
     EXPECT_EQ(shop->GetState(), ScreenState::Closed);
     EXPECT_TRUE(frame.IsInteractable());
@@ -270,7 +273,8 @@ TEST(UIFramePopup, OpenAndCloseRunInTheirOrderWithEventsBlockerAndInputBlock) {
 
 TEST(UIFramePopup, BlockerFadesInOverPointThreeSecondsAndOutAfterPointOneSecond) {
     FrameRig rig;
-    rig.AddLayer("PopupLayer", LayerType::Popup).Screens.push_back(FrameRig::Info(rig.Template<RankPopup>("RankPopup")));
+    rig.AddLayer("PopupLayer", LayerType::Popup)
+        .Screens.push_back(FrameRig::Info(rig.Template<RankPopup>("RankPopup")));
     UIFrame& frame = rig.Build();
     UILayer& layer = *frame.GetLayerByName("PopupLayer");
     ASSERT_EQ(layer.BlockerPool()->PooledCount(), 1u); // one made with the layer
@@ -339,7 +343,8 @@ TEST(UIFramePopup, ClosingTheLowerOfTwoPopupsFadesTheBlockerShownLast) {
 
 TEST(UIFrameOpen, ASecondOpenOfAScreenThatIsNotClosedIsRefused) {
     FrameRig rig;
-    rig.AddLayer("PopupLayer", LayerType::Popup).Screens.push_back(FrameRig::Info(rig.Template<ShopPopup>("ShopPopup", true)));
+    rig.AddLayer("PopupLayer", LayerType::Popup)
+        .Screens.push_back(FrameRig::Info(rig.Template<ShopPopup>("ShopPopup", true)));
     UIFrame& frame = rig.Build();
     const std::string expected =
         "[UIFrame] Screen is not in 'Closed' state, can not open: " + ScreenTypeFullName(typeid(ShopPopup));
@@ -372,7 +377,8 @@ TEST(UIFrameOpen, ASecondOpenOfAScreenThatIsNotClosedIsRefused) {
 
 TEST(UIFrameOpen, ClosingDuringTheOpeningTransitionFinishesTheOpeningFirst) {
     FrameRig rig;
-    rig.AddLayer("PopupLayer", LayerType::Popup).Screens.push_back(FrameRig::Info(rig.Template<ShopPopup>("ShopPopup", true)));
+    rig.AddLayer("PopupLayer", LayerType::Popup)
+        .Screens.push_back(FrameRig::Info(rig.Template<ShopPopup>("ShopPopup", true)));
     UIFrame& frame = rig.Build();
     auto props = std::make_shared<TitleProps>();
     props->OnOpened = [] { Note("props.OnOpened " + InputState()); };
@@ -392,7 +398,8 @@ TEST(UIFrameOpen, ClosingDuringTheOpeningTransitionFinishesTheOpeningFirst) {
 
 TEST(UIFrameOpen, PropertiesOfAnotherClassAreRefusedWithoutLeavingInputBlocked) {
     FrameRig rig;
-    rig.AddLayer("PopupLayer", LayerType::Popup).Screens.push_back(FrameRig::Info(rig.Template<ShopPopup>("ShopPopup")));
+    rig.AddLayer("PopupLayer", LayerType::Popup)
+        .Screens.push_back(FrameRig::Info(rig.Template<ShopPopup>("ShopPopup")));
     UIFrame& frame = rig.Build();
     UILayer& layer = *frame.GetLayerByName("PopupLayer");
     rig.Take();
@@ -414,7 +421,8 @@ TEST(UIFrameOpen, PropertiesOfAnotherClassAreRefusedWithoutLeavingInputBlocked) 
 
 TEST(UIFrameOpen, WithoutPropertiesTheScreenKeepsThoseOfItsPreviousOpen) {
     FrameRig rig;
-    rig.AddLayer("PopupLayer", LayerType::Popup).Screens.push_back(FrameRig::Info(rig.Template<ShopPopup>("ShopPopup")));
+    rig.AddLayer("PopupLayer", LayerType::Popup)
+        .Screens.push_back(FrameRig::Info(rig.Template<ShopPopup>("ShopPopup")));
     UIFrame& frame = rig.Build();
     int closedCalls = 0;
     auto props = std::make_shared<TitleProps>();
@@ -467,9 +475,9 @@ TEST(UIFrameInput, ABlockHeldTwiceByOneRequestorIsReleasedByOneRelease) {
         bool interactable;
     };
     const Step steps[] = {
-        {true, &flow, false},  {true, &flow, false},  {false, &flow, true},   // twice, once
-        {true, &flow, false},  {true, &queue, false}, {false, &flow, false},  // another holder keeps it
-        {false, &flow, false}, {false, &queue, true}, {false, &queue, true},  // releasing again is nothing
+        {true, &flow, false},  {true, &flow, false},  {false, &flow, true},  // twice, once
+        {true, &flow, false},  {true, &queue, false}, {false, &flow, false}, // another holder keeps it
+        {false, &flow, false}, {false, &queue, true}, {false, &queue, true}, // releasing again is nothing
     };
     for (size_t i = 0; i < std::size(steps); ++i) {
         const Step& s = steps[i];
@@ -506,8 +514,8 @@ TEST(UIFrameBackKey, ClosesOnlyTheTopmostPopupOfTheTopmostPopupLayerThatShowsOne
              f.Open<RankPopup>();
          },
          false, true, true, false},
-        {"an upper popup layer with nothing open is passed over",
-         [](UIFrame& f, int&) { f.Open<ShopPopup>(); }, false, false, false, false},
+        {"an upper popup layer with nothing open is passed over", [](UIFrame& f, int&) { f.Open<ShopPopup>(); }, false,
+         false, false, false},
         {"an upper popup layer's screen hides the lower layer's",
          [](UIFrame& f, int&) {
              f.Open<ShopPopup>();
@@ -558,7 +566,9 @@ struct OrderCase {
 
 TEST(UIFrameLayers, CustomOrdersPlaceAnOpenedPanelAmongTheOthers) {
     const OrderCase cases[] = {
-        {"under a topmost screen of order 0, order 3 becomes the topmost child", {3, 0}, {"Order0(Clone)", "Order3(Clone)"}},
+        {"under a topmost screen of order 0, order 3 becomes the topmost child",
+         {3, 0},
+         {"Order0(Clone)", "Order3(Clone)"}},
         {"under a topmost 5 covering a 1, order 3 lands between the two",
          {3, 1, 5},
          {"Order1(Clone)", "Order3(Clone)", "Order5(Clone)"}},
@@ -618,7 +628,8 @@ TEST(UIFrameLayers, AnAddedLayerTakesThePlaceOfTheLayerItGoesBelow) {
 TEST(UIFrameRegistration, BadRecordsAreSkippedWithOneErrorEach) {
     FrameRig rig;
     engine::GameObject* plain = nullptr;
-    rig.engine.Prefabs().Register("PlainObject", [](engine::GameObject& root) { root.AddComponent<engine::RectTransform>(); });
+    rig.engine.Prefabs().Register("PlainObject",
+                                  [](engine::GameObject& root) { root.AddComponent<engine::RectTransform>(); });
     plain = rig.engine.Prefabs().Get("PlainObject");
     LayerInfo& popups = rig.AddLayer("PopupLayer", LayerType::Popup);
     popups.Screens.push_back(ScreenInfo{});
@@ -665,7 +676,8 @@ TEST(UIFrameRegistration, AClassRegisteredInTwoLayersFailsTheInitialisation) {
 
 TEST(UIFrameEvents, PerClassListenersNeedTheInitialisedFrameAndRunBeforeAllScreenListeners) {
     FrameRig rig;
-    rig.AddLayer("PopupLayer", LayerType::Popup).Screens.push_back(FrameRig::Info(rig.Template<RankPopup>("RankPopup")));
+    rig.AddLayer("PopupLayer", LayerType::Popup)
+        .Screens.push_back(FrameRig::Info(rig.Template<RankPopup>("RankPopup")));
     UIFrame* frame = rig.settings.BuildUIFrame();
     {
         kit::LogCapture log;
@@ -690,8 +702,10 @@ TEST(UIFrameEvents, PerClassListenersNeedTheInitialisedFrameAndRunBeforeAllScree
 
 TEST(UIFrameDump, TheUiTreeShowsTheOpenLayersAndScreens) {
     FrameRig rig;
-    rig.AddLayer("PanelLayer", LayerType::Panel).Screens.push_back(FrameRig::Info(rig.Template<MenuPanel>("MenuPanel")));
-    rig.AddLayer("PopupLayer", LayerType::Popup).Screens.push_back(FrameRig::Info(rig.Template<ShopPopup>("ShopPopup", true)));
+    rig.AddLayer("PanelLayer", LayerType::Panel)
+        .Screens.push_back(FrameRig::Info(rig.Template<MenuPanel>("MenuPanel")));
+    rig.AddLayer("PopupLayer", LayerType::Popup)
+        .Screens.push_back(FrameRig::Info(rig.Template<ShopPopup>("ShopPopup", true)));
     UIFrame& frame = rig.Build();
     frame.Open<MenuPanel>();
     frame.Open<ShopPopup>();

@@ -19,7 +19,9 @@ namespace Lumarth::UIFramework {
 namespace {
 constexpr const char* Tag = "UIFrame";
 
-void LogError(const std::string& message) { Game::Core::GameLog::LogError(Tag, message); }
+void LogError(const std::string& message) {
+    Game::Core::GameLog::LogError(Tag, message);
+}
 } // namespace
 
 struct UILayer::Entry {
@@ -41,8 +43,12 @@ struct UILayer::State {
     engine::Event<UILayer, const void*> requestUnblock;
 };
 
-UILayer::UILayer() { *_state = std::make_unique<State>(); }
-UILayer::UILayer(const UILayer& other) : engine::MonoBehaviour(other) { *_state = std::make_unique<State>(); }
+UILayer::UILayer() {
+    *_state = std::make_unique<State>();
+}
+UILayer::UILayer(const UILayer& other) : engine::MonoBehaviour(other) {
+    *_state = std::make_unique<State>();
+}
 UILayer::~UILayer() = default;
 
 void UILayer::InitializeLayer(UIFrame& frame, LayerInfo layerInfo) {
@@ -69,8 +75,8 @@ bool UILayer::AddScreenInfo(const ScreenInfo& screenInfo) {
     }
     auto* screen = templateObject->GetComponent<UIScreenBase>();
     if (!screen) {
-        LogError("UIScreenBase component not found on " + templateObject->name() + " in layer " +
-                 state.layerInfo.Name + ".");
+        LogError("UIScreenBase component not found on " + templateObject->name() + " in layer " + state.layerInfo.Name +
+                 ".");
         return false;
     }
     const std::type_info& type = typeid(*screen);
@@ -87,8 +93,9 @@ bool UILayer::AddScreenInfo(const ScreenInfo& screenInfo) {
 
 bool UILayer::RemoveScreenInfo(const std::type_info& screenType) {
     State& state = **_state;
-    auto it = std::find_if(state.entries.begin(), state.entries.end(),
-                           [&](const std::unique_ptr<Entry>& entry) { return entry->type == std::type_index(screenType); });
+    auto it = std::find_if(state.entries.begin(), state.entries.end(), [&](const std::unique_ptr<Entry>& entry) {
+        return entry->type == std::type_index(screenType);
+    });
     if (it == state.entries.end()) {
         return false;
     }
@@ -216,8 +223,7 @@ void UILayer::CloseScreen(const std::type_info& screenType) {
     Entry* entry = Find(screenType);
     UIScreenBase* screen = entry ? entry->instance.Get() : nullptr;
     if (!screen) {
-        LogError("Screen is not instantiated, can not close: " +
-                 ScreenTypeFullName(screenType));
+        LogError("Screen is not instantiated, can not close: " + ScreenTypeFullName(screenType));
         return;
     }
     if (screen->GetState() == ScreenState::Closing || screen->GetState() == ScreenState::Closed) {
@@ -283,10 +289,16 @@ void UILayer::HandleScreenOrder(UIScreenBase& screen) {
     own->SetSiblingIndex(index);
 }
 
-void UILayer::OnCloseRequestedByScreen(const std::type_info& screenType) { CloseScreen(screenType); }
+void UILayer::OnCloseRequestedByScreen(const std::type_info& screenType) {
+    CloseScreen(screenType);
+}
 
-void UILayer::RequestBlock(const void* requestor) { (*_state)->requestBlock.Raise(requestor); }
-void UILayer::RequestUnblock(const void* requestor) { (*_state)->requestUnblock.Raise(requestor); }
+void UILayer::RequestBlock(const void* requestor) {
+    (*_state)->requestBlock.Raise(requestor);
+}
+void UILayer::RequestUnblock(const void* requestor) {
+    (*_state)->requestUnblock.Raise(requestor);
+}
 
 kit::Disposable UILayer::SubscribeInteractionRequests(std::function<void(const void*)> block,
                                                       std::function<void(const void*)> unblock) {
@@ -298,7 +310,9 @@ kit::Disposable UILayer::SubscribeInteractionRequests(std::function<void(const v
     });
 }
 
-bool UILayer::HasRegistration(const std::type_info& screenType) const { return Find(screenType) != nullptr; }
+bool UILayer::HasRegistration(const std::type_info& screenType) const {
+    return Find(screenType) != nullptr;
+}
 
 UIScreenBase* UILayer::GetScreen(const std::type_info& screenType) const {
     Entry* entry = Find(screenType);
@@ -316,7 +330,9 @@ std::vector<UIScreenBase*> UILayer::GetVisibleScreens() const {
     return visible;
 }
 
-bool UILayer::IsAnyScreenVisible() const { return !GetVisibleScreens().empty(); }
+bool UILayer::IsAnyScreenVisible() const {
+    return !GetVisibleScreens().empty();
+}
 
 std::vector<UIScreenBase*> UILayer::GetAllScreens() const {
     std::vector<UIScreenBase*> screens;
@@ -348,14 +364,18 @@ std::vector<const std::type_info*> UILayer::GetRegisteredTypes() const {
     return types;
 }
 
-const LayerInfo& UILayer::GetLayerInfo() const { return (*_state)->layerInfo; }
+const LayerInfo& UILayer::GetLayerInfo() const {
+    return (*_state)->layerInfo;
+}
 
 const ScreenInfo* UILayer::GetScreenInfo(const std::type_info& screenType) const {
     Entry* entry = Find(screenType);
     return entry ? &entry->info : nullptr;
 }
 
-PopupBackgroundBlockerPool* UILayer::BlockerPool() const { return (*_state)->blockerPool.get(); }
+PopupBackgroundBlockerPool* UILayer::BlockerPool() const {
+    return (*_state)->blockerPool.get();
+}
 
 void UILayer::DescribeForDump(std::string& out) const {
     out += " [Layer ";

@@ -17,8 +17,7 @@ namespace Lumarth::UIFramework {
 // IScreen for the rest of the game to name it by, and register its template
 // in a layer of the settings. Wire the screen's own close buttons to
 // UI_Close().
-template <class T = ScreenPropertiesBase>
-class UIScreen : public UIScreenBase {
+template <class T = ScreenPropertiesBase> class UIScreen : public UIScreenBase {
     static_assert(std::is_base_of_v<ScreenPropertiesBase, T>, "screen properties derive from ScreenPropertiesBase");
 
 public:
@@ -31,7 +30,8 @@ public:
 
     // Properties of another class are refused (logged): nothing starts. None
     // keeps the previous properties.
-    bool Open(std::shared_ptr<ScreenPropertiesBase> props, std::function<void()> onTransitionCompleteCallback) override {
+    bool Open(std::shared_ptr<ScreenPropertiesBase> props,
+              std::function<void()> onTransitionCompleteCallback) override {
         if (props) {
             std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(props);
             if (!typed) {

@@ -47,7 +47,8 @@ void UIScreenBase::LogPropertiesRefused(const std::type_info& given, const std::
 bool UIScreenBase::BeginOpen(const std::shared_ptr<ScreenPropertiesBase>& passed,
                              std::function<void()> onTransitionComplete) {
     if (_screenState != ScreenState::Closed) {
-        Game::Core::GameLog::LogWarning(Tag, "Screen is already visible, can not open: " + ScreenTypeFullName(typeid(*this)));
+        Game::Core::GameLog::LogWarning(Tag, "Screen is already visible, can not open: " +
+                                                 ScreenTypeFullName(typeid(*this)));
         return false;
     }
     gameObject()->SetActive(true);
@@ -75,7 +76,8 @@ bool UIScreenBase::BeginOpen(const std::shared_ptr<ScreenPropertiesBase>& passed
 
 void UIScreenBase::BeginClose(std::function<void()> onTransitionComplete) {
     if (_screenState == ScreenState::Closing || _screenState == ScreenState::Closed) {
-        Game::Core::GameLog::LogWarning(Tag, "Screen is not visible, can not close: " + ScreenTypeFullName(typeid(*this)));
+        Game::Core::GameLog::LogWarning(Tag,
+                                        "Screen is not visible, can not close: " + ScreenTypeFullName(typeid(*this)));
         return;
     }
     _screenState = ScreenState::Closing;

@@ -51,7 +51,8 @@ public:
     // Starts an open; the callback runs when it has finished. Returns false,
     // and nothing has started, when the screen refused (properties of another
     // class, or not Closed).
-    virtual bool Open(std::shared_ptr<ScreenPropertiesBase> props, std::function<void()> onTransitionCompleteCallback) = 0;
+    virtual bool Open(std::shared_ptr<ScreenPropertiesBase> props,
+                      std::function<void()> onTransitionCompleteCallback) = 0;
     virtual void Close(std::function<void()> onTransitionCompleteCallback) = 0;
     ScreenState GetState() const override { return _screenState; }
 

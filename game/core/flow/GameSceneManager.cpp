@@ -5,7 +5,7 @@
 
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/startup/PellanKeltaInitWrapper.h"
+#include "game/data/config/ConfigManager.h"
 #include "kit/tasks/Waits.h"
 
 namespace Game::Core {
@@ -130,7 +130,7 @@ SceneType GameSceneManager::GetActiveSceneFromManager() const {
     return SceneType::Loader;
 }
 
-void GameSceneManager::OnInitFinishedFor(PellanKeltaInitWrapper&) {
+void GameSceneManager::OnInitFinishedFor(Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager&) {
     _activeScene.SetValue(GetActiveSceneFromManager());
     _initFinished = true;
 }

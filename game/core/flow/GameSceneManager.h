@@ -17,17 +17,14 @@ class AsyncOperation;
 
 namespace Game::Core {
 
-class PellanKeltaInitWrapper;
-
 // The game's six scenes by SceneType. Scenes are loaded additively and stay
 // loaded once activated (only the 4X scene is ever unloaded); each scene's
 // SceneController shows and hides its objects when the game flow announces a
 // change with SceneChangedSignal. ActiveScene is the scene that is current.
 //
-// Its start-up finishes with the configuration's. Until the configuration
-// service exists the publisher SDK's start-up stands in as the source it
-// listens for (the configuration follows the SDK by one frame).
-class GameSceneManager final : public IRequireInit, public IInitializableAfter<PellanKeltaInitWrapper> {
+// Its start-up finishes one frame after the configuration's, when it takes
+// the engine's active scene.
+class GameSceneManager final : public IRequireInit, public IInitializableAfterConfig {
 public:
     // One engine scene and what is pending on it.
     class GameScene {
@@ -82,7 +79,7 @@ public:
     const std::vector<GameScene>& Scenes() const { return _scenes; }
 
     bool InitFinished() const override { return _initFinished; }
-    void OnInitFinishedFor(PellanKeltaInitWrapper& source) override;
+    void OnInitFinishedFor(Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager& source) override;
 
 private:
     std::vector<GameScene> _scenes;

@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSystem.h"
-#include "game/core/startup/PellanKeltaInitWrapper.h"
+#include "game/data/config/ConfigManager.h"
 
 namespace Game::Core {
 namespace {
@@ -161,7 +161,7 @@ TEST(GameSceneManager, UnknownScenesAndUnknownTypes) {
 TEST(GameSceneManager, ItsStartUpTakesTheEnginesActiveScene) {
     ScenesRig rig;
     engine::SceneManager::LoadScene("Fleet", LoadSceneMode::Single);
-    PellanKeltaInitWrapper source;
+    Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager source;
     rig.manager.OnInitFinishedFor(source);
     EXPECT_TRUE(rig.manager.InitFinished());
     EXPECT_EQ(rig.manager.ActiveScene().Value(), SceneType::Fleet);

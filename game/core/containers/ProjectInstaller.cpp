@@ -21,6 +21,7 @@
 #include "game/core/ui/UISettings.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/switches/SrDebugHandler.h"
+#include "game/modes/fourx/FourXSignals.h"
 #include "game/online/ITimeProvider.h"
 #include "game/online/analytics/PKAnalytics.h"
 #include "game/online/time/DeviceTimeProvider.h"
@@ -31,6 +32,7 @@
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBusInstaller.h"
+#include "kit/signals/SignalDeclarations.h"
 
 namespace Game::Core {
 namespace {
@@ -97,7 +99,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 37 FourXAnalytics: interfaces and self, single, on use
     // 38 ActionQueue: interfaces and self, single, at once
     // 39 FuelController: interfaces and self, single, at once
-    // 40 declare FourXModeFuelSpendRequestSignal
+    kit::DeclareSignal<FourX::FourXModeFuelSpendRequestSignal>(container); // 40
     // 41 FourXMissionHandlerWrapper: interfaces and self, single, at once
     // 42 BlueprintDataSnOverrideHandler: interfaces and self, single, at once
     // 43 InputProviderHandler: interfaces and self, single, at once

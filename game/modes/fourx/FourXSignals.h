@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+
 #include "game/core/flow/IMissionStartRequest.h"
 #include "game/core/flow/MissionGameplayType.h"
 #include "game/core/flow/SceneType.h"
+#include "game/online/analytics/AnalyticsPlacement.h"
 
 namespace Game::FourX {
 
@@ -33,5 +37,16 @@ private:
 
 // The map asks the game flow to close the 4X mode.
 struct FourXModeUnloadSignal {};
+
+// Spends map fuel; declared by the project installer, heard by the fuel
+// controller.
+struct FourXModeFuelSpendRequestSignal {
+    int32_t SpendAmount = 0;
+    Pellan::PellanKeltaIntegration::AnalyticsPlacement Placement;
+
+    FourXModeFuelSpendRequestSignal() = default;
+    FourXModeFuelSpendRequestSignal(int32_t spendAmount, Pellan::PellanKeltaIntegration::AnalyticsPlacement placement)
+        : SpendAmount(spendAmount), Placement(std::move(placement)) {}
+};
 
 } // namespace Game::FourX

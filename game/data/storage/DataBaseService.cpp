@@ -1,6 +1,7 @@
 #include "game/data/storage/DataBaseService.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "game/data/storage/DBUtils.h"
@@ -128,7 +129,16 @@ float DataBaseService::GetFloat(std::string_view key, float defaultValue) {
     static const std::string sql = SelectSql(Row::FloatValue);
     auto query = Db().Prepare(sql);
     query.Bind(1, key);
-    return query.Step() ? static_cast<float>(query.Double(0)) : defaultValue;
+    if (!query.Step()) {
+        return defaultValue;
+    }
+    // A double beyond the float range (only a foreign writer stores one) reads
+    // as infinity rather than as an undefined conversion.
+    double value = query.Double(0);
+    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
+        return value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(value);
 }
 
 bool DataBaseService::GetBool(std::string_view key, bool defaultValue) {
@@ -155,7 +165,7 @@ std::vector<std::uint8_t> DataBaseService::GetBlob(std::string_view key, std::ve
 template <class Bind>
 void DataBaseService::SetColumn(std::string_view key, const std::string& updateSql, const Bind& bind) {
     SqlCipherConnection& db = Db();
-    // One transaction: the row and its value reach the disk together, in one sync.
+    // One transaction: the row and its value are committed together.
     SqlCipherTransaction transaction(db);
     auto insert = db.Prepare(InsertKeySql());
     insert.Bind(1, key).Run();

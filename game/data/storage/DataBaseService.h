@@ -30,8 +30,8 @@ struct DataBaseSettings {
 // The player's encrypted key-value database ("InGame/db_prefs_V1.1.0.0.sqlite"
 // under the persistent data folder). Each key has an int, a float, a bool, a
 // string and bytes of its own, read and written independently; every call
-// goes to the file, nothing is cached, and every set is on the disk when it
-// returns.
+// goes to the file, nothing is cached, and every set is committed when it
+// returns (a crash of the game never loses it).
 //
 // Keys and values only ever travel as bound parameters. Calls before Init,
 // after disposal, or when the file could not be opened throw SqlCipherError.

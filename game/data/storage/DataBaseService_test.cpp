@@ -211,7 +211,8 @@ TEST_F(DataBaseServiceTest, AFileKeyedWithTheBuiltInPassPhraseOpensWithTheDefaul
         old.Execute("CREATE TABLE \"PlayerPrefsData\" (\"Key\" varchar primary key not null, \"InValue\" integer not "
                     "null, \"BoolValue\" integer not null, \"StringValue\" varchar, \"FloatValue\" float not null, "
                     "\"BlobValue\" blob)");
-        old.Execute("INSERT INTO PlayerPrefsData VALUES ('PointsAll', 300, 1, 'text', 0.5, NULL)");
+        old.Execute("INSERT INTO PlayerPrefsData VALUES ('PointsAll', 300, 1, 'text', 0.5, NULL), "
+                    "('huge', 0, 0, NULL, 1e300, NULL)");
     }
     DataBaseService& db = Start();
     EXPECT_FALSE(db.CreatedAtThisStart());
@@ -219,6 +220,7 @@ TEST_F(DataBaseServiceTest, AFileKeyedWithTheBuiltInPassPhraseOpensWithTheDefaul
     EXPECT_EQ(db.GetInt("PointsAll"), 300);
     EXPECT_TRUE(db.GetBool("PointsAll"));
     EXPECT_EQ(db.GetFloat("PointsAll"), 0.5f);
+    EXPECT_EQ(db.GetFloat("huge"), std::numeric_limits<float>::infinity());
     db.SetInt("GoldCurrency", 4);
     EXPECT_EQ(db.GetInt("GoldCurrency"), 4);
     EXPECT_EQ(db.GetString("GoldCurrency", "none"), "none");

@@ -54,6 +54,13 @@ void SqlCipherConnection::Open(const std::string& path, std::string_view passPhr
         }
         SqlCipherStatement probe(_db, "SELECT count(*) FROM sqlite_master");
         probe.Run();
+        // Write-ahead logging with normal syncing: a commit costs no sync of
+        // its own (about 50 us instead of 10 ms, which a set during a frame
+        // would feel), and neither a crash of the game nor a power cut can
+        // damage the file; a power cut can lose the last commits. Set only
+        // once the pass phrase is proven, so a foreign file stays untouched.
+        Execute("PRAGMA journal_mode = WAL");
+        Execute("PRAGMA synchronous = NORMAL");
     } catch (...) {
         Close();
         throw;
@@ -90,6 +97,10 @@ SqlCipherStatement SqlCipherConnection::Prepare(std::string_view sql) {
 std::string SqlCipherConnection::LibraryVersion() {
     auto query = Prepare("SELECT sqlite_version()");
     return query.Step() ? query.Text(0) : std::string();
+}
+
+void SqlCipherConnection::Checkpoint() {
+    Execute("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 std::string SqlCipherConnection::CipherVersion() {

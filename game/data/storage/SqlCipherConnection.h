@@ -9,8 +9,9 @@ struct sqlite3;
 
 namespace Pellan::Morsk::DB {
 
-// An encrypted SQLite file held open. Move-only; closing (or destruction)
-// releases the file. Failures throw SqlCipherError.
+// An encrypted SQLite file held open, in write-ahead-log mode. Move-only;
+// closing (or destruction) releases the file, and the last connection to
+// close folds the log back into it. Failures throw SqlCipherError.
 class SqlCipherConnection {
 public:
     SqlCipherConnection() = default;
@@ -34,6 +35,10 @@ public:
     // For fixed SQL without values (schema, transactions); may hold several statements.
     void Execute(std::string_view sql);
     SqlCipherStatement Prepare(std::string_view sql);
+
+    // Moves every commit from the write-ahead log into the file itself, so a
+    // copy of the file alone holds everything.
+    void Checkpoint();
 
     // The SQLite version the file is served by ("3.15.2"), and the cipher's.
     std::string LibraryVersion();

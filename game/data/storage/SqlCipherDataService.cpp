@@ -203,7 +203,19 @@ bool SqlCipherDataService::BackupDatabase(std::string_view backupName) {
     if (!folder.empty()) {
         fs::create_directories(folder, ec);
     }
-    // Every write commits at once, so between calls the file on the disk is whole.
+    if (IsConnectionOpen()) {
+        try {
+            _connection->Checkpoint();
+        } catch (const SqlCipherError& e) {
+            kit::Log::Error("Database file '" + _path + "' cannot be backed up (" + e.what() + ")");
+            return false;
+        }
+    } else if (PathTaken(_path + "-wal")) {
+        // Commits of an earlier run still wait in the log; a copy of the file
+        // alone would miss them.
+        kit::Log::Error("Database file '" + _path + "' cannot be backed up while closed: its log holds unsaved commits");
+        return false;
+    }
     std::string error;
     if (!CopyThroughTemporary(_path, target, error)) {
         kit::Log::Error("Database file '" + _path + "' cannot be backed up to '" + target + "' (" + error + ")");
@@ -221,6 +233,14 @@ bool SqlCipherDataService::RestoreDatabaseFromBackup(std::string_view backupName
     }
     bool wasOpen = IsConnectionOpen();
     Close();
+    if (PathTaken(_path + "-wal")) {
+        // Another connection holds the file; its log would be played into the copy.
+        kit::Log::Error("Database file '" + _path + "' cannot be restored while it is in use elsewhere");
+        if (wasOpen) {
+            Open();
+        }
+        return false;
+    }
     std::string error;
     bool copied = CopyThroughTemporary(source, _path, error);
     if (!copied) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/online/time/testing/LocalTimeService.h"
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
     kit::testing::TempDir dir;
+    // Stands for the game server the runner does not start yet.
+    Game::Online::testing::LocalTimeService timeService;
     RunnerOptions options;
     options.frames = 40;
     options.dataDir = dir.Path().string();
@@ -28,15 +31,21 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
         }
     }
     // The project container comes first, the loader's under it in the same
-    // frame; both managers see the SDK finish in the same frame and report
-    // all start-up finished one frame after their one-frame wait.
+    // frame; both managers see the SDK finish in the same frame, the
+    // configuration starts one frame later (nothing to download, so it
+    // finishes in that frame), its listeners hear of it a frame after the
+    // managers saw it, and all start-up is reported finished after that.
     EXPECT_EQ(startup, (std::vector<std::string>{
                            "1 Project container installed",
                            "1 Loader container installed",
                            "31 Project sees PellanKeltaInitWrapper finished",
                            "31 Loader sees PellanKeltaInitWrapper finished",
-                           "33 Project: all start-up finished",
-                           "33 Loader: all start-up finished",
+                           "32 Project: ConfigManager hears of PellanKeltaInitWrapper",
+                           "33 Project sees ConfigManager finished",
+                           "33 Loader sees ConfigManager finished",
+                           "34 Project: SrDebugHandler hears of ConfigManager",
+                           "35 Project: all start-up finished",
+                           "35 Loader: all start-up finished",
                        }));
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
     EXPECT_TRUE(log.Contains("Session ended: 40 frames"));

@@ -9,16 +9,28 @@
 #include "engine/device/PlayerPrefs.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/containers/ProjectContext.h"
+#include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IRequireInit.h"
 #include "game/core/startup/InitializablesManager.h"
 #include "game/core/startup/PellanKeltaInitWrapper.h"
-#include "game/online/DeviceClockTimeProvider.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/switches/SrDebugHandler.h"
 #include "game/online/ITimeProvider.h"
+#include "game/online/analytics/PKAnalytics.h"
+#include "game/online/time/DeviceTimeProvider.h"
+#include "game/online/time/ManualTimeProvider.h"
+#include "game/online/time/SystemTimeDebugUtil.h"
+#include "game/online/time/TrustedTime.h"
+#include "game/online/time/TrustedTimeProvider.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBusInstaller.h"
 
 namespace Game::Core {
+namespace {
+using ConfigManager = Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
+using AfterSdk = IInitializableAfter<PellanKeltaInitWrapper>;
+} // namespace
 
 // The rows of the binding table stay in their fixed order, one line each. A
 // row whose service does not exist yet is a comment in its place: replace the
@@ -34,7 +46,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // ProjectSignals::DeclareSignals(container);
 
     container.BindInterfacesAndSelfTo<InitializablesManager>().AsSingle().CopyIntoAllSubContainers(); // 1
-    // 2  ConfigManager: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<ConfigManager, IRequireInit, AfterSdk>().AsSingle().NonLazy(); // 2
     container.BindInterfacesAndSelfTo<PellanKeltaInitWrapper, IRequireInit>().AsSingle().NonLazy(); // 3
     // 4  LiveOpsInitWrapper: interfaces and self, single, at once
     // 5  LiveOpsProductConverter: interfaces and self, single, at once
@@ -53,7 +65,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 18 RewardManager: interfaces and self, single, at once
     // 19 RandomRewardHandler: interfaces and self, single, at once
     // 20 RewardableContainer: the single shipped instance of the data asset
-    // 21 SrDebugHandler: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<DevTools::SrDebugHandler, IInitializableAfterConfig>().AsSingle().NonLazy(); // 21
     // 22 XpToRankIconMap: that type only, the installer's asset, at once
     // 23 PlayerProfileManager: interfaces and self, single, at once
     // 24 CustomizeManager: interfaces and self, single, at once
@@ -103,20 +115,23 @@ void ProjectInstaller::InstallTimeProvider(kit::DiContainer& container) {
     // Release builds never read the preference: a value left behind by a
     // development build must not let a player wind the clock.
     const bool developmentBuild = engine::Application::isDebugBuild();
-    const int stored = developmentBuild ? engine::PlayerPrefs::GetInt("DebugTimeType", 0) : 0;
+    const int stored = developmentBuild ? Online::SystemTimeDebugUtil::GetTimeType() : 0;
     const Online::TimeType type = ChooseTimeType(stored, developmentBuild);
     kit::Log::Info("[SystemTime Util]: " + std::string(Online::TimeTypeName(type)) + " time will be used");
     switch (type) {
     case Online::TimeType::Manual:
-        // ManualTimeProvider arrives with the trusted clock.
+        container.BindInterfacesAndSelfTo<Online::ManualTimeProvider, Online::ITimeProvider>().AsSingle();
+        break;
     case Online::TimeType::Device:
-        // DeviceTimeProvider arrives with the trusted clock.
+        container.BindInterfacesAndSelfTo<Online::DeviceTimeProvider, Online::ITimeProvider>().AsSingle();
+        break;
     case Online::TimeType::Trusted:
-        // TrustedTimeProvider arrives with the trusted clock; until then every
-        // choice runs on the device clock.
-        container.BindInterfacesAndSelfTo<Online::DeviceClockTimeProvider, Online::ITimeProvider>().AsSingle();
+        container.BindInterfacesAndSelfTo<Online::TrustedTimeProvider, Online::ITimeProvider>().AsSingle();
         break;
     }
+    // The clock's object comes with the container, whichever provider reads
+    // it, so that its reset has run before any service asks for the time.
+    container.BindInterfacesAndSelfTo<Online::TrustedTimeObject>().AsSingle().NonLazy();
 }
 
 void ProjectInstaller::Start() {
@@ -127,7 +142,7 @@ void ProjectInstaller::Start() {
         sdk->FrameRateCounter().SetMode(backends::FrameRateCounterMode::Background);
     }
     engine::Application::SetTargetFrameRate(60);
-    // 3 PKAnalytics::ClearAnalyticsBuffer() (comes with analytics)
+    Pellan::PellanKeltaIntegration::PKAnalytics::ClearAnalyticsBuffer(); // 3
     engine::Input::SetMultiTouchEnabled(true);
 }
 

@@ -20,8 +20,8 @@ std::string DBUtils::GetDatabaseFilePath(std::string_view version, std::string_v
 
 bool DBUtils::IsDatabaseExists(std::string_view version, std::string_view signature) {
     std::error_code ec;
-    return std::filesystem::exists(
-        SqlCipherDataService::ResolvePath(GetDatabaseFilePath(version, signature), false), ec);
+    return std::filesystem::exists(SqlCipherDataService::ResolvePath(GetDatabaseFilePath(version, signature), false),
+                                   ec);
 }
 
 } // namespace Pellan::Morsk::DB

@@ -29,9 +29,9 @@ std::string Concat(std::initializer_list<std::string_view> parts) {
 // Files made by earlier versions may carry the table without column defaults,
 // so a new row names every column.
 const std::string& InsertKeySql() {
-    static const std::string sql =
-        Concat({"INSERT OR IGNORE INTO ", Row::TableName, " (", Row::Key, ", ", Row::InValue, ", ", Row::BoolValue,
-                ", ", Row::StringValue, ", ", Row::FloatValue, ", ", Row::BlobValue, ") VALUES (?, 0, 0, NULL, 0, NULL)"});
+    static const std::string sql = Concat({"INSERT OR IGNORE INTO ", Row::TableName, " (", Row::Key, ", ", Row::InValue,
+                                           ", ", Row::BoolValue, ", ", Row::StringValue, ", ", Row::FloatValue, ", ",
+                                           Row::BlobValue, ") VALUES (?, 0, 0, NULL, 0, NULL)"});
     return sql;
 }
 
@@ -99,10 +99,10 @@ void DataBaseService::Init(const std::function<void()>& onCreated) {
 void DataBaseService::RecreateTable(SqlCipherConnection& db) {
     SqlCipherTransaction transaction(db);
     db.Execute(Concat({"DROP TABLE IF EXISTS ", Row::TableName}));
-    db.Execute(Concat({"CREATE TABLE ", Row::TableName, " (", Row::Key, " TEXT PRIMARY KEY NOT NULL, ", Row::InValue,
-                       " INTEGER NOT NULL DEFAULT 0, ", Row::BoolValue, " INTEGER NOT NULL DEFAULT 0, ",
-                       Row::StringValue, " TEXT, ", Row::FloatValue, " REAL NOT NULL DEFAULT 0, ", Row::BlobValue,
-                       " BLOB)"}));
+    db.Execute(
+        Concat({"CREATE TABLE ", Row::TableName, " (", Row::Key, " TEXT PRIMARY KEY NOT NULL, ", Row::InValue,
+                " INTEGER NOT NULL DEFAULT 0, ", Row::BoolValue, " INTEGER NOT NULL DEFAULT 0, ", Row::StringValue,
+                " TEXT, ", Row::FloatValue, " REAL NOT NULL DEFAULT 0, ", Row::BlobValue, " BLOB)"}));
     transaction.Commit();
 }
 
@@ -183,7 +183,8 @@ void DataBaseService::SetInt(std::string_view key, int value) {
 void DataBaseService::SetFloat(std::string_view key, float value) {
     if (std::isnan(value)) {
         // SQLite stores NaN as NULL, which the column does not take.
-        kit::Log::Error("Database key '" + std::string(key) + "': NaN cannot be stored as a float; the old value stays");
+        kit::Log::Error("Database key '" + std::string(key) +
+                        "': NaN cannot be stored as a float; the old value stays");
         return;
     }
     static const std::string sql = UpdateSql(Row::FloatValue);

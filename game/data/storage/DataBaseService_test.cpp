@@ -97,7 +97,10 @@ TEST_F(DataBaseServiceTest, EachKindOfValueIsReadAndWrittenOnItsOwn) {
         {"float", [](DataBaseService& db) { db.SetFloat("k", 2.5f); }},
         {"bool", [](DataBaseService& db) { db.SetBool("k", true); }},
         {"string", [](DataBaseService& db) { db.SetString("k", "text"); }},
-        {"blob", [](DataBaseService& db) { db.SetBlob("k", Bytes{1, 2}); }},
+        {"blob",
+         [](DataBaseService& db) {
+             db.SetBlob("k", Bytes{1, 2});
+         }},
     };
     DataBaseService& db = Start();
     for (const Case& c : cases) {
@@ -280,7 +283,8 @@ TEST_F(DataBaseServiceTest, AnEmptyPassPhraseSettingFallsBackToTheBuiltInOne) {
     Start().SetInt("k", 3);
     kit::LogCapture log;
     DataBaseService& db = Start(DataBaseSettings{""});
-    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "The database pass phrase setting is empty; using the built-in one"));
+    EXPECT_TRUE(
+        log.Contains(kit::LogLevel::Error, "The database pass phrase setting is empty; using the built-in one"));
     EXPECT_EQ(db.GetInt("k"), 3);
 }
 

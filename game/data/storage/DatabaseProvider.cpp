@@ -37,8 +37,8 @@ bool DatabaseProvider::IsConnectionOpen() {
     return _dataService && _dataService->IsConnectionOpen();
 }
 
-void DatabaseProvider::SetDatabaseInfo(std::string_view databaseName, std::string_view passPhrase,
-                                       bool usedFullDbPath, bool copyFromApp) {
+void DatabaseProvider::SetDatabaseInfo(std::string_view databaseName, std::string_view passPhrase, bool usedFullDbPath,
+                                       bool copyFromApp) {
     _databaseName = std::string(databaseName);
     _passPhrase = std::string(passPhrase);
     _usedFullDbPath = usedFullDbPath;

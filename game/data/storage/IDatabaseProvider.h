@@ -34,14 +34,8 @@ public:
     virtual int GetLastTableId(std::string_view tableName) = 0;
     virtual bool TableExists(std::string_view tableName) = 0;
 
-    template <DatabaseTable T>
-    int GetLastTableId() {
-        return GetLastTableId(T::TableName);
-    }
-    template <DatabaseTable T>
-    bool TableExists() {
-        return TableExists(T::TableName);
-    }
+    template <DatabaseTable T> int GetLastTableId() { return GetLastTableId(T::TableName); }
+    template <DatabaseTable T> bool TableExists() { return TableExists(T::TableName); }
 };
 
 } // namespace Pellan::Morsk::DB

@@ -213,7 +213,8 @@ bool SqlCipherDataService::BackupDatabase(std::string_view backupName) {
     } else if (PathTaken(_path + "-wal")) {
         // Commits of an earlier run still wait in the log; a copy of the file
         // alone would miss them.
-        kit::Log::Error("Database file '" + _path + "' cannot be backed up while closed: its log holds unsaved commits");
+        kit::Log::Error("Database file '" + _path +
+                        "' cannot be backed up while closed: its log holds unsaved commits");
         return false;
     }
     std::string error;

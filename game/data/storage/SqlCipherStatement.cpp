@@ -74,9 +74,9 @@ SqlCipherStatement& SqlCipherStatement::Bind(int index, std::string_view text) {
 
 SqlCipherStatement& SqlCipherStatement::Bind(int index, std::span<const std::uint8_t> bytes) {
     // Same trap as text: no bytes would otherwise be stored as NULL.
-    int rc = bytes.empty() ? sqlite3_bind_zeroblob(_stmt, index, 0)
-                           : sqlite3_bind_blob(_stmt, index, bytes.data(), static_cast<int>(bytes.size()),
-                                               SQLITE_TRANSIENT);
+    int rc = bytes.empty()
+                 ? sqlite3_bind_zeroblob(_stmt, index, 0)
+                 : sqlite3_bind_blob(_stmt, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
     if (rc != SQLITE_OK) {
         Fail(rc);
     }

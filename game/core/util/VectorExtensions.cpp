@@ -10,7 +10,9 @@
 namespace Game::Core {
 
 engine::Quaternion VectorExtensions::RotationTo(engine::Quaternion a, engine::Quaternion b) {
-    const engine::Quaternion q = glm::inverse(a) * b;
+    // The engine inverts a rotation by conjugating it (rotations are unit
+    // quaternions), so a zero input gives zero here and identity below.
+    const engine::Quaternion q = glm::conjugate(a) * b;
     const float length = glm::length(q);
     if (length < std::numeric_limits<float>::denorm_min()) {
         return engine::Rotations::identity;

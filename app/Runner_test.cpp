@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/online/time/testing/LocalTimeService.h"
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
     kit::testing::TempDir dir;
+    // Stands for the game server the runner does not start yet.
+    Game::Online::testing::LocalTimeService timeService;
     RunnerOptions options;
     options.frames = 40;
     options.dataDir = dir.Path().string();

@@ -12,8 +12,13 @@
 #include "game/core/startup/IRequireInit.h"
 #include "game/core/startup/InitializablesManager.h"
 #include "game/core/startup/PellanKeltaInitWrapper.h"
-#include "game/online/DeviceClockTimeProvider.h"
 #include "game/online/ITimeProvider.h"
+#include "game/online/analytics/PKAnalytics.h"
+#include "game/online/time/DeviceTimeProvider.h"
+#include "game/online/time/ManualTimeProvider.h"
+#include "game/online/time/SystemTimeDebugUtil.h"
+#include "game/online/time/TrustedTime.h"
+#include "game/online/time/TrustedTimeProvider.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBusInstaller.h"
@@ -103,20 +108,23 @@ void ProjectInstaller::InstallTimeProvider(kit::DiContainer& container) {
     // Release builds never read the preference: a value left behind by a
     // development build must not let a player wind the clock.
     const bool developmentBuild = engine::Application::isDebugBuild();
-    const int stored = developmentBuild ? engine::PlayerPrefs::GetInt("DebugTimeType", 0) : 0;
+    const int stored = developmentBuild ? Online::SystemTimeDebugUtil::GetTimeType() : 0;
     const Online::TimeType type = ChooseTimeType(stored, developmentBuild);
     kit::Log::Info("[SystemTime Util]: " + std::string(Online::TimeTypeName(type)) + " time will be used");
     switch (type) {
     case Online::TimeType::Manual:
-        // ManualTimeProvider arrives with the trusted clock.
+        container.BindInterfacesAndSelfTo<Online::ManualTimeProvider, Online::ITimeProvider>().AsSingle();
+        break;
     case Online::TimeType::Device:
-        // DeviceTimeProvider arrives with the trusted clock.
+        container.BindInterfacesAndSelfTo<Online::DeviceTimeProvider, Online::ITimeProvider>().AsSingle();
+        break;
     case Online::TimeType::Trusted:
-        // TrustedTimeProvider arrives with the trusted clock; until then every
-        // choice runs on the device clock.
-        container.BindInterfacesAndSelfTo<Online::DeviceClockTimeProvider, Online::ITimeProvider>().AsSingle();
+        container.BindInterfacesAndSelfTo<Online::TrustedTimeProvider, Online::ITimeProvider>().AsSingle();
         break;
     }
+    // The clock's object comes with the container, whichever provider reads
+    // it, so that its reset has run before any service asks for the time.
+    container.BindInterfacesAndSelfTo<Online::TrustedTimeObject>().AsSingle().NonLazy();
 }
 
 void ProjectInstaller::Start() {
@@ -127,7 +135,7 @@ void ProjectInstaller::Start() {
         sdk->FrameRateCounter().SetMode(backends::FrameRateCounterMode::Background);
     }
     engine::Application::SetTargetFrameRate(60);
-    // 3 PKAnalytics::ClearAnalyticsBuffer() (comes with analytics)
+    Pellan::PellanKeltaIntegration::PKAnalytics::ClearAnalyticsBuffer(); // 3
     engine::Input::SetMultiTouchEnabled(true);
 }
 

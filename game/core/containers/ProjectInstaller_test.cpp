@@ -7,8 +7,11 @@
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
 #include "engine/device/PlayerPrefs.h"
-#include "game/online/DeviceClockTimeProvider.h"
 #include "game/online/ITimeProvider.h"
+#include "game/online/time/DeviceTimeProvider.h"
+#include "game/online/time/ManualTimeProvider.h"
+#include "game/online/time/TrustedTime.h"
+#include "game/online/time/TrustedTimeProvider.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/testing/TempDir.h"
@@ -50,8 +53,22 @@ TEST_P(InstallTimeProvider, ChoosesTheClockAndSaysWhich) {
         "[SystemTime Util]: " + std::string(Online::TimeTypeName(c.expected)) + " time will be used";
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries().front().message, line);
-    // Every choice runs on the device clock until the trusted clock exists.
-    EXPECT_NE(dynamic_cast<Online::DeviceClockTimeProvider*>(&container.Resolve<Online::ITimeProvider>()), nullptr);
+    Online::ITimeProvider& provider = container.Resolve<Online::ITimeProvider>();
+    switch (c.expected) {
+    case TimeType::Trusted:
+        EXPECT_NE(dynamic_cast<Online::TrustedTimeProvider*>(&provider), nullptr);
+        break;
+    case TimeType::Device:
+        EXPECT_NE(dynamic_cast<Online::DeviceTimeProvider*>(&provider), nullptr);
+        break;
+    case TimeType::Manual:
+        EXPECT_NE(dynamic_cast<Online::ManualTimeProvider*>(&provider), nullptr);
+        break;
+    }
+    // Whichever provider reads it, the clock exists from the container's start.
+    Online::TrustedTimeObject& clock = container.Resolve<Online::TrustedTimeObject>();
+    ASSERT_NE(clock.Clock(), nullptr);
+    EXPECT_TRUE(clock.Clock()->IsSyncing());
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, InstallTimeProvider,

@@ -25,6 +25,7 @@
 #include "game/core/startup/StartupContent.h"
 #include "game/core/startup/StartupTrace.h"
 #include "game/online/ITimeProvider.h"
+#include "game/online/time/testing/LocalTimeService.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/di/IInjectable.h"
@@ -117,6 +118,9 @@ protected:
     }
 
     kit::testing::TempDir dir;
+    // The project container's clock asks the time service at once; this one
+    // answers on loopback instead of the real address.
+    Online::testing::LocalTimeService timeService;
     engine::Engine engine;
     std::vector<StartupEvent> events;
     kit::Disposable trace;

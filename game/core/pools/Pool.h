@@ -14,8 +14,7 @@ namespace Utils {
 // with at most 100 slots and doubles up to the maximum; a return to a full
 // pool drops the element. Elements are moved in and out, so with
 // T = std::unique_ptr<Node> an element can only ever be stored once.
-template <class T>
-class Pool {
+template <class T> class Pool {
 public:
     explicit Pool(int maxPoolSize) : _maxPoolSize(maxPoolSize) {
         if (_maxPoolSize < 0) {
@@ -27,12 +26,8 @@ public:
 
     // The top element, re-initialised when a re-initialiser is given; the
     // factory's new element when the pool is empty (not re-initialised).
-    template <class NewElem>
-    T Get(NewElem&& newElem) {
-        return Get(std::forward<NewElem>(newElem), nullptr);
-    }
-    template <class NewElem, class ReInit>
-    T Get(NewElem&& newElem, ReInit&& reInit) {
+    template <class NewElem> T Get(NewElem&& newElem) { return Get(std::forward<NewElem>(newElem), nullptr); }
+    template <class NewElem, class ReInit> T Get(NewElem&& newElem, ReInit&& reInit) {
         if (_lastElementIndex < 0) {
             return newElem();
         }

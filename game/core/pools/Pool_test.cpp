@@ -18,8 +18,8 @@ TEST(UtilsPool, ArrayStartsSmallAndDoublesUpToTheMaximum) {
         int storedAfter;
     };
     const Case cases[] = {
-        {250, 100, 100, 100, 100}, {250, 100, 101, 200, 101}, {250, 100, 201, 250, 201},
-        {250, 100, 251, 250, 250}, // the 251st return is dropped
+        {250, 100, 100, 100, 100}, {250, 100, 101, 200, 101},
+        {250, 100, 201, 250, 201}, {250, 100, 251, 250, 250}, // the 251st return is dropped
         {30, 30, 31, 30, 30},      {0, 0, 1, 0, 0},
     };
     for (const Case& c : cases) {

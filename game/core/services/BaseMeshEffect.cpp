@@ -6,10 +6,16 @@
 
 namespace Game::Core {
 
-engine::Graphic* BaseMeshEffect::graphic() const { return GetComponent<engine::Graphic>(); }
+engine::Graphic* BaseMeshEffect::graphic() const {
+    return GetComponent<engine::Graphic>();
+}
 
-void BaseMeshEffect::OnEnable() { SetVerticesDirty(); }
-void BaseMeshEffect::OnDisable() { SetVerticesDirty(); }
+void BaseMeshEffect::OnEnable() {
+    SetVerticesDirty();
+}
+void BaseMeshEffect::OnDisable() {
+    SetVerticesDirty();
+}
 
 void BaseMeshEffect::SetVerticesDirty() {
     if (engine::Graphic* g = graphic()) {

@@ -18,8 +18,8 @@ struct NightvisionSettingData {
     static int ExposureId();
 
     NightvisionSettingData() = default;
-    NightvisionSettingData(Game::Core::NoiseSettings noise, float power, float colorMultiplier, engine::Color effectColor,
-                           float skyboxExposureMultiplier, float shipEmissionMultiplier)
+    NightvisionSettingData(Game::Core::NoiseSettings noise, float power, float colorMultiplier,
+                           engine::Color effectColor, float skyboxExposureMultiplier, float shipEmissionMultiplier)
         : NoiseSettings(noise), Power(power), ColorMultiplier(colorMultiplier), EffectColor(effectColor),
           SkyboxExposureMultiplier(skyboxExposureMultiplier), ShipEmissionMultiplier(shipEmissionMultiplier) {}
 

@@ -6,7 +6,9 @@
 
 namespace Game::Core {
 
-void RandomizeSfx::Awake() { _source = GetComponent<engine::AudioSource>(); }
+void RandomizeSfx::Awake() {
+    _source = GetComponent<engine::AudioSource>();
+}
 
 void RandomizeSfx::OnEnable() {
     if (!_source) {

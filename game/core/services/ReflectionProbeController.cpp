@@ -15,7 +15,9 @@ void ReflectionProbeController::Inject(kit::DiContainer& container) {
     }
 }
 
-void ReflectionProbeController::RunUpdateLighting() { _tasks->Run(UpdateLighting(), "ReflectionProbeController"); }
+void ReflectionProbeController::RunUpdateLighting() {
+    _tasks->Run(UpdateLighting(), "ReflectionProbeController");
+}
 
 kit::Task<> ReflectionProbeController::UpdateLighting() {
     engine::Ref<engine::GameObject> object(gameObject());

@@ -23,8 +23,7 @@ public:
     void Inject(kit::DiContainer& container) override;
     // Re-renders on every TSignal of the bus: the level-built signal, once
     // the level flow declares it.
-    template <class TSignal>
-    void ListenTo() {
+    template <class TSignal> void ListenTo() {
         if (_signalBus) {
             *_subscription = _signalBus->Subscribe<TSignal>([this](const TSignal&) { RunUpdateLighting(); });
         }

@@ -4,17 +4,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/render/GraphicsSettings.h"
 #include "engine/render/ReflectionProbe.h"
+#include "engine/render/RenderPipelineAsset.h"
+#include "engine/render/ScriptableRendererData.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/services/NightvisionSettingData.h"
+#include "game/core/util/RenderPipelineUtil.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
-#include "game/core/services/NightvisionSettingData.h"
-#include "game/core/util/RenderPipelineUtil.h"
-#include "engine/render/GraphicsSettings.h"
-#include "engine/render/RenderPipelineAsset.h"
-#include "engine/render/ScriptableRendererData.h"
 
 namespace Game::Core {
 namespace {

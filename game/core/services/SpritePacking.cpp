@@ -30,6 +30,8 @@ engine::Texture* SpritePacking::AtlasOf(const engine::Sprite* sprite) {
     return found == Atlases().end() ? nullptr : found->second.Get();
 }
 
-void SpritePacking::Clear() { Atlases().clear(); }
+void SpritePacking::Clear() {
+    Atlases().clear();
+}
 
 } // namespace Game::Core

@@ -27,6 +27,8 @@ void placeholder::OnEnable() {
     *_sequence = sequence;
 }
 
-void placeholder::OnDestroy() { _sequence->Kill(false); }
+void placeholder::OnDestroy() {
+    _sequence->Kill(false);
+}
 
 } // namespace Game::Core

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/services/RandomizeSfx.h"
 #include "game/core/services/V26FeedbackHelper.h"
-#include "engine/audio/AudioSource.h"
 #include "kit/dotnet/EngineRandom.h"
 
 namespace Game::Core {
@@ -58,7 +58,8 @@ TEST_F(PlaceholderTest, RevealsOneObjectEveryDelayAfterASecond) {
     holder->SetActive(true);
     EXPECT_EQ(Shown(), "0000");
     // 1, 1.25, 1.5 and 1.75 s at 20 frames a second.
-    EXPECT_EQ(Film(40), (std::vector<std::pair<int, std::string>>{{20, "1000"}, {25, "1100"}, {30, "1110"}, {35, "1111"}}));
+    EXPECT_EQ(Film(40),
+              (std::vector<std::pair<int, std::string>>{{20, "1000"}, {25, "1100"}, {30, "1110"}, {35, "1111"}}));
 }
 
 TEST_F(PlaceholderTest, EnablingAgainMidWayShowsAllThenStartsOver) {

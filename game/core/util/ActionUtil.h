@@ -39,8 +39,7 @@ public:
         callback.Subscribe([done]() mutable { done.TrySetResult(); }).Release();
         return done.Task();
     }
-    template <class T>
-    static kit::Task<std::decay_t<T>> AwaitCall(CallbackList<T>& callback) {
+    template <class T> static kit::Task<std::decay_t<T>> AwaitCall(CallbackList<T>& callback) {
         kit::TaskCompletionSource<std::decay_t<T>> done;
         callback.Subscribe([done](T value) mutable { done.TrySetResult(std::decay_t<T>(value)); }).Release();
         return done.Task();

@@ -14,8 +14,7 @@ namespace Game::Core {
 // empty list does nothing. Listeners run in subscription order on a snapshot:
 // one added during an invoke first hears the next one, one removed during an
 // invoke is not called later in it.
-template <class... Args>
-class CallbackList {
+template <class... Args> class CallbackList {
 public:
     CallbackList() : _state(std::make_shared<State>()) {}
     CallbackList(const CallbackList&) = delete;

@@ -17,11 +17,10 @@ void ContentDependentSize::Resize() {
             ++count;
         }
     }
-    const float size = margin + itemSize * static_cast<float>(count) * itemSizeScale +
-                       separation * static_cast<float>(count - 1);
-    rect->SetSizeWithCurrentAnchors(horizontal ? engine::RectTransform::Axis::Horizontal
-                                               : engine::RectTransform::Axis::Vertical,
-                                    size);
+    const float size =
+        margin + itemSize * static_cast<float>(count) * itemSizeScale + separation * static_cast<float>(count - 1);
+    rect->SetSizeWithCurrentAnchors(
+        horizontal ? engine::RectTransform::Axis::Horizontal : engine::RectTransform::Axis::Vertical, size);
 }
 
 } // namespace Game::Core

@@ -22,7 +22,9 @@ double CooldownHandler::Percentage() const {
     return 1.0;
 }
 
-double CooldownHandler::Elapsed() const { return TotalTime > 0.0 ? TotalTime - RemainingTime : 0.0; }
+double CooldownHandler::Elapsed() const {
+    return TotalTime > 0.0 ? TotalTime - RemainingTime : 0.0;
+}
 
 void CooldownHandler::RunTimer(float seconds, const Online::ITimeProvider* timeProvider) {
     RunTimer(kit::TimeSpan::FromSeconds(seconds), timeProvider);

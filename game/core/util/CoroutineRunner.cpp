@@ -54,8 +54,8 @@ void CoroutineRunner::StopAll() {
 }
 
 size_t CoroutineRunner::Count() const {
-    return static_cast<size_t>(std::count_if(_routines->begin(), _routines->end(),
-                                             [](const auto& e) { return e->group.Count() > 0; }));
+    return static_cast<size_t>(
+        std::count_if(_routines->begin(), _routines->end(), [](const auto& e) { return e->group.Count() > 0; }));
 }
 
 } // namespace Game::Core

@@ -4,9 +4,13 @@
 
 namespace Game::Core {
 
-float DeviceUtil::DeviceMemoryGb() { return static_cast<float>(engine::SystemInfo::systemMemorySize()) / 1024.0f; }
+float DeviceUtil::DeviceMemoryGb() {
+    return static_cast<float>(engine::SystemInfo::systemMemorySize()) / 1024.0f;
+}
 
-int DeviceUtil::DeviceTier() { return DeviceTierFor(DeviceMemoryGb()); }
+int DeviceUtil::DeviceTier() {
+    return DeviceTierFor(DeviceMemoryGb());
+}
 
 int DeviceUtil::DeviceTierFor(float memoryGb) {
     if (memoryGb > 8.0f) {

@@ -13,8 +13,8 @@ TEST(DeviceUtil, TierFromMemory) {
         int megabytes;
         int tier;
     };
-    const Case cases[] = {{8704, 1}, {8192, 2}, {6144, 2}, {4096, 3}, {3584, 3}, {3072, 4},
-                          {2560, 4}, {2048, 5}, {1024, 5}};
+    const Case cases[] = {{8704, 1}, {8192, 2}, {6144, 2}, {4096, 3}, {3584, 3},
+                          {3072, 4}, {2560, 4}, {2048, 5}, {1024, 5}};
     for (const Case& c : cases) {
         engine::Engine engine;
         engine::ApplicationSettings settings;
@@ -30,8 +30,10 @@ TEST(DeviceUtil, OpenGlInterfaces) {
         engine::GraphicsDeviceType type;
         bool openGl;
     };
-    const Case cases[] = {{engine::GraphicsDeviceType::OpenGLES2, true}, {engine::GraphicsDeviceType::OpenGLES3, true},
-                          {engine::GraphicsDeviceType::OpenGLCore, true}, {engine::GraphicsDeviceType::Vulkan, false},
+    const Case cases[] = {{engine::GraphicsDeviceType::OpenGLES2, true},
+                          {engine::GraphicsDeviceType::OpenGLES3, true},
+                          {engine::GraphicsDeviceType::OpenGLCore, true},
+                          {engine::GraphicsDeviceType::Vulkan, false},
                           {engine::GraphicsDeviceType::Metal, false}};
     for (const Case& c : cases) {
         engine::Engine engine;

@@ -15,8 +15,7 @@ class EnumUtils {
 public:
     // One of T's declared (described) members, drawn with the engine's shared
     // generator over the members in ascending value order.
-    template <class T>
-    static T RandomEnumValue() {
+    template <class T> static T RandomEnumValue() {
         static_assert(std::is_enum_v<T>);
         using U = std::underlying_type_t<T>;
         std::vector<T> members;
@@ -26,8 +25,7 @@ public:
                 members.push_back(value);
             }
         }
-        std::sort(members.begin(), members.end(),
-                  [](T a, T b) { return static_cast<U>(a) < static_cast<U>(b); });
+        std::sort(members.begin(), members.end(), [](T a, T b) { return static_cast<U>(a) < static_cast<U>(b); });
         if (members.empty()) {
             return T{};
         }

@@ -8,7 +8,9 @@
 
 namespace Game::Core {
 
-void LayoutGroupUpdater::Awake() { _layoutGroup = GetComponent<engine::LayoutGroup>(); }
+void LayoutGroupUpdater::Awake() {
+    _layoutGroup = GetComponent<engine::LayoutGroup>();
+}
 
 void LayoutGroupUpdater::OnEnable() {
     auto routine = [this]() { return RebuildLater(); };

@@ -66,7 +66,9 @@ bool ListBasedDictionaryBase::TryGetValue(std::string_view key, std::string& val
     return false;
 }
 
-bool ListBasedDictionaryBase::ContainsKey(std::string_view key) const { return Find(key) != nullptr; }
+bool ListBasedDictionaryBase::ContainsKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 bool ListBasedDictionaryBase::Contains(const Pair& pair) const {
     const auto& list = ListOfValues();

@@ -41,7 +41,9 @@ public:
 
 protected:
     virtual std::vector<Pair>& ListOfValuesImpl() = 0;
-    const std::vector<Pair>& ListOfValues() const { return const_cast<ListBasedDictionaryBase*>(this)->ListOfValuesImpl(); }
+    const std::vector<Pair>& ListOfValues() const {
+        return const_cast<ListBasedDictionaryBase*>(this)->ListOfValuesImpl();
+    }
 
 private:
     const Pair* Find(std::string_view key) const;

@@ -23,8 +23,8 @@ float AngleFromDotAndSquares(float dot, float sqrA, float sqrB) {
 } // namespace
 
 bool MathExtensions::Approximately(float a, float b) {
-    const float tolerance = std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)),
-                                     8.0f * std::numeric_limits<float>::denorm_min());
+    const float tolerance =
+        std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), 8.0f * std::numeric_limits<float>::denorm_min());
     return std::fabs(b - a) < tolerance;
 }
 
@@ -32,8 +32,12 @@ bool MathExtensions::Approximately(engine::Vector3 a, engine::Vector3 b) {
     return Approximately(a.x, b.x) && Approximately(a.y, b.y) && Approximately(a.z, b.z);
 }
 
-float MathExtensions::Distance(engine::Vector2 a, engine::Vector2 b) { return std::sqrt(SqrDistance(a, b)); }
-float MathExtensions::Distance(engine::Vector3 a, engine::Vector3 b) { return std::sqrt(SqrDistance(a, b)); }
+float MathExtensions::Distance(engine::Vector2 a, engine::Vector2 b) {
+    return std::sqrt(SqrDistance(a, b));
+}
+float MathExtensions::Distance(engine::Vector3 a, engine::Vector3 b) {
+    return std::sqrt(SqrDistance(a, b));
+}
 
 float MathExtensions::SqrDistance(engine::Vector2 a, engine::Vector2 b) {
     const engine::Vector2 d = a - b;
@@ -78,7 +82,8 @@ engine::Rect MathExtensions::BoundsByRotating(const engine::Rect& rect, float ro
     engine::Vector2 max = centre;
     for (const engine::Vector2& corner : Corners(rect)) {
         const engine::Vector2 offset = corner - centre;
-        const engine::Vector2 turned = centre + engine::Vector2(offset.x * c - offset.y * s, offset.x * s + offset.y * c);
+        const engine::Vector2 turned =
+            centre + engine::Vector2(offset.x * c - offset.y * s, offset.x * s + offset.y * c);
         min = glm::min(min, turned);
         max = glm::max(max, turned);
     }

@@ -21,8 +21,8 @@ TEST(MathExtensions, ApproximatelyIsRelative) {
         bool expected;
     };
     const Case cases[] = {
-        {1.0f, 1.0000005f, true}, {0.0f, 1e-37f, false}, {0.0f, 0.0f, true},
-        {1000.0f, 1000.01f, false}, {1000.0f, 1000.0005f, true}, {1e6f, 1e6f + 0.5f, true}, {-1.0f, 1.0f, false},
+        {1.0f, 1.0000005f, true},    {0.0f, 1e-37f, false},     {0.0f, 0.0f, true},   {1000.0f, 1000.01f, false},
+        {1000.0f, 1000.0005f, true}, {1e6f, 1e6f + 0.5f, true}, {-1.0f, 1.0f, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MathExtensions::Approximately(c.a, c.b), c.expected) << c.a << " ~ " << c.b;
@@ -37,11 +37,9 @@ TEST(MathExtensions, AnglesAndDistances) {
         float angle, signedAngle;
     };
     const Case cases[] = {
-        {{1, 0}, {0, 1}, 90.0f, 90.0f},
-        {{0, 1}, {1, 0}, 90.0f, -90.0f},
+        {{1, 0}, {0, 1}, 90.0f, 90.0f},    {{0, 1}, {1, 0}, 90.0f, -90.0f},
         {{1, 0}, {-1, 0}, 180.0f, 180.0f}, // zero cross product counts as positive
-        {{0, 0}, {1, 0}, 0.0f, 0.0f},
-        {{2, 2}, {1, 0}, 45.0f, -45.0f},
+        {{0, 0}, {1, 0}, 0.0f, 0.0f},      {{2, 2}, {1, 0}, 45.0f, -45.0f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(MathExtensions::AngleDegrees(c.a, c.b), c.angle, 1e-4f);
@@ -76,12 +74,9 @@ TEST(MathExtensions, SegmentAgainstRectangle) {
         const char* what;
     };
     const Case cases[] = {
-        {{{1, 1}, {20, 20}}, true, "starts inside"},
-        {{{-5, 5}, {15, 5}}, true, "crosses through"},
-        {{{-5, 5}, {-1, 5}}, false, "stops short"},
-        {{{15, 5}, {20, 5}}, false, "points away"},
-        {{{-5, -5}, {-5, 20}}, false, "passes beside"},
-        {{{-5, 10}, {15, 10}}, true, "runs along the top edge"},
+        {{{1, 1}, {20, 20}}, true, "starts inside"},      {{{-5, 5}, {15, 5}}, true, "crosses through"},
+        {{{-5, 5}, {-1, 5}}, false, "stops short"},       {{{15, 5}, {20, 5}}, false, "points away"},
+        {{{-5, -5}, {-5, 20}}, false, "passes beside"},   {{{-5, 10}, {15, 10}}, true, "runs along the top edge"},
         {{{-1, -1}, {-1, -1}}, false, "a point outside"},
     };
     for (const Case& c : cases) {

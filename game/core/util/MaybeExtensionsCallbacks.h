@@ -15,8 +15,7 @@ inline bool May(bool value, const std::function<void()>& action) {
 }
 
 // Calls the action when the object is there; returns whether it is.
-template <class T>
-bool May(const T* value, const std::function<void()>& action) {
+template <class T> bool May(const T* value, const std::function<void()>& action) {
     return May(value != nullptr, action);
 }
 

@@ -11,7 +11,9 @@
 
 namespace Game::Core {
 
-std::string MiniPopupMessage::Text() const { return text ? text->text() : std::string(); }
+std::string MiniPopupMessage::Text() const {
+    return text ? text->text() : std::string();
+}
 
 void MiniPopupMessage::SetText(std::string value) {
     if (text) {
@@ -19,7 +21,9 @@ void MiniPopupMessage::SetText(std::string value) {
     }
 }
 
-engine::Color MiniPopupMessage::Color() const { return background ? background->color() : engine::Color(); }
+engine::Color MiniPopupMessage::Color() const {
+    return background ? background->color() : engine::Color();
+}
 
 void MiniPopupMessage::SetColor(engine::Color value) {
     if (background) {

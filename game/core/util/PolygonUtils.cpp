@@ -15,8 +15,7 @@ namespace {
 constexpr float MaxFloat = std::numeric_limits<float>::max();
 constexpr float Inf = std::numeric_limits<float>::infinity();
 
-template <class V>
-V Nearest(std::span<const V> points, V position) {
+template <class V> V Nearest(std::span<const V> points, V position) {
     if (points.empty()) {
         throw std::logic_error("Sequence contains no elements");
     }

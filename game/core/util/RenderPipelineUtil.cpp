@@ -20,8 +20,8 @@ engine::RenderPipelineAsset* RenderPipelineUtil::GetPipelineAsset() {
     return engine::GraphicsSettings::currentRenderPipeline();
 }
 
-const RenderPipelineUtil::RendererDataList* RenderPipelineUtil::GetRendererDataList(
-    engine::RenderPipelineAsset* asset) {
+const RenderPipelineUtil::RendererDataList*
+RenderPipelineUtil::GetRendererDataList(engine::RenderPipelineAsset* asset) {
     if (!asset) {
         asset = GetPipelineAsset();
     }
@@ -39,7 +39,9 @@ void RenderPipelineUtil::SetRenderScale(float scale) {
     }
 }
 
-void RenderPipelineUtil::ClearFeatureCache() { FeatureCache().clear(); }
+void RenderPipelineUtil::ClearFeatureCache() {
+    FeatureCache().clear();
+}
 
 engine::ScriptableRendererFeature* RenderPipelineUtil::FindFeature(std::type_index type, Matcher matches) {
     auto& cache = FeatureCache();

@@ -32,20 +32,17 @@ public:
     // in order, or null. `asset` is not used: the search always covers the
     // active pipeline. A found feature is kept for the run and handed out
     // again while it lives; a miss is not kept, so a later call looks again.
-    template <class T>
-    static T* GetRendererFeature(engine::RenderPipelineAsset* asset = nullptr) {
+    template <class T> static T* GetRendererFeature(engine::RenderPipelineAsset* asset = nullptr) {
         (void)asset;
         return static_cast<T*>(FindFeature(typeid(T), [](engine::ScriptableRendererFeature* feature) {
             return dynamic_cast<T*>(feature) != nullptr;
         }));
     }
-    template <class T>
-    static bool IsRendererFeatureActive(engine::RenderPipelineAsset* asset, bool defaultValue) {
+    template <class T> static bool IsRendererFeatureActive(engine::RenderPipelineAsset* asset, bool defaultValue) {
         T* feature = GetRendererFeature<T>(asset);
         return feature ? feature->isActive() : defaultValue;
     }
-    template <class T>
-    static void SetRendererFeatureActive(bool active, engine::RenderPipelineAsset* asset = nullptr) {
+    template <class T> static void SetRendererFeatureActive(bool active, engine::RenderPipelineAsset* asset = nullptr) {
         if (T* feature = GetRendererFeature<T>(asset)) {
             feature->SetActive(active);
         }

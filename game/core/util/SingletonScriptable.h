@@ -18,8 +18,7 @@ namespace Game::Core {
 // same object; a missing resource returns null (logged once by the store)
 // and is looked for again on the next call. The instance belongs to the
 // running engine's resources, so a new engine loads its own.
-template <class T>
-class SingletonScriptable {
+template <class T> class SingletonScriptable {
 public:
     static std::shared_ptr<T> GetInstance() { return engine::Resources::Load<T>(kit::TypeOf<T>().Name()); }
 

@@ -16,7 +16,9 @@ std::string FormatRounded(double value, int digits) {
     return kit::NumberFormat::Format(kit::Math::Round(value, digits, kit::MidpointRounding::ToEven));
 }
 
-bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsAsciiSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 } // namespace
 

@@ -17,10 +17,18 @@ public:
     // the boundaries from 1000^4 up sit a hair below the exact powers.
     // Digits outside 0..15 throw std::out_of_range.
     static std::string ReturnWithUnit(double target, int digits);
-    static std::string ReturnWithUnit(int64_t target, int digits) { return ReturnWithUnit(static_cast<double>(target), digits); }
-    static std::string ReturnWithUnit(float target, int digits) { return ReturnWithUnit(static_cast<double>(target), digits); }
-    static std::string ReturnWithUnit(int32_t target, int digits) { return ReturnWithUnit(static_cast<double>(target), digits); }
-    static std::string ReturnWithUnit(uint32_t target, int digits) { return ReturnWithUnit(static_cast<double>(target), digits); }
+    static std::string ReturnWithUnit(int64_t target, int digits) {
+        return ReturnWithUnit(static_cast<double>(target), digits);
+    }
+    static std::string ReturnWithUnit(float target, int digits) {
+        return ReturnWithUnit(static_cast<double>(target), digits);
+    }
+    static std::string ReturnWithUnit(int32_t target, int digits) {
+        return ReturnWithUnit(static_cast<double>(target), digits);
+    }
+    static std::string ReturnWithUnit(uint32_t target, int digits) {
+        return ReturnWithUnit(static_cast<double>(target), digits);
+    }
 
     // "PlaneHunt" -> "Plane Hunt": a space before every capital that is not
     // the first character and does not follow white space. ASCII capitals

@@ -19,23 +19,15 @@ TEST(StringExtensions, ReturnWithUnitAbbreviatesByPowersOfAThousand) {
         const char* expected;
     };
     const Case cases[] = {
-        {999, 1, "999"},
-        {1000, 1, "1K"},
-        {1500, 1, "1.5K"},
-        {1250, 1, "1.2K"}, // half to even
-        {1350, 1, "1.4K"},
-        {1234567, 1, "1.2M"},
-        {999999, 1, "1000K"}, // divided first, rounded after
-        {999.96, 1, "1000"},
-        {-5000, 1, "-5000"}, // negatives are never abbreviated
-        {0, 1, "0"},
-        {2500000000.0, 0, "2B"},
-        {1e12, 1, "1T"},
-        {999999999999.0, 1, "1T"}, // 1000^4 as a float is 999999995904
-        {2e36, 1, "2Und"},
-        {1e39, 1, "1000Und"},
-        {12345, 3, "12.345K"},
-        {0.125, 2, "0.12"},
+        {999, 1, "999"},       {1000, 1, "1K"},
+        {1500, 1, "1.5K"},     {1250, 1, "1.2K"}, // half to even
+        {1350, 1, "1.4K"},     {1234567, 1, "1.2M"},
+        {999999, 1, "1000K"},                       // divided first, rounded after
+        {999.96, 1, "1000"},   {-5000, 1, "-5000"}, // negatives are never abbreviated
+        {0, 1, "0"},           {2500000000.0, 0, "2B"},
+        {1e12, 1, "1T"},       {999999999999.0, 1, "1T"}, // 1000^4 as a float is 999999995904
+        {2e36, 1, "2Und"},     {1e39, 1, "1000Und"},
+        {12345, 3, "12.345K"}, {0.125, 2, "0.12"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StringExtensions::ReturnWithUnit(c.value, c.digits), c.expected) << c.value;
@@ -54,8 +46,12 @@ TEST(StringExtensions, AddSpacesBeforeCapitals) {
         const char* expected;
     };
     const Case cases[] = {
-        {"PlaneHunt", "Plane Hunt"}, {"ABC", "A B C"}, {"Plane Hunt", "Plane Hunt"},
-        {"A", "A"},                  {"", ""},        {"cargoHuntLevel", "cargo Hunt Level"},
+        {"PlaneHunt", "Plane Hunt"},
+        {"ABC", "A B C"},
+        {"Plane Hunt", "Plane Hunt"},
+        {"A", "A"},
+        {"", ""},
+        {"cargoHuntLevel", "cargo Hunt Level"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StringExtensions::AddSpaces(c.text), c.expected) << c.text;
@@ -82,8 +78,8 @@ TEST(TextUtils, DecodesBothEscapeForms) {
     }
     EXPECT_THROW(TextUtils::DecodeUnicodeCharacters("ok \\uZZZZ"), std::invalid_argument);
     EXPECT_THROW(TextUtils::DecodeUnicodeCharacters("\\U110000"), std::out_of_range);
-    EXPECT_THROW(TextUtils::DecodeUnicodeCharacters("\\U1F525abc"), std::out_of_range); // the run takes 6
-    EXPECT_THROW(TextUtils::DecodeUnicodeCharacters("\\U00e9t"), std::invalid_argument);   // and "t" is no digit
+    EXPECT_THROW(TextUtils::DecodeUnicodeCharacters("\\U1F525abc"), std::out_of_range);  // the run takes 6
+    EXPECT_THROW(TextUtils::DecodeUnicodeCharacters("\\U00e9t"), std::invalid_argument); // and "t" is no digit
 }
 
 TEST(EnumerableExtensions, ToAnalyticsArrayListsKeysAndAmounts) {

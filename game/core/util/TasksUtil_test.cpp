@@ -44,7 +44,8 @@ TEST(TasksUtil, TimerCallsBackAfterWallTimeUnlessCancelled) {
     int called = 0;
     TasksUtil::Timer(1.0f, [&] { ++called; });
     kit::CancellationTokenSource cancelled;
-    TasksUtil::Timer(1.0f, [&] { called += 100; }, cancelled.Token());
+    TasksUtil::Timer(
+        1.0f, [&] { called += 100; }, cancelled.Token());
     engine.Run(30, 1.0f / 60.0f);
     cancelled.Cancel();
     EXPECT_EQ(called, 0);

@@ -6,7 +6,9 @@
 namespace Game::Core {
 namespace {
 
-bool IsAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAlnum(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 uint32_t ParseHex(std::string_view digits) {
     uint32_t value = 0;
@@ -44,8 +46,12 @@ void AppendUtf8(std::string& out, uint32_t cp) {
     }
 }
 
-bool IsHighSurrogate(uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(uint32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool IsHighSurrogate(uint32_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+bool IsLowSurrogate(uint32_t u) {
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 // Backslash, `letter`, then between minRun and maxRun letters or digits (the
 // longest run); returns the run's length, 0 when the escape is not there.

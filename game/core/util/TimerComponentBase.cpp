@@ -6,7 +6,9 @@
 
 namespace Game::Core {
 
-void TimerComponentBase::RunTimer(float waitSec) { RunTimer(kit::DateTime::Now().AddSeconds(waitSec)); }
+void TimerComponentBase::RunTimer(float waitSec) {
+    RunTimer(kit::DateTime::Now().AddSeconds(waitSec));
+}
 
 void TimerComponentBase::RunTimer(kit::DateTime targetTime) {
     _routine->Stop();

@@ -77,20 +77,23 @@ TEST(CoroutineUtils, DelayedActionsRunInGameTimeAndStopWithTheirObject) {
     engine::Engine engine;
     auto* runner = engine::GameObject::Create("Runner")->AddComponent<TimerComponentBase>();
     std::vector<int64_t> frames;
-    CoroutineUtils::StartDelayedActionCoroutine(*runner, [&] { frames.push_back(engine::Time::frameCount()); }, 0.5f);
-    Coroutine stopped =
-        CoroutineUtils::StartDelayedActionCoroutine(*runner, [&] { frames.push_back(-1); }, 0.5f);
+    CoroutineUtils::StartDelayedActionCoroutine(
+        *runner, [&] { frames.push_back(engine::Time::frameCount()); }, 0.5f);
+    Coroutine stopped = CoroutineUtils::StartDelayedActionCoroutine(
+        *runner, [&] { frames.push_back(-1); }, 0.5f);
     ComponentExtensions::SafeStop(runner, stopped);
     EXPECT_FALSE(stopped.IsRunning());
     engine.Run(10, 0.1f);
     EXPECT_EQ(frames, (std::vector<int64_t>{5}));
 
-    Coroutine pending = CoroutineUtils::StartDelayedActionCoroutine(*runner, [&] { frames.push_back(-2); }, 0.5f);
+    Coroutine pending = CoroutineUtils::StartDelayedActionCoroutine(
+        *runner, [&] { frames.push_back(-2); }, 0.5f);
     runner->gameObject()->SetActive(false);
     EXPECT_FALSE(pending.IsRunning());
 
     kit::LogCapture log;
-    Coroutine refused = CoroutineUtils::StartDelayedActionCoroutine(*runner, [&] { frames.push_back(-3); }, 0.0f);
+    Coroutine refused = CoroutineUtils::StartDelayedActionCoroutine(
+        *runner, [&] { frames.push_back(-3); }, 0.0f);
     EXPECT_FALSE(refused);
     EXPECT_TRUE(log.Contains(kit::LogLevel::Error,
                              "Coroutine couldn't be started because the game object 'Runner' is inactive!"));

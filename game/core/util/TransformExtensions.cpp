@@ -46,9 +46,15 @@ void TransformExtensions::ApplyPRS(engine::Transform& t, const TransformData& d)
     t.SetPositionAndRotation(d.position, d.rotation);
     t.SetLocalScale(d.scale);
 }
-void TransformExtensions::ApplyP(engine::Transform& t, const TransformData& d) { t.SetPosition(d.position); }
-void TransformExtensions::ApplyR(engine::Transform& t, const TransformData& d) { t.SetRotation(d.rotation); }
-void TransformExtensions::ApplyS(engine::Transform& t, const TransformData& d) { t.SetLocalScale(d.scale); }
+void TransformExtensions::ApplyP(engine::Transform& t, const TransformData& d) {
+    t.SetPosition(d.position);
+}
+void TransformExtensions::ApplyR(engine::Transform& t, const TransformData& d) {
+    t.SetRotation(d.rotation);
+}
+void TransformExtensions::ApplyS(engine::Transform& t, const TransformData& d) {
+    t.SetLocalScale(d.scale);
+}
 void TransformExtensions::ApplyPR(engine::Transform& t, const TransformData& d) {
     t.SetPositionAndRotation(d.position, d.rotation);
 }
@@ -65,8 +71,12 @@ void TransformExtensions::ApplyLocalPRS(engine::Transform& t, const TransformDat
     t.SetLocalPositionAndRotation(d.position, d.rotation);
     t.SetLocalScale(d.scale);
 }
-void TransformExtensions::ApplyLocalP(engine::Transform& t, const TransformData& d) { t.SetLocalPosition(d.position); }
-void TransformExtensions::ApplyLocalR(engine::Transform& t, const TransformData& d) { t.SetLocalRotation(d.rotation); }
+void TransformExtensions::ApplyLocalP(engine::Transform& t, const TransformData& d) {
+    t.SetLocalPosition(d.position);
+}
+void TransformExtensions::ApplyLocalR(engine::Transform& t, const TransformData& d) {
+    t.SetLocalRotation(d.rotation);
+}
 void TransformExtensions::ApplyLocalPR(engine::Transform& t, const TransformData& d) {
     t.SetLocalPositionAndRotation(d.position, d.rotation);
 }
@@ -83,13 +93,23 @@ void TransformExtensions::ResetLocalPRS(engine::Transform& t) {
     ResetLocalPR(t);
     ResetLocalS(t);
 }
-void TransformExtensions::ResetLocalP(engine::Transform& t) { t.SetLocalPosition(engine::Vector3(0.0f)); }
-void TransformExtensions::ResetLocalR(engine::Transform& t) { t.SetLocalRotation(engine::Rotations::identity); }
-void TransformExtensions::ResetLocalS(engine::Transform& t) { t.SetLocalScale(engine::Vector3(1.0f)); }
+void TransformExtensions::ResetLocalP(engine::Transform& t) {
+    t.SetLocalPosition(engine::Vector3(0.0f));
+}
+void TransformExtensions::ResetLocalR(engine::Transform& t) {
+    t.SetLocalRotation(engine::Rotations::identity);
+}
+void TransformExtensions::ResetLocalS(engine::Transform& t) {
+    t.SetLocalScale(engine::Vector3(1.0f));
+}
 void TransformExtensions::ResetLocalPR(engine::Transform& t) {
     t.SetLocalPositionAndRotation(engine::Vector3(0.0f), engine::Rotations::identity);
 }
-void TransformExtensions::ResetP(engine::Transform& t) { t.SetPosition(engine::Vector3(0.0f)); }
-void TransformExtensions::ResetR(engine::Transform& t) { t.SetRotation(engine::Rotations::identity); }
+void TransformExtensions::ResetP(engine::Transform& t) {
+    t.SetPosition(engine::Vector3(0.0f));
+}
+void TransformExtensions::ResetR(engine::Transform& t) {
+    t.SetRotation(engine::Rotations::identity);
+}
 
 } // namespace Game::Core

@@ -62,8 +62,7 @@ TEST(UIExtensions, AddPointsSlowlyWithIconWritesUnitsAndTheCurrency) {
     const std::string icon = "<sprite name=\"EGP\">";
     tasks.Run(UIExtensions::AddPointsSlowlyWithIcon(label, 0, 1500, icon, 0.5f));
     LabelFilm film{rig.engine, label};
-    EXPECT_EQ(film.Run(3, 0.25f),
-              (std::vector<std::string>{"750" + icon, "1.5K" + icon, "1.5K" + icon}));
+    EXPECT_EQ(film.Run(3, 0.25f), (std::vector<std::string>{"750" + icon, "1.5K" + icon, "1.5K" + icon}));
 }
 
 TEST(UIExtensions, AddPointsSlowlyEndsWhenItsLabelGoes) {

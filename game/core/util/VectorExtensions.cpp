@@ -25,9 +25,8 @@ engine::Vector3 VectorExtensions::RotatePositionAroundPoint(engine::Vector3 posi
     return pivot + rotation * (position - pivot);
 }
 
-bool VectorExtensions::FindIntersectionPoint(engine::Vector3 point1, engine::Vector3 direction1,
-                                             engine::Vector3 point2, engine::Vector3 direction2, bool checkReverse,
-                                             engine::Vector3& point) {
+bool VectorExtensions::FindIntersectionPoint(engine::Vector3 point1, engine::Vector3 direction1, engine::Vector3 point2,
+                                             engine::Vector3 direction2, bool checkReverse, engine::Vector3& point) {
     point = engine::Vector3(0.0f);
     const engine::Vector3 n = glm::cross(direction1, direction2);
     const float nn = glm::dot(n, n);
@@ -47,9 +46,8 @@ bool VectorExtensions::FindIntersectionPoint(engine::Vector3 point1, engine::Vec
     return true;
 }
 
-bool VectorExtensions::FindIntersectionPoint(engine::Vector2 point1, engine::Vector2 direction1,
-                                             engine::Vector2 point2, engine::Vector2 direction2, bool checkReverse,
-                                             engine::Vector2& point) {
+bool VectorExtensions::FindIntersectionPoint(engine::Vector2 point1, engine::Vector2 direction1, engine::Vector2 point2,
+                                             engine::Vector2 direction2, bool checkReverse, engine::Vector2& point) {
     point = engine::Vector2(0.0f);
     const float c = direction1.x * direction2.y - direction1.y * direction2.x;
     if (c == 0.0f) {

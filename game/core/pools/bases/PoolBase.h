@@ -23,8 +23,7 @@ namespace PoolingSystem::source::Bases {
 // that keeps a lease instead of the bare object cannot give back someone
 // else's object by mistake: once the object was released and handed out
 // again, the old lease is stale and releasing through it does nothing.
-template <class T>
-struct PoolLease {
+template <class T> struct PoolLease {
     T object{};
     uint64_t serial = 0;
 
@@ -56,8 +55,7 @@ inline void LogRegisterFailure(const std::exception& error) {
 // logs "Couldn't register object!\n<what>" and hands out nothing; what the
 // steps before the failure did stays done (an object whose on-get failed stays
 // busy).
-template <class... Ts>
-class PoolBase;
+template <class... Ts> class PoolBase;
 
 template <class T>
 class PoolBase<T> : public Interfaces::IFactory<>,
@@ -579,8 +577,8 @@ private:
             obj = std::move(busy.object);
             _spawnInputs.Remove(key);
         } else {
-            const auto at = std::find_if(_available.begin(), _available.end(),
-                                         [key](const Idle& idle) { return idle.key == key; });
+            const auto at =
+                std::find_if(_available.begin(), _available.end(), [key](const Idle& idle) { return idle.key == key; });
             if (at == _available.end()) {
                 return false;
             }

@@ -97,8 +97,8 @@ TEST(CallbackPool, ReleasesThatAreNotOfABusyObjectDoNothing) {
     r.pool.ReleaseObject(obj);
     r.journal.clear();
 
-    r.pool.ReleaseObject(obj);         // twice
-    r.pool.ReleaseObject(stranger);    // never pooled
+    r.pool.ReleaseObject(obj);          // twice
+    r.pool.ReleaseObject(stranger);     // never pooled
     r.pool.ReleaseObject(CountedPtr{}); // nothing
     EXPECT_TRUE(r.journal.empty());
     EXPECT_TRUE((CountsOf(r.pool) == Counts{0, 1, 1}));
@@ -280,8 +280,8 @@ TEST_F(InputPoolTest, InsertingWithoutMatchingInputsIsLogged) {
     ObjRef x(engine::GameObject::Create("x"));
     ObjRef y(engine::GameObject::Create("y"));
     pool.InsertObjects({x, y}, {"parent"});
-    EXPECT_TRUE(log.Contains(kit::LogLevel::Error,
-                             "Couldn't insert all objects, num of objects[2] & inputs[1] aren't equal!"));
+    EXPECT_TRUE(
+        log.Contains(kit::LogLevel::Error, "Couldn't insert all objects, num of objects[2] & inputs[1] aren't equal!"));
     EXPECT_EQ(pool.PooledObjectCount(), 1);
     ASSERT_NE(pool.SpawnInputOf(x), nullptr);
     EXPECT_EQ(*pool.SpawnInputOf(x), "parent");

@@ -12,8 +12,7 @@ namespace PoolingSystem::source::Bases {
 // instance id, which the engine never reuses, so a destroyed component whose
 // memory went to a new object can never be taken for that new object.
 struct PoolIdentity {
-    template <class T>
-    static const auto* Target(const T& obj) {
+    template <class T> static const auto* Target(const T& obj) {
         if constexpr (std::is_pointer_v<T>) {
             return obj;
         } else if constexpr (requires { obj.Get(); }) {
@@ -25,14 +24,10 @@ struct PoolIdentity {
 
     // An empty reference, or one to an engine object that has been destroyed
     // (an engine::Ref reads null from then on).
-    template <class T>
-    static bool IsMissing(const T& obj) {
-        return Target(obj) == nullptr;
-    }
+    template <class T> static bool IsMissing(const T& obj) { return Target(obj) == nullptr; }
 
     // Only for references that are not missing.
-    template <class T>
-    static uint64_t Key(const T& obj) {
+    template <class T> static uint64_t Key(const T& obj) {
         const auto* target = Target(obj);
         if constexpr (requires { target->GetInstanceID(); }) {
             return (uint64_t{1} << 63) | static_cast<uint32_t>(target->GetInstanceID());

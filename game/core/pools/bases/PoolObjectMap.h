@@ -13,8 +13,7 @@ namespace PoolingSystem::source::Bases {
 // their idle and busy objects: O(1) add, remove, first and last. Slots are
 // linked in order and reused after removal, so a pool at its working size
 // allocates nothing per hand-out.
-template <class V>
-class PoolObjectMap {
+template <class V> class PoolObjectMap {
 public:
     size_t Count() const { return _count; }
     bool Empty() const { return _count == 0; }
@@ -86,8 +85,7 @@ public:
     const V& Back() const { return _slots[static_cast<size_t>(_tail)].value; }
 
     // Front to back.
-    template <class F>
-    void ForEach(F&& f) const {
+    template <class F> void ForEach(F&& f) const {
         for (int slot = _head; slot >= 0; slot = _slots[static_cast<size_t>(slot)].next) {
             const Slot& s = _slots[static_cast<size_t>(slot)];
             f(s.key, s.value);

@@ -7,11 +7,9 @@ namespace PoolingSystem::source::Interfaces {
 
 // The pool side of the callback pools: counts (IPool<>), the object
 // operations (IPool<TObj>) and insertion with inputs (IPool<TInput, TObj>).
-template <class... Ts>
-class IPool;
+template <class... Ts> class IPool;
 
-template <>
-class IPool<> {
+template <> class IPool<> {
 public:
     virtual ~IPool() = default;
     virtual int AvailableObjectCount() const = 0;
@@ -19,8 +17,7 @@ public:
     virtual int PooledObjectCount() const = 0;
 };
 
-template <class TObj>
-class IPool<TObj> {
+template <class TObj> class IPool<TObj> {
 public:
     using Callback = std::function<void(const TObj&)>;
 
@@ -37,8 +34,7 @@ public:
     virtual void DisposeObj(const TObj& obj) = 0;
 };
 
-template <class TInput, class TObj>
-class IPool<TInput, TObj> {
+template <class TInput, class TObj> class IPool<TInput, TObj> {
 public:
     virtual ~IPool() = default;
     virtual void InsertObjects(const std::vector<TObj>& objects, const std::vector<TInput>& inputs) = 0;

@@ -13,8 +13,7 @@ namespace Lumarth::ObjectPooling {
 // it back; the pool neither clears nor checks what comes back, so callers
 // reset an instance themselves when they need to. Holding instances by
 // unique_ptr makes pushing one instance twice impossible.
-template <class T>
-class ObjectPool final : public PoolBase<T> {
+template <class T> class ObjectPool final : public PoolBase<T> {
 public:
     static std::unique_ptr<ObjectPool> CreatePool() { return std::make_unique<ObjectPool>(); }
 
@@ -22,8 +21,7 @@ public:
     ~ObjectPool() override = default;
 
     // Creates `allocateCount` idle instances.
-    template <class... Args>
-    void Allocate(int allocateCount, const Args&... constructorArgs) {
+    template <class... Args> void Allocate(int allocateCount, const Args&... constructorArgs) {
         for (int i = 0; i < allocateCount; ++i) {
             CreateInstance(constructorArgs...);
         }
@@ -31,8 +29,7 @@ public:
 
     // One idle instance, from the given constructor arguments, or T's default
     // constructor without any.
-    template <class... Args>
-    T& CreateInstance(const Args&... constructorArgs) {
+    template <class... Args> T& CreateInstance(const Args&... constructorArgs) {
         std::unique_ptr<T> instance;
         if constexpr (sizeof...(Args) > 0) {
             instance = std::make_unique<T>(constructorArgs...);
@@ -45,8 +42,7 @@ public:
         return created;
     }
 
-    template <class... Args>
-    std::unique_ptr<T> Pop(const Args&... constructorArgs) {
+    template <class... Args> std::unique_ptr<T> Pop(const Args&... constructorArgs) {
         if (_objectPool.empty()) {
             Allocate(1, constructorArgs...);
         }

@@ -11,8 +11,7 @@ namespace Lumarth::ObjectPooling {
 // Base of the studio's event pools: five events that a pool raises as its
 // instances come and go. Subscribing hands back a handle; dropping it
 // unsubscribes. Raising with no subscribers does nothing.
-template <class T>
-class PoolBase {
+template <class T> class PoolBase {
 public:
     PoolBase() = default;
     PoolBase(const PoolBase&) = delete;

@@ -9,6 +9,17 @@
 
 namespace PoolingSystem::source::Bases {
 
+// Object addresses are aligned, so their low bits are all alike and would
+// pile every key into a few buckets; mix them first.
+struct PoolKeyHash {
+    size_t operator()(uint64_t key) const {
+        key ^= key >> 33;
+        key *= 0xff51afd7ed558ccdULL;
+        key ^= key >> 33;
+        return static_cast<size_t>(key);
+    }
+};
+
 // An insertion-ordered map from an object's key to a value, as the pools keep
 // their idle and busy objects: O(1) add, remove, first and last. Slots are
 // linked in order and reused after removal, so a pool at its working size
@@ -111,7 +122,7 @@ private:
 
     std::vector<Slot> _slots;
     std::vector<int> _free;
-    kit::Dictionary<uint64_t, int> _index;
+    kit::Dictionary<uint64_t, int, PoolKeyHash> _index;
     int _head = -1;
     int _tail = -1;
     size_t _count = 0;

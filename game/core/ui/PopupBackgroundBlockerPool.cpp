@@ -6,10 +6,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/flow/EngineExtensions.h"
 #include "game/core/ui/PopupBackgroundBlocker.h"
 
 namespace Lumarth::UIFramework {
+namespace {
+
+engine::Color Transparent(engine::Color colour) {
+    colour.a = 0.0f;
+    return colour;
+}
+
+} // namespace
 
 struct PopupBackgroundBlockerPool::State {
     engine::Ref<engine::Transform> parent;
@@ -59,7 +66,7 @@ PopupBackgroundBlocker* PopupBackgroundBlockerPool::Show(engine::Color color) {
     blocker->transform()->SetAsLastSibling();
     blocker->_anim->Kill();
     engine::Image* image = blocker->_image.Get();
-    image->SetColor(Game::Core::EngineExtensions::WithAlpha(color, 0.0f));
+    image->SetColor(Transparent(color));
     blocker->gameObject()->SetActive(true);
     *blocker->_anim = engine::UiTweens::DOFade(image, color.a, FadeInDuration);
     _state->activeBlockers.emplace_back(blocker);

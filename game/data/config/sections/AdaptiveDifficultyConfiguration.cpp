@@ -59,7 +59,7 @@ void AdaptiveDifficultyData::Describe(kit::TypeBuilder<AdaptiveDifficultyData>& 
     type.Field("IntervalPointData", &AdaptiveDifficultyData::IntervalPointData).Json("rating_interval_data");
 }
 
-const AdaptiveDifficultyData& AdaptiveDifficultyConfiguration::GetData(Game::Online::MissionProgressType progressType) {
+const AdaptiveDifficultyData& AdaptiveDifficultyConfiguration::GetData(Game::Core::MissionProgressType progressType) {
     return _lookup.Get(adaptiveDifficultyData, progressType, "There are duplicates of {0} adaptive difficulty data!");
 }
 

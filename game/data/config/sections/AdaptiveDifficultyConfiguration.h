@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/core/flow/MissionProgressType.h"
 #include "game/data/config/sections/ScaleDataLookup.h"
-#include "game/online/neighbours/MissionProgressType.h"
 
 namespace kit {
 template <class T> class TypeBuilder;
@@ -38,7 +38,7 @@ struct DifficultyRatingIntervalDataSnapshot {
 class AdaptiveDifficultyData {
 public:
     bool IsEnabled = false;
-    Game::Online::MissionProgressType ProgressType = Game::Online::MissionProgressType::Regular;
+    Game::Core::MissionProgressType ProgressType = Game::Core::MissionProgressType::Regular;
     // The rating rises each time the win streak reaches a multiple of this; 0 never.
     uint32_t WinCountToDifficultyIncrease = 0;
     uint32_t IncreaseAmountOnWin = 0;
@@ -65,7 +65,7 @@ class AdaptiveDifficultyConfiguration {
 public:
     std::vector<AdaptiveDifficultyData> adaptiveDifficultyData;
 
-    const AdaptiveDifficultyData& GetData(Game::Online::MissionProgressType progressType);
+    const AdaptiveDifficultyData& GetData(Game::Core::MissionProgressType progressType);
 
     // The configured entries decide; the lookup built from them does not.
     bool operator==(const AdaptiveDifficultyConfiguration& other) const {

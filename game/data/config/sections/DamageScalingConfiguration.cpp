@@ -46,7 +46,7 @@ void DamageScaleData::Describe(kit::TypeBuilder<DamageScaleData>& type) {
     type.Field("MovementScalingPoints", &DamageScaleData::MovementScalingPoints).Json("scale_points");
 }
 
-const DamageScaleData& DamageScalingConfiguration::GetDamageScaleData(Game::Online::MissionProgressType progressType) {
+const DamageScaleData& DamageScalingConfiguration::GetDamageScaleData(Game::Core::MissionProgressType progressType) {
     return _lookup.Get(damageScaleData, progressType, "There are duplicates of {0} damage scaling data!");
 }
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/core/flow/MissionProgressType.h"
 #include "game/data/config/sections/ScaleDataLookup.h"
-#include "game/online/neighbours/MissionProgressType.h"
 
 namespace kit {
 template <class T> class TypeBuilder;
@@ -36,7 +36,7 @@ struct PlayerDamageScaleSnapshot {
 class DamageScaleData {
 public:
     bool IsEnabled = false;
-    Game::Online::MissionProgressType MissionProgressType = Game::Online::MissionProgressType::Regular;
+    Game::Core::MissionProgressType MissionProgressType = Game::Core::MissionProgressType::Regular;
     std::vector<DamageScalingPoint> MovementScalingPoints{DamageScalingPoint{}};
 
     // Linear between the points around the rating; no points: reduction 0,
@@ -52,7 +52,7 @@ class DamageScalingConfiguration {
 public:
     std::vector<DamageScaleData> damageScaleData;
 
-    const DamageScaleData& GetDamageScaleData(Game::Online::MissionProgressType progressType);
+    const DamageScaleData& GetDamageScaleData(Game::Core::MissionProgressType progressType);
 
     static void Describe(kit::TypeBuilder<DamageScalingConfiguration>& type);
 

@@ -52,7 +52,7 @@ void EnemyMovementScaleData::Describe(kit::TypeBuilder<EnemyMovementScaleData>& 
 }
 
 const EnemyMovementScaleData&
-EnemyUnitMovementScalingConfiguration::GetMovementScaleData(Game::Online::MissionProgressType progressType) {
+EnemyUnitMovementScalingConfiguration::GetMovementScaleData(Game::Core::MissionProgressType progressType) {
     return _lookup.Get(movementScaleData, progressType, "There are duplicates of {0} movement scaling data!");
 }
 

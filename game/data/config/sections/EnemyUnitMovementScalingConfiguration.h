@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/core/flow/MissionProgressType.h"
 #include "game/data/config/sections/ScaleDataLookup.h"
-#include "game/online/neighbours/MissionProgressType.h"
 
 namespace kit {
 template <class T> class TypeBuilder;
@@ -40,7 +40,7 @@ struct EnemyMovementScaleSnapshot {
 class EnemyMovementScaleData {
 public:
     bool IsEnabled = false;
-    Game::Online::MissionProgressType MissionProgressType = Game::Online::MissionProgressType::Regular;
+    Game::Core::MissionProgressType MissionProgressType = Game::Core::MissionProgressType::Regular;
     std::vector<MovementScalingPoint> MovementScalingPoints{MovementScalingPoint{}};
 
     // Linear between the points around the rating; (1, 1, 0) without points.
@@ -55,7 +55,7 @@ class EnemyUnitMovementScalingConfiguration {
 public:
     std::vector<EnemyMovementScaleData> movementScaleData;
 
-    const EnemyMovementScaleData& GetMovementScaleData(Game::Online::MissionProgressType progressType);
+    const EnemyMovementScaleData& GetMovementScaleData(Game::Core::MissionProgressType progressType);
 
     static void Describe(kit::TypeBuilder<EnemyUnitMovementScalingConfiguration>& type);
 

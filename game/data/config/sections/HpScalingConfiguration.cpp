@@ -27,7 +27,7 @@ void EnemyHpScaleData::Describe(kit::TypeBuilder<EnemyHpScaleData>& type) {
     type.Field("HpScalingPoints", &EnemyHpScaleData::HpScalingPoints).Json("scale_points");
 }
 
-const EnemyHpScaleData& HpScalingConfiguration::GetHpScaleData(Game::Online::MissionProgressType progressType) {
+const EnemyHpScaleData& HpScalingConfiguration::GetHpScaleData(Game::Core::MissionProgressType progressType) {
     return _lookup.Get(hpScaleData, progressType, "There are duplicates of {0} hp scaling data!");
 }
 

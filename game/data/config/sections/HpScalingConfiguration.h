@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/core/flow/MissionProgressType.h"
 #include "game/data/config/sections/ScaleDataLookup.h"
-#include "game/online/neighbours/MissionProgressType.h"
 
 namespace kit {
 template <class T> class TypeBuilder;
@@ -26,7 +26,7 @@ public:
 class EnemyHpScaleData {
 public:
     bool IsEnabled = false;
-    Game::Online::MissionProgressType MissionProgressType = Game::Online::MissionProgressType::Regular;
+    Game::Core::MissionProgressType MissionProgressType = Game::Core::MissionProgressType::Regular;
     std::vector<HpScalingPoint> HpScalingPoints{HpScalingPoint{}};
 
     // Linear between the points around the rating; 1 without points.
@@ -41,7 +41,7 @@ class HpScalingConfiguration {
 public:
     std::vector<EnemyHpScaleData> hpScaleData;
 
-    const EnemyHpScaleData& GetHpScaleData(Game::Online::MissionProgressType progressType);
+    const EnemyHpScaleData& GetHpScaleData(Game::Core::MissionProgressType progressType);
 
     static void Describe(kit::TypeBuilder<HpScalingConfiguration>& type);
 

@@ -13,7 +13,7 @@ void Describe(kit::EnumBuilder<MissionProgressTypeName>& e) {
                  {MissionProgressTypeName::FleetBattle, "FleetBattle"}});
 }
 
-std::string ProgressTypeText(Game::Online::MissionProgressType type) {
+std::string ProgressTypeText(Game::Core::MissionProgressType type) {
     return kit::EnumOf<MissionProgressTypeName>().ToText(
         static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(type))));
 }

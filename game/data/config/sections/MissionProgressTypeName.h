@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/online/neighbours/MissionProgressType.h"
+#include "game/core/flow/MissionProgressType.h"
 
 namespace kit {
 template <class E> class EnumBuilder;
@@ -11,13 +11,13 @@ template <class E> class EnumBuilder;
 
 namespace Pellan::PellanKeltaIntegration::Load {
 
-// The game flow's MissionProgressType has no JSON names of its own yet; the
+// The game flow's MissionProgressType carries no JSON names yet; the
 // configuration tables read and write it through this twin (same names, same
 // numbers), converting at the member.
 enum class MissionProgressTypeName : int32_t { Regular = 0, RaidEvent = 1, FourXMap = 2, FleetBattle = 3 };
 void Describe(kit::EnumBuilder<MissionProgressTypeName>& e);
 
 // "Regular", or the number for a value without a name.
-std::string ProgressTypeText(Game::Online::MissionProgressType type);
+std::string ProgressTypeText(Game::Core::MissionProgressType type);
 
 } // namespace Pellan::PellanKeltaIntegration::Load

@@ -9,12 +9,12 @@ namespace Pellan::PellanKeltaIntegration::Load {
 
 // Maps a MissionProgressType member to JSON by name, through its twin. For
 // the Describe functions of the records that carry one.
-template <class T, Game::Online::MissionProgressType T::*Member>
+template <class T, Game::Core::MissionProgressType T::*Member>
 void DescribeProgressType(kit::TypeBuilder<T>& type, std::string_view jsonName) {
     type.Property(
             "", [](const T& record) { return static_cast<MissionProgressTypeName>(record.*Member); },
             [](T& record, MissionProgressTypeName value) {
-                record.*Member = static_cast<Game::Online::MissionProgressType>(value);
+                record.*Member = static_cast<Game::Core::MissionProgressType>(value);
             },
             kit::MemberAccess::Private)
         .Json(jsonName);

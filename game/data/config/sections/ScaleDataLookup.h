@@ -19,13 +19,13 @@ namespace Pellan::PellanKeltaIntegration::Load {
 //
 // The lookup keeps positions, not addresses, so a copied table (the adaptive
 // table is a value record) looks into its own list.
-template <class Data, Game::Online::MissionProgressType Data::*Progress> class ScaleDataLookup {
+template <class Data, Game::Core::MissionProgressType Data::*Progress> class ScaleDataLookup {
 public:
-    const Data& Get(const std::vector<Data>& list, Game::Online::MissionProgressType type,
+    const Data& Get(const std::vector<Data>& list, Game::Core::MissionProgressType type,
                     const std::string& duplicateFormat) {
         if (!_initialised) {
             for (size_t i = 0; i < list.size(); ++i) {
-                const Game::Online::MissionProgressType listed = list[i].*Progress;
+                const Game::Core::MissionProgressType listed = list[i].*Progress;
                 if (!_indices.emplace(listed, i).second) {
                     kit::Log::Error(Format(duplicateFormat, ProgressTypeText(listed)));
                 }
@@ -52,8 +52,8 @@ private:
     }
 
     bool _initialised = false;
-    std::map<Game::Online::MissionProgressType, size_t> _indices;
-    std::map<Game::Online::MissionProgressType, Data> _added;
+    std::map<Game::Core::MissionProgressType, size_t> _indices;
+    std::map<Game::Core::MissionProgressType, Data> _added;
 };
 
 } // namespace Pellan::PellanKeltaIntegration::Load

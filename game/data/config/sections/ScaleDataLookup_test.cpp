@@ -15,7 +15,7 @@
 namespace Pellan::PellanKeltaIntegration::Load {
 namespace {
 
-using Game::Online::MissionProgressType;
+using Game::Core::MissionProgressType;
 
 // Two Regular entries (the first switched on) and a FourXMap entry, under
 // the table's own list key.

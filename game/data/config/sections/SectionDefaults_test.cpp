@@ -31,8 +31,8 @@
 namespace Pellan::PellanKeltaIntegration::Load {
 namespace {
 
+using Game::Core::MissionProgressType;
 using Game::Fleet::FleetUnitType;
-using Game::Online::MissionProgressType;
 using RemoteConfig::testing::ConfigTestbed;
 
 void WriteShippedConfigs(ConfigTestbed& bed) {

@@ -49,7 +49,8 @@ DifficultyRatingIntervalDataSnapshot AdaptiveDifficultyData::GetScaledData(uint3
 void AdaptiveDifficultyData::Describe(kit::TypeBuilder<AdaptiveDifficultyData>& type) {
     type.Name("Pellan.PellanKeltaIntegration.Load.AdaptiveDifficultyData");
     type.Field("IsEnabled", &AdaptiveDifficultyData::IsEnabled).Json("is_enabled");
-    DescribeProgressType<AdaptiveDifficultyData, &AdaptiveDifficultyData::ProgressType>(type, "progress_type");
+    DescribeProgressType<AdaptiveDifficultyData, &AdaptiveDifficultyData::ProgressType>(type, "ProgressType",
+                                                                                        "progress_type");
     type.Field("WinCountToDifficultyIncrease", &AdaptiveDifficultyData::WinCountToDifficultyIncrease).Json("win_count");
     type.Field("IncreaseAmountOnWin", &AdaptiveDifficultyData::IncreaseAmountOnWin).Json("win_increase");
     type.Field("DecreaseAmountOnGiveUp", &AdaptiveDifficultyData::DecreaseAmountOnGiveUp).Json("give_up_decrease");

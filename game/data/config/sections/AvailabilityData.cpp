@@ -92,6 +92,10 @@ void AvailabilityData::Describe(kit::TypeBuilder<AvailabilityData>& type) {
     type.Name("Pellan.PellanKeltaIntegration.Load.AvailabilityData").OnBeforeWrite([](AvailabilityData& data) {
         data.OnBeforeSerialize();
     });
+    // By name for whoever edits the record; JSON goes through the twins below.
+    type.Field("AvailableLevelTypes", &AvailabilityData::AvailableLevelTypes);
+    type.Field("AvailableEnvironmentTypes", &AvailabilityData::AvailableEnvironmentTypes);
+    type.Field("ExcludedLevels", &AvailabilityData::ExcludedLevels);
     type.Property(
             "", [](const AvailabilityData& d) { return static_cast<LevelTypeNames>(d.AvailableLevelTypes); },
             [](AvailabilityData& d, LevelTypeNames v) { d.AvailableLevelTypes = static_cast<LevelType>(v); },

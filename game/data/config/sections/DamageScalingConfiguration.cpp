@@ -42,7 +42,8 @@ PlayerDamageScaleSnapshot DamageScaleData::GetScaledData(uint32_t level) const {
 void DamageScaleData::Describe(kit::TypeBuilder<DamageScaleData>& type) {
     type.Name("Pellan.PellanKeltaIntegration.Load.DamageScaleData");
     type.Field("IsEnabled", &DamageScaleData::IsEnabled).Json("is_enabled");
-    DescribeProgressType<DamageScaleData, &DamageScaleData::MissionProgressType>(type, "progress_type");
+    DescribeProgressType<DamageScaleData, &DamageScaleData::MissionProgressType>(type, "MissionProgressType",
+                                                                                 "progress_type");
     type.Field("MovementScalingPoints", &DamageScaleData::MovementScalingPoints).Json("scale_points");
 }
 

@@ -47,7 +47,8 @@ EnemyMovementScaleSnapshot EnemyMovementScaleData::GetScaledData(uint32_t level)
 void EnemyMovementScaleData::Describe(kit::TypeBuilder<EnemyMovementScaleData>& type) {
     type.Name("Pellan.PellanKeltaIntegration.Load.EnemyMovementScaleData");
     type.Field("IsEnabled", &EnemyMovementScaleData::IsEnabled).Json("is_enabled");
-    DescribeProgressType<EnemyMovementScaleData, &EnemyMovementScaleData::MissionProgressType>(type, "progress_type");
+    DescribeProgressType<EnemyMovementScaleData, &EnemyMovementScaleData::MissionProgressType>(
+        type, "MissionProgressType", "progress_type");
     type.Field("MovementScalingPoints", &EnemyMovementScaleData::MovementScalingPoints).Json("scale_points");
 }
 

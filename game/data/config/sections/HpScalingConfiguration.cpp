@@ -23,7 +23,8 @@ float EnemyHpScaleData::ReturnHpScaleRatio(uint32_t level) const {
 void EnemyHpScaleData::Describe(kit::TypeBuilder<EnemyHpScaleData>& type) {
     type.Name("Pellan.PellanKeltaIntegration.Load.EnemyHpScaleData");
     type.Field("IsEnabled", &EnemyHpScaleData::IsEnabled).Json("is_enabled");
-    DescribeProgressType<EnemyHpScaleData, &EnemyHpScaleData::MissionProgressType>(type, "progress_type");
+    DescribeProgressType<EnemyHpScaleData, &EnemyHpScaleData::MissionProgressType>(type, "MissionProgressType",
+                                                                                   "progress_type");
     type.Field("HpScalingPoints", &EnemyHpScaleData::HpScalingPoints).Json("scale_points");
 }
 

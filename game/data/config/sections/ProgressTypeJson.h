@@ -7,10 +7,12 @@
 
 namespace Pellan::PellanKeltaIntegration::Load {
 
-// Maps a MissionProgressType member to JSON by name, through its twin. For
-// the Describe functions of the records that carry one.
+// Lists a MissionProgressType member by its name and maps it to JSON by the
+// value's name, through its twin. For the Describe functions of the records
+// that carry one.
 template <class T, Game::Core::MissionProgressType T::*Member>
-void DescribeProgressType(kit::TypeBuilder<T>& type, std::string_view jsonName) {
+void DescribeProgressType(kit::TypeBuilder<T>& type, std::string_view memberName, std::string_view jsonName) {
+    type.Field(memberName, Member);
     type.Property(
             "", [](const T& record) { return static_cast<MissionProgressTypeName>(record.*Member); },
             [](T& record, MissionProgressTypeName value) {

@@ -44,6 +44,7 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
                            "33 Project sees ConfigManager finished",
                            "33 Loader sees ConfigManager finished",
                            "34 Project: SrDebugHandler hears of ConfigManager",
+                           "35 Project: PlayerProfileManager hears that all start-up finished",
                            "35 Project: all start-up finished",
                            "35 Loader: all start-up finished",
                        }));

@@ -12,6 +12,7 @@
 #include "game/online/server/ServerSession.h"
 #include "game/online/server/SyncState.h"
 #include "kit/core/Log.h"
+#include "kit/json/JsonDocument.h"
 #include "kit/tasks/OperationCanceledException.h"
 #include "kit/tasks/Waits.h"
 
@@ -110,9 +111,14 @@ ServerStorage::Verdict ServerStorage::Classify(const backends::StorageObject& ob
     if (object.value.empty()) {
         return Verdict::RemoteEmpty;
     }
+    if (!kit::JsonDocument::Parse(object.value).Ok()) {
+        // Nothing in it can be used; the device's copy is the player's state.
+        kit::Log::Error("The server copy of " + object.key + " is damaged; the device's copy replaces it");
+        return Verdict::RemoteEmpty;
+    }
     const std::string hash = SyncState::Hash(object.value);
     const SyncState::KeyState* state = sync.FindKey(object.key);
-    if ((state && state->sent == hash) || (local && SyncState::Hash(*local) == hash)) {
+    if ((state && state->WasSent(hash)) || (local && SyncState::Hash(*local) == hash)) {
         return Verdict::Ours;
     }
     return LocalMoved(object.key, local) ? Verdict::BothMoved : Verdict::RemoteMoved;
@@ -286,7 +292,7 @@ kit::Task<ServerStorage::SendOutcome> ServerStorage::Send(std::vector<StorageWri
         // Kept before sending: if the answer is lost after the server applied
         // the write, the next read recognises the value as this device's own.
         SyncState::KeyState& state = sync.Key(request.key);
-        state.sent = hash;
+        state.AddSent(hash);
         state.sync = true;
         writes.push_back({Collection, request.key, request.value, sync.LastSeen(request.key),
                           PermissionFor(request.publicRead)});

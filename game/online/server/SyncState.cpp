@@ -1,5 +1,7 @@
 #include "game/online/server/SyncState.h"
 
+#include <algorithm>
+
 #include "backends/signin/Sha256.h"
 #include "game/online/server/IPreferences.h"
 #include "kit/core/Log.h"
@@ -14,6 +16,21 @@ void SyncState::KeyState::Describe(kit::TypeBuilder<KeyState>& t) {
     t.Json("sent", &KeyState::sent);
     t.Json("conflict", &KeyState::conflict);
     t.Json("sync", &KeyState::sync);
+}
+
+void SyncState::KeyState::AddSent(const std::string& hash) {
+    if (WasSent(hash)) {
+        return;
+    }
+    sent.push_back(hash);
+    constexpr size_t Kept = 8;
+    if (sent.size() > Kept) {
+        sent.erase(sent.begin());
+    }
+}
+
+bool SyncState::KeyState::WasSent(const std::string& hash) const {
+    return std::find(sent.begin(), sent.end(), hash) != sent.end();
 }
 
 SyncState::SyncState(IPreferences& preferences, std::string deviceId)

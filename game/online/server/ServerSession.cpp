@@ -149,12 +149,21 @@ kit::Task<> ServerSession::SignInDevice() {
         co_await call;
         signedIn = true;
     } catch (const backends::ServerException& e) {
-        kit::Log::Warning("Game server sign-in failed: " + e.Error().ToString() + "; trying again in " +
-                          std::to_string(static_cast<int>(_settings.deviceAuthRetrySeconds)) + " s");
+        // Said once per outage: the retries that follow would only repeat it.
+        if (!_signInFailing) {
+            kit::Log::Warning("Game server sign-in failed: " + e.Error().ToString() +
+                              "; trying again every " +
+                              std::to_string(static_cast<int>(_settings.deviceAuthRetrySeconds)) + " s");
+        }
+        _signInFailing = true;
     }
     _signingIn = false;
     _nextSignInAt = _loop.GetTime().realtimeSinceStartup + _settings.deviceAuthRetrySeconds;
     if (signedIn) {
+        if (_signInFailing) {
+            kit::Log::Info("Game server sign-in succeeded");
+        }
+        _signInFailing = false;
         StoreLogin();
         OnSignedIn();
     }

@@ -161,6 +161,7 @@ private:
     bool _started = false;
     bool _disposed = false;
     bool _signingIn = false;
+    bool _signInFailing = false;
     double _nextSignInAt = 0.0;
     kit::TaskGroup _work;
 

@@ -7,6 +7,8 @@ const LeagueAsset* CustomizeManager::GetLockedByLeague(const std::string& skinId
     return nullptr;
 }
 
-void CustomizeManager::SetSkin(const std::string& skinId) { static_cast<void>(skinId); }
+void CustomizeManager::SetSkin(const std::string& skinId) {
+    static_cast<void>(skinId);
+}
 
 } // namespace Game::Leagues

@@ -35,9 +35,8 @@ void PlayerProfileData::UnlockElement(const std::string& elementId) {
 }
 
 std::shared_ptr<Leagues::UserProfileData> PlayerProfileData::UserProfileData() const {
-    return std::make_shared<Leagues::UserProfileData>(PlayerProfileDisplayName.value_or(""),
-                                                      PlayerProfilePictureId.value_or(""),
-                                                      PlayerProfileFrameId.value_or(""));
+    return std::make_shared<Leagues::UserProfileData>(
+        PlayerProfileDisplayName.value_or(""), PlayerProfilePictureId.value_or(""), PlayerProfileFrameId.value_or(""));
 }
 
 void PlayerProfileData::OnLoaded() {

@@ -19,9 +19,13 @@ bool IsBlank(const std::optional<std::string>& text) {
 
 } // namespace
 
-void PlayerProfileManager::Inject(kit::DiContainer& container) { _data = container.TryResolve<Data::IDataContainerList>(); }
+void PlayerProfileManager::Inject(kit::DiContainer& container) {
+    _data = container.TryResolve<Data::IDataContainerList>();
+}
 
-void PlayerProfileManager::OnAllInitFinished() { _container = _data ? _data->Find<Data::PlayerProfileData>() : nullptr; }
+void PlayerProfileManager::OnAllInitFinished() {
+    _container = _data ? _data->Find<Data::PlayerProfileData>() : nullptr;
+}
 
 Data::PlayerProfileData* PlayerProfileManager::Container() {
     if (!_container && _data) {
@@ -34,10 +38,10 @@ std::shared_ptr<UserProfileData> PlayerProfileManager::GetPlayerProfile() {
     if (!_playerProfile) {
         const Data::PlayerProfileData* data = Container();
         const std::optional<std::string> name = data ? data->PlayerProfileDisplayName : std::nullopt;
-        _playerProfile = std::make_shared<UserProfileData>(
-            IsBlank(name) ? std::string(UnnamedPlayer) : *name,
-            data ? data->PlayerProfilePictureId.value_or("") : std::string(),
-            data ? data->PlayerProfileFrameId.value_or("") : std::string());
+        _playerProfile =
+            std::make_shared<UserProfileData>(IsBlank(name) ? std::string(UnnamedPlayer) : *name,
+                                              data ? data->PlayerProfilePictureId.value_or("") : std::string(),
+                                              data ? data->PlayerProfileFrameId.value_or("") : std::string());
     }
     return _playerProfile;
 }
@@ -79,7 +83,8 @@ void PlayerProfileManager::ChangePlayerAvatarFrame(const std::string& frameId) {
 }
 
 bool PlayerProfileManager::IsElementUnlocked(const std::string& elementId) const {
-    const Data::PlayerProfileData* data = _container ? _container : (_data ? _data->Find<Data::PlayerProfileData>() : nullptr);
+    const Data::PlayerProfileData* data =
+        _container ? _container : (_data ? _data->Find<Data::PlayerProfileData>() : nullptr);
     return data && data->IsElementUnlocked(elementId);
 }
 

@@ -15,7 +15,9 @@ namespace Game::Online {
 
 CloudSaveManager::CloudSaveManager() = default;
 
-CloudSaveManager::~CloudSaveManager() { Dispose(); }
+CloudSaveManager::~CloudSaveManager() {
+    Dispose();
+}
 
 void CloudSaveManager::Inject(kit::DiContainer& container) {
     Use(container.Resolve<ServerCloudProvider>(), container.TryResolve<backends::IPublisherSdk>());

@@ -22,7 +22,9 @@ namespace Game::Online {
 
 namespace detail {
 template <class T>
-concept HasStorageKey = requires { T::StorageKey; };
+concept HasStorageKey = requires {
+    T::StorageKey;
+};
 } // namespace detail
 
 // The storage key of a class: its own StorageKey when it reads another

@@ -17,7 +17,9 @@ namespace Game::Online {
 
 ServerCloudProvider::ServerCloudProvider() : _dataHandler(std::make_unique<ServerDataHandler>()) {}
 
-ServerCloudProvider::~ServerCloudProvider() { Dispose(); }
+ServerCloudProvider::~ServerCloudProvider() {
+    Dispose();
+}
 
 void ServerCloudProvider::Inject(kit::DiContainer& container) {
     Use(container.Resolve<ServerSession>(), container.TryResolve<IAccountMergeHandler>());
@@ -28,9 +30,10 @@ void ServerCloudProvider::Use(ServerSession& server, IAccountMergeHandler* merge
     _loginHandler = std::make_unique<ServerLoginHandler>(mergeHandler, *_dataHandler);
 }
 
-ServerClientEnvironment ServerCloudProvider::Convert(Pellan::PellanKeltaIntegration::Load::ServerEnvironment environment) {
+ServerClientEnvironment
+ServerCloudProvider::Convert(Pellan::PellanKeltaIntegration::Load::ServerEnvironment environment) {
     return environment == Pellan::PellanKeltaIntegration::Load::ServerEnvironment::Prod ? ServerClientEnvironment::Prod
-                                                                                          : ServerClientEnvironment::Dev;
+                                                                                        : ServerClientEnvironment::Dev;
 }
 
 kit::Task<> ServerCloudProvider::Initialize(std::string userId,
@@ -61,9 +64,13 @@ kit::Task<> ServerCloudProvider::Initialize(std::string userId,
     co_await login;
 }
 
-bool ServerCloudProvider::IsInitFinished() const { return _server && _server->IsStarted(); }
+bool ServerCloudProvider::IsInitFinished() const {
+    return _server && _server->IsStarted();
+}
 
-bool ServerCloudProvider::IsAuthenticated() const { return _server && _server->IsUserAuthenticated(); }
+bool ServerCloudProvider::IsAuthenticated() const {
+    return _server && _server->IsUserAuthenticated();
+}
 
 const std::string& ServerCloudProvider::UserId() const {
     static const std::string none;

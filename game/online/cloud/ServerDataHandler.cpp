@@ -141,8 +141,7 @@ void ServerDataHandler::ApplyAdopted(const std::vector<Data::DataContainer*>& co
 }
 
 kit::Task<bool> ServerDataHandler::SaveAsync(std::vector<Data::DataContainer*> containers,
-                                             Data::ConflictResolutionType resolution, bool forceSync,
-                                             bool localOnly) {
+                                             Data::ConflictResolutionType resolution, bool forceSync, bool localOnly) {
     CheckInitialized();
     std::vector<StorageWriteRequest> requests;
     for (Data::DataContainer* container : containers) {
@@ -153,8 +152,8 @@ kit::Task<bool> ServerDataHandler::SaveAsync(std::vector<Data::DataContainer*> c
         if (key.empty() || _keptOut.contains(key)) {
             continue;
         }
-        requests.push_back({key, container->SyncWithRemote(), kit::Json::Serialize(*container),
-                            container->IsPublicRead()});
+        requests.push_back(
+            {key, container->SyncWithRemote(), kit::Json::Serialize(*container), container->IsPublicRead()});
     }
     TimeoutSource timeout(TimeoutSeconds);
     auto write = _storage->Write(requests, forceSync, localOnly, ModeFor(resolution), timeout.Token());

@@ -90,8 +90,8 @@ LeaderboardUserData LeaderboardUserDataProvider::OwnUserData() const {
     return LeaderboardUserData::FromProfile(OwnUserId(), profile);
 }
 
-kit::Task<std::vector<LeaderboardUserRecord>> LeaderboardUserDataProvider::GetUserRecords(
-    std::vector<backends::LeaderboardRecord> records) {
+kit::Task<std::vector<LeaderboardUserRecord>>
+LeaderboardUserDataProvider::GetUserRecords(std::vector<backends::LeaderboardRecord> records) {
     std::vector<std::string> missing;
     std::set<std::string> seen;
     for (const auto& record : records) {
@@ -157,8 +157,7 @@ LeaderboardUserRecord LeaderboardUserDataProvider::GetUserData(const backends::L
         data.UserId = record.ownerId;
         data.CacheDate = kit::DateTime::Now();
     }
-    return LeaderboardUserRecord(static_cast<int>(record.rank), static_cast<int>(record.score), std::move(data),
-                                 mine);
+    return LeaderboardUserRecord(static_cast<int>(record.rank), static_cast<int>(record.score), std::move(data), mine);
 }
 
 } // namespace Game::Online

@@ -43,10 +43,9 @@ TEST(LeaderboardUserDataProvider, TheCacheKeepsADayOfEntriesAndAtMostAThousandUs
     };
     const Case cases[] = {
         {"25 and 23 hours old",
-         [&] {
-             return "{" + Entry("old", now.AddHours(-25)) + "," + Entry("young", now.AddHours(-23)) + "}";
-         },
-         {"young"}, 1},
+         [&] { return "{" + Entry("old", now.AddHours(-25)) + "," + Entry("young", now.AddHours(-23)) + "}"; },
+         {"young"},
+         1},
         {"1000 users", [&] { return CacheOf(1000, now.AddHours(-1)); }, {"user-0"}, 1000},
         {"1001 users", [&] { return CacheOf(1001, now.AddHours(-1)); }, {}, 0},
         {"not JSON", [] { return std::string("{\"user-0\":"); }, {}, 0},

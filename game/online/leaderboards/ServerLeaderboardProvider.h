@@ -20,8 +20,7 @@ public:
     void Use(ServerCloudProvider& server, LeaderboardUserDataProvider& users);
 
     kit::Task<LeaderboardUserRecord> PublishScore(std::string leaderboardId, int score) override;
-    kit::Task<std::vector<LeaderboardUserRecord>> GetRecords(std::string leaderboardId, int limit,
-                                                             int offset) override;
+    kit::Task<std::vector<LeaderboardUserRecord>> GetRecords(std::string leaderboardId, int limit, int offset) override;
     kit::Task<std::optional<LeaderboardUserRecord>> GetMyRecord(std::string leaderboardId) override;
 
 private:

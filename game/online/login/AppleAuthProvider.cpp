@@ -31,7 +31,9 @@ struct LoginAnswer {
 
 } // namespace
 
-AppleAuthProvider::~AppleAuthProvider() { Dispose(); }
+AppleAuthProvider::~AppleAuthProvider() {
+    Dispose();
+}
 
 backends::AppleSignIn* AppleAuthProvider::Manager() const {
     if (!_initialized) {
@@ -117,8 +119,8 @@ kit::Task<AppleSignInStatus> AppleAuthProvider::CheckLoginState() {
         // Revoked, not found, or moved to another team: this user id is over.
         _server.Preferences().DeleteKey(UserIdKey);
     } else {
-        kit::Log::Warning("Error while trying to get credential state for AppleID " + std::to_string(answer.error.code) +
-                          " " + answer.error.description);
+        kit::Log::Warning("Error while trying to get credential state for AppleID " +
+                          std::to_string(answer.error.code) + " " + answer.error.description);
     }
     DeleteCredentials();
     co_return AppleSignInStatus::Failure;
@@ -143,7 +145,7 @@ kit::Task<AppleSignInStatus> AppleAuthProvider::SignInWithApple() {
         kit::Log::Warning("Sign in with Apple failed " + std::to_string(answer.error.code) + " " +
                           answer.error.description);
         co_return answer.error.code == backends::AppleSignIn::CanceledCode ? AppleSignInStatus::Canceled
-                                                                          : AppleSignInStatus::Failure;
+                                                                           : AppleSignInStatus::Failure;
     }
     if (answer.credential.user.empty() || answer.credential.identityToken.empty()) {
         kit::Log::Warning("Failed to retrieve Apple id credential");

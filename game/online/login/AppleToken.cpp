@@ -25,8 +25,8 @@ std::optional<AppleToken> AppleToken::FromJwt(std::string_view jwt) {
         return std::nullopt;
     }
     const size_t second = jwt.find('.', first + 1);
-    std::string payload(jwt.substr(first + 1, second == std::string_view::npos ? std::string_view::npos
-                                                                                 : second - first - 1));
+    std::string payload(
+        jwt.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1));
     for (char& c : payload) {
         if (c == '-') {
             c = '+';

@@ -99,8 +99,8 @@ kit::Task<std::shared_ptr<backends::GameServerClient>> GooglePlayAuthProvider::A
     std::shared_ptr<backends::GameServerClient> client = _server.NewClient();
     backends::GameServerTasks tasks(*client);
     try {
-        auto signIn = tasks.AuthenticateProvider(backends::IdentityProvider::Google, Platform()->GetIdToken(),
-                                                 std::nullopt);
+        auto signIn =
+            tasks.AuthenticateProvider(backends::IdentityProvider::Google, Platform()->GetIdToken(), std::nullopt);
         co_await signIn;
     } catch (const backends::ServerException& e) {
         kit::Log::Error(std::string("Failed to create session with Google Play Games.\n") + e.what());

@@ -14,7 +14,7 @@ class IAccountMergeHandler {
 public:
     virtual ~IAccountMergeHandler() = default;
     virtual kit::Task<Data::ConflictResolutionType> GetAccountMergeType(const PublicProfile& currentProfile,
-                                                                       const PublicProfile& otherProfile) = 0;
+                                                                        const PublicProfile& otherProfile) = 0;
     virtual void OnAccountMerged(Data::ConflictResolutionType resolution) = 0;
 
 protected:

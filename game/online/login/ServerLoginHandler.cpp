@@ -40,7 +40,9 @@ LoginType LoginTypeOf(const backends::ServerAccount& account) {
 ServerLoginHandler::ServerLoginHandler(IAccountMergeHandler* mergeHandler, ICloudDataHandler& dataHandler)
     : _mergeHandler(mergeHandler), _dataHandler(dataHandler) {}
 
-ServerLoginHandler::~ServerLoginHandler() { Dispose(); }
+ServerLoginHandler::~ServerLoginHandler() {
+    Dispose();
+}
 
 kit::Task<> ServerLoginHandler::Initialize(ServerSession& server, kit::CancellationTokenSource source) {
     _server = &server;
@@ -216,6 +218,8 @@ void ServerLoginHandler::OnAccountMerged(backends::AccountMergeOption option) {
     }
 }
 
-void ServerLoginHandler::Dispose() { _mergedSubscription.Dispose(); }
+void ServerLoginHandler::Dispose() {
+    _mergedSubscription.Dispose();
+}
 
 } // namespace Game::Online

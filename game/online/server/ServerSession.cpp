@@ -60,7 +60,9 @@ ServerSession::ServerSession(ServerSessionSettings settings, ServerDeviceService
     _timer = std::make_unique<PerFrameTimer>(_loop);
 }
 
-ServerSession::~ServerSession() { Dispose(); }
+ServerSession::~ServerSession() {
+    Dispose();
+}
 
 kit::Disposable ServerSession::SubscribeInitFinished(std::function<void()> action) {
     const uint64_t id = _nextListenerId++;
@@ -108,9 +110,13 @@ void ServerSession::StartServer(const std::string& publisherUserId,
     _timer->Register([this] { Tick(); });
 }
 
-bool ServerSession::IsUserAuthenticated() const { return _client && _client->HasSession(); }
+bool ServerSession::IsUserAuthenticated() const {
+    return _client && _client->HasSession();
+}
 
-const std::string& ServerSession::UserId() const { return _client->UserId(); }
+const std::string& ServerSession::UserId() const {
+    return _client->UserId();
+}
 
 std::shared_ptr<backends::GameServerClient> ServerSession::NewClient() const {
     return std::make_shared<backends::GameServerClient>(
@@ -129,7 +135,9 @@ const std::string& ServerSession::DeviceId() {
     return _deviceId;
 }
 
-int64_t ServerSession::Timestamp() const { return _time->UtcNow().ToUnixTimeSeconds(); }
+int64_t ServerSession::Timestamp() const {
+    return _time->UtcNow().ToUnixTimeSeconds();
+}
 
 ServerAuthProvider* ServerSession::FindProvider(std::string_view providerTypeName) const {
     for (const auto& provider : _providers) {
@@ -151,8 +159,7 @@ kit::Task<> ServerSession::SignInDevice() {
     } catch (const backends::ServerException& e) {
         // Said once per outage: the retries that follow would only repeat it.
         if (!_signInFailing) {
-            kit::Log::Warning("Game server sign-in failed: " + e.Error().ToString() +
-                              "; trying again every " +
+            kit::Log::Warning("Game server sign-in failed: " + e.Error().ToString() + "; trying again every " +
                               std::to_string(static_cast<int>(_settings.deviceAuthRetrySeconds)) + " s");
         }
         _signInFailing = true;
@@ -256,8 +263,7 @@ kit::Task<> ServerSession::DeleteAccount() {
     ForgetLogin();
 }
 
-kit::Task<bool> ServerSession::Link(ServerAuthProvider* provider, std::string_view name,
-                                    IAccountMergeHook& mergeHook) {
+kit::Task<bool> ServerSession::Link(ServerAuthProvider* provider, std::string_view name, IAccountMergeHook& mergeHook) {
     if (!provider) {
         kit::Log::Warning("Auth Provider not found: " + std::string(name));
         co_return false;

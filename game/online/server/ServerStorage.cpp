@@ -162,8 +162,8 @@ kit::Task<std::optional<std::vector<backends::StorageObject>>> ServerStorage::Fe
     co_return std::nullopt;
 }
 
-kit::Task<StorageResult> ServerStorage::Read(std::vector<StorageReadRequest> requests, bool forceSync,
-                                             MergeMode mode, kit::CancellationToken token) {
+kit::Task<StorageResult> ServerStorage::Read(std::vector<StorageReadRequest> requests, bool forceSync, MergeMode mode,
+                                             kit::CancellationToken token) {
     SyncState& sync = Sync();
     std::vector<std::string> syncKeys;
     bool due = false;
@@ -294,8 +294,8 @@ kit::Task<ServerStorage::SendOutcome> ServerStorage::Send(std::vector<StorageWri
         SyncState::KeyState& state = sync.Key(request.key);
         state.AddSent(hash);
         state.sync = true;
-        writes.push_back({Collection, request.key, request.value, sync.LastSeen(request.key),
-                          PermissionFor(request.publicRead)});
+        writes.push_back(
+            {Collection, request.key, request.value, sync.LastSeen(request.key), PermissionFor(request.publicRead)});
     }
     sync.Commit();
     std::string failure;
@@ -320,8 +320,8 @@ kit::Task<ServerStorage::SendOutcome> ServerStorage::Send(std::vector<StorageWri
     co_return SendOutcome::Failed;
 }
 
-kit::Task<StorageResult> ServerStorage::Write(std::vector<StorageWriteRequest> requests, bool forceSync,
-                                              bool localOnly, MergeMode mode, kit::CancellationToken token) {
+kit::Task<StorageResult> ServerStorage::Write(std::vector<StorageWriteRequest> requests, bool forceSync, bool localOnly,
+                                              MergeMode mode, kit::CancellationToken token) {
     StorageResult failed{StorageResultKind::Failure, {}, false, {}, {}};
     if (_writing) {
         // One batch at a time: two batches sent with the same version would

@@ -62,8 +62,9 @@ public:
         ASSERT_TRUE(result.Ok());
     }
     std::vector<backends::StorageObject> ServerObjects(const std::string& key) {
-        auto result = rig.Await<std::vector<backends::StorageObject>>(
-            [&](auto done) { other->ReadStorageObjects({{"PlayerData", key, ""}}, done); });
+        auto result = rig.Await<std::vector<backends::StorageObject>>([&](auto done) {
+            other->ReadStorageObjects({{"PlayerData", key, ""}}, done);
+        });
         return result.Ok() ? result.Value() : std::vector<backends::StorageObject>{};
     }
     std::string ServerValue(const std::string& key) {
@@ -135,7 +136,8 @@ TEST(ServerStorage, AKeyGoesToTheServerAtMostOnceIn15Seconds) {
 TEST(ServerStorage, OneKeyOutOfItsCooldownTakesEveryDirtyKeyAlong) {
     StorageRig s;
     ASSERT_TRUE(s.Write({{"WalletData", true, "{\"gold\":1}", false}}).remote);
-    const auto both = s.Write({{"WalletData", true, "{\"gold\":2}", false}, {"ProgressData", true, "{\"level\":2}", false}});
+    const auto both =
+        s.Write({{"WalletData", true, "{\"gold\":2}", false}, {"ProgressData", true, "{\"level\":2}", false}});
     EXPECT_TRUE(both.remote);
     EXPECT_EQ(s.ServerValue("WalletData"), "{\"gold\":2}");
     EXPECT_EQ(s.ServerValue("ProgressData"), "{\"level\":2}");

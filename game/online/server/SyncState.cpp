@@ -47,9 +47,13 @@ SyncState::SyncState(IPreferences& preferences, std::string deviceId)
     }
 }
 
-std::string SyncState::VersionEntry(const std::string& key) const { return VersionPrefix + key + "_" + _deviceId; }
+std::string SyncState::VersionEntry(const std::string& key) const {
+    return VersionPrefix + key + "_" + _deviceId;
+}
 
-std::string SyncState::LastSeen(const std::string& key) const { return _preferences.GetString(VersionEntry(key)); }
+std::string SyncState::LastSeen(const std::string& key) const {
+    return _preferences.GetString(VersionEntry(key));
+}
 
 void SyncState::SetLastSeen(const std::string& key, const std::string& version) {
     _preferences.SetString(VersionEntry(key), version);
@@ -75,6 +79,8 @@ void SyncState::Commit() {
     _dirty = false;
 }
 
-std::string SyncState::Hash(std::string_view value) { return backends::Sha256::HexHash(value); }
+std::string SyncState::Hash(std::string_view value) {
+    return backends::Sha256::HexHash(value);
+}
 
 } // namespace Game::Online

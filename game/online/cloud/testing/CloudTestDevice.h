@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "backends/gameserver/testing/GameServerTestRig.h"
+#include "backends/signin/AppleSignIn.h"
+#include "backends/signin/FacebookLogin.h"
+#include "backends/signin/GooglePlayGamesSignIn.h"
 #include "game/data/player/DataContainer.h"
 #include "game/data/player/IDataContainerList.h"
 #include "game/data/player/RemoteDataConflictException.h"
@@ -26,9 +29,6 @@
 #include "game/online/server/MemoryPreferences.h"
 #include "game/online/server/MemorySecureStorage.h"
 #include "game/online/server/ServerSession.h"
-#include "backends/signin/AppleSignIn.h"
-#include "backends/signin/FacebookLogin.h"
-#include "backends/signin/GooglePlayGamesSignIn.h"
 #include "game/online/server/SignInPlatform.h"
 #include "kit/dotnet/DateTime.h"
 #include "kit/reflect/TypeOf.h"
@@ -107,7 +107,7 @@ public:
     int asked = 0;
     std::vector<Data::ConflictResolutionType> merged;
     kit::Task<Data::ConflictResolutionType> GetAccountMergeType(const Online::PublicProfile&,
-                                                               const Online::PublicProfile&) override {
+                                                                const Online::PublicProfile&) override {
         ++asked;
         co_return answer;
     }

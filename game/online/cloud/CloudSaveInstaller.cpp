@@ -1,6 +1,7 @@
 #include "game/online/cloud/CloudSaveInstaller.h"
 
 #include "game/data/config/ConfigManager.h"
+#include "game/online/ITimeProvider.h"
 #include "game/online/cloud/CloudSaveManager.h"
 #include "game/online/cloud/ServerCloudProvider.h"
 #include "game/online/leaderboards/ILeaderboardProvider.h"
@@ -24,7 +25,15 @@ void CloudSaveInstaller::InstallBindings(kit::DiContainer& container) {
     const ServerSessionSettings settings = sessionSettings;
     const ServerDeviceServices services = device;
     container.Bind<ServerSession>()
-        .FromMethod([settings, services] { return std::make_unique<ServerSession>(settings, services); })
+        .FromMethod([settings, services](kit::DiContainer& owner) {
+            ServerDeviceServices device = services;
+            // Cooldowns and token expiry run on the game's clock (the trusted
+            // time), not on a device clock the player can move.
+            if (!device.time) {
+                device.time = owner.TryResolve<ITimeProvider>();
+            }
+            return std::make_unique<ServerSession>(settings, device);
+        })
         .AsSingle();
     container.Bind<ILeaderboardProvider>().To<ServerLeaderboardProvider>().AsSingle().NonLazy();
     container.Bind<LeaderboardUserDataProvider>().AsSingle();

@@ -17,7 +17,9 @@ public:
 
     // The session's settings, as a shipped settings asset would hold them.
     ServerSessionSettings sessionSettings;
-    // The device side; unset members take the running game's own.
+    // The device side; unset members take the running game's own (the clock:
+    // the container's ITimeProvider). Without sign-in services no identity
+    // can be linked; the runner gives them when it runs a game server.
     ServerDeviceServices device;
 };
 

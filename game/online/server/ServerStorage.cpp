@@ -323,9 +323,10 @@ kit::Task<ServerStorage::SendOutcome> ServerStorage::Send(std::vector<StorageWri
 kit::Task<StorageResult> ServerStorage::Write(std::vector<StorageWriteRequest> requests, bool forceSync, bool localOnly,
                                               MergeMode mode, kit::CancellationToken token) {
     StorageResult failed{StorageResultKind::Failure, {}, false, {}, {}};
-    if (_writing) {
-        // One batch at a time: two batches sent with the same version would
-        // make the second look like someone else's change.
+    // One batch at a time: two batches sent with the same version would make
+    // the second look like someone else's change. Checked again after every
+    // wake-up, as two waiting batches wake on the same frame.
+    while (_writing) {
         const auto busy = [this] { return _writing; };
         const bool cancelled = co_await kit::WaitWhile(busy, token).SuppressCancellationThrow();
         if (cancelled) {

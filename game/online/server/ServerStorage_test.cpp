@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,15 +144,20 @@ TEST(ServerStorage, OneKeyOutOfItsCooldownTakesEveryDirtyKeyAlong) {
     EXPECT_EQ(s.ServerValue("ProgressData"), "{\"level\":2}");
 }
 
-TEST(ServerStorage, ASecondBatchWaitsForTheFirst) {
+TEST(ServerStorage, BatchesGoOneAtATime) {
     StorageRig s;
-    auto first = s.storage->Write({{"WalletData", true, "{\"gold\":1}", false}}, true, false, MergeMode::None, {});
-    auto second = s.storage->Write({{"WalletData", true, "{\"gold\":2}", false}}, true, false, MergeMode::None, {});
-    ASSERT_TRUE(s.rig.PumpUntil([&] { return first.IsCompleted() && second.IsCompleted(); }));
-    EXPECT_TRUE(first.Result().remote);
-    EXPECT_TRUE(second.Result().remote) << "sent with the version the first one got back";
+    std::vector<kit::Task<StorageResult>> writes;
+    for (int gold = 1; gold <= 3; ++gold) {
+        writes.push_back(s.storage->Write({{"WalletData", true, "{\"gold\":" + std::to_string(gold) + "}", false}},
+                                          true, false, MergeMode::None, {}));
+    }
+    ASSERT_TRUE(s.rig.PumpUntil(
+        [&] { return std::all_of(writes.begin(), writes.end(), [](const auto& w) { return w.IsCompleted(); }); }));
+    for (const auto& write : writes) {
+        EXPECT_TRUE(write.Result().remote) << "each sent with the version the one before got back";
+    }
     EXPECT_FALSE(s.log.Contains("Version Mismatch!"));
-    EXPECT_EQ(s.ServerValue("WalletData"), "{\"gold\":2}");
+    EXPECT_EQ(s.ServerValue("WalletData"), "{\"gold\":3}");
 }
 
 // Who moved since this device last synced decides; only both moving is the

@@ -192,7 +192,8 @@ public:
     }
 
     // In place by a three-way comparison (negative: a before b). Not stable.
-    template <class T> static void Sort(std::vector<T>& list, const std::function<int(const T&, const T&)>& comparison) {
+    template <class T>
+    static void Sort(std::vector<T>& list, const std::function<int(const T&, const T&)>& comparison) {
         std::sort(list.begin(), list.end(), [&](const T& a, const T& b) { return comparison(a, b) < 0; });
     }
 
@@ -207,7 +208,10 @@ public:
                 text += ',';
             }
             first = false;
-            if constexpr (requires { entry.Key; entry.Value; }) {
+            if constexpr (requires {
+                              entry.Key;
+                              entry.Value;
+                          }) {
                 text += ToText(entry.Key) + ": " + ToText(entry.Value);
             } else {
                 text += ToText(entry.first) + ": " + ToText(entry.second);

@@ -73,7 +73,8 @@ TEST(EnumerableExtensions, PredicatesAndTheirAbsence) {
     const EnumerableExtensions::Predicate<int> isTwo = [](int v) { return v == 2; };
     const EnumerableExtensions::Predicate<int> none;
     EXPECT_EQ(EnumerableExtensions::FindIndex(list, isTwo), 1);
-    EXPECT_EQ(EnumerableExtensions::FindIndex(list, EnumerableExtensions::Predicate<int>([](int v) { return v > 9; })), -1);
+    EXPECT_EQ(EnumerableExtensions::FindIndex(list, EnumerableExtensions::Predicate<int>([](int v) { return v > 9; })),
+              -1);
     EXPECT_EQ(EnumerableExtensions::FindAll(list, isTwo), (std::vector<int>{2, 2}));
     EXPECT_EQ(EnumerableExtensions::FindAll(list, none), list);
     EXPECT_EQ(EnumerableExtensions::FirstOrDefault(std::vector<int>{}, 9), 9);
@@ -112,7 +113,8 @@ TEST(EnumerableExtensions, AnalyticsArrayTexts) {
         {"[a: 1,b: 2]", EnumerableExtensions::ToAnalyticsArray(counts)},
         {"[]", EnumerableExtensions::ToAnalyticsArray(std::map<std::string, int>{})},
         {"[x: 0.5]", EnumerableExtensions::ToAnalyticsArray(std::map<std::string, float>{{"x", 0.5f}})},
-        {"[ratio: 0.3333333]", EnumerableExtensions::ToAnalyticsArray(std::map<std::string, float>{{"ratio", 1.0f / 3.0f}})},
+        {"[ratio: 0.3333333]",
+         EnumerableExtensions::ToAnalyticsArray(std::map<std::string, float>{{"ratio", 1.0f / 3.0f}})},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.text, c.expected);

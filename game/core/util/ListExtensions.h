@@ -14,7 +14,9 @@ namespace Game::Core {
 // List helpers drawing from the engine's shared generator.
 class ListExtensions {
 public:
-    template <class T> static bool IsNullOrEmpty(const std::vector<T>* list) { return list == nullptr || list->empty(); }
+    template <class T> static bool IsNullOrEmpty(const std::vector<T>* list) {
+        return list == nullptr || list->empty();
+    }
     template <class T> static bool IsNullOrEmpty(const std::vector<T>& list) { return list.empty(); }
 
     // An empty list throws std::out_of_range.
@@ -28,7 +30,8 @@ public:
         if (list.empty()) {
             throw std::out_of_range("Cannot remove a random item from an empty list");
         }
-        const auto index = static_cast<int32_t>(kit::EngineRandom::Shared().Range(0, static_cast<int32_t>(list.size())));
+        const auto index =
+            static_cast<int32_t>(kit::EngineRandom::Shared().Range(0, static_cast<int32_t>(list.size())));
         return EnumerableExtensions::RemoveAtAndReturnAt(list, index);
     }
 

@@ -29,7 +29,8 @@ TEST_F(SharedRandomTest, EmptyListsRefuseWithTheirMessages) {
     };
     const Case cases[] = {
         {[](std::vector<int>& l) { ListExtensions::RandomItem(l); }, "Cannot select a random item from an empty list"},
-        {[](std::vector<int>& l) { ListExtensions::RemoveRandom(l); }, "Cannot remove a random item from an empty list"},
+        {[](std::vector<int>& l) { ListExtensions::RemoveRandom(l); },
+         "Cannot remove a random item from an empty list"},
     };
     for (const Case& c : cases) {
         try {

@@ -25,8 +25,8 @@ template <class... Args> class EventHandler {
 public:
     EventHandler() = default;
     template <class F>
-        requires(!std::same_as<std::remove_cvref_t<F>, EventHandler> && std::invocable<F&, const Args&...>)
-    EventHandler(F function) // NOLINT: a lambda is the usual way to make one
+    requires(!std::same_as<std::remove_cvref_t<F>, EventHandler> && std::invocable<F&, const Args&...>)
+        EventHandler(F function) // NOLINT: a lambda is the usual way to make one
         : _function(std::make_shared<const std::function<void(const Args&...)>>(std::move(function))) {}
 
     void operator()(const Args&... args) const { (*_function)(args...); }

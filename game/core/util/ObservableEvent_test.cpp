@@ -19,7 +19,8 @@ protected:
         return [this, name](int value) { journal.push_back(name + std::to_string(value)); };
     }
     kit::Disposable Observe(const std::string& name) {
-        return event.AsObservable().Subscribe([this, name](int value) { journal.push_back(name + std::to_string(value)); });
+        return event.AsObservable().Subscribe(
+            [this, name](int value) { journal.push_back(name + std::to_string(value)); });
     }
 
     ObservableEvent<int> event;

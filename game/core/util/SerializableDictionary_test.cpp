@@ -60,8 +60,8 @@ TEST_F(SerializableDictionaryTest, RunTimeChangesLeaveTheAuthoredPairsAlone) {
 TEST_F(SerializableDictionaryTest, PairsTravelAsJsonAndTheMapFollowsARead) {
     MissionSprites asset;
     asset.sprites.Add("stale", 1); // builds the map before the read
-    ASSERT_TRUE(kit::Json::Populate(R"({"sprites": {"pairs": [{"Key": "storm", "Value": 4}, {"Key": "fog", "Value": null}]}})",
-                                    asset));
+    ASSERT_TRUE(kit::Json::Populate(
+        R"({"sprites": {"pairs": [{"Key": "storm", "Value": 4}, {"Key": "fog", "Value": null}]}})", asset));
     std::optional<int> value;
     EXPECT_TRUE(asset.sprites.TryGetValue("storm", value));
     EXPECT_EQ(value, 4);

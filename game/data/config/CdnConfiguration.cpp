@@ -71,9 +71,8 @@ bool IsWebBase(std::string_view url) {
     if (hostStart >= url.size() || url[hostStart] == '/') {
         return false;
     }
-    return std::none_of(url.begin(), url.end(), [](unsigned char c) {
-        return c <= ' ' || c == 0x7f || c == '?' || c == '#' || c == '\\';
-    });
+    return std::none_of(url.begin(), url.end(),
+                        [](unsigned char c) { return c <= ' ' || c == 0x7f || c == '?' || c == '#' || c == '\\'; });
 }
 
 } // namespace
@@ -110,8 +109,7 @@ std::string CdnConfiguration::GetCacheFolderPath() {
     return engine::Files::Combine(engine::Application::persistentDataPath(), CacheFolderName);
 }
 
-std::string CdnConfiguration::GetFileCacheAbsolutePath(ServerEnvironment environment,
-                                                       std::string_view fileName) const {
+std::string CdnConfiguration::GetFileCacheAbsolutePath(ServerEnvironment environment, std::string_view fileName) const {
     return engine::Files::Combine(GetCacheFolderPath(), GetFileRelativePath(environment, fileName));
 }
 

@@ -79,9 +79,10 @@ void ConfigDownloader::DownloadFile(const std::string& fileName, std::function<v
     // The id is known only once Get returns, and the answer always comes on a
     // later frame, so the callback finds it through this shared slot.
     auto id = std::make_shared<backends::ContentRequestId>(0);
-    *id = _client.Get(url, Timeout, [this, id, fileName, cachePath, onEnded](const backends::ContentResponse& response) {
-        OnAnswer(*id, fileName, cachePath, response, onEnded);
-    });
+    *id =
+        _client.Get(url, Timeout, [this, id, fileName, cachePath, onEnded](const backends::ContentResponse& response) {
+            OnAnswer(*id, fileName, cachePath, response, onEnded);
+        });
     _pending.push_back(*id);
 }
 

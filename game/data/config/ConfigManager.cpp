@@ -27,7 +27,9 @@ std::vector<std::function<void()>>& OnInitFinished() {
     return actions;
 }
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
+}
 
 } // namespace
 
@@ -45,14 +47,18 @@ ConfigManager::~ConfigManager() {
     }
 }
 
-ConfigManager* ConfigManager::Instance() { return g_instance; }
+ConfigManager* ConfigManager::Instance() {
+    return g_instance;
+}
 
 void ConfigManager::Inject(kit::DiContainer& container) {
     _remoteSettings = &container.Resolve<backends::IPublisherSdk>().RemoteSettings();
     _client = container.TryResolve<backends::IContentServerClient>();
 }
 
-void ConfigManager::Dispose() { _downloader.reset(); }
+void ConfigManager::Dispose() {
+    _downloader.reset();
+}
 
 void ConfigManager::OnInitFinishedFor(Game::Core::PellanKeltaInitWrapper&) {
     if (_started) {

@@ -122,9 +122,10 @@ void DeserializedConfigurationBase::OverrideFieldsWithCdn(const kit::TypeInfo& t
     }
     const kit::JsonDocument document = kit::JsonDocument::Parse(*text);
     if (!document.Ok() || !document.Root().IsObject()) {
-        const std::string why = document.Ok() ? "the file holds " + std::string(kit::JsonKindName(document.Root().Kind())) +
-                                                    ", not an object"
-                                              : document.Error().ToString();
+        const std::string why =
+            document.Ok()
+                ? "the file holds " + std::string(kit::JsonKindName(document.Root().Kind())) + ", not an object"
+                : document.Error().ToString();
         kit::Log::Error("Error parsing JObject for " + typedType.Name() + ": " + why);
         return;
     }

@@ -174,17 +174,26 @@ TEST_P(ContentServerFile, ProblemsAreLoggedAndLeaveTheEarlierValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ContentServerFile,
-    ::testing::Values(
-        FileCase{"NotJson", "{oops", {"shipped"}, {{"initial", 1}}, {"Error parsing JObject for FleetTestDeserialized: line 1"}},
-        FileCase{"NotAnObject", "[1, 2]", {"shipped"}, {{"initial", 1}},
-                 {"Error parsing JObject for FleetTestDeserialized: the file holds"}},
-        FileCase{"MissingKeys", "{}", {"shipped"}, {{"initial", 1}},
-                 {"ships is not present in fleet_v3", "costs is not present in fleet_v3"}},
-        FileCase{"AValueThatDoesNotFit",
-                 R"({"ships": 5, "costs": {"gold": 2}})",
-                 {"shipped"},
-                 {{"gold", 2}},
-                 {"Error overriding Ships of FleetTestDeserialized with cdn: "}}),
+    ::testing::Values(FileCase{"NotJson",
+                               "{oops",
+                               {"shipped"},
+                               {{"initial", 1}},
+                               {"Error parsing JObject for FleetTestDeserialized: line 1"}},
+                      FileCase{"NotAnObject",
+                               "[1, 2]",
+                               {"shipped"},
+                               {{"initial", 1}},
+                               {"Error parsing JObject for FleetTestDeserialized: the file holds"}},
+                      FileCase{"MissingKeys",
+                               "{}",
+                               {"shipped"},
+                               {{"initial", 1}},
+                               {"ships is not present in fleet_v3", "costs is not present in fleet_v3"}},
+                      FileCase{"AValueThatDoesNotFit",
+                               R"({"ships": 5, "costs": {"gold": 2}})",
+                               {"shipped"},
+                               {{"gold", 2}},
+                               {"Error overriding Ships of FleetTestDeserialized with cdn: "}}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DeserializedConfigurationTest, ASectionThatNamesNoFileIgnoresAnOldOneInTheCache) {

@@ -8,7 +8,9 @@
 namespace Pellan::PellanKeltaIntegration {
 namespace {
 
-size_t Combine(size_t seed, size_t value) { return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2)); }
+size_t Combine(size_t seed, size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
 
 // Whatever goes wrong while looking for the next mission means there is none.
 std::optional<Game::Online::LevelIdentifier> FallbackLevel() {
@@ -28,7 +30,8 @@ std::optional<Game::Online::LevelIdentifier> FallbackLevel() {
 AnalyticsPlacement::AnalyticsPlacement(Placement placementType,
                                        std::optional<Game::Online::LevelIdentifier> levelIdentifier,
                                        std::optional<std::string> subPlacement)
-    : PlacementType(placementType), SubPlacement(std::move(subPlacement)), LevelIdentifier(std::move(levelIdentifier)) {}
+    : PlacementType(placementType), SubPlacement(std::move(subPlacement)), LevelIdentifier(std::move(levelIdentifier)) {
+}
 
 size_t AnalyticsPlacement::HashCode() const {
     size_t hash = std::hash<int32_t>()(static_cast<int32_t>(PlacementType));

@@ -39,8 +39,7 @@ struct AnalyticsPlacement {
 
 } // namespace Pellan::PellanKeltaIntegration
 
-template <>
-struct std::hash<Pellan::PellanKeltaIntegration::AnalyticsPlacement> {
+template <> struct std::hash<Pellan::PellanKeltaIntegration::AnalyticsPlacement> {
     size_t operator()(const Pellan::PellanKeltaIntegration::AnalyticsPlacement& placement) const {
         return placement.HashCode();
     }

@@ -40,13 +40,20 @@ Item AnalyticsUtil::GetAnalyticsType(Game::Online::CurrencyType currency) {
 
 Placement AnalyticsUtil::GetLootBoxAnalyticsType(std::string_view lootBoxId) {
     static constexpr std::pair<std::string_view, Placement> Table[] = {
-        {"ammo-small", Placement::ammo_box_small},          {"ammo-medium", Placement::ammo_box_medium},
-        {"ammo-big", Placement::ammo_box_big},              {"shard-small", Placement::fleet_safe_small},
-        {"shard-big", Placement::fleet_safe_big},           {"trophy-small", Placement::trophy_road_small},
-        {"trophy-medium", Placement::trophy_road_medium},   {"trophy-big", Placement::trophy_road_big},
-        {"random-small", Placement::random_box_small},      {"random-medium", Placement::random_box_medium},
-        {"random-big", Placement::random_box_big},          {"supplybox-small", Placement::supply_box_small},
-        {"supplybox-medium", Placement::supply_box_medium}, {"supplybox-big", Placement::supply_box_big},
+        {"ammo-small", Placement::ammo_box_small},
+        {"ammo-medium", Placement::ammo_box_medium},
+        {"ammo-big", Placement::ammo_box_big},
+        {"shard-small", Placement::fleet_safe_small},
+        {"shard-big", Placement::fleet_safe_big},
+        {"trophy-small", Placement::trophy_road_small},
+        {"trophy-medium", Placement::trophy_road_medium},
+        {"trophy-big", Placement::trophy_road_big},
+        {"random-small", Placement::random_box_small},
+        {"random-medium", Placement::random_box_medium},
+        {"random-big", Placement::random_box_big},
+        {"supplybox-small", Placement::supply_box_small},
+        {"supplybox-medium", Placement::supply_box_medium},
+        {"supplybox-big", Placement::supply_box_big},
     };
     for (const auto& [id, placement] : Table) {
         if (id == lootBoxId) {

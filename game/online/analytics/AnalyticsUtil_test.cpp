@@ -16,33 +16,49 @@ using Game::Online::LevelType;
 
 TEST(AnalyticsUtil, AmmunitionCurrenciesAndLootBoxesMapToTheirAnalyticsNames) {
     const std::pair<std::string, std::string> ammo[] = {
-        {"DoubleTorpedo", "torpedoes_double"},   {"HeavyTorpedo", "torpedoes_heavy"},
-        {"TripleTorpedo", "torpedoes_triple"},   {"GuidedTorpedo", "torpedoes_guided"},
-        {"HomingTorpedo", "torpedoes_homing"},   {"7.62x51mmShell", "machinegun_ammo_762"},
-        {"ScatteredTorpedo", "torpedoes_scattered"}, {"BasicTorpedo", "none"},
-        {"doubletorpedo", "none"},               {"", "none"},
+        {"DoubleTorpedo", "torpedoes_double"},
+        {"HeavyTorpedo", "torpedoes_heavy"},
+        {"TripleTorpedo", "torpedoes_triple"},
+        {"GuidedTorpedo", "torpedoes_guided"},
+        {"HomingTorpedo", "torpedoes_homing"},
+        {"7.62x51mmShell", "machinegun_ammo_762"},
+        {"ScatteredTorpedo", "torpedoes_scattered"},
+        {"BasicTorpedo", "none"},
+        {"doubletorpedo", "none"},
+        {"", "none"},
     };
     for (const auto& [id, name] : ammo) {
         EXPECT_EQ(ItemName(AnalyticsUtil::TorpedoToItemType(id)), name) << id;
     }
     const std::pair<CurrencyType, Item> currencies[] = {
-        {CurrencyType::UpgradePoints, Item::upgrade_points}, {CurrencyType::GoldHammers, Item::gold_hammers},
-        {CurrencyType::Zeradov, Item::zeradov},              {CurrencyType::RankPoints, Item::none},
-        {CurrencyType::MapFuel, Item::fuel},                 {CurrencyType::Key, Item::key},
+        {CurrencyType::UpgradePoints, Item::upgrade_points},
+        {CurrencyType::GoldHammers, Item::gold_hammers},
+        {CurrencyType::Zeradov, Item::zeradov},
+        {CurrencyType::RankPoints, Item::none},
+        {CurrencyType::MapFuel, Item::fuel},
+        {CurrencyType::Key, Item::key},
         {static_cast<CurrencyType>(42), Item::none},
     };
     for (const auto& [currency, item] : currencies) {
         EXPECT_EQ(AnalyticsUtil::GetAnalyticsType(currency), item) << static_cast<int>(currency);
     }
     const std::pair<std::string, std::string> boxes[] = {
-        {"ammo-small", "ammo_box_small"},        {"ammo-medium", "ammo_box_medium"},
-        {"ammo-big", "ammo_box_big"},            {"shard-small", "fleet_safe_small"},
-        {"shard-big", "fleet_safe_big"},         {"trophy-small", "trophy_road_small"},
-        {"trophy-medium", "trophy_road_medium"}, {"trophy-big", "trophy_road_big"},
-        {"random-small", "random_box_small"},    {"random-medium", "random_box_medium"},
-        {"random-big", "random_box_big"},        {"supplybox-small", "supply_box_small"},
-        {"supplybox-medium", "supply_box_medium"}, {"supplybox-big", "supply_box_big"},
-        {"golden-chest", "ammo_box_small"},      {"", "ammo_box_small"},
+        {"ammo-small", "ammo_box_small"},
+        {"ammo-medium", "ammo_box_medium"},
+        {"ammo-big", "ammo_box_big"},
+        {"shard-small", "fleet_safe_small"},
+        {"shard-big", "fleet_safe_big"},
+        {"trophy-small", "trophy_road_small"},
+        {"trophy-medium", "trophy_road_medium"},
+        {"trophy-big", "trophy_road_big"},
+        {"random-small", "random_box_small"},
+        {"random-medium", "random_box_medium"},
+        {"random-big", "random_box_big"},
+        {"supplybox-small", "supply_box_small"},
+        {"supplybox-medium", "supply_box_medium"},
+        {"supplybox-big", "supply_box_big"},
+        {"golden-chest", "ammo_box_small"},
+        {"", "ammo_box_small"},
     };
     for (const auto& [id, name] : boxes) {
         EXPECT_EQ(PlacementName(AnalyticsUtil::GetLootBoxAnalyticsType(id)), name) << id;

@@ -44,12 +44,11 @@ IAnalyticsGameState* GameState() {
 // The moves of a chunk come from counts that may be "unlimited" (the largest
 // int32); their sums are kept in range instead of wrapping to nonsense.
 int32_t Saturated(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-template <class T>
-std::string PairsText(const std::vector<std::pair<std::string, T>>& pairs) {
+template <class T> std::string PairsText(const std::vector<std::pair<std::string, T>>& pairs) {
     std::string text = "[";
     for (size_t i = 0; i < pairs.size(); ++i) {
         if (i > 0) {
@@ -61,8 +60,7 @@ std::string PairsText(const std::vector<std::pair<std::string, T>>& pairs) {
 }
 
 // Every entry, the last one too, ends with ", ": ["Yamato":1, "Bismarck":0, ]
-template <class T, class F>
-std::string FleetText(const FleetTrackingData::ByType<T>& values, F valueText) {
+template <class T, class F> std::string FleetText(const FleetTrackingData::ByType<T>& values, F valueText) {
     std::string text = "[";
     for (const auto& [type, value] : values) {
         text += "\"" + std::string(Game::Online::FleetUnitTypeName(type)) + "\":" + valueText(value) + ", ";
@@ -70,7 +68,9 @@ std::string FleetText(const FleetTrackingData::ByType<T>& values, F valueText) {
     return text + "]";
 }
 
-std::string IntText(int32_t value) { return std::to_string(value); }
+std::string IntText(int32_t value) {
+    return std::to_string(value);
+}
 
 void AddPair(AnalyticsDictionary& context, const std::string& key, backends::AnalyticsValue player,
              backends::AnalyticsValue opponent) {
@@ -168,7 +168,8 @@ AnalyticsDictionary PKAnalytics::CreateFleetGameEventBaseContext(const FleetTrac
     AddPair(context, "fleet_unit_starting_hp", FleetText(player.unitStartingHP, IntText),
             FleetText(opponent.unitStartingHP, IntText));
     AddPair(context, "starting_fleet_hp", player.GetSumUnitStartingHP(), opponent.GetSumUnitStartingHP());
-    AddPair(context, "fleet_unit_level", FleetText(player.unitLevels, IntText), FleetText(opponent.unitLevels, IntText));
+    AddPair(context, "fleet_unit_level", FleetText(player.unitLevels, IntText),
+            FleetText(opponent.unitLevels, IntText));
     return context;
 }
 

@@ -114,8 +114,12 @@ TEST_F(PKAnalyticsTest, TheFixedCustomEventsCarryTheirKeysInOrderAndInTheirOwnTy
           {"port_building_index", int32_t{3}},
           {"level", int32_t{40}},
           {"levels_to_complete", int32_t{6}}}},
-        {"port_completed", "custom", {{"port_index", int32_t{2}}, {"level", int32_t{41}}, {"levels_to_complete", int32_t{0}}}},
-        {"port_viewed", "custom", {{"source", std::string("menu")}, {"port_index", int32_t{1}}, {"level", int32_t{42}}}},
+        {"port_completed",
+         "custom",
+         {{"port_index", int32_t{2}}, {"level", int32_t{41}}, {"levels_to_complete", int32_t{0}}}},
+        {"port_viewed",
+         "custom",
+         {{"source", std::string("menu")}, {"port_index", int32_t{1}}, {"level", int32_t{42}}}},
         {"notif_tapped", std::nullopt, {{"id", std::string("league_finished")}}},
     };
     ASSERT_EQ(Records().size(), std::size(expected));
@@ -169,19 +173,54 @@ TEST_F(PKAnalyticsTest, ItemTransactionEdgeCases) {
     };
     const LevelIdentifier bonus{3, LevelType::BonusAirplane};
     const Case cases[] = {
-        {"debug sends nothing", AnalyticsPlacement(Placement::debug, bonus, "x"), AnalyticsValues{}, bonus, false,
-         true, false, {}},
-        {"the caller's is_raid stays", AnalyticsPlacement(Placement::rv), AnalyticsValues{{"is_raid", true}},
-         std::nullopt, false, true, true, {{"is_raid", true}, {"is_map", false}}},
-        {"no level: the next mission's", AnalyticsPlacement(Placement::level_end), std::nullopt, bonus, false, true,
-         true, {{"is_raid", false}, {"is_map", false}, {"level_design_id", std::string("BonusLevel_3")}}},
-        {"the next mission fails: no level", AnalyticsPlacement(Placement::level_end), std::nullopt, bonus, true,
-         true, true, {{"is_raid", false}, {"is_map", false}}},
-        {"the caller's level stays", AnalyticsPlacement(Placement::level_end, bonus),
-         AnalyticsValues{{"level_design_id", std::string("Level_1")}}, std::nullopt, false, true, true,
+        {"debug sends nothing",
+         AnalyticsPlacement(Placement::debug, bonus, "x"),
+         AnalyticsValues{},
+         bonus,
+         false,
+         true,
+         false,
+         {}},
+        {"the caller's is_raid stays",
+         AnalyticsPlacement(Placement::rv),
+         AnalyticsValues{{"is_raid", true}},
+         std::nullopt,
+         false,
+         true,
+         true,
+         {{"is_raid", true}, {"is_map", false}}},
+        {"no level: the next mission's",
+         AnalyticsPlacement(Placement::level_end),
+         std::nullopt,
+         bonus,
+         false,
+         true,
+         true,
+         {{"is_raid", false}, {"is_map", false}, {"level_design_id", std::string("BonusLevel_3")}}},
+        {"the next mission fails: no level",
+         AnalyticsPlacement(Placement::level_end),
+         std::nullopt,
+         bonus,
+         true,
+         true,
+         true,
+         {{"is_raid", false}, {"is_map", false}}},
+        {"the caller's level stays",
+         AnalyticsPlacement(Placement::level_end, bonus),
+         AnalyticsValues{{"level_design_id", std::string("Level_1")}},
+         std::nullopt,
+         false,
+         true,
+         true,
          {{"level_design_id", std::string("Level_1")}, {"is_raid", false}, {"is_map", false}}},
-        {"nothing knows the next mission", AnalyticsPlacement(Placement::level_end), std::nullopt, std::nullopt,
-         false, false, true, {{"is_raid", false}, {"is_map", false}}},
+        {"nothing knows the next mission",
+         AnalyticsPlacement(Placement::level_end),
+         std::nullopt,
+         std::nullopt,
+         false,
+         false,
+         true,
+         {{"is_raid", false}, {"is_map", false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -374,7 +413,8 @@ TEST_F(PKAnalyticsTest, TheMissionContextFollowsTheLevelAndTheGame) {
         EXPECT_EQ(find("morsk_hp") != nullptr, c.hasHp);
         EXPECT_EQ(find("bonus_level_source") != nullptr, c.bonusSource);
         if (c.bonusSource) {
-            EXPECT_EQ(context.back(), (std::pair<std::string, AnalyticsValue>("bonus_level_source", std::string("Main"))));
+            EXPECT_EQ(context.back(),
+                      (std::pair<std::string, AnalyticsValue>("bonus_level_source", std::string("Main"))));
         }
     }
 }

@@ -13,8 +13,12 @@ int32_t Sum(const FleetTrackingData::ByType<int32_t>& values) {
 
 } // namespace
 
-int32_t FleetTrackingData::GetSumUnitStartingHP() const { return Sum(unitStartingHP); }
+int32_t FleetTrackingData::GetSumUnitStartingHP() const {
+    return Sum(unitStartingHP);
+}
 
-int32_t FleetTrackingData::GetSumUnitEndingHP() const { return Sum(unitEndingHP); }
+int32_t FleetTrackingData::GetSumUnitEndingHP() const {
+    return Sum(unitEndingHP);
+}
 
 } // namespace Game::Online

@@ -13,8 +13,7 @@ namespace Game::Online {
 // the types were added. The fleet mode fills it (its own record, with the
 // building from a fleet, replaces this one); the analytics sends it.
 struct FleetTrackingData {
-    template <class T>
-    using ByType = std::vector<std::pair<FleetUnitType, T>>;
+    template <class T> using ByType = std::vector<std::pair<FleetUnitType, T>>;
 
     ByType<int32_t> unitAmounts;
     ByType<SlotIdentifier> unitPostions;

@@ -23,6 +23,8 @@ const char* Prefix(LevelType type) {
 
 } // namespace
 
-std::string LevelIdentifier::FileName() const { return std::string(Prefix(LevelType)) + "_" + std::to_string(DesignId); }
+std::string LevelIdentifier::FileName() const {
+    return std::string(Prefix(LevelType)) + "_" + std::to_string(DesignId);
+}
 
 } // namespace Game::Online

@@ -5,8 +5,7 @@
 namespace Game::Online {
 namespace {
 
-template <class E>
-std::string OneHot(E value, std::initializer_list<std::pair<E, const char*>> members) {
+template <class E> std::string OneHot(E value, std::initializer_list<std::pair<E, const char*>> members) {
     std::string text = "[";
     bool first = true;
     for (const auto& [member, name] : members) {
@@ -34,7 +33,9 @@ Pellan::PellanKeltaIntegration::AnalyticsLevelType LevelRuntimeConfig::GetAnalyt
     return type;
 }
 
-std::string LevelRuntimeConfig::GetAnalyticsLevelTypeString() const { return GetAnalyticsLevelType().ToString(); }
+std::string LevelRuntimeConfig::GetAnalyticsLevelTypeString() const {
+    return GetAnalyticsLevelType().ToString();
+}
 
 std::string LevelRuntimeConfig::GetAnalyticsEnvironmentTypeString() const {
     return OneHot(EnvironmentType, {{LevelEnvironmentType::Regular, "Regular"},

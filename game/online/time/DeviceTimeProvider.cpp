@@ -2,6 +2,8 @@
 
 namespace Game::Online {
 
-kit::DateTime DeviceTimeProvider::UtcNow() const { return kit::DateTime::UtcNow(); }
+kit::DateTime DeviceTimeProvider::UtcNow() const {
+    return kit::DateTime::UtcNow();
+}
 
 } // namespace Game::Online

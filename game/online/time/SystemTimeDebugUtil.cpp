@@ -8,9 +8,13 @@
 
 namespace Game::Online {
 
-int SystemTimeDebugUtil::GetTimeType() { return engine::PlayerPrefs::GetInt(TimeTypeKey, 0); }
+int SystemTimeDebugUtil::GetTimeType() {
+    return engine::PlayerPrefs::GetInt(TimeTypeKey, 0);
+}
 
-void SystemTimeDebugUtil::SetTimeType(int type) { engine::PlayerPrefs::SetInt(TimeTypeKey, type); }
+void SystemTimeDebugUtil::SetTimeType(int type) {
+    engine::PlayerPrefs::SetInt(TimeTypeKey, type);
+}
 
 kit::TimeSpan SystemTimeDebugUtil::GetManualOffset() {
     const float seconds = engine::PlayerPrefs::GetFloat(ManualOffsetKey, 0.0f);

@@ -90,9 +90,9 @@ TEST_F(DebugClockTest, DeviceAndManualClocksFollowTheDeviceAndNowIsTheSameInstan
     EXPECT_EQ(manual.UtcNow(), _deviceNow.AddHours(-1)) << "a new offset shows at once";
 
     const TrustedTimeProvider trusted;
-    for (const ITimeProvider* provider : {static_cast<const ITimeProvider*>(&device),
-                                          static_cast<const ITimeProvider*>(&manual),
-                                          static_cast<const ITimeProvider*>(&trusted)}) {
+    for (const ITimeProvider* provider :
+         {static_cast<const ITimeProvider*>(&device), static_cast<const ITimeProvider*>(&manual),
+          static_cast<const ITimeProvider*>(&trusted)}) {
         const kit::DateTime utc = provider->UtcNow();
         const kit::DateTime local = provider->Now();
         EXPECT_EQ(local.Kind(), kit::DateTimeKind::Local);

@@ -66,7 +66,9 @@ bool TrustedTime::s_trusted = false;
 int64_t TrustedTime::s_epochSecs = 0;
 double TrustedTime::s_localSecs = 0.0;
 
-const std::string& TrustedTime::ServerEndpoint() { return Endpoint(); }
+const std::string& TrustedTime::ServerEndpoint() {
+    return Endpoint();
+}
 
 bool TrustedTime::SetServerEndpoint(const std::string& url) {
     if (!IsHttpUrl(url)) {
@@ -86,9 +88,13 @@ std::string TrustedTime::EndpointFor(std::string_view gameServerBaseUrl) {
     return base + "/v2/server_time";
 }
 
-kit::DateTime TrustedTime::UnixEpoch() { return kit::DateTime::UnixEpoch(); }
+kit::DateTime TrustedTime::UnixEpoch() {
+    return kit::DateTime::UnixEpoch();
+}
 
-int64_t TrustedTime::Timestamp() { return s_epochSecs + static_cast<int64_t>(std::trunc(s_localSecs)); }
+int64_t TrustedTime::Timestamp() {
+    return s_epochSecs + static_cast<int64_t>(std::trunc(s_localSecs));
+}
 
 kit::DateTime TrustedTime::DateTimeFromTimestamp(int64_t timestamp) {
     if (timestamp < FirstSecond || timestamp > LastSecond) {
@@ -112,7 +118,9 @@ std::string TrustedTime::GetRemainingTimeFormatted(int64_t futureTime, std::stri
     return DateTimeFromTimestamp(remaining).ToString(format);
 }
 
-void TrustedTime::Awake() { Reset(); }
+void TrustedTime::Awake() {
+    Reset();
+}
 
 void TrustedTime::Reset() {
     engine::Object::DontDestroyOnLoad(gameObject());
@@ -124,9 +132,13 @@ void TrustedTime::Reset() {
     Synchronize();
 }
 
-void TrustedTime::Update() { Step(engine::Time::unscaledDeltaTime()); }
+void TrustedTime::Update() {
+    Step(engine::Time::unscaledDeltaTime());
+}
 
-void TrustedTime::OnDestroy() { _pauseSubscription.get() = kit::Disposable(); }
+void TrustedTime::OnDestroy() {
+    _pauseSubscription.get() = kit::Disposable();
+}
 
 void TrustedTime::Step(double unscaledSeconds) {
     s_localSecs += unscaledSeconds;
@@ -192,7 +204,9 @@ TrustedTimeObject::TrustedTimeObject() {
     _clock = object->AddComponent<TrustedTime>();
 }
 
-TrustedTimeObject::~TrustedTimeObject() { Dispose(); }
+TrustedTimeObject::~TrustedTimeObject() {
+    Dispose();
+}
 
 void TrustedTimeObject::Dispose() {
     if (TrustedTime* clock = _clock.Get()) {

@@ -4,6 +4,8 @@
 
 namespace Game::Online {
 
-kit::DateTime TrustedTimeProvider::UtcNow() const { return TrustedTime::DateTimeFromTimestamp(TrustedTime::Timestamp()); }
+kit::DateTime TrustedTimeProvider::UtcNow() const {
+    return TrustedTime::DateTimeFromTimestamp(TrustedTime::Timestamp());
+}
 
 } // namespace Game::Online

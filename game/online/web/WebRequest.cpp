@@ -45,7 +45,9 @@ std::unordered_map<uint64_t, std::unique_ptr<IWebRequestHandler>>& WebRequest::i
     return map;
 }
 
-size_t WebRequest::PendingCount() { return idToResult().size(); }
+size_t WebRequest::PendingCount() {
+    return idToResult().size();
+}
 
 void WebRequest::Get(const std::string& url, Callback onSuccess, Callback onError) {
     Send(WebRequestOperation::Send(Build(engine::HttpMethod::Get, url, {})), std::move(onSuccess), std::move(onError));
@@ -117,6 +119,8 @@ bool WebRequest::HadErrors(const RequestTask& task) {
     return !request || HadErrors(*request);
 }
 
-bool WebRequest::HadErrors(const WebRequestOperation& request) { return !request.Error().empty(); }
+bool WebRequest::HadErrors(const WebRequestOperation& request) {
+    return !request.Error().empty();
+}
 
 } // namespace Game::Online

@@ -51,8 +51,7 @@ protected:
 
     // Steps frames until `done`, letting loopback answers arrive in between;
     // bounded so a broken test fails instead of hanging.
-    template <class F>
-    bool PumpUntil(F done) {
+    template <class F> bool PumpUntil(F done) {
         for (int i = 0; i < MaxFrames && !done(); ++i) {
             _engine.Tick(Dt);
             if (!done()) {
@@ -67,9 +66,8 @@ protected:
 };
 
 TEST_F(WebRequestTest, EachVerbSendsItsBodyAndCallsTheSuccessCallbackOnce) {
-    LoopbackResponder responder([](const Received& r) {
-        return Reply(200, "OK", r.method + "|" + r.path + "|" + r.body, "X-Reply: yes\r\n");
-    });
+    LoopbackResponder responder(
+        [](const Received& r) { return Reply(200, "OK", r.method + "|" + r.path + "|" + r.body, "X-Reply: yes\r\n"); });
     struct Case {
         const char* verb;
         void (*send)(const std::string&, WebRequest::Callback, WebRequest::Callback);
@@ -77,15 +75,21 @@ TEST_F(WebRequestTest, EachVerbSendsItsBodyAndCallsTheSuccessCallbackOnce) {
         bool sendsJson;
     };
     const Case cases[] = {
-        {"GET", [](const std::string& url, WebRequest::Callback ok, WebRequest::Callback fail) {
+        {"GET",
+         [](const std::string& url, WebRequest::Callback ok, WebRequest::Callback fail) {
              WebRequest::Get(url, std::move(ok), std::move(fail));
-         }, "GET|/thing|", false},
-        {"PUT", [](const std::string& url, WebRequest::Callback ok, WebRequest::Callback fail) {
+         },
+         "GET|/thing|", false},
+        {"PUT",
+         [](const std::string& url, WebRequest::Callback ok, WebRequest::Callback fail) {
              WebRequest::Put(url, "{\"a\":\"é\"}", std::move(ok), std::move(fail));
-         }, "PUT|/thing|{\"a\":\"é\"}", true},
-        {"POST", [](const std::string& url, WebRequest::Callback ok, WebRequest::Callback fail) {
+         },
+         "PUT|/thing|{\"a\":\"é\"}", true},
+        {"POST",
+         [](const std::string& url, WebRequest::Callback ok, WebRequest::Callback fail) {
              WebRequest::Post(url, "{\"b\":2}", std::move(ok), std::move(fail));
-         }, "POST|/thing|{\"b\":2}", true},
+         },
+         "POST|/thing|{\"b\":2}", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verb);
@@ -132,8 +136,8 @@ TEST_F(WebRequestTest, FailuresAreLoggedBeforeTheFailureCallbackAndNeverSucceed)
         EXPECT_EQ(spy.calls[0].error, c.error);
         ASSERT_EQ(log.Count(kit::LogLevel::Error), 1u);
         EXPECT_EQ(spy.calls[0].loggedBefore, 1u) << "the line comes before the callback";
-        EXPECT_EQ(log.Entries().back().message, "WebRequest " + c.url + " " + std::to_string(c.code) +
-                                                    "\nFailed with message : \n" + c.error);
+        EXPECT_EQ(log.Entries().back().message,
+                  "WebRequest " + c.url + " " + std::to_string(c.code) + "\nFailed with message : \n" + c.error);
     }
 }
 
@@ -179,9 +183,11 @@ TEST(WebRequestOrder, TwoPendingRequestsCompleteAsTheNetworkAnswersNotAsSent) {
     rig.Server().Faults().Add({backends::FaultKind::Hold, "GET /v2/server_time"});
     const std::string url = rig.Server().BaseUrl() + "/v2/server_time";
     std::vector<std::string> order;
-    WebRequest::Get(url, [&](const WebRequestOperation&) { order.push_back("first"); }, nullptr);
+    WebRequest::Get(
+        url, [&](const WebRequestOperation&) { order.push_back("first"); }, nullptr);
     ASSERT_TRUE(rig.PumpUntil([&] { return rig.Server().Faults().HeldCount() == 1; }));
-    WebRequest::Get(url, [&](const WebRequestOperation&) { order.push_back("second"); }, nullptr);
+    WebRequest::Get(
+        url, [&](const WebRequestOperation&) { order.push_back("second"); }, nullptr);
     ASSERT_TRUE(rig.PumpUntil([&] { return order.size() == 1; }));
     rig.Server().Faults().ReleaseHeld();
     ASSERT_TRUE(rig.PumpUntil([&] { return order.size() == 2; }));
@@ -193,8 +199,9 @@ TEST(WebRequestLifetime, AHandlerDiesWithALoopThatNeverAnswered) {
     int calls = 0;
     {
         engine::Engine engine;
-        WebRequest::Get(responder.Url("/never"), [&](const WebRequestOperation&) { ++calls; },
-                        [&](const WebRequestOperation&) { ++calls; });
+        WebRequest::Get(
+            responder.Url("/never"), [&](const WebRequestOperation&) { ++calls; },
+            [&](const WebRequestOperation&) { ++calls; });
         EXPECT_EQ(WebRequest::PendingCount(), 1u);
         engine.Run(3, 1.0f / 60.0f);
     }
@@ -205,8 +212,9 @@ TEST(WebRequestLifetime, AHandlerDiesWithALoopThatNeverAnswered) {
 TEST(WebRequestLifetime, WithoutALoopNothingIsSentAndTheTaskReportsErrors) {
     kit::LogCapture log;
     int calls = 0;
-    WebRequest::Get("http://127.0.0.1:1/x", [&](const WebRequestOperation&) { ++calls; },
-                    [&](const WebRequestOperation&) { ++calls; });
+    WebRequest::Get(
+        "http://127.0.0.1:1/x", [&](const WebRequestOperation&) { ++calls; },
+        [&](const WebRequestOperation&) { ++calls; });
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(WebRequest::PendingCount(), 0u);
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
@@ -216,9 +224,8 @@ TEST(WebRequestLifetime, WithoutALoopNothingIsSentAndTheTaskReportsErrors) {
 }
 
 TEST_F(WebRequestTest, TaskStyleYieldsTheFinishedRequestWithoutLoggingOrDisposing) {
-    LoopbackResponder responder([](const Received& r) {
-        return r.path == "/ok" ? Reply(200, "OK", r.body) : Reply(404, "Not Found", "nope");
-    });
+    LoopbackResponder responder(
+        [](const Received& r) { return r.path == "/ok" ? Reply(200, "OK", r.body) : Reply(404, "Not Found", "nope"); });
     struct Case {
         const char* name;
         WebRequest::RequestTask (*start)(const std::string&);

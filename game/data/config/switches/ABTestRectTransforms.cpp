@@ -12,10 +12,18 @@ void ABTestRectTransforms::ActivateCohortSetting(bool isTest) {
     }
 }
 
-void ABTestRectTransforms::SetToTest() { Apply(_testPosition, _testRectSize); }
-void ABTestRectTransforms::SetToControl() { Apply(_controlPosition, _controlRectSize); }
-void ABTestRectTransforms::SetTestValues() { Store(_testPosition, _testRectSize); }
-void ABTestRectTransforms::SetControlValues() { Store(_controlPosition, _controlRectSize); }
+void ABTestRectTransforms::SetToTest() {
+    Apply(_testPosition, _testRectSize);
+}
+void ABTestRectTransforms::SetToControl() {
+    Apply(_controlPosition, _controlRectSize);
+}
+void ABTestRectTransforms::SetTestValues() {
+    Store(_testPosition, _testRectSize);
+}
+void ABTestRectTransforms::SetControlValues() {
+    Store(_controlPosition, _controlRectSize);
+}
 
 void ABTestRectTransforms::Apply(engine::Vector3 position, engine::Vector2 size) {
     _transform->SetAnchoredPosition(engine::Vector2(position.x, position.y));

@@ -17,9 +17,8 @@ namespace {
 bool IsAllUsers(std::string_view name) {
     constexpr std::string_view AllUsers = "all users";
     return name.size() == AllUsers.size() &&
-           std::equal(name.begin(), name.end(), AllUsers.begin(), [](unsigned char a, unsigned char b) {
-               return std::tolower(a) == std::tolower(b);
-           });
+           std::equal(name.begin(), name.end(), AllUsers.begin(),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 } // namespace
@@ -59,10 +58,13 @@ kit::Task<void> DebugCohortSelector::SelectCohortAsync(backends::IDebugAbManager
 }
 
 kit::Task<void> DebugCohortSelector::SelectCohortAsync(std::string cohortId) {
-    auto& sdk = Game::Core::PKSceneContext::ResolveUsingDi<backends::IPublisherSdk>(Game::Core::SceneContextType::Project);
+    auto& sdk =
+        Game::Core::PKSceneContext::ResolveUsingDi<backends::IPublisherSdk>(Game::Core::SceneContextType::Project);
     return SelectCohortAsync(sdk.DebugAbManager(), std::move(cohortId));
 }
 
-kit::Task<void> DebugCohortSelector::SelectCohort(std::string cohortId) { return SelectCohortAsync(std::move(cohortId)); }
+kit::Task<void> DebugCohortSelector::SelectCohort(std::string cohortId) {
+    return SelectCohortAsync(std::move(cohortId));
+}
 
 } // namespace Pellan::SondrelIntegration

@@ -17,12 +17,12 @@ using State = SrDebugHandler::PanelState;
 struct GateCase {
     const char* name;
     bool developmentBuild;
-    std::optional<bool> enabled;        // the kill switch; unset: its default
+    std::optional<bool> enabled; // the kill switch; unset: its default
     std::optional<std::string> remotePin;
-    std::optional<std::string> ownPin;  // the page's own setting; unset: no settings file
+    std::optional<std::string> ownPin; // the page's own setting; unset: no settings file
     int storedAttempts;
     State expected;
-    std::string pin;                    // the PIN that opens it, when it is set up
+    std::string pin; // the PIN that opens it, when it is set up
 };
 
 class SrDebugGate : public ::testing::TestWithParam<GateCase> {};
@@ -38,7 +38,8 @@ TEST_P(SrDebugGate, DecidesOnceTheConfigurationHasStarted) {
         bed.SetText("CustomKillSwitches", "SrDebugPass", *c.remotePin);
     }
     if (c.ownPin) {
-        bed.WriteAsset(SrDebugHandler::SettingsResource + std::string(".json"), "{\"PanelPin\": \"" + *c.ownPin + "\"}");
+        bed.WriteAsset(SrDebugHandler::SettingsResource + std::string(".json"),
+                       "{\"PanelPin\": \"" + *c.ownPin + "\"}");
     }
     ASSERT_TRUE(bed.Start());
     if (c.storedAttempts > 0) {

@@ -32,16 +32,18 @@ struct Ship {
 // One field per way of being configured.
 class FleetTestDeserialized {
 public:
-    int Speed = 1;                  // shipped only
-    int Armor = 1;                  // A/B text "ArmorJson"
-    std::vector<Ship> Ships;        // A/B text "ShipsJson", then the file's "ships"
+    int Speed = 1;                                    // shipped only
+    int Armor = 1;                                    // A/B text "ArmorJson"
+    std::vector<Ship> Ships;                          // A/B text "ShipsJson", then the file's "ships"
     std::map<std::string, int> Costs{{"initial", 1}}; // the file's "costs"
-    std::vector<int> Levels{1, 2, 3}; // A/B text "LevelsJson"; pre-filled by the constructor
+    std::vector<int> Levels{1, 2, 3};                 // A/B text "LevelsJson"; pre-filled by the constructor
 
     static void Describe(kit::TypeBuilder<FleetTestDeserialized>& type) {
         type.Name("ConfigTest.FleetTestDeserialized");
         type.Field("Speed", &FleetTestDeserialized::Speed).Json("Speed");
-        type.Field("Armor", &FleetTestDeserialized::Armor).Json("Armor").Attribute(ConfigJsonProviderAttribute{"ArmorJson"});
+        type.Field("Armor", &FleetTestDeserialized::Armor)
+            .Json("Armor")
+            .Attribute(ConfigJsonProviderAttribute{"ArmorJson"});
         type.Field("Ships", &FleetTestDeserialized::Ships)
             .Json("Ships")
             .Attribute(ConfigJsonProviderAttribute{"ShipsJson"})

@@ -16,8 +16,7 @@ namespace Game::Online::testing {
 class LocalTimeService {
 public:
     explicit LocalTimeService(int64_t epochSeconds = 1700000000)
-        : _epochSeconds(epochSeconds),
-          _previous(TrustedTime::ServerEndpoint()),
+        : _epochSeconds(epochSeconds), _previous(TrustedTime::ServerEndpoint()),
           _responder([this](const engine::testing::Received& request) {
               ++_requests;
               if (request.path != "/v2/server_time") {

@@ -231,3 +231,27 @@ TEST(SignInProviders, GooglePlayGamesLinksWhateverTheSignInSaidUnlessCanceledOrF
 
 } // namespace
 } // namespace Game::Test
+
+namespace Game::Test {
+namespace {
+
+TEST(ServerLoginHandler, DeletesTheAccountOnceAndDoesNotMakeANewOne) {
+    GameServerTestRig rig;
+    kit::LogCapture log;
+    CloudTestDevice device(rig, "delete", 51);
+    ASSERT_TRUE(device.Start());
+    rig.Server().SetOffline(true);
+    auto refused = device.Login().DeleteAccount();
+    EXPECT_FALSE(Finish(rig, refused));
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Error deleting account: "));
+    rig.Server().SetOffline(false);
+
+    auto deleted = device.Login().DeleteAccount();
+    EXPECT_TRUE(Finish(rig, deleted));
+    rig.Step(300);
+    EXPECT_FALSE(device.session->IsUserAuthenticated()) << "no new account under the old device id";
+    EXPECT_FALSE(device.keychain.Get(Online::ServerSession::LoginTokenKey).has_value());
+}
+
+} // namespace
+} // namespace Game::Test

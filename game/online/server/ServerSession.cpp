@@ -177,7 +177,7 @@ kit::Task<> ServerSession::SignInDevice() {
 }
 
 void ServerSession::Tick() {
-    if (_disposed || _signingIn || IsUserAuthenticated()) {
+    if (_disposed || _accountDeleted || _signingIn || IsUserAuthenticated()) {
         return;
     }
     if (_loop.GetTime().realtimeSinceStartup >= _nextSignInAt) {
@@ -260,6 +260,9 @@ kit::Task<> ServerSession::DeleteAccount() {
         ReportCallError(e.Error());
         throw;
     }
+    // Signing the device in again would make a new account under the old
+    // device id; the game wipes its data and starts over instead.
+    _accountDeleted = true;
     ForgetLogin();
 }
 

@@ -162,6 +162,7 @@ private:
     bool _disposed = false;
     bool _signingIn = false;
     bool _signInFailing = false;
+    bool _accountDeleted = false;
     double _nextSignInAt = 0.0;
     kit::TaskGroup _work;
 

@@ -46,8 +46,8 @@ TEST(LevelIdentifier, ConfigurationStoresItAsAnObject) {
     EXPECT_EQ(kit::Json::Serialize(identifier), R"({"design_id":20090,"level_type":1})");
 
     kit::LogCapture log;
-    for (const char* text : {R"({"design_id": 12, "level_type": 32})",
-                             R"({"design_id": 12, "level_type": "BonusParatrooperHunt"})"}) {
+    for (const char* text :
+         {R"({"design_id": 12, "level_type": 32})", R"({"design_id": 12, "level_type": "BonusParatrooperHunt"})"}) {
         LevelIdentifier read;
         EXPECT_TRUE(kit::Json::Populate(text, read)) << text;
         EXPECT_EQ(read.FileName(), "BonusParatrooperLevel_12") << text;

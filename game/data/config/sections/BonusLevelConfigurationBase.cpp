@@ -1,6 +1,9 @@
 #include "game/data/config/sections/BonusLevelConfigurationBase.h"
 
 #include "game/data/config/sections/BonusLevelConfigurationConverter.h"
+#include "game/data/config/sections/CargoShipHuntConfiguration.h"
+#include "game/data/config/sections/ParatrooperHuntConfiguration.h"
+#include "game/data/config/sections/PlaneHuntConfiguration.h"
 #include "kit/json/JsonRecordCodec.h"
 #include "kit/json/JsonWriter.h"
 #include "kit/reflect/TypeOf.h"
@@ -29,6 +32,15 @@ void BonusRecordConverter::Write(JsonWriter& writer, const Pointer& value) {
         writer.Null();
         return;
     }
+    // A record made in code is written as its own class only once the
+    // registry knows that class.
+    static const bool registered = [] {
+        RegisterTypes<Pellan::PellanKeltaIntegration::Load::PlaneHuntConfiguration,
+                      Pellan::PellanKeltaIntegration::Load::ParatrooperHuntConfiguration,
+                      Pellan::PellanKeltaIntegration::Load::CargoShipHuntConfiguration>();
+        return true;
+    }();
+    (void)registered;
     ObjectRef ref = ObjectRef::Of(value.get());
     JsonRecordCodec::Write(writer, *ref.Type(), ref.Ptr());
 }

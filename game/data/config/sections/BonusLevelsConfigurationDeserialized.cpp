@@ -1,9 +1,6 @@
 #include "game/data/config/sections/BonusLevelsConfigurationDeserialized.h"
 
 #include "game/data/config/CdnJsonProviderAttribute.h"
-#include "game/data/config/sections/CargoShipHuntConfiguration.h"
-#include "game/data/config/sections/ParatrooperHuntConfiguration.h"
-#include "game/data/config/sections/PlaneHuntConfiguration.h"
 #include "kit/core/Log.h"
 #include "kit/reflect/EnumInfo.h"
 #include "kit/reflect/TypeOf.h"
@@ -42,9 +39,6 @@ void BonusLevelsConfigurationDeserialized::BuildCache() {
 void BonusLevelsConfigurationDeserialized::Describe(kit::TypeBuilder<BonusLevelsConfigurationDeserialized>& type) {
     using RemoteConfig::CdnJsonProviderAttribute;
     type.Name("Pellan.PellanKeltaIntegration.Load.BonusLevelsConfigurationDeserialized");
-    // Records made in code are written as their own class only once the
-    // registry knows it.
-    kit::RegisterTypes<PlaneHuntConfiguration, ParatrooperHuntConfiguration, CargoShipHuntConfiguration>();
     type.Field("ForcedLevels", &BonusLevelsConfigurationDeserialized::ForcedLevels)
         .Json("ForcedLevels")
         .Attribute(CdnJsonProviderAttribute{"forced_levels"});

@@ -9,8 +9,8 @@
 namespace Pellan::PellanKeltaIntegration::Load {
 namespace {
 
-PlaneHuntScalePoint Point(uint32_t level, uint32_t squad, float duration, uint32_t initial, uint32_t max,
-                          float respawn, float reduction) {
+PlaneHuntScalePoint Point(uint32_t level, uint32_t squad, float duration, uint32_t initial, uint32_t max, float respawn,
+                          float reduction) {
     return PlaneHuntScalePoint{level, squad, duration, initial, max, respawn, reduction};
 }
 

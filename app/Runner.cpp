@@ -4,12 +4,15 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/ui/UiTreeDump.h"
+#include "game/core/flow/FlowContent.h"
 #include "game/core/startup/StartupContent.h"
 #include "game/core/startup/StartupTrace.h"
 #include "kit/core/Disposable.h"
@@ -57,6 +60,8 @@ int Runner::Run() {
     kit::Disposable startupLog = Game::Core::StartupTrace::Subscribe(
         [](const Game::Core::StartupEvent& event) { kit::Log::Info("[Startup] " + event.Describe()); });
     Game::Core::StartupContent::Register(engine);
+    // After the loader, which stays the first scene of the build.
+    Game::Core::FlowContent::Register(engine);
     engine.Scenes().LoadScene(Game::Core::StartupContent::LoaderScene);
     const auto started = std::chrono::steady_clock::now();
     auto last = started;
@@ -79,6 +84,12 @@ int Runner::Run() {
     std::snprintf(summary, sizeof summary, "Session ended: %lld frames, %.2f simulated seconds, %.3f wall seconds",
                   static_cast<long long>(engine.GetTime().frameCount), engine.GetTime().unscaledTime, wallSeconds);
     kit::Log::Info(summary);
+    if (_options.dumpUi) {
+        const std::string tree = engine::UiTreeDump::Dump();
+        std::fputs("UI tree at exit:\n", stdout);
+        std::fputs(tree.empty() ? "(no open canvas)\n" : tree.c_str(), stdout);
+        std::fflush(stdout);
+    }
 
     if (file) {
         kit::Log::RemoveSink(file.get());

@@ -7,8 +7,7 @@
 namespace app {
 namespace {
 
-template <typename T>
-bool ParseInteger(const std::string& text, T& out) {
+template <typename T> bool ParseInteger(const std::string& text, T& out) {
     const char* first = text.data();
     const char* last = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(first, last, out);
@@ -35,6 +34,7 @@ std::string RunnerUsage() {
            "  --seed N         seed of the random sources (default 1)\n"
            "  --data-dir DIR   the persistent data folder\n"
            "  --assets DIR     the shipped assets folder (default: assets)\n"
+           "  --dump-ui        print the UI tree (open layers and screens) at exit\n"
            "  --help           show this text\n";
 }
 
@@ -56,9 +56,12 @@ ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--realtime") {
             o.realtime = true;
+        } else if (arg == "--dump-ui") {
+            o.dumpUi = true;
         } else if (arg == "--frames") {
             int64_t n = 0;
-            if (!value(v)) break;
+            if (!value(v))
+                break;
             if (!ParseInteger(v, n) || n < 0) {
                 result.error = "--frames needs a whole number of frames, got '" + v + "'";
                 break;
@@ -66,7 +69,8 @@ ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
             o.frames = n;
         } else if (arg == "--seconds") {
             double s = 0;
-            if (!value(v)) break;
+            if (!value(v))
+                break;
             if (!ParseDouble(v, s) || s < 0) {
                 result.error = "--seconds needs a non-negative number, got '" + v + "'";
                 break;
@@ -74,18 +78,22 @@ ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
             o.seconds = s;
         } else if (arg == "--seed") {
             uint32_t s = 0;
-            if (!value(v)) break;
+            if (!value(v))
+                break;
             if (!ParseInteger(v, s)) {
                 result.error = "--seed needs a whole number, got '" + v + "'";
                 break;
             }
             o.seed = s;
         } else if (arg == "--log") {
-            if (!value(o.logFile)) break;
+            if (!value(o.logFile))
+                break;
         } else if (arg == "--data-dir") {
-            if (!value(o.dataDir)) break;
+            if (!value(o.dataDir))
+                break;
         } else if (arg == "--assets") {
-            if (!value(o.assetsDir)) break;
+            if (!value(o.assetsDir))
+                break;
         } else {
             result.error = "unknown argument '" + arg + "'";
             break;

@@ -15,6 +15,8 @@ struct RunnerOptions {
     uint32_t seed = 1;
     std::string dataDir;
     std::string assetsDir = "assets";
+    // Print the UI tree (open canvases, layers and screens) when the session ends.
+    bool dumpUi = false;
     bool help = false;
 };
 

@@ -7,7 +7,7 @@ namespace {
 
 TEST(RunnerOptions, ParsesEveryOption) {
     auto r = ParseRunnerOptions({"--frames", "120", "--seconds", "2.5", "--realtime", "--log", "out.log", "--seed",
-                                 "42", "--data-dir", "/tmp/d", "--assets", "a"});
+                                 "42", "--data-dir", "/tmp/d", "--assets", "a", "--dump-ui"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_EQ(*r.options.frames, 120);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
@@ -16,6 +16,7 @@ TEST(RunnerOptions, ParsesEveryOption) {
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
     EXPECT_EQ(r.options.assetsDir, "a");
+    EXPECT_TRUE(r.options.dumpUi);
 }
 
 TEST(RunnerOptions, DefaultsWithNoArguments) {
@@ -23,6 +24,7 @@ TEST(RunnerOptions, DefaultsWithNoArguments) {
     ASSERT_TRUE(r.Ok());
     EXPECT_FALSE(r.options.frames.has_value());
     EXPECT_FALSE(r.options.realtime);
+    EXPECT_FALSE(r.options.dumpUi);
     EXPECT_EQ(r.options.seed, 1u);
     EXPECT_EQ(r.options.assetsDir, "assets");
 }

@@ -34,7 +34,8 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
     // frame; both managers see the SDK finish in the same frame, the
     // configuration starts one frame later (nothing to download, so it
     // finishes in that frame), its listeners hear of it a frame after the
-    // managers saw it, and all start-up is reported finished after that.
+    // managers saw it, the scene manager finishes as it hears of it, and all
+    // start-up is reported finished after that.
     EXPECT_EQ(startup, (std::vector<std::string>{
                            "1 Project container installed",
                            "1 Loader container installed",
@@ -43,12 +44,33 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
                            "32 Project: ConfigManager hears of PellanKeltaInitWrapper",
                            "33 Project sees ConfigManager finished",
                            "33 Loader sees ConfigManager finished",
+                           "34 Project: GameSceneManager hears of ConfigManager",
                            "34 Project: SrDebugHandler hears of ConfigManager",
-                           "35 Project: all start-up finished",
-                           "35 Loader: all start-up finished",
+                           "35 Project sees GameSceneManager finished",
+                           "35 Loader sees GameSceneManager finished",
+                           "37 Project: all start-up finished",
+                           "37 Loader: all start-up finished",
                        }));
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
     EXPECT_TRUE(log.Contains("Session ended: 40 frames"));
+}
+
+TEST(Runner, DumpUiPrintsTheUiTreeAtExit) {
+    kit::testing::TempDir dir;
+    RunnerOptions options;
+    options.frames = 5;
+    options.dumpUi = true;
+    options.dataDir = dir.Path().string();
+    options.assetsDir = (std::filesystem::path(__FILE__).parent_path() / "../assets").lexically_normal();
+    testing::internal::CaptureStdout();
+    const int status = Runner(options).Run();
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(status, 0);
+    const size_t tree = out.find("UI tree at exit:\n");
+    ASSERT_NE(tree, std::string::npos) << out;
+    // After the session's summary, the frame's canvas with its sorting order.
+    EXPECT_GT(tree, out.find("Session ended: 5 frames"));
+    EXPECT_NE(out.find("[UIFrame] [Canvas overlay order 10000", tree), std::string::npos) << out;
 }
 
 } // namespace

@@ -13,8 +13,14 @@ endif()
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
 find_package(CURL REQUIRED)
+# SQLCipher is the one SQLite of the build. It exports the same sqlite3_*
+# symbols as Debian's libsqlite3, so an executable linking both (the game with
+# its encrypted database and the embedded game server) would bind every call
+# to whichever came first. Nothing links libsqlite3; an unkeyed SQLCipher file
+# is a plain SQLite file, which is what the game server keeps. Its include
+# folder holds SQLCipher's own sqlite3.h, so `#include <sqlite3.h>` matches
+# the library.
 pkg_check_modules(SQLCIPHER REQUIRED IMPORTED_TARGET sqlcipher)
-pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 # Debian ships cpp-httplib as a compiled library whose header must see the same
 # feature switches it was built with (they change the layout of its request
 # type); its pkg-config file carries both the switches and the library.

@@ -75,7 +75,8 @@ TEST(GameServerStore, AFileThatIsNotOursIsRefusedAndLeftAlone) {
              std::ofstream out(path, std::ios::binary);
              out << std::string(4096, '\x5a');
          },
-         "file is not a database"},
+         // SQLCipher's wording; it is the build's SQLite.
+         "file is encrypted or is not a database"},
         {"a newer schema",
          [](const std::string& path) {
              SqliteDatabase db;

@@ -1,5 +1,6 @@
 #include "game/core/containers/MetaInstaller.h"
 
+#include "game/core/flow/MetaSignals.h"
 #include "kit/di/DiContainer.h"
 
 namespace Game::Core {
@@ -8,7 +9,7 @@ namespace Game::Core {
 // self, single. Replace a comment with its binding when the service arrives.
 void MetaInstaller::InstallBindings(kit::DiContainer& container) {
     PKBaseGameInstaller::InstallBindings(container); // 1
-    // 2  MetaSignals::DeclareSignals(container);
+    MetaSignals::DeclareSignals(container);          // 2
     // 3  PortsManager: one instance for this binding, at once
     // 4  UpgradesMetaTutorial: on use
     // 5  VehicleBasedTutorialsUpgrade: on use

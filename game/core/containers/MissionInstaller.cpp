@@ -1,5 +1,6 @@
 #include "game/core/containers/MissionInstaller.h"
 
+#include "game/battle/flow/MissionSceneController.h"
 #include "kit/di/DiContainer.h"
 
 namespace Game::Core {
@@ -29,7 +30,7 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     // 19 GameController: at once
     // 20 KillCamController: at once
     // 21 KillCamUiElementsHandler: at once
-    // 22 MissionSceneController: that class only, from the scene hierarchy (inactive included), at once
+    container.Bind<MissionSceneController>().FromComponentInHierarchy().AsSingle().NonLazy(); // 22
     // 23 MissionHintManager: at once
     // 24 PrecisionMechanicHandler: at once
     // 25 PrecisionZoneVisualElementsHandler: at once

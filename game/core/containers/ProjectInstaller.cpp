@@ -7,14 +7,21 @@
 #include "engine/device/Application.h"
 #include "engine/device/Input.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "game/battle/flow/LevelSignals.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/containers/ProjectContext.h"
+#include "game/core/flow/GameSceneManager.h"
+#include "game/core/flow/ProjectSignals.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IRequireInit.h"
 #include "game/core/startup/InitializablesManager.h"
 #include "game/core/startup/PellanKeltaInitWrapper.h"
+#include "game/core/ui/UIFrame.h"
+#include "game/core/ui/UISettings.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/switches/SrDebugHandler.h"
+#include "game/modes/fourx/FourXSignals.h"
 #include "game/online/ITimeProvider.h"
 #include "game/online/analytics/PKAnalytics.h"
 #include "game/online/time/DeviceTimeProvider.h"
@@ -25,6 +32,7 @@
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBusInstaller.h"
+#include "kit/signals/SignalDeclarations.h"
 
 namespace Game::Core {
 namespace {
@@ -43,11 +51,11 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // bindings, resolving while installing warns.
     PKSceneContext::InitSceneContext(container, SceneContextType::Project);
     kit::SignalBusInstaller::Install(container);
-    // ProjectSignals::DeclareSignals(container);
+    ProjectSignals::DeclareSignals(container);
 
     container.BindInterfacesAndSelfTo<InitializablesManager>().AsSingle().CopyIntoAllSubContainers(); // 1
-    container.BindInterfacesAndSelfTo<ConfigManager, IRequireInit, AfterSdk>().AsSingle().NonLazy(); // 2
-    container.BindInterfacesAndSelfTo<PellanKeltaInitWrapper, IRequireInit>().AsSingle().NonLazy(); // 3
+    container.BindInterfacesAndSelfTo<ConfigManager, IRequireInit, AfterSdk>().AsSingle().NonLazy();  // 2
+    container.BindInterfacesAndSelfTo<PellanKeltaInitWrapper, IRequireInit>().AsSingle().NonLazy();   // 3
     // 4  LiveOpsInitWrapper: interfaces and self, single, at once
     // 5  LiveOpsProductConverter: interfaces and self, single, at once
     // 6  PKAdsManager: interfaces and self, single, at once
@@ -56,7 +64,9 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 9  DataManager: interfaces and self, from a sub-container filled by DataInstaller, single, at once
     // 10 ZeradovOfferController: interfaces and self, single, at once
     // 11 LocaManager: interfaces and self, single, at once
-    // 12 GameSceneManager: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<GameSceneManager, IRequireInit, IInitializableAfterConfig>()
+        .AsSingle()
+        .NonLazy(); // 12
     // 13 GameFlowManager: interfaces and self, single, at once
     // 14 UpgradeController: interfaces and self, single, at once
     // 15 UIManager: interfaces and self, single, at once
@@ -76,7 +86,12 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 29 LootboxNotificationHandler: interfaces and self, single, at once
     InstallTimeProvider(container); // 30
     // 31 AmmoTutorialManager: interfaces and self, single, at once
-    // 32 UIFrame: only when UISettings is set, built from it and kept across scene loads; that instance
+    if (UISettings) { // 32
+        Lumarth::UIFramework::UIFrame* frame = UISettings->BuildUIFrame();
+        engine::Object::DontDestroyOnLoad(frame->gameObject());
+        *_uiFrame = frame;
+        container.BindInstance(*frame);
+    }
     // 33 TimedEventScheduler: interfaces and self, single, on use
     // 34 SharpShooterAnalytics: interfaces and self, single, on use
     // 35 RaceForGloryAnalytics: interfaces and self, single, on use
@@ -84,7 +99,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 37 FourXAnalytics: interfaces and self, single, on use
     // 38 ActionQueue: interfaces and self, single, at once
     // 39 FuelController: interfaces and self, single, at once
-    // 40 declare FourXModeFuelSpendRequestSignal
+    kit::DeclareSignal<FourX::FourXModeFuelSpendRequestSignal>(container); // 40
     // 41 FourXMissionHandlerWrapper: interfaces and self, single, at once
     // 42 BlueprintDataSnOverrideHandler: interfaces and self, single, at once
     // 43 InputProviderHandler: interfaces and self, single, at once
@@ -94,7 +109,11 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // Last, into the same container:
     // container.Install<ParticleSystemInstaller>();
     // container.Install<DamageSystemAdapterInstaller>();
-    // LevelSignals::DeclareSignals(container);
+    LevelSignals::DeclareSignals(container);
+}
+
+Lumarth::UIFramework::UIFrame* ProjectInstaller::BuiltFrame() const {
+    return _uiFrame->Get();
 }
 
 Online::TimeType ProjectInstaller::ChooseTimeType(int storedValue, bool developmentBuild) {

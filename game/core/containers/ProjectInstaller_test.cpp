@@ -7,6 +7,15 @@
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "game/battle/flow/LevelSignals.h"
+#include "game/core/containers/PKSceneContext.h"
+#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/GameSceneManager.h"
+#include "game/core/startup/IRequireInit.h"
+#include "game/core/ui/UIFrame.h"
+#include "game/core/ui/UILayer.h"
+#include "game/core/ui/UISettings.h"
 #include "game/online/ITimeProvider.h"
 #include "game/online/time/DeviceTimeProvider.h"
 #include "game/online/time/ManualTimeProvider.h"
@@ -14,6 +23,7 @@
 #include "game/online/time/TrustedTimeProvider.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
+#include "kit/signals/SignalDeclarations.h"
 #include "kit/testing/TempDir.h"
 
 namespace Game::Core {
@@ -81,6 +91,48 @@ INSTANTIATE_TEST_SUITE_P(Builds, InstallTimeProvider,
                                          TimeCase{"ReleaseIgnoresDevice", false, 1, TimeType::Trusted},
                                          TimeCase{"ReleaseIgnoresManual", false, 2, TimeType::Trusted}),
                          [](const testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
+
+TEST(ProjectInstallerRows, TheScreenFrameIsBuiltAndBoundOnlyFromSettings) {
+    for (const bool withSettings : {true, false}) {
+        kit::testing::TempDir dir;
+        engine::Engine engine;
+        engine::GameObject* context = engine::GameObject::Create("ProjectContext");
+        auto* installer = context->AddComponent<ProjectInstaller>();
+        if (!withSettings) {
+            installer->UISettings = nullptr;
+        }
+        kit::DiContainer container("Project");
+        installer->InstallBindings(container);
+        PKSceneContext::RemoveContainer(container);
+
+        Lumarth::UIFramework::UIFrame* frame = installer->BuiltFrame();
+        EXPECT_EQ(container.HasBinding<Lumarth::UIFramework::UIFrame>(), withSettings);
+        EXPECT_EQ(frame != nullptr, withSettings);
+        EXPECT_EQ(engine::Object::FindObjectsOfType<Lumarth::UIFramework::UIFrame>(true).size(),
+                  withSettings ? 1u : 0u);
+        if (frame) {
+            EXPECT_EQ(frame->gameObject()->name(), "[UIFrame]");
+            EXPECT_EQ(frame->gameObject()->scene().name(), "DontDestroyOnLoad");
+            EXPECT_FALSE(frame->IsInitialized()); // the UI manager does that once the data is in
+        }
+        // The rows around it: the scene manager as a start-up source, the
+        // project signals first and the level signals last.
+        EXPECT_TRUE(container.HasBinding<GameSceneManager>());
+        EXPECT_TRUE(container.HasBinding<IRequireInit>());
+        EXPECT_GT(container.Extension<kit::SignalDeclarations>().Count(), 30u);
+    }
+}
+
+TEST(ProjectInstallerRows, TheShippedSettingsGiveTheGamesLayers) {
+    engine::Engine engine;
+    Lumarth::UIFramework::UIFrame* frame = GameUISettings::Create()->BuildUIFrame();
+    frame->Initialize();
+    std::vector<std::string> layers;
+    for (Lumarth::UIFramework::UILayer* layer : frame->GetAllLayers()) {
+        layers.push_back(layer->GetLayerInfo().Name);
+    }
+    EXPECT_EQ(layers, (std::vector<std::string>{"PanelLayer", "PopupLayer", "OverlayLayer"}));
+}
 
 } // namespace
 } // namespace Game::Core

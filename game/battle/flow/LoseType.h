@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Game {
+
+// Why a mission was lost. All matches any reason in option tables.
+enum class LoseType : int32_t {
+    None = 0,
+    TorpedoFinished = 1,
+    FriendlyShipHit = 2,
+    NoHealthPoints = 3,
+    All = 4,
+};
+
+} // namespace Game

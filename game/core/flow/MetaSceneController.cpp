@@ -1,0 +1,43 @@
+#include "game/core/flow/MetaSceneController.h"
+
+#include "game/core/containers/PKSceneContext.h"
+#include "game/meta/progression/DioramaManager.h"
+#include "kit/core/Log.h"
+#include "kit/tasks/Task.h"
+#include "kit/tasks/Waits.h"
+
+namespace Game::Core {
+namespace {
+
+// The diorama shows a frame after the scene, once the scene's objects have
+// settled. The controller may be gone by then; the diorama is checked again.
+kit::Task<> ShowDioramaNextFrame(engine::Ref<Meta::DioramaManager> diorama) {
+    co_await kit::NextFrame();
+    if (Meta::DioramaManager* manager = diorama.Get()) {
+        manager->OnShow();
+    }
+}
+
+} // namespace
+
+void MetaSceneController::OnAwake() {
+    if (!PKSceneContext::HasContext(SceneContextType::Meta)) {
+        kit::Log::Error("The Meta scene controller woke before the meta container exists");
+        return;
+    }
+    PKSceneContext::Inject(static_cast<SceneController&>(*this), SceneContextType::Meta);
+}
+
+void MetaSceneController::OnSceneShow(SceneType origin) {
+    SceneController::OnSceneShow(origin);
+    ShowDioramaNextFrame(_dioramaManager).Forget();
+}
+
+void MetaSceneController::OnSceneHide(SceneType target) {
+    SceneController::OnSceneHide(target);
+    if (Meta::DioramaManager* manager = _dioramaManager.Get()) {
+        manager->OnHide();
+    }
+}
+
+} // namespace Game::Core

@@ -1,0 +1,21 @@
+#include "game/core/flow/ProjectSignals.h"
+
+#include "game/core/flow/GameFlowSignals.h"
+#include "kit/signals/SignalDeclarations.h"
+
+namespace Game::Core {
+
+void ProjectSignals::DeclareSignals(kit::DiContainer& container) {
+    // 1 PKAdsManager::DeclareSignals(container);       (comes with the ads manager)
+    // 2 LiveOpsInitWrapper::DeclareSignals(container); (comes with the live-ops wrapper)
+    // 3 PKPurchaseManager::DeclareSignals(container);  (comes with the purchase manager)
+    GameFlowSignals::DeclareSignals(container);           // 4
+    kit::DeclareSignal<VehicleUnlockedSignal>(container); // 5
+    kit::DeclareSignal<EnqueueActionRequestSignal>(container);
+    kit::DeclareSignal<LevelEndedSignal>(container);
+    kit::DeclareSignal<VehicleHealRequestSignal>(container);
+    kit::DeclareSignal<VehicleHpChangedSignal>(container);
+    kit::DeclareSignal<MissionWonSignal>(container);
+}
+
+} // namespace Game::Core

@@ -1,0 +1,24 @@
+#include "game/core/services/NightvisionSettingData.h"
+
+#include "engine/render/Shader.h"
+#include "game/core/util/RenderPipelineUtil.h"
+
+namespace Game::Core {
+
+int NightvisionSettingData::ExposureId() {
+    static const int id = engine::Shader::PropertyToID("_Exposure");
+    return id;
+}
+
+void NightvisionSettingData::CacheCurrentFeatureSettings() {
+    const NightvisionFeature* feature = RenderPipelineUtil::GetRendererFeature<NightvisionFeature>();
+    if (!feature) {
+        return;
+    }
+    NoiseSettings = feature->settings.Noise;
+    Power = feature->settings.Power;
+    ColorMultiplier = feature->settings.ColorMultiplier;
+    EffectColor = feature->settings.EffectColor;
+}
+
+} // namespace Game::Core

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+class Sprite;
+class Texture;
+} // namespace engine
+
+namespace Game::Core {
+
+// Which atlas texture a sprite was packed into. The headless engine's sprites
+// carry only a name and a size, so the game records the packing here (the
+// content pipeline, or a test, calls Pack).
+class SpritePacking {
+public:
+    static void Pack(const engine::Sprite* sprite, engine::Texture* atlas);
+    // Null for a sprite that was not packed (or whose atlas is gone).
+    static engine::Texture* AtlasOf(const engine::Sprite* sprite);
+    static void Clear();
+};
+
+} // namespace Game::Core

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace Game::Core {
+
+class MathUtils {
+public:
+    // The non-negative remainder: Mod(-1, 5) is 4. m = 0 is not allowed.
+    static int32_t Mod(int32_t x, int32_t m);
+    // Bit (index AND 31) set for every index: a layer mask from layer numbers.
+    static int32_t BitFieldFromIndices(std::span<const int32_t> indices);
+    static float Sqr(float v) { return v * v; }
+    static int32_t Sqr(int32_t v) { return v * v; }
+};
+
+} // namespace Game::Core

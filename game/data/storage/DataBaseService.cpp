@@ -1,0 +1,229 @@
+#include "game/data/storage/DataBaseService.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "game/data/storage/DBUtils.h"
+#include "game/data/storage/DatabaseProvider.h"
+#include "game/data/storage/PlayerPrefsData.h"
+#include "game/data/storage/SqlCipherConnection.h"
+#include "game/data/storage/SqlCipherError.h"
+#include "kit/core/Log.h"
+#include "kit/di/DiContainer.h"
+
+namespace Pellan::Morsk::DB {
+
+namespace {
+
+using Row = PlayerPrefsData;
+
+std::string Concat(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts) {
+        text += part;
+    }
+    return text;
+}
+
+// Files made by earlier versions may carry the table without column defaults,
+// so a new row names every column.
+const std::string& InsertKeySql() {
+    static const std::string sql = Concat({"INSERT OR IGNORE INTO ", Row::TableName, " (", Row::Key, ", ", Row::InValue,
+                                           ", ", Row::BoolValue, ", ", Row::StringValue, ", ", Row::FloatValue, ", ",
+                                           Row::BlobValue, ") VALUES (?, 0, 0, NULL, 0, NULL)"});
+    return sql;
+}
+
+std::string UpdateSql(std::string_view column) {
+    return Concat({"UPDATE ", Row::TableName, " SET ", column, " = ? WHERE ", Row::Key, " = ?"});
+}
+
+std::string SelectSql(std::string_view column) {
+    return Concat({"SELECT ", column, " FROM ", Row::TableName, " WHERE ", Row::Key, " = ?"});
+}
+
+} // namespace
+
+DataBaseService::DataBaseService() = default;
+
+DataBaseService::DataBaseService(DataBaseSettings settings) : _settings(std::move(settings)) {}
+
+DataBaseService::~DataBaseService() {
+    Dispose();
+}
+
+void DataBaseService::Inject(kit::DiContainer& container) {
+    if (auto* settings = container.TryResolve<DataBaseSettings>()) {
+        _settings = *settings;
+    }
+}
+
+void DataBaseService::Init(const std::function<void()>& onCreated) {
+    Dispose();
+    _createdAtThisStart = false;
+    bool existed = DBUtils::IsDatabaseExists(Version, Signature);
+
+    std::string passPhrase = _settings.passPhrase;
+    if (passPhrase.empty()) {
+        // An empty pass phrase would leave the file unencrypted.
+        kit::Log::Error("The database pass phrase setting is empty; using the built-in one");
+        passPhrase = DataBaseSettings{}.passPhrase;
+    }
+    _provider = std::make_unique<DatabaseProvider>();
+    _provider->SetDatabaseInfo(DBUtils::GetDatabaseFilePath(Version, Signature), passPhrase, false, false);
+    _provider->Open();
+    try {
+        Db().LibraryVersion();
+    } catch (const SqlCipherError&) {
+        kit::Log::Error("Use Sqlite Database NOT Available");
+    }
+    if (!_provider->IsConnectionOpen()) {
+        return; // logged by the access layer; every call will fail there
+    }
+
+    // A file set aside for not opening was replaced by an empty one, and a
+    // file without the table was left by a start that ended before making it:
+    // both are new to the player's values, as a missing file is.
+    bool replaced = !_provider->DamagedFileKeptAs().empty();
+    if (existed && !replaced && _provider->TableExists<PlayerPrefsData>()) {
+        return;
+    }
+    RecreateTable(Db());
+    _createdAtThisStart = true;
+    if (onCreated) {
+        onCreated();
+    }
+}
+
+void DataBaseService::RecreateTable(SqlCipherConnection& db) {
+    SqlCipherTransaction transaction(db);
+    db.Execute(Concat({"DROP TABLE IF EXISTS ", Row::TableName}));
+    db.Execute(
+        Concat({"CREATE TABLE ", Row::TableName, " (", Row::Key, " TEXT PRIMARY KEY NOT NULL, ", Row::InValue,
+                " INTEGER NOT NULL DEFAULT 0, ", Row::BoolValue, " INTEGER NOT NULL DEFAULT 0, ", Row::StringValue,
+                " TEXT, ", Row::FloatValue, " REAL NOT NULL DEFAULT 0, ", Row::BlobValue, " BLOB)"}));
+    transaction.Commit();
+}
+
+void DataBaseService::ClearAllData() {
+    RecreateTable(Db());
+}
+
+SqlCipherConnection& DataBaseService::Db() {
+    SqlCipherConnection* connection = _provider ? _provider->Connection() : nullptr;
+    if (!connection) {
+        throw SqlCipherError(SqlCipherError::Kind::NotOpen, "the database is not open");
+    }
+    return *connection;
+}
+
+int DataBaseService::GetInt(std::string_view key, int defaultValue) {
+    static const std::string sql = SelectSql(Row::InValue);
+    auto query = Db().Prepare(sql);
+    query.Bind(1, key);
+    return query.Step() ? query.Int(0) : defaultValue;
+}
+
+float DataBaseService::GetFloat(std::string_view key, float defaultValue) {
+    static const std::string sql = SelectSql(Row::FloatValue);
+    auto query = Db().Prepare(sql);
+    query.Bind(1, key);
+    if (!query.Step()) {
+        return defaultValue;
+    }
+    // A double beyond the float range (only a foreign writer stores one) reads
+    // as infinity rather than as an undefined conversion.
+    double value = query.Double(0);
+    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
+        return value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(value);
+}
+
+bool DataBaseService::GetBool(std::string_view key, bool defaultValue) {
+    static const std::string sql = SelectSql(Row::BoolValue);
+    auto query = Db().Prepare(sql);
+    query.Bind(1, key);
+    return query.Step() ? query.Int(0) != 0 : defaultValue;
+}
+
+std::string DataBaseService::GetString(std::string_view key, std::string_view defaultValue) {
+    static const std::string sql = SelectSql(Row::StringValue);
+    auto query = Db().Prepare(sql);
+    query.Bind(1, key);
+    return query.Step() && !query.IsNull(0) ? query.Text(0) : std::string(defaultValue);
+}
+
+std::vector<std::uint8_t> DataBaseService::GetBlob(std::string_view key, std::vector<std::uint8_t> defaultValue) {
+    static const std::string sql = SelectSql(Row::BlobValue);
+    auto query = Db().Prepare(sql);
+    query.Bind(1, key);
+    return query.Step() && !query.IsNull(0) ? query.Blob(0) : std::move(defaultValue);
+}
+
+template <class Bind>
+void DataBaseService::SetColumn(std::string_view key, const std::string& updateSql, const Bind& bind) {
+    SqlCipherConnection& db = Db();
+    // One transaction: the row and its value are committed together.
+    SqlCipherTransaction transaction(db);
+    auto insert = db.Prepare(InsertKeySql());
+    insert.Bind(1, key).Run();
+    auto update = db.Prepare(updateSql);
+    bind(update);
+    update.Bind(2, key).Run();
+    transaction.Commit();
+}
+
+void DataBaseService::SetInt(std::string_view key, int value) {
+    static const std::string sql = UpdateSql(Row::InValue);
+    SetColumn(key, sql, [&](SqlCipherStatement& s) { s.Bind(1, value); });
+}
+
+void DataBaseService::SetFloat(std::string_view key, float value) {
+    if (std::isnan(value)) {
+        // SQLite stores NaN as NULL, which the column does not take.
+        kit::Log::Error("Database key '" + std::string(key) +
+                        "': NaN cannot be stored as a float; the old value stays");
+        return;
+    }
+    static const std::string sql = UpdateSql(Row::FloatValue);
+    SetColumn(key, sql, [&](SqlCipherStatement& s) { s.Bind(1, static_cast<double>(value)); });
+}
+
+void DataBaseService::SetBool(std::string_view key, bool value) {
+    static const std::string sql = UpdateSql(Row::BoolValue);
+    SetColumn(key, sql, [&](SqlCipherStatement& s) { s.Bind(1, value ? 1 : 0); });
+}
+
+void DataBaseService::SetString(std::string_view key, std::string_view value) {
+    static const std::string sql = UpdateSql(Row::StringValue);
+    SetColumn(key, sql, [&](SqlCipherStatement& s) { s.Bind(1, value); });
+}
+
+void DataBaseService::SetBlob(std::string_view key, std::span<const std::uint8_t> value) {
+    static const std::string sql = UpdateSql(Row::BlobValue);
+    SetColumn(key, sql, [&](SqlCipherStatement& s) { s.Bind(1, value); });
+}
+
+bool DataBaseService::HasKey(std::string_view key) {
+    static const std::string sql = SelectSql(Row::Key);
+    auto query = Db().Prepare(sql);
+    query.Bind(1, key);
+    return query.Step();
+}
+
+void DataBaseService::Delete(std::string_view key) {
+    static const std::string sql = Concat({"DELETE FROM ", Row::TableName, " WHERE ", Row::Key, " = ?"});
+    auto statement = Db().Prepare(sql);
+    statement.Bind(1, key).Run();
+}
+
+void DataBaseService::Dispose() {
+    if (_provider) {
+        _provider->Dispose();
+        _provider.reset();
+    }
+}
+
+} // namespace Pellan::Morsk::DB

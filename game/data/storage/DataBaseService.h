@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/di/IDisposable.h"
+
+namespace kit {
+class DiContainer;
+}
+
+namespace Pellan::Morsk::DB {
+
+class DatabaseProvider;
+class SqlCipherConnection;
+
+struct DataBaseSettings {
+    // Every file the game has written so far was keyed with this pass phrase;
+    // a file keyed otherwise does not open (it is set aside and a new one
+    // started), so change it only together with a way to re-key old files.
+    // It is never written to the log.
+    std::string passPhrase = "Kvarn_gate_1987";
+};
+
+// The player's encrypted key-value database ("InGame/db_prefs_V1.1.0.0.sqlite"
+// under the persistent data folder). Each key has an int, a float, a bool, a
+// string and bytes of its own, read and written independently; every call
+// goes to the file, nothing is cached, and every set is committed when it
+// returns (a crash of the game never loses it).
+//
+// Keys and values only ever travel as bound parameters. Calls before Init,
+// after disposal, or when the file could not be opened throw SqlCipherError.
+class DataBaseService : public kit::IDisposable {
+public:
+    static constexpr std::string_view Version = "1.0.0";
+    static constexpr std::string_view Signature = "V1";
+
+    DataBaseService();
+    explicit DataBaseService(DataBaseSettings settings);
+    ~DataBaseService() override;
+    DataBaseService(const DataBaseService&) = delete;
+    DataBaseService& operator=(const DataBaseService&) = delete;
+
+    // Takes the container's DataBaseSettings, when it has one.
+    void Inject(kit::DiContainer& container);
+
+    // Opens the file, once per start. When the file was made at this start
+    // (there was none, the one there did not open and was set aside, or it had
+    // no table yet) the table is created empty and onCreated runs, after that;
+    // otherwise onCreated does not run.
+    void Init(const std::function<void()>& onCreated);
+    // What the last Init found: true when it made the file (and ran the callback).
+    bool CreatedAtThisStart() const { return _createdAtThisStart; }
+
+    // Every key is gone; the callback of Init does not run again.
+    void ClearAllData();
+
+    // The key's value, or the default when the key has no row (or, for strings
+    // and bytes, when that column holds nothing).
+    int GetInt(std::string_view key, int defaultValue = 0);
+    float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    bool GetBool(std::string_view key, bool defaultValue = false);
+    std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    std::vector<std::uint8_t> GetBlob(std::string_view key, std::vector<std::uint8_t> defaultValue = {});
+
+    // Sets one column of the key's row, making the row when missing; the other
+    // columns keep their values (0, false or nothing in a new row). A float that
+    // is not a number cannot be stored: it is logged and the old value stays.
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetBool(std::string_view key, bool value);
+    void SetString(std::string_view key, std::string_view value);
+    void SetBlob(std::string_view key, std::span<const std::uint8_t> value);
+
+    bool HasKey(std::string_view key);
+    // Removes every value of the key; nothing happens when it has none.
+    void Delete(std::string_view key);
+
+    // Closes the file and forgets it. Safe to call more than once.
+    void Dispose() override;
+
+private:
+    SqlCipherConnection& Db();
+    void RecreateTable(SqlCipherConnection& db);
+    template <class Bind> void SetColumn(std::string_view key, const std::string& updateSql, const Bind& bind);
+
+    DataBaseSettings _settings;
+    std::unique_ptr<DatabaseProvider> _provider;
+    bool _createdAtThisStart = false;
+};
+
+} // namespace Pellan::Morsk::DB

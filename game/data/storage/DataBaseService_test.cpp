@@ -1,0 +1,333 @@
+#include "game/data/storage/DataBaseService.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/device/ApplicationService.h"
+#include "game/data/storage/SqlCipherConnection.h"
+#include "game/data/storage/SqlCipherError.h"
+#include "kit/core/Log.h"
+#include "kit/di/BindingBuilder.h"
+#include "kit/di/DiContainer.h"
+#include "kit/testing/TempDir.h"
+
+namespace Pellan::Morsk::DB {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr const char* FileName = "InGame/db_prefs_V1.1.0.0.sqlite";
+
+// One device; each Start() is a new run of the game on it: a new engine and
+// a new service over the same data folder, with a callback that counts.
+class DataBaseServiceTest : public ::testing::Test {
+public:
+    DataBaseService& Start(DataBaseSettings settings = {}) {
+        service.reset();
+        engine.reset();
+        engine = std::make_unique<engine::Engine>();
+        engine::ApplicationSettings app;
+        app.persistentDataPath = data.Path().string();
+        engine->Service<engine::ApplicationService>().Configure(app);
+        service = std::make_unique<DataBaseService>(std::move(settings));
+        service->Init([this] { ++callbacks; });
+        return *service;
+    }
+    std::string FilePath() const { return data / FileName; }
+
+    kit::testing::TempDir data;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<DataBaseService> service;
+    int callbacks = 0;
+};
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST_F(DataBaseServiceTest, TheFirstStartMakesTheFileAndRunsTheCallbackOnceAndLaterStartsDoNot) {
+    EXPECT_FALSE(fs::exists(FilePath()));
+    DataBaseService& first = Start();
+    EXPECT_TRUE(fs::is_regular_file(FilePath()));
+    EXPECT_TRUE(first.CreatedAtThisStart());
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_FALSE(first.HasKey("xp"));
+    first.SetInt("xp", 120);
+
+    for (int start = 2; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        DataBaseService& later = Start();
+        EXPECT_FALSE(later.CreatedAtThisStart());
+        EXPECT_EQ(callbacks, 1);
+        EXPECT_EQ(later.GetInt("xp"), 120);
+    }
+}
+
+TEST_F(DataBaseServiceTest, TheCallbackRunsOnTheNewTableAndWhatItWritesIsKept) {
+    engine = std::make_unique<engine::Engine>();
+    engine::ApplicationSettings app;
+    app.persistentDataPath = data.Path().string();
+    engine->Service<engine::ApplicationService>().Configure(app);
+    DataBaseService db;
+    db.Init([&db] { db.SetInt("PointsAll", 40); });
+    db.Dispose();
+    EXPECT_EQ(Start().GetInt("PointsAll"), 40);
+}
+
+// Each kind lives in its own column: setting one leaves the others as a new
+// row has them.
+TEST_F(DataBaseServiceTest, EachKindOfValueIsReadAndWrittenOnItsOwn) {
+    struct Case {
+        const char* kind;
+        std::function<void(DataBaseService&)> set;
+    };
+    const Case cases[] = {
+        {"int", [](DataBaseService& db) { db.SetInt("k", 5); }},
+        {"float", [](DataBaseService& db) { db.SetFloat("k", 2.5f); }},
+        {"bool", [](DataBaseService& db) { db.SetBool("k", true); }},
+        {"string", [](DataBaseService& db) { db.SetString("k", "text"); }},
+        {"blob",
+         [](DataBaseService& db) {
+             db.SetBlob("k", Bytes{1, 2});
+         }},
+    };
+    DataBaseService& db = Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        db.ClearAllData();
+        c.set(db);
+        const std::string kind = c.kind;
+        EXPECT_TRUE(db.HasKey("k"));
+        EXPECT_EQ(db.GetInt("k", -1), kind == "int" ? 5 : 0);
+        EXPECT_EQ(db.GetFloat("k", -1.0f), kind == "float" ? 2.5f : 0.0f);
+        EXPECT_EQ(db.GetBool("k", true), kind == "bool" ? true : false);
+        EXPECT_EQ(db.GetString("k", "default"), kind == "string" ? "text" : "default");
+        EXPECT_EQ(db.GetBlob("k", Bytes{9}), kind == "blob" ? (Bytes{1, 2}) : (Bytes{9}));
+    }
+}
+
+TEST_F(DataBaseServiceTest, KindsOfOneKeyCoexistAndDeleteRemovesThemAll) {
+    DataBaseService& db = Start();
+    db.SetInt("k", 5);
+    db.SetBool("k", true);
+    db.SetString("k", "s");
+    EXPECT_EQ(db.GetInt("k"), 5);
+    EXPECT_TRUE(db.GetBool("k"));
+    EXPECT_EQ(db.GetString("k"), "s");
+
+    db.Delete("k");
+    db.Delete("never there");
+    EXPECT_FALSE(db.HasKey("k"));
+    EXPECT_EQ(db.GetInt("k", 7), 7);
+    EXPECT_TRUE(db.GetBool("k", true));
+    EXPECT_EQ(db.GetString("k", "d"), "d");
+}
+
+TEST_F(DataBaseServiceTest, ValuesSurviveARestartExactly) {
+    const std::string text("Türkçe 'quoted' \"double\"\n\0 after nul", 37);
+    const Bytes bytes{0, 255, 0, 7};
+    {
+        DataBaseService& db = Start();
+        db.SetInt("min", std::numeric_limits<int>::min());
+        db.SetInt("max", std::numeric_limits<int>::max());
+        db.SetFloat("tenth", 0.1f);
+        db.SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+        db.SetFloat("inf", -std::numeric_limits<float>::infinity());
+        db.SetString("text", text);
+        db.SetString("empty", "");
+        db.SetBlob("bytes", bytes);
+        db.SetBlob("no bytes", Bytes{});
+    }
+    DataBaseService& db = Start();
+    EXPECT_EQ(db.GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(db.GetInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(db.GetFloat("tenth"), 0.1f);
+    EXPECT_EQ(db.GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(db.GetFloat("inf"), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(db.GetString("text"), text);
+    // Empty values are values, not absences.
+    EXPECT_EQ(db.GetString("empty", "default"), "");
+    EXPECT_EQ(db.GetBlob("bytes"), bytes);
+    EXPECT_EQ(db.GetBlob("no bytes", Bytes{9}), Bytes{});
+}
+
+TEST_F(DataBaseServiceTest, KeysAreDataWhateverTheyHold) {
+    const std::vector<std::string> keys = {
+        "k'); DROP TABLE PlayerPrefsData; --", "' OR '1'='1", "\"", "%", "_", "", "Key", "xp", "XP",
+    };
+    DataBaseService& db = Start();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        db.SetInt(keys[i], static_cast<int>(i) + 1);
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(keys[i]);
+        EXPECT_EQ(db.GetInt(keys[i]), static_cast<int>(i) + 1);
+    }
+    db.Delete("' OR '1'='1");
+    EXPECT_FALSE(db.HasKey("' OR '1'='1"));
+    EXPECT_TRUE(db.HasKey("xp"));
+}
+
+TEST_F(DataBaseServiceTest, ClearAllDataEmptiesTheTableWithoutRunningTheCallbackAgain) {
+    DataBaseService& db = Start();
+    db.SetInt("a", 1);
+    db.SetString("b", "x");
+    db.ClearAllData();
+    EXPECT_FALSE(db.HasKey("a"));
+    EXPECT_FALSE(db.HasKey("b"));
+    db.SetInt("after", 2);
+    EXPECT_EQ(callbacks, 1);
+
+    DataBaseService& next = Start();
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(next.GetInt("after"), 2);
+}
+
+TEST_F(DataBaseServiceTest, AFloatThatIsNotANumberIsRefusedAndTheOldValueStays) {
+    DataBaseService& db = Start();
+    db.SetFloat("f", 1.5f);
+    kit::LogCapture log;
+    db.SetFloat("f", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
+    EXPECT_EQ(db.GetFloat("f"), 1.5f);
+}
+
+// Files already on players' devices were keyed with the built-in pass phrase
+// and carry a table without column defaults.
+TEST_F(DataBaseServiceTest, AFileKeyedWithTheBuiltInPassPhraseOpensWithTheDefaultSettings) {
+    {
+        engine = std::make_unique<engine::Engine>();
+        fs::create_directories(fs::path(FilePath()).parent_path());
+        SqlCipherConnection old;
+        old.Open(FilePath(), "Kvarn_gate_1987");
+        old.Execute("CREATE TABLE \"PlayerPrefsData\" (\"Key\" varchar primary key not null, \"InValue\" integer not "
+                    "null, \"BoolValue\" integer not null, \"StringValue\" varchar, \"FloatValue\" float not null, "
+                    "\"BlobValue\" blob)");
+        old.Execute("INSERT INTO PlayerPrefsData VALUES ('PointsAll', 300, 1, 'text', 0.5, NULL), "
+                    "('huge', 0, 0, NULL, 1e300, NULL)");
+    }
+    DataBaseService& db = Start();
+    EXPECT_FALSE(db.CreatedAtThisStart());
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(db.GetInt("PointsAll"), 300);
+    EXPECT_TRUE(db.GetBool("PointsAll"));
+    EXPECT_EQ(db.GetFloat("PointsAll"), 0.5f);
+    EXPECT_EQ(db.GetFloat("huge"), std::numeric_limits<float>::infinity());
+    db.SetInt("GoldCurrency", 4);
+    EXPECT_EQ(db.GetInt("GoldCurrency"), 4);
+    EXPECT_EQ(db.GetString("GoldCurrency", "none"), "none");
+}
+
+TEST_F(DataBaseServiceTest, AFileThatDoesNotOpenIsSetAsideAndTheStartCountsAsTheFirst) {
+    struct Case {
+        const char* name;
+        std::function<void(DataBaseServiceTest&)> arrange;
+        DataBaseSettings settings;
+    };
+    const Case cases[] = {
+        {"garbage", [](DataBaseServiceTest& t) { WriteBytes(t.FilePath(), std::string(2048, '\x17')); }, {}},
+        {"another pass phrase in the setting",
+         [](DataBaseServiceTest& t) { t.Start().SetInt("PointsAll", 300); },
+         {"Crew_of_the_Morsk"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data.Path() / "InGame");
+        c.arrange(*this);
+        callbacks = 0;
+        {
+            kit::LogCapture log;
+            DataBaseService& db = Start(c.settings);
+            EXPECT_TRUE(db.CreatedAtThisStart());
+            EXPECT_EQ(callbacks, 1);
+            EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
+            EXPECT_EQ(log.CountContaining("does not open with its pass phrase"), 1u);
+            for (const auto& entry : log.Entries()) {
+                EXPECT_EQ(entry.message.find(c.settings.passPhrase), std::string::npos);
+                EXPECT_EQ(entry.message.find("Kvarn_gate_1987"), std::string::npos);
+            }
+            EXPECT_TRUE(fs::is_regular_file(FilePath() + ".damaged"));
+            EXPECT_FALSE(db.HasKey("PointsAll"));
+            db.SetInt("fresh", 1);
+        }
+        DataBaseService& next = Start(c.settings);
+        EXPECT_FALSE(next.CreatedAtThisStart());
+        EXPECT_EQ(callbacks, 1);
+        EXPECT_EQ(next.GetInt("fresh"), 1);
+    }
+}
+
+TEST_F(DataBaseServiceTest, AFileWithoutTheTableIsTreatedAsNew) {
+    // What a start that ended between making the file and its table leaves.
+    WriteBytes(FilePath(), "");
+    DataBaseService& db = Start();
+    EXPECT_TRUE(db.CreatedAtThisStart());
+    EXPECT_EQ(callbacks, 1);
+    db.SetInt("k", 1);
+    EXPECT_EQ(Start().GetInt("k"), 1);
+    EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(DataBaseServiceTest, AnEmptyPassPhraseSettingFallsBackToTheBuiltInOne) {
+    Start().SetInt("k", 3);
+    kit::LogCapture log;
+    DataBaseService& db = Start(DataBaseSettings{""});
+    EXPECT_TRUE(
+        log.Contains(kit::LogLevel::Error, "The database pass phrase setting is empty; using the built-in one"));
+    EXPECT_EQ(db.GetInt("k"), 3);
+}
+
+TEST_F(DataBaseServiceTest, TheSettingComesFromTheContainerWhenItHasOne) {
+    Start(DataBaseSettings{"Crew_of_the_Morsk"}).SetInt("k", 8);
+    service.reset();
+
+    DataBaseSettings settings{"Crew_of_the_Morsk"};
+    kit::DiContainer container;
+    container.BindInstance(settings);
+    container.Bind<DataBaseService>().AsSingle();
+    container.Start();
+    DataBaseService& db = container.Resolve<DataBaseService>();
+    kit::LogCapture log;
+    db.Init({});
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+    EXPECT_EQ(db.GetInt("k"), 8);
+}
+
+TEST_F(DataBaseServiceTest, WhenTheFileCannotBeOpenedTheCallbackDoesNotRunAndCallsFail) {
+    WriteBytes(data / "InGame", "a file where the folder should be");
+    kit::LogCapture log;
+    DataBaseService& db = Start();
+    EXPECT_FALSE(db.CreatedAtThisStart());
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(log.CountContaining("cannot be opened"), 1u);
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Use Sqlite Database NOT Available"));
+    EXPECT_THROW(db.GetInt("k"), SqlCipherError);
+    EXPECT_THROW(db.SetInt("k", 1), SqlCipherError);
+}
+
+TEST_F(DataBaseServiceTest, CallsBeforeInitAndAfterDisposalFail) {
+    DataBaseService unstarted;
+    EXPECT_THROW(unstarted.HasKey("k"), SqlCipherError);
+
+    DataBaseService& db = Start();
+    db.SetInt("k", 1);
+    db.Dispose();
+    db.Dispose();
+    EXPECT_THROW(db.GetInt("k"), SqlCipherError);
+    // Disposal released the file: a new start opens it again.
+    EXPECT_EQ(Start().GetInt("k"), 1);
+}
+
+} // namespace
+} // namespace Pellan::Morsk::DB

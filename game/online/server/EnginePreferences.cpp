@@ -12,11 +12,17 @@ void EnginePreferences::SetString(std::string_view key, std::string_view value) 
     engine::PlayerPrefs::SetString(key, value);
 }
 
-bool EnginePreferences::HasKey(std::string_view key) { return engine::PlayerPrefs::HasKey(key); }
+bool EnginePreferences::HasKey(std::string_view key) {
+    return engine::PlayerPrefs::HasKey(key);
+}
 
-void EnginePreferences::DeleteKey(std::string_view key) { engine::PlayerPrefs::DeleteKey(key); }
+void EnginePreferences::DeleteKey(std::string_view key) {
+    engine::PlayerPrefs::DeleteKey(key);
+}
 
-void EnginePreferences::Save() { engine::PlayerPrefs::Save(); }
+void EnginePreferences::Save() {
+    engine::PlayerPrefs::Save();
+}
 
 EnginePreferences& EnginePreferences::Shared() {
     static EnginePreferences shared;

@@ -11,7 +11,9 @@ void MemoryPreferences::SetString(std::string_view key, std::string_view value) 
     _values.insert_or_assign(std::string(key), std::string(value));
 }
 
-bool MemoryPreferences::HasKey(std::string_view key) { return _values.find(key) != _values.end(); }
+bool MemoryPreferences::HasKey(std::string_view key) {
+    return _values.find(key) != _values.end();
+}
 
 void MemoryPreferences::DeleteKey(std::string_view key) {
     const auto it = _values.find(key);

@@ -60,7 +60,9 @@ ServerSession::ServerSession(ServerSessionSettings settings, ServerDeviceService
     _timer = std::make_unique<PerFrameTimer>(_loop);
 }
 
-ServerSession::~ServerSession() { Dispose(); }
+ServerSession::~ServerSession() {
+    Dispose();
+}
 
 kit::Disposable ServerSession::SubscribeInitFinished(std::function<void()> action) {
     const uint64_t id = _nextListenerId++;
@@ -108,9 +110,13 @@ void ServerSession::StartServer(const std::string& publisherUserId,
     _timer->Register([this] { Tick(); });
 }
 
-bool ServerSession::IsUserAuthenticated() const { return _client && _client->HasSession(); }
+bool ServerSession::IsUserAuthenticated() const {
+    return _client && _client->HasSession();
+}
 
-const std::string& ServerSession::UserId() const { return _client->UserId(); }
+const std::string& ServerSession::UserId() const {
+    return _client->UserId();
+}
 
 std::shared_ptr<backends::GameServerClient> ServerSession::NewClient() const {
     return std::make_shared<backends::GameServerClient>(
@@ -129,7 +135,9 @@ const std::string& ServerSession::DeviceId() {
     return _deviceId;
 }
 
-int64_t ServerSession::Timestamp() const { return _time->UtcNow().ToUnixTimeSeconds(); }
+int64_t ServerSession::Timestamp() const {
+    return _time->UtcNow().ToUnixTimeSeconds();
+}
 
 ServerAuthProvider* ServerSession::FindProvider(std::string_view providerTypeName) const {
     for (const auto& provider : _providers) {
@@ -149,19 +157,27 @@ kit::Task<> ServerSession::SignInDevice() {
         co_await call;
         signedIn = true;
     } catch (const backends::ServerException& e) {
-        kit::Log::Warning("Game server sign-in failed: " + e.Error().ToString() + "; trying again in " +
-                          std::to_string(static_cast<int>(_settings.deviceAuthRetrySeconds)) + " s");
+        // Said once per outage: the retries that follow would only repeat it.
+        if (!_signInFailing) {
+            kit::Log::Warning("Game server sign-in failed: " + e.Error().ToString() + "; trying again every " +
+                              std::to_string(static_cast<int>(_settings.deviceAuthRetrySeconds)) + " s");
+        }
+        _signInFailing = true;
     }
     _signingIn = false;
     _nextSignInAt = _loop.GetTime().realtimeSinceStartup + _settings.deviceAuthRetrySeconds;
     if (signedIn) {
+        if (_signInFailing) {
+            kit::Log::Info("Game server sign-in succeeded");
+        }
+        _signInFailing = false;
         StoreLogin();
         OnSignedIn();
     }
 }
 
 void ServerSession::Tick() {
-    if (_disposed || _signingIn || IsUserAuthenticated()) {
+    if (_disposed || _accountDeleted || _signingIn || IsUserAuthenticated()) {
         return;
     }
     if (_loop.GetTime().realtimeSinceStartup >= _nextSignInAt) {
@@ -244,11 +260,13 @@ kit::Task<> ServerSession::DeleteAccount() {
         ReportCallError(e.Error());
         throw;
     }
+    // Signing the device in again would make a new account under the old
+    // device id; the game wipes its data and starts over instead.
+    _accountDeleted = true;
     ForgetLogin();
 }
 
-kit::Task<bool> ServerSession::Link(ServerAuthProvider* provider, std::string_view name,
-                                    IAccountMergeHook& mergeHook) {
+kit::Task<bool> ServerSession::Link(ServerAuthProvider* provider, std::string_view name, IAccountMergeHook& mergeHook) {
     if (!provider) {
         kit::Log::Warning("Auth Provider not found: " + std::string(name));
         co_return false;

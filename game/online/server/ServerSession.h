@@ -161,6 +161,8 @@ private:
     bool _started = false;
     bool _disposed = false;
     bool _signingIn = false;
+    bool _signInFailing = false;
+    bool _accountDeleted = false;
     double _nextSignInAt = 0.0;
     kit::TaskGroup _work;
 

@@ -12,6 +12,7 @@
 #include "game/online/server/ServerSession.h"
 #include "game/online/server/SyncState.h"
 #include "kit/core/Log.h"
+#include "kit/json/JsonDocument.h"
 #include "kit/tasks/OperationCanceledException.h"
 #include "kit/tasks/Waits.h"
 
@@ -110,9 +111,14 @@ ServerStorage::Verdict ServerStorage::Classify(const backends::StorageObject& ob
     if (object.value.empty()) {
         return Verdict::RemoteEmpty;
     }
+    if (!kit::JsonDocument::Parse(object.value).Ok()) {
+        // Nothing in it can be used; the device's copy is the player's state.
+        kit::Log::Error("The server copy of " + object.key + " is damaged; the device's copy replaces it");
+        return Verdict::RemoteEmpty;
+    }
     const std::string hash = SyncState::Hash(object.value);
     const SyncState::KeyState* state = sync.FindKey(object.key);
-    if ((state && state->sent == hash) || (local && SyncState::Hash(*local) == hash)) {
+    if ((state && state->WasSent(hash)) || (local && SyncState::Hash(*local) == hash)) {
         return Verdict::Ours;
     }
     return LocalMoved(object.key, local) ? Verdict::BothMoved : Verdict::RemoteMoved;
@@ -156,8 +162,8 @@ kit::Task<std::optional<std::vector<backends::StorageObject>>> ServerStorage::Fe
     co_return std::nullopt;
 }
 
-kit::Task<StorageResult> ServerStorage::Read(std::vector<StorageReadRequest> requests, bool forceSync,
-                                             MergeMode mode, kit::CancellationToken token) {
+kit::Task<StorageResult> ServerStorage::Read(std::vector<StorageReadRequest> requests, bool forceSync, MergeMode mode,
+                                             kit::CancellationToken token) {
     SyncState& sync = Sync();
     std::vector<std::string> syncKeys;
     bool due = false;
@@ -286,10 +292,10 @@ kit::Task<ServerStorage::SendOutcome> ServerStorage::Send(std::vector<StorageWri
         // Kept before sending: if the answer is lost after the server applied
         // the write, the next read recognises the value as this device's own.
         SyncState::KeyState& state = sync.Key(request.key);
-        state.sent = hash;
+        state.AddSent(hash);
         state.sync = true;
-        writes.push_back({Collection, request.key, request.value, sync.LastSeen(request.key),
-                          PermissionFor(request.publicRead)});
+        writes.push_back(
+            {Collection, request.key, request.value, sync.LastSeen(request.key), PermissionFor(request.publicRead)});
     }
     sync.Commit();
     std::string failure;
@@ -314,12 +320,13 @@ kit::Task<ServerStorage::SendOutcome> ServerStorage::Send(std::vector<StorageWri
     co_return SendOutcome::Failed;
 }
 
-kit::Task<StorageResult> ServerStorage::Write(std::vector<StorageWriteRequest> requests, bool forceSync,
-                                              bool localOnly, MergeMode mode, kit::CancellationToken token) {
+kit::Task<StorageResult> ServerStorage::Write(std::vector<StorageWriteRequest> requests, bool forceSync, bool localOnly,
+                                              MergeMode mode, kit::CancellationToken token) {
     StorageResult failed{StorageResultKind::Failure, {}, false, {}, {}};
-    if (_writing) {
-        // One batch at a time: two batches sent with the same version would
-        // make the second look like someone else's change.
+    // One batch at a time: two batches sent with the same version would make
+    // the second look like someone else's change. Checked again after every
+    // wake-up, as two waiting batches wake on the same frame.
+    while (_writing) {
         const auto busy = [this] { return _writing; };
         const bool cancelled = co_await kit::WaitWhile(busy, token).SuppressCancellationThrow();
         if (cancelled) {

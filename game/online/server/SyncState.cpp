@@ -1,5 +1,7 @@
 #include "game/online/server/SyncState.h"
 
+#include <algorithm>
+
 #include "backends/signin/Sha256.h"
 #include "game/online/server/IPreferences.h"
 #include "kit/core/Log.h"
@@ -16,6 +18,21 @@ void SyncState::KeyState::Describe(kit::TypeBuilder<KeyState>& t) {
     t.Json("sync", &KeyState::sync);
 }
 
+void SyncState::KeyState::AddSent(const std::string& hash) {
+    if (WasSent(hash)) {
+        return;
+    }
+    sent.push_back(hash);
+    constexpr size_t Kept = 8;
+    if (sent.size() > Kept) {
+        sent.erase(sent.begin());
+    }
+}
+
+bool SyncState::KeyState::WasSent(const std::string& hash) const {
+    return std::find(sent.begin(), sent.end(), hash) != sent.end();
+}
+
 SyncState::SyncState(IPreferences& preferences, std::string deviceId)
     : _preferences(preferences), _deviceId(std::move(deviceId)) {
     const std::string text = _preferences.GetString(RecordPrefix + _deviceId);
@@ -30,9 +47,13 @@ SyncState::SyncState(IPreferences& preferences, std::string deviceId)
     }
 }
 
-std::string SyncState::VersionEntry(const std::string& key) const { return VersionPrefix + key + "_" + _deviceId; }
+std::string SyncState::VersionEntry(const std::string& key) const {
+    return VersionPrefix + key + "_" + _deviceId;
+}
 
-std::string SyncState::LastSeen(const std::string& key) const { return _preferences.GetString(VersionEntry(key)); }
+std::string SyncState::LastSeen(const std::string& key) const {
+    return _preferences.GetString(VersionEntry(key));
+}
 
 void SyncState::SetLastSeen(const std::string& key, const std::string& version) {
     _preferences.SetString(VersionEntry(key), version);
@@ -58,6 +79,8 @@ void SyncState::Commit() {
     _dirty = false;
 }
 
-std::string SyncState::Hash(std::string_view value) { return backends::Sha256::HexHash(value); }
+std::string SyncState::Hash(std::string_view value) {
+    return backends::Sha256::HexHash(value);
+}
 
 } // namespace Game::Online

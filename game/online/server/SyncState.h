@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kit {
 template <class T> class TypeBuilder;
@@ -18,7 +19,7 @@ class IPreferences;
 //   the version this device last wrote or adopted, empty when none;
 // - in one record "cloud_sync_" + device id, per key: the hash of the value at
 //   that version (the base, to tell whether the device's copy moved since),
-//   the hash of a value sent whose answer never came (to recognise it when
+//   the hashes of values sent whose answers never came (to recognise it when
 //   the server did apply it), the server version a conflict was last raised
 //   against, and whether the key goes to the server at all.
 // Changes are held until Commit, which writes them and saves the preferences.
@@ -26,10 +27,13 @@ class SyncState {
 public:
     struct KeyState {
         std::string base;
-        std::string sent;
+        // Newest last, a few at most: every value sent since the last answer.
+        std::vector<std::string> sent;
         std::string conflict;
         bool sync = true;
         static void Describe(kit::TypeBuilder<KeyState>& t);
+        void AddSent(const std::string& hash);
+        bool WasSent(const std::string& hash) const;
     };
 
     static constexpr const char* VersionPrefix = "cloud_version_";

@@ -7,8 +7,8 @@ namespace Game::Online {
 namespace {
 
 kit::Task<> CancelAfter(double seconds, kit::CancellationTokenSource source, kit::CancellationToken stop) {
-    const bool stopped = co_await kit::Delay(seconds, kit::DelayType::Realtime, kit::Phase::Update, stop)
-                             .SuppressCancellationThrow();
+    const bool stopped =
+        co_await kit::Delay(seconds, kit::DelayType::Realtime, kit::Phase::Update, stop).SuppressCancellationThrow();
     if (!stopped && !source.IsDisposed()) {
         source.Cancel();
     }

@@ -9,31 +9,8 @@
 namespace Pellan::PellanKeltaIntegration::Load {
 namespace {
 
-using Game::Online::LevelEnvironmentType;
-using Game::Online::LevelIdentifier;
-using Game::Online::LevelType;
-
-// The level system's kinds carry no JSON names yet, so these twins (same
-// names, same numbers) write them; they stay inside this file.
-enum class LevelTypeNames : int32_t {
-    Regular = 1,
-    Tutorial = 2,
-    BonusAirplane = 4,
-    BonusPlaneHunt = 8,
-    BonusCargoHunt = 16,
-    BonusParatrooperHunt = 32,
-};
-void Describe(kit::EnumBuilder<LevelTypeNames>& e) {
-    e.Name("Pellan.PellanKeltaIntegration.Load.AvailabilityData.LevelType")
-        .Flags()
-        .Values({{LevelTypeNames::Regular, "Regular"},
-                 {LevelTypeNames::Tutorial, "Tutorial"},
-                 {LevelTypeNames::BonusAirplane, "BonusAirplane"},
-                 {LevelTypeNames::BonusPlaneHunt, "BonusPlaneHunt"},
-                 {LevelTypeNames::BonusCargoHunt, "BonusCargoHunt"},
-                 {LevelTypeNames::BonusParatrooperHunt, "BonusParatrooperHunt"}});
-}
-
+// The level system's environments carry no JSON names yet, so this twin
+// (same names, same numbers) writes them; it stays inside this file.
 enum class EnvironmentNames : int32_t { Regular = 1, Underwater = 2, NightVision = 4 };
 void Describe(kit::EnumBuilder<EnvironmentNames>& e) {
     e.Name("Pellan.PellanKeltaIntegration.Load.AvailabilityData.LevelEnvironmentType")
@@ -43,19 +20,6 @@ void Describe(kit::EnumBuilder<EnvironmentNames>& e) {
                  {EnvironmentNames::NightVision, "NightVision"}});
 }
 
-// A level identifier as configuration files hold it.
-struct LevelIdentifierRecord {
-    int32_t DesignId = 0;
-    LevelTypeNames LevelType = static_cast<LevelTypeNames>(0);
-
-    static void Describe(kit::TypeBuilder<LevelIdentifierRecord>& type) {
-        type.Name("Pellan.PellanKeltaIntegration.Load.AvailabilityData.LevelIdentifier");
-        type.Json("design_id", &LevelIdentifierRecord::DesignId);
-        type.Json("level_type", &LevelIdentifierRecord::LevelType);
-    }
-};
-using ExcludedRecords = std::optional<std::vector<LevelIdentifierRecord>>;
-
 template <class E> bool Has(E set, E value) {
     const auto bits = static_cast<int32_t>(value);
     return (static_cast<int32_t>(set) & bits) == bits;
@@ -63,7 +27,7 @@ template <class E> bool Has(E set, E value) {
 
 } // namespace
 
-bool AvailabilityData::IsAvailableWithLevel(const Game::Online::LevelRuntimeConfig& level) const {
+bool AvailabilityData::IsAvailableWithLevel(const Game::LevelRuntimeConfig& level) const {
     if (!Has(AvailableLevelTypes, level.LevelType())) {
         return false;
     }
@@ -74,7 +38,7 @@ bool AvailabilityData::IsAvailableWithLevel(const Game::Online::LevelRuntimeConf
         return true;
     }
     const std::string fileName = level.LevelIdentifier.FileName();
-    for (const LevelIdentifier& excluded : *ExcludedLevels) {
+    for (const Game::LevelIdentifier& excluded : *ExcludedLevels) {
         if (excluded.FileName() == fileName) {
             return false;
         }
@@ -92,46 +56,17 @@ void AvailabilityData::Describe(kit::TypeBuilder<AvailabilityData>& type) {
     type.Name("Pellan.PellanKeltaIntegration.Load.AvailabilityData").OnBeforeWrite([](AvailabilityData& data) {
         data.OnBeforeSerialize();
     });
-    // By name for whoever edits the record; JSON goes through the twins below.
-    type.Field("AvailableLevelTypes", &AvailabilityData::AvailableLevelTypes);
+    type.Field("AvailableLevelTypes", &AvailabilityData::AvailableLevelTypes).Json("available_level_types");
+    // By name for whoever edits the record; JSON goes through the twin.
     type.Field("AvailableEnvironmentTypes", &AvailabilityData::AvailableEnvironmentTypes);
-    type.Field("ExcludedLevels", &AvailabilityData::ExcludedLevels);
-    type.Property(
-            "", [](const AvailabilityData& d) { return static_cast<LevelTypeNames>(d.AvailableLevelTypes); },
-            [](AvailabilityData& d, LevelTypeNames v) { d.AvailableLevelTypes = static_cast<LevelType>(v); },
-            kit::MemberAccess::Private)
-        .Json("available_level_types");
     type.Property(
             "", [](const AvailabilityData& d) { return static_cast<EnvironmentNames>(d.AvailableEnvironmentTypes); },
             [](AvailabilityData& d, EnvironmentNames v) {
-                d.AvailableEnvironmentTypes = static_cast<LevelEnvironmentType>(v);
+                d.AvailableEnvironmentTypes = static_cast<Game::LevelEnvironmentType>(v);
             },
             kit::MemberAccess::Private)
         .Json("available_environments");
-    type.Property(
-            "",
-            [](const AvailabilityData& d) {
-                ExcludedRecords records;
-                if (d.ExcludedLevels) {
-                    records.emplace();
-                    for (const LevelIdentifier& level : *d.ExcludedLevels) {
-                        records->push_back({level.DesignId, static_cast<LevelTypeNames>(level.LevelType)});
-                    }
-                }
-                return records;
-            },
-            [](AvailabilityData& d, ExcludedRecords records) {
-                d.ExcludedLevels.reset();
-                if (records) {
-                    d.ExcludedLevels.emplace();
-                    for (const LevelIdentifierRecord& record : *records) {
-                        d.ExcludedLevels->push_back({record.DesignId, static_cast<LevelType>(record.LevelType)});
-                    }
-                }
-            },
-            kit::MemberAccess::Private)
-        .Json("excluded_levels")
-        .OmitNull();
+    type.Field("ExcludedLevels", &AvailabilityData::ExcludedLevels).Json("excluded_levels").OmitNull();
 }
 
 } // namespace Pellan::PellanKeltaIntegration::Load

@@ -3,8 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "game/online/neighbours/LevelIdentifier.h"
-#include "game/online/neighbours/LevelRuntimeConfig.h"
+#include "game/battle/flow/LevelEnvironmentType.h"
+#include "game/battle/flow/LevelIdentifier.h"
+#include "game/battle/flow/LevelRuntimeConfig.h"
+#include "game/battle/flow/LevelType.h"
 
 namespace kit {
 template <class T> class TypeBuilder;
@@ -17,12 +19,12 @@ namespace Pellan::PellanKeltaIntegration::Load {
 // nowhere, so a configuration must set both sets.
 class AvailabilityData {
 public:
-    Game::Online::LevelType AvailableLevelTypes = static_cast<Game::Online::LevelType>(0);
-    Game::Online::LevelEnvironmentType AvailableEnvironmentTypes = static_cast<Game::Online::LevelEnvironmentType>(0);
+    Game::LevelType AvailableLevelTypes = static_cast<Game::LevelType>(0);
+    Game::LevelEnvironmentType AvailableEnvironmentTypes = static_cast<Game::LevelEnvironmentType>(0);
     // Absent in most files, and left out again when written empty.
-    std::optional<std::vector<Game::Online::LevelIdentifier>> ExcludedLevels;
+    std::optional<std::vector<Game::LevelIdentifier>> ExcludedLevels;
 
-    bool IsAvailableWithLevel(const Game::Online::LevelRuntimeConfig& level) const;
+    bool IsAvailableWithLevel(const Game::LevelRuntimeConfig& level) const;
 
     void OnBeforeSerialize();
 

@@ -10,13 +10,12 @@
 namespace Pellan::PellanKeltaIntegration::Load {
 namespace {
 
-using Game::Online::LevelEnvironmentType;
-using Game::Online::LevelRuntimeConfig;
-using Game::Online::LevelType;
+using Game::LevelEnvironmentType;
+using Game::LevelRuntimeConfig;
+using Game::LevelType;
 
 LevelRuntimeConfig Level(int32_t designId, LevelType type, LevelEnvironmentType environment) {
-    LevelRuntimeConfig level;
-    level.LevelIdentifier = {designId, type};
+    LevelRuntimeConfig level(Game::LevelIdentifier(designId, type));
     level.EnvironmentType = environment;
     return level;
 }
@@ -64,7 +63,8 @@ TEST(AvailabilityData, WrittenFormLeavesOutAnEmptyExclusionList) {
         {R"({"available_level_types": "BonusCargoHunt", "available_environments": "Regular",
              "excluded_levels": [{"design_id": 3, "level_type": "BonusCargoHunt"}]})",
          R"({"available_level_types":"BonusCargoHunt","available_environments":"Regular",)"
-         R"("excluded_levels":[{"design_id":3,"level_type":"BonusCargoHunt"}]})"},
+         // The level system writes a level's kind as its number.
+         R"("excluded_levels":[{"design_id":3,"level_type":16}]})"},
     };
     for (const Case& c : cases) {
         AvailabilityData data;

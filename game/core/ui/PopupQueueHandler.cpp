@@ -54,17 +54,24 @@ bool PopupQueueHandler::Add(const std::type_info& screenType, PopupQueueProperti
             }
             return false;
         }
-        _queue.push_back(QueueItem{&screenType, queueProps.QueuePriority, std::move(props)});
+        Append(screenType, queueProps.QueuePriority, std::move(props));
         return true;
     }
-    _queue.push_back(QueueItem{&screenType, queueProps.QueuePriority, std::move(props)});
-    if (_queue.size() >= 2) {
-        std::stable_sort(_queue.begin(), _queue.end(),
-                         [](const QueueItem& a, const QueueItem& b) { return a.Priority > b.Priority; });
-    } else if (_tasks->Count() == 0) {
+    Append(screenType, queueProps.QueuePriority, std::move(props));
+    if (_queue.size() == 1 && _tasks->Count() == 0) {
         _tasks->Run(WaitAfterInitialItem(), "PopupQueueHandler.WaitAfterInitialItem");
     }
     return true;
+}
+
+void PopupQueueHandler::Append(const std::type_info& screenType, int32_t priority,
+                               std::shared_ptr<Lumarth::UIFramework::ScreenPropertiesBase> props) {
+    _queue.push_back(QueueItem{&screenType, priority, std::move(props), _nextSequence++});
+    // Sorted on every add, also while a popup is open: a popup queued then
+    // still takes its place by priority instead of jumping the line.
+    std::sort(_queue.begin(), _queue.end(), [](const QueueItem& a, const QueueItem& b) {
+        return a.Priority != b.Priority ? a.Priority > b.Priority : a.Sequence > b.Sequence;
+    });
 }
 
 kit::Task<> PopupQueueHandler::WaitAfterInitialItem() {

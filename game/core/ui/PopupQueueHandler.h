@@ -22,15 +22,16 @@ namespace Game::Core {
 
 class UIManager;
 
-// Popups that must not overlap, opened one at a time. The next to open is
-// always the last item of the list:
-//   - the first popup queued while none is open waits InitialItemDelay (game
-//     time, input blocked meanwhile), so that popups queued in the same
-//     moment are sorted together: descending by priority, so the smallest
-//     QueuePriority opens first;
-//   - a popup queued while another is open (ShouldQueue) is appended without
-//     sorting, so of those the latest opens first;
-//   - whenever a popup closes, the next one opens.
+// Popups that must not overlap, opened one at a time, the smallest
+// QueuePriority first and, among equal priorities, the one queued first.
+//   - The first popup queued while none is open waits InitialItemDelay (game
+//     time, input blocked meanwhile), so that the popups queued in the same
+//     moment open in their order rather than the first one winning.
+//   - A popup queued while another is open waits for it (ShouldQueue) or is
+//     refused.
+//   - Whenever a popup closes, the next one opens.
+// The list is kept descending by priority, so the next to open is its last
+// item.
 class PopupQueueHandler {
 public:
     static constexpr float InitialItemDelay = 0.3f;
@@ -39,6 +40,8 @@ public:
         const std::type_info* ScreenType = nullptr;
         int32_t Priority = 0;
         std::shared_ptr<Lumarth::UIFramework::ScreenPropertiesBase> Props;
+        // Order of queueing, so that equal priorities open first come first.
+        uint64_t Sequence = 0;
     };
 
     PopupQueueHandler();
@@ -64,11 +67,14 @@ public:
     void CheckQueue();
 
 private:
+    void Append(const std::type_info& screenType, int32_t priority,
+                std::shared_ptr<Lumarth::UIFramework::ScreenPropertiesBase> props);
     kit::Task<void> WaitAfterInitialItem();
 
     UIManager* _uiManager = nullptr;
     Lumarth::UIFramework::UIFrame* _uiFrame = nullptr;
     std::vector<QueueItem> _queue;
+    uint64_t _nextSequence = 0;
     kit::Disposable _closedListener;
     std::unique_ptr<kit::TaskGroup> _tasks;
 };

@@ -48,6 +48,7 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
                            "34 Project: SrDebugHandler hears of ConfigManager",
                            "35 Project sees GameSceneManager finished",
                            "35 Loader sees GameSceneManager finished",
+                           "37 Project: PlayerProfileManager hears that all start-up finished",
                            "37 Project: all start-up finished",
                            "37 Loader: all start-up finished",
                        }));

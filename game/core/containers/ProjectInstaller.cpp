@@ -18,11 +18,14 @@
 #include "game/core/startup/IRequireInit.h"
 #include "game/core/startup/InitializablesManager.h"
 #include "game/core/startup/PellanKeltaInitWrapper.h"
+#include "game/core/startup/IInitializableAfterAll.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UISettings.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/switches/SrDebugHandler.h"
+#include "game/events/leagues/CustomizeManager.h"
+#include "game/events/leagues/PlayerProfileManager.h"
 #include "game/modes/fourx/FourXSignals.h"
 #include "game/online/ITimeProvider.h"
 #include "game/online/analytics/PKAnalytics.h"
@@ -81,8 +84,11 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 20 RewardableContainer: the single shipped instance of the data asset
     container.BindInterfacesAndSelfTo<DevTools::SrDebugHandler, IInitializableAfterConfig>().AsSingle().NonLazy(); // 21
     // 22 XpToRankIconMap: that type only, the installer's asset, at once
-    // 23 PlayerProfileManager: interfaces and self, single, at once
-    // 24 CustomizeManager: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<Leagues::PlayerProfileManager, Leagues::IPlayerProfileManager,
+                                      IInitializableAfterAll>()
+        .AsSingle()
+        .NonLazy(); // 23
+    container.BindInterfacesAndSelfTo<Leagues::CustomizeManager, Leagues::ICustomizeManager>().AsSingle().NonLazy(); // 24
     // 25 the XpToRankIconMap asset queued for injection of its own members
     // 26 VehicleHandler: that class only, single, at once
     // 27 ScenePerformanceManager: interfaces and self, single, on use (an initializable)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kit {
+template <class E> class EnumBuilder;
+} // namespace kit
+
+namespace Pellan::PellanKeltaIntegration::Load {
+
+// How a table of scaling points gives the values of a level: between points,
+// or one point's values as they stand.
+enum class DataCalculationType : int32_t { Interpolation = 0, Discrete = 1 };
+void Describe(kit::EnumBuilder<DataCalculationType>& e);
+
+} // namespace Pellan::PellanKeltaIntegration::Load

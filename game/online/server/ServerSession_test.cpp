@@ -1,0 +1,110 @@
+#include "game/online/server/ServerSession.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "backends/gameserver/GameServerClient.h"
+#include "backends/gameserver/testing/GameServerTestRig.h"
+#include "game/online/server/MemoryPreferences.h"
+#include "game/online/server/MemorySecureStorage.h"
+#include "kit/core/Log.h"
+
+namespace Game::Online {
+namespace {
+
+using backends::testing::GameServerTestRig;
+
+struct Device {
+    MemoryPreferences prefs;
+    MemorySecureStorage keychain;
+    int idsMade = 0;
+
+    std::unique_ptr<ServerSession> NewSession(GameServerTestRig& rig) {
+        ServerSessionSettings settings;
+        settings.baseUrls[ServerClientEnvironment::Prod] = rig.Server().BaseUrl();
+        settings.deviceAuthRetrySeconds = 2.0;
+        ServerDeviceServices device;
+        device.preferences = &prefs;
+        device.secureStorage = &keychain;
+        device.dataFolder = rig.Folder() / "session";
+        device.newDeviceId = [this] { return "device-session-" + std::to_string(++idsMade); };
+        return std::make_unique<ServerSession>(settings, device);
+    }
+};
+
+TEST(ServerSession, TheDeviceIdIsMadeOnceAndKept) {
+    GameServerTestRig rig;
+    Device device;
+    const std::string first = device.NewSession(rig)->DeviceId();
+    EXPECT_EQ(first, "device-session-1");
+    EXPECT_EQ(device.prefs.GetString(ServerSession::DeviceIdKey), first);
+    EXPECT_EQ(device.NewSession(rig)->DeviceId(), first);
+    EXPECT_EQ(device.idsMade, 1);
+
+    device.prefs.DeleteAll();
+    EXPECT_EQ(device.NewSession(rig)->DeviceId(), "device-session-2") << "wiped preferences, new install";
+}
+
+TEST(ServerSession, StartsSignedInAndReportsItOnce) {
+    GameServerTestRig rig;
+    Device device;
+    auto session = device.NewSession(rig);
+    int finished = 0;
+    auto subscription = session->SubscribeInitFinished([&] { ++finished; });
+    EXPECT_TRUE(session->UserId().empty());
+    session->StartServer("publisher", {}, ServerClientEnvironment::Prod);
+    ASSERT_TRUE(rig.PumpUntil([&] { return session->IsStarted(); }));
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(session->IsUserAuthenticated());
+    EXPECT_FALSE(session->UserId().empty());
+    EXPECT_EQ(device.keychain.Get(ServerSession::LoginUserKey), session->UserId());
+    EXPECT_FALSE(device.prefs.HasKey(ServerSession::LoginTokenKey)) << "tokens stay out of the plain preferences";
+
+    // The next run of this process takes the kept login without a call.
+    auto again = device.NewSession(rig);
+    again->StartServer("publisher", {}, ServerClientEnvironment::Prod);
+    EXPECT_TRUE(again->IsStarted());
+    EXPECT_EQ(again->UserId(), session->UserId());
+}
+
+TEST(ServerSession, AnOfflineStartSignsInWhenTheServerComesBack) {
+    GameServerTestRig rig;
+    kit::LogCapture log;
+    rig.Server().SetOffline(true);
+    Device device;
+    auto session = device.NewSession(rig);
+    session->StartServer("publisher", {}, ServerClientEnvironment::Prod);
+    rig.Step(600);
+    EXPECT_FALSE(session->IsStarted());
+    EXPECT_EQ(log.CountContaining("Game server sign-in failed"), 1u) << "said once, however often it is tried";
+
+    rig.Server().SetOffline(false);
+    ASSERT_TRUE(rig.PumpUntil([&] { return session->IsStarted(); }, 300)) << "tried again every 2 s";
+    EXPECT_TRUE(session->IsUserAuthenticated());
+}
+
+TEST(ServerSession, ARefusedLoginIsReplacedByANewSignIn) {
+    GameServerTestRig rig([](backends::GameServerSettings& s) { s.sessionLifetimeSeconds = 60; });
+    Device device;
+    auto session = device.NewSession(rig);
+    session->StartServer("publisher", {}, ServerClientEnvironment::Prod);
+    ASSERT_TRUE(rig.PumpUntil([&] { return session->IsStarted(); }));
+    const std::string user = session->UserId();
+
+    rig.SetNow(GameServerTestRig::StartTime + 120);
+    auto refused = session->GetAccount();
+    ASSERT_TRUE(rig.PumpUntil([&] { return refused.IsCompleted(); }));
+    EXPECT_TRUE(refused.IsFaulted());
+    EXPECT_FALSE(session->IsUserAuthenticated());
+
+    ASSERT_TRUE(rig.PumpUntil([&] { return session->IsUserAuthenticated(); }, 300));
+    EXPECT_EQ(session->UserId(), user) << "the same device account";
+    auto account = session->GetAccount();
+    ASSERT_TRUE(rig.PumpUntil([&] { return account.IsCompleted(); }));
+    EXPECT_TRUE(account.IsCompletedSuccessfully());
+}
+
+} // namespace
+} // namespace Game::Online

@@ -1,0 +1,543 @@
+#include "game/online/server/ServerStorage.h"
+
+#include <algorithm>
+#include <exception>
+#include <set>
+
+#include "backends/gameserver/GameServerClient.h"
+#include "backends/gameserver/GameServerTasks.h"
+#include "engine/device/Application.h"
+#include "engine/device/Files.h"
+#include "game/online/server/LocalCopy.h"
+#include "game/online/server/ServerSession.h"
+#include "game/online/server/SyncState.h"
+#include "kit/core/Log.h"
+#include "kit/json/JsonDocument.h"
+#include "kit/tasks/OperationCanceledException.h"
+#include "kit/tasks/Waits.h"
+
+namespace Game::Online {
+
+namespace {
+
+// A key may go to the server again once more than this many whole seconds
+// have passed since it last did (15 s between calls).
+constexpr int64_t CooldownSeconds = 14;
+
+bool IsDue(const std::map<std::string, int64_t>& stamps, const std::string& key, int64_t now) {
+    const auto it = stamps.find(key);
+    return it == stamps.end() || now - it->second > CooldownSeconds;
+}
+
+backends::StoragePermissionRead PermissionFor(bool publicRead) {
+    return publicRead ? backends::StoragePermissionRead::PublicRead : backends::StoragePermissionRead::OwnerRead;
+}
+
+StorageValue ValueOf(const backends::StorageObject& object) {
+    StorageValue value{object.key, std::nullopt, object.userId, false};
+    if (!object.value.empty()) {
+        value.value = object.value;
+    }
+    return value;
+}
+
+// Clears the one-batch-at-a-time flag however the write ends.
+struct WriteTurn {
+    bool& flag;
+    explicit WriteTurn(bool& f) : flag(f) { flag = true; }
+    ~WriteTurn() { flag = false; }
+    WriteTurn(const WriteTurn&) = delete;
+    WriteTurn& operator=(const WriteTurn&) = delete;
+};
+
+} // namespace
+
+ServerStorage::ServerStorage(ServerSession& session, IStorageMergeHook* mergeHook)
+    : _session(session), _mergeHook(mergeHook) {}
+
+ServerStorage::~ServerStorage() = default;
+
+std::string ServerStorage::KeyOf(std::string_view fullTypeName) {
+    const size_t dot = fullTypeName.find_last_of('.');
+    return std::string(dot == std::string_view::npos ? fullTypeName : fullTypeName.substr(dot + 1));
+}
+
+LocalCopy& ServerStorage::DeviceCopy() {
+    if (!_copy) {
+        _copy = std::make_unique<LocalCopy>(
+            engine::Files::Combine(_session.DataFolder(), std::string(FolderPrefix) + _session.DeviceId()));
+    }
+    return *_copy;
+}
+
+SyncState& ServerStorage::Sync() {
+    if (!_sync) {
+        _sync = std::make_unique<SyncState>(_session.Preferences(), _session.DeviceId());
+    }
+    return *_sync;
+}
+
+bool ServerStorage::IsOnline() const {
+    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable &&
+           _session.IsUserAuthenticated();
+}
+
+bool ServerStorage::MayReadNow(const std::string& key, bool forceSync) const {
+    return forceSync || IsDue(_readStamps, key, _session.Timestamp());
+}
+
+bool ServerStorage::MayWriteNow(const std::string& key, bool forceSync) const {
+    return forceSync || IsDue(_writeStamps, key, _session.Timestamp());
+}
+
+bool ServerStorage::LocalMoved(const std::string& key, const std::optional<std::string>& local) {
+    if (!local || local->empty()) {
+        return false;
+    }
+    const SyncState::KeyState* state = Sync().FindKey(key);
+    // A copy that was never synced is the device's own work.
+    if (!state || state->base.empty()) {
+        return true;
+    }
+    return SyncState::Hash(*local) != state->base;
+}
+
+ServerStorage::Verdict ServerStorage::Classify(const backends::StorageObject& object,
+                                               const std::optional<std::string>& local) {
+    SyncState& sync = Sync();
+    if (object.version == sync.LastSeen(object.key)) {
+        return Verdict::Unchanged;
+    }
+    if (object.value.empty()) {
+        return Verdict::RemoteEmpty;
+    }
+    if (!kit::JsonDocument::Parse(object.value).Ok()) {
+        // Nothing in it can be used; the device's copy is the player's state.
+        kit::Log::Error("The server copy of " + object.key + " is damaged; the device's copy replaces it");
+        return Verdict::RemoteEmpty;
+    }
+    const std::string hash = SyncState::Hash(object.value);
+    const SyncState::KeyState* state = sync.FindKey(object.key);
+    if ((state && state->WasSent(hash)) || (local && SyncState::Hash(*local) == hash)) {
+        return Verdict::Ours;
+    }
+    return LocalMoved(object.key, local) ? Verdict::BothMoved : Verdict::RemoteMoved;
+}
+
+void ServerStorage::MarkSynced(const std::string& key, const std::string& version, const std::string& valueHash) {
+    SyncState& sync = Sync();
+    sync.SetLastSeen(key, version);
+    SyncState::KeyState& state = sync.Key(key);
+    state.base = valueHash;
+    state.sent.clear();
+    state.conflict.clear();
+    state.sync = true;
+}
+
+void ServerStorage::Adopt(const backends::StorageObject& object) {
+    DeviceCopy().Write(object.key, object.value);
+    MarkSynced(object.key, object.version, SyncState::Hash(object.value));
+}
+
+kit::Task<std::optional<std::vector<backends::StorageObject>>> ServerStorage::FetchOwn(std::vector<std::string> keys,
+                                                                                       kit::CancellationToken token) {
+    std::vector<backends::StorageObjectId> ids;
+    const int64_t now = _session.Timestamp();
+    for (const std::string& key : keys) {
+        _readStamps[key] = now;
+        ids.push_back({Collection, key, ""});
+    }
+    std::string failure;
+    try {
+        auto call = _session.Tasks().ReadStorageObjects(ids, token);
+        std::vector<backends::StorageObject> objects = co_await call;
+        co_return std::optional<std::vector<backends::StorageObject>>(std::move(objects));
+    } catch (const backends::ServerException& e) {
+        _session.ReportCallError(e.Error());
+        failure = e.Error().ToString();
+    } catch (const kit::OperationCanceledException& e) {
+        failure = e.what();
+    }
+    kit::Log::Warning("Failed to read objects.  Reason: " + failure);
+    co_return std::nullopt;
+}
+
+kit::Task<StorageResult> ServerStorage::Read(std::vector<StorageReadRequest> requests, bool forceSync, MergeMode mode,
+                                             kit::CancellationToken token) {
+    SyncState& sync = Sync();
+    std::vector<std::string> syncKeys;
+    bool due = false;
+    for (const auto& request : requests) {
+        if (request.syncWithRemote) {
+            syncKeys.push_back(request.key);
+            due = due || MayReadNow(request.key, forceSync);
+        }
+    }
+    std::map<std::string, LocalCopy::Entry> locals;
+    for (const auto& request : requests) {
+        if (!locals.contains(request.key)) {
+            locals[request.key] = DeviceCopy().Read(request.key);
+        }
+    }
+
+    bool reached = false;
+    bool conflict = false;
+    std::vector<backends::StorageObject> serverObjects;
+    if (!syncKeys.empty() && due && IsOnline()) {
+        auto fetch = FetchOwn(syncKeys, token);
+        std::optional<std::vector<backends::StorageObject>> fetched = co_await fetch;
+        if (fetched) {
+            reached = true;
+            serverObjects = std::move(*fetched);
+        }
+    }
+    for (const backends::StorageObject& object : serverObjects) {
+        auto localIt = locals.find(object.key);
+        if (localIt == locals.end()) {
+            continue;
+        }
+        LocalCopy::Entry& entry = localIt->second;
+        std::optional<std::string> local;
+        if (entry.state == LocalCopy::State::Ok) {
+            local = entry.value;
+        }
+        const bool haveLocal = entry.state == LocalCopy::State::Ok;
+        switch (Classify(object, local)) {
+        case Verdict::Unchanged:
+        case Verdict::Ours:
+            if (haveLocal) {
+                MarkSynced(object.key, object.version, SyncState::Hash(object.value));
+            } else if (!object.value.empty()) {
+                // The device lost its copy but the server has it: take it back
+                // rather than starting the container from scratch.
+                Adopt(object);
+                entry = {LocalCopy::State::Ok, object.value};
+            }
+            break;
+        case Verdict::RemoteEmpty:
+            sync.SetLastSeen(object.key, object.version);
+            break;
+        case Verdict::RemoteMoved:
+            if (mode == MergeMode::Local && haveLocal) {
+                sync.SetLastSeen(object.key, object.version);
+                sync.Key(object.key).base = SyncState::Hash(object.value);
+            } else {
+                Adopt(object);
+                entry = {LocalCopy::State::Ok, object.value};
+            }
+            break;
+        case Verdict::BothMoved: {
+            SyncState::KeyState& state = sync.Key(object.key);
+            if (mode == MergeMode::None) {
+                state.conflict = object.version;
+                conflict = true;
+            } else if (mode == MergeMode::Local) {
+                // The device's copy wins; with the server's version seen, the
+                // next write replaces the server copy.
+                sync.SetLastSeen(object.key, object.version);
+                state.base = SyncState::Hash(object.value);
+                state.conflict.clear();
+            } else if (state.conflict == object.version) {
+                // The player was asked about exactly this server copy and the
+                // game started again to take it.
+                Adopt(object);
+                entry = {LocalCopy::State::Ok, object.value};
+            } else {
+                kit::Log::Warning("The server copy of " + object.key +
+                                  " changed while this device has changes that never reached it; keeping the "
+                                  "device's until the player chooses");
+            }
+            break;
+        }
+        }
+    }
+    if (conflict) {
+        sync.Commit();
+        kit::Log::Warning("Version Mismatch!");
+        StorageResult mismatch{StorageResultKind::VersionMismatch, {}, false, {}, "Version Mismatch!"};
+        for (const auto& object : serverObjects) {
+            mismatch.objects.push_back(ValueOf(object));
+        }
+        co_return mismatch;
+    }
+    sync.Commit();
+
+    StorageResult result{StorageResultKind::ReadSuccess, {}, false, {}, {}};
+    for (const auto& request : requests) {
+        const LocalCopy::Entry& entry = locals[request.key];
+        StorageValue value{request.key, std::nullopt, _session.UserId(), false};
+        if (entry.state == LocalCopy::State::Ok) {
+            value.value = entry.value;
+        } else if (entry.state == LocalCopy::State::Damaged) {
+            value.unreadable = true;
+        } else if (request.syncWithRemote && !reached && !sync.LastSeen(request.key).empty()) {
+            // The server holds this key and could not be asked.
+            value.unreadable = true;
+        }
+        result.objects.push_back(std::move(value));
+    }
+    co_return result;
+}
+
+kit::Task<ServerStorage::SendOutcome> ServerStorage::Send(std::vector<StorageWriteRequest> requests,
+                                                          kit::CancellationToken token) {
+    SyncState& sync = Sync();
+    std::vector<backends::StorageObjectWrite> writes;
+    std::map<std::string, std::string> hashes;
+    const int64_t now = _session.Timestamp();
+    for (const auto& request : requests) {
+        _writeStamps[request.key] = now;
+        const std::string hash = SyncState::Hash(request.value);
+        hashes[request.key] = hash;
+        // Kept before sending: if the answer is lost after the server applied
+        // the write, the next read recognises the value as this device's own.
+        SyncState::KeyState& state = sync.Key(request.key);
+        state.AddSent(hash);
+        state.sync = true;
+        writes.push_back(
+            {Collection, request.key, request.value, sync.LastSeen(request.key), PermissionFor(request.publicRead)});
+    }
+    sync.Commit();
+    std::string failure;
+    try {
+        auto call = _session.Tasks().WriteStorageObjects(writes, token);
+        std::vector<backends::StorageObjectAck> acks = co_await call;
+        for (const auto& ack : acks) {
+            MarkSynced(ack.key, ack.version, hashes[ack.key]);
+        }
+        sync.Commit();
+        co_return SendOutcome::Ok;
+    } catch (const backends::ServerException& e) {
+        if (e.Error().IsVersionMismatch()) {
+            co_return SendOutcome::Mismatch;
+        }
+        _session.ReportCallError(e.Error());
+        failure = e.Error().ToString();
+    } catch (const kit::OperationCanceledException& e) {
+        failure = e.what();
+    }
+    kit::Log::Warning("Failed to write. " + failure);
+    co_return SendOutcome::Failed;
+}
+
+kit::Task<StorageResult> ServerStorage::Write(std::vector<StorageWriteRequest> requests, bool forceSync, bool localOnly,
+                                              MergeMode mode, kit::CancellationToken token) {
+    StorageResult failed{StorageResultKind::Failure, {}, false, {}, {}};
+    // One batch at a time: two batches sent with the same version would make
+    // the second look like someone else's change. Checked again after every
+    // wake-up, as two waiting batches wake on the same frame.
+    while (_writing) {
+        const auto busy = [this] { return _writing; };
+        const bool cancelled = co_await kit::WaitWhile(busy, token).SuppressCancellationThrow();
+        if (cancelled) {
+            kit::Log::Warning("Failed to write. The operation was canceled.");
+            co_return failed;
+        }
+    }
+    WriteTurn turn(_writing);
+    SyncState& sync = Sync();
+
+    std::vector<StorageWriteRequest> toServer;
+    bool due = false;
+    for (const auto& request : requests) {
+        if (!request.value.empty()) {
+            DeviceCopy().Write(request.key, request.value);
+        }
+        if (!request.syncWithRemote) {
+            sync.Key(request.key).sync = false;
+            continue;
+        }
+        toServer.push_back(request);
+        due = due || MayWriteNow(request.key, forceSync);
+    }
+    sync.Commit();
+    const StorageResult localOnlyDone{StorageResultKind::WriteSuccess, {}, false, {}, {}};
+    if (localOnly || toServer.empty() || !due || !IsOnline()) {
+        co_return localOnlyDone;
+    }
+
+    auto first = Send(toServer, token);
+    const SendOutcome outcome = co_await first;
+    if (outcome == SendOutcome::Ok) {
+        co_return StorageResult{StorageResultKind::WriteSuccess, {}, true, {}, {}};
+    }
+    if (outcome == SendOutcome::Failed) {
+        co_return failed;
+    }
+
+    // The server refused the batch for a version: look at what it holds.
+    std::vector<std::string> keys;
+    for (const auto& request : toServer) {
+        keys.push_back(request.key);
+    }
+    auto fetch = FetchOwn(keys, token);
+    std::optional<std::vector<backends::StorageObject>> fetched = co_await fetch;
+    if (!fetched) {
+        co_return failed;
+    }
+    std::map<std::string, const backends::StorageObject*> byKey;
+    for (const auto& object : *fetched) {
+        byKey[object.key] = &object;
+    }
+    StorageResult result{StorageResultKind::WriteSuccess, {}, false, {}, {}};
+    std::vector<StorageWriteRequest> retry;
+    bool conflict = false;
+    for (const auto& request : toServer) {
+        const auto it = byKey.find(request.key);
+        if (it == byKey.end()) {
+            // Gone from the server: the next write creates it anew.
+            sync.SetLastSeen(request.key, "");
+            retry.push_back(request);
+            continue;
+        }
+        const backends::StorageObject& object = *it->second;
+        const std::optional<std::string> local = request.value;
+        switch (Classify(object, local)) {
+        case Verdict::Unchanged:
+            retry.push_back(request);
+            break;
+        case Verdict::Ours:
+            MarkSynced(object.key, object.version, SyncState::Hash(object.value));
+            retry.push_back(request);
+            break;
+        case Verdict::RemoteEmpty:
+            sync.SetLastSeen(object.key, object.version);
+            retry.push_back(request);
+            break;
+        case Verdict::RemoteMoved:
+            if (mode == MergeMode::Local) {
+                sync.SetLastSeen(object.key, object.version);
+                sync.Key(object.key).base = SyncState::Hash(object.value);
+                retry.push_back(request);
+            } else {
+                // Nothing new here: take the newer copy instead of writing the
+                // old one over it.
+                Adopt(object);
+                result.adopted.push_back(ValueOf(object));
+            }
+            break;
+        case Verdict::BothMoved:
+            if (mode == MergeMode::None) {
+                sync.Key(object.key).conflict = object.version;
+                conflict = true;
+            } else if (mode == MergeMode::Local) {
+                sync.SetLastSeen(object.key, object.version);
+                SyncState::KeyState& state = sync.Key(object.key);
+                state.base = SyncState::Hash(object.value);
+                state.conflict.clear();
+                retry.push_back(request);
+            } else {
+                Adopt(object);
+                result.adopted.push_back(ValueOf(object));
+            }
+            break;
+        }
+    }
+    sync.Commit();
+    if (conflict) {
+        kit::Log::Warning("Version Mismatch!");
+        StorageResult mismatch{StorageResultKind::VersionMismatch, {}, false, result.adopted, "Version Mismatch!"};
+        for (const auto& object : *fetched) {
+            mismatch.objects.push_back(ValueOf(object));
+        }
+        co_return mismatch;
+    }
+    if (retry.empty()) {
+        result.remote = true;
+        co_return result;
+    }
+    auto second = Send(retry, token);
+    const SendOutcome again = co_await second;
+    if (again == SendOutcome::Ok) {
+        result.remote = true;
+        co_return result;
+    }
+    if (again == SendOutcome::Mismatch) {
+        kit::Log::Warning("Failed to write. The server copy changed again; the next save tries again");
+    }
+    result.kind = StorageResultKind::Failure;
+    co_return result;
+}
+
+kit::Task<std::optional<std::string>> ServerStorage::ReadCloud(std::string key, backends::GameServerClient* client,
+                                                               kit::CancellationToken token) {
+    backends::GameServerClient& through = client ? *client : _session.Client();
+    if (!through.HasSession()) {
+        co_return std::nullopt;
+    }
+    backends::GameServerTasks tasks(through);
+    std::vector<backends::StorageObjectId> ids{{Collection, key, through.UserId()}};
+    try {
+        auto call = tasks.ReadStorageObjects(ids, token);
+        std::vector<backends::StorageObject> objects = co_await call;
+        for (const auto& object : objects) {
+            if (object.key == key && !object.value.empty()) {
+                co_return object.value;
+            }
+        }
+    } catch (const backends::ServerException& e) {
+        if (!client) {
+            _session.ReportCallError(e.Error());
+        }
+    } catch (const kit::OperationCanceledException&) {
+    }
+    co_return std::nullopt;
+}
+
+kit::Task<StorageResult> ServerStorage::ReadUsers(std::vector<backends::StorageObjectId> ids,
+                                                  kit::CancellationToken token) {
+    if (!IsOnline()) {
+        co_return StorageResult{StorageResultKind::Failure, {}, false, {}, "The game server is not reachable"};
+    }
+    StorageResult result{StorageResultKind::ReadSuccess, {}, false, {}, {}};
+    if (ids.empty()) {
+        co_return result;
+    }
+    for (auto& id : ids) {
+        id.collection = Collection;
+    }
+    try {
+        auto call = _session.Tasks().ReadStorageObjects(ids, token);
+        std::vector<backends::StorageObject> objects = co_await call;
+        for (const auto& object : objects) {
+            result.objects.push_back(ValueOf(object));
+        }
+    } catch (const backends::ServerException& e) {
+        _session.ReportCallError(e.Error());
+        throw;
+    }
+    co_return result;
+}
+
+void ServerStorage::DeleteLocalCopy() {
+    const std::vector<std::string> unsynced = UnsyncedKeys();
+    if (!unsynced.empty()) {
+        std::string list;
+        for (const auto& key : unsynced) {
+            list += (list.empty() ? "" : ", ") + key;
+        }
+        kit::Log::Warning("Deleting the device copy while these never reached the server: " + list);
+    }
+    DeviceCopy().DeleteAll();
+}
+
+std::vector<std::string> ServerStorage::UnsyncedKeys() {
+    std::vector<std::string> keys;
+    SyncState& sync = Sync();
+    for (const std::string& key : DeviceCopy().Keys()) {
+        const SyncState::KeyState* state = sync.FindKey(key);
+        if (state && !state->sync) {
+            continue;
+        }
+        const auto value = DeviceCopy().Peek(key);
+        if (!value || value->empty()) {
+            continue;
+        }
+        if (!state || state->base.empty() || SyncState::Hash(*value) != state->base) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
+} // namespace Game::Online

@@ -74,9 +74,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         .NonLazy(); // 12
     // 13 GameFlowManager: interfaces and self, single, at once
     // 14 UpgradeController: interfaces and self, single, at once
-    // Joins the start-up sources (IRequireInit, IInitializableAfterData) when
-    // the player data's DataManager arrives; until then nothing starts the UI.
-    container.BindInterfacesAndSelfTo<UIManager>().AsSingle().NonLazy(); // 15
+    container.BindInterfacesAndSelfTo<UIManager>().AsSingle().NonLazy(); // 15 (a source after DataManager, row 9)
     // 16 INotificationHandler: that interface only, from its static Instance, at once
     // 17 NotificationManager: interfaces and self, single, at once
     // 18 RewardManager: interfaces and self, single, at once

@@ -79,14 +79,13 @@ struct QueueRig {
     // A plain action that notes its priority when it runs.
     std::shared_ptr<ActionPair> Noting(int priority, InteractionBlockType blocks = InteractionBlockType::None,
                                        std::function<void()> also = {}) {
-        return std::make_shared<ActionPair>(
-            ActionPair::Action([this, priority, also] {
-                Note("run " + std::to_string(priority));
-                if (also) {
-                    also();
-                }
-            }),
-            priority, blocks);
+        return std::make_shared<ActionPair>(ActionPair::Action([this, priority, also] {
+                                                Note("run " + std::to_string(priority));
+                                                if (also) {
+                                                    also();
+                                                }
+                                            }),
+                                            priority, blocks);
     }
     bool InputBlockedBy(const void* requestor) const {
         return frame->HasUIInteractionUnblockRequest(requestor) && !frame->IsInteractable();
@@ -115,7 +114,7 @@ kit::Task<> UntilCanceled(QueueRig* rig, int tail, kit::CancellationToken token)
 
 struct OrderCase {
     const char* name;
-    std::vector<int> before;     // added together before the run starts
+    std::vector<int> before;      // added together before the run starts
     std::vector<int> duringFirst; // added by the first action while it runs
     Lines expected;
 };
@@ -175,11 +174,10 @@ TEST_P(ActionQueueBlocks, HoldFromTheStartUntilOneFrameAfterTheEnd) {
     const BlockCase& c = GetParam();
     QueueRig rig;
     const int frames = c.actionFrames;
-    auto pair = c.valid ? std::make_shared<ActionPair>(
-                              ActionPair::AsyncAction([frames](kit::CancellationToken token) {
-                                  return WaitFrames(frames, std::move(token));
-                              }),
-                              4, c.blocks)
+    auto pair = c.valid ? std::make_shared<ActionPair>(ActionPair::AsyncAction([frames](kit::CancellationToken token) {
+                                                           return WaitFrames(frames, std::move(token));
+                                                       }),
+                                                       4, c.blocks)
                         : std::make_shared<ActionPair>(ActionPair::Action{}, 4, c.blocks);
     EXPECT_EQ(pair->IsValid(), c.valid);
     rig.queue->AddAction(pair);
@@ -210,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BlockCase{"None", InteractionBlockType::None, true, 2},
                     BlockCase{"Input", InteractionBlockType::UiInteraction, true, 2},
                     BlockCase{"Pause", InteractionBlockType::MissionPause, true, 3},
-                    BlockCase{"Both", InteractionBlockType::UiInteraction | InteractionBlockType::MissionPause, true, 3},
+                    BlockCase{"Both", InteractionBlockType::UiInteraction | InteractionBlockType::MissionPause, true,
+                              3},
                     BlockCase{"InvalidPairStillHoldsOneFrame",
                               InteractionBlockType::UiInteraction | InteractionBlockType::MissionPause, false, 0}),
     [](const testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
@@ -226,12 +225,11 @@ TEST(ActionQueueFailures, AThrowingActionIsLoggedReleasesItsBlocksAndTheNextRuns
         SCOPED_TRACE(c.name);
         QueueRig rig;
         kit::LogCapture log;
-        auto failing = c.async ? std::make_shared<ActionPair>(
-                                     ActionPair::AsyncAction([](kit::CancellationToken) { return ThrowAfterAFrame(); }),
-                                     0, both)
-                               : std::make_shared<ActionPair>(
-                                     ActionPair::Action([] { throw std::runtime_error("offer data missing"); }), 0,
-                                     both);
+        auto failing =
+            c.async ? std::make_shared<ActionPair>(
+                          ActionPair::AsyncAction([](kit::CancellationToken) { return ThrowAfterAFrame(); }), 0, both)
+                    : std::make_shared<ActionPair>(
+                          ActionPair::Action([] { throw std::runtime_error("offer data missing"); }), 0, both);
         rig.queue->AddAction(failing);
         rig.queue->AddAction(rig.Noting(1));
         rig.Step(4);

@@ -41,8 +41,8 @@ void ScreenFlowHandler::Dispose() {
 }
 
 void ScreenFlowHandler::OnSceneChanged(const SceneChangedSignal& signal) {
-    kit::Log::Info("ScreenFlowHandler.OnSceneChanged: " + std::string(SceneTypeName(signal.DeactivatedScene)) +
-                   " -> " + std::string(SceneTypeName(signal.ActivatedScene)));
+    kit::Log::Info("ScreenFlowHandler.OnSceneChanged: " + std::string(SceneTypeName(signal.DeactivatedScene)) + " -> " +
+                   std::string(SceneTypeName(signal.ActivatedScene)));
     if (signal.ActivatedScene == SceneType::Meta) {
         _uiManager->Open<IMetaScreen>();
     } else if (signal.ActivatedScene == SceneType::Mission) {

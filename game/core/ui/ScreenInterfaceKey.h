@@ -15,7 +15,7 @@ namespace Game::Core {
 // screen class (a class would tie the caller to one A/B variant).
 template <class T>
 concept ScreenInterface = std::is_base_of_v<Lumarth::UIFramework::IScreen, T> && std::is_abstract_v<T> &&
-                          !std::is_base_of_v<Lumarth::UIFramework::UIScreenBase, T>;
+    !std::is_base_of_v<Lumarth::UIFramework::UIScreenBase, T>;
 
 // A screen interface as the UI manager handles it at run time: its type (the
 // key of the cached choice, and the name in messages) and the test "does this

@@ -61,6 +61,10 @@ void UIManager::Initialize() {
 }
 
 void UIManager::StartAfterPlayerData(bool& showArmory) {
+    if (_initFinished) {
+        kit::Log::Warning("UIManager: the UI has started already");
+        return;
+    }
     State& state = *_state;
     state.Frame().Initialize();
     state._flowHandler->Initialize(showArmory);

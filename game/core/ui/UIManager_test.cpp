@@ -131,7 +131,7 @@ private:
 
 struct RigOptions {
     bool withDoober = true;
-    bool startAfterData = true; // call the data start-up at once
+    bool startAfterData = true;  // call the data start-up at once
     bool throughStartup = false; // bind the initialisation framework and the stand-in source instead
 };
 
@@ -178,8 +178,7 @@ struct UIRig {
             project->BindInterfacesAndSelfTo<InitializablesManager>().AsSingle();
             project->BindInterfacesAndSelfTo<StandInPlayerData, IRequireInit>().AsSingle();
             project->BindInterfacesAndSelfTo<UIManager, IRequireInit>().AsSingle().NonLazy();
-            project->BindInterfacesAndSelfTo<UIStartsAfterStandIn, IInitializableAfter<StandInPlayerData>>()
-                .AsSingle();
+            project->BindInterfacesAndSelfTo<UIStartsAfterStandIn, IInitializableAfter<StandInPlayerData>>().AsSingle();
         } else {
             project->BindInterfacesAndSelfTo<UIManager>().AsSingle().NonLazy();
         }
@@ -303,7 +302,8 @@ TEST(UIManagerResolving, AbVariantsFollowTestActiveAndTheFirstChoiceIsKept) {
 
 TEST(UIManagerResolving, NothingResolvesBeforeTheFrameStartsAndAnUnknownInterfaceThrowsEverywhere) {
     UIRig rig(RigOptions{.startAfterData = false});
-    const std::string shopMessage = "No registered screen that is of type " + ScreenTypeFullName(typeid(IShopPanel)) + " ";
+    const std::string shopMessage =
+        "No registered screen that is of type " + ScreenTypeFullName(typeid(IShopPanel)) + " ";
     try {
         rig.ui->GetConcreteType<IShopPanel>();
         ADD_FAILURE() << "resolved before the frame was initialised";
@@ -570,12 +570,12 @@ TEST_P(UIManagerPopupQueue, PopupsQueuedTogetherOpenOneAtATimeAsThePreviousClose
     EXPECT_EQ(rig.ui->PopUpQueueCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UIManagerPopupQueue,
-                         testing::Values(QueueCase{"SmallestFirst", 5, 1, 3, {"RankUpPopup", "RatePopup", "OfferPopup"}},
-                                         QueueCase{"EqualInQueueingOrder", 2, 2, 2,
-                                                   {"OfferPopup", "RankUpPopup", "RatePopup"}},
-                                         QueueCase{"Negative", 0, -4, 7, {"RankUpPopup", "OfferPopup", "RatePopup"}}),
-                         [](const testing::TestParamInfo<QueueCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UIManagerPopupQueue,
+    testing::Values(QueueCase{"SmallestFirst", 5, 1, 3, {"RankUpPopup", "RatePopup", "OfferPopup"}},
+                    QueueCase{"EqualInQueueingOrder", 2, 2, 2, {"OfferPopup", "RankUpPopup", "RatePopup"}},
+                    QueueCase{"Negative", 0, -4, 7, {"RankUpPopup", "OfferPopup", "RatePopup"}}),
+    [](const testing::TestParamInfo<QueueCase>& info) { return std::string(info.param.name); });
 
 TEST(UIManagerPopupQueue, PopupsQueuedWhileOneIsOpenWaitForItInPriorityOrderOrGiveUp) {
     UIRig rig;
@@ -674,8 +674,8 @@ TEST(UIManagerEvents, ListenersOfAnInterfaceHearItsChosenClassUntilTheirHandleGo
     UIRig rig;
     rig.TemplateOf<ArmoryScreen>("ArmoryA")->active = false;
     Names heard;
-    kit::Disposable opened = rig.ui->AddEventForScreen<IArmoryScreen>(OnScreenEvent::Opened,
-                                                                       [&heard] { heard.push_back("armory opened"); });
+    kit::Disposable opened =
+        rig.ui->AddEventForScreen<IArmoryScreen>(OnScreenEvent::Opened, [&heard] { heard.push_back("armory opened"); });
     kit::Disposable closed = rig.ui->AddEventForAllScreens(OnScreenEvent::Closed, [&heard](UIScreenBase& screen) {
         heard.push_back(Lumarth::UIFramework::ScreenTypeSimpleName(typeid(screen)) + " closed");
     });

@@ -11,6 +11,7 @@
 #include "game/battle/flow/LevelSignals.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/containers/ProjectContext.h"
+#include "game/core/flow/ActionQueue.h"
 #include "game/core/flow/GameSceneManager.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/startup/IInitializableAfter.h"
@@ -19,6 +20,7 @@
 #include "game/core/startup/PellanKeltaInitWrapper.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "game/core/ui/UIFrame.h"
+#include "game/core/ui/UIManager.h"
 #include "game/core/ui/UISettings.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/switches/SrDebugHandler.h"
@@ -72,7 +74,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         .NonLazy(); // 12
     // 13 GameFlowManager: interfaces and self, single, at once
     // 14 UpgradeController: interfaces and self, single, at once
-    // 15 UIManager: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<UIManager>().AsSingle().NonLazy(); // 15 (a source after DataManager, row 9)
     // 16 INotificationHandler: that interface only, from its static Instance, at once
     // 17 NotificationManager: interfaces and self, single, at once
     // 18 RewardManager: interfaces and self, single, at once
@@ -103,7 +105,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 35 RaceForGloryAnalytics: interfaces and self, single, on use
     // 36 InfiniteOfferAnalytics: interfaces and self, single, on use
     // 37 FourXAnalytics: interfaces and self, single, on use
-    // 38 ActionQueue: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<ActionQueue>().AsSingle().NonLazy(); // 38
     // 39 FuelController: interfaces and self, single, at once
     kit::DeclareSignal<FourX::FourXModeFuelSpendRequestSignal>(container); // 40
     // 41 FourXMissionHandlerWrapper: interfaces and self, single, at once

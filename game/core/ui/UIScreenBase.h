@@ -29,7 +29,11 @@ class UITransition;
 // opens itself. Its life: created by its layer (Created event, OnCreated),
 // Closed -> Opening -> Opened -> Closing -> Closed, destroyed (Destoryed
 // event, OnDestroyed).
-class UIScreenBase : public engine::MonoBehaviour, public IScreen, public engine::IUiDescribable {
+//
+// IScreen is a virtual base: every screen interface extends it too
+// (class IMenuScreen : public virtual IScreen), and a screen implementing one
+// must still hold a single IScreen, answered by UIScreen<T>.
+class UIScreenBase : public engine::MonoBehaviour, public virtual IScreen, public engine::IUiDescribable {
 public:
     UIScreenBase() = default;
     UIScreenBase(const UIScreenBase& other) = default;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/core/ui/IScreen.h"
+
+namespace Game::Core {
+
+// The screen the UI manager knows as the overlay that reward icons fly across to their counters; a panel, opened
+// once at start-up.
+class IDooberScreen : public virtual Lumarth::UIFramework::IScreen {
+protected:
+    IDooberScreen() = default;
+};
+
+} // namespace Game::Core

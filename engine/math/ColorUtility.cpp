@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/math/Mathf.h"
+#include "kit/core/Ascii.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-int ToByte(float channel) { return static_cast<int>(std::nearbyint(Mathf::Clamp01(channel) * 255.0f)); }
+int ToByte(float channel) {
+    return static_cast<int>(std::nearbyint(Mathf::Clamp01(channel) * 255.0f));
+}
 
 struct NamedColor {
     std::string_view name;
@@ -56,18 +59,6 @@ constexpr std::array<NamedColor, 22> kNamed{{
     {"magenta", {1, 0, 1, 1}},
 }};
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 bool ColorUtility::TryParseHtmlString(std::string_view text, Color& color) {
@@ -76,7 +67,7 @@ bool ColorUtility::TryParseHtmlString(std::string_view text, Color& color) {
     }
     if (text.front() != '#') {
         for (const auto& named : kNamed) {
-            if (EqualsIgnoreCase(named.name, text)) {
+            if (kit::Ascii::EqualsIgnoringCase(named.name, text)) {
                 color = named.color;
                 return true;
             }

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "kit/core/Ascii.h"
+
 namespace kit {
 
 namespace {
@@ -54,8 +56,7 @@ bool ParseMagnitude(std::string_view text, uint64_t limit, bool& negative, uint6
     return true;
 }
 
-template <typename T>
-bool ParseSigned(std::string_view text, T& result) {
+template <typename T> bool ParseSigned(std::string_view text, T& result) {
     const uint64_t maxPositive = static_cast<uint64_t>(std::numeric_limits<T>::max());
     bool negative = false;
     uint64_t magnitude = 0;
@@ -69,8 +70,7 @@ bool ParseSigned(std::string_view text, T& result) {
     return true;
 }
 
-template <typename T>
-bool ParseUnsigned(std::string_view text, T& result) {
+template <typename T> bool ParseUnsigned(std::string_view text, T& result) {
     bool negative = false;
     uint64_t magnitude = 0;
     if (!ParseMagnitude(text, std::numeric_limits<T>::max(), negative, magnitude)) {
@@ -80,26 +80,6 @@ bool ParseUnsigned(std::string_view text, T& result) {
         return false; // "-0" is still zero
     }
     result = static_cast<T>(magnitude);
-    return true;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'A' && x <= 'Z') {
-            x = static_cast<char>(x - 'A' + 'a');
-        }
-        if (y >= 'A' && y <= 'Z') {
-            y = static_cast<char>(y - 'A' + 'a');
-        }
-        if (x != y) {
-            return false;
-        }
-    }
     return true;
 }
 
@@ -210,11 +190,11 @@ bool InvariantParse::TryParse(std::string_view text, float& result) {
 
 bool InvariantParse::TryParse(std::string_view text, bool& result) {
     text = TrimWhite(text);
-    if (EqualsIgnoreCase(text, "true")) {
+    if (kit::Ascii::EqualsIgnoringCase(text, "true")) {
         result = true;
         return true;
     }
-    if (EqualsIgnoreCase(text, "false")) {
+    if (kit::Ascii::EqualsIgnoringCase(text, "false")) {
         result = false;
         return true;
     }

@@ -2,32 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "kit/core/Ascii.h"
+
 namespace kit {
 namespace {
 
 const std::string& EmptyString() {
     static const std::string empty;
     return empty;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'A' && x <= 'Z') {
-            x = static_cast<char>(x - 'A' + 'a');
-        }
-        if (y >= 'A' && y <= 'Z') {
-            y = static_cast<char>(y - 'A' + 'a');
-        }
-        if (x != y) {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -59,9 +41,13 @@ JsonKind JsonValue::Kind() const {
     }
 }
 
-bool JsonValue::IsNumber() const { return _node && _node->is_number(); }
+bool JsonValue::IsNumber() const {
+    return _node && _node->is_number();
+}
 
-bool JsonValue::GetBool() const { return _node && _node->is_boolean() ? _node->get<bool>() : false; }
+bool JsonValue::GetBool() const {
+    return _node && _node->is_boolean() ? _node->get<bool>() : false;
+}
 
 int64_t JsonValue::GetInt() const {
     if (!_node) {
@@ -148,7 +134,7 @@ JsonValue JsonValue::Find(std::string_view key) const {
         }
     }
     for (const auto& member : members) {
-        if (EqualsIgnoringCase(member.first, key)) {
+        if (kit::Ascii::EqualsIgnoringCase(member.first, key)) {
             return JsonValue(&member.second);
         }
     }

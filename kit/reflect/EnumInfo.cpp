@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "kit/core/Ascii.h"
+
 namespace kit {
 namespace {
 
@@ -13,19 +15,6 @@ std::string_view Trim(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -87,7 +76,7 @@ std::optional<uint64_t> EnumInfo::ParseOne(std::string_view text) const {
         }
     }
     for (const auto& entry : _entries) {
-        if (EqualsIgnoringCase(entry.name, text)) {
+        if (kit::Ascii::EqualsIgnoringCase(entry.name, text)) {
             return entry.bits;
         }
     }

@@ -85,9 +85,23 @@ void PopupQueueHandler::CheckQueue() {
     if (_queue.empty() || _uiManager->IsAnyOpenOfType(ScreenType::Popup)) {
         return;
     }
-    QueueItem next = std::move(_queue.back());
-    _queue.pop_back();
-    _uiFrame->Open(*next.ScreenType, std::move(next.Props));
+    // A popup that refuses to open (properties of another class, say) must not
+    // hold up the ones behind it: no close would ever come to open them.
+    while (!_queue.empty()) {
+        QueueItem next = std::move(_queue.back());
+        _queue.pop_back();
+        std::shared_ptr<Lumarth::UIFramework::ScreenPropertiesBase> props = next.Props;
+        const Lumarth::UIFramework::UIScreenBase* screen = _uiFrame->Open(*next.ScreenType, std::move(next.Props));
+        // A refused open leaves the screen Closed; one still closing will
+        // report its close and bring us back here.
+        if (screen != nullptr && screen->GetState() != Lumarth::UIFramework::ScreenState::Closed) {
+            return;
+        }
+        kit::Log::Error("Queued popup " + Lumarth::UIFramework::ScreenTypeFullName(*next.ScreenType) + " did not open");
+        if (props && props->OnFailedToShow) {
+            props->OnFailedToShow();
+        }
+    }
 }
 
 void PopupQueueHandler::Remove(const std::type_info& screenType) {

@@ -64,6 +64,7 @@ class IOfferPopup : public virtual IScreen {};
 class IRatePopup : public virtual IScreen {};
 class IConfirmPopup : public virtual IScreen {};
 class INeverRegisteredPopup : public virtual IScreen {};
+class IPickyPopup : public virtual IScreen {};
 
 template <ScreenType Kind, class TProps, class... TInterfaces>
 class TestScreen : public Lumarth::UIFramework::UIScreen<TProps>, public TInterfaces... {
@@ -92,6 +93,8 @@ class RankUpPopup final : public TestScreen<ScreenType::Popup, ScreenPropertiesB
 class OfferPopup final : public TestScreen<ScreenType::Popup, ScreenPropertiesBase, IOfferPopup> {};
 class RatePopup final : public TestScreen<ScreenType::Popup, ScreenPropertiesBase, IRatePopup> {};
 class ConfirmPopup final : public TestScreen<ScreenType::Popup, ScreenPropertiesBase, IConfirmPopup> {};
+// Opens only with its own properties.
+class PickyPopup final : public TestScreen<ScreenType::Popup, SectionProps, IPickyPopup> {};
 
 // A transition the test ends by hand.
 class HeldTransition final : public Lumarth::UIFramework::UITransition {
@@ -167,7 +170,7 @@ struct UIRig {
         popups.Name = "PopupLayer";
         popups.LayerType = LayerType::Popup;
         popups.Screens = {Info<RankUpPopup>("RankUp"), Info<OfferPopup>("Offer"), Info<RatePopup>("Rate"),
-                          Info<ConfirmPopup>("Confirm", true)};
+                          Info<ConfirmPopup>("Confirm", true), Info<PickyPopup>("Picky")};
         settings.layers = {panels, popups};
         frame = settings.BuildUIFrame();
 
@@ -623,6 +626,21 @@ TEST(UIManagerPopupQueue, ARemovedPopupNeverOpens) {
     EXPECT_FALSE(rig.ui->IsInPopupQueue<IOfferPopup>());
     rig.Step(18);
     EXPECT_EQ(rig.Visible(), (Names{"DooberScreen", "RankUpPopup"}));
+}
+
+TEST(UIManagerPopupQueue, APopupThatRefusesToOpenIsReportedAndTheNextOneOpens) {
+    UIRig rig;
+    kit::LogCapture log;
+    int failed = 0;
+    auto wrongProps = std::make_shared<ScreenPropertiesBase>();
+    wrongProps->OnFailedToShow = [&failed] { ++failed; };
+    rig.ui->Queue<IPickyPopup>({true, 1}, wrongProps);
+    rig.ui->Queue<IOfferPopup>({true, 2});
+    rig.Step(18);
+    EXPECT_EQ(rig.Visible(), (Names{"DooberScreen", "OfferPopup"}));
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(log.Contains("did not open"));
+    EXPECT_EQ(rig.ui->PopUpQueueCount(), 1);
 }
 
 TEST(UIManagerPopupQueue, TheContainerGoingDuringTheFirstWaitReleasesTheInput) {

@@ -173,15 +173,12 @@ bool FormatCustom(const DateTime& value, std::string_view format, std::string& o
             out += c;
             break;
         case '\'':
-        case '"': {
-            const size_t close = format.find(c, i + 1);
-            if (close == std::string_view::npos) {
+        case '"':
+        case '\\':
+            if (!Text::AppendLiteral(format, i, out, length)) {
                 return false;
             }
-            out.append(format.substr(i + 1, close - i - 1));
-            length = static_cast<int>(close - i + 1);
             break;
-        }
         case '%':
             if (i + 1 >= format.size() || format[i + 1] == '%') {
                 return false;
@@ -189,13 +186,6 @@ bool FormatCustom(const DateTime& value, std::string_view format, std::string& o
             if (!FormatCustom(value, format.substr(i + 1, 1), out)) {
                 return false;
             }
-            length = 2;
-            break;
-        case '\\':
-            if (i + 1 >= format.size()) {
-                return false;
-            }
-            out += format[i + 1];
             length = 2;
             break;
         default:

@@ -28,6 +28,24 @@ int InvariantText::RepeatCount(std::string_view format, size_t pos) {
     return static_cast<int>(end - pos);
 }
 
+bool InvariantText::AppendLiteral(std::string_view format, size_t pos, std::string& out, int& length) {
+    if (format[pos] == '\\') {
+        if (pos + 1 >= format.size()) {
+            return false;
+        }
+        out += format[pos + 1];
+        length = 2;
+        return true;
+    }
+    const size_t close = format.find(format[pos], pos + 1);
+    if (close == std::string_view::npos) {
+        return false;
+    }
+    out.append(format.substr(pos + 1, close - pos - 1));
+    length = static_cast<int>(close - pos + 1);
+    return true;
+}
+
 int InvariantText::AppendFraction(std::string& out, int64_t fractionTicks, int length, bool trimZeros) {
     int64_t value = fractionTicks;
     for (int k = length; k < 7; ++k) {

@@ -22,6 +22,11 @@ public:
     // How often the character at `pos` stands there in a row ("yyyy" is 4).
     static int RepeatCount(std::string_view format, size_t pos);
 
+    // A quoted run ('...' or "...") or a backslash-escaped character of a
+    // custom format at `pos`, copied without its quoting; `length` is how much
+    // of the format it took. False when the quote or the escape is cut short.
+    static bool AppendLiteral(std::string_view format, size_t pos, std::string& out, int& length);
+
     // The first `length` (1 to 7) digits of a fraction of a second given in
     // ticks; with `trimZeros` its trailing zeros are left out. Returns how
     // many digits were written, 0 when trimming left none.

@@ -75,15 +75,12 @@ bool FormatCustom(int64_t ticks, std::string_view format, std::string& out) {
             break;
         }
         case '\'':
-        case '"': {
-            const size_t close = format.find(c, i + 1);
-            if (close == std::string_view::npos) {
+        case '"':
+        case '\\':
+            if (!Text::AppendLiteral(format, i, out, length)) {
                 return false;
             }
-            out.append(format.substr(i + 1, close - i - 1));
-            length = static_cast<int>(close - i + 1);
             break;
-        }
         case '%': {
             // "%h" is the one-letter custom form of a specifier.
             if (i + 1 >= format.size() || format[i + 1] == '%') {
@@ -97,13 +94,6 @@ bool FormatCustom(int64_t ticks, std::string_view format, std::string& out) {
             length = 2;
             break;
         }
-        case '\\':
-            if (i + 1 >= format.size()) {
-                return false;
-            }
-            out += format[i + 1];
-            length = 2;
-            break;
         default:
             return false;
         }

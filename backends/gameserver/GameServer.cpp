@@ -260,15 +260,8 @@ struct GameServer::Routes {
         Add(http, "POST", "/v2/storage/read", true, [this](Call& call) {
             const Json& list = GameServerWire::Array(call.body, "object_ids");
             CheckBatch(list);
-            std::vector<StorageObjectId> ids;
-            for (const auto& item : list) {
-                ids.push_back(GameServerWire::ReadObjectId(item));
-            }
-            Json objects = Json::array();
-            for (const auto& object : server._store->Read(call.userId, ids)) {
-                objects.push_back(GameServerWire::ToJson(object));
-            }
-            return Json{{"objects", objects}};
+            const std::vector<StorageObjectId> ids = GameServerWire::ReadArray(list, &GameServerWire::ReadObjectId);
+            return Json{{"objects", GameServerWire::ToJsonArray(server._store->Read(call.userId, ids))}};
         });
 
         Add(http, "PUT", "/v2/storage", true, [this](Call& call) {
@@ -280,20 +273,14 @@ struct GameServer::Routes {
                 CheckName(writes.back().collection, "a collection");
                 CheckName(writes.back().key, "a key");
             }
-            Json acks = Json::array();
-            for (const auto& ack : server._store->Write(call.userId, writes, server.Now())) {
-                acks.push_back(GameServerWire::ToJson(ack));
-            }
-            return Json{{"acks", acks}};
+            return Json{{"acks", GameServerWire::ToJsonArray(server._store->Write(call.userId, writes, server.Now()))}};
         });
 
         Add(http, "POST", "/v2/storage/delete", true, [this](Call& call) {
             const Json& list = GameServerWire::Array(call.body, "object_ids");
             CheckBatch(list);
-            std::vector<StorageObjectDelete> deletes;
-            for (const auto& item : list) {
-                deletes.push_back(GameServerWire::ReadDelete(item));
-            }
+            const std::vector<StorageObjectDelete> deletes =
+                GameServerWire::ReadArray(list, &GameServerWire::ReadDelete);
             server._store->Delete(call.userId, deletes);
             return Json::object();
         });

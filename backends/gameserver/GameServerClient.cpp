@@ -105,13 +105,9 @@ Finish Typed(GameServerClient::Callback<T> callback, Parse parse, std::string wh
     };
 }
 
-template <typename T, typename Read> std::vector<T> ReadList(const Json& body, const char* member, Read read) {
+template <typename T> std::vector<T> ReadList(const Json& body, const char* member, T (*read)(const Json&)) {
     GameServerWire::RequireObject(body, "answer");
-    std::vector<T> out;
-    for (const auto& item : GameServerWire::Array(body, member)) {
-        out.push_back(read(item));
-    }
-    return out;
+    return GameServerWire::ReadArray(GameServerWire::Array(body, member), read);
 }
 
 ServerNone ReadNone(const Json& body) {
@@ -367,10 +363,7 @@ ServerCallId GameServerClient::MergeAccounts(const AuthSession& other, AccountMe
 ServerCallId GameServerClient::ReadStorageObjects(std::vector<StorageObjectId> ids,
                                                   Callback<std::vector<StorageObject>> callback,
                                                   ServerCallOptions options) {
-    Json list = Json::array();
-    for (const auto& id : ids) {
-        list.push_back(GameServerWire::ToJson(id));
-    }
+    const Json list = GameServerWire::ToJsonArray(ids);
     return _impl->Start(
         engine::HttpMethod::Post, "/v2/storage/read", Json{{"object_ids", list}}, options,
         Typed<std::vector<StorageObject>>(
@@ -382,10 +375,7 @@ ServerCallId GameServerClient::ReadStorageObjects(std::vector<StorageObjectId> i
 ServerCallId GameServerClient::WriteStorageObjects(std::vector<StorageObjectWrite> writes,
                                                    Callback<std::vector<StorageObjectAck>> callback,
                                                    ServerCallOptions options) {
-    Json list = Json::array();
-    for (const auto& write : writes) {
-        list.push_back(GameServerWire::ToJson(write));
-    }
+    const Json list = GameServerWire::ToJsonArray(writes);
     return _impl->Start(
         engine::HttpMethod::Put, "/v2/storage", Json{{"objects", list}}, options,
         Typed<std::vector<StorageObjectAck>>(
@@ -396,10 +386,7 @@ ServerCallId GameServerClient::WriteStorageObjects(std::vector<StorageObjectWrit
 
 ServerCallId GameServerClient::DeleteStorageObjects(std::vector<StorageObjectDelete> deletes,
                                                     Callback<ServerNone> callback, ServerCallOptions options) {
-    Json list = Json::array();
-    for (const auto& d : deletes) {
-        list.push_back(GameServerWire::ToJson(d));
-    }
+    const Json list = GameServerWire::ToJsonArray(deletes);
     return _impl->Start(engine::HttpMethod::Post, "/v2/storage/delete", Json{{"object_ids", list}}, options,
                         Typed<ServerNone>(std::move(callback), &ReadNone, "storage delete"));
 }

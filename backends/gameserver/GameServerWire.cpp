@@ -228,26 +228,14 @@ LeaderboardRecord GameServerWire::ReadRecord(const Json& json) {
 }
 
 Json GameServerWire::ToJson(const LeaderboardRecordList& list) {
-    Json records = Json::array();
-    for (const auto& r : list.records) {
-        records.push_back(ToJson(r));
-    }
-    Json owners = Json::array();
-    for (const auto& r : list.ownerRecords) {
-        owners.push_back(ToJson(r));
-    }
-    return {{"records", records}, {"owner_records", owners}};
+    return {{"records", ToJsonArray(list.records)}, {"owner_records", ToJsonArray(list.ownerRecords)}};
 }
 
 LeaderboardRecordList GameServerWire::ReadRecordList(const Json& json) {
     RequireObject(json, "leaderboard page");
     LeaderboardRecordList list;
-    for (const auto& r : Array(json, "records")) {
-        list.records.push_back(ReadRecord(r));
-    }
-    for (const auto& r : Array(json, "owner_records")) {
-        list.ownerRecords.push_back(ReadRecord(r));
-    }
+    list.records = ReadArray(Array(json, "records"), &ReadRecord);
+    list.ownerRecords = ReadArray(Array(json, "owner_records"), &ReadRecord);
     return list;
 }
 
@@ -311,5 +299,34 @@ UpdateCheckResponse GameServerWire::ReadUpdateCheckResponse(const Json& json) {
     }
     return {OptionalString(json, "update_url").value_or(""), *action};
 }
+
+template <class T> GameServerWire::Json GameServerWire::ToJsonArray(const std::vector<T>& items) {
+    Json array = Json::array();
+    for (const T& item : items) {
+        array.push_back(ToJson(item));
+    }
+    return array;
+}
+
+template <class T> std::vector<T> GameServerWire::ReadArray(const Json& array, T (*read)(const Json&)) {
+    std::vector<T> out;
+    for (const auto& item : array) {
+        out.push_back(read(item));
+    }
+    return out;
+}
+
+// Defined here, not in the header, so that the header needs only the JSON
+// forward declarations.
+#define PK_WIRE_LIST(T)                                                                                                \
+    template GameServerWire::Json GameServerWire::ToJsonArray<T>(const std::vector<T>&);                               \
+    template std::vector<T> GameServerWire::ReadArray<T>(const Json&, T (*)(const Json&));
+PK_WIRE_LIST(StorageObjectId)
+PK_WIRE_LIST(StorageObject)
+PK_WIRE_LIST(StorageObjectWrite)
+PK_WIRE_LIST(StorageObjectAck)
+PK_WIRE_LIST(StorageObjectDelete)
+PK_WIRE_LIST(LeaderboardRecord)
+#undef PK_WIRE_LIST
 
 } // namespace backends

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -65,6 +66,10 @@ public:
     static std::optional<int64_t> OptionalInt(const Json& object, const char* name);
     static bool Bool(const Json& object, const char* name, bool fallback);
     static const Json& Array(const Json& object, const char* name);
+
+    // Lists of records, in order; defined for the record types above.
+    template <class T> static Json ToJsonArray(const std::vector<T>& items);
+    template <class T> static std::vector<T> ReadArray(const Json& array, T (*read)(const Json&));
     static void RequireObject(const Json& json, const char* what);
 };
 

@@ -67,6 +67,16 @@ void WriteValues(kit::JsonWriter& writer, const char* key, const AnalyticsValues
     writer.EndObject();
 }
 
+// The built-in events are named after their kind; only custom ones carry a
+// name of their own.
+AnalyticsRecord BuiltIn(AnalyticsEventKind kind, const AnalyticsValues& context) {
+    AnalyticsRecord record;
+    record.Kind = kind;
+    record.Name = KindName(kind);
+    record.Context = context;
+    return record;
+}
+
 const AnalyticsValue* FindIn(const AnalyticsValues& values, const std::string& key) {
     for (const auto& [name, value] : values) {
         if (name == key) {
@@ -103,9 +113,7 @@ void LocalPublisherAnalytics::TrackCustomEvent(const CustomAnalyticsEvent& event
 }
 
 void LocalPublisherAnalytics::TrackItemTransaction(const ItemTransactionEvent& event) {
-    AnalyticsRecord record;
-    record.Kind = AnalyticsEventKind::ItemTransaction;
-    record.Name = KindName(record.Kind);
+    AnalyticsRecord record = BuiltIn(AnalyticsEventKind::ItemTransaction, event.Context);
     auto& p = record.Parameters;
     Add(p, "level", event.Level);
     Add(p, "item", event.Item);
@@ -119,28 +127,22 @@ void LocalPublisherAnalytics::TrackItemTransaction(const ItemTransactionEvent& e
     AddIf(p, "currency_used", event.CurrencyUsed);
     AddIf(p, "local_purchase_currency", event.LocalPurchaseCurrency);
     AddIf(p, "placement_id", event.PlacementId);
-    record.Context = event.Context;
     Record(std::move(record));
 }
 
 void LocalPublisherAnalytics::TrackGameStarted(const GameStartedEvent& event) {
-    AnalyticsRecord record;
-    record.Kind = AnalyticsEventKind::GameStarted;
-    record.Name = KindName(record.Kind);
+    AnalyticsRecord record = BuiltIn(AnalyticsEventKind::GameStarted, event.Context);
     auto& p = record.Parameters;
     AddIf(p, "level", event.Level);
     AddIf(p, "level_definition_id", event.LevelDefinitionId);
     AddIf(p, "level_moves", event.LevelMoves);
     AddIf(p, "additional_moves_granted", event.AdditionalMovesGranted);
     record.Properties = event.Properties;
-    record.Context = event.Context;
     Record(std::move(record));
 }
 
 void LocalPublisherAnalytics::TrackGameFinished(const GameFinishedEvent& event) {
-    AnalyticsRecord record;
-    record.Kind = AnalyticsEventKind::GameFinished;
-    record.Name = KindName(record.Kind);
+    AnalyticsRecord record = BuiltIn(AnalyticsEventKind::GameFinished, event.Context);
     auto& p = record.Parameters;
     AddIf(p, "level", event.Level);
     AddIf(p, "status", event.Status);
@@ -150,20 +152,16 @@ void LocalPublisherAnalytics::TrackGameFinished(const GameFinishedEvent& event) 
     AddIf(p, "moves_used", event.MovesUsed);
     AddIf(p, "moves_left", event.MovesLeft);
     record.Properties = event.Properties;
-    record.Context = event.Context;
     Record(std::move(record));
     _gameFinished.OnNext(event);
 }
 
 void LocalPublisherAnalytics::TrackFunnel(const FunnelEvent& event) {
-    AnalyticsRecord record;
-    record.Kind = AnalyticsEventKind::Funnel;
-    record.Name = KindName(record.Kind);
+    AnalyticsRecord record = BuiltIn(AnalyticsEventKind::Funnel, event.Context);
     auto& p = record.Parameters;
     Add(p, "funnel_name", event.FunnelName);
     Add(p, "step_name", event.StepName);
     Add(p, "step_position", event.StepPosition);
-    record.Context = event.Context;
     Record(std::move(record));
 }
 

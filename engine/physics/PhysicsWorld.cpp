@@ -35,6 +35,22 @@ constexpr float kContactSkin = 0.01f;
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// A cast needs a finite start, a direction it can normalise and a reach of 0
+// or more.
+bool CastDirection(Vector3 origin, Vector3 direction, float maxDistance, Vector3& unit) {
+    const float length = glm::length(direction);
+    if (!Finite(origin) || !Finite(direction) || !(length > 1e-12f) || !(maxDistance >= 0.0f)) {
+        return false;
+    }
+    unit = direction / length;
+    return true;
+}
+
+// The bounds test first: it is cheap and rules out most colliders.
+bool SphereTouches(const WorldShape& shape, Vector3 position, float radius) {
+    return shape.GetBounds().SqrDistance(position) <= radius * radius && shape.SignedDistance(position) <= radius;
+}
+
 bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 
 bool InMask(int layer, int layerMask) {
@@ -784,34 +800,44 @@ void PhysicsWorld::Fill(RaycastHit& hit, Collider* collider, float distance, Vec
     hit.transform = hit.rigidbody ? hit.rigidbody->transform() : collider->transform();
 }
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
-                           QueryTriggerInteraction triggers) const {
-    const float length = glm::length(direction);
-    if (!Finite(origin) || !Finite(direction) || !(length > 1e-12f) || !(maxDistance >= 0.0f)) {
-        return false;
-    }
-    const Vector3 unit = direction / length;
-    const Ray ray(origin, unit);
-    Collider* best = nullptr;
-    float bestDistance = maxDistance;
-    Vector3 bestNormal{0.0f};
+template <class OnHit>
+void PhysicsWorld::ForEachRayHit(const Ray& ray, Vector3 origin, Vector3 unit, const float& reach, int layerMask,
+                                 QueryTriggerInteraction triggers, OnHit&& onHit) const {
     for (Collider* c : _colliders) {
         if (!Accepts(c, layerMask, triggers)) {
             continue;
         }
         const WorldShape shape = c->GetWorldShape();
         float enter = 0.0f;
-        if (!shape.GetBounds().IntersectRay(ray, enter) || enter > bestDistance) {
+        if (!shape.GetBounds().IntersectRay(ray, enter) || enter > reach) {
             continue;
         }
         float distance = 0.0f;
         Vector3 normal{0.0f};
-        if (shape.Raycast(origin, unit, bestDistance, distance, normal) && (!best || distance < bestDistance)) {
-            best = c;
-            bestDistance = distance;
-            bestNormal = normal;
+        if (shape.Raycast(origin, unit, reach, distance, normal)) {
+            onHit(c, distance, normal);
         }
     }
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
+                           QueryTriggerInteraction triggers) const {
+    Vector3 unit{0.0f};
+    if (!CastDirection(origin, direction, maxDistance, unit)) {
+        return false;
+    }
+    const Ray ray(origin, unit);
+    Collider* best = nullptr;
+    float bestDistance = maxDistance;
+    Vector3 bestNormal{0.0f};
+    ForEachRayHit(ray, origin, unit, bestDistance, layerMask, triggers,
+                  [&](Collider* c, float distance, Vector3 normal) {
+                      if (!best || distance < bestDistance) {
+                          best = c;
+                          bestDistance = distance;
+                          bestNormal = normal;
+                      }
+                  });
     if (best && hit) {
         Fill(*hit, best, bestDistance, ray.GetPoint(bestDistance), bestNormal);
     }
@@ -821,29 +847,17 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, f
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                                  QueryTriggerInteraction triggers) const {
     std::vector<RaycastHit> hits;
-    const float length = glm::length(direction);
-    if (!Finite(origin) || !Finite(direction) || !(length > 1e-12f) || !(maxDistance >= 0.0f)) {
+    Vector3 unit{0.0f};
+    if (!CastDirection(origin, direction, maxDistance, unit)) {
         return hits;
     }
-    const Vector3 unit = direction / length;
     const Ray ray(origin, unit);
-    for (Collider* c : _colliders) {
-        if (!Accepts(c, layerMask, triggers)) {
-            continue;
-        }
-        const WorldShape shape = c->GetWorldShape();
-        float enter = 0.0f;
-        if (!shape.GetBounds().IntersectRay(ray, enter) || enter > maxDistance) {
-            continue;
-        }
-        float distance = 0.0f;
-        Vector3 normal{0.0f};
-        if (shape.Raycast(origin, unit, maxDistance, distance, normal)) {
-            RaycastHit hit;
-            Fill(hit, c, distance, ray.GetPoint(distance), normal);
-            hits.push_back(hit);
-        }
-    }
+    ForEachRayHit(ray, origin, unit, maxDistance, layerMask, triggers,
+                  [&](Collider* c, float distance, Vector3 normal) {
+                      RaycastHit hit;
+                      Fill(hit, c, distance, ray.GetPoint(distance), normal);
+                      hits.push_back(hit);
+                  });
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
@@ -855,11 +869,10 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, R
         kit::Log::Error("Physics: SphereCast radius " + std::to_string(radius) + " is not a size");
         return false;
     }
-    const float length = glm::length(direction);
-    if (!Finite(origin) || !Finite(direction) || !(length > 1e-12f) || !(maxDistance >= 0.0f)) {
+    Vector3 unit{0.0f};
+    if (!CastDirection(origin, direction, maxDistance, unit)) {
         return false;
     }
-    const Vector3 unit = direction / length;
     const Ray ray(origin, unit);
     Collider* best = nullptr;
     float bestDistance = maxDistance;
@@ -904,8 +917,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 position, float radiu
         if (!Accepts(c, layerMask, triggers)) {
             continue;
         }
-        const WorldShape shape = c->GetWorldShape();
-        if (shape.GetBounds().SqrDistance(position) <= radius * radius && shape.SignedDistance(position) <= radius) {
+        if (SphereTouches(c->GetWorldShape(), position, radius)) {
             found.push_back(c);
         }
     }
@@ -926,8 +938,7 @@ int PhysicsWorld::OverlapSphereNonAlloc(Vector3 position, float radius, std::spa
         if (!Accepts(c, layerMask, triggers)) {
             continue;
         }
-        const WorldShape shape = c->GetWorldShape();
-        if (shape.GetBounds().SqrDistance(position) <= radius * radius && shape.SignedDistance(position) <= radius) {
+        if (SphereTouches(c->GetWorldShape(), position, radius)) {
             results[count++] = c;
         }
     }

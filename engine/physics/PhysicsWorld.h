@@ -169,6 +169,11 @@ private:
     bool Accepts(const Collider* collider, int layerMask, QueryTriggerInteraction triggers) const;
     Rigidbody* BodyOf(const Collider* collider) const;
     void Fill(RaycastHit& hit, Collider* collider, float distance, Vector3 point, Vector3 normal) const;
+    // `reach` is read again for every collider, so a closest-hit search can
+    // shorten it as it goes.
+    template <class OnHit>
+    void ForEachRayHit(const Ray& ray, Vector3 origin, Vector3 unit, const float& reach, int layerMask,
+                       QueryTriggerInteraction triggers, OnHit&& onHit) const;
 
     kit::MainLoop& _loop;
     kit::PhaseHook _stepHook;

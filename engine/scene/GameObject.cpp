@@ -199,30 +199,23 @@ GameObject* GameObject::Find(std::string_view name) {
     if (parts.empty()) {
         return nullptr;
     }
-    std::vector<GameObject*> objects;
-    for (const Scene& scene : engine->Scenes().LoadedScenes()) {
-        for (GameObject* root : scene.GetRootGameObjects()) {
-            objects.clear();
-            root->CollectHierarchy(objects, false);
-            for (GameObject* go : objects) {
-                if (go->name() != parts.front()) {
-                    continue;
-                }
-                Transform* t = go->transform();
-                for (size_t i = 1; t && i < parts.size(); ++i) {
-                    Transform* next = nullptr;
-                    for (Transform* child : t->children()) {
-                        if (child->gameObject()->activeInHierarchy() && child->name() == parts[i]) {
-                            next = child;
-                            break;
-                        }
-                    }
-                    t = next;
-                }
-                if (t) {
-                    return t->gameObject();
+    for (GameObject* go : engine->Scenes().LoadedObjects(false)) {
+        if (go->name() != parts.front()) {
+            continue;
+        }
+        Transform* t = go->transform();
+        for (size_t i = 1; t && i < parts.size(); ++i) {
+            Transform* next = nullptr;
+            for (Transform* child : t->children()) {
+                if (child->gameObject()->activeInHierarchy() && child->name() == parts[i]) {
+                    next = child;
+                    break;
                 }
             }
+            t = next;
+        }
+        if (t) {
+            return t->gameObject();
         }
     }
     return nullptr;
@@ -239,16 +232,9 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     if (!engine) {
         return found;
     }
-    std::vector<GameObject*> objects;
-    for (const Scene& scene : engine->Scenes().LoadedScenes()) {
-        for (GameObject* root : scene.GetRootGameObjects()) {
-            objects.clear();
-            root->CollectHierarchy(objects, false);
-            for (GameObject* go : objects) {
-                if (go->CompareTag(tag)) {
-                    found.push_back(go);
-                }
-            }
+    for (GameObject* go : engine->Scenes().LoadedObjects(false)) {
+        if (go->CompareTag(tag)) {
+            found.push_back(go);
         }
     }
     return found;

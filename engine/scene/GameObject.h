@@ -68,6 +68,12 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // Over a list of objects in its order, as every hierarchy search collects
+    // its objects first.
+    template <class T>
+    static T* FirstComponentIn(const std::vector<GameObject*>& objects);
+    template <class T>
+    static std::vector<T*> ComponentsIn(const std::vector<GameObject*>& objects);
 
     // An active object by name, or by path ("Root/Child"), in the loaded scenes.
     static GameObject* Find(std::string_view name);
@@ -91,6 +97,8 @@ private:
     static GameObject* CreateDetached(Engine& engine, std::string name, int sceneHandle);
 
     Component* AttachComponent(std::unique_ptr<Component> component);
+    template <class T>
+    void AppendComponents(std::vector<T*>& found) const;
     void ReplaceTransform(std::unique_ptr<Transform> transform);
     // Recomputes activeInHierarchy below this object, then runs the callbacks
     // the change calls for.
@@ -146,13 +154,37 @@ bool GameObject::TryGetComponent(T*& component) const {
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponents() const {
-    std::vector<T*> found;
+void GameObject::AppendComponents(std::vector<T*>& found) const {
     for (const auto& c : _components) {
         if (auto* t = dynamic_cast<T*>(c.get())) {
             found.push_back(t);
         }
     }
+}
+
+template <class T>
+T* GameObject::FirstComponentIn(const std::vector<GameObject*>& objects) {
+    for (GameObject* go : objects) {
+        if (T* t = go->GetComponent<T>()) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::ComponentsIn(const std::vector<GameObject*>& objects) {
+    std::vector<T*> found;
+    for (GameObject* go : objects) {
+        go->AppendComponents(found);
+    }
+    return found;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> found;
+    AppendComponents(found);
     return found;
 }
 
@@ -160,54 +192,28 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     std::vector<GameObject*> objects;
     CollectHierarchy(objects, includeInactive);
-    for (GameObject* go : objects) {
-        if (T* t = go->GetComponent<T>()) {
-            return t;
-        }
-    }
-    return nullptr;
+    return FirstComponentIn<T>(objects);
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<GameObject*> objects;
     CollectHierarchy(objects, includeInactive);
-    std::vector<T*> found;
-    for (GameObject* go : objects) {
-        for (const auto& c : go->_components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                found.push_back(t);
-            }
-        }
-    }
-    return found;
+    return ComponentsIn<T>(objects);
 }
 
 template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
     std::vector<GameObject*> objects;
     CollectParents(objects, includeInactive);
-    for (GameObject* go : objects) {
-        if (T* t = go->GetComponent<T>()) {
-            return t;
-        }
-    }
-    return nullptr;
+    return FirstComponentIn<T>(objects);
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
     std::vector<GameObject*> objects;
     CollectParents(objects, includeInactive);
-    std::vector<T*> found;
-    for (GameObject* go : objects) {
-        for (const auto& c : go->_components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                found.push_back(t);
-            }
-        }
-    }
-    return found;
+    return ComponentsIn<T>(objects);
 }
 
 template <class T>

@@ -134,16 +134,9 @@ std::vector<Component*> Object::AllComponents(bool includeInactive) {
     if (!engine) {
         return found;
     }
-    std::vector<GameObject*> objects;
-    for (const Scene& scene : engine->Scenes().LoadedScenes()) {
-        for (GameObject* root : scene.GetRootGameObjects()) {
-            objects.clear();
-            root->CollectHierarchy(objects, includeInactive);
-            for (GameObject* go : objects) {
-                for (const auto& c : go->components()) {
-                    found.push_back(c.get());
-                }
-            }
+    for (GameObject* go : engine->Scenes().LoadedObjects(includeInactive)) {
+        for (const auto& c : go->components()) {
+            found.push_back(c.get());
         }
     }
     return found;

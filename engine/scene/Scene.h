@@ -57,25 +57,12 @@ private:
 
 template <class T>
 std::vector<T*> Scene::FindComponents(bool includeInactive) const {
-    std::vector<T*> found;
-    for (GameObject* go : Objects(includeInactive)) {
-        for (const auto& c : go->components()) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                found.push_back(t);
-            }
-        }
-    }
-    return found;
+    return GameObject::ComponentsIn<T>(Objects(includeInactive));
 }
 
 template <class T>
 T* Scene::FindComponent(bool includeInactive) const {
-    for (GameObject* go : Objects(includeInactive)) {
-        if (T* t = go->GetComponent<T>()) {
-            return t;
-        }
-    }
-    return nullptr;
+    return GameObject::FirstComponentIn<T>(Objects(includeInactive));
 }
 
 } // namespace engine

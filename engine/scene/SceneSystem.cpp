@@ -335,6 +335,16 @@ std::vector<Scene> SceneSystem::LoadedScenes(bool includeDontDestroyOnLoad) cons
     return scenes;
 }
 
+std::vector<GameObject*> SceneSystem::LoadedObjects(bool includeInactive) const {
+    std::vector<GameObject*> objects;
+    for (const Scene& scene : LoadedScenes()) {
+        for (GameObject* root : scene.GetRootGameObjects()) {
+            root->CollectHierarchy(objects, includeInactive);
+        }
+    }
+    return objects;
+}
+
 bool SceneSystem::MoveGameObjectToScene(GameObject* object, const Scene& scene) {
     auto data = FindData(scene.handle());
     if (!object || object->IsDestroyed() || object->IsTemplate()) {

@@ -87,6 +87,9 @@ public:
     // The scene of objects kept across loads (made on first use).
     Scene DontDestroyOnLoadScene();
     std::vector<Scene> LoadedScenes(bool includeDontDestroyOnLoad = true) const;
+    // The objects of every loaded scene, scene by scene, each depth first from
+    // its roots.
+    std::vector<GameObject*> LoadedObjects(bool includeInactive) const;
 
     Event<SceneSystem, Scene, LoadSceneMode>& sceneLoaded() { return _sceneLoaded; }
     Event<SceneSystem, Scene>& sceneUnloaded() { return _sceneUnloaded; }

@@ -3,12 +3,16 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "kit/core/Ascii.h"
 #include "kit/core/Log.h"
 #include "kit/core/MainLoop.h"
+#include "kit/dotnet/InvariantText.h"
 
 namespace kit {
 
 namespace {
+
+using Text = InvariantText;
 
 constexpr int kDaysPerYear = 365;
 constexpr int kDaysPer4Years = kDaysPerYear * 4 + 1;
@@ -69,22 +73,6 @@ bool IsValidDate(int year, int month, int day) {
 
 // ---- formatting ---------------------------------------------------------------
 
-void AppendPadded(std::string& out, int64_t value, int width) {
-    std::string text = std::to_string(value);
-    for (int i = static_cast<int>(text.size()); i < width; ++i) {
-        out += '0';
-    }
-    out += text;
-}
-
-int RepeatCount(std::string_view format, size_t pos) {
-    size_t end = pos;
-    while (end < format.size() && format[end] == format[pos]) {
-        ++end;
-    }
-    return static_cast<int>(end - pos);
-}
-
 void AppendOffset(std::string& out, TimeSpan offset, int length) {
     int64_t minutes = offset.Ticks() / TimeSpan::TicksPerMinute;
     out += minutes < 0 ? '-' : '+';
@@ -94,10 +82,10 @@ void AppendOffset(std::string& out, TimeSpan offset, int length) {
     if (length <= 1) {
         out += std::to_string(minutes / 60);
     } else {
-        AppendPadded(out, minutes / 60, 2);
+        Text::AppendPadded(out, minutes / 60, 2);
         if (length >= 3) {
             out += ':';
-            AppendPadded(out, minutes % 60, 2);
+            Text::AppendPadded(out, minutes % 60, 2);
         }
     }
 }
@@ -108,49 +96,37 @@ bool FormatCustom(const DateTime& value, std::string_view format, std::string& o
     int day = value.Day();
     for (size_t i = 0; i < format.size();) {
         const char c = format[i];
-        int length = RepeatCount(format, i);
+        int length = Text::RepeatCount(format, i);
         switch (c) {
         case 'g':
             out += "A.D.";
             break;
         case 'h': {
             const int hour = value.Hour() % 12;
-            AppendPadded(out, hour == 0 ? 12 : hour, length < 2 ? 1 : 2);
+            Text::AppendPadded(out, hour == 0 ? 12 : hour, length < 2 ? 1 : 2);
             break;
         }
         case 'H':
-            AppendPadded(out, value.Hour(), length < 2 ? 1 : 2);
+            Text::AppendPadded(out, value.Hour(), length < 2 ? 1 : 2);
             break;
         case 'm':
-            AppendPadded(out, value.Minute(), length < 2 ? 1 : 2);
+            Text::AppendPadded(out, value.Minute(), length < 2 ? 1 : 2);
             break;
         case 's':
-            AppendPadded(out, value.Second(), length < 2 ? 1 : 2);
+            Text::AppendPadded(out, value.Second(), length < 2 ? 1 : 2);
             break;
         case 'f':
         case 'F': {
             if (length > 7) {
                 return false;
             }
-            int64_t fraction = value.Ticks() % TimeSpan::TicksPerSecond;
-            for (int k = length; k < 7; ++k) {
-                fraction /= 10;
-            }
-            int digits = length;
-            if (c == 'F') {
-                while (digits > 0 && fraction % 10 == 0) {
-                    fraction /= 10;
-                    --digits;
-                }
-                if (digits == 0) {
-                    // An empty fraction takes its point with it ("ss.FFF" -> "30").
-                    if (!out.empty() && out.back() == '.') {
-                        out.pop_back();
-                    }
-                    break;
+            const int64_t fraction = value.Ticks() % TimeSpan::TicksPerSecond;
+            if (Text::AppendFraction(out, fraction, length, c == 'F') == 0) {
+                // An empty fraction takes its point with it ("ss.FFF" -> "30").
+                if (!out.empty() && out.back() == '.') {
+                    out.pop_back();
                 }
             }
-            AppendPadded(out, fraction, digits);
             break;
         }
         case 't': {
@@ -160,7 +136,7 @@ bool FormatCustom(const DateTime& value, std::string_view format, std::string& o
         }
         case 'd':
             if (length <= 2) {
-                AppendPadded(out, day, length);
+                Text::AppendPadded(out, day, length);
             } else {
                 const int dow = static_cast<int>(value.DayOfWeek());
                 out += length == 3 ? kDayAbbreviations[dow] : kDayNames[dow];
@@ -168,16 +144,16 @@ bool FormatCustom(const DateTime& value, std::string_view format, std::string& o
             break;
         case 'M':
             if (length <= 2) {
-                AppendPadded(out, month, length);
+                Text::AppendPadded(out, month, length);
             } else {
                 out += length == 3 ? kMonthAbbreviations[month - 1] : kMonthNames[month - 1];
             }
             break;
         case 'y':
             if (length <= 2) {
-                AppendPadded(out, year % 100, length);
+                Text::AppendPadded(out, year % 100, length);
             } else {
-                AppendPadded(out, year, length);
+                Text::AppendPadded(out, year, length);
             }
             break;
         case 'z':
@@ -197,15 +173,12 @@ bool FormatCustom(const DateTime& value, std::string_view format, std::string& o
             out += c;
             break;
         case '\'':
-        case '"': {
-            const size_t close = format.find(c, i + 1);
-            if (close == std::string_view::npos) {
+        case '"':
+        case '\\':
+            if (!Text::AppendLiteral(format, i, out, length)) {
                 return false;
             }
-            out.append(format.substr(i + 1, close - i - 1));
-            length = static_cast<int>(close - i + 1);
             break;
-        }
         case '%':
             if (i + 1 >= format.size() || format[i + 1] == '%') {
                 return false;
@@ -213,13 +186,6 @@ bool FormatCustom(const DateTime& value, std::string_view format, std::string& o
             if (!FormatCustom(value, format.substr(i + 1, 1), out)) {
                 return false;
             }
-            length = 2;
-            break;
-        case '\\':
-            if (i + 1 >= format.size()) {
-                return false;
-            }
-            out += format[i + 1];
             length = 2;
             break;
         default:
@@ -291,32 +257,9 @@ struct Parts {
     int64_t offsetTicks = 0;
 };
 
-bool IsWhite(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string_view TrimWhite(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsWhite(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool MatchWordIgnoreCase(std::string_view text, size_t& pos, std::string_view word) {
-    if (text.size() - pos < word.size()) {
+    if (text.size() - pos < word.size() || !Ascii::EqualsIgnoringCase(text.substr(pos, word.size()), word)) {
         return false;
-    }
-    for (size_t i = 0; i < word.size(); ++i) {
-        if (Lower(text[pos + i]) != Lower(word[i])) {
-            return false;
-        }
     }
     pos += word.size();
     return true;
@@ -408,7 +351,7 @@ bool ParseExactInto(std::string_view text, std::string_view format, Parts& parts
     bool forceSingle = false;
     for (size_t i = 0; i < format.size();) {
         const char c = format[i];
-        int length = forceSingle ? 1 : RepeatCount(format, i);
+        int length = forceSingle ? 1 : Text::RepeatCount(format, i);
         forceSingle = false;
         switch (c) {
         case 'd':
@@ -475,10 +418,10 @@ bool ParseExactInto(std::string_view text, std::string_view format, Parts& parts
             break;
         case 't':
             if (length == 1) {
-                if (pos >= text.size() || (Lower(text[pos]) != 'a' && Lower(text[pos]) != 'p')) {
+                if (pos >= text.size() || (Ascii::ToLower(text[pos]) != 'a' && Ascii::ToLower(text[pos]) != 'p')) {
                     return false;
                 }
-                parts.designator = Lower(text[pos++]) == 'p' ? 1 : 0;
+                parts.designator = Ascii::ToLower(text[pos++]) == 'p' ? 1 : 0;
             } else if (MatchWordIgnoreCase(text, pos, "AM")) {
                 parts.designator = 0;
             } else if (MatchWordIgnoreCase(text, pos, "PM")) {
@@ -999,7 +942,7 @@ std::string DateTime::ToString(std::string_view format) const {
 }
 
 bool DateTime::TryParse(std::string_view text, DateTime& result, DateTimeStyles styles) {
-    text = TrimWhite(text);
+    text = Text::TrimWhite(text);
     Parts parts;
     if (ParseIso(text, parts)) {
         return Build(parts, styles, result);

@@ -6,24 +6,11 @@
 #include <string>
 
 #include "kit/core/Ascii.h"
+#include "kit/dotnet/InvariantText.h"
 
 namespace kit {
 
 namespace {
-
-bool IsWhite(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string_view TrimWhite(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsWhite(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -32,7 +19,7 @@ bool IsDigit(char c) {
 // Sign and magnitude of a decimal integer text; false on anything else or on
 // a magnitude above `limit`.
 bool ParseMagnitude(std::string_view text, uint64_t limit, bool& negative, uint64_t& magnitude) {
-    text = TrimWhite(text);
+    text = InvariantText::TrimWhite(text);
     negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -102,7 +89,7 @@ bool InvariantParse::TryParse(std::string_view text, uint64_t& result) {
 }
 
 bool InvariantParse::TryParse(std::string_view text, double& result) {
-    text = TrimWhite(text);
+    text = InvariantText::TrimWhite(text);
     if (text == "NaN") {
         result = std::numeric_limits<double>::quiet_NaN();
         return true;
@@ -189,7 +176,7 @@ bool InvariantParse::TryParse(std::string_view text, float& result) {
 }
 
 bool InvariantParse::TryParse(std::string_view text, bool& result) {
-    text = TrimWhite(text);
+    text = InvariantText::TrimWhite(text);
     if (kit::Ascii::EqualsIgnoringCase(text, "true")) {
         result = true;
         return true;

@@ -4,10 +4,13 @@
 #include <stdexcept>
 
 #include "kit/core/Log.h"
+#include "kit/dotnet/InvariantText.h"
 
 namespace kit {
 
 namespace {
+
+using Text = InvariantText;
 
 constexpr int64_t kMaxMilliseconds = INT64_MAX / TimeSpan::TicksPerMillisecond;
 constexpr int64_t kMinMilliseconds = INT64_MIN / TimeSpan::TicksPerMillisecond;
@@ -23,14 +26,6 @@ TimeSpan Interval(double value, double scale) {
     return TimeSpan(static_cast<int64_t>(millis) * TimeSpan::TicksPerMillisecond);
 }
 
-void AppendPadded(std::string& out, int64_t value, int width) {
-    std::string text = std::to_string(value);
-    for (int i = static_cast<int>(text.size()); i < width; ++i) {
-        out += '0';
-    }
-    out += text;
-}
-
 // Days and the time of day as magnitudes, the way every format prints them.
 void Split(int64_t ticks, int64_t& days, int64_t& time) {
     days = ticks / TimeSpan::TicksPerDay;
@@ -39,14 +34,6 @@ void Split(int64_t ticks, int64_t& days, int64_t& time) {
         days = -days;
         time = -time;
     }
-}
-
-int RepeatCount(std::string_view format, size_t pos) {
-    size_t end = pos;
-    while (end < format.size() && format[end] == format[pos]) {
-        ++end;
-    }
-    return static_cast<int>(end - pos);
 }
 
 bool FormatCustom(int64_t ticks, std::string_view format, std::string& out) {
@@ -65,52 +52,35 @@ bool FormatCustom(int64_t ticks, std::string_view format, std::string& out) {
         case 'h':
         case 'm':
         case 's':
-            length = RepeatCount(format, i);
+            length = Text::RepeatCount(format, i);
             if (length > 2) {
                 return false;
             }
-            AppendPadded(out, c == 'h' ? hours : c == 'm' ? minutes : seconds, length);
+            Text::AppendPadded(out, c == 'h' ? hours : c == 'm' ? minutes : seconds, length);
             break;
         case 'd':
-            length = RepeatCount(format, i);
+            length = Text::RepeatCount(format, i);
             if (length > 8) {
                 return false;
             }
-            AppendPadded(out, days, length);
+            Text::AppendPadded(out, days, length);
             break;
         case 'f':
         case 'F': {
-            length = RepeatCount(format, i);
+            length = Text::RepeatCount(format, i);
             if (length > 7) {
                 return false;
             }
-            int64_t value = fraction;
-            for (int k = length; k < 7; ++k) {
-                value /= 10;
-            }
-            int digits = length;
-            if (c == 'F') {
-                while (digits > 0 && value % 10 == 0) {
-                    value /= 10;
-                    --digits;
-                }
-                if (digits == 0) {
-                    break;
-                }
-            }
-            AppendPadded(out, value, digits);
+            Text::AppendFraction(out, fraction, length, c == 'F');
             break;
         }
         case '\'':
-        case '"': {
-            const size_t close = format.find(c, i + 1);
-            if (close == std::string_view::npos) {
+        case '"':
+        case '\\':
+            if (!Text::AppendLiteral(format, i, out, length)) {
                 return false;
             }
-            out.append(format.substr(i + 1, close - i - 1));
-            length = static_cast<int>(close - i + 1);
             break;
-        }
         case '%': {
             // "%h" is the one-letter custom form of a specifier.
             if (i + 1 >= format.size() || format[i + 1] == '%') {
@@ -124,13 +94,6 @@ bool FormatCustom(int64_t ticks, std::string_view format, std::string& out) {
             length = 2;
             break;
         }
-        case '\\':
-            if (i + 1 >= format.size()) {
-                return false;
-            }
-            out += format[i + 1];
-            length = 2;
-            break;
         default:
             return false;
         }
@@ -151,10 +114,6 @@ bool ReadNumber(std::string_view text, size_t& pos, int64_t& value, int& digits)
         ++digits;
     }
     return digits > 0;
-}
-
-bool IsWhite(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 } // namespace
@@ -262,15 +221,15 @@ std::string TimeSpan::ToString() const {
         out += std::to_string(days);
         out += '.';
     }
-    AppendPadded(out, time / TicksPerHour % 24, 2);
+    Text::AppendPadded(out, time / TicksPerHour % 24, 2);
     out += ':';
-    AppendPadded(out, time / TicksPerMinute % 60, 2);
+    Text::AppendPadded(out, time / TicksPerMinute % 60, 2);
     out += ':';
-    AppendPadded(out, time / TicksPerSecond % 60, 2);
+    Text::AppendPadded(out, time / TicksPerSecond % 60, 2);
     const int64_t fraction = time % TicksPerSecond;
     if (fraction != 0) {
         out += '.';
-        AppendPadded(out, fraction, 7);
+        Text::AppendPadded(out, fraction, 7);
     }
     return out;
 }
@@ -289,23 +248,15 @@ std::string TimeSpan::ToString(std::string_view format) const {
             out += std::to_string(days);
             out += ':';
         }
-        AppendPadded(out, time / TicksPerHour % 24, full ? 2 : 1);
+        Text::AppendPadded(out, time / TicksPerHour % 24, full ? 2 : 1);
         out += ':';
-        AppendPadded(out, time / TicksPerMinute % 60, 2);
+        Text::AppendPadded(out, time / TicksPerMinute % 60, 2);
         out += ':';
-        AppendPadded(out, time / TicksPerSecond % 60, 2);
-        int64_t fraction = time % TicksPerSecond;
-        if (full) {
+        Text::AppendPadded(out, time / TicksPerSecond % 60, 2);
+        const int64_t fraction = time % TicksPerSecond;
+        if (full || fraction != 0) {
             out += '.';
-            AppendPadded(out, fraction, 7);
-        } else if (fraction != 0) {
-            int digits = 7;
-            while (fraction % 10 == 0) {
-                fraction /= 10;
-                --digits;
-            }
-            out += '.';
-            AppendPadded(out, fraction, digits);
+            Text::AppendFraction(out, fraction, 7, !full);
         }
         return out;
     }
@@ -318,12 +269,7 @@ std::string TimeSpan::ToString(std::string_view format) const {
 }
 
 bool TimeSpan::TryParse(std::string_view text, TimeSpan& result) {
-    while (!text.empty() && IsWhite(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsWhite(text.back())) {
-        text.remove_suffix(1);
-    }
+    text = Text::TrimWhite(text);
     bool negative = false;
     if (!text.empty() && text.front() == '-') {
         negative = true;

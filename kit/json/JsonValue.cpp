@@ -12,6 +12,29 @@ const std::string& EmptyString() {
     return empty;
 }
 
+using Member = nlohmann::ordered_json::object_t::value_type;
+
+const Member* MemberAt(const nlohmann::ordered_json* node, size_t index) {
+    if (node && node->is_object() && index < node->size()) {
+        const auto& members = node->get_ref<const nlohmann::ordered_json::object_t&>();
+        return &*(members.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    return nullptr;
+}
+
+// The value of the first member whose name matches, in document order.
+template <class Matches> const nlohmann::ordered_json* FindMember(const nlohmann::ordered_json* node, Matches matches) {
+    if (!node || !node->is_object()) {
+        return nullptr;
+    }
+    for (const auto& member : node->get_ref<const nlohmann::ordered_json::object_t&>()) {
+        if (matches(member.first)) {
+            return &member.second;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 JsonKind JsonValue::Kind() const {
@@ -95,50 +118,26 @@ JsonValue JsonValue::At(size_t index) const {
 }
 
 std::string_view JsonValue::KeyAt(size_t index) const {
-    if (_node && _node->is_object() && index < _node->size()) {
-        const auto& members = _node->get_ref<const nlohmann::ordered_json::object_t&>();
-        return (members.begin() + static_cast<std::ptrdiff_t>(index))->first;
-    }
-    return {};
+    const Member* member = MemberAt(_node, index);
+    return member ? std::string_view(member->first) : std::string_view();
 }
 
 JsonValue JsonValue::ValueAt(size_t index) const {
-    if (_node && _node->is_object() && index < _node->size()) {
-        const auto& members = _node->get_ref<const nlohmann::ordered_json::object_t&>();
-        return JsonValue(&(members.begin() + static_cast<std::ptrdiff_t>(index))->second);
-    }
-    return JsonValue();
+    const Member* member = MemberAt(_node, index);
+    return member ? JsonValue(&member->second) : JsonValue();
 }
 
 JsonValue JsonValue::FindExact(std::string_view key) const {
-    if (!_node || !_node->is_object()) {
-        return JsonValue();
-    }
-    const auto& members = _node->get_ref<const nlohmann::ordered_json::object_t&>();
-    for (const auto& member : members) {
-        if (member.first == key) {
-            return JsonValue(&member.second);
-        }
-    }
-    return JsonValue();
+    return JsonValue(FindMember(_node, [key](std::string_view name) { return name == key; }));
 }
 
 JsonValue JsonValue::Find(std::string_view key) const {
-    if (!_node || !_node->is_object()) {
-        return JsonValue();
+    // An exact name wins over an earlier member that differs only in case.
+    if (JsonValue exact = FindExact(key)) {
+        return exact;
     }
-    const auto& members = _node->get_ref<const nlohmann::ordered_json::object_t&>();
-    for (const auto& member : members) {
-        if (member.first == key) {
-            return JsonValue(&member.second);
-        }
-    }
-    for (const auto& member : members) {
-        if (kit::Ascii::EqualsIgnoringCase(member.first, key)) {
-            return JsonValue(&member.second);
-        }
-    }
-    return JsonValue();
+    return JsonValue(
+        FindMember(_node, [key](std::string_view name) { return kit::Ascii::EqualsIgnoringCase(name, key); }));
 }
 
 std::string JsonValue::Dump() const {

@@ -275,6 +275,23 @@ TEST_F(InputPoolTest, DestroyedIdleObjectsAreSkippedAndForgotten) {
     EXPECT_EQ(pool.AvailableObjectCount(), 0);
 }
 
+TEST_F(InputPoolTest, TheSingleTypePoolAlsoSkipsDestroyedIdleObjects) {
+    int made = 0;
+    PoolBase<ObjRef> single([&made] {
+        ++made;
+        return ObjRef(engine::GameObject::Create("s"));
+    });
+    ObjRef a = single.GetObject();
+    single.ReleaseObject(a);
+    engine::Object::DestroyImmediate(a.Get());
+
+    ObjRef b = single.GetObject();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(single.PooledObjectCount(), 1);
+    EXPECT_EQ(single.BusyObjectCount(), 1);
+}
+
 TEST_F(InputPoolTest, InsertingWithoutMatchingInputsIsLogged) {
     kit::LogCapture log;
     ObjRef x(engine::GameObject::Create("x"));

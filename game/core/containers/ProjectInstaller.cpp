@@ -25,6 +25,7 @@
 #include "game/core/ui/UISettings.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/switches/SrDebugHandler.h"
+#include "game/data/installers/DataInstaller.h"
 #include "game/events/leagues/CustomizeManager.h"
 #include "game/events/leagues/PlayerProfileManager.h"
 #include "game/modes/fleet/FleetSignals.h"
@@ -33,6 +34,7 @@
 #include "game/online/ads/PKAdsManager.h"
 #include "game/online/analytics/PKAnalytics.h"
 #include "game/online/performance/ScenePerformanceManager.h"
+#include "game/online/purchase/PurchaseResultSignal.h"
 #include "game/online/time/DeviceTimeProvider.h"
 #include "game/online/time/ManualTimeProvider.h"
 #include "game/online/time/SystemTimeDebugUtil.h"
@@ -69,9 +71,10 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 4  LiveOpsInitWrapper: interfaces and self, single, at once
     // 5  LiveOpsProductConverter: interfaces and self, single, at once
     container.BindInterfacesAndSelfTo<Pellan::PellanKeltaIntegration::PKAdsManager>().AsSingle().NonLazy(); // 6
-    // 7  PKPurchaseManager: interfaces and self, single, at once
+    // 7  PKPurchaseManager: interfaces and self, single, at once (until it comes, its result signal is declared here)
+    kit::DeclareSignal<Online::PurchaseResultSignal>(container);
     // 8  PurchaseResultHandler: interfaces and self, single, at once
-    // 9  DataManager: interfaces and self, from a sub-container filled by DataInstaller, single, at once
+    container.OnPostInstall([&container] { Data::DataInstaller::InstallInto(container); }); // 9
     // 10 ZeradovOfferController: interfaces and self, single, at once
     // 11 LocaManager: interfaces and self, single, at once
     container.BindInterfacesAndSelfTo<GameSceneManager, IRequireInit, IInitializableAfterConfig>()

@@ -132,9 +132,11 @@ kit::Task<> GameFlowManager::InitializeAsync(bool openMissionDirectly) {
         openMissionDirectly = false;
         co_await kit::DelayFrame(3);
     } else {
-        const SceneType title = TitleScene();
+        // The loader activates the title scene and nothing else: waiting for
+        // the first scene after the loader asks the fleet's unlock only once
+        // the player's progress is there to answer it.
         GameSceneManager* scenes = _sceneManager;
-        auto titleActive = [scenes, title] { return scenes->ActiveScene().Value() == title; };
+        auto titleActive = [scenes] { return scenes->ActiveScene().Value() != SceneType::Loader; };
         co_await kit::WaitUntil(titleActive);
     }
     co_await kit::WaitForEndOfFrame();

@@ -100,10 +100,10 @@ kit::Task<> LoadingController::InitialLoad() {
     if (engine::GameObject* context = _sceneContext.Get()) {
         context->SetActive(true);
     }
-    if (!_gameSceneManager) {
-        kit::Log::Error("LoadingController: the loader scene's context did not inject it; loading stops");
-        co_return;
-    }
+    // The context builds the containers when it starts, on the next frame,
+    // and injects this controller then.
+    auto injected = [this] { return _gameSceneManager != nullptr; };
+    co_await kit::WaitUntil(injected);
     _performanceManager->SceneLoaded(SceneType::Loader);
     co_await kit::NextFrame();
 

@@ -380,8 +380,27 @@ kit::Task<> GameFlowManager::TryShowInter(InterPlacement placement) {
     co_await kit::WaitUntil(isAnswered);
 }
 
+bool GameFlowManager::IsFadePanelOpen() {
+    try {
+        return _uiManager->IsOpen<Menus::IFadePanel>();
+    } catch (const std::invalid_argument& error) {
+        // A build without the panel still changes scenes, only without the
+        // fade; say so once.
+        if (!_missingFadePanelLogged) {
+            _missingFadePanelLogged = true;
+            kit::Log::Error(std::string("GameFlowManager: ") + error.what());
+        }
+        return false;
+    }
+}
+
+bool GameFlowManager::HasFadePanel() {
+    IsFadePanelOpen();
+    return !_missingFadePanelLogged;
+}
+
 kit::Task<> GameFlowManager::FadeIn(float duration) {
-    if (_uiManager->IsOpen<Menus::IFadePanel>()) {
+    if (!HasFadePanel() || IsFadePanelOpen()) {
         co_return;
     }
     auto properties = std::make_shared<Menus::FadePopupProperties>();
@@ -394,7 +413,7 @@ kit::Task<> GameFlowManager::FadeIn(float duration) {
 
 kit::Task<> GameFlowManager::FadeOut() {
     Menus::IFadePanel* panel = nullptr;
-    if (!_uiManager->IsOpen<Menus::IFadePanel>() || !_uiManager->TryGetScreen(panel) ||
+    if (!IsFadePanelOpen() || !_uiManager->TryGetScreen(panel) ||
         panel->GetState() == ScreenState::Closing) {
         co_return;
     }

@@ -1,6 +1,7 @@
 #include "game/core/loading/LoadingController.h"
 
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "backends/publisher/IPublisherSdk.h"
@@ -127,7 +128,13 @@ kit::Task<> LoadingController::LoadGameScene() {
     properties->ShowDuration = FadeDuration;
     auto opened = std::make_shared<bool>(false);
     properties->OnOpened = [opened] { *opened = true; };
-    _uiManager->Open<Menus::IFadePanel>(properties);
+    try {
+        _uiManager->Open<Menus::IFadePanel>(properties);
+    } catch (const std::invalid_argument& error) {
+        // Without the panel the title scene still comes, unfaded.
+        kit::Log::Error(error.what());
+        *opened = true;
+    }
     auto isOpened = [opened] { return *opened; };
     co_await kit::WaitUntil(isOpened);
     _performanceManager->SceneWillUnload(SceneType::Loader);

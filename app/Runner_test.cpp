@@ -46,10 +46,13 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
                            "33 Loader sees ConfigManager finished",
                            "34 Project: GameSceneManager hears of ConfigManager",
                            "34 Project: SrDebugHandler hears of ConfigManager",
+                           "34 Loader: LoadingController hears of ConfigManager",
                            "35 Project sees GameSceneManager finished",
                            "35 Loader sees GameSceneManager finished",
+                           "37 Project: GameFlowManager hears that all start-up finished",
                            "37 Project: PlayerProfileManager hears that all start-up finished",
                            "37 Project: all start-up finished",
+                           "37 Loader: LoadingController hears that all start-up finished",
                            "37 Loader: all start-up finished",
                        }));
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);

@@ -13,6 +13,7 @@
 #include "game/core/containers/ProjectContext.h"
 #include "game/core/containers/ProjectInstaller.h"
 #include "game/core/containers/SceneContext.h"
+#include "game/core/loading/LoadingController.h"
 #include "game/core/startup/PublisherSdkInstaller.h"
 
 namespace Game::Core {
@@ -34,11 +35,13 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine) {
 
 void StartupContent::RegisterLoaderScene(engine::Engine& engine) {
     engine.Scenes().RegisterScene(std::string(LoaderScene), [](engine::Scene) {
-        // Active from the start until the loading controller exists to
-        // switch it on once the loader has shown its first frames.
+        // Still active from the start, so the containers build on the
+        // loader's first frame and the loading controller's switch finds it
+        // on. Made inactive here, it waits for the controller's 0.1 s.
         engine::GameObject* context = engine::GameObject::Create("SceneContext");
         context->AddComponent<SceneContext>();
         context->AddComponent<LoadingInstaller>();
+        engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>()->SetSceneContext(context);
     });
 }
 

@@ -2,33 +2,48 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/battle/flow/MissionSystemInstaller.h"
 #include "game/core/containers/InitialSetupHolder.h"
 #include "game/core/containers/LoadingInstaller.h"
 #include "game/core/containers/PellanInstaller.h"
 #include "game/core/containers/ProjectContext.h"
 #include "game/core/containers/ProjectInstaller.h"
 #include "game/core/containers/SceneContext.h"
+#include "game/core/flow/FlowContent.h"
 #include "game/core/startup/PublisherSdkInstaller.h"
+#include "game/online/cloud/CloudSaveInstaller.h"
 
 namespace Game::Core {
 
-void StartupContent::Register(engine::Engine& engine) {
-    RegisterProjectContext(engine);
+void StartupContent::Register(engine::Engine& engine, StartupServices services) {
+    RegisterProjectContext(engine, std::move(services));
     RegisterLoaderScene(engine);
+    // After the loader, which must stay the first scene of the build: a
+    // reload of the game loads scene 0.
+    FlowContent::Register(engine);
 }
 
-void StartupContent::RegisterProjectContext(engine::Engine& engine) {
-    engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [](engine::GameObject& root) {
+void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServices services) {
+    auto configureCloudSave = std::move(services.configureCloudSave);
+    engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave](engine::GameObject& root) {
         root.AddComponent<ProjectContext>();
-        // The installers run in this order.
+        // The installers run in this order: the cloud save listens for the
+        // configuration, which the project installer binds.
         root.AddComponent<ProjectInstaller>();
         root.AddComponent<PublisherSdkInstaller>();
         root.AddComponent<PellanInstaller>()->SetInitialSetupHolder(std::make_shared<InitialSetupHolder>());
+        auto* cloudSave = root.AddComponent<Online::CloudSaveInstaller>();
+        if (configureCloudSave) {
+            configureCloudSave(*cloudSave);
+        }
+        // The game flow fires the mission signals from the project container.
+        root.AddComponent<MissionSystemInstaller>();
     });
 }
 

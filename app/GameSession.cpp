@@ -17,6 +17,7 @@
 #include "engine/web/WebRequestService.h"
 #include "game/core/startup/StartupContent.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
+#include "game/online/server/MemorySecureStorage.h"
 #include "game/online/server/ServerClientEnvironment.h"
 #include "game/online/server/ServerSession.h"
 #include "game/online/server/SignInPlatform.h"
@@ -50,6 +51,7 @@ GameSession::~GameSession() {
     _watcher.reset();
     _engine.reset();
     _signIn.reset();
+    _keychain.reset();
     if (_server) {
         _server->Stop();
     }
@@ -106,13 +108,16 @@ bool GameSession::Start() {
 
     Game::Core::StartupServices services;
     Game::Online::SignInPlatform* platform = _signIn.get();
-    services.configureCloudSave = [serverUrl, platform](Game::Online::CloudSaveInstaller& installer) {
+    _keychain = std::make_unique<Game::Online::MemorySecureStorage>();
+    Game::Online::MemorySecureStorage* keychain = _keychain.get();
+    services.configureCloudSave = [serverUrl, platform, keychain](Game::Online::CloudSaveInstaller& installer) {
         for (auto environment : {Game::Online::ServerClientEnvironment::Local, Game::Online::ServerClientEnvironment::Dev,
                                  Game::Online::ServerClientEnvironment::Staging,
                                  Game::Online::ServerClientEnvironment::Prod}) {
             installer.sessionSettings.baseUrls[environment] = serverUrl;
         }
         installer.device.signIn = platform;
+        installer.device.secureStorage = keychain;
     };
 
     kit::Log::Info("Runner started (seed " + std::to_string(_settings.seed) + ")");

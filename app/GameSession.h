@@ -21,8 +21,9 @@ class IClock;
 }
 
 namespace Game::Online {
+class MemorySecureStorage;
 class SignInPlatform;
-}
+} // namespace Game::Online
 
 namespace app {
 
@@ -92,6 +93,10 @@ private:
     // it) first, the sign-in stand-ins next, the server last.
     std::unique_ptr<backends::GameServer> _server;
     std::unique_ptr<Game::Online::SignInPlatform> _signIn;
+    // The device's keychain lasts as long as the run: a warm start signs in
+    // again by the device id kept in the preferences. Its own per session, so
+    // two sessions in one process are two runs of the game.
+    std::unique_ptr<Game::Online::MemorySecureStorage> _keychain;
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<StartupWatcher> _watcher;
 };

@@ -1,12 +1,15 @@
 #include "game/core/containers/LoadingInstaller.h"
 
+#include "game/core/loading/LoadingController.h"
+#include "game/data/config/ConfigManager.h"
 #include "kit/di/DiContainer.h"
 
 namespace Game::Core {
 
 void LoadingInstaller::InstallBindings(kit::DiContainer& container) {
-    static_cast<void>(container);
-    // 1 LoadingController: interfaces and self, single, the component found in the scene hierarchy (inactive included)
+    container.BindInterfacesAndSelfTo<LoadingController, IInitializableAfterConfig, IInitializableAfterAll>()
+        .FromComponentInHierarchy()
+        .AsSingle(); // 1
 }
 
 } // namespace Game::Core

@@ -12,6 +12,7 @@
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/containers/ProjectContext.h"
 #include "game/core/flow/ActionQueue.h"
+#include "game/core/flow/GameFlowManager.h"
 #include "game/core/flow/GameSceneManager.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/startup/IInitializableAfter.h"
@@ -24,16 +25,22 @@
 #include "game/core/ui/UISettings.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/switches/SrDebugHandler.h"
+#include "game/data/installers/DataInstaller.h"
 #include "game/events/leagues/CustomizeManager.h"
 #include "game/events/leagues/PlayerProfileManager.h"
+#include "game/modes/fleet/FleetSignals.h"
 #include "game/modes/fourx/FourXSignals.h"
 #include "game/online/ITimeProvider.h"
+#include "game/online/ads/PKAdsManager.h"
 #include "game/online/analytics/PKAnalytics.h"
+#include "game/online/performance/ScenePerformanceManager.h"
+#include "game/online/purchase/PurchaseResultSignal.h"
 #include "game/online/time/DeviceTimeProvider.h"
 #include "game/online/time/ManualTimeProvider.h"
 #include "game/online/time/SystemTimeDebugUtil.h"
 #include "game/online/time/TrustedTime.h"
 #include "game/online/time/TrustedTimeProvider.h"
+#include "game/online/update/NoForcedUpdateHandler.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBusInstaller.h"
@@ -63,16 +70,19 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<PellanKeltaInitWrapper, IRequireInit>().AsSingle().NonLazy();   // 3
     // 4  LiveOpsInitWrapper: interfaces and self, single, at once
     // 5  LiveOpsProductConverter: interfaces and self, single, at once
-    // 6  PKAdsManager: interfaces and self, single, at once
-    // 7  PKPurchaseManager: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<Pellan::PellanKeltaIntegration::PKAdsManager>().AsSingle().NonLazy(); // 6
+    // 7  PKPurchaseManager: interfaces and self, single, at once (until it comes, its result signal is declared here)
+    kit::DeclareSignal<Online::PurchaseResultSignal>(container);
     // 8  PurchaseResultHandler: interfaces and self, single, at once
-    // 9  DataManager: interfaces and self, from a sub-container filled by DataInstaller, single, at once
+    container.OnPostInstall([&container] { Data::DataInstaller::InstallInto(container); }); // 9
     // 10 ZeradovOfferController: interfaces and self, single, at once
     // 11 LocaManager: interfaces and self, single, at once
     container.BindInterfacesAndSelfTo<GameSceneManager, IRequireInit, IInitializableAfterConfig>()
         .AsSingle()
         .NonLazy(); // 12
-    // 13 GameFlowManager: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<GameFlowManager, IInitializableAfterAll>().AsSingle().NonLazy(); // 13
+    // The flow fires the fleet battle's request from this container.
+    kit::DeclareSignal<Fleet::FleetSignals::FleetBattleOpenRequestSignal>(container);
     // 14 UpgradeController: interfaces and self, single, at once
     container.BindInterfacesAndSelfTo<UIManager>().AsSingle().NonLazy(); // 15 (a source after DataManager, row 9)
     // 16 INotificationHandler: that interface only, from its static Instance, at once
@@ -89,7 +99,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Leagues::CustomizeManager, Leagues::ICustomizeManager>().AsSingle().NonLazy(); // 24
     // 25 the XpToRankIconMap asset queued for injection of its own members
     // 26 VehicleHandler: that class only, single, at once
-    // 27 ScenePerformanceManager: interfaces and self, single, on use (an initializable)
+    container.BindInterfacesAndSelfTo<GameFlow::ScenePerformanceManager>().AsSingle(); // 27
     // 28 MenuLootBoxController: interfaces and self, single, at once
     // 29 LootboxNotificationHandler: interfaces and self, single, at once
     InstallTimeProvider(container); // 30
@@ -113,6 +123,8 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 43 InputProviderHandler: interfaces and self, single, at once
     // 44 CurveProjectileBluePrintHandler: interfaces and self, single, on use
     // 45 BlueprintProjectileProvider: interfaces and self, single, on use
+    // Until the game server's version check exists: no update is ever forced.
+    container.BindInterfacesAndSelfTo<Online::NoForcedUpdateHandler, Online::IForcedUpdateHandler>().AsSingle();
 
     // Last, into the same container:
     // container.Install<ParticleSystemInstaller>();

@@ -1,12 +1,13 @@
 #include "game/core/flow/ProjectSignals.h"
 
 #include "game/core/flow/GameFlowSignals.h"
+#include "game/online/ads/PKAdsManager.h"
 #include "kit/signals/SignalDeclarations.h"
 
 namespace Game::Core {
 
 void ProjectSignals::DeclareSignals(kit::DiContainer& container) {
-    // 1 PKAdsManager::DeclareSignals(container);       (comes with the ads manager)
+    Pellan::PellanKeltaIntegration::PKAdsManager::DeclareSignals(container); // 1
     // 2 LiveOpsInitWrapper::DeclareSignals(container); (comes with the live-ops wrapper)
     // 3 PKPurchaseManager::DeclareSignals(container);  (comes with the purchase manager)
     GameFlowSignals::DeclareSignals(container);           // 4

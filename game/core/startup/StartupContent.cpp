@@ -16,6 +16,7 @@
 #include "game/core/containers/ProjectInstaller.h"
 #include "game/core/containers/SceneContext.h"
 #include "game/core/flow/FlowContent.h"
+#include "game/core/loading/LoadingController.h"
 #include "game/core/startup/PublisherSdkInstaller.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 
@@ -49,11 +50,13 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
 
 void StartupContent::RegisterLoaderScene(engine::Engine& engine) {
     engine.Scenes().RegisterScene(std::string(LoaderScene), [](engine::Scene) {
-        // Active from the start until the loading controller exists to
-        // switch it on once the loader has shown its first frames.
+        // Inactive until the loading controller switches it on, once the
+        // loader has shown its first frames.
         engine::GameObject* context = engine::GameObject::Create("SceneContext");
+        context->SetActive(false);
         context->AddComponent<SceneContext>();
         context->AddComponent<LoadingInstaller>();
+        engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>()->SetSceneContext(context);
     });
 }
 

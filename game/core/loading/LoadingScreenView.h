@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Image;
+}
+
+namespace Game::Core {
+
+class LoadingController;
+
+// Draws the loader's progress bar: each frame its fill is the controller's
+// progress (the image shows values above 1 as full).
+class LoadingScreenView final : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::Image> _loadingBar;
+    engine::Ref<LoadingController> _controller;
+
+protected:
+    void Update() override;
+};
+
+} // namespace Game::Core

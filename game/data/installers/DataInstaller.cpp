@@ -1,0 +1,72 @@
+#include "game/data/installers/DataInstaller.h"
+
+#include "game/core/services/TimedEventDataContainer.h"
+#include "game/core/startup/IInitializableAfter.h"
+#include "game/core/startup/IRequireInit.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/TransientData.h"
+#include "game/data/storage/DataBaseService.h"
+#include "game/online/cloud/CloudSaveManager.h"
+#include "kit/di/DiContainer.h"
+
+namespace Game::Data {
+
+template <class T> void DataInstaller::Bind(kit::DiContainer& container) {
+    container.Bind<DataContainer>().To<T>().AsSingle().NonLazy().template WhenInjectedInto<DataManager>();
+}
+
+void DataInstaller::InstallInto(kit::DiContainer& project) {
+    if (!project.HasBinding<Online::CloudSaveManager>()) {
+        return;
+    }
+    project
+        .BindInterfacesAndSelfTo<DataManager, Core::IRequireInit, Core::IInitializableAfter<Online::CloudSaveManager>,
+                                 IDataContainerList>()
+        .FromSubContainerResolve()
+        .ByInstaller<DataInstaller>()
+        .AsSingle()
+        .NonLazy();
+}
+
+// One line per container, in its fixed place; a container that does not
+// exist yet is a comment there: replace the comment with its Bind when it
+// arrives.
+void DataInstaller::InstallBindings(kit::DiContainer& container) {
+    container.Bind<DataManager>().AsSingle().NonLazy();
+    container.Bind<Pellan::Morsk::DB::DataBaseService>().AsSingle().NonLazy();
+    // 1  CurrencyData
+    // 2  ProgressData
+    // 3  PlayerAmmoInventoryData
+    // 4  VehicleData
+    // 5  GunProgressData
+    // 6  PurchaseData
+    // 7  UpgradeData
+    // 8  MetaTutorialData
+    // 9  MetaData
+    // 10 PortData
+    // 11 LeaguesPlayerDataContainer
+    // 12 SettingsData
+    // 13 PlayerProfileData
+    Bind<TransientData>(container); // 14
+    // 15 MigratorData
+    // 16 LocalData
+    // 17 SharpShooterDataContainer
+    // 18 RfgDataContainer
+    // 19 PassiveIncomeDataContainer
+    // 20 InfiniteOffersDataContainer
+    // 21 RaidEventData
+    // 22 BundleOfferData
+    Bind<Core::TimedEventDataContainer>(container); // 23
+    // 24 FuelDataContainer
+    // 25 FourXModeDataContainer
+    // 26 VehicleHpData
+    // 27 AmmoTutorialData
+    // 28 RewardCalendarDataContainer
+    // 29 DifficultyDataContainer
+    // 30 FleetDataContainer
+    // 31 ShardsData
+    // 32 VehicleProgressData
+    // 33 TrophyProgressDataContainer
+}
+
+} // namespace Game::Data

@@ -1,0 +1,364 @@
+#include "game/data/player/DataManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "game/core/flow/ApplicationState.h"
+#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/ui/UIManager.h"
+#include "game/data/player/MetaDataSummary.h"
+#include "game/data/player/RemoteDataConflictException.h"
+#include "game/data/storage/DataBaseService.h"
+#include "game/online/cloud/CloudSaveManager.h"
+#include "game/online/cloud/ICloudDataHandler.h"
+#include "game/online/login/DataConflictScreenProperties.h"
+#include "game/online/login/ICloudLoginHandler.h"
+#include "game/online/login/IDataConflictScreen.h"
+#include "game/online/purchase/PurchaseResultSignal.h"
+#include "kit/core/Log.h"
+#include "kit/di/DiContainer.h"
+#include "kit/reactive/ObservableTasks.h"
+#include "kit/signals/SignalBus.h"
+#include "kit/tasks/Waits.h"
+
+namespace Game::Data {
+
+namespace {
+
+DataManager* s_instance = nullptr;
+
+// The server object of the public profile, which the conflict screen compares.
+constexpr const char* MetaDataKey = "MetaData";
+
+std::optional<MetaDataSummary> ParseSummary(const std::string& text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) {
+        return std::nullopt;
+    }
+    MetaDataSummary summary;
+    try {
+        summary.Rank = json.value("rank", 0);
+        summary.Level = json.value("level", 0);
+        summary.GoldHammers = json.value("gold_hammers", int64_t{0});
+        summary.UpgradePoints = json.value("upgrade_points", int64_t{0});
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+    return summary;
+}
+
+} // namespace
+
+DataManager* DataManager::Instance() {
+    return s_instance;
+}
+
+DataManager::DataManager() = default;
+
+DataManager::~DataManager() {
+    Dispose();
+}
+
+void DataManager::Inject(kit::DiContainer& container) {
+    Services services;
+    services.cloudSave = container.TryResolve<Online::CloudSaveManager>();
+    services.database = container.TryResolve<Pellan::Morsk::DB::DataBaseService>();
+    services.signalBus = container.TryResolve<kit::SignalBus>();
+    // The UI manager starts after the player data, so it is looked up only
+    // when a conflict needs its screen.
+    kit::DiContainer* owner = &container;
+    Hooks hooks;
+    hooks.openConflictScreen = [owner](std::shared_ptr<Online::DataConflictScreenProperties> properties) {
+        if (auto* ui = owner->TryResolve<Core::UIManager>()) {
+            ui->Open<Online::IDataConflictScreen>(std::move(properties));
+        } else {
+            kit::Log::Error("DataManager: no UIManager to show the data conflict screen");
+        }
+    };
+    hooks.closeConflictScreen = [owner] {
+        if (auto* ui = owner->TryResolve<Core::UIManager>()) {
+            ui->Close<Online::IDataConflictScreen>();
+        }
+    };
+    Use(container.ResolveAll<DataContainer>(kit::Lookup::Local), services, std::move(hooks));
+}
+
+void DataManager::Use(std::vector<DataContainer*> containers, Services services, Hooks hooks) {
+    _containers = std::move(containers);
+    _services = services;
+    for (DataContainer* container : _containers) {
+        container->UseServices(this, services.signalBus);
+    }
+    if (!hooks.openConflictScreen) {
+        Core::UIManager* ui = services.ui;
+        hooks.openConflictScreen = [ui](std::shared_ptr<Online::DataConflictScreenProperties> properties) {
+            if (ui) {
+                ui->Open<Online::IDataConflictScreen>(std::move(properties));
+            } else {
+                kit::Log::Error("DataManager: no UIManager to show the data conflict screen");
+            }
+        };
+    }
+    if (!hooks.closeConflictScreen) {
+        Core::UIManager* ui = services.ui;
+        hooks.closeConflictScreen = [ui] {
+            if (ui) {
+                ui->Close<Online::IDataConflictScreen>();
+            }
+        };
+    }
+    if (!hooks.reloadGame) {
+        hooks.reloadGame = [] { Core::ApplicationState::ReloadGame(); };
+    }
+    _hooks = std::move(hooks);
+}
+
+void DataManager::UseMigrations(MigrationSteps steps) {
+    _migrations = std::move(steps);
+}
+
+int DataManager::CurrentLevel() const {
+    // The level lives in the progress container; until the game has one, the
+    // player has no level.
+    return 0;
+}
+
+void DataManager::ClearAllData() {
+    if (_services.database) {
+        _services.database->ClearAllData();
+    }
+    if (Online::ICloudDataHandler* handler = _services.cloudSave ? _services.cloudSave->DataHandler() : nullptr) {
+        handler->DeleteLocalData();
+    }
+}
+
+void DataManager::OnInitFinishedFor(Online::CloudSaveManager& cloudSave) {
+    if (!_services.cloudSave) {
+        _services.cloudSave = &cloudSave;
+    }
+    _work.Run(InitializeAsync(), "DataManager.InitializeAsync");
+}
+
+kit::Task<> DataManager::InitializeAsync() {
+    if (_services.database) {
+        _services.database->Init([this] { RunPrefsMigration(); });
+    }
+    auto load = LoadAllAsync();
+    co_await load;
+    CheckAndRunSqlDataMigration();
+    bool migrated = false;
+    if (_migrations.runMigrations && _services.database) {
+        migrated = _migrations.runMigrations(*this, *_services.database);
+    }
+    if (migrated) {
+        auto save = SaveInTurnAsync(SaveRequest{ConflictResolutionType::Local, false, false});
+        co_await save;
+    }
+    SetSubscriptions();
+    s_instance = this;
+    for (DataContainer* container : _containers) {
+        container->OnLoaded();
+    }
+    auto frame = kit::NextFrame();
+    co_await frame;
+    _initialized.SetValue(true);
+}
+
+kit::Task<> DataManager::LoadAllAsync() {
+    Online::ICloudDataHandler* handler = _services.cloudSave ? _services.cloudSave->DataHandler() : nullptr;
+    if (!handler) {
+        throw std::logic_error("DataManager has no cloud data handler to load from");
+    }
+    const ConflictResolutionType resolution =
+        IsLoggedIn() ? ConflictResolutionType::Remote : ConflictResolutionType::Local;
+    auto populate = handler->PopulateAsync(_containers, resolution, true);
+    co_await populate;
+}
+
+void DataManager::RunPrefsMigration() {
+    if (_migrations.prefsMigration && _services.database) {
+        _migrations.prefsMigration(*_services.database);
+    }
+}
+
+void DataManager::CheckAndRunSqlDataMigration() {
+    if (_migrations.sqlDataMigration && _services.database) {
+        _migrations.sqlDataMigration(*_services.database);
+    }
+}
+
+void DataManager::SetSubscriptions() {
+    _disposables.Add(Core::ApplicationState::PostHasFocus().Subscribe([this](bool hasFocus) {
+        if (!hasFocus) {
+            Save(true);
+        }
+    }));
+    if (kit::SignalBus* bus = _services.signalBus) {
+        _disposables.Add(bus->Subscribe<Core::SceneChangedSignal>([this] { Save(false); }));
+        _disposables.Add(bus->Subscribe<Online::PurchaseResultSignal>(
+            [this] { _work.Run(SaveNextFrame(false), "DataManager.SaveNextFrame"); }));
+    }
+}
+
+bool DataManager::IsLoggedIn() const {
+    Online::ICloudLoginHandler* login = _services.cloudSave ? _services.cloudSave->LoginHandler() : nullptr;
+    return login && login->IsLoggedIn();
+}
+
+ConflictResolutionType DataManager::SaveResolution() const {
+    // A logged-in player's save must never overwrite a newer server copy unseen.
+    return IsLoggedIn() ? ConflictResolutionType::Exception : ConflictResolutionType::Local;
+}
+
+void DataManager::Save(bool localOnly) {
+    if (_disposed) {
+        return;
+    }
+    SaveRequest request{SaveResolution(), false, localOnly};
+    if (_saving) {
+        // One save after the one on its way covers every ask made meanwhile;
+        // it goes to the server when any of them did.
+        if (_pendingSave) {
+            request.localOnly = request.localOnly && _pendingSave->localOnly;
+        }
+        _pendingSave = request;
+        return;
+    }
+    _work.Run(SaveInTurnAsync(request), "DataManager.Save");
+}
+
+kit::Task<> DataManager::SaveNextFrame(bool localOnly) {
+    auto frame = kit::NextFrame();
+    co_await frame;
+    Save(localOnly);
+}
+
+void DataManager::StartPendingSave() {
+    if (_disposed || _saving || !_pendingSave) {
+        return;
+    }
+    const SaveRequest request = *_pendingSave;
+    _pendingSave.reset();
+    _work.Run(SaveInTurnAsync(request), "DataManager.Save");
+}
+
+kit::Task<> DataManager::SaveInTurnAsync(SaveRequest request) {
+    if (_saving) {
+        auto idle = [this] { return !_saving; };
+        auto wait = kit::WaitUntil(idle);
+        co_await wait;
+    }
+    _saving = true;
+    struct Turn {
+        DataManager* manager;
+        ~Turn() {
+            manager->_saving = false;
+            manager->StartPendingSave();
+        }
+    } turn{this};
+    auto save = SaveAllAsync(request.resolution, request.forceSync, request.localOnly);
+    co_await save;
+}
+
+kit::Task<> DataManager::SaveAllAsync(ConflictResolutionType resolution, bool forceSync, bool localOnly) {
+    for (DataContainer* container : _containers) {
+        container->OnBeforeSave();
+    }
+    Online::ICloudDataHandler* handler = _services.cloudSave ? _services.cloudSave->DataHandler() : nullptr;
+    if (!handler) {
+        kit::Log::Error("DataManager: no cloud data handler, the player's data was not saved");
+        co_return;
+    }
+    // A change made while the write is on its way may have missed it.
+    std::vector<uint64_t> changesBefore;
+    changesBefore.reserve(_containers.size());
+    for (DataContainer* container : _containers) {
+        changesBefore.push_back(container->ChangeCount());
+    }
+    bool written = false;
+    bool conflict = false;
+    try {
+        auto save = handler->SaveAsync(_containers, resolution, forceSync, localOnly);
+        written = co_await save;
+    } catch (const RemoteDataConflictException&) {
+        conflict = true;
+    }
+    if (conflict) {
+        // Every container keeps its dirty flag: nothing was taken as written.
+        if (!_resolvingConflict) {
+            _work.Run(ResolveRemoteDataConflict(), "DataManager.ResolveRemoteDataConflict");
+        }
+        co_return;
+    }
+    for (DataContainer* container : _containers) {
+        container->OnAfterSave(written);
+    }
+    for (size_t i = 0; i < _containers.size(); ++i) {
+        if (_containers[i]->ChangeCount() != changesBefore[i]) {
+            _containers[i]->SetIsDirty(true);
+        }
+    }
+}
+
+kit::Task<> DataManager::ResolveRemoteDataConflict() {
+    _resolvingConflict = true;
+    struct Resolving {
+        DataManager* manager;
+        ~Resolving() { manager->_resolvingConflict = false; }
+    } resolving{this};
+
+    // The device's profile as the conflict screen compares it; the public
+    // profile container refreshes these numbers once the game has one.
+    MetaDataSummary current;
+    current.Level = CurrentLevel();
+
+    Online::ICloudDataHandler* handler = _services.cloudSave ? _services.cloudSave->DataHandler() : nullptr;
+    std::optional<MetaDataSummary> remote;
+    if (handler) {
+        auto read = handler->ReadFromCloudText(MetaDataKey, nullptr);
+        const std::optional<std::string> text = co_await read;
+        if (text) {
+            remote = ParseSummary(*text);
+        }
+    }
+    if (!remote) {
+        kit::Log::Error("Could not load remote meta, skip conflict resolution");
+        co_return;
+    }
+
+    auto properties = std::make_shared<Online::DataConflictScreenProperties>(*remote, current, false);
+    // Listening before the screen opens, so an answer given at once counts.
+    auto choice = kit::WaitForNext(properties->OnSelected);
+    _hooks.openConflictScreen(properties);
+    const ConflictResolutionType answer = co_await choice;
+    if (answer == ConflictResolutionType::Remote) {
+        // The reload takes the screen with it; the next start loads with
+        // Remote, which keeps the server's copy.
+        _hooks.reloadGame();
+        co_return;
+    }
+    auto save = SaveInTurnAsync(SaveRequest{ConflictResolutionType::Local, true, false});
+    co_await save;
+    _hooks.closeConflictScreen();
+}
+
+void DataManager::Dispose() {
+    if (_disposed) {
+        return;
+    }
+    _disposed = true;
+    _disposables.Dispose();
+    _work.KillAll();
+    if (_services.database) {
+        _services.database->Dispose();
+    }
+    if (s_instance == this) {
+        s_instance = nullptr;
+    }
+    _initialized.Dispose();
+}
+
+} // namespace Game::Data

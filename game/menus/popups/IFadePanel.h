@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/core/ui/IScreen.h"
+
+namespace Game::Menus {
+
+// The full-screen fade that covers scene changes. Opened and closed through
+// the UI manager with FadePopupProperties.
+class IFadePanel : public virtual Lumarth::UIFramework::IScreen {
+protected:
+    IFadePanel() = default;
+};
+
+} // namespace Game::Menus

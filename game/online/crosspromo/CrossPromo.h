@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Pellan::Utils::PellanKeltaIntegration {
+
+// The publisher's promotion of its other games. So far only the count of
+// games started that its show rules will read; the state lives for the run.
+class CrossPromo {
+public:
+    static void CountGamesStarted();
+    static int GamesPlayedSinceLastCrossPromo();
+    // For a new run in tests and tools.
+    static void Reset();
+};
+
+} // namespace Pellan::Utils::PellanKeltaIntegration

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/online/update/IForcedUpdateHandler.h"
+
+namespace Game::Online {
+
+// Stands in for the game server's version check until it exists: no update
+// is ever required, so the check completes at once.
+class NoForcedUpdateHandler final : public IForcedUpdateHandler {
+public:
+    kit::Task<> CheckVersion() override;
+};
+
+} // namespace Game::Online

@@ -163,23 +163,38 @@ void GameSession::WaitForServerAnswers() {
 void GameSession::ReportSavedState() {
     namespace fs = std::filesystem;
     std::vector<std::string> found;
+    std::vector<std::string> deviceCopy;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(_dataFolder, ec)) {
-        found.push_back(entry.path().filename().string());
+        const std::string name = entry.path().filename().string();
+        found.push_back(name);
+        // The cloud store's copy on the device: "cloud_<device id>/<key>.data".
+        if (entry.is_directory() && name.rfind("cloud_", 0) == 0) {
+            for (const auto& file : fs::directory_iterator(entry.path(), ec)) {
+                if (file.path().extension() == ".data") {
+                    deviceCopy.push_back(file.path().stem().string());
+                }
+            }
+        }
     }
-    std::sort(found.begin(), found.end());
     if (found.empty()) {
         kit::Log::Info("Cold start: the data folder " + _dataFolder + " is empty");
         return;
     }
-    std::string list;
-    for (const auto& name : found) {
-        list += (list.empty() ? "" : ", ") + name;
-    }
+    auto join = [](std::vector<std::string> names) {
+        std::sort(names.begin(), names.end());
+        std::string list;
+        for (const auto& name : names) {
+            list += (list.empty() ? "" : ", ") + name;
+        }
+        return list;
+    };
     // The device id is what the game server knows this install by.
     const bool deviceKnown = engine::PlayerPrefs::HasKey(Game::Online::ServerSession::DeviceIdKey);
-    kit::Log::Info("Warm start: the data folder " + _dataFolder + " holds " + list +
+    kit::Log::Info("Warm start: the data folder " + _dataFolder + " holds " + join(found) +
                    (deviceKnown ? "; the device id for the game server is kept" : "; no device id yet"));
+    kit::Log::Info(deviceCopy.empty() ? std::string("Warm start: no device copy of the player data")
+                                      : "Warm start: device copy of the player data found: " + join(deviceCopy));
 }
 
 void GameSession::FlushServerLog() {

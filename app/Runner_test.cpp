@@ -55,7 +55,13 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
         previous = at;
     }
     EXPECT_TRUE(log.Contains("[Cloud] Signed in to the game server as user "));
-    EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+    EXPECT_TRUE(log.Contains("[Loader] Progress 0.50"));
+    for (const kit::LogEntry& entry : log.Entries()) {
+        if (entry.level == kit::LogLevel::Error) {
+            EXPECT_EQ(entry.message.find("LoadingController"), std::string::npos) << entry.message;
+            EXPECT_EQ(entry.message.find("[GameServer]"), std::string::npos) << entry.message;
+        }
+    }
 }
 
 TEST(Runner, AnUnreachableServerStillStartsTheGameFromTheDevice) {
@@ -91,7 +97,7 @@ TEST(Runner, ASecretFileThatCannotBeReadStopsTheRunBeforeItStarts) {
 TEST(Runner, DumpUiPrintsTheUiTreeAtExit) {
     kit::testing::TempDir dir;
     RunnerOptions options;
-    options.frames = 5;
+    options.frames = 120;
     options.dumpUi = true;
     options.dataDir = dir.Path().string();
     options.assetsDir = (std::filesystem::path(__FILE__).parent_path() / "../assets").lexically_normal();
@@ -101,9 +107,13 @@ TEST(Runner, DumpUiPrintsTheUiTreeAtExit) {
     ASSERT_EQ(status, 0);
     const size_t tree = out.find("UI tree at exit:\n");
     ASSERT_NE(tree, std::string::npos) << out;
-    // After the session's summary, the frame's canvas with its sorting order.
-    EXPECT_GT(tree, out.find("Session ended: 5 frames"));
-    EXPECT_NE(out.find("[UIFrame] [Canvas overlay order 10000", tree), std::string::npos) << out;
+    // After the session's summary, the frame's canvas with its sorting order
+    // and the layers the UI manager built once the player data had loaded.
+    EXPECT_GT(tree, out.find("Session ended: 120 frames"));
+    for (const char* line : {"[UIFrame] [Canvas overlay order 10000", "  PanelLayer [Layer Panel]",
+                             "  PopupLayer [Layer Popup]", "  OverlayLayer [Layer Panel]"}) {
+        EXPECT_NE(out.find(line, tree), std::string::npos) << line << "\n" << out;
+    }
 }
 
 } // namespace

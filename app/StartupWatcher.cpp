@@ -1,5 +1,6 @@
 #include "app/StartupWatcher.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -8,6 +9,8 @@
 #include "game/core/containers/ProjectContext.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/core/flow/SceneType.h"
+#include "game/core/loading/LoadingController.h"
+#include "game/core/startup/StartupContent.h"
 #include "game/core/startup/StartupTrace.h"
 #include "game/online/cloud/CloudSaveManager.h"
 #include "kit/core/Log.h"
@@ -70,7 +73,26 @@ void StartupWatcher::WatchProjectContainer() {
     });
 }
 
-void StartupWatcher::WatchLoaderProgress() {}
+void StartupWatcher::WatchLoaderProgress() {
+    if (!_loader.Get()) {
+        // Looked for only while the loader scene is there; a reload brings a
+        // new controller, whose bar starts again from 0.
+        const engine::Scene scene = _engine.Scenes().GetSceneByName(std::string(Game::Core::StartupContent::LoaderScene));
+        if (!scene.IsValid() || !scene.isLoaded()) {
+            return;
+        }
+        _loader = scene.FindComponent<Game::Core::LoadingController>();
+        _lastProgress = -1.0f;
+    }
+    Game::Core::LoadingController* loader = _loader.Get();
+    if (!loader || loader->LoadingProgress() == _lastProgress) {
+        return;
+    }
+    _lastProgress = loader->LoadingProgress();
+    char text[48];
+    std::snprintf(text, sizeof text, "[Loader] Progress %.2f", static_cast<double>(_lastProgress));
+    kit::Log::Info(text);
+}
 
 void StartupWatcher::WatchCloudSave() {
     if (_cloudReported || !_project) {

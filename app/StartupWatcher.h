@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/scene/Ref.h"
 #include "kit/core/Disposable.h"
 #include "kit/core/MainLoop.h"
 
@@ -12,6 +13,10 @@ class Engine;
 
 namespace kit {
 class DiContainer;
+}
+
+namespace Game::Core {
+class LoadingController;
 }
 
 namespace app {
@@ -44,6 +49,7 @@ private:
     kit::DiContainer* _project = nullptr;
     kit::Disposable _sceneChanged;
     bool _cloudReported = false;
+    engine::Ref<Game::Core::LoadingController> _loader;
     float _lastProgress = -1.0f;
     int64_t _titleFrame = -1;
 };

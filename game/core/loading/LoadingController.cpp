@@ -7,6 +7,7 @@
 #include "engine/device/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/containers/SceneContext.h"
 #include "game/core/flow/GameFlowManager.h"
 #include "game/core/flow/GameSceneManager.h"
 #include "game/core/services/NightvisionFeature.h"
@@ -99,6 +100,11 @@ kit::Task<> LoadingController::InitialLoad() {
     co_await kit::Delay(ContextDelay);
     if (engine::GameObject* context = _sceneContext.Get()) {
         context->SetActive(true);
+        // The context would install at its Start, next frame; the rest of
+        // this step needs what its container injects now.
+        if (auto* sceneContext = context->GetComponent<SceneContext>()) {
+            sceneContext->Run();
+        }
     }
     if (!_gameSceneManager) {
         kit::Log::Error("LoadingController: the loader scene's context did not inject it; loading stops");

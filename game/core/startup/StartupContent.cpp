@@ -18,6 +18,10 @@
 #include "game/core/flow/FlowContent.h"
 #include "game/core/loading/LoadingController.h"
 #include "game/core/startup/PublisherSdkInstaller.h"
+#include "game/core/ui/GameUISettings.h"
+#include "game/core/ui/LayerInfo.h"
+#include "game/core/ui/UISettings.h"
+#include "game/menus/popups/FadePanel.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 
 namespace Game::Core {
@@ -32,11 +36,13 @@ void StartupContent::Register(engine::Engine& engine, StartupServices services) 
 
 void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServices services) {
     auto configureCloudSave = std::move(services.configureCloudSave);
-    engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave](engine::GameObject& root) {
+    std::shared_ptr<Lumarth::UIFramework::UISettings> ui = BuildUISettings(engine);
+    engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave,
+                                                                          ui](engine::GameObject& root) {
         root.AddComponent<ProjectContext>();
         // The installers run in this order: the cloud save listens for the
         // configuration, which the project installer binds.
-        root.AddComponent<ProjectInstaller>();
+        root.AddComponent<ProjectInstaller>()->UISettings = ui;
         root.AddComponent<PublisherSdkInstaller>();
         root.AddComponent<PellanInstaller>()->SetInitialSetupHolder(std::make_shared<InitialSetupHolder>());
         auto* cloudSave = root.AddComponent<Online::CloudSaveInstaller>();
@@ -46,6 +52,16 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
         // The game flow fires the mission signals from the project container.
         root.AddComponent<MissionSystemInstaller>();
     });
+}
+
+std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISettings(engine::Engine& engine) {
+    std::shared_ptr<Lumarth::UIFramework::UISettings> settings = GameUISettings::Create();
+    for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
+        if (layer.Name == GameUISettings::OverlayLayer) {
+            layer.Screens.push_back(Menus::FadePanel::RegisterTemplate(engine));
+        }
+    }
+    return settings;
 }
 
 void StartupContent::RegisterLoaderScene(engine::Engine& engine) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace engine {
@@ -9,6 +10,10 @@ class Engine;
 
 namespace Game::Online {
 class CloudSaveInstaller;
+}
+
+namespace Lumarth::UIFramework {
+class UISettings;
 }
 
 namespace Game::Core {
@@ -32,6 +37,9 @@ public:
     static void Register(engine::Engine& engine, StartupServices services = {});
     static void RegisterProjectContext(engine::Engine& engine, StartupServices services = {});
     static void RegisterLoaderScene(engine::Engine& engine);
+    // The game's layers with the screens registered on them, their templates
+    // registered with the engine.
+    static std::shared_ptr<Lumarth::UIFramework::UISettings> BuildUISettings(engine::Engine& engine);
 };
 
 } // namespace Game::Core

@@ -8,10 +8,13 @@
 #include "game/data/storage/DataBaseService.h"
 #include "game/online/cloud/CloudSaveManager.h"
 #include "kit/di/DiContainer.h"
+#include "kit/reflect/TypeOf.h"
 
 namespace Game::Data {
 
 template <class T> void DataInstaller::Bind(kit::DiContainer& container) {
+    // The cloud store finds a container's key through the type registry.
+    kit::RegisterTypes<T>();
     container.Bind<DataContainer>().To<T>().AsSingle().NonLazy().template WhenInjectedInto<DataManager>();
 }
 

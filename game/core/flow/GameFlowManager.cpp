@@ -132,9 +132,11 @@ kit::Task<> GameFlowManager::InitializeAsync(bool openMissionDirectly) {
         openMissionDirectly = false;
         co_await kit::DelayFrame(3);
     } else {
-        const SceneType title = TitleScene();
+        // The loader activates the title scene and nothing else: waiting for
+        // the first scene after the loader asks the fleet's unlock only once
+        // the player's progress is there to answer it.
         GameSceneManager* scenes = _sceneManager;
-        auto titleActive = [scenes, title] { return scenes->ActiveScene().Value() == title; };
+        auto titleActive = [scenes] { return scenes->ActiveScene().Value() != SceneType::Loader; };
         co_await kit::WaitUntil(titleActive);
     }
     co_await kit::WaitForEndOfFrame();
@@ -378,8 +380,27 @@ kit::Task<> GameFlowManager::TryShowInter(InterPlacement placement) {
     co_await kit::WaitUntil(isAnswered);
 }
 
+bool GameFlowManager::IsFadePanelOpen() {
+    try {
+        return _uiManager->IsOpen<Menus::IFadePanel>();
+    } catch (const std::invalid_argument& error) {
+        // A build without the panel still changes scenes, only without the
+        // fade; say so once.
+        if (!_missingFadePanelLogged) {
+            _missingFadePanelLogged = true;
+            kit::Log::Error(std::string("GameFlowManager: ") + error.what());
+        }
+        return false;
+    }
+}
+
+bool GameFlowManager::HasFadePanel() {
+    IsFadePanelOpen();
+    return !_missingFadePanelLogged;
+}
+
 kit::Task<> GameFlowManager::FadeIn(float duration) {
-    if (_uiManager->IsOpen<Menus::IFadePanel>()) {
+    if (!HasFadePanel() || IsFadePanelOpen()) {
         co_return;
     }
     auto properties = std::make_shared<Menus::FadePopupProperties>();
@@ -392,7 +413,7 @@ kit::Task<> GameFlowManager::FadeIn(float duration) {
 
 kit::Task<> GameFlowManager::FadeOut() {
     Menus::IFadePanel* panel = nullptr;
-    if (!_uiManager->IsOpen<Menus::IFadePanel>() || !_uiManager->TryGetScreen(panel) ||
+    if (!IsFadePanelOpen() || !_uiManager->TryGetScreen(panel) ||
         panel->GetState() == ScreenState::Closing) {
         co_return;
     }

@@ -104,6 +104,9 @@ private:
     kit::Task<> CloseFourXModeAsync();
     kit::Task<> WaitForMissionSceneInit();
     kit::Task<> TryShowInter(InterPlacement placement);
+    // False, logged once, when the build has no fade panel registered.
+    bool HasFadePanel();
+    bool IsFadePanelOpen();
     void UpdateLatestScope(SceneType scene);
     void Run(kit::Task<>&& flow, const char* name);
     void BlockInput();
@@ -120,6 +123,7 @@ private:
 
     kit::ReactiveProperty<MissionProgressType> _currentProgression{MissionProgressType::Regular};
     InitializablesManager* _missionInitManager = nullptr;
+    bool _missingFadePanelLogged = false;
     kit::CompositeDisposable _disposables;
     std::unique_ptr<kit::TaskGroup> _flows;
 };

@@ -40,6 +40,7 @@
 #include "game/online/ads/PKAdsManager.h"
 #include "game/online/crosspromo/CrossPromo.h"
 #include "game/online/performance/ScenePerformanceManager.h"
+#include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
@@ -88,11 +89,13 @@ struct RigOptions {
 // scene a container whose start-up has nothing to wait for.
 //
 // Journal: what happened, in order: the flow's signals, the fade panel's
-// screen events, the scene manager's active scene, and once per frame
-// whether input is blocked, when that changed.
+// screen events, the scene manager's active scene, and at the end of every
+// frame whether the flow holds input blocked, when that changed (so it comes
+// after what happened during that frame).
 struct FlowRig {
     static constexpr int MissionLoadFrames = 5;
 
+    kit::LogCapture log;
     Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed bed;
     Lumarth::UIFramework::UISettings settings;
     Data::TransientData transient;
@@ -214,7 +217,7 @@ struct FlowRig {
         listeners.Add(scenes->ActiveScene().Skip(1).Subscribe(
             [this](SceneType type) { Note("active " + std::string(SceneTypeName(type))); }));
         poll = bed.Engine().AddHook(kit::Phase::EndOfFrame, 0, [this] {
-            const bool now = frame->BlockerCount() > 0;
+            const bool now = frame->HasUIInteractionUnblockRequest(flow);
             if (!blocked || *blocked != now) {
                 if (blocked) {
                     Note(now ? "input blocked" : "input free");
@@ -235,11 +238,12 @@ struct FlowRig {
             bed.Tick(Dt);
         }
     }
-    // Steps until nothing has been noted for a second and a half.
+    // Steps until nothing has been noted for 2.5 s (longer than any wait of
+    // the flow).
     void Settle(int limit = 2000) {
         for (int i = 0; i < limit; ++i) {
             Step();
-            if (!journal.empty() && Frame() - journal.back().first > 90 && answerLoadAt < 0) {
+            if (!journal.empty() && Frame() - journal.back().first > 150 && answerLoadAt < 0) {
                 return;
             }
         }
@@ -259,6 +263,16 @@ struct FlowRig {
             }
         }
         return -1;
+    }
+    // The warnings and errors of the run, for failure messages.
+    std::string Problems() const {
+        std::string text;
+        for (const kit::LogEntry& entry : log.Entries()) {
+            if (entry.level != kit::LogLevel::Info) {
+                text += entry.message + "\n";
+            }
+        }
+        return text;
     }
     bool FadeOpen() { return ui->IsOpen<Menus::IFadePanel>(); }
 
@@ -311,7 +325,8 @@ TEST(GameFlowBattle, ABattleStartRunsItsStepsInOrderAndWaitsForTheMissionsAnswer
                                      "mission load 0",
                                      "mission loaded",
                                      "faded out",
-                                 }));
+                                 }))
+            << rig.Problems();
         EXPECT_EQ(rig.FrameOf("fade in") - pressed, c.waitFrames);
         EXPECT_EQ(rig.FrameOf("mission load 0") - rig.FrameOf("changed Mission from " + title), 1);
         EXPECT_LT(rig.FrameOf("mission loaded"), rig.FrameOf("faded out"));
@@ -340,7 +355,7 @@ TEST(GameFlowBattle, AFleetBattleOpensTheFleetSceneAndAnUnknownTypeOnlyWarns) {
     FlowRig rig;
     rig.StartFromScene();
     rig.PlayMission(MissionGameplayType::FleetBattle);
-    EXPECT_EQ(rig.Journal(), (Events{"gameplay will start", "input blocked", "fade in", "active Fleet",
+    EXPECT_EQ(rig.Journal(), (Events{"gameplay will start", "fade in", "input blocked", "active Fleet",
                                      "changed Fleet from Menu", "input free", "fleet battle", "faded out"}));
     EXPECT_EQ(rig.FrameOf("fade in"), rig.FrameOf("gameplay will start")) << "no wait before a fleet battle";
 
@@ -405,40 +420,40 @@ struct ReturnCase {
 TEST(GameFlowReturn, TheMissionsEndShowsTheSceneItsFlagsAndProgressionAskFor) {
     const ReturnCase cases[] = {
         {"no flags: the title scene", false, true, false, false, true, false,
-         {"input blocked", "fade in", "mission unload", "active Menu", "title screen", "changed Menu from Mission",
-          "faded out", "input free"},
+         {"fade in", "input blocked", "mission unload", "active Menu", "title screen", "changed Menu from Mission",
+          "input free", "faded out"},
          false, MissionProgressType::Regular},
         {"no result counts as a loss, still the title scene", false, std::nullopt, false, false, true, true,
-         {"input blocked", "fade in", "mission unload", "active Fleet", "title screen", "changed Fleet from Mission",
-          "faded out", "input free"},
+         {"fade in", "input blocked", "mission unload", "active Fleet", "title screen", "changed Fleet from Mission",
+          "input free", "faded out"},
          false, MissionProgressType::Regular},
         {"armory with the fleet title: the menu", false, true, true, false, true, true,
-         {"input blocked", "fade in", "mission unload", "active Menu", "title screen", "changed Menu from Mission",
-          "faded out", "input free"},
+         {"fade in", "input blocked", "mission unload", "active Menu", "title screen", "changed Menu from Mission",
+          "input free", "faded out"},
          false, MissionProgressType::Regular},
         {"meta: the port scene, the flag consumed", false, true, false, true, true, false,
-         {"input blocked", "fade in", "mission unload", "active Meta", "changed Meta from Mission", "faded out",
-          "input free"},
+         {"fade in", "input blocked", "mission unload", "active Meta", "changed Meta from Mission", "input free",
+          "faded out"},
          false, MissionProgressType::Regular},
         {"meta wins over the armory and is consumed", false, false, true, true, true, false,
-         {"input blocked", "fade in", "mission unload", "active Meta", "changed Meta from Mission", "faded out",
-          "input free"},
+         {"fade in", "input blocked", "mission unload", "active Meta", "changed Meta from Mission", "input free",
+          "faded out"},
          false, MissionProgressType::Regular},
         {"meta without ports: the title scene, the flag kept", false, true, false, true, false, false,
-         {"input blocked", "fade in", "mission unload", "active Menu", "title screen", "changed Menu from Mission",
-          "faded out", "input free"},
+         {"fade in", "input blocked", "mission unload", "active Menu", "title screen", "changed Menu from Mission",
+          "input free", "faded out"},
          true, MissionProgressType::Regular},
         {"4X won: back to the map", true, true, true, false, true, false,
-         {"input blocked", "fade in", "mission unload", "active FourXMode", "changed FourXMode from Mission",
-          "faded out", "input free"},
+         {"fade in", "input blocked", "mission unload", "active FourXMode", "changed FourXMode from Mission",
+          "input free", "faded out"},
          false, MissionProgressType::FourXMap},
         {"4X lost: back to the map", true, false, false, false, true, false,
-         {"input blocked", "fade in", "mission unload", "active FourXMode", "changed FourXMode from Mission",
-          "faded out", "input free"},
+         {"fade in", "input blocked", "mission unload", "active FourXMode", "changed FourXMode from Mission",
+          "input free", "faded out"},
          false, MissionProgressType::FourXMap},
         {"4X lost with the armory flag: the map closes, the title scene", true, false, true, false, true, false,
-         {"input blocked", "fade in", "mission unload", "progression 0", "active Menu", "title screen",
-          "changed Menu from Mission", "faded out", "input free"},
+         {"fade in", "input blocked", "mission unload", "progression 0", "active Menu", "title screen",
+          "changed Menu from Mission", "input free", "faded out"},
          false, MissionProgressType::Regular},
     };
     for (const ReturnCase& c : cases) {

@@ -1,13 +1,13 @@
 #include "game/core/loading/LoadingController.h"
 
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "backends/publisher/IPublisherSdk.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/containers/SceneContext.h"
 #include "game/core/flow/GameFlowManager.h"
 #include "game/core/flow/GameSceneManager.h"
 #include "game/core/services/NightvisionFeature.h"
@@ -100,16 +100,11 @@ kit::Task<> LoadingController::InitialLoad() {
     co_await kit::Delay(ContextDelay);
     if (engine::GameObject* context = _sceneContext.Get()) {
         context->SetActive(true);
-        // The context would install at its Start, next frame; the rest of
-        // this step needs what its container injects now.
-        if (auto* sceneContext = context->GetComponent<SceneContext>()) {
-            sceneContext->Run();
-        }
     }
-    if (!_gameSceneManager) {
-        kit::Log::Error("LoadingController: the loader scene's context did not inject it; loading stops");
-        co_return;
-    }
+    // The context builds the containers when it starts, on the next frame,
+    // and injects this controller then.
+    auto injected = [this] { return _gameSceneManager != nullptr; };
+    co_await kit::WaitUntil(injected);
     _performanceManager->SceneLoaded(SceneType::Loader);
     co_await kit::NextFrame();
 
@@ -133,7 +128,13 @@ kit::Task<> LoadingController::LoadGameScene() {
     properties->ShowDuration = FadeDuration;
     auto opened = std::make_shared<bool>(false);
     properties->OnOpened = [opened] { *opened = true; };
-    _uiManager->Open<Menus::IFadePanel>(properties);
+    try {
+        _uiManager->Open<Menus::IFadePanel>(properties);
+    } catch (const std::invalid_argument& error) {
+        // Without the panel the title scene still comes, unfaded.
+        kit::Log::Error(error.what());
+        *opened = true;
+    }
     auto isOpened = [opened] { return *opened; };
     co_await kit::WaitUntil(isOpened);
     _performanceManager->SceneWillUnload(SceneType::Loader);

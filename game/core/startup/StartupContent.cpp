@@ -36,8 +36,9 @@ void StartupContent::Register(engine::Engine& engine, StartupServices services) 
 
 void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServices services) {
     auto configureCloudSave = std::move(services.configureCloudSave);
+    auto addProjectInstallers = std::move(services.addProjectInstallers);
     std::shared_ptr<Lumarth::UIFramework::UISettings> ui = BuildUISettings(engine);
-    engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave,
+    engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave, addProjectInstallers,
                                                                           ui](engine::GameObject& root) {
         root.AddComponent<ProjectContext>();
         // The installers run in this order: the cloud save listens for the
@@ -51,6 +52,9 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
         }
         // The game flow fires the mission signals from the project container.
         root.AddComponent<MissionSystemInstaller>();
+        if (addProjectInstallers) {
+            addProjectInstallers(root);
+        }
     });
 }
 

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+} // namespace engine
 
 namespace Game::Online {
 class CloudSaveInstaller;
@@ -24,6 +25,8 @@ struct StartupServices {
     // Fills in the cloud-save installer's server addresses and device
     // services; unset, the installer keeps its shipped defaults.
     std::function<void(Online::CloudSaveInstaller&)> configureCloudSave;
+    // Adds installers after the project-wide ones (tests count services this way).
+    std::function<void(engine::GameObject& projectContext)> addProjectInstallers;
 };
 
 // The objects the game starts from, as code: the "ProjectContext" template

@@ -13,8 +13,8 @@
 namespace Game::Data {
 
 template <class T> void DataInstaller::Bind(kit::DiContainer& container) {
-    // The cloud store finds a container's key through the type registry.
-    kit::RegisterTypes<T>();
+    // The cloud data store finds a container's saved members by its run-time class.
+    kit::TypeOf<T>();
     container.Bind<DataContainer>().To<T>().AsSingle().NonLazy().template WhenInjectedInto<DataManager>();
 }
 

@@ -130,7 +130,7 @@ void DataManager::ClearAllData() {
     if (_services.database) {
         _services.database->ClearAllData();
     }
-    if (Online::ICloudDataHandler* handler = _services.cloudSave ? _services.cloudSave->DataHandler() : nullptr) {
+    if (Online::ICloudDataHandler* handler = DataHandler()) {
         handler->DeleteLocalData();
     }
 }
@@ -168,7 +168,7 @@ kit::Task<> DataManager::InitializeAsync() {
 }
 
 kit::Task<> DataManager::LoadAllAsync() {
-    Online::ICloudDataHandler* handler = _services.cloudSave ? _services.cloudSave->DataHandler() : nullptr;
+    Online::ICloudDataHandler* handler = DataHandler();
     if (!handler) {
         throw std::logic_error("DataManager has no cloud data handler to load from");
     }
@@ -203,8 +203,18 @@ void DataManager::SetSubscriptions() {
     }
 }
 
+Online::ICloudDataHandler* DataManager::DataHandler() const {
+    if (_services.dataHandler) {
+        return _services.dataHandler;
+    }
+    return _services.cloudSave ? _services.cloudSave->DataHandler() : nullptr;
+}
+
 bool DataManager::IsLoggedIn() const {
-    Online::ICloudLoginHandler* login = _services.cloudSave ? _services.cloudSave->LoginHandler() : nullptr;
+    Online::ICloudLoginHandler* login = _services.loginHandler;
+    if (!login && _services.cloudSave) {
+        login = _services.cloudSave->LoginHandler();
+    }
     return login && login->IsLoggedIn();
 }
 
@@ -267,7 +277,7 @@ kit::Task<> DataManager::SaveAllAsync(ConflictResolutionType resolution, bool fo
     for (DataContainer* container : _containers) {
         container->OnBeforeSave();
     }
-    Online::ICloudDataHandler* handler = _services.cloudSave ? _services.cloudSave->DataHandler() : nullptr;
+    Online::ICloudDataHandler* handler = DataHandler();
     if (!handler) {
         kit::Log::Error("DataManager: no cloud data handler, the player's data was not saved");
         co_return;
@@ -315,7 +325,7 @@ kit::Task<> DataManager::ResolveRemoteDataConflict() {
     MetaDataSummary current;
     current.Level = CurrentLevel();
 
-    Online::ICloudDataHandler* handler = _services.cloudSave ? _services.cloudSave->DataHandler() : nullptr;
+    Online::ICloudDataHandler* handler = DataHandler();
     std::optional<MetaDataSummary> remote;
     if (handler) {
         auto read = handler->ReadFromCloudText(MetaDataKey, nullptr);

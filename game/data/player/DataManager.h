@@ -30,6 +30,8 @@ class UIManager;
 namespace Game::Online {
 class CloudSaveManager;
 class DataConflictScreenProperties;
+class ICloudDataHandler;
+class ICloudLoginHandler;
 } // namespace Game::Online
 
 namespace Game::Data {
@@ -55,9 +57,12 @@ class DataManager final : public IDataContainerList,
                           public kit::IDisposable {
 public:
     // What the manager works with, for a manager built by hand. Null members
-    // are left out: no database means no migrations, no UI no conflict screen.
+    // are left out: no database means no migrations, no UI no conflict
+    // screen; the cloud handlers default to the cloud save's.
     struct Services {
         Online::CloudSaveManager* cloudSave = nullptr;
+        Online::ICloudDataHandler* dataHandler = nullptr;
+        Online::ICloudLoginHandler* loginHandler = nullptr;
         Pellan::Morsk::DB::DataBaseService* database = nullptr;
         kit::SignalBus* signalBus = nullptr;
         Core::UIManager* ui = nullptr;
@@ -140,6 +145,7 @@ private:
     void RunPrefsMigration();
     void CheckAndRunSqlDataMigration();
     void SetSubscriptions();
+    Online::ICloudDataHandler* DataHandler() const;
     bool IsLoggedIn() const;
     ConflictResolutionType SaveResolution() const;
 

@@ -1,0 +1,118 @@
+#include "game/data/installers/DataInstaller.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "backends/gameserver/testing/GameServerTestRig.h"
+#include "engine/device/ApplicationService.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/services/TimedEventDataContainer.h"
+#include "game/core/startup/IRequireInit.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/IDataContainerList.h"
+#include "game/data/player/TransientData.h"
+#include "game/online/cloud/CloudSaveInstaller.h"
+#include "game/online/cloud/CloudSaveManager.h"
+#include "game/online/purchase/PurchaseResultSignal.h"
+#include "game/online/server/MemoryPreferences.h"
+#include "game/online/server/MemorySecureStorage.h"
+#include "kit/di/DiContainer.h"
+#include "kit/signals/SignalBus.h"
+#include "kit/signals/SignalBusInstaller.h"
+#include "kit/signals/SignalDeclarations.h"
+
+namespace Game::Data {
+namespace {
+
+using backends::testing::GameServerTestRig;
+
+// What stays on the device between runs.
+struct Device {
+    Online::MemoryPreferences prefs;
+    Online::MemorySecureStorage keychain;
+};
+
+// A project container as the game builds it (one run), with or without the
+// cloud save.
+struct Project {
+    Project(GameServerTestRig& rig, Device* device) {
+        engine::ApplicationSettings app = rig.Engine().Service<engine::ApplicationService>().Settings();
+        app.persistentDataPath = rig.Folder() / "data";
+        rig.Engine().Service<engine::ApplicationService>().Configure(app);
+        kit::SignalBusInstaller::Install(container);
+        kit::DeclareSignal<Core::SceneChangedSignal>(container);
+        kit::DeclareSignal<Online::PurchaseResultSignal>(container);
+        container.OnPostInstall([this] { DataInstaller::InstallInto(container); });
+        if (device) {
+            auto* installer = engine::GameObject::Create("ProjectContext")->AddComponent<Online::CloudSaveInstaller>();
+            installer->sessionSettings.baseUrls[Online::ServerClientEnvironment::Prod] = rig.Server().BaseUrl();
+            installer->device.preferences = &device->prefs;
+            installer->device.secureStorage = &device->keychain;
+            installer->device.dataFolder = rig.Folder() / "device";
+            installer->InstallBindings(container);
+        }
+        container.Start();
+    }
+
+    // The start-up of the cloud save and then of the player data.
+    DataManager& Start(GameServerTestRig& rig) {
+        auto& cloudSave = container.Resolve<Online::CloudSaveManager>();
+        _cloudStart = cloudSave.Initialize("publisher-user");
+        EXPECT_TRUE(rig.PumpUntil([&] { return cloudSave.InitFinished(); }));
+        auto& manager = container.Resolve<DataManager>();
+        manager.OnInitFinishedFor(cloudSave);
+        EXPECT_TRUE(rig.PumpUntil([&] { return manager.InitFinished(); }));
+        return manager;
+    }
+
+    kit::DiContainer container{"Project"};
+
+private:
+    kit::Task<> _cloudStart;
+};
+
+TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
+    GameServerTestRig rig;
+    Device device;
+    {
+        Project project(rig, &device);
+        auto& manager = project.container.Resolve<DataManager>();
+        EXPECT_EQ(&project.container.Resolve<IDataContainerList>(), &manager);
+        bool listed = false;
+        for (Core::IRequireInit* source : project.container.ResolveAll<Core::IRequireInit>()) {
+            listed = listed || source == &manager;
+        }
+        EXPECT_TRUE(listed) << "the start-up waits for the player data";
+        ASSERT_EQ(manager.Containers().size(), 2u);
+        EXPECT_EQ(manager.Containers()[0], &manager.Get<TransientData>());
+        EXPECT_EQ(manager.Containers()[1], &manager.Get<Core::TimedEventDataContainer>());
+        EXPECT_EQ(project.container.TryResolve<DataContainer>(), nullptr) << "no one else receives a container";
+
+        // On the loopback server, not logged in: a scene change saves the
+        // device copy.
+        project.Start(rig);
+        EXPECT_EQ(DataManager::Instance(), &manager);
+        manager.Get<Core::TimedEventDataContainer>().TryAddEvents(7, 60, 30);
+        manager.Get<TransientData>().IsMeta = true;
+        project.container.Resolve<kit::SignalBus>().Fire(Core::SceneChangedSignal());
+        rig.PumpUntil([] { return false; }, 30);
+    }
+    EXPECT_EQ(DataManager::Instance(), nullptr);
+
+    Project again(rig, &device);
+    DataManager& manager = again.Start(rig);
+    EXPECT_NE(manager.Get<Core::TimedEventDataContainer>().Find(7), nullptr) << "loaded from the device copy";
+    EXPECT_FALSE(manager.Get<TransientData>().IsMeta) << "never stored";
+}
+
+TEST(DataInstaller, AProjectWithoutTheCloudSaveHasNoPlayerData) {
+    GameServerTestRig rig;
+    Project project(rig, nullptr);
+    EXPECT_FALSE(project.container.HasBinding<DataManager>());
+    EXPECT_EQ(project.container.TryResolve<IDataContainerList>(), nullptr);
+}
+
+} // namespace
+} // namespace Game::Data

@@ -36,6 +36,7 @@
 #include "game/menus/popups/FadePanel.h"
 #include "game/menus/popups/FadePopupProperties.h"
 #include "game/modes/fleet/FleetSignals.h"
+#include "game/modes/fleet/IFleetManagementScreen.h"
 #include "game/modes/fourx/FourXSignals.h"
 #include "game/online/ads/PKAdsManager.h"
 #include "game/online/crosspromo/CrossPromo.h"
@@ -73,6 +74,7 @@ class MenuScreen final : public TestScreen<ScreenType::NavChild, IMenuScreen> {}
 class ArmoryScreen final : public TestScreen<ScreenType::NavChild, IArmoryScreen> {};
 class MetaScreen final : public TestScreen<ScreenType::NavChild, IMetaScreen> {};
 class DooberScreen final : public TestScreen<ScreenType::Panel, IDooberScreen> {};
+class FleetManagementScreen final : public TestScreen<ScreenType::NavChild, Fleet::IFleetManagementScreen> {};
 
 struct RigOptions {
     bool fleetUnlocked = false;
@@ -135,7 +137,8 @@ struct FlowRig {
         LayerInfo panels;
         panels.Name = "PanelLayer";
         panels.Screens = {Info<TopHud>("TopHud"), Info<MenuScreen>("Menu"), Info<ArmoryScreen>("Armory"),
-                          Info<MetaScreen>("Meta"), Info<DooberScreen>("Doober")};
+                          Info<MetaScreen>("Meta"), Info<DooberScreen>("Doober"),
+                          Info<FleetManagementScreen>("FleetManagement")};
         LayerInfo overlays;
         overlays.Name = "OverlayLayer";
         overlays.LayerType = LayerType::Panel;
@@ -516,6 +519,31 @@ TEST(GameFlowScenes, ASecondFadeInAndAFadeOutWithoutPanelReturnAtOnce) {
     rig.Step(30);
     EXPECT_TRUE(fadeIn.IsCompleted());
     EXPECT_EQ(rig.Journal(), (Events{"fade in"}));
+}
+
+TEST(GameFlowScenes, TheArmoryAndTheFleetScreensMoveToTheirScenesAndTheMenuFollowsTheArmory) {
+    FlowRig rig({.fleetUnlocked = true, .startScene = "Fleet"});
+    rig.StartFromScene();
+    ASSERT_TRUE(rig.ui->IsOpen<IMenuScreen>()) << "the title screen of the start";
+
+    rig.ui->Open<IArmoryScreen>();
+    rig.Settle();
+    EXPECT_EQ(rig.Journal(), (Events{"fade in", "input blocked", "active Menu", "title screen",
+                                     "changed Menu from Fleet", "faded out", "input free"}))
+        << rig.Problems();
+
+    // The menu screen's opening goes to the title scene, but not while the
+    // armory is open.
+    rig.journal.clear();
+    rig.ui->Close<IMenuScreen>();
+    rig.ui->Open<IMenuScreen>();
+    rig.Step(200);
+    EXPECT_TRUE(rig.journal.empty());
+
+    rig.ui->Open<Fleet::IFleetManagementScreen>();
+    rig.Settle();
+    EXPECT_EQ(rig.Journal(), (Events{"fade in", "input blocked", "active Fleet", "title screen",
+                                     "changed Fleet from Menu", "faded out", "input free"}));
 }
 
 } // namespace

@@ -5,6 +5,11 @@
 
 namespace Game::Core {
 
+void LoadingScreenView::Set(engine::Image* loadingBar, LoadingController* controller) {
+    _loadingBar = loadingBar;
+    _controller = controller;
+}
+
 void LoadingScreenView::Update() {
     engine::Image* bar = _loadingBar.Get();
     const LoadingController* controller = _controller.Get();

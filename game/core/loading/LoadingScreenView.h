@@ -15,11 +15,15 @@ class LoadingController;
 // progress (the image shows values above 1 as full).
 class LoadingScreenView final : public engine::MonoBehaviour {
 public:
-    engine::Ref<engine::Image> _loadingBar;
-    engine::Ref<LoadingController> _controller;
+    // The scene's data: the bar image and the controller it shows.
+    void Set(engine::Image* loadingBar, LoadingController* controller);
 
 protected:
     void Update() override;
+
+private:
+    engine::Ref<engine::Image> _loadingBar;
+    engine::Ref<LoadingController> _controller;
 };
 
 } // namespace Game::Core

@@ -52,6 +52,9 @@ GameSession::~GameSession() {
     _engine.reset();
     _signIn.reset();
     _keychain.reset();
+    if (!_previousTimeEndpoint.empty()) {
+        Game::Online::TrustedTime::SetServerEndpoint(_previousTimeEndpoint);
+    }
     if (_server) {
         _server->Stop();
     }
@@ -104,6 +107,8 @@ bool GameSession::Start() {
     backends::SignInSettings signIn;
     signIn.secret = secret;
     _signIn = std::make_unique<Game::Online::SignInPlatform>(*_engine, signIn);
+    // The clock's endpoint is process-wide: put back at the end of the run.
+    _previousTimeEndpoint = Game::Online::TrustedTime::ServerEndpoint();
     Game::Online::TrustedTime::SetServerEndpoint(Game::Online::TrustedTime::EndpointFor(serverUrl));
 
     Game::Core::StartupServices services;

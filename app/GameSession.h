@@ -81,6 +81,7 @@ private:
 
     GameSessionSettings _settings;
     std::string _dataFolder;
+    std::string _previousTimeEndpoint;
     // The embedded server logs from its own threads; its lines wait here for
     // the main thread, since the game's log is single-threaded.
     struct ServerLine {

@@ -115,8 +115,8 @@ void GameFlowManager::SetProgression(MissionProgressType type) {
 }
 
 void GameFlowManager::OnAllInitFinished() {
-    // The game is played in landscape only; the engine has no orientation
-    // switches yet, so there is nothing to forbid here.
+    // Devices must not rotate the game to portrait; the headless engine has
+    // no screen orientation, so there is nothing to switch off here.
     const bool openMissionDirectly =
         _configManager->Get<CoreGameConfiguration>().ShouldDirectlyStartTutorialLevel && _dataManager &&
         _dataManager->CurrentLevel() == 0;
@@ -132,9 +132,10 @@ kit::Task<> GameFlowManager::InitializeAsync(bool openMissionDirectly) {
         openMissionDirectly = false;
         co_await kit::DelayFrame(3);
     } else {
-        // The loader activates the title scene and nothing else: waiting for
-        // the first scene after the loader asks the fleet's unlock only once
-        // the player's progress is there to answer it.
+        // The loader activates the title scene and nothing else, so the first
+        // scene after it is the title scene. Waiting for that instead of
+        // comparing with TitleScene leaves the fleet's unlock question until
+        // the player's progress can answer it.
         GameSceneManager* scenes = _sceneManager;
         auto titleActive = [scenes] { return scenes->ActiveScene().Value() != SceneType::Loader; };
         co_await kit::WaitUntil(titleActive);

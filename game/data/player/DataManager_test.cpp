@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -36,10 +38,10 @@ constexpr float Dt = 1.0f / 60.0f;
 // Cleared by a write that reached the server, like most containers.
 class WalletData final : public DataContainer {
 public:
-    long gold = 0;
+    int64_t gold = 0;
     int loaded = 0;
     bool instanceSetWhenLoaded = false;
-    void Earn(long amount) {
+    void Earn(int64_t amount) {
         gold += amount;
         SetDirty();
     }

@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -7,15 +8,11 @@
 #include <string>
 #include <thread>
 
+#include "app/GameSession.h"
+#include "backends/gameserver/GameServerOptions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
-#include "engine/device/ApplicationService.h"
-#include "engine/scene/SceneSystem.h"
 #include "engine/ui/UiTreeDump.h"
-#include "game/core/flow/FlowContent.h"
-#include "game/core/startup/StartupContent.h"
-#include "game/core/startup/StartupTrace.h"
-#include "kit/core/Disposable.h"
 #include "kit/core/Log.h"
 
 namespace app {
@@ -35,6 +32,32 @@ int Runner::Run() {
         }
         kit::Log::AddSink(file.get());
     }
+    const int status = RunSession();
+    if (file) {
+        kit::Log::RemoveSink(file.get());
+    }
+    kit::Log::RemoveSink(&console);
+    return status;
+}
+
+int Runner::RunSession() {
+    GameSessionSettings settings;
+    settings.dataDir = _options.dataDir;
+    settings.assetsDir = _options.assetsDir;
+    settings.seed = _options.seed;
+    settings.serverUrl = _options.serverUrl;
+    settings.waitForNetwork = !_options.realtime;
+    if (!_options.secretFile.empty()) {
+        // Read the way the standalone server reads it, so one file serves both.
+        backends::GameServerOptions secret;
+        secret.secretFile = _options.secretFile;
+        std::string error;
+        if (!backends::GameServerCommandLine::LoadSecret(secret, error)) {
+            std::fprintf(stderr, "game_runner: %s\n", error.c_str());
+            return 2;
+        }
+        settings.signInSecret = secret.settings.signInSecret;
+    }
 
     int64_t frames = DefaultFrames;
     if (_options.frames) {
@@ -43,26 +66,15 @@ int Runner::Run() {
         frames = static_cast<int64_t>(std::llround(*_options.seconds / FrameTime));
     }
 
-    engine::Engine engine;
+    GameSession session(settings);
     engine::SteadyClock wall;
     if (_options.realtime) {
-        engine.SetClock(&wall);
+        session.SetClock(&wall);
     }
-    // Before the first frame: the preferences and resources bind to their
-    // folders on first use.
-    auto& application = engine.Service<engine::ApplicationService>();
-    engine::ApplicationSettings settings = application.Settings();
-    settings.persistentDataPath = _options.dataDir;
-    settings.assetsPath = _options.assetsDir;
-    application.Configure(settings);
-
-    kit::Log::Info("Runner started (seed " + std::to_string(_options.seed) + ")");
-    kit::Disposable startupLog = Game::Core::StartupTrace::Subscribe(
-        [](const Game::Core::StartupEvent& event) { kit::Log::Info("[Startup] " + event.Describe()); });
-    Game::Core::StartupContent::Register(engine);
-    // After the loader, which stays the first scene of the build.
-    Game::Core::FlowContent::Register(engine);
-    engine.Scenes().LoadScene(Game::Core::StartupContent::LoaderScene);
+    if (!session.Start()) {
+        return 1;
+    }
+    engine::Engine& engine = session.Engine();
     const auto started = std::chrono::steady_clock::now();
     auto last = started;
     for (int64_t i = 0; i < frames; ++i) {
@@ -76,10 +88,13 @@ int Runner::Run() {
             dt = std::min(0.25f, std::chrono::duration<float>(now - last).count());
             last = now;
         }
-        engine.Tick(dt);
+        session.Step(dt);
     }
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
+    if (!session.ReachedTitleScene()) {
+        kit::Log::Info("The title scene was not reached in " + std::to_string(frames) + " frames");
+    }
     char summary[160];
     std::snprintf(summary, sizeof summary, "Session ended: %lld frames, %.2f simulated seconds, %.3f wall seconds",
                   static_cast<long long>(engine.GetTime().frameCount), engine.GetTime().unscaledTime, wallSeconds);
@@ -90,11 +105,6 @@ int Runner::Run() {
         std::fputs(tree.empty() ? "(no open canvas)\n" : tree.c_str(), stdout);
         std::fflush(stdout);
     }
-
-    if (file) {
-        kit::Log::RemoveSink(file.get());
-    }
-    kit::Log::RemoveSink(&console);
     return 0;
 }
 

@@ -12,9 +12,12 @@ public:
     int Run();
 
     static constexpr float FrameTime = 1.0f / 60.0f;
-    static constexpr int64_t DefaultFrames = 300;
+    // Enough for a cold start to reach the title scene.
+    static constexpr int64_t DefaultFrames = 600;
 
 private:
+    int RunSession();
+
     RunnerOptions _options;
 };
 

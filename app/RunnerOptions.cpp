@@ -34,6 +34,10 @@ std::string RunnerUsage() {
            "  --seed N         seed of the random sources (default 1)\n"
            "  --data-dir DIR   the persistent data folder\n"
            "  --assets DIR     the shipped assets folder (default: assets)\n"
+           "  --server URL     play against this game server (default: one embedded in the process,\n"
+           "                   its database in the data folder)\n"
+           "  --secret-file F  the sign-in secret shared with the game server (default with the\n"
+           "                   embedded server: a fresh one per run)\n"
            "  --dump-ui        print the UI tree (open layers and screens) at exit\n"
            "  --help           show this text\n";
 }
@@ -90,6 +94,19 @@ ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
                 break;
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir))
+                break;
+        } else if (arg == "--server") {
+            if (!value(o.serverUrl))
+                break;
+            if (o.serverUrl.rfind("http://", 0) != 0 && o.serverUrl.rfind("https://", 0) != 0) {
+                result.error = "--server needs an http or https URL, got '" + o.serverUrl + "'";
+                break;
+            }
+            while (o.serverUrl.size() > 1 && o.serverUrl.back() == '/') {
+                o.serverUrl.pop_back();
+            }
+        } else if (arg == "--secret-file") {
+            if (!value(o.secretFile))
                 break;
         } else if (arg == "--assets") {
             if (!value(o.assetsDir))

@@ -15,6 +15,12 @@ struct RunnerOptions {
     uint32_t seed = 1;
     std::string dataDir;
     std::string assetsDir = "assets";
+    // An external game server ("http://127.0.0.1:7350"); empty runs one
+    // embedded in the process, storing in the data folder.
+    std::string serverUrl;
+    // The sign-in secret shared with the game server, read from this file;
+    // never given on the command line, never logged.
+    std::string secretFile;
     // Print the UI tree (open canvases, layers and screens) when the session ends.
     bool dumpUi = false;
     bool help = false;

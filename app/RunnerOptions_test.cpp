@@ -7,7 +7,8 @@ namespace {
 
 TEST(RunnerOptions, ParsesEveryOption) {
     auto r = ParseRunnerOptions({"--frames", "120", "--seconds", "2.5", "--realtime", "--log", "out.log", "--seed",
-                                 "42", "--data-dir", "/tmp/d", "--assets", "a", "--dump-ui"});
+                                 "42", "--data-dir", "/tmp/d", "--assets", "a", "--dump-ui", "--server",
+                                 "http://127.0.0.1:7350/", "--secret-file", "secret.txt"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_EQ(*r.options.frames, 120);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
@@ -17,6 +18,8 @@ TEST(RunnerOptions, ParsesEveryOption) {
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
     EXPECT_EQ(r.options.assetsDir, "a");
     EXPECT_TRUE(r.options.dumpUi);
+    EXPECT_EQ(r.options.serverUrl, "http://127.0.0.1:7350") << "a trailing slash would double in every call's path";
+    EXPECT_EQ(r.options.secretFile, "secret.txt");
 }
 
 TEST(RunnerOptions, DefaultsWithNoArguments) {
@@ -27,6 +30,7 @@ TEST(RunnerOptions, DefaultsWithNoArguments) {
     EXPECT_FALSE(r.options.dumpUi);
     EXPECT_EQ(r.options.seed, 1u);
     EXPECT_EQ(r.options.assetsDir, "assets");
+    EXPECT_TRUE(r.options.serverUrl.empty()) << "the embedded game server by default";
 }
 
 struct BadCase {
@@ -43,6 +47,8 @@ TEST(RunnerOptions, MalformedArgumentsAreRefusedWithAClearMessage) {
         {{"--seconds"}, "missing value for --seconds"},
         {{"--seed", "-1"}, "--seed needs a whole number, got '-1'"},
         {{"--colour"}, "unknown argument '--colour'"},
+        {{"--server", "127.0.0.1:7350"}, "--server needs an http or https URL, got '127.0.0.1:7350'"},
+        {{"--server"}, "missing value for --server"},
     };
     for (const auto& c : cases) {
         auto r = ParseRunnerOptions(c.args);

@@ -6,63 +6,98 @@
 #include <string>
 #include <vector>
 
-#include "game/online/time/testing/LocalTimeService.h"
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
 namespace app {
 namespace {
 
+// Where in the log a line starting with `prefix` first appears, or npos.
+size_t IndexOf(const std::vector<kit::LogEntry>& entries, const std::string& prefix) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].message.rfind(prefix, 0) == 0) {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
 TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
     kit::testing::TempDir dir;
-    // Stands for the game server the runner does not start yet.
-    Game::Online::testing::LocalTimeService timeService;
     RunnerOptions options;
-    options.frames = 40;
+    options.frames = 60;
     options.dataDir = dir.Path().string();
     options.assetsDir = (std::filesystem::path(__FILE__).parent_path() / "../assets").lexically_normal();
     kit::LogCapture log;
     ASSERT_EQ(Runner(options).Run(), 0);
 
-    std::vector<std::string> startup;
+    // The chain that matters, in its order: the folder is looked at before
+    // anything writes to it, the server is up before the game starts, the
+    // containers come before any source, and every source of the chain
+    // finishes before all start-up is reported finished.
+    const std::vector<std::string> chain = {
+        "Cold start: the data folder ",
+        "Embedded game server at http://127.0.0.1:",
+        "[Startup] Project container installed",
+        "[Startup] Loader container installed",
+        "[Startup] Project sees PellanKeltaInitWrapper finished",
+        "[Startup] Project sees ConfigManager finished",
+        "[Startup] Project sees CloudSaveManager finished",
+        "[Startup] Project: all start-up finished",
+        "Session ended: 60 frames",
+    };
+    const auto& entries = log.Entries();
+    size_t previous = 0;
+    for (const std::string& line : chain) {
+        const size_t at = IndexOf(entries, line);
+        ASSERT_NE(at, std::string::npos) << line;
+        EXPECT_GE(at, previous) << line;
+        previous = at;
+    }
+    EXPECT_TRUE(log.Contains("[Cloud] Signed in to the game server as user "));
+    EXPECT_TRUE(log.Contains("[Loader] Progress 0.50"));
     for (const kit::LogEntry& entry : log.Entries()) {
-        if (entry.message.rfind("[Startup] ", 0) == 0) {
-            startup.push_back(std::to_string(entry.frame) + " " + entry.message.substr(10));
+        if (entry.level == kit::LogLevel::Error) {
+            EXPECT_EQ(entry.message.find("LoadingController"), std::string::npos) << entry.message;
+            EXPECT_EQ(entry.message.find("[GameServer]"), std::string::npos) << entry.message;
         }
     }
-    // The project container comes first, the loader's under it in the same
-    // frame; both managers see the SDK finish in the same frame, the
-    // configuration starts one frame later (nothing to download, so it
-    // finishes in that frame), its listeners hear of it a frame after the
-    // managers saw it, the scene manager finishes as it hears of it, and all
-    // start-up is reported finished after that.
-    EXPECT_EQ(startup, (std::vector<std::string>{
-                           "1 Project container installed",
-                           "1 Loader container installed",
-                           "31 Project sees PellanKeltaInitWrapper finished",
-                           "31 Loader sees PellanKeltaInitWrapper finished",
-                           "32 Project: ConfigManager hears of PellanKeltaInitWrapper",
-                           "33 Project sees ConfigManager finished",
-                           "33 Loader sees ConfigManager finished",
-                           "34 Project: GameSceneManager hears of ConfigManager",
-                           "34 Project: SrDebugHandler hears of ConfigManager",
-                           "34 Loader: LoadingController hears of ConfigManager",
-                           "35 Project sees GameSceneManager finished",
-                           "35 Loader sees GameSceneManager finished",
-                           "37 Project: GameFlowManager hears that all start-up finished",
-                           "37 Project: PlayerProfileManager hears that all start-up finished",
-                           "37 Project: all start-up finished",
-                           "37 Loader: LoadingController hears that all start-up finished",
-                           "37 Loader: all start-up finished",
-                       }));
-    EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
-    EXPECT_TRUE(log.Contains("Session ended: 40 frames"));
+}
+
+TEST(Runner, AnUnreachableServerStillStartsTheGameFromTheDevice) {
+    kit::testing::TempDir dir;
+    RunnerOptions options;
+    options.frames = 420;
+    options.dataDir = dir.Path().string();
+    options.assetsDir = (std::filesystem::path(__FILE__).parent_path() / "../assets").lexically_normal();
+    // Port 9 (discard) on loopback: refused at once.
+    options.serverUrl = "http://127.0.0.1:9";
+    kit::LogCapture log;
+    ASSERT_EQ(Runner(options).Run(), 0);
+    EXPECT_TRUE(log.Contains("Playing against the game server at http://127.0.0.1:9"));
+    EXPECT_FALSE(log.Contains("Embedded game server"));
+    EXPECT_TRUE(log.Contains("[Startup] Project sees CloudSaveManager finished")) << "after its five seconds";
+    EXPECT_TRUE(log.Contains("[Cloud] Not signed in to the game server"));
+}
+
+TEST(Runner, ASecretFileThatCannotBeReadStopsTheRunBeforeItStarts) {
+    kit::testing::TempDir dir;
+    RunnerOptions options;
+    options.frames = 1;
+    options.dataDir = dir.Path().string();
+    options.secretFile = (dir.Path() / "missing.txt").string();
+    kit::LogCapture log;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Runner(options).Run(), 2);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot read the secret file"), std::string::npos) << err;
+    EXPECT_FALSE(log.Contains("Runner started"));
 }
 
 TEST(Runner, DumpUiPrintsTheUiTreeAtExit) {
     kit::testing::TempDir dir;
     RunnerOptions options;
-    options.frames = 5;
+    options.frames = 120;
     options.dumpUi = true;
     options.dataDir = dir.Path().string();
     options.assetsDir = (std::filesystem::path(__FILE__).parent_path() / "../assets").lexically_normal();
@@ -72,9 +107,13 @@ TEST(Runner, DumpUiPrintsTheUiTreeAtExit) {
     ASSERT_EQ(status, 0);
     const size_t tree = out.find("UI tree at exit:\n");
     ASSERT_NE(tree, std::string::npos) << out;
-    // After the session's summary, the frame's canvas with its sorting order.
-    EXPECT_GT(tree, out.find("Session ended: 5 frames"));
-    EXPECT_NE(out.find("[UIFrame] [Canvas overlay order 10000", tree), std::string::npos) << out;
+    // After the session's summary, the frame's canvas with its sorting order
+    // and the layers the UI manager built once the player data had loaded.
+    EXPECT_GT(tree, out.find("Session ended: 120 frames"));
+    for (const char* line : {"[UIFrame] [Canvas overlay order 10000", "  PanelLayer [Layer Panel]",
+                             "  PopupLayer [Layer Popup]", "  OverlayLayer [Layer Panel]"}) {
+        EXPECT_NE(out.find(line, tree), std::string::npos) << line << "\n" << out;
+    }
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/switches/SrDebugHandler.h"
 #include "game/data/installers/DataInstaller.h"
+#include "game/data/player/DataManager.h"
 #include "game/events/leagues/CustomizeManager.h"
 #include "game/events/leagues/PlayerProfileManager.h"
 #include "game/modes/fleet/FleetSignals.h"
@@ -84,7 +85,9 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // The flow fires the fleet battle's request from this container.
     kit::DeclareSignal<Fleet::FleetSignals::FleetBattleOpenRequestSignal>(container);
     // 14 UpgradeController: interfaces and self, single, at once
-    container.BindInterfacesAndSelfTo<UIManager>().AsSingle().NonLazy(); // 15 (a source after DataManager, row 9)
+    container.BindInterfacesAndSelfTo<UIManager, IRequireInit, IInitializableAfter<Data::DataManager>>()
+        .AsSingle()
+        .NonLazy(); // 15 (a source after DataManager, row 9)
     // 16 INotificationHandler: that interface only, from its static Instance, at once
     // 17 NotificationManager: interfaces and self, single, at once
     // 18 RewardManager: interfaces and self, single, at once

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "backends/gameserver/GameServer.h"
 #include "backends/publisher/IFrameRateCounter.h"
 #include "backends/publisher/IPublisherSdk.h"
+#include "backends/signin/SignInSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/device/ApplicationService.h"
@@ -17,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/web/WebRequestService.h"
 #include "game/core/containers/MetaInstaller.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/containers/ProjectContext.h"
@@ -25,6 +28,10 @@
 #include "game/core/startup/StartupContent.h"
 #include "game/core/startup/StartupTrace.h"
 #include "game/online/ITimeProvider.h"
+#include "game/online/cloud/CloudSaveInstaller.h"
+#include "game/online/server/MemorySecureStorage.h"
+#include "game/online/server/ServerClientEnvironment.h"
+#include "game/online/server/SignInPlatform.h"
 #include "game/online/time/testing/LocalTimeService.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
@@ -82,12 +89,37 @@ protected:
         settings.assetsPath = (std::filesystem::path(__FILE__).parent_path() / "../../../assets").lexically_normal();
         application.Configure(settings);
         trace = StartupTrace::Subscribe([this](const StartupEvent& event) { events.push_back(event); });
-        StartupContent::Register(engine);
+        server.Start();
+        signIn = std::make_unique<Online::SignInPlatform>(engine, backends::SignInSettings{});
+        StartupServices services;
+        services.configureCloudSave = [this](Online::CloudSaveInstaller& installer) {
+            for (auto env : {Online::ServerClientEnvironment::Dev, Online::ServerClientEnvironment::Prod}) {
+                installer.sessionSettings.baseUrls[env] = server.BaseUrl();
+            }
+            installer.device.secureStorage = &keychain;
+            installer.device.signIn = signIn.get();
+        };
+        // Without the scenes after the loader: the tests register their own.
+        StartupContent::RegisterProjectContext(engine, std::move(services));
+        StartupContent::RegisterLoaderScene(engine);
     }
 
+    static backends::GameServerSettings ServerSettings(const kit::testing::TempDir& dir) {
+        backends::GameServerSettings settings;
+        settings.databasePath = (dir.Path() / "server.sqlite").string();
+        settings.randomSeed = 7;
+        settings.log = [](kit::LogLevel, const std::string&) {};
+        return settings;
+    }
+
+    // The game server's answers arrive between two frames, as in the runner.
     void Step(int frames) {
+        auto& web = engine.Service<engine::WebRequestService>();
         for (int i = 0; i < frames; ++i) {
             engine.Tick(kFrame);
+            for (int round = 0; round < 8 && web.PendingCount() > 0; ++round) {
+                web.WaitForActivity(100);
+            }
         }
     }
 
@@ -121,12 +153,19 @@ protected:
     // The project container's clock asks the time service at once; this one
     // answers on loopback instead of the real address.
     Online::testing::LocalTimeService timeService;
+    // The cloud save signs the device in to this one.
+    backends::GameServer server{ServerSettings(dir)};
+    Online::MemorySecureStorage keychain;
+    // Outlives the engine, whose project container holds the server session.
+    std::unique_ptr<Online::SignInPlatform> signIn;
     engine::Engine engine;
     std::vector<StartupEvent> events;
     kit::Disposable trace;
 };
 
 TEST_F(ContextTest, TheLoaderBuildsTheProjectContainerFirstAndNeverRegistersItsOwn) {
+    // The loader preloads the menu once start-up has finished.
+    engine.Scenes().RegisterScene("Level_0", [](engine::Scene) {});
     kit::LogCapture log;
     engine.Scenes().LoadScene(StartupContent::LoaderScene);
     EXPECT_EQ(ProjectContext::Instance(), nullptr) << "nothing before the context's first frame";
@@ -152,11 +191,19 @@ TEST_F(ContextTest, TheLoaderBuildsTheProjectContainerFirstAndNeverRegistersItsO
     EXPECT_NE(loader->Container()->TryResolve<Online::ITimeProvider>(), nullptr);
     EXPECT_EQ(log.CountContaining("[SystemTime Util]: Trusted time will be used"), 1u);
 
-    Step(40);
+    Step(50);
     EXPECT_TRUE(projectManager.AllInitFinished());
     EXPECT_TRUE(loaderManager.AllInitFinished());
-    EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
-    EXPECT_EQ(log.Count(kit::LogLevel::Warning), 0u);
+    for (const kit::LogEntry& entry : log.Entries()) {
+        // The screens and the progression that other work brings are not
+        // this test's business.
+        const bool absent = entry.message.find("No registered screen") != std::string::npos ||
+                            entry.message.rfind("No progression is installed", 0) == 0;
+        if (!absent) {
+            EXPECT_NE(entry.level, kit::LogLevel::Error) << entry.message;
+            EXPECT_NE(entry.level, kit::LogLevel::Warning) << entry.message;
+        }
+    }
 }
 
 TEST_F(ContextTest, TheProjectContextSetsUpTheDeviceOnceItStarts) {

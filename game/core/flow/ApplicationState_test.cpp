@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "backends/gameserver/GameServer.h"
+#include "backends/signin/SignInSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/web/WebRequestService.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/containers/ProjectContext.h"
 #include "game/core/containers/ProjectInstaller.h"
@@ -22,6 +26,10 @@
 #include "game/core/startup/PublisherSdkInstaller.h"
 #include "game/core/startup/StartupContent.h"
 #include "game/core/ui/UIFrame.h"
+#include "game/online/cloud/CloudSaveInstaller.h"
+#include "game/online/server/MemorySecureStorage.h"
+#include "game/online/server/ServerClientEnvironment.h"
+#include "game/online/server/SignInPlatform.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/testing/TempDir.h"
@@ -93,9 +101,33 @@ public:
 // container.
 struct GameRig {
     kit::testing::TempDir data;
+    // The cloud save signs the device in to this one, so the player data and
+    // the UI start as in a run.
+    backends::GameServer server{ServerSettings(data)};
+    Online::MemorySecureStorage keychain;
+    // Outlives the engine, whose project container holds the server session.
+    std::unique_ptr<Online::SignInPlatform> signIn;
     engine::Engine engine;
 
+    static backends::GameServerSettings ServerSettings(const kit::testing::TempDir& dir) {
+        backends::GameServerSettings settings;
+        settings.databasePath = (dir.Path() / "server.sqlite").string();
+        settings.randomSeed = 7;
+        settings.log = [](kit::LogLevel, const std::string&) {};
+        return settings;
+    }
+
+    // The game server's answers arrive between two frames, as in the runner.
+    void StepWithServer() {
+        Step(engine);
+        auto& web = engine.Service<engine::WebRequestService>();
+        for (int round = 0; round < 8 && web.PendingCount() > 0; ++round) {
+            web.WaitForActivity(100);
+        }
+    }
+
     GameRig() {
+        server.Start();
         Counted::constructed = 0;
         Counted::destroyed = 0;
         auto& application = engine.Service<engine::ApplicationService>();
@@ -104,12 +136,18 @@ struct GameRig {
         settings.assetsPath = (std::filesystem::path(__FILE__).parent_path() / "../../../assets").lexically_normal();
         application.Configure(settings);
         // Registered first, so this template is the project context's.
-        engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [](engine::GameObject& root) {
-            root.AddComponent<ProjectContext>();
-            root.AddComponent<ProjectInstaller>();
-            root.AddComponent<PublisherSdkInstaller>();
-            root.AddComponent<CountedInstaller>();
-        });
+        // The game's own project context, with a counted service added.
+        StartupServices services;
+        services.configureCloudSave = [this](Online::CloudSaveInstaller& cloud) {
+            for (auto env : {Online::ServerClientEnvironment::Dev, Online::ServerClientEnvironment::Prod}) {
+                cloud.sessionSettings.baseUrls[env] = server.BaseUrl();
+            }
+            cloud.device.secureStorage = &keychain;
+            cloud.device.signIn = signIn.get();
+        };
+        services.addProjectInstallers = [](engine::GameObject& root) { root.AddComponent<CountedInstaller>(); };
+        signIn = std::make_unique<Online::SignInPlatform>(engine, backends::SignInSettings{});
+        StartupContent::RegisterProjectContext(engine, std::move(services));
         StartupContent::RegisterLoaderScene(engine);
         FlowContent::Register(engine);
         engine.Scenes().LoadScene(StartupContent::LoaderScene);
@@ -120,10 +158,24 @@ struct GameRig {
         auto* manager = project ? project->TryResolve<InitializablesManager>() : nullptr;
         return manager && manager->AllInitFinished();
     }
+    // The loader's sequence runs on past the start-up, to the title scene.
+    int StepUntilTitleScene() {
+        int frames = 0;
+        auto onTitle = [this] {
+            kit::DiContainer* project = PKSceneContext::GetContainerFor(SceneContextType::Project);
+            auto* scenes = project ? project->TryResolve<GameSceneManager>() : nullptr;
+            return scenes && scenes->ActiveScene().Value() != SceneType::Loader;
+        };
+        while (!onTitle() && frames < 200) {
+            StepWithServer();
+            ++frames;
+        }
+        return frames;
+    }
     int StepUntilStartedUp() {
         int frames = 0;
         while (!StartedUp() && frames < 200) {
-            Step(engine);
+            StepWithServer();
             ++frames;
         }
         return frames;
@@ -134,6 +186,8 @@ TEST(ApplicationStateReload, TheWholeGameRestartsAndNoOldServiceStaysAlive) {
     kit::LogCapture log;
     GameRig rig;
     ASSERT_LT(rig.StepUntilStartedUp(), 200);
+    // A reload is asked for from the game, not in the middle of the loader.
+    ASSERT_LT(rig.StepUntilTitleScene(), 200);
     ASSERT_EQ(Counted::constructed, 1);
     ProjectContext* oldContext = ProjectContext::Instance();
     ASSERT_NE(oldContext, nullptr);
@@ -187,7 +241,10 @@ TEST(ApplicationStateReload, TheWholeGameRestartsAndNoOldServiceStaysAlive) {
         // test's business.
         const bool clock =
             entry.message.rfind("WebRequest ", 0) == 0 || entry.message.rfind("ERROR in Trusted Time", 0) == 0;
-        if (!clock) {
+        // Nor are the screens and the sign-in platform a test leaves out.
+        const bool absent = entry.message.find("No registered screen") != std::string::npos ||
+                            entry.message.rfind("No progression is installed", 0) == 0;
+        if (!clock && !absent) {
             EXPECT_NE(entry.level, kit::LogLevel::Error) << entry.message;
             EXPECT_NE(entry.level, kit::LogLevel::Warning) << entry.message;
         }

@@ -12,6 +12,8 @@
 #include "game/core/ui/ScreenTypeNames.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIScreenBase.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/TransientData.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 
@@ -76,6 +78,10 @@ void UIManager::StartAfterPlayerData(bool& showArmory) {
     state._frameListeners.Add(state.Frame().AddEventForAllScreens(
         OnScreenEvent::Closed, [this](UIScreenBase& screen) { OnScreenClosed(screen); }));
     _initFinished = true;
+}
+
+void UIManager::OnInitFinishedFor(Data::DataManager& data) {
+    StartAfterPlayerData(data.Get<Data::TransientData>().ShowArmory);
 }
 
 void UIManager::Dispose() {

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IRequireInit.h"
 #include "game/core/ui/IScreen.h"
 #include "game/core/ui/OnScreenEvent.h"
@@ -17,6 +18,9 @@
 
 namespace kit {
 class DiContainer;
+}
+namespace Game::Data {
+class DataManager;
 }
 namespace Lumarth::UIFramework {
 class ScreenPropertiesBase;
@@ -47,7 +51,10 @@ namespace Game::Core {
 //
 // Input: any object may block all pointer input; it returns when the last
 // requester has released (a repeated block by one requester counts once).
-class UIManager final : public kit::IInitializable, public kit::IDisposable, public IRequireInit {
+class UIManager final : public kit::IInitializable,
+                        public kit::IDisposable,
+                        public IRequireInit,
+                        public IInitializableAfter<Data::DataManager> {
 public:
     using IScreen = Lumarth::UIFramework::IScreen;
     using ScreenPropertiesBase = Lumarth::UIFramework::ScreenPropertiesBase;
@@ -65,6 +72,9 @@ public:
     // The start-up that waits for the player data. `showArmory` is the
     // never-saved armory flag of the player data; it must outlive the manager.
     void StartAfterPlayerData(bool& showArmory);
+    // One frame after the player data has loaded: StartAfterPlayerData with
+    // its armory flag.
+    void OnInitFinishedFor(Data::DataManager& data) override;
     void Dispose() override;
     bool InitFinished() const override { return _initFinished; }
 

@@ -1,0 +1,80 @@
+# Plays the game twice on one new data folder, a cold start and then a warm
+# start, and checks each run's log for the lines that show how it started.
+#   cmake -DRUNNER=<game_runner> -DASSETS=<dir> -DWORK=<dir> -DFRAMES=<n> -P ColdAndWarmStart.cmake
+# The runner steps fixed frames and waits for the loopback game server between
+# them, so both runs see the same frames whatever the machine's speed.
+foreach(var RUNNER ASSETS WORK FRAMES)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "ColdAndWarmStart.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(data "${WORK}/data")
+set(failures "")
+
+function(play name)
+  execute_process(
+    COMMAND "${RUNNER}" --frames ${FRAMES} --seed 7 --data-dir "${data}" --assets "${ASSETS}" --dump-ui
+            --log "${WORK}/${name}.log"
+    RESULT_VARIABLE status
+    OUTPUT_FILE "${WORK}/${name}.out"
+    ERROR_FILE "${WORK}/${name}.err")
+  if(NOT status EQUAL 0)
+    file(READ "${WORK}/${name}.err" err)
+    message(FATAL_ERROR "The ${name} run ended with status ${status}:\n${err}")
+  endif()
+  file(READ "${WORK}/${name}.log" log)
+  set(${name}_log "${log}" PARENT_SCOPE)
+  file(READ "${WORK}/${name}.out" out)
+  set(${name}_out "${out}" PARENT_SCOPE)
+endfunction()
+
+macro(expect name text what)
+  string(FIND "${${name}}" "${text}" at)
+  if(at EQUAL -1)
+    list(APPEND failures "${name}: ${what} (no \"${text}\")")
+  endif()
+endmacro()
+
+macro(expect_none name text what)
+  string(FIND "${${name}}" "${text}" at)
+  if(NOT at EQUAL -1)
+    list(APPEND failures "${name}: ${what} (found \"${text}\")")
+  endif()
+endmacro()
+
+play(cold)
+expect(cold_log "Cold start: the data folder" "the first run starts from an empty folder")
+expect(cold_log "Embedded game server at http://127.0.0.1:" "the game server runs in the process")
+expect(cold_log "[Startup] Project: all start-up finished" "every start-up source finished")
+expect(cold_log "[Cloud] Signed in to the game server as user " "the cloud save signed in")
+expect(cold_log "[Loader] Progress 0.50" "the loader's bar reached the configuration's cap")
+expect(cold_log "[Loader] Progress 1.00" "the loader's bar filled")
+expect(cold_log "[Flow] SceneChangedSignal: Loader -> " "the game flow announced the scene change")
+expect(cold_log "Reached the title scene" "the loader handed over to the title scene")
+expect(cold_log "Session ended: ${FRAMES} frames" "the run ends after its frames")
+expect(cold_out "UI tree at exit:" "the UI tree is printed at exit")
+expect_none(cold_log "Unobserved task exception in \"LoadingController" "the loader's sequence ran to its end")
+
+play(warm)
+expect(warm_log "Warm start: the data folder" "the second run finds the first run's folder")
+expect(warm_log "game_server.sqlite" "the game server's data was kept")
+expect(warm_log "the device id for the game server is kept" "the device id was kept")
+expect(warm_log "Warm start: device copy of the player data found: " "the first run saved the player data on the device")
+string(REGEX MATCH "Signed in to the game server as user ([^\n]+)" _ "${cold_log}")
+set(cold_user "${CMAKE_MATCH_1}")
+string(REGEX MATCH "Signed in to the game server as user ([^\n]+)" _ "${warm_log}")
+set(warm_user "${CMAKE_MATCH_1}")
+if(NOT cold_user OR NOT cold_user STREQUAL warm_user)
+  list(APPEND failures "warm_log: the warm start must sign in to the first run's account ('${cold_user}' then '${warm_user}')")
+endif()
+expect(warm_log "Reached the title scene" "the warm start reaches the title scene too")
+expect_none(warm_log "Unobserved task exception in \"LoadingController" "the loader's sequence ran to its end")
+
+if(failures)
+  list(JOIN failures "\n  " lines)
+  message(FATAL_ERROR "Cold and warm start:\n  ${lines}\nLogs in ${WORK}")
+endif()
+message(STATUS "Cold and warm start: both runs reached the title scene")

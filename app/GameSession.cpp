@@ -1,0 +1,216 @@
+#include "app/GameSession.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <utility>
+
+#include "app/StartupWatcher.h"
+#include "backends/gameserver/GameServer.h"
+#include "backends/signin/SignInSettings.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/device/ApplicationService.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/web/WebRequestService.h"
+#include "game/core/startup/StartupContent.h"
+#include "game/online/cloud/CloudSaveInstaller.h"
+#include "game/online/server/MemorySecureStorage.h"
+#include "game/online/server/ServerClientEnvironment.h"
+#include "game/online/server/ServerSession.h"
+#include "game/online/server/SignInPlatform.h"
+#include "game/online/time/TrustedTime.h"
+
+namespace app {
+namespace {
+
+// A loopback answer takes well under this; a server that does not answer in
+// it counts as slow, and the frame goes on without the answer.
+constexpr int MaxNetworkWaitMilliseconds = 500;
+
+std::string FreshSecret() {
+    static constexpr char Alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device device;
+    std::uniform_int_distribution<size_t> pick(0, sizeof Alphabet - 2);
+    std::string secret(40, ' ');
+    for (char& c : secret) {
+        c = Alphabet[pick(device)];
+    }
+    return secret;
+}
+
+} // namespace
+
+GameSession::GameSession(GameSessionSettings settings)
+    : _settings(std::move(settings)), _engine(std::make_unique<engine::Engine>()) {}
+
+GameSession::~GameSession() {
+    // The watcher's subscriptions reach into the engine's containers.
+    _watcher.reset();
+    _engine.reset();
+    _signIn.reset();
+    _keychain.reset();
+    if (!_previousTimeEndpoint.empty()) {
+        Game::Online::TrustedTime::SetServerEndpoint(_previousTimeEndpoint);
+    }
+    if (_server) {
+        _server->Stop();
+    }
+    FlushServerLog();
+}
+
+void GameSession::SetClock(const kit::IClock* clock) {
+    _engine->SetClock(clock);
+}
+
+bool GameSession::Start() {
+    // Before the first frame: the preferences and resources bind to their
+    // folders on first use.
+    auto& application = _engine->Service<engine::ApplicationService>();
+    engine::ApplicationSettings appSettings = application.Settings();
+    appSettings.persistentDataPath = _settings.dataDir;
+    appSettings.assetsPath = _settings.assetsDir;
+    application.Configure(appSettings);
+    _dataFolder = application.PersistentDataPath();
+    ReportSavedState();
+
+    std::string secret = _settings.signInSecret;
+    std::string serverUrl = _settings.serverUrl;
+    if (serverUrl.empty()) {
+        if (secret.empty()) {
+            secret = FreshSecret();
+        }
+        backends::GameServerSettings serverSettings;
+        serverSettings.databasePath = (std::filesystem::path(_dataFolder) / ServerDatabaseName).string();
+        serverSettings.signInSecret = secret;
+        auto mutex = _serverLogMutex;
+        auto lines = _serverLog;
+        serverSettings.log = [mutex, lines](kit::LogLevel level, const std::string& line) {
+            std::lock_guard lock(*mutex);
+            lines->push_back({level, line});
+        };
+        _server = std::make_unique<backends::GameServer>(std::move(serverSettings));
+        const bool started = _server->Start();
+        FlushServerLog();
+        if (!started) {
+            kit::Log::Error("The embedded game server did not start; see its lines above");
+            return false;
+        }
+        serverUrl = _server->BaseUrl();
+        kit::Log::Info("Embedded game server at " + serverUrl + " (" + ServerDatabaseName + " in the data folder)");
+    } else {
+        kit::Log::Info("Playing against the game server at " + serverUrl);
+    }
+
+    backends::SignInSettings signIn;
+    signIn.secret = secret;
+    _signIn = std::make_unique<Game::Online::SignInPlatform>(*_engine, signIn);
+    // The clock's endpoint is process-wide: put back at the end of the run.
+    _previousTimeEndpoint = Game::Online::TrustedTime::ServerEndpoint();
+    Game::Online::TrustedTime::SetServerEndpoint(Game::Online::TrustedTime::EndpointFor(serverUrl));
+
+    Game::Core::StartupServices services;
+    Game::Online::SignInPlatform* platform = _signIn.get();
+    _keychain = std::make_unique<Game::Online::MemorySecureStorage>();
+    Game::Online::MemorySecureStorage* keychain = _keychain.get();
+    services.configureCloudSave = [serverUrl, platform, keychain](Game::Online::CloudSaveInstaller& installer) {
+        for (auto environment : {Game::Online::ServerClientEnvironment::Local, Game::Online::ServerClientEnvironment::Dev,
+                                 Game::Online::ServerClientEnvironment::Staging,
+                                 Game::Online::ServerClientEnvironment::Prod}) {
+            installer.sessionSettings.baseUrls[environment] = serverUrl;
+        }
+        installer.device.signIn = platform;
+        installer.device.secureStorage = keychain;
+    };
+
+    kit::Log::Info("Runner started (seed " + std::to_string(_settings.seed) + ")");
+    _watcher = std::make_unique<StartupWatcher>(*_engine);
+    Game::Core::StartupContent::Register(*_engine, std::move(services));
+    _engine->Scenes().LoadScene(Game::Core::StartupContent::LoaderScene);
+    return true;
+}
+
+void GameSession::Step(float dt) {
+    _engine->Tick(dt);
+    if (_settings.waitForNetwork) {
+        WaitForServerAnswers();
+    }
+    FlushServerLog();
+}
+
+bool GameSession::ReachedTitleScene() const {
+    return _watcher && _watcher->ReachedTitleScene();
+}
+
+int64_t GameSession::TitleSceneFrame() const {
+    return _watcher ? _watcher->TitleSceneFrame() : -1;
+}
+
+void GameSession::WaitForServerAnswers() {
+    auto& web = _engine->Service<engine::WebRequestService>();
+    // Requests sent this frame are answered (on loopback) before the next
+    // one, so the frame an answer lands on does not depend on the machine's
+    // speed. Each wait returns as soon as a transfer finishes; a few rounds
+    // cover the requests a frame sends together.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(MaxNetworkWaitMilliseconds);
+    for (int round = 0; round < 8 && web.PendingCount() > 0; ++round) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) {
+            break;
+        }
+        web.WaitForActivity(static_cast<int>(left));
+    }
+}
+
+void GameSession::ReportSavedState() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> found;
+    std::vector<std::string> deviceCopy;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(_dataFolder, ec)) {
+        const std::string name = entry.path().filename().string();
+        found.push_back(name);
+        // The cloud store's copy on the device: "cloud_<device id>/<key>.data".
+        if (entry.is_directory() && name.rfind("cloud_", 0) == 0) {
+            for (const auto& file : fs::directory_iterator(entry.path(), ec)) {
+                if (file.path().extension() == ".data") {
+                    deviceCopy.push_back(file.path().stem().string());
+                }
+            }
+        }
+    }
+    if (found.empty()) {
+        kit::Log::Info("Cold start: the data folder " + _dataFolder + " is empty");
+        return;
+    }
+    auto join = [](std::vector<std::string> names) {
+        std::sort(names.begin(), names.end());
+        std::string list;
+        for (const auto& name : names) {
+            list += (list.empty() ? "" : ", ") + name;
+        }
+        return list;
+    };
+    // The device id is what the game server knows this install by.
+    const bool deviceKnown = engine::PlayerPrefs::HasKey(Game::Online::ServerSession::DeviceIdKey);
+    kit::Log::Info("Warm start: the data folder " + _dataFolder + " holds " + join(found) +
+                   (deviceKnown ? "; the device id for the game server is kept" : "; no device id yet"));
+    kit::Log::Info(deviceCopy.empty() ? std::string("Warm start: no device copy of the player data")
+                                      : "Warm start: device copy of the player data found: " + join(deviceCopy));
+}
+
+void GameSession::FlushServerLog() {
+    std::vector<ServerLine> lines;
+    {
+        std::lock_guard lock(*_serverLogMutex);
+        lines.swap(*_serverLog);
+    }
+    for (const auto& line : lines) {
+        kit::Log::Write(line.level, "[GameServer] " + line.text);
+    }
+}
+
+} // namespace app

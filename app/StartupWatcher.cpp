@@ -1,0 +1,113 @@
+#include "app/StartupWatcher.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneSystem.h"
+#include "game/core/containers/ProjectContext.h"
+#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/SceneType.h"
+#include "game/core/loading/LoadingController.h"
+#include "game/core/startup/StartupContent.h"
+#include "game/core/startup/StartupTrace.h"
+#include "game/online/cloud/CloudSaveManager.h"
+#include "kit/core/Log.h"
+#include "kit/di/DiContainer.h"
+#include "kit/signals/SignalBus.h"
+
+namespace app {
+namespace {
+
+std::string SceneName(Game::Core::SceneType type) {
+    return std::string(Game::Core::SceneTypeName(type));
+}
+
+bool IsTitleScene(Game::Core::SceneType type) {
+    return type == Game::Core::SceneType::Menu || type == Game::Core::SceneType::Fleet;
+}
+
+} // namespace
+
+StartupWatcher::StartupWatcher(engine::Engine& engine) : _engine(engine) {
+    _startupTrace = Game::Core::StartupTrace::Subscribe([](const Game::Core::StartupEvent& event) {
+        kit::Log::Info("[Startup] " + event.Describe());
+    });
+    _activeScene = engine.Scenes().activeSceneChanged().Subscribe([](engine::Scene, engine::Scene to) {
+        kit::Log::Info("[Scenes] Active scene: " + (to.IsValid() ? to.name() : std::string("(none)")));
+    });
+    // At the end of the frame, so what the frame changed is seen on it.
+    _frameHook = engine.AddHook(kit::Phase::EndOfFrame, kit::PhaseOrder::Destruction - 1, [this] { OnFrame(); });
+}
+
+StartupWatcher::~StartupWatcher() = default;
+
+void StartupWatcher::OnFrame() {
+    WatchProjectContainer();
+    WatchLoaderProgress();
+    WatchCloudSave();
+}
+
+void StartupWatcher::WatchProjectContainer() {
+    Game::Core::ProjectContext* context = Game::Core::ProjectContext::Instance();
+    kit::DiContainer* container = context ? context->Container() : nullptr;
+    if (container == _project) {
+        return;
+    }
+    _sceneChanged = {};
+    _project = container;
+    _cloudReported = false;
+    kit::SignalBus* bus = container ? container->TryResolve<kit::SignalBus>() : nullptr;
+    if (!bus) {
+        return;
+    }
+    _sceneChanged = bus->Subscribe<Game::Core::SceneChangedSignal>([this](const Game::Core::SceneChangedSignal& s) {
+        kit::Log::Info("[Flow] SceneChangedSignal: " + SceneName(s.DeactivatedScene) + " -> " +
+                       SceneName(s.ActivatedScene));
+        if (_titleFrame < 0 && s.DeactivatedScene == Game::Core::SceneType::Loader && IsTitleScene(s.ActivatedScene)) {
+            _titleFrame = _engine.GetTime().frameCount;
+            kit::Log::Info("Reached the title scene (" + SceneName(s.ActivatedScene) + ") on frame " +
+                           std::to_string(_titleFrame));
+        }
+    });
+}
+
+void StartupWatcher::WatchLoaderProgress() {
+    if (!_loader.Get()) {
+        // Looked for only while the loader scene is there; a reload brings a
+        // new controller, whose bar starts again from 0.
+        const engine::Scene scene = _engine.Scenes().GetSceneByName(std::string(Game::Core::StartupContent::LoaderScene));
+        if (!scene.IsValid() || !scene.isLoaded()) {
+            return;
+        }
+        _loader = scene.FindComponent<Game::Core::LoadingController>();
+        _lastProgress = -1.0f;
+    }
+    Game::Core::LoadingController* loader = _loader.Get();
+    if (!loader || loader->LoadingProgress() == _lastProgress) {
+        return;
+    }
+    _lastProgress = loader->LoadingProgress();
+    char text[48];
+    std::snprintf(text, sizeof text, "[Loader] Progress %.2f", static_cast<double>(_lastProgress));
+    kit::Log::Info(text);
+}
+
+void StartupWatcher::WatchCloudSave() {
+    if (_cloudReported || !_project) {
+        return;
+    }
+    auto* cloud = _project->TryResolve<Game::Online::CloudSaveManager>();
+    if (!cloud || !cloud->InitFinished()) {
+        return;
+    }
+    _cloudReported = true;
+    if (cloud->UserId().empty()) {
+        kit::Log::Info("[Cloud] Not signed in to the game server: the saved state loads from the device copy");
+    } else {
+        kit::Log::Info("[Cloud] Signed in to the game server as user " + cloud->UserId());
+    }
+}
+
+} // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/scene/Ref.h"
+#include "kit/core/Disposable.h"
+#include "kit/core/MainLoop.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace kit {
+class DiContainer;
+}
+
+namespace Game::Core {
+class LoadingController;
+}
+
+namespace app {
+
+// Writes the game's start-up to the log as it happens: every step of the
+// initialisation framework, the loader's progress values, every active-scene
+// change and every SceneChangedSignal, and the frame on which the title scene
+// was announced, and which game server account the cloud save signed in
+// to (the same one on every start from the same data folder). Follows a new project container after a reload of the game.
+class StartupWatcher {
+public:
+    explicit StartupWatcher(engine::Engine& engine);
+    ~StartupWatcher();
+    StartupWatcher(const StartupWatcher&) = delete;
+    StartupWatcher& operator=(const StartupWatcher&) = delete;
+
+    bool ReachedTitleScene() const { return _titleFrame >= 0; }
+    int64_t TitleSceneFrame() const { return _titleFrame; }
+
+private:
+    void OnFrame();
+    void WatchProjectContainer();
+    void WatchLoaderProgress();
+    void WatchCloudSave();
+
+    engine::Engine& _engine;
+    kit::Disposable _startupTrace;
+    kit::Disposable _activeScene;
+    kit::PhaseHook _frameHook;
+    kit::DiContainer* _project = nullptr;
+    kit::Disposable _sceneChanged;
+    bool _cloudReported = false;
+    engine::Ref<Game::Core::LoadingController> _loader;
+    float _lastProgress = -1.0f;
+    int64_t _titleFrame = -1;
+};
+
+} // namespace app

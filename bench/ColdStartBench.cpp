@@ -1,0 +1,77 @@
+// A cold start of the whole game, in process: a fresh data folder, the
+// embedded game server, the loader and every start-up source, until the game
+// flow announces the title scene. Fixed 1/60 s frames; the wall time includes
+// the loopback calls to the game server.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "app/GameSession.h"
+#include "kit/core/Log.h"
+#include "kit/testing/TempDir.h"
+
+namespace {
+
+constexpr float FrameTime = 1.0f / 60.0f;
+constexpr int MaxFrames = 3000;
+
+// The game's log is kept out of the timing; errors still count.
+class CountingSink final : public kit::ILogSink {
+public:
+    void Write(const kit::LogEntry& entry) override {
+        if (entry.level == kit::LogLevel::Error) {
+            ++errors;
+        }
+    }
+    int64_t errors = 0;
+};
+
+void BM_ColdStartToTitleScene(benchmark::State& state) {
+    CountingSink sink;
+    kit::Log::AddSink(&sink);
+    int64_t frames = 0;
+    int64_t runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto folder = std::make_unique<kit::testing::TempDir>();
+        app::GameSessionSettings settings;
+        settings.dataDir = folder->Path().string();
+        settings.assetsDir = PK_ASSETS_DIR;
+        state.ResumeTiming();
+
+        auto session = std::make_unique<app::GameSession>(settings);
+        if (!session->Start()) {
+            state.SkipWithError("the game did not start");
+            break;
+        }
+        int frame = 0;
+        while (!session->ReachedTitleScene() && frame < MaxFrames) {
+            session->Step(FrameTime);
+            ++frame;
+        }
+        const bool reached = session->ReachedTitleScene();
+
+        // Shutting down and removing the folder are not part of a start.
+        state.PauseTiming();
+        session.reset();
+        folder.reset();
+        state.ResumeTiming();
+        if (!reached) {
+            state.SkipWithError("the title scene was not reached");
+            break;
+        }
+        frames += frame;
+        ++runs;
+    }
+    kit::Log::RemoveSink(&sink);
+    if (runs > 0) {
+        state.counters["frames"] = benchmark::Counter(static_cast<double>(frames) / static_cast<double>(runs));
+        state.counters["simulated_s"] =
+            benchmark::Counter(static_cast<double>(frames) * FrameTime / static_cast<double>(runs));
+    }
+    state.counters["errors"] = benchmark::Counter(static_cast<double>(sink.errors));
+}
+BENCHMARK(BM_ColdStartToTitleScene)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

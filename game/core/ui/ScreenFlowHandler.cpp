@@ -21,14 +21,23 @@ void ScreenFlowHandler::Inject(kit::DiContainer& container) {
     _uiManager = &container.Resolve<UIManager>();
 }
 
-void ScreenFlowHandler::Initialize(bool& showArmory) {
-    // The overlay is decoration: a build without it must still get past the
-    // loader, so its absence is one error and start-up goes on.
+namespace {
+
+// These screens are opened from signals that the game flow fires in the middle
+// of a scene change; a build that lacks one must still finish the change (fade
+// out, unblock input), so a missing screen is one error and the flow goes on.
+template <class TOpen> void OpenOrReport(TOpen&& open) {
     try {
-        _uiManager->Open<IDooberScreen>();
+        open();
     } catch (const std::invalid_argument& error) {
         kit::Log::Error(error.what());
     }
+}
+
+} // namespace
+
+void ScreenFlowHandler::Initialize(bool& showArmory) {
+    OpenOrReport([this] { _uiManager->Open<IDooberScreen>(); });
     _showArmory = &showArmory;
     _disposables.Add(_bus->Subscribe<SceneChangedSignal>(this, &ScreenFlowHandler::OnSceneChanged));
     _disposables.Add(_bus->Subscribe<ArmoryButtonPressedSignal>([this] { _uiManager->Open<IArmoryScreen>(); }));
@@ -44,16 +53,16 @@ void ScreenFlowHandler::OnSceneChanged(const SceneChangedSignal& signal) {
     kit::Log::Info("ScreenFlowHandler.OnSceneChanged: " + std::string(SceneTypeName(signal.DeactivatedScene)) + " -> " +
                    std::string(SceneTypeName(signal.ActivatedScene)));
     if (signal.ActivatedScene == SceneType::Meta) {
-        _uiManager->Open<IMetaScreen>();
+        OpenOrReport([this] { _uiManager->Open<IMetaScreen>(); });
     } else if (signal.ActivatedScene == SceneType::Mission) {
-        _uiManager->TryClose<IMenuScreen>();
+        OpenOrReport([this] { _uiManager->TryClose<IMenuScreen>(); });
     }
 }
 
 void ScreenFlowHandler::OnShowTitleScreenRequest() {
-    _uiManager->TryOpen<IMenuScreen>();
+    OpenOrReport([this] { _uiManager->TryOpen<IMenuScreen>(); });
     if (_showArmory && *_showArmory) {
-        _uiManager->TryOpen<IArmoryScreen>();
+        OpenOrReport([this] { _uiManager->TryOpen<IArmoryScreen>(); });
         *_showArmory = false;
     }
 }

@@ -134,6 +134,7 @@ private:
 
 struct RigOptions {
     bool withDoober = true;
+    bool withMenu = true;
     bool startAfterData = true;  // call the data start-up at once
     bool throughStartup = false; // bind the initialisation framework and the stand-in source instead
 };
@@ -157,7 +158,10 @@ struct UIRig {
         panels.LayerType = LayerType::Panel;
         ScreenInfo hud = Info<TopHud>("TopHud");
         hud.LoadOnDemand = true;
-        panels.Screens = {hud, Info<MenuScreen>("Menu")};
+        panels.Screens = {hud};
+        if (options.withMenu) {
+            panels.Screens.push_back(Info<MenuScreen>("Menu"));
+        }
         if (options.withDoober) {
             panels.Screens.push_back(Info<DooberScreen>("Doober"));
         }
@@ -733,6 +737,15 @@ TEST(UIManagerScreenFlow, TheTitleScreenScenesAndButtonsOpenTheirScreens) {
     EXPECT_EQ(rig.Visible(), (Names{"TopHud", "DooberScreen", "ArmoryScreen"}));
     EXPECT_FALSE(rig.showArmory);
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+}
+
+TEST(UIManagerScreenFlow, AMissingTitleScreenIsOneErrorAndTheFlowFiringTheRequestGoesOn) {
+    UIRig rig(RigOptions{.withMenu = false});
+    kit::LogCapture log;
+    EXPECT_NO_THROW(rig.bus->Fire(ShowTitleScreenRequestSignal{}));
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "No registered screen that is of type Game.Core.IMenuScreen "));
+    EXPECT_EQ(rig.Visible(), (Names{"DooberScreen"}));
 }
 
 } // namespace

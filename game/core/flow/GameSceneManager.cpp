@@ -6,6 +6,7 @@
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/config/ConfigManager.h"
+#include "kit/tasks/TaskGroup.h"
 #include "kit/tasks/Waits.h"
 
 namespace Game::Core {
@@ -69,7 +70,7 @@ kit::Task<> GameSceneManager::GameScene::Unload() {
     _isLoaded = false;
 }
 
-GameSceneManager::GameSceneManager() {
+GameSceneManager::GameSceneManager() : _tasks(std::make_unique<kit::TaskGroup>()) {
     // The order the table is held in, which is not the order of the numbers.
     _scenes.emplace_back(SceneType::Loader, "Loader");
     _scenes.emplace_back(SceneType::Menu, "Level_0");
@@ -109,6 +110,10 @@ kit::Task<> GameSceneManager::Activate(SceneType type, engine::LoadSceneMode mod
     kit::Task<> activation = scene.Activate(mode);
     co_await activation;
     _activeScene.SetValueAndForceNotify(type);
+}
+
+void GameSceneManager::StartActivate(SceneType type, engine::LoadSceneMode mode) {
+    _tasks->Run(Activate(type, mode), "GameSceneManager.Activate");
 }
 
 kit::Task<> GameSceneManager::Unload(SceneType type) {

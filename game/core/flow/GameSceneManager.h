@@ -14,6 +14,9 @@
 namespace engine {
 class AsyncOperation;
 }
+namespace kit {
+class TaskGroup;
+}
 
 namespace Game::Core {
 
@@ -69,6 +72,10 @@ public:
     // Activates the scene, then sets ActiveScene to it and notifies even when
     // it did not change. An unknown type fails the task with "Scene not found".
     kit::Task<> Activate(SceneType type, engine::LoadSceneMode mode);
+    // Activate for a caller that does not wait for it (the loader, which the
+    // activated scene may replace). The activation belongs to this manager and
+    // ends with it, so a reload meanwhile cannot resume it on a dead manager.
+    void StartActivate(SceneType type, engine::LoadSceneMode mode);
     // A type without a row: nothing.
     kit::Task<> Unload(SceneType type);
     // The engine's active scene by name; Loader for a name outside the table.
@@ -85,6 +92,7 @@ private:
     std::vector<GameScene> _scenes;
     kit::ReactiveProperty<SceneType> _activeScene{SceneType::Loader};
     bool _initFinished = false;
+    std::unique_ptr<kit::TaskGroup> _tasks;
 };
 
 } // namespace Game::Core

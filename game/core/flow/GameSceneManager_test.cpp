@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -121,6 +122,26 @@ TEST(GameSceneManager, ActivatingTheActiveSceneStillNotifies) {
     kit::Task<> again = rig.manager.Activate(SceneType::Menu, LoadSceneMode::Additive);
     rig.Finish(again);
     EXPECT_EQ(rig.notes, (std::vector<std::string>{"0 Loader", "1 Menu", "1 Menu"}));
+}
+
+TEST(GameSceneManager, AnActivationNobodyWaitsForFinishesOrEndsWithTheManager) {
+    ScenesRig rig;
+    rig.manager.StartLoadingSceneAsync(SceneType::Menu, LoadSceneMode::Single);
+    rig.manager.StartActivate(SceneType::Menu, LoadSceneMode::Additive);
+    rig.Step(10);
+    EXPECT_EQ(rig.notes.back().substr(rig.notes.back().find(' ') + 1), "Menu");
+
+    // A reload destroys the manager while the loader's activation still waits
+    // for its scene: the activation goes with it instead of resuming later.
+    auto doomed = std::make_unique<GameSceneManager>();
+    int heard = 0;
+    kit::Disposable listener = doomed->ActiveScene().Subscribe([&heard](SceneType) { ++heard; });
+    doomed->StartLoadingSceneAsync(SceneType::Meta, LoadSceneMode::Additive);
+    doomed->StartActivate(SceneType::Meta, LoadSceneMode::Additive);
+    listener.Dispose();
+    doomed.reset();
+    rig.Step(10);
+    EXPECT_EQ(heard, 1) << "only the subscription's first value";
 }
 
 TEST(GameSceneManager, APreloadStartsOnceAndNotForALoadedScene) {

@@ -141,7 +141,7 @@ kit::Task<> LoadingController::LoadGameScene() {
     // The fade panel stays open: the game flow closes it once it has
     // announced the title scene. The activation belongs to the scene
     // manager, not to this scene, which the title scene replaces.
-    _gameSceneManager->Activate(_gameFlowManager->TitleScene(), engine::LoadSceneMode::Additive).Forget();
+    _gameSceneManager->StartActivate(_gameFlowManager->TitleScene(), engine::LoadSceneMode::Additive);
 }
 
 } // namespace Game::Core

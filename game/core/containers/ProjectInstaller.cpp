@@ -15,11 +15,12 @@
 #include "game/core/flow/GameFlowManager.h"
 #include "game/core/flow/GameSceneManager.h"
 #include "game/core/flow/ProjectSignals.h"
+#include "game/core/services/TimedEventScheduler.h"
 #include "game/core/startup/IInitializableAfter.h"
+#include "game/core/startup/IInitializableAfterAll.h"
 #include "game/core/startup/IRequireInit.h"
 #include "game/core/startup/InitializablesManager.h"
 #include "game/core/startup/PellanKeltaInitWrapper.h"
-#include "game/core/startup/IInitializableAfterAll.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UISettings.h"
@@ -80,7 +81,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 11 LocaManager: interfaces and self, single, at once
     container.BindInterfacesAndSelfTo<GameSceneManager, IRequireInit, IInitializableAfterConfig>()
         .AsSingle()
-        .NonLazy(); // 12
+        .NonLazy();                                                                                    // 12
     container.BindInterfacesAndSelfTo<GameFlowManager, IInitializableAfterAll>().AsSingle().NonLazy(); // 13
     // The flow fires the fleet battle's request from this container.
     kit::DeclareSignal<Fleet::FleetSignals::FleetBattleOpenRequestSignal>(container);
@@ -95,11 +96,14 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 20 RewardableContainer: the single shipped instance of the data asset
     container.BindInterfacesAndSelfTo<DevTools::SrDebugHandler, IInitializableAfterConfig>().AsSingle().NonLazy(); // 21
     // 22 XpToRankIconMap: that type only, the installer's asset, at once
-    container.BindInterfacesAndSelfTo<Leagues::PlayerProfileManager, Leagues::IPlayerProfileManager,
-                                      IInitializableAfterAll>()
+    container
+        .BindInterfacesAndSelfTo<Leagues::PlayerProfileManager, Leagues::IPlayerProfileManager,
+                                 IInitializableAfterAll>()
         .AsSingle()
         .NonLazy(); // 23
-    container.BindInterfacesAndSelfTo<Leagues::CustomizeManager, Leagues::ICustomizeManager>().AsSingle().NonLazy(); // 24
+    container.BindInterfacesAndSelfTo<Leagues::CustomizeManager, Leagues::ICustomizeManager>()
+        .AsSingle()
+        .NonLazy(); // 24
     // 25 the XpToRankIconMap asset queued for injection of its own members
     // 26 VehicleHandler: that class only, single, at once
     container.BindInterfacesAndSelfTo<GameFlow::ScenePerformanceManager>().AsSingle(); // 27
@@ -113,7 +117,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         *_uiFrame = frame;
         container.BindInstance(*frame);
     }
-    // 33 TimedEventScheduler: interfaces and self, single, on use
+    container.BindInterfacesAndSelfTo<TimedEventScheduler, IInitializableAfterAll>().AsSingle(); // 33
     // 34 SharpShooterAnalytics: interfaces and self, single, on use
     // 35 RaceForGloryAnalytics: interfaces and self, single, on use
     // 36 InfiniteOfferAnalytics: interfaces and self, single, on use

@@ -31,9 +31,8 @@ bool IsTitleScene(Game::Core::SceneType type) {
 } // namespace
 
 StartupWatcher::StartupWatcher(engine::Engine& engine) : _engine(engine) {
-    _startupTrace = Game::Core::StartupTrace::Subscribe([](const Game::Core::StartupEvent& event) {
-        kit::Log::Info("[Startup] " + event.Describe());
-    });
+    _startupTrace = Game::Core::StartupTrace::Subscribe(
+        [](const Game::Core::StartupEvent& event) { kit::Log::Info("[Startup] " + event.Describe()); });
     _activeScene = engine.Scenes().activeSceneChanged().Subscribe([](engine::Scene, engine::Scene to) {
         kit::Log::Info("[Scenes] Active scene: " + (to.IsValid() ? to.name() : std::string("(none)")));
     });
@@ -69,6 +68,13 @@ void StartupWatcher::WatchProjectContainer() {
             _titleFrame = _engine.GetTime().frameCount;
             kit::Log::Info("Reached the title scene (" + SceneName(s.ActivatedScene) + ") on frame " +
                            std::to_string(_titleFrame));
+        } else if (_titleFrame < 0 && IsTitleScene(s.DeactivatedScene) &&
+                   s.ActivatedScene == Game::Core::SceneType::Mission) {
+            // A first run that goes straight into the tutorial mission never
+            // announces the title scene the loader activated under it.
+            _titleFrame = _engine.GetTime().frameCount;
+            kit::Log::Info("Went from the loader straight into the first mission on frame " +
+                           std::to_string(_titleFrame));
         }
     });
 }
@@ -77,7 +83,8 @@ void StartupWatcher::WatchLoaderProgress() {
     if (!_loader.Get()) {
         // Looked for only while the loader scene is there; a reload brings a
         // new controller, whose bar starts again from 0.
-        const engine::Scene scene = _engine.Scenes().GetSceneByName(std::string(Game::Core::StartupContent::LoaderScene));
+        const engine::Scene scene =
+            _engine.Scenes().GetSceneByName(std::string(Game::Core::StartupContent::LoaderScene));
         if (!scene.IsValid() || !scene.isLoaded()) {
             return;
         }

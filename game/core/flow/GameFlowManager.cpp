@@ -44,14 +44,14 @@
 namespace Game::Core {
 namespace {
 
+using Lumarth::UIFramework::OnScreenEvent;
+using Lumarth::UIFramework::ScreenState;
 using Pellan::PellanKeltaIntegration::AdResultSignal;
 using Pellan::PellanKeltaIntegration::EAdsPlacementType;
 using Pellan::PellanKeltaIntegration::Load::CoreGameConfiguration;
 using Pellan::PellanKeltaIntegration::Load::CustomAdsConfig;
 using Pellan::PellanKeltaIntegration::Load::FleetConfiguration;
 using Pellan::PellanKeltaIntegration::Load::PortsConfiguration;
-using Lumarth::UIFramework::OnScreenEvent;
-using Lumarth::UIFramework::ScreenState;
 
 constexpr float FadeOutLimit = 1.0f;
 constexpr float FadeInGrace = 0.1f;
@@ -73,9 +73,8 @@ void ListenToOpening(UIManager& ui, kit::CompositeDisposable& disposables, std::
 // A wait on a flag that gives up after `limit` seconds of scaled frame time.
 kit::ConditionWait WaitForFlagOrTime(std::shared_ptr<bool> flag, double limit) {
     const double start = engine::Time::time();
-    return kit::WaitUntil([flag = std::move(flag), start, limit] {
-        return *flag || engine::Time::time() - start >= limit;
-    });
+    return kit::WaitUntil(
+        [flag = std::move(flag), start, limit] { return *flag || engine::Time::time() - start >= limit; });
 }
 
 } // namespace
@@ -117,9 +116,8 @@ void GameFlowManager::SetProgression(MissionProgressType type) {
 void GameFlowManager::OnAllInitFinished() {
     // Devices must not rotate the game to portrait; the headless engine has
     // no screen orientation, so there is nothing to switch off here.
-    const bool openMissionDirectly =
-        _configManager->Get<CoreGameConfiguration>().ShouldDirectlyStartTutorialLevel && _dataManager &&
-        _dataManager->CurrentLevel() == 0;
+    const bool openMissionDirectly = _configManager->Get<CoreGameConfiguration>().ShouldDirectlyStartTutorialLevel &&
+                                     _dataManager && _dataManager->CurrentLevel() == 0;
     Run(InitializeAsync(openMissionDirectly), "GameFlow.Initialize");
 }
 
@@ -224,7 +222,7 @@ kit::Task<> GameFlowManager::StartGameplayScene(SceneType sceneType) {
         const MissionLoadRequestSignal request(_currentProgression.Value());
         kit::Task<MissionLoadCompleteSignal> loaded =
             SignalBusExtensions::FireAndSubscribe<MissionLoadRequestSignal, MissionLoadCompleteSignal>(*_bus, request,
-                                                                                                      false);
+                                                                                                       false);
         co_await loaded;
     }
     if (sceneType == SceneType::Fleet) {
@@ -266,11 +264,13 @@ kit::Task<> GameFlowManager::LoadScene(SceneType current, bool withFade) {
 }
 
 kit::Task<> GameFlowManager::WaitForMissionSceneInit() {
-    if (!_missionInitManager) {
-        _missionInitManager = &PKSceneContext::ResolveUsingDi<InitializablesManager>(SceneContextType::Mission);
-    }
-    InitializablesManager* manager = _missionInitManager;
-    auto allFinished = [manager] { return manager->AllInitFinished(); };
+    // Looked up at every poll rather than kept: the menu scene's single-mode
+    // activation unloads the mission scene with its container, and the next
+    // mission brings a new one.
+    auto allFinished = [] {
+        InitializablesManager* manager = nullptr;
+        return PKSceneContext::TryResolveUsingDi(SceneContextType::Mission, manager) && manager->AllInitFinished();
+    };
     co_await kit::WaitUntil(allFinished);
 }
 
@@ -414,8 +414,7 @@ kit::Task<> GameFlowManager::FadeIn(float duration) {
 
 kit::Task<> GameFlowManager::FadeOut() {
     Menus::IFadePanel* panel = nullptr;
-    if (!IsFadePanelOpen() || !_uiManager->TryGetScreen(panel) ||
-        panel->GetState() == ScreenState::Closing) {
+    if (!IsFadePanelOpen() || !_uiManager->TryGetScreen(panel) || panel->GetState() == ScreenState::Closing) {
         co_return;
     }
     auto closed = std::make_shared<bool>(false);

@@ -122,7 +122,6 @@ private:
     backends::IPublisherSdk* _sdk = nullptr;
 
     kit::ReactiveProperty<MissionProgressType> _currentProgression{MissionProgressType::Regular};
-    InitializablesManager* _missionInitManager = nullptr;
     bool _missingFadePanelLogged = false;
     kit::CompositeDisposable _disposables;
     std::unique_ptr<kit::TaskGroup> _flows;

@@ -117,10 +117,9 @@ struct FlowRig {
 
     explicit FlowRig(RigOptions options = {}) {
         Pellan::Utils::PellanKeltaIntegration::CrossPromo::Reset();
-        bed.WriteAsset(FeaturesFile, options.fleetUnlocked
-                                         ? R"({"FeatureUnlockConfigs": [{"feature_type": "Meta",
+        bed.WriteAsset(FeaturesFile, options.fleetUnlocked ? R"({"FeatureUnlockConfigs": [{"feature_type": "Meta",
                                               "feature_value": "Fleet", "unlock_configs": []}]})"
-                                         : R"({"FeatureUnlockConfigs": []})");
+                                                           : R"({"FeatureUnlockConfigs": []})");
         if (options.tutorialDirectly) {
             bed.SetVariable("CoreGameConfiguration", "ShouldDirectlyStartTutorialLevel", "true");
         }
@@ -136,9 +135,9 @@ struct FlowRig {
 
         LayerInfo panels;
         panels.Name = "PanelLayer";
-        panels.Screens = {Info<TopHud>("TopHud"), Info<MenuScreen>("Menu"), Info<ArmoryScreen>("Armory"),
-                          Info<MetaScreen>("Meta"), Info<DooberScreen>("Doober"),
-                          Info<FleetManagementScreen>("FleetManagement")};
+        panels.Screens = {Info<TopHud>("TopHud"),       Info<MenuScreen>("Menu"),
+                          Info<ArmoryScreen>("Armory"), Info<MetaScreen>("Meta"),
+                          Info<DooberScreen>("Doober"), Info<FleetManagementScreen>("FleetManagement")};
         LayerInfo overlays;
         overlays.Name = "OverlayLayer";
         overlays.LayerType = LayerType::Panel;
@@ -211,10 +210,12 @@ struct FlowRig {
             answerLoadAt = Frame() + MissionLoadFrames;
         }));
         listeners.Add(bus->Subscribe<MissionUnloadRequestSignal>([this] { Note("mission unload"); }));
-        listeners.Add(bus->Subscribe<MissionProgressTypeChangedSignal>([this](const MissionProgressTypeChangedSignal& s) {
-            Note("progression " + std::to_string(static_cast<int>(s.ProgressType)));
-        }));
-        listeners.Add(bus->Subscribe<Fleet::FleetSignals::FleetBattleOpenRequestSignal>([this] { Note("fleet battle"); }));
+        listeners.Add(
+            bus->Subscribe<MissionProgressTypeChangedSignal>([this](const MissionProgressTypeChangedSignal& s) {
+                Note("progression " + std::to_string(static_cast<int>(s.ProgressType)));
+            }));
+        listeners.Add(
+            bus->Subscribe<Fleet::FleetSignals::FleetBattleOpenRequestSignal>([this] { Note("fleet battle"); }));
         listeners.Add(ui->AddEventForScreen<Menus::IFadePanel>(OnScreenEvent::Opening, [this] { Note("fade in"); }));
         listeners.Add(ui->AddEventForScreen<Menus::IFadePanel>(OnScreenEvent::Closed, [this] { Note("faded out"); }));
         listeners.Add(scenes->ActiveScene().Skip(1).Subscribe(
@@ -339,19 +340,47 @@ TEST(GameFlowBattle, ABattleStartRunsItsStepsInOrderAndWaitsForTheMissionsAnswer
     }
 }
 
-TEST(GameFlowBattle, WithoutTheMissionsAnswerTheFadeStaysAndInputStaysBlocked) {
+TEST(GameFlowBattle, WithoutTheMissionsAnswerTheFadeStaysOpenOverFreeInput) {
     FlowRig rig;
     rig.StartFromScene();
     bool answered = false;
     // The mission never answers: a handler that drops the rig's countdown.
-    kit::Disposable silence =
-        rig.bus->Subscribe<MissionLoadRequestSignal>([&rig, &answered] { rig.answerLoadAt = -1; answered = true; });
+    kit::Disposable silence = rig.bus->Subscribe<MissionLoadRequestSignal>([&rig, &answered] {
+        rig.answerLoadAt = -1;
+        answered = true;
+    });
     rig.bus->AbstractFire(StartMissionButtonPressedSignal());
     rig.Step(600);
     EXPECT_TRUE(answered);
     EXPECT_TRUE(rig.FadeOpen());
     EXPECT_EQ(rig.FrameOf("faded out"), -1);
     EXPECT_EQ(rig.Journal().back(), "mission load 0");
+    // The scene change released the flow's block before the request.
+    EXPECT_FALSE(rig.frame->HasUIInteractionUnblockRequest(rig.flow));
+}
+
+TEST(GameFlowBattle, TheNextMissionWaitsForTheMissionContainerOfItsOwnScene) {
+    FlowRig rig;
+    rig.StartFromScene();
+    rig.PlayMission();
+    rig.EndMission(true);
+    // The menu's single-mode activation unloaded the mission scene, and its
+    // container went with it.
+    PKSceneContext::RemoveContainer(*rig.mission);
+    rig.mission.reset();
+    rig.journal.clear();
+
+    rig.bus->AbstractFire(StartMissionButtonPressedSignal());
+    rig.Step(400);
+    EXPECT_EQ(rig.FrameOf("mission load 0"), -1) << "no mission container yet";
+
+    rig.mission = rig.project->CreateSubContainer("Mission");
+    rig.mission->BindInterfacesAndSelfTo<InitializablesManager>().AsSingle();
+    rig.mission->Start();
+    PKSceneContext::InitSceneContext(*rig.mission, SceneContextType::Mission);
+    rig.Step(300);
+    EXPECT_NE(rig.FrameOf("mission load 0"), -1) << rig.Problems();
+    EXPECT_NE(rig.FrameOf("faded out"), -1);
 }
 
 TEST(GameFlowBattle, AFleetBattleOpensTheFleetSceneAndAnUnknownTypeOnlyWarns) {
@@ -377,9 +406,7 @@ TEST(GameFlowStart, TheLoaderHandsOverToTheTitleSceneOrOnAFirstRunToTheTutorialM
         Events journal;
     };
     const Case cases[] = {
-        {"title scene",
-         false,
-         {"active Menu", "changed Menu from Loader", "title screen", "faded out"}},
+        {"title scene", false, {"active Menu", "changed Menu from Loader", "title screen", "faded out"}},
         // No announcement from the loader: the first change is the mission's,
         // and the loader's fade stays until the mission has loaded.
         {"first run",
@@ -422,46 +449,110 @@ struct ReturnCase {
 
 TEST(GameFlowReturn, TheMissionsEndShowsTheSceneItsFlagsAndProgressionAskFor) {
     const ReturnCase cases[] = {
-        {"no flags: the title scene", false, true, false, false, true, false,
+        {"no flags: the title scene",
+         false,
+         true,
+         false,
+         false,
+         true,
+         false,
          {"fade in", "input blocked", "mission unload", "active Menu", "title screen", "changed Menu from Mission",
           "input free", "faded out"},
-         false, MissionProgressType::Regular},
-        {"no result counts as a loss, still the title scene", false, std::nullopt, false, false, true, true,
+         false,
+         MissionProgressType::Regular},
+        {"no result counts as a loss, still the title scene",
+         false,
+         std::nullopt,
+         false,
+         false,
+         true,
+         true,
          {"fade in", "input blocked", "mission unload", "active Fleet", "title screen", "changed Fleet from Mission",
           "input free", "faded out"},
-         false, MissionProgressType::Regular},
-        {"armory with the fleet title: the menu", false, true, true, false, true, true,
+         false,
+         MissionProgressType::Regular},
+        {"armory with the fleet title: the menu",
+         false,
+         true,
+         true,
+         false,
+         true,
+         true,
          {"fade in", "input blocked", "mission unload", "active Menu", "title screen", "changed Menu from Mission",
           "input free", "faded out"},
-         false, MissionProgressType::Regular},
-        {"meta: the port scene, the flag consumed", false, true, false, true, true, false,
+         false,
+         MissionProgressType::Regular},
+        {"meta: the port scene, the flag consumed",
+         false,
+         true,
+         false,
+         true,
+         true,
+         false,
          {"fade in", "input blocked", "mission unload", "active Meta", "changed Meta from Mission", "input free",
           "faded out"},
-         false, MissionProgressType::Regular},
-        {"meta wins over the armory and is consumed", false, false, true, true, true, false,
+         false,
+         MissionProgressType::Regular},
+        {"meta wins over the armory and is consumed",
+         false,
+         false,
+         true,
+         true,
+         true,
+         false,
          {"fade in", "input blocked", "mission unload", "active Meta", "changed Meta from Mission", "input free",
           "faded out"},
-         false, MissionProgressType::Regular},
-        {"meta without ports: the title scene, the flag kept", false, true, false, true, false, false,
+         false,
+         MissionProgressType::Regular},
+        {"meta without ports: the title scene, the flag kept",
+         false,
+         true,
+         false,
+         true,
+         false,
+         false,
          {"fade in", "input blocked", "mission unload", "active Menu", "title screen", "changed Menu from Mission",
           "input free", "faded out"},
-         true, MissionProgressType::Regular},
-        {"4X won: back to the map", true, true, true, false, true, false,
+         true,
+         MissionProgressType::Regular},
+        {"4X won: back to the map",
+         true,
+         true,
+         true,
+         false,
+         true,
+         false,
          {"fade in", "input blocked", "mission unload", "active FourXMode", "changed FourXMode from Mission",
           "input free", "faded out"},
-         false, MissionProgressType::FourXMap},
-        {"4X lost: back to the map", true, false, false, false, true, false,
+         false,
+         MissionProgressType::FourXMap},
+        {"4X lost: back to the map",
+         true,
+         false,
+         false,
+         false,
+         true,
+         false,
          {"fade in", "input blocked", "mission unload", "active FourXMode", "changed FourXMode from Mission",
           "input free", "faded out"},
-         false, MissionProgressType::FourXMap},
-        {"4X lost with the armory flag: the map closes, the title scene", true, false, true, false, true, false,
+         false,
+         MissionProgressType::FourXMap},
+        {"4X lost with the armory flag: the map closes, the title scene",
+         true,
+         false,
+         true,
+         false,
+         true,
+         false,
          {"fade in", "input blocked", "mission unload", "progression 0", "active Menu", "title screen",
           "changed Menu from Mission", "input free", "faded out"},
-         false, MissionProgressType::Regular},
+         false,
+         MissionProgressType::Regular},
     };
     for (const ReturnCase& c : cases) {
         SCOPED_TRACE(c.name);
-        FlowRig rig({.fleetUnlocked = c.fleetUnlocked, .portsOn = c.portsOn,
+        FlowRig rig({.fleetUnlocked = c.fleetUnlocked,
+                     .portsOn = c.portsOn,
                      .startScene = c.fleetUnlocked ? "Fleet" : "Level_0"});
         rig.StartFromScene();
         if (c.fromFourX) {

@@ -21,9 +21,10 @@ class TaskGroup;
 namespace Game::Core {
 
 // The game's six scenes by SceneType. Scenes are loaded additively and stay
-// loaded once activated (only the 4X scene is ever unloaded); each scene's
-// SceneController shows and hides its objects when the game flow announces a
-// change with SceneChangedSignal. ActiveScene is the scene that is current.
+// loaded once activated (only the 4X scene is unloaded by name, and a scene
+// activated in single mode, like the loader's menu preload, replaces the
+// others); each scene's SceneController shows and hides its objects when the
+// game flow announces a change with SceneChangedSignal. ActiveScene is the scene that is current.
 //
 // Its start-up finishes one frame after the configuration's, when it takes
 // the engine's active scene.

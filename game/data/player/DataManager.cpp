@@ -28,6 +28,22 @@ namespace Game::Data {
 
 namespace {
 
+// A screen that is up already (an account merge's, say) would keep its own
+// properties, and nobody would ever answer ours.
+bool OpenConflictScreen(Core::UIManager* ui, std::shared_ptr<Online::DataConflictScreenProperties> properties) {
+    if (!ui) {
+        kit::Log::Error("DataManager: no UIManager to show the data conflict screen");
+        return false;
+    }
+    if (ui->IsOpen<Online::IDataConflictScreen>()) {
+        kit::Log::Error(
+            "DataManager: the data conflict screen is up already; the conflict is met again at the next save");
+        return false;
+    }
+    ui->Open<Game::Online::IDataConflictScreen>(std::move(properties));
+    return true;
+}
+
 DataManager* s_instance = nullptr;
 
 // The server object of the public profile, which the conflict screen compares.
@@ -72,11 +88,7 @@ void DataManager::Inject(kit::DiContainer& container) {
     kit::DiContainer* owner = &container;
     Hooks hooks;
     hooks.openConflictScreen = [owner](std::shared_ptr<Online::DataConflictScreenProperties> properties) {
-        if (auto* ui = owner->TryResolve<Core::UIManager>()) {
-            ui->Open<Online::IDataConflictScreen>(std::move(properties));
-        } else {
-            kit::Log::Error("DataManager: no UIManager to show the data conflict screen");
-        }
+        return OpenConflictScreen(owner->TryResolve<Core::UIManager>(), std::move(properties));
     };
     hooks.closeConflictScreen = [owner] {
         if (auto* ui = owner->TryResolve<Core::UIManager>()) {
@@ -95,11 +107,7 @@ void DataManager::Use(std::vector<DataContainer*> containers, Services services,
     if (!hooks.openConflictScreen) {
         Core::UIManager* ui = services.ui;
         hooks.openConflictScreen = [ui](std::shared_ptr<Online::DataConflictScreenProperties> properties) {
-            if (ui) {
-                ui->Open<Online::IDataConflictScreen>(std::move(properties));
-            } else {
-                kit::Log::Error("DataManager: no UIManager to show the data conflict screen");
-            }
+            return OpenConflictScreen(ui, std::move(properties));
         };
     }
     if (!hooks.closeConflictScreen) {
@@ -127,6 +135,9 @@ int DataManager::CurrentLevel() const {
 }
 
 void DataManager::ClearAllData() {
+    // A save still queued would write the old state back after the wipe.
+    _cleared = true;
+    _pendingSave.reset();
     if (_services.database) {
         _services.database->ClearAllData();
     }
@@ -224,7 +235,7 @@ ConflictResolutionType DataManager::SaveResolution() const {
 }
 
 void DataManager::Save(bool localOnly) {
-    if (_disposed) {
+    if (_disposed || _cleared) {
         return;
     }
     SaveRequest request{SaveResolution(), false, localOnly};
@@ -250,8 +261,14 @@ void DataManager::StartPendingSave() {
     if (_disposed || _saving || !_pendingSave) {
         return;
     }
-    const SaveRequest request = *_pendingSave;
+    SaveRequest request = *_pendingSave;
     _pendingSave.reset();
+    if (_cleared) {
+        return;
+    }
+    // Whether the player is logged in now, not when the save was asked for: a
+    // login meanwhile must not let a Local write overwrite the server copy.
+    request.resolution = SaveResolution();
     _work.Run(SaveInTurnAsync(request), "DataManager.Save");
 }
 
@@ -342,7 +359,9 @@ kit::Task<> DataManager::ResolveRemoteDataConflict() {
     auto properties = std::make_shared<Online::DataConflictScreenProperties>(*remote, current, false);
     // Listening before the screen opens, so an answer given at once counts.
     auto choice = kit::WaitForNext(properties->OnSelected);
-    _hooks.openConflictScreen(properties);
+    if (!_hooks.openConflictScreen(properties)) {
+        co_return;
+    }
     const ConflictResolutionType answer = co_await choice;
     if (answer == ConflictResolutionType::Remote) {
         // The reload takes the screen with it; the next start loads with

@@ -70,7 +70,8 @@ public:
     // The places where the manager hands over to the screens and the
     // application; unset members use the UI manager and ApplicationState.
     struct Hooks {
-        std::function<void(std::shared_ptr<Online::DataConflictScreenProperties>)> openConflictScreen;
+        // False when the screen could not be shown (say, one is up already).
+        std::function<bool(std::shared_ptr<Online::DataConflictScreenProperties>)> openConflictScreen;
         std::function<void()> closeConflictScreen;
         std::function<void()> reloadGame;
     };
@@ -160,6 +161,8 @@ private:
     std::optional<SaveRequest> _pendingSave;
     bool _resolvingConflict = false;
     bool _disposed = false;
+    // After ClearAllData nothing is written again: its callers reload.
+    bool _cleared = false;
 };
 
 } // namespace Game::Data

@@ -168,6 +168,7 @@ protected:
         DataManager::Hooks hooks;
         hooks.openConflictScreen = [this](std::shared_ptr<Online::DataConflictScreenProperties> properties) {
             screens.push_back(std::move(properties));
+            return !refuseScreen;
         };
         hooks.closeConflictScreen = [this] { ++screensClosed; };
         hooks.reloadGame = [this] { ++reloads; };
@@ -206,6 +207,7 @@ protected:
     std::unique_ptr<DataManager> manager;
     std::vector<std::shared_ptr<Online::DataConflictScreenProperties>> screens;
     int screensClosed = 0;
+    bool refuseScreen = false;
     int reloads = 0;
 };
 
@@ -415,6 +417,46 @@ TEST_F(DataManagerTest, ClearAllDataEmptiesTheDatabaseAndTheDeviceCopyButNotTheC
     EXPECT_FALSE(database->HasKey("coins"));
     EXPECT_EQ(cloud.localCopiesDeleted, 1);
     EXPECT_EQ(wallet->gold, 9);
+}
+
+TEST_F(DataManagerTest, NothingIsWrittenAfterClearAllDataNotEvenASaveAlreadyQueued) {
+    Start();
+    bus->Fire(Core::SceneChangedSignal());
+    bus->Fire(Core::SceneChangedSignal()); // queued behind the first
+    manager->ClearAllData();
+    cloud.Answer(true);
+    Step(3);
+    bus->Fire(Core::SceneChangedSignal());
+    Step(3);
+    EXPECT_EQ(cloud.saves.size(), 1u);
+}
+
+TEST_F(DataManagerTest, AQueuedSaveTakesTheResolutionOfTheMomentItStarts) {
+    Start();
+    bus->Fire(Core::SceneChangedSignal());
+    bus->Fire(Core::SceneChangedSignal());
+    cloud.loggedIn = true; // the player logs in while the first is on its way
+    cloud.Answer(true);
+    Step();
+    ASSERT_EQ(cloud.saves.size(), 2u);
+    EXPECT_EQ(cloud.saves[0].resolution, Resolution::Local);
+    EXPECT_EQ(cloud.saves[1].resolution, Resolution::Exception);
+}
+
+TEST_F(DataManagerTest, AConflictScreenThatCannotBeShownLeavesTheNextConflictToTryAgain) {
+    cloud.loggedIn = true;
+    cloud.remoteMeta = R"({"rank":4,"level":12})";
+    Start();
+    cloud.conflict = true;
+    cloud.answerAtOnce = true;
+    refuseScreen = true;
+    bus->Fire(Core::SceneChangedSignal());
+    Step(3);
+    ASSERT_EQ(screens.size(), 1u);
+    refuseScreen = false;
+    bus->Fire(Core::SceneChangedSignal());
+    Step(3);
+    EXPECT_EQ(screens.size(), 2u) << "the refused screen did not leave the conflict handling stuck";
 }
 
 } // namespace

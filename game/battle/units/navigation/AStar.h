@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <limits>
 #include <optional>
 #include <span>
@@ -140,13 +139,17 @@ template <QuadTreeItem T> struct QuadTree<T>::AStar {
         return best;
     }
 
-    // Follows From back to the start cell, which is left out.
+    // Follows From back to the start cell, which is left out. The chain is
+    // counted first so that the path is one allocation.
     static NodeList GetPathForNode(QuadTree* node) {
-        NodeList path;
-        for (QuadTree* cell = node; cell != nullptr && cell->From != nullptr; cell = cell->From) {
-            path.push_back(cell);
+        size_t length = 0;
+        for (const QuadTree* cell = node; cell != nullptr && cell->From != nullptr; cell = cell->From) {
+            ++length;
         }
-        std::reverse(path.begin(), path.end());
+        NodeList path(length);
+        for (QuadTree* cell = node; length > 0; cell = cell->From) {
+            path[--length] = cell;
+        }
         return path;
     }
 

@@ -14,6 +14,7 @@ namespace {
 
 using engine::Rect;
 using engine::Vector2;
+using Testing::BoundsOf;
 using Testing::CountNodes;
 using Testing::LeafAt;
 using Testing::NavigationTestItem;
@@ -23,14 +24,6 @@ using AStar = TestTree::AStar;
 
 constexpr float MarkerSize = 0.1f; // what the naval movement searches with
 constexpr int Cap = 100;
-
-std::vector<Rect> BoundsOf(const TestTree::NodeList& cells) {
-    std::vector<Rect> bounds;
-    for (const TestTree* cell : cells) {
-        bounds.push_back(cell->Bounds());
-    }
-    return bounds;
-}
 
 // An item of side 0.5 centred on the point.
 NavigationTestItem PointItem(Vector2 p, bool blocker) {

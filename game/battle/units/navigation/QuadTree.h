@@ -173,8 +173,8 @@ public:
 
     // Items already in a leaf when it splits stay only in the split node's set:
     // the new children do not hold them, so they no longer block there until
-    // they are inserted again. Ships re-insert at every navigation update, which
-    // is what this relies on.
+    // they are inserted again. Ships re-insert at every navigation update and
+    // so come back; a static obstacle, inserted once, stays lost in such cells.
     void Insert(T& item, const RotatedRect& footprint) {
         _storedObjects.Add(&item);
         if (HasChildren()) {

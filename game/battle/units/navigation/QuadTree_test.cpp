@@ -13,20 +13,13 @@ namespace {
 
 using engine::Rect;
 using engine::Vector2;
+using Testing::BoundsOf;
 using Testing::CountLeaves;
 using Testing::CountNodes;
 using Testing::LeafAt;
 using Testing::NavigationTestItem;
 using Testing::TestTree;
 using CL = ChildLocation;
-
-std::vector<Rect> BoundsOf(const TestTree::NodeList& cells) {
-    std::vector<Rect> bounds;
-    for (const TestTree* cell : cells) {
-        bounds.push_back(cell->Bounds());
-    }
-    return bounds;
-}
 
 std::string Describe(const Rect& r) {
     return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + ", " +

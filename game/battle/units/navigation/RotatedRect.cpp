@@ -43,38 +43,47 @@ Extent ExtentOf(const std::array<float, 4>& scalars) {
     return e;
 }
 
+// p turned by the rotation with this cosine and sine about the pivot o.
+engine::Vector2 RotateWith(engine::Vector2 p, engine::Vector2 o, float cos, float sin) {
+    return {o.x + (p.x - o.x) * cos - (p.y - o.y) * sin, o.y + (p.y - o.y) * cos + (p.x - o.x) * sin};
+}
+
+// k = (corner·axis) / (axis·axis); the projection's length along the axis,
+// computed as axis.x·(axis.x·k) + axis.y·(axis.y·k).
+float Scalar(engine::Vector2 corner, engine::Vector2 axis, float axisNormSqr) {
+    const float k = (corner.x * axis.x + corner.y * axis.y) / axisNormSqr;
+    return axis.x * (axis.x * k) + axis.y * (axis.y * k);
+}
+
 } // namespace
 
 RotatedRect::RotatedRect(const engine::Rect& rectangle, float rotation)
     : _collisionRect(rectangle), _rotation(rotation), _origin(static_cast<float>(TruncateToInt(rectangle.width) / 2),
                                                               static_cast<float>(TruncateToInt(rectangle.height) / 2)) {
+    UpdateCorners();
 }
 
 engine::Vector2 RotatedRect::RotatePoint(engine::Vector2 point, engine::Vector2 origin, float rotation) {
-    const float cos = std::cos(rotation);
-    const float sin = std::sin(rotation);
-    return {origin.x + (point.x - origin.x) * cos - (point.y - origin.y) * sin,
-            origin.y + (point.y - origin.y) * cos + (point.x - origin.x) * sin};
+    return RotateWith(point, origin, std::cos(rotation), std::sin(rotation));
 }
 
-engine::Vector2 RotatedRect::UpperLeftCorner() const {
-    const engine::Vector2 p(_collisionRect.xMin(), _collisionRect.yMin());
-    return RotatePoint(p, p + engine::Vector2(_origin.x, _origin.y), _rotation);
-}
-
-engine::Vector2 RotatedRect::UpperRightCorner() const {
-    const engine::Vector2 p(_collisionRect.xMax(), _collisionRect.yMin());
-    return RotatePoint(p, p + engine::Vector2(-_origin.x, _origin.y), _rotation);
-}
-
-engine::Vector2 RotatedRect::LowerLeftCorner() const {
-    const engine::Vector2 p(_collisionRect.xMin(), _collisionRect.yMax());
-    return RotatePoint(p, p + engine::Vector2(_origin.x, -_origin.y), _rotation);
-}
-
-engine::Vector2 RotatedRect::LowerRightCorner() const {
-    const engine::Vector2 p(_collisionRect.xMax(), _collisionRect.yMax());
-    return RotatePoint(p, p + engine::Vector2(-_origin.x, -_origin.y), _rotation);
+void RotatedRect::UpdateCorners() {
+    // Cells are unturned; cos 0 and sin 0 are exactly 1 and 0, so skipping the
+    // calls changes no result.
+    const float cos = _rotation == 0.0f ? 1.0f : std::cos(_rotation);
+    const float sin = _rotation == 0.0f ? 0.0f : std::sin(_rotation);
+    const float xMin = _collisionRect.xMin();
+    const float xMax = _collisionRect.xMax();
+    const float yMin = _collisionRect.yMin();
+    const float yMax = _collisionRect.yMax();
+    const engine::Vector2 upperLeft(xMin, yMin);
+    const engine::Vector2 upperRight(xMax, yMin);
+    const engine::Vector2 lowerLeft(xMin, yMax);
+    const engine::Vector2 lowerRight(xMax, yMax);
+    _corners[UpperLeft] = RotateWith(upperLeft, upperLeft + engine::Vector2(_origin.x, _origin.y), cos, sin);
+    _corners[UpperRight] = RotateWith(upperRight, upperRight + engine::Vector2(-_origin.x, _origin.y), cos, sin);
+    _corners[LowerLeft] = RotateWith(lowerLeft, lowerLeft + engine::Vector2(_origin.x, -_origin.y), cos, sin);
+    _corners[LowerRight] = RotateWith(lowerRight, lowerRight + engine::Vector2(-_origin.x, -_origin.y), cos, sin);
 }
 
 bool RotatedRect::Intersects(const engine::Rect& rectangle) const {
@@ -98,34 +107,28 @@ bool RotatedRect::Intersects(const RotatedRect& other) const {
 
 bool RotatedRect::IsAxisCollision(const RotatedRect& other, engine::Vector2 axis) const {
     // Fixed arrays on the stack: the test runs for every child of every split
-    // node at every re-insert and must not allocate.
-    const std::array<float, 4> otherScalars = {
-        GenerateScalar(other.UpperLeftCorner(), axis),
-        GenerateScalar(other.UpperRightCorner(), axis),
-        GenerateScalar(other.LowerLeftCorner(), axis),
-        GenerateScalar(other.LowerRightCorner(), axis),
-    };
-    const std::array<float, 4> ownScalars = {
-        GenerateScalar(UpperLeftCorner(), axis),
-        GenerateScalar(UpperRightCorner(), axis),
-        GenerateScalar(LowerLeftCorner(), axis),
-        GenerateScalar(LowerRightCorner(), axis),
-    };
+    // node at every re-insert and must not allocate. The corners are in the
+    // order upper left, upper right, lower left, lower right.
+    const float axisNormSqr = axis.x * axis.x + axis.y * axis.y;
+    std::array<float, 4> otherScalars;
+    std::array<float, 4> ownScalars;
+    for (size_t i = 0; i < 4; ++i) {
+        otherScalars[i] = Scalar(other._corners[i], axis, axisNormSqr);
+        ownScalars[i] = Scalar(_corners[i], axis, axisNormSqr);
+    }
     const Extent a = ExtentOf(otherScalars);
     const Extent b = ExtentOf(ownScalars);
     return (b.min <= a.max && b.max >= a.max) || (a.min <= b.max && a.max >= b.max);
 }
 
 float RotatedRect::GenerateScalar(engine::Vector2 corner, engine::Vector2 axis) {
-    const float numerator = corner.x * axis.x + corner.y * axis.y;
-    const float denominator = axis.x * axis.x + axis.y * axis.y;
-    const float k = numerator / denominator;
-    return axis.x * (axis.x * k) + axis.y * (axis.y * k);
+    return Scalar(corner, axis, axis.x * axis.x + axis.y * axis.y);
 }
 
 void RotatedRect::ChangePosition(int dx, int dy) {
     _collisionRect.x += static_cast<float>(dx);
     _collisionRect.y += static_cast<float>(dy);
+    UpdateCorners();
 }
 
 } // namespace Game::Navigation

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/math/MathTypes.h"
 #include "engine/math/Rect.h"
 
@@ -22,10 +24,10 @@ public:
     float width() const { return _collisionRect.width; }
     float height() const { return _collisionRect.height; }
 
-    engine::Vector2 UpperLeftCorner() const;
-    engine::Vector2 UpperRightCorner() const;
-    engine::Vector2 LowerLeftCorner() const;
-    engine::Vector2 LowerRightCorner() const;
+    engine::Vector2 UpperLeftCorner() const { return _corners[UpperLeft]; }
+    engine::Vector2 UpperRightCorner() const { return _corners[UpperRight]; }
+    engine::Vector2 LowerLeftCorner() const { return _corners[LowerLeft]; }
+    engine::Vector2 LowerRightCorner() const { return _corners[LowerRight]; }
 
     // Touching counts as intersecting: the projections are compared with <= and
     // >=. A footprint with a zero side has a zero axis and intersects nothing.
@@ -38,9 +40,15 @@ public:
     void ChangePosition(int dx, int dy);
 
 private:
+    enum Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
+    void UpdateCorners();
+
     engine::Rect _collisionRect;
     float _rotation = 0.0f;
     engine::Vector2 _origin{0.0f, 0.0f};
+    // Kept with the rectangle: an insert tests one footprint against every
+    // child cell on its way down, and each test reads every corner eight times.
+    std::array<engine::Vector2, 4> _corners{};
 };
 
 } // namespace Game::Navigation

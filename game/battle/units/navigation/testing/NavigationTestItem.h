@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/math/MathTypes.h"
 #include "engine/math/Rect.h"
@@ -59,6 +60,15 @@ inline TestTree* LeafAt(TestTree& tree, engine::Vector2 point) {
         node = next;
     }
     return node;
+}
+
+// The cells' rectangles, for comparing paths and neighbour lists.
+inline std::vector<engine::Rect> BoundsOf(const TestTree::NodeList& cells) {
+    std::vector<engine::Rect> bounds;
+    for (const TestTree* cell : cells) {
+        bounds.push_back(cell->Bounds());
+    }
+    return bounds;
 }
 
 inline int CountLeaves(TestTree& tree) {

@@ -276,7 +276,7 @@ std::string ParseNumber(const Line& l) {
 }
 
 template <typename Apply>
-std::string Sequence(const std::string& sequence, Apply apply) {
+void Sequence(const std::string& sequence, Apply apply) {
     size_t start = 0;
     int step = 0;
     while (start < sequence.size()) {
@@ -285,7 +285,6 @@ std::string Sequence(const std::string& sequence, Apply apply) {
         start = end == std::string::npos ? sequence.size() : end + 1;
         apply(action[0], action.substr(1), ++step);
     }
-    return {};
 }
 
 std::string DictionaryOrder(const Line& l) {
@@ -428,7 +427,7 @@ TEST_P(RuntimeReference, KitAnswersAsTheRuntimeDoes) {
         const std::string& theirs = line.Answer();
         const bool bothRefuse = theirs.rfind('!', 0) == 0 && ours.rfind('!', 0) == 0;
         if (ours != theirs && !bothRefuse) {
-            if (++mismatches <= 4000) {
+            if (++mismatches <= 40) {
                 ADD_FAILURE() << Describe(line) << "\n  runtime: " << theirs << "\n  kit:     " << ours;
             }
         }

@@ -480,15 +480,14 @@ static class RuntimeReference {
 
     // ---- JSON ---------------------------------------------------------------
 
-    // The record read with the default settings and written back compactly;
-    // the runtime's own text must read back to itself, or the answer says so.
+    // The record read with the default settings and written back compactly,
+    // then that text read and written once more: [json, class, text, written,
+    // written again]. The last two differ only where the runtime cannot read
+    // back its own text to the same value.
     static void JsonRecord(string type, string text) {
         if (type != "SaveRecord") throw new InvalidDataException("unknown record class " + type);
-        string written = Answer(() => JsonConvert.SerializeObject(JsonConvert.DeserializeObject<SaveRecord>(text)));
-        if (!written.StartsWith("!")) {
-            string again = JsonConvert.SerializeObject(JsonConvert.DeserializeObject<SaveRecord>(written));
-            if (again != written) written = "!RoundTrip " + again;
-        }
-        Emit("json", type, text, written);
+        string written = JsonConvert.SerializeObject(JsonConvert.DeserializeObject<SaveRecord>(text));
+        string again = JsonConvert.SerializeObject(JsonConvert.DeserializeObject<SaveRecord>(written));
+        Emit("json", type, text, written, again);
     }
 }

@@ -26,10 +26,8 @@ mkdir -p "$work"
 mcs -nologo -warnaserror -r:"$json_net" -out:"$work/RuntimeReference.exe" "$here/RuntimeReference.cs"
 # A fixed local zone two hours east of UTC and no daylight saving, so that
 # local kinds and offsets are exercised and never depend on the machine; the
-# tests set kit's local offset from the answers' first line. The machine's
-# Mono configuration is left out, so that nothing in the home folder changes
-# an answer.
-MONO_ENV_OPTIONS="" TZ=Etc/GMT-2 LC_ALL=C.UTF-8 \
+# tests set kit's local offset from the answers' first line.
+TZ=Etc/GMT-2 LC_ALL=C.UTF-8 \
   mono "$work/RuntimeReference.exe" "$here/cases.json" "$here/json-records.txt" > "$work/answers.jsonl"
 
 if [ "$mode" = "--update" ]; then

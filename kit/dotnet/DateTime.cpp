@@ -157,7 +157,9 @@ bool FormatCustom(const DateTime& value, std::string_view format, std::string& o
             }
             break;
         case 'z':
-            AppendOffset(out, DateTime::LocalUtcOffset(), length);
+            // A UTC value is written with a zero offset; the others with the
+            // local one.
+            AppendOffset(out, value.Kind() == DateTimeKind::Utc ? TimeSpan::Zero() : DateTime::LocalUtcOffset(), length);
             break;
         case 'K':
             length = 1;
@@ -880,12 +882,14 @@ DateTime DateTime::ToLocalTime() const {
     return DateTime(ticks, DateTimeKind::Local);
 }
 
+// Whole seconds of the ticks first, then the epoch: before 1970 that rounds
+// down (half a second before the epoch is -1), as the runtime does.
 int64_t DateTime::ToUnixTimeSeconds() const {
-    return (ToUniversalTime()._ticks - kUnixEpochTicks) / TimeSpan::TicksPerSecond;
+    return ToUniversalTime()._ticks / TimeSpan::TicksPerSecond - kUnixEpochTicks / TimeSpan::TicksPerSecond;
 }
 
 int64_t DateTime::ToUnixTimeMilliseconds() const {
-    return (ToUniversalTime()._ticks - kUnixEpochTicks) / TimeSpan::TicksPerMillisecond;
+    return ToUniversalTime()._ticks / TimeSpan::TicksPerMillisecond - kUnixEpochTicks / TimeSpan::TicksPerMillisecond;
 }
 
 DateTime DateTime::FromUnixTimeSeconds(int64_t seconds) {
@@ -923,10 +927,10 @@ std::string DateTime::ToString(std::string_view format) const {
             valid = false;
         } else {
             pattern = standard;
-            const char c = format[0];
-            if ((c == 'r' || c == 'R' || c == 'u') && _kind == DateTimeKind::Local) {
-                value = ToUniversalTime();
-            } else if (c == 'U') {
+            // "R" and "u" name UTC in their text but write the clock as it
+            // is, whatever the kind: a local time comes out with its local
+            // hours and a "GMT" or "Z" after them. Convert first to get UTC.
+            if (format[0] == 'U') {
                 value = ToUniversalTime();
             }
         }
@@ -974,8 +978,12 @@ bool DateTime::TryParseExact(std::string_view text, std::string_view format, Dat
     if (!ParseExactInto(text, pattern, parts)) {
         return false;
     }
-    if (format == "u") {
-        parts.zone = Zone::Utc;
+    // The "Z" of "u" and the "GMT" of "R" are quoted literals in their
+    // patterns, so an exact read takes them as text and the result has no
+    // zone (an unspecified kind, nothing converted); only a free-form parse
+    // reads "GMT" as UTC.
+    if (format == "u" || format == "R" || format == "r") {
+        parts.zone = Zone::None;
     }
     return Build(parts, styles, result);
 }

@@ -111,8 +111,8 @@ public:
     DateTime ToLocalTime() const;
     static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(value._ticks, kind); }
 
-    // Whole seconds since 1970-01-01 UTC, truncated toward zero; the value is
-    // converted to UTC first (Unspecified counts as local).
+    // Whole seconds since 1970-01-01 UTC, rounded down (before 1970 too); the
+    // value is converted to UTC first (Unspecified counts as local).
     int64_t ToUnixTimeSeconds() const;
     int64_t ToUnixTimeMilliseconds() const;
     static DateTime FromUnixTimeSeconds(int64_t seconds);

@@ -83,7 +83,7 @@ TEST_F(DateTimeTest, ArithmeticRoundsFractionsToTheMillisecondAndClampsMonths) {
 TEST_F(DateTimeTest, UnixSecondsAndKindConversions) {
     EXPECT_EQ(DateTime(1970, 1, 1, 0, 0, 1, DateTimeKind::Utc).ToUnixTimeSeconds(), 1);
     EXPECT_EQ(DateTime::UnixEpoch().AddSeconds(1.5), DateTime(1970, 1, 1, 0, 0, 1, 500, DateTimeKind::Utc));
-    EXPECT_EQ(DateTime(1969, 12, 31, 23, 59, 59, 500, DateTimeKind::Utc).ToUnixTimeSeconds(), 0); // toward zero
+    EXPECT_EQ(DateTime(1969, 12, 31, 23, 59, 59, 500, DateTimeKind::Utc).ToUnixTimeSeconds(), -1); // rounded down
     EXPECT_EQ(DateTime::FromUnixTimeSeconds(1700000000).ToUnixTimeSeconds(), 1700000000);
     EXPECT_EQ(DateTime::FromUnixTimeMilliseconds(1500).Millisecond(), 500);
 
@@ -149,11 +149,12 @@ TEST_F(DateTimeTest, FormatsTheGameUses) {
         {DateTime(2024, 3, 5, 14, 7, 9, 45), "o", "2024-03-05T14:07:09.0450000"},
         {t, "s", "2024-03-05T14:07:09"},
         {t, "u", "2024-03-05 14:07:09Z"},
-        {DateTime(2024, 3, 5, 16, 7, 9, DateTimeKind::Local), "R", "Tue, 05 Mar 2024 14:07:09 GMT"},
+        {DateTime(2024, 3, 5, 16, 7, 9, DateTimeKind::Local), "R", "Tue, 05 Mar 2024 16:07:09 GMT"}, // not converted
         {t, "d", "03/05/2024"},
         {t, "D", "Tuesday, 05 March 2024"},
         {t, "t", "14:07"},
-        {t, "zzz", "+02:00"},
+        {t, "zzz", "+00:00"}, // a UTC value has no offset
+        {DateTime(2024, 3, 5, 14, 7, 9, DateTimeKind::Unspecified), "zzz", "+02:00"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.value.ToString(c.format), c.expected) << '"' << c.format << '"';

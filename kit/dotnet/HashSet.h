@@ -11,7 +11,8 @@ namespace kit {
 
 // A set with the runtime's HashSet iteration order: the slot order of
 // Dictionary (insertion order until something is removed; a removed slot is
-// refilled by the next insertion). Same rules for changes during iteration.
+// refilled by the next insertion), except that a set emptied by removals
+// starts again from its first slot. Same rules for changes during iteration.
 template <typename T, typename THash = std::hash<T>, typename TEqual = std::equal_to<T>>
 class HashSet {
     struct Nothing {};
@@ -45,7 +46,17 @@ public:
     size_t Count() const { return _map.Count(); }
     bool Empty() const { return _map.Empty(); }
     // False when the item was already there.
-    bool Add(const T& item) { return _map.TryAdd(item, Nothing{}); }
+    bool Add(const T& item) {
+        // Unlike the dictionary, the runtime's set forgets its freed slots
+        // once its last item is removed, so adding after emptying it starts
+        // again at the first slot (add a, b, c, remove all, add d, e, f
+        // iterates d, e, f). Forgetting them here, at the next insertion,
+        // gives the same order without disturbing an iteration that removes.
+        if (_map.Empty()) {
+            _map.Clear();
+        }
+        return _map.TryAdd(item, Nothing{});
+    }
     bool Contains(const T& item) const { return _map.ContainsKey(item); }
     bool Remove(const T& item) { return _map.Remove(item); }
     void Clear() { _map.Clear(); }

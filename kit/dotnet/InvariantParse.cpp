@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/core/Ascii.h"
+#include "kit/dotnet/DoubleDigits.h"
 #include "kit/dotnet/InvariantText.h"
 
 namespace kit {
@@ -91,7 +92,8 @@ bool InvariantParse::TryParse(std::string_view text, uint64_t& result) {
 bool InvariantParse::TryParse(std::string_view text, double& result) {
     text = InvariantText::TrimWhite(text);
     if (text == "NaN") {
-        result = std::numeric_limits<double>::quiet_NaN();
+        // The runtime's NaN has its sign bit set (0/0 on x86).
+        result = -std::numeric_limits<double>::quiet_NaN();
         return true;
     }
     if (text == "Infinity" || text == "+Infinity") {
@@ -144,21 +146,70 @@ bool InvariantParse::TryParse(std::string_view text, double& result) {
     if (i != body.size()) {
         return false;
     }
-    double value = 0.0;
-    const auto parsed = std::from_chars(body.data(), body.data() + body.size(), value);
-    if (parsed.ec == std::errc::result_out_of_range) {
-        // Too large is refused; too small for a double reads as zero, as the
-        // runtime has it.
-        const size_t e = body.find_first_of("eE");
-        const bool tiny = e != std::string_view::npos && body[e + 1] == '-';
-        if (!tiny) {
-            return false;
+    // The digits go through the runtime's own conversion, which is not always
+    // the nearest double (about one long decimal in fifty reads a unit off);
+    // configuration values must come out as the game always read them.
+    std::string digits;
+    int scale = 0;
+    bool nonZeroSeen = false;
+    size_t k = 0;
+    for (; k < body.size() && body[k] != 'e' && body[k] != 'E'; ++k) {
+        const char c = body[k];
+        if (c == '.') {
+            continue;
         }
-        value = 0.0;
-    } else if (parsed.ec != std::errc() || parsed.ptr != body.data() + body.size()) {
+        const bool beforePoint = k < integerDigits;
+        if (c != '0') {
+            nonZeroSeen = true;
+        }
+        if (!nonZeroSeen) {
+            if (!beforePoint) {
+                --scale; // zeros between the point and the first digit
+            }
+            continue;
+        }
+        if (digits.size() < 50) {
+            digits += c;
+        }
+        if (beforePoint) {
+            ++scale;
+        }
+    }
+    while (!digits.empty() && digits.back() == '0') {
+        digits.pop_back();
+    }
+    if (k < body.size()) {
+        int exponent = 0;
+        bool exponentNegative = false;
+        size_t e = k + 1;
+        if (body[e] == '+' || body[e] == '-') {
+            exponentNegative = body[e] == '-';
+            ++e;
+        }
+        for (; e < body.size(); ++e) {
+            if (exponent < 100000) {
+                exponent = exponent * 10 + (body[e] - '0');
+            }
+        }
+        scale += exponentNegative ? -exponent : exponent;
+    }
+    if (digits.empty()) {
+        // Zero loses its sign: "-0.0" reads as 0, as the runtime has it.
+        result = 0.0;
+        return true;
+    }
+    if (scale > 400) {
         return false;
     }
-    result = negative ? -value : value;
+    if (scale < -400) {
+        result = 0.0; // too small for a double reads as zero
+        return true;
+    }
+    const double value = DoubleDigits::FromDigits(digits, scale, negative);
+    if (std::isinf(value)) {
+        return false; // too large is refused
+    }
+    result = value == 0.0 ? 0.0 : value;
     return true;
 }
 

@@ -14,18 +14,24 @@ constexpr double kRoundLimit = 1e16; // above this every double is already whole
 constexpr double kPower10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+// The runtime's own steps: floor(x + 0.5), one less when x was an exact
+// half below an odd number. The addition rounds, so 0.49999999999999994 (the
+// largest double below one half) comes out as 1, not 0. That is a fault of
+// the runtime, kept because stored values were rounded this way.
 double RoundHalfEven(double value) {
     if (!std::isfinite(value)) {
         return value;
     }
-    // x - floor(x) is exact for doubles, so the half test below is exact too.
-    const double floor = std::floor(value);
-    const double fraction = value - floor;
-    double result = floor;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floor, 2.0) != 0.0)) {
-        result = floor + 1.0;
+    // Whole numbers stay as they are (the runtime tests this through a cast to
+    // long; every double from 2^52 up is whole).
+    if (std::fabs(value) >= 4503599627370496.0 || value == std::trunc(value)) {
+        return value;
     }
-    return result == 0.0 ? std::copysign(0.0, value) : result;
+    double result = std::floor(value + 0.5);
+    if (value == std::floor(value) + 0.5 && std::fmod(result, 2.0) != 0.0) {
+        result -= 1.0;
+    }
+    return std::copysign(result, value);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/core/Log.h"
+#include "kit/dotnet/DoubleDigits.h"
 
 namespace kit {
 
@@ -32,6 +33,7 @@ struct Value {
     double real = 0.0; // Double and Float
     bool negative = false; // Integer
     uint64_t magnitude = 0; // Integer
+    int bytes = 8;          // Integer: the width of its type, for hexadecimal
 };
 
 constexpr int kDoubleDigits = 15;
@@ -47,48 +49,35 @@ void TrimTrailingZeros(NumberBuffer& n) {
     }
 }
 
-// Reads "d[.ddd]e[+-]xx" as written by printf's %e and to_chars' scientific form.
-void ReadScientific(const char* text, NumberBuffer& n) {
-    const char* p = text;
-    n.digits.push_back(*p++);
-    if (*p == '.') {
-        ++p;
-        while (*p >= '0' && *p <= '9') {
-            n.digits.push_back(*p++);
-        }
-    }
-    int exponent = 0;
-    if (*p == 'e' || *p == 'E') {
-        exponent = std::atoi(p + 1);
-    }
-    n.scale = exponent + 1;
-    TrimTrailingZeros(n);
-}
-
+// The first `precision` significant digits of a real, halves away from zero
+// on the exact value, as the runtime takes them before any format rounds.
 NumberBuffer FromReal(double value, int precision) {
     NumberBuffer n;
     if (value == 0.0) {
         return n;
     }
     n.negative = value < 0.0;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*e", precision - 1, std::fabs(value));
-    ReadScientific(text, n);
+    DoubleDigits::Digits digits = DoubleDigits::ToDigits(value, precision);
+    n.digits = std::move(digits.digits);
+    n.scale = digits.scale;
+    TrimTrailingZeros(n);
     return n;
 }
 
-template <typename T>
-NumberBuffer FromShortest(T value) {
-    NumberBuffer n;
-    if (value == 0) {
-        return n;
-    }
-    n.negative = value < 0;
-    char text[64];
-    auto result = std::to_chars(text, text + sizeof text - 1, std::fabs(value), std::chars_format::scientific);
-    *result.ptr = '\0';
-    ReadScientific(text, n);
-    return n;
+// The round-trip form: the short digits (15 for a double, 7 for a float) when
+// the runtime's own parser reads them back to the value, else 17 or 9. The
+// parser is the runtime's, with its slightly lossy scaling, so a value whose
+// short form is read back a unit off gets the long form, and a few values
+// whose short form a correct parser would read a unit off keep the short one
+// (0.84551240822557006 is written "0.84551240822557"). Saved texts were
+// written this way, so it stays.
+NumberBuffer RoundTripBuffer(double value, bool single, int& maxDigits) {
+    const int shortDigits = single ? kFloatDigits : kDoubleDigits;
+    const DoubleDigits::Digits digits = DoubleDigits::ToDigits(value, shortDigits);
+    const double back = DoubleDigits::FromDigits(digits.digits, digits.scale, false);
+    const bool readsBack = single ? static_cast<float>(back) == static_cast<float>(std::fabs(value)) : back == std::fabs(value);
+    maxDigits = readsBack ? shortDigits : shortDigits + 2;
+    return FromReal(value, maxDigits);
 }
 
 NumberBuffer FromInteger(const Value& v) {
@@ -105,6 +94,20 @@ NumberBuffer FromInteger(const Value& v) {
 
 int DefaultDigits(const Value& v) {
     return v.source == Source::Float ? kFloatDigits : kDoubleDigits;
+}
+
+// How many digits the runtime takes of a real for a format: the default 15
+// (7 for a float), or 17 (9) for G beyond 15 (7) digits and E beyond 14 (6).
+int RealPrecision(const Value& v, char letter, int precision) {
+    const bool single = v.source == Source::Float;
+    const int base = single ? kFloatDigits : kDoubleDigits;
+    if ((letter == 'G' || letter == 'g') && precision > base) {
+        return base + 2;
+    }
+    if ((letter == 'E' || letter == 'e') && precision > base - 1) {
+        return base + 2;
+    }
+    return base;
 }
 
 NumberBuffer MakeBuffer(const Value& v, int precision) {
@@ -257,8 +260,15 @@ std::string FormatGeneralValue(const Value& v, int precision, char exponentLette
             RoundNumber(n, precision);
         }
     } else {
+        // The digits are taken first and rounded to the precision afterwards,
+        // halves away from zero: 2.5 with "G1" is "3", and 1.005 (stored just
+        // below) with "G3" is "1.01" because its 15 digits are 1.00500...
+        const int taken = RealPrecision(v, 'G', precision);
+        n = FromReal(v.real, taken);
         maxDigits = precision <= 0 ? DefaultDigits(v) : precision;
-        n = FromReal(v.real, maxDigits);
+        if (precision > 0) {
+            RoundNumber(n, precision);
+        }
     }
     std::string out = n.negative ? "-" : "";
     AppendGeneral(out, n, maxDigits, exponentLetter);
@@ -302,7 +312,18 @@ struct SectionInfo {
     int lastZeroEnd = 0;         // index after the last '0'
     bool grouping = false;
     int scaleAdjust = 0;         // powers of ten added by %, per mille and scaling commas
+    bool scientific = false;     // an exponent part ("E+0", "e-00", "E0")
 };
+
+// "E" or "e" followed by "0", "+0" or "-0" starts an exponent part; anything
+// else is a literal letter.
+bool IsExponentAt(std::string_view s, size_t i) {
+    if (i + 1 >= s.size() || (s[i] != 'E' && s[i] != 'e')) {
+        return false;
+    }
+    const char next = s[i + 1];
+    return next == '0' || ((next == '+' || next == '-') && i + 2 < s.size() && s[i + 2] == '0');
+}
 
 SectionInfo Analyze(std::string_view s) {
     SectionInfo info;
@@ -334,6 +355,16 @@ SectionInfo Analyze(std::string_view s) {
                 thousandPos = info.digitCount;
                 thousandCount = 1;
             }
+        } else if (IsExponentAt(s, i)) {
+            // The exponent's zeros are no digit placeholders.
+            ++i;
+            if (s[i] == '+' || s[i] == '-') {
+                ++i;
+            }
+            while (i + 1 < s.size() && s[i + 1] == '0') {
+                ++i;
+            }
+            info.scientific = true;
         } else if (c == '%') {
             info.scaleAdjust += 2;
         } else if (IsPerMille(s, i)) {
@@ -359,8 +390,17 @@ SectionInfo Analyze(std::string_view s) {
     return info;
 }
 
-std::string Emit(std::string_view s, const SectionInfo& info, const NumberBuffer& n, bool writeSign) {
+std::string Emit(std::string_view s, const SectionInfo& info, const NumberBuffer& value, bool writeSign) {
     std::string out = writeSign ? "-" : "";
+    // With an exponent the integer placeholders take exactly that many
+    // digits and the exponent makes up the rest.
+    NumberBuffer n = value;
+    int exponent = 0;
+    bool exponentPending = info.scientific;
+    if (info.scientific && !n.IsZero()) {
+        exponent = n.scale - info.decimalPos;
+        n.scale = info.decimalPos;
+    }
 
     // Integer digits, padded to the placeholders from the first '0' on; digits
     // beyond the placeholders all come out at the first one.
@@ -421,6 +461,30 @@ std::string Emit(std::string_view s, const SectionInfo& info, const NumberBuffer
             }
         } else if (c == ',') {
             // grouping or scaling, never printed as such
+        } else if (exponentPending && IsExponentAt(s, i)) {
+            exponentPending = false;
+            const char letter = c;
+            ++i;
+            bool alwaysSign = false;
+            if (s[i] == '+' || s[i] == '-') {
+                alwaysSign = s[i] == '+';
+                ++i;
+            }
+            int minDigits = 1;
+            while (i + 1 < s.size() && s[i + 1] == '0') {
+                ++i;
+                ++minDigits;
+            }
+            minDigits = minDigits > 10 ? 10 : minDigits;
+            out += letter;
+            if (exponent < 0) {
+                out += '-';
+            } else if (alwaysSign) {
+                out += '+';
+            }
+            const std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
+            out.append(digits.size() < static_cast<size_t>(minDigits) ? static_cast<size_t>(minDigits) - digits.size() : 0, '0');
+            out += digits;
         } else if (c == '\'' || c == '"') {
             for (++i; i < s.size() && s[i] != c; ++i) {
                 out += s[i];
@@ -452,7 +516,7 @@ std::string FormatCustom(const Value& v, std::string_view format) {
         NumberBuffer n = original;
         if (!n.IsZero()) {
             n.scale += info.scaleAdjust;
-            RoundNumber(n, n.scale + info.digitCount - info.decimalPos);
+            RoundNumber(n, info.scientific ? info.digitCount : n.scale + info.digitCount - info.decimalPos);
             if (n.IsZero()) {
                 const size_t zeroSection = pick(2);
                 if (zeroSection != section) {
@@ -486,12 +550,12 @@ std::string Dispatch(const Value& v, std::string_view format) {
     case 'R':
     case 'r': {
         if (v.source == Source::Integer) {
-            return FormatGeneralValue(v, -1, 'E');
+            break;
         }
-        const NumberBuffer n = v.source == Source::Float ? FromShortest(static_cast<float>(v.real)) : FromShortest(v.real);
-        const int base = DefaultDigits(v);
+        int maxDigits = 0;
+        const NumberBuffer n = RoundTripBuffer(v.real, v.source == Source::Float, maxDigits);
         std::string out = n.negative ? "-" : "";
-        AppendGeneral(out, n, n.Length() <= base ? base : base + 2, 'E');
+        AppendGeneral(out, n, maxDigits, 'E');
         return out;
     }
     case 'F':
@@ -517,7 +581,7 @@ std::string Dispatch(const Value& v, std::string_view format) {
     case 'E':
     case 'e': {
         const int decimals = precision < 0 ? 6 : precision;
-        NumberBuffer n = v.source == Source::Integer ? FromInteger(v) : FromReal(v.real, decimals + 1);
+        NumberBuffer n = v.source == Source::Integer ? FromInteger(v) : FromReal(v.real, RealPrecision(v, letter, decimals));
         RoundNumber(n, decimals + 1);
         std::string out = n.negative ? "-" : "";
         out += n.DigitAt(0);
@@ -528,6 +592,41 @@ std::string Dispatch(const Value& v, std::string_view format) {
             }
         }
         AppendExponent(out, n.IsZero() ? 0 : n.scale - 1, letter, 3);
+        return out;
+    }
+    case 'X':
+    case 'x':
+        if (v.source == Source::Integer) {
+            // The bits of the value in its own width: -1 is "FF" for an sbyte
+            // and "FFFFFFFF" for an int.
+            uint64_t bits = v.negative ? ~v.magnitude + 1u : v.magnitude;
+            if (v.bytes < 8) {
+                bits &= (uint64_t{1} << (v.bytes * 8)) - 1u;
+            }
+            const char* hex = letter == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+            std::string digits;
+            do {
+                digits.insert(digits.begin(), hex[bits & 15u]);
+                bits >>= 4;
+            } while (bits != 0);
+            if (precision > static_cast<int>(digits.size())) {
+                digits.insert(0, static_cast<size_t>(precision) - digits.size(), '0');
+            }
+            return digits;
+        }
+        break;
+    case 'C':
+    case 'c': {
+        // The invariant currency: the generic sign, grouping, 2 decimals, and
+        // negative amounts in parentheses.
+        const int decimals = precision < 0 ? 2 : precision;
+        NumberBuffer n = MakeBuffer(v, DefaultDigits(v));
+        RoundNumber(n, n.scale + decimals);
+        std::string out = n.negative ? "(\xC2\xA4" : "\xC2\xA4";
+        AppendFixed(out, n, decimals, true);
+        if (n.negative) {
+            out += ')';
+        }
         return out;
     }
     case 'D':
@@ -563,17 +662,19 @@ std::string NumberFormat::Format(float value, std::string_view format) {
     return Dispatch(v, format);
 }
 
-std::string NumberFormat::FormatSigned(int64_t value, std::string_view format) {
+std::string NumberFormat::FormatSigned(int64_t value, std::string_view format, int bytes) {
     Value v;
     v.source = Source::Integer;
+    v.bytes = bytes;
     v.negative = value < 0;
     v.magnitude = value < 0 ? static_cast<uint64_t>(-(value + 1)) + 1u : static_cast<uint64_t>(value);
     return Dispatch(v, format);
 }
 
-std::string NumberFormat::FormatUnsigned(uint64_t value, std::string_view format) {
+std::string NumberFormat::FormatUnsigned(uint64_t value, std::string_view format, int bytes) {
     Value v;
     v.source = Source::Integer;
+    v.bytes = bytes;
     v.magnitude = value;
     return Dispatch(v, format);
 }

@@ -33,15 +33,15 @@ public:
     template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
     static std::string Format(T value, std::string_view format = {}) {
         if constexpr (std::is_signed_v<T>) {
-            return FormatSigned(static_cast<int64_t>(value), format);
+            return FormatSigned(static_cast<int64_t>(value), format, static_cast<int>(sizeof(T)));
         } else {
-            return FormatUnsigned(static_cast<uint64_t>(value), format);
+            return FormatUnsigned(static_cast<uint64_t>(value), format, static_cast<int>(sizeof(T)));
         }
     }
 
 private:
-    static std::string FormatSigned(int64_t value, std::string_view format);
-    static std::string FormatUnsigned(uint64_t value, std::string_view format);
+    static std::string FormatSigned(int64_t value, std::string_view format, int bytes);
+    static std::string FormatUnsigned(uint64_t value, std::string_view format, int bytes);
 };
 
 } // namespace kit

@@ -8,9 +8,19 @@ namespace kit {
 std::string FormatArg::ToString(std::string_view format) const {
     switch (_kind) {
     case Kind::Signed:
-        return NumberFormat::Format(_signed, format);
+        switch (_bytes) {
+        case 1: return NumberFormat::Format(static_cast<int8_t>(_signed), format);
+        case 2: return NumberFormat::Format(static_cast<int16_t>(_signed), format);
+        case 4: return NumberFormat::Format(static_cast<int32_t>(_signed), format);
+        default: return NumberFormat::Format(_signed, format);
+        }
     case Kind::Unsigned:
-        return NumberFormat::Format(_unsigned, format);
+        switch (_bytes) {
+        case 1: return NumberFormat::Format(static_cast<uint8_t>(_unsigned), format);
+        case 2: return NumberFormat::Format(static_cast<uint16_t>(_unsigned), format);
+        case 4: return NumberFormat::Format(static_cast<uint32_t>(_unsigned), format);
+        default: return NumberFormat::Format(_unsigned, format);
+        }
     case Kind::Double:
         return NumberFormat::Format(_double, format);
     case Kind::Float:
@@ -107,7 +117,11 @@ std::string StringFormat::FormatList(std::string_view pattern, const FormatArg* 
             }
             alignment = left ? -alignment : alignment;
         }
+        // Spaces may follow the index, never precede it ("{ 0}" is refused).
         int index = 0;
+        if (!item.empty() && item.front() == ' ') {
+            return fail("bad argument index");
+        }
         if (!ParseInt(Trim(item), index)) {
             return fail("bad argument index");
         }

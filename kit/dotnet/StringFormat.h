@@ -16,7 +16,7 @@ public:
     template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
                                                !std::is_same_v<T, char>,
                                            int> = 0>
-    FormatArg(T value) {
+    FormatArg(T value) : _bytes(static_cast<uint8_t>(sizeof(T))) {
         if constexpr (std::is_signed_v<T>) {
             _kind = Kind::Signed;
             _signed = value;
@@ -40,6 +40,7 @@ public:
 private:
     enum class Kind { None, Signed, Unsigned, Double, Float, Bool, Char, Text };
     Kind _kind;
+    uint8_t _bytes = 8; // integers: the width of their type, for hexadecimal
     union {
         int64_t _signed;
         uint64_t _unsigned;

@@ -323,19 +323,37 @@ bool TimeSpan::TryParse(std::string_view text, TimeSpan& result) {
     } else {
         return false;
     }
+    // Three numbers are hours, minutes and seconds; when the hours are past
+    // 23 the runtime reads them as days, hours and minutes instead, so
+    // "24:00:00" is 24 days, not a day. Durations written by the runtime never
+    // look like that, but typed ones in configuration do, and they must mean
+    // what they always meant.
+    if (pattern == "::" && hours > 23 && numbers[1] <= 23 && numbers[2] <= 59) {
+        days = numbers[0];
+        hours = numbers[1];
+        minutes = numbers[2];
+        seconds = 0;
+    }
     if (hours > 23 || minutes > 59 || seconds > 59 || fractionDigits > 7) {
         return false;
     }
     for (int k = fractionDigits; k < 7; ++k) {
         fraction *= 10;
     }
-    int64_t ticks = 0;
-    if (__builtin_mul_overflow(days, TicksPerDay, &ticks) ||
-        __builtin_add_overflow(ticks, hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond + fraction,
-                               &ticks)) {
+    // The magnitude may reach 2^63 when negative: "-10675199.02:48:05.4775808" is MinValue.
+    uint64_t magnitude = 0;
+    if (days < 0 || __builtin_mul_overflow(static_cast<uint64_t>(days), static_cast<uint64_t>(TicksPerDay), &magnitude) ||
+        __builtin_add_overflow(magnitude,
+                               static_cast<uint64_t>(hours * TicksPerHour + minutes * TicksPerMinute +
+                                                     seconds * TicksPerSecond + fraction),
+                               &magnitude)) {
         return false;
     }
-    result = TimeSpan(negative ? -ticks : ticks);
+    const uint64_t limit = static_cast<uint64_t>(INT64_MAX) + (negative ? 1u : 0u);
+    if (magnitude > limit) {
+        return false;
+    }
+    result = TimeSpan(negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude));
     return true;
 }
 

@@ -108,7 +108,7 @@ TEST(TimeSpan, ParsesTheConstantAndShortFormsOnly) {
         {" 3 ", true, 3 * TimeSpan::TicksPerDay},
         {"5:30", true, 5 * TimeSpan::TicksPerHour + 30 * TimeSpan::TicksPerMinute},
         {"1:02:03:04", true, 937840000000},
-        {"24:00:00", false, 0},
+        {"24:00:00", true, 24 * TimeSpan::TicksPerDay}, // hours past 23 read as days:hours:minutes
         {"00:60:00", false, 0},
         {"00:00:00.12345678", false, 0},
         {"1:2:3:4:5", false, 0},

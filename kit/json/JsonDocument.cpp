@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "kit/dotnet/InvariantParse.h"
+
 namespace kit {
 namespace {
 
@@ -32,6 +34,39 @@ struct ErrorFinder : nlohmann::json_sax<Json> {
         found = true;
         return false;
     }
+};
+
+// Builds the document as the library does, but reads every decimal number
+// with the runtime's parser: the serializer that wrote and reads the game's
+// files lands one unit off the nearest double for about one long decimal in
+// fifty, and a value read here must be the value the game always had.
+struct RuntimeNumbers {
+    nlohmann::detail::json_sax_dom_parser<Json> dom;
+    explicit RuntimeNumbers(Json& root) : dom(root, false) {}
+
+    bool null() { return dom.null(); }
+    bool boolean(bool value) { return dom.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return dom.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return dom.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+        double runtime = 0.0;
+        if (InvariantParse::TryParse(text, runtime)) {
+            value = runtime;
+        }
+        return dom.number_float(value, text);
+    }
+    bool string(Json::string_t& value) { return dom.string(value); }
+    bool binary(Json::binary_t& value) { return dom.binary(value); }
+    bool start_object(std::size_t size) { return dom.start_object(size); }
+    bool key(Json::string_t& value) { return dom.key(value); }
+    bool end_object() { return dom.end_object(); }
+    bool start_array(std::size_t size) { return dom.start_array(size); }
+    bool end_array() { return dom.end_array(); }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& ex) {
+        return dom.parse_error(position, token, ex);
+    }
+    bool is_errored() const { return dom.is_errored(); }
 };
 
 // The library's text names the exception and repeats the position; keep the
@@ -65,8 +100,10 @@ JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
 JsonDocument JsonDocument::Parse(std::string_view text) {
     JsonDocument doc;
     try {
-        auto root = std::make_unique<Json>(Json::parse(text.begin(), text.end(), nullptr, false));
-        if (!root->is_discarded()) {
+        auto root = std::make_unique<Json>();
+        RuntimeNumbers builder(*root);
+        const bool parsed = Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true);
+        if (parsed && !builder.is_errored()) {
             doc._root = std::move(root);
             doc._ok = true;
             return doc;

@@ -228,8 +228,10 @@ bool JsonNumber::ToFloating(const JsonValue& value, bool single, double& out, st
         result = n.d;
         break;
     }
-    if (!std::isfinite(result) ||
-        (single && std::fabs(result) > static_cast<double>(std::numeric_limits<float>::max()))) {
+    // A float takes every double that rounds to a finite float:
+    // "3.4028235e38", as the serializer writes float.MaxValue's neighbour
+    // texts, is just above float.MaxValue and still reads as it.
+    if (!std::isfinite(result) || (single && std::isinf(static_cast<float>(result)))) {
         SetError(error, OutOfRange(value, typeName));
         return false;
     }

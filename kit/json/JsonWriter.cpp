@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "kit/dotnet/NumberFormat.h"
+
 namespace kit {
 namespace {
 
@@ -58,11 +60,13 @@ void AppendFloating(std::string& out, F value) {
         out += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
         return;
     }
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
+    // The serializer the saved files come from writes the round-trip form
+    // ("R": 15 digits when they read back, else 17, so 1/3 is
+    // 0.33333333333333331 and 0.1f is 0.1) with a ".0" added to whole
+    // numbers; 1e21 stays "1E+21" and -0.0 is "0.0".
+    const std::string text = NumberFormat::Format(value, "R");
     out += text;
-    if (text.find_first_of(".eE") == std::string_view::npos) {
+    if (text.find_first_of(".eE") == std::string::npos) {
         out += ".0";
     }
 }
@@ -213,7 +217,19 @@ void JsonWriter::AppendQuoted(std::string_view value) {
             continue;
         }
         size_t length = Utf8SequenceLength(value, i);
-        if (length == 0) {
+        // NEL and the line and paragraph separators are escaped as the
+        // serializer does (they end lines in JavaScript).
+        const bool nel = length == 2 && c == 0xC2 && static_cast<unsigned char>(value[i + 1]) == 0x85;
+        const bool separator = length == 3 && c == 0xE2 && static_cast<unsigned char>(value[i + 1]) == 0x80 &&
+                               (static_cast<unsigned char>(value[i + 2]) == 0xA8 ||
+                                static_cast<unsigned char>(value[i + 2]) == 0xA9);
+        if (nel) {
+            _out += "\\u0085";
+            i += length;
+        } else if (separator) {
+            _out += static_cast<unsigned char>(value[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
+            i += length;
+        } else if (length == 0) {
             _out += "\xEF\xBF\xBD";
             ++i;
         } else {

@@ -25,14 +25,16 @@ public:
     void Bool(bool value);
     void Int(int64_t value);
     void UInt(uint64_t value);
-    // Shortest text that reads back to the same float; integral values keep a
+    // The runtime's round-trip text (NumberFormat "R"); integral values keep a
     // ".0" so that readers see a floating-point number. Non-finite values are
     // written as the strings "NaN", "Infinity" and "-Infinity", which the
     // checked number reader accepts again.
     void Float(float value);
     void Double(double value);
-    // Invalid UTF-8 is replaced by U+FFFD: one bad byte in a player-entered
-    // name must not make the whole saved document unreadable.
+    // Quotes, backslashes, control characters, U+0085, U+2028 and U+2029 are
+    // escaped, everything else is written as it is. Invalid UTF-8 is replaced
+    // by U+FFFD: one bad byte in a player-entered name must not make the whole
+    // saved document unreadable.
     void String(std::string_view value);
 
     // How many objects and arrays are open.

@@ -24,13 +24,14 @@ std::string WriteDouble(double value) {
     return w.Take();
 }
 
-TEST(JsonWriter, FloatsAreShortestAndReadBackExactly) {
+TEST(JsonWriter, FloatsAreWrittenInTheRoundTripFormAndReadBackExactly) {
     struct Case {
         float value;
         const char* text;
     };
     const Case cases[] = {
-        {0.1f, "0.1"}, {0.25f, "0.25"}, {1.0f, "1.0"}, {-3.0f, "-3.0"}, {1e20f, "1e+20"}, {0.0f, "0.0"},
+        {0.1f, "0.1"}, {0.25f, "0.25"}, {1.0f, "1.0"}, {-3.0f, "-3.0"}, {1e20f, "1E+20"}, {0.0f, "0.0"},
+        {1.0f / 3.0f, "0.333333343"}, {-0.0f, "0.0"},
         {std::numeric_limits<float>::quiet_NaN(), "\"NaN\""},
         {std::numeric_limits<float>::infinity(), "\"Infinity\""},
         {-std::numeric_limits<float>::infinity(), "\"-Infinity\""},
@@ -51,6 +52,8 @@ TEST(JsonWriter, FloatsAreShortestAndReadBackExactly) {
     EXPECT_EQ(WriteDouble(0.1), "0.1");
     EXPECT_EQ(WriteDouble(123456789.125), "123456789.125");
     EXPECT_EQ(WriteDouble(2.0), "2.0");
+    EXPECT_EQ(WriteDouble(1.0 / 3.0), "0.33333333333333331");
+    EXPECT_EQ(WriteDouble(1e21), "1E+21");
 }
 
 TEST(JsonWriter, StringsAreEscapedAndKeptValidUtf8) {
@@ -64,6 +67,8 @@ TEST(JsonWriter, StringsAreEscapedAndKeptValidUtf8) {
         {"line\nfeed\ttab\r", "\"line\\nfeed\\ttab\\r\""},
         {std::string("nul\0x", 5), "\"nul\\u0000x\""},
         {"\x01\x1f", "\"\\u0001\\u001f\""},
+        // the serializer's escapes for the characters that end lines in JavaScript; DEL stays
+        {"a\xC2\x85" "b\xE2\x80\xA8" "c\xE2\x80\xA9" "\x7f", "\"a\\u0085b\\u2028c\\u2029\x7f\""},
         {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x9A\xA2", "\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x9A\xA2\""},
         // A cut sequence, a lone continuation byte, an overlong slash, a surrogate.
         {"a\xC3", "\"a\xEF\xBF\xBD\""},

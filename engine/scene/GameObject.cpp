@@ -123,6 +123,10 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     for (Transform* child : fresh->_children) {
         child->_parent = fresh;
     }
+    for (Transform* child : fresh->_children) {
+        child->MarkWorldStale();
+    }
+    fresh->NotifyUi();
     if (auto* siblings = old->Siblings()) {
         for (Transform*& entry : *siblings) {
             if (entry == old) {

@@ -337,6 +337,7 @@ void UiSystem::BuildDrawOrder() {
     }
     _drawOrderValid = true;
     _drawRevision = Revision();
+    ++_drawOrderBuilds;
 }
 
 void UiSystem::UpdateCanvases() {

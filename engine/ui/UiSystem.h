@@ -82,8 +82,9 @@ public:
     // Runs the layout with `rect` as its root now.
     void RebuildLayoutNow(RectTransform* rect);
     bool IsRebuildingLayout() const { return _inLayout; }
-    // Layout passes run so far (tests, benchmarks).
+    // Layout passes and draw-order builds run so far (tests, benchmarks).
     int64_t LayoutRebuildCount() const { return _rebuilds; }
+    int64_t DrawOrderBuildCount() const { return _drawOrderBuilds; }
 
     // Called by the components themselves.
     void Register(Canvas* canvas);
@@ -121,6 +122,7 @@ private:
     bool _inLayout = false;
     bool _updating = false;
     int64_t _rebuilds = 0;
+    int64_t _drawOrderBuilds = 0;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/ComponentScheduler.h"
+#include "engine/scene/LayerNames.h"
 #include "engine/scene/ObjectStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
@@ -97,6 +98,11 @@ void GameObject::SetTag(std::string tag) { _tag = tag.empty() ? "Untagged" : std
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         kit::Log::Error("A game object can only be in one layer. The layer needs to be in the range [0...31]");
+        return;
+    }
+    if (!_engine->Service<LayerNames>().IsNamed(layer)) {
+        kit::Log::Error("Layer " + std::to_string(layer) + " has no name; '" + name() + "' stays on layer " +
+                        std::to_string(_layer));
         return;
     }
     _layer = layer;

@@ -20,6 +20,12 @@ struct Velocity {
 
 struct Sunk {};
 
+// One physics step of one entity: what every loop below does per entity.
+inline void Move(Position& p, const Velocity& v) {
+    p.X += v.X * 0.02f;
+    p.Z += v.Z * 0.02f;
+}
+
 // The movement loop's shape: every entity with both components reads one and
 // writes the other. Reported per entity; a good ECS is about 1 ns per entity
 // per component, so 2 ns here.
@@ -36,10 +42,7 @@ void BM_EcsIterateTwoComponents(benchmark::State& state) {
     kit::ecs::Filter& filter = world.Filter<Position>().Inc<Velocity>().End();
     for (auto _ : state) {
         for (int e : filter) {
-            Position& p = positions.Get(e);
-            const Velocity& v = velocities.Get(e);
-            p.X += v.X * 0.02f;
-            p.Z += v.Z * 0.02f;
+            Move(positions.Get(e), velocities.Get(e));
         }
         benchmark::ClobberMemory();
     }
@@ -74,10 +77,7 @@ void BM_EcsIterateAfterChurn(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (int e : filter) {
-            Position& p = positions.Get(e);
-            const Velocity& v = velocities.Get(e);
-            p.X += v.X * 0.02f;
-            p.Z += v.Z * 0.02f;
+            Move(positions.Get(e), velocities.Get(e));
         }
         benchmark::ClobberMemory();
     }
@@ -133,10 +133,7 @@ void BM_PlainSparseSetTwoComponents(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (int e : dense) {
-            Position& p = positions.Get(e);
-            const Velocity& v = velocities.Get(e);
-            p.X += v.X * 0.02f;
-            p.Z += v.Z * 0.02f;
+            Move(positions.Get(e), velocities.Get(e));
         }
         benchmark::ClobberMemory();
     }

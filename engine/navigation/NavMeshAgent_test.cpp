@@ -12,15 +12,20 @@ namespace {
 
 constexpr float kDt = 0.1f;
 
+NavMeshAgent* Patrol(float acceleration, float stoppingDistance, bool autoBraking) {
+    auto* agent = GameObject::Create("Patrol")->AddComponent<NavMeshAgent>();
+    agent->speed = 10.0f;
+    agent->acceleration = acceleration;
+    agent->angularSpeed = 90.0f;
+    agent->stoppingDistance = stoppingDistance;
+    agent->autoBraking = autoBraking;
+    return agent;
+}
+
 TEST(NavMeshAgent, SailsToItsDestinationAndStopsShortOfIt) {
     Engine engine;
-    GameObject* ship = GameObject::Create("Patrol");
-    auto* agent = ship->AddComponent<NavMeshAgent>();
-    agent->speed = 10.0f;
-    agent->acceleration = 10.0f;
-    agent->angularSpeed = 90.0f;
-    agent->stoppingDistance = 10.0f;
-    agent->autoBraking = false;
+    NavMeshAgent* agent = Patrol(10.0f, 10.0f, false);
+    GameObject* ship = agent->gameObject();
     ASSERT_TRUE(agent->SetDestination({100, 5, 0}));
     EXPECT_NEAR(agent->remainingDistance(), 100.0f, 1e-4f);
 
@@ -51,11 +56,7 @@ TEST(NavMeshAgent, SailsToItsDestinationAndStopsShortOfIt) {
 
 TEST(NavMeshAgent, BrakesToStopAtTheStoppingDistance) {
     Engine engine;
-    GameObject* ship = GameObject::Create("Patrol");
-    auto* agent = ship->AddComponent<NavMeshAgent>();
-    agent->speed = 10.0f;
-    agent->acceleration = 5.0f;
-    agent->stoppingDistance = 5.0f;
+    NavMeshAgent* agent = Patrol(5.0f, 5.0f, true);
     agent->SetDestination({60, 0, 0});
     engine.Run(300, kDt);
     EXPECT_NEAR(agent->remainingDistance(), 5.0f, 0.5f);

@@ -12,6 +12,7 @@
 #include "engine/math/CatmullRomPath.h"
 #include "engine/math/Rotations.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/RefTween.h"
 #include "engine/scene/Transform.h"
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/tween/Tweens.h"
@@ -42,26 +43,33 @@ void WriteOffset(Transform& t, Channel channel, Vector3 rest, Quaternion restRot
     }
 }
 
-kit::Tweener Targeted(kit::Tweener tween, Transform* transform) {
+// A tween of a value kind of its own on `transform`, targeted at it.
+template <class Value, class... Args>
+kit::Tweener CustomOn(Transform* transform, float duration, Args&&... args) {
+    if (!transform) {
+        return {};
+    }
+    kit::Tweener tween =
+        kit::Tweens::Custom(std::make_unique<Value>(transform, std::forward<Args>(args)...), duration);
     tween.SetTarget(transform);
     return tween;
 }
 
-// A blend of two values read and written through the transform, as UI
-// tweens do; a destroyed transform is left alone.
-template <class V, class Get, class Set>
-kit::Tweener Blend(Transform* transform, V end, float duration, Get get, Set set) {
-    if (!transform) {
-        return {};
-    }
-    Ref<Transform> ref(transform);
-    std::function<V()> getter = [ref, get, end]() -> V { return ref ? get(*ref.Get()) : end; };
-    std::function<void(V)> setter = [ref, set](V value) {
-        if (ref) {
-            set(*ref.Get(), value);
-        }
-    };
-    return Targeted(kit::Tweens::To<V>(std::move(getter), std::move(setter), end, duration), transform);
+// One axis of the world or local position; the others stay as they are at
+// each step.
+kit::Tweener OneAxis(Transform* transform, int axis, bool local, float end, float duration) {
+    return TweenThroughRef(
+        transform, end, duration,
+        [axis, local](const Transform& t) { return (local ? t.localPosition() : t.position())[axis]; },
+        [axis, local](Transform& t, float value) {
+            Vector3 p = local ? t.localPosition() : t.position();
+            p[axis] = value;
+            if (local) {
+                t.SetLocalPosition(p);
+            } else {
+                t.SetPosition(p);
+            }
+        });
 }
 
 // --- rotation ----------------------------------------------------------------
@@ -104,11 +112,7 @@ private:
 };
 
 kit::Tweener Rotate(Transform* transform, Quaternion end, Vector3 relativeEuler, float duration, bool local) {
-    if (!transform) {
-        return {};
-    }
-    return Targeted(kit::Tweens::Custom(std::make_unique<RotationValue>(transform, end, relativeEuler, local), duration),
-                    transform);
+    return CustomOn<RotationValue>(transform, duration, end, relativeEuler, local);
 }
 
 // --- punch -------------------------------------------------------------------
@@ -159,12 +163,7 @@ private:
 
 kit::Tweener Punch(Transform* transform, Channel channel, Vector3 punch, float duration, int vibrato,
                    float elasticity) {
-    if (!transform) {
-        return {};
-    }
-    return Targeted(
-        kit::Tweens::Custom(std::make_unique<PunchValue>(transform, channel, punch, vibrato, elasticity), duration),
-        transform);
+    return CustomOn<PunchValue>(transform, duration, channel, punch, vibrato, elasticity);
 }
 
 // --- shake -------------------------------------------------------------------
@@ -235,13 +234,7 @@ private:
 
 kit::Tweener Shake(Transform* transform, Channel channel, float duration, Vector3 strength, int vibrato,
                    float randomness, bool fadeOut) {
-    if (!transform) {
-        return {};
-    }
-    return Targeted(kit::Tweens::Custom(std::make_unique<ShakeValue>(transform, channel, strength, vibrato, randomness,
-                                                                     fadeOut),
-                                        duration),
-                    transform);
+    return CustomOn<ShakeValue>(transform, duration, channel, strength, vibrato, randomness, fadeOut);
 }
 
 // --- path --------------------------------------------------------------------
@@ -319,56 +312,33 @@ private:
 
 kit::Tweener Path(Transform* transform, std::vector<Vector3> waypoints, float duration, PathOptions options,
                   bool local) {
-    if (!transform) {
-        return {};
-    }
-    return Targeted(
-        kit::Tweens::Custom(std::make_unique<PathValue>(transform, std::move(waypoints), options, local), duration),
-        transform);
+    return CustomOn<PathValue>(transform, duration, std::move(waypoints), options, local);
 }
 
 } // namespace
 
 kit::Tweener TransformTweens::DOMove(Transform* transform, Vector3 end, float duration) {
-    return Blend(
+    return TweenThroughRef(
         transform, end, duration, [](const Transform& t) { return t.position(); },
         [](Transform& t, Vector3 v) { t.SetPosition(v); });
 }
 
 kit::Tweener TransformTweens::DOMoveY(Transform* transform, float end, float duration) {
-    return Blend(
-        transform, end, duration, [](const Transform& t) { return t.position().y; },
-        [](Transform& t, float y) {
-            Vector3 p = t.position();
-            p.y = y;
-            t.SetPosition(p);
-        });
+    return OneAxis(transform, 1, false, end, duration);
 }
 
 kit::Tweener TransformTweens::DOLocalMove(Transform* transform, Vector3 end, float duration) {
-    return Blend(
+    return TweenThroughRef(
         transform, end, duration, [](const Transform& t) { return t.localPosition(); },
         [](Transform& t, Vector3 v) { t.SetLocalPosition(v); });
 }
 
 kit::Tweener TransformTweens::DOLocalMoveX(Transform* transform, float end, float duration) {
-    return Blend(
-        transform, end, duration, [](const Transform& t) { return t.localPosition().x; },
-        [](Transform& t, float x) {
-            Vector3 p = t.localPosition();
-            p.x = x;
-            t.SetLocalPosition(p);
-        });
+    return OneAxis(transform, 0, true, end, duration);
 }
 
 kit::Tweener TransformTweens::DOLocalMoveY(Transform* transform, float end, float duration) {
-    return Blend(
-        transform, end, duration, [](const Transform& t) { return t.localPosition().y; },
-        [](Transform& t, float y) {
-            Vector3 p = t.localPosition();
-            p.y = y;
-            t.SetLocalPosition(p);
-        });
+    return OneAxis(transform, 1, true, end, duration);
 }
 
 kit::Tweener TransformTweens::DORotate(Transform* transform, Vector3 euler, float duration) {
@@ -384,7 +354,7 @@ kit::Tweener TransformTweens::DOLocalRotate(Transform* transform, Vector3 euler,
 }
 
 kit::Tweener TransformTweens::DOScale(Transform* transform, Vector3 end, float duration) {
-    return Blend(
+    return TweenThroughRef(
         transform, end, duration, [](const Transform& t) { return t.localScale(); },
         [](Transform& t, Vector3 v) { t.SetLocalScale(v); });
 }

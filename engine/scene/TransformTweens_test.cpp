@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/math/testing/ExpectVector.h"
 #include "engine/math/Rotations.h"
 #include "engine/math/Vectors.h"
 #include "engine/scene/GameObject.h"
@@ -19,11 +20,7 @@ namespace {
 
 constexpr float kDt = 0.25f; // exact in binary, so times add up
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 struct TweenRig {
     Engine engine;

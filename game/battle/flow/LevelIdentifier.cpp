@@ -1,5 +1,6 @@
 #include "game/battle/flow/LevelIdentifier.h"
 
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Game {

@@ -5,10 +5,7 @@
 #include <string_view>
 
 #include "game/battle/flow/LevelType.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game {
 

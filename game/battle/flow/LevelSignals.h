@@ -6,10 +6,7 @@
 
 #include "game/battle/flow/LevelEnvironmentType.h"
 #include "game/battle/flow/LoseType.h"
-
-namespace kit {
-class DiContainer;
-}
+#include "kit/di/DiFwd.h"
 
 namespace Game {
 

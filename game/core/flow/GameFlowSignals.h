@@ -15,10 +15,8 @@
 #include "game/data/player/CurrencyType.h"
 #include "game/menus/DooberViewType.h"
 #include "game/menus/TopPanelButtonState.h"
+#include "kit/di/DiFwd.h"
 
-namespace kit {
-class DiContainer;
-}
 namespace engine {
 class Sprite;
 }

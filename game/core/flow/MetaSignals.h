@@ -7,10 +7,7 @@
 #include "engine/math/MathTypes.h"
 #include "game/battle/hud/EMetaTutorialStep.h"
 #include "game/battle/player/EAdsPlacementType.h"
-
-namespace kit {
-class DiContainer;
-}
+#include "kit/di/DiFwd.h"
 
 namespace Game::Core {
 

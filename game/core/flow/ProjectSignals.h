@@ -6,10 +6,8 @@
 #include <utility>
 
 #include "game/battle/flow/LoseType.h"
+#include "kit/di/DiFwd.h"
 
-namespace kit {
-class DiContainer;
-}
 namespace Game {
 class LevelInGameData;
 }

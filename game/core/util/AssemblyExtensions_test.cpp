@@ -1,4 +1,5 @@
 #include "game/core/util/AssemblyExtensions.h"
+#include "kit/json/JsonCodec.h"
 
 #include <gtest/gtest.h>
 

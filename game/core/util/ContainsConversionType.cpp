@@ -1,5 +1,6 @@
 #include "game/core/util/ContainsConversionType.h"
 
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 #include "kit/reflect/TypeRegistry.h"
 

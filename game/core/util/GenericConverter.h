@@ -4,10 +4,7 @@
 #include <stdexcept>
 
 #include "kit/json/JsonCodec.h"
-
-namespace kit {
-class TypeInfo;
-}
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Core {
 

@@ -3,10 +3,7 @@
 #include <memory>
 
 #include "kit/json/JsonCodec.h"
-
-namespace kit {
-class TypeInfo;
-}
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Core {
 

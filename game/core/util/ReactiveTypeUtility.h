@@ -3,9 +3,7 @@
 #include <optional>
 #include <typeindex>
 
-namespace kit {
-class TypeInfo;
-}
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Core {
 

@@ -9,11 +9,8 @@
 #include "engine/device/Application.h"
 #include "game/core/util/ValuePresence.h"
 #include "kit/dotnet/Dictionary.h"
+#include "kit/reflect/ReflectFwd.h"
 #include "kit/reflect/TypeRegistry.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
 
 namespace Game::Core {
 

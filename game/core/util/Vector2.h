@@ -4,11 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "kit/reflect/ReflectFwd.h"
 #include "kit/reflect/TypeRegistry.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
 
 namespace Game::Core {
 

@@ -4,6 +4,7 @@
 
 #include "game/events/leagues/UserProfileData.h"
 #include "kit/dotnet/EngineRandom.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Game::Data {

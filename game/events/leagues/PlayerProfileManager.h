@@ -5,10 +5,7 @@
 
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "game/events/leagues/IPlayerProfileManager.h"
-
-namespace kit {
-class DiContainer;
-}
+#include "kit/di/DiFwd.h"
 
 namespace Game::Data {
 class IDataContainerList;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Game::Leagues {

@@ -5,10 +5,7 @@
 #include <string>
 
 #include "kit/core/Disposable.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-}
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Leagues {
 

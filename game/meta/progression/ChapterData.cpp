@@ -1,5 +1,6 @@
 #include "game/meta/progression/ChapterData.h"
 
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Game::Meta {

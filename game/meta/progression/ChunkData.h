@@ -3,10 +3,7 @@
 #include <cstdint>
 
 #include "game/battle/flow/LevelIdentifier.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Meta {
 

@@ -3,11 +3,8 @@
 #include <functional>
 
 #include "game/battle/player/EAdsPlacementType.h"
-
-namespace kit {
-class DiContainer;
-class SignalBus;
-} // namespace kit
+#include "kit/di/DiFwd.h"
+#include "kit/signals/SignalsFwd.h"
 
 namespace Pellan::PellanKeltaIntegration {
 

@@ -3,6 +3,7 @@
 #include "game/events/leagues/PlayerProfileData.h"
 #include "game/events/leagues/UserProfileData.h"
 #include "game/online/cloud/PublicProfile.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Game::Online {

@@ -11,15 +11,12 @@
 #include "backends/gameserver/GameServerRecords.h"
 #include "game/online/server/ServerAuthProvider.h"
 #include "game/online/server/ServerClientEnvironment.h"
+#include "kit/core/CoreFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/IDisposable.h"
 #include "kit/tasks/CancellationToken.h"
 #include "kit/tasks/Task.h"
 #include "kit/tasks/TaskGroup.h"
-
-namespace kit {
-class MainLoop;
-}
 
 namespace backends {
 class GameServerClient;

@@ -3,6 +3,7 @@
 #include "game/data/config/sections/ProgressTypeJson.h"
 #include "game/data/config/sections/ScalingSegment.h"
 #include "kit/dotnet/Math.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

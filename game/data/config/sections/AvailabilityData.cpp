@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/EnumBuilder.h"
 #include "kit/reflect/TypeOf.h"
 

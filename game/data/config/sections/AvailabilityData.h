@@ -7,10 +7,7 @@
 #include "game/battle/flow/LevelIdentifier.h"
 #include "game/battle/flow/LevelRuntimeConfig.h"
 #include "game/battle/flow/LevelType.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

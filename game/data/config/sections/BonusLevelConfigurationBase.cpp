@@ -4,6 +4,7 @@
 #include "game/data/config/sections/CargoShipHuntConfiguration.h"
 #include "game/data/config/sections/ParatrooperHuntConfiguration.h"
 #include "game/data/config/sections/PlaneHuntConfiguration.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/json/JsonRecordCodec.h"
 #include "kit/json/JsonWriter.h"
 #include "kit/reflect/TypeOf.h"

@@ -3,14 +3,8 @@
 #include <memory>
 
 #include "game/data/config/sections/BonusLevelType.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-template <class T> struct JsonConverter;
-class JsonWriter;
-class JsonValue;
-class JsonReadContext;
-} // namespace kit
+#include "kit/json/JsonFwd.h"
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

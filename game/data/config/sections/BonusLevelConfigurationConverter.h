@@ -2,10 +2,7 @@
 
 #include <memory>
 
-namespace kit {
-class JsonValue;
-class JsonReadContext;
-} // namespace kit
+#include "kit/json/JsonFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

@@ -2,6 +2,7 @@
 
 #include "game/data/config/CdnJsonProviderAttribute.h"
 #include "kit/core/Log.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/EnumInfo.h"
 #include "kit/reflect/TypeOf.h"
 

@@ -1,5 +1,6 @@
 #include "game/data/config/sections/ChapterConfiguration.h"
 
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

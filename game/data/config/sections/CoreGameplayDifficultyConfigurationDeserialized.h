@@ -4,10 +4,7 @@
 #include "game/data/config/sections/DamageScalingConfiguration.h"
 #include "game/data/config/sections/EnemyUnitMovementScalingConfiguration.h"
 #include "game/data/config/sections/HpScalingConfiguration.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

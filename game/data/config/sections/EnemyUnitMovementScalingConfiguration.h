@@ -5,10 +5,7 @@
 
 #include "game/core/flow/MissionProgressType.h"
 #include "game/data/config/sections/ScaleDataLookup.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

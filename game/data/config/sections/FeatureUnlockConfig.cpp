@@ -1,6 +1,7 @@
 #include "game/data/config/sections/FeatureUnlockConfig.h"
 
 #include "game/data/config/sections/UnlockProgress.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/EnumBuilder.h"
 #include "kit/reflect/TypeOf.h"
 

@@ -5,11 +5,7 @@
 #include <vector>
 
 #include "game/data/config/sections/UnlockConfiguration.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-template <class E> class EnumBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

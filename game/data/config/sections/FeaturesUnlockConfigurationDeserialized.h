@@ -3,10 +3,7 @@
 #include <vector>
 
 #include "game/data/config/sections/FeatureUnlockConfig.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

@@ -3,10 +3,7 @@
 #include <vector>
 
 #include "game/data/config/sections/FleetBotPoolData.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

@@ -4,10 +4,7 @@
 
 #include "game/data/config/sections/FleetBotData.h"
 #include "game/data/config/sections/PoolActivationData.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

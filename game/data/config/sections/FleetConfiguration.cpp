@@ -2,6 +2,7 @@
 
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/FeaturesUnlockConfiguration.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

@@ -8,6 +8,7 @@
 #include "game/data/config/CdnJsonProviderAttribute.h"
 #include "kit/core/Log.h"
 #include "kit/dotnet/InvariantParse.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

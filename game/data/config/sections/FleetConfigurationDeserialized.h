@@ -13,10 +13,7 @@
 #include "game/modes/fleet/FleetUnitStat.h"
 #include "game/modes/fleet/FleetUnitType.h"
 #include "game/online/neighbours/SlotIdentifier.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

@@ -7,10 +7,7 @@
 #include "game/meta/shop/ShardRarity.h"
 #include "game/modes/fleet/FleetUnitCategory.h"
 #include "game/modes/fleet/FleetUnitType.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

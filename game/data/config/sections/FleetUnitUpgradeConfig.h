@@ -3,10 +3,7 @@
 #include <cstdint>
 
 #include "game/modes/fleet/FleetUnitType.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

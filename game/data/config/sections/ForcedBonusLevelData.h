@@ -4,10 +4,7 @@
 
 #include "game/battle/flow/LevelIdentifier.h"
 #include "game/data/config/sections/BonusLevelType.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

@@ -2,6 +2,7 @@
 
 #include "game/battle/flow/LevelRuntimeConfig.h"
 #include "game/data/config/CdnJsonProviderAttribute.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

@@ -2,6 +2,7 @@
 
 #include "game/data/config/sections/ProgressTypeJson.h"
 #include "game/data/config/sections/ScalingSegment.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

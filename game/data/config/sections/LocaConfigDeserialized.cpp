@@ -1,6 +1,7 @@
 #include "game/data/config/sections/LocaConfigDeserialized.h"
 
 #include "game/data/config/ConfigJsonProviderAttribute.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

@@ -1,6 +1,7 @@
 #include "game/data/config/sections/MissionHintConfig.h"
 
 #include "kit/core/Log.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/EnumBuilder.h"
 #include "kit/reflect/TypeOf.h"
 

@@ -9,10 +9,7 @@
 #include "game/battle/flow/UnitType.h"
 #include "game/battle/player/BoosterType.h"
 #include "game/data/config/sections/UnreadRewardData.h"
-
-namespace kit {
-template <class E> class EnumBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

@@ -4,10 +4,7 @@
 #include <string>
 
 #include "game/core/flow/MissionProgressType.h"
-
-namespace kit {
-template <class E> class EnumBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

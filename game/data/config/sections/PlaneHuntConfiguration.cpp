@@ -4,6 +4,7 @@
 
 #include "kit/dotnet/Math.h"
 #include "kit/dotnet/SeededRandom.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/core/Log.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/EnumBuilder.h"
 #include "kit/reflect/TypeOf.h"
 

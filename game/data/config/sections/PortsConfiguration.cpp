@@ -7,6 +7,7 @@
 
 #include "kit/core/Log.h"
 #include "kit/dotnet/Math.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/core/Log.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

@@ -1,6 +1,7 @@
 #include "game/data/config/sections/TrophyProgressConfigurationDeserialized.h"
 
 #include "game/data/config/CdnJsonProviderAttribute.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/data/config/sections/UnlockProgress.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/EnumBuilder.h"
 #include "kit/reflect/TypeOf.h"
 

@@ -2,12 +2,7 @@
 
 #include <string>
 
-namespace kit {
-template <class T> struct JsonConverter;
-class JsonWriter;
-class JsonValue;
-class JsonReadContext;
-} // namespace kit
+#include "kit/json/JsonFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

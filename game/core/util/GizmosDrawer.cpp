@@ -17,29 +17,11 @@ GizmosDrawer* GizmosDrawer::Instance() {
 }
 
 kit::Disposable GizmosDrawer::Register(std::function<void()> callback) {
-    if (!*_drawCallbacks) {
-        *_drawCallbacks = std::make_shared<std::vector<Entry>>();
-    }
-    const int id = ++_nextId;
-    (*_drawCallbacks)->push_back(Entry{id, std::move(callback)});
-    std::weak_ptr<std::vector<Entry>> weak = *_drawCallbacks;
-    return kit::Disposable([weak, id] {
-        if (auto list = weak.lock()) {
-            std::erase_if(*list, [id](const Entry& e) { return e.id == id; });
-        }
-    });
+    return _drawCallbacks->Subscribe(std::move(callback));
 }
 
 void GizmosDrawer::DrawGizmos() {
-    if (!*_drawCallbacks) {
-        return;
-    }
-    const auto snapshot = **_drawCallbacks;
-    for (const Entry& entry : snapshot) {
-        if (entry.callback) {
-            entry.callback();
-        }
-    }
+    _drawCallbacks->Invoke();
 }
 
 } // namespace Game::Core

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Transient.h"
+#include "kit/core/CallbackList.h"
 #include "kit/core/Disposable.h"
 
 namespace Game::Core {
@@ -22,16 +23,11 @@ public:
     [[nodiscard]] kit::Disposable Register(std::function<void()> callback);
     // Every registered callback, in registration order.
     void DrawGizmos();
-    size_t Count() const { return *_drawCallbacks ? (*_drawCallbacks)->size() : 0; }
+    size_t Count() const { return _drawCallbacks->Count(); }
 
 private:
-    struct Entry {
-        int id;
-        std::function<void()> callback;
-    };
     // A copy of the drawer starts with no callbacks of its own.
-    engine::Transient<std::shared_ptr<std::vector<Entry>>> _drawCallbacks;
-    int _nextId = 0;
+    engine::Transient<kit::CallbackList<>> _drawCallbacks;
 };
 
 } // namespace Game::Core

@@ -27,22 +27,11 @@ void UserProfileData::ChangeFrameId(std::string value) {
 }
 
 kit::Disposable UserProfileData::OnChanged(std::function<void()> handler) {
-    const uint64_t id = _nextHandler++;
-    _handlers->push_back({id, std::move(handler)});
-    std::weak_ptr<std::vector<Handler>> handlers = _handlers;
-    return kit::Disposable([handlers, id] {
-        if (auto list = handlers.lock()) {
-            std::erase_if(*list, [id](const Handler& h) { return h.id == id; });
-        }
-    });
+    return _changed.Subscribe(std::move(handler));
 }
 
 void UserProfileData::RaiseChanged() {
-    // Copied: a handler may remove itself.
-    const std::vector<Handler> handlers = *_handlers;
-    for (const auto& handler : handlers) {
-        handler.action();
-    }
+    _changed.Invoke();
 }
 
 void UserProfileData::Describe(kit::TypeBuilder<UserProfileData>& t) {

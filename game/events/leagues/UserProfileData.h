@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "kit/core/CallbackList.h"
 #include "kit/core/Disposable.h"
 #include "kit/reflect/ReflectFwd.h"
 
@@ -41,12 +42,7 @@ private:
     std::string _displayName;
     std::string _pictureId;
     std::string _frameId;
-    struct Handler {
-        uint64_t id;
-        std::function<void()> action;
-    };
-    std::shared_ptr<std::vector<Handler>> _handlers = std::make_shared<std::vector<Handler>>();
-    uint64_t _nextHandler = 1;
+    kit::CallbackList<> _changed;
 };
 
 } // namespace Game::Leagues

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/math/MathTypes.h"
-#include "game/battle/hud/EMetaTutorialStep.h"
-#include "game/battle/player/EAdsPlacementType.h"
+#include "game/battle/hud/types/EMetaTutorialStep.h"
+#include "game/battle/player/types/EAdsPlacementType.h"
 #include "kit/di/DiFwd.h"
 
 namespace Game::Core {

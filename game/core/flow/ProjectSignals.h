@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "game/battle/flow/LoseType.h"
+#include "game/battle/flow/types/LoseType.h"
 #include "kit/di/DiFwd.h"
 
 namespace Game {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "game/online/ITimeProvider.h"
+#include "game/core/services/ITimeProvider.h"
 #include "kit/core/Disposable.h"
 
 namespace Game::Core {

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "game/data/player/IDataContainerList.h"
-#include "game/events/leagues/PlayerProfileData.h"
-#include "game/events/leagues/UserProfileData.h"
+#include "game/data/player/PlayerProfileData.h"
+#include "game/events/leagues/types/UserProfileData.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/battle/player/EAdsPlacementType.h"
+#include "game/battle/player/types/EAdsPlacementType.h"
 #include "kit/di/DiFwd.h"
 #include "kit/signals/SignalsFwd.h"
 

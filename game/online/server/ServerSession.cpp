@@ -6,7 +6,7 @@
 #include "backends/gameserver/GameServerClient.h"
 #include "backends/gameserver/GameServerTasks.h"
 #include "engine/device/Application.h"
-#include "game/online/ITimeProvider.h"
+#include "game/core/services/ITimeProvider.h"
 #include "game/online/server/EnginePreferences.h"
 #include "game/online/server/Guid.h"
 #include "game/online/server/IAccountMergeHook.h"

@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "game/battle/flow/LevelEnvironmentType.h"
-#include "game/battle/flow/LevelIdentifier.h"
-#include "game/battle/flow/LevelRuntimeConfig.h"
-#include "game/battle/flow/LevelType.h"
+#include "game/battle/flow/types/LevelEnvironmentType.h"
+#include "game/battle/flow/types/LevelIdentifier.h"
+#include "game/battle/flow/types/LevelRuntimeConfig.h"
+#include "game/battle/flow/types/LevelType.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/flow/LevelType.h"
+#include "game/battle/flow/types/LevelType.h"
 #include "game/data/config/sections/BonusLevelType.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/meta/progression/ChapterData.h"
+#include "game/meta/progression/types/ChapterData.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

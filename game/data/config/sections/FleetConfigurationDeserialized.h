@@ -9,9 +9,9 @@
 #include "game/data/config/sections/FleetUnitBaseStatsConfig.h"
 #include "game/data/config/sections/FleetUnitUpgradeConfig.h"
 #include "game/data/config/sections/FleetWeaponConfig.h"
-#include "game/modes/fleet/FleetUnitCategory.h"
-#include "game/modes/fleet/FleetUnitStat.h"
-#include "game/modes/fleet/FleetUnitType.h"
+#include "game/modes/fleet/types/FleetUnitCategory.h"
+#include "game/modes/fleet/types/FleetUnitStat.h"
+#include "game/modes/fleet/types/FleetUnitType.h"
 #include "game/online/neighbours/SlotIdentifier.h"
 #include "kit/reflect/ReflectFwd.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/meta/shop/ShardRarity.h"
-#include "game/modes/fleet/FleetUnitCategory.h"
-#include "game/modes/fleet/FleetUnitType.h"
+#include "game/meta/shop/types/ShardRarity.h"
+#include "game/modes/fleet/types/FleetUnitCategory.h"
+#include "game/modes/fleet/types/FleetUnitType.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/modes/fleet/FleetUnitType.h"
+#include "game/modes/fleet/types/FleetUnitType.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

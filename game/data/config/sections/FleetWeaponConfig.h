@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/battle/weapons/EnemyGunType.h"
+#include "game/battle/weapons/types/EnemyGunType.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

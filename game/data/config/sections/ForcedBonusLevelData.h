@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/battle/flow/LevelIdentifier.h"
+#include "game/battle/flow/types/LevelIdentifier.h"
 #include "game/data/config/sections/BonusLevelType.h"
 #include "kit/reflect/ReflectFwd.h"
 

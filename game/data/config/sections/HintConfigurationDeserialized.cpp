@@ -1,6 +1,6 @@
 #include "game/data/config/sections/HintConfigurationDeserialized.h"
 
-#include "game/battle/flow/LevelRuntimeConfig.h"
+#include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/data/config/CdnJsonProviderAttribute.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"

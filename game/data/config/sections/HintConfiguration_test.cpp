@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/flow/LevelRuntimeConfig.h"
+#include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/data/config/sections/testing/ShippedDefaults.h"
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"

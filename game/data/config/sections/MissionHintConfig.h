@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/flow/CharacterType.h"
-#include "game/battle/flow/LevelIdentifier.h"
-#include "game/battle/flow/UnitType.h"
-#include "game/battle/player/BoosterType.h"
+#include "game/battle/flow/types/CharacterType.h"
+#include "game/battle/flow/types/LevelIdentifier.h"
+#include "game/battle/flow/types/UnitType.h"
+#include "game/battle/player/types/BoosterType.h"
 #include "game/data/config/sections/UnreadRewardData.h"
 #include "kit/reflect/ReflectFwd.h"
 

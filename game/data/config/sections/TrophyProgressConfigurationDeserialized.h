@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/meta/progression/TrophyProgressItemConfig.h"
+#include "game/meta/progression/types/TrophyProgressItemConfig.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

@@ -14,7 +14,7 @@
 #include "game/core/ui/FadePopupProperties.h"
 #include "game/core/ui/IFadePanel.h"
 #include "game/core/ui/UIManager.h"
-#include "game/core/util/RenderPipelineUtil.h"
+#include "game/core/util/scene/RenderPipelineUtil.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/player/DataManager.h"
 #include "game/online/performance/ScenePerformanceManager.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/config/sections/LocalizationConfiguration.h"
+#include "game/data/config/sections/localization/LocalizationConfiguration.h"
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "game/data/config/testing/TestSections.h"
 #include "kit/core/Log.h"

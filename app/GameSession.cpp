@@ -15,13 +15,13 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/web/WebRequestService.h"
-#include "game/core/startup/StartupContent.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 #include "game/online/server/MemorySecureStorage.h"
 #include "game/online/server/ServerClientEnvironment.h"
 #include "game/online/server/ServerSession.h"
 #include "game/online/server/SignInPlatform.h"
 #include "game/online/time/TrustedTime.h"
+#include "game/startup/StartupContent.h"
 
 namespace app {
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/core/CoreFwd.h"
 #include "kit/core/Log.h"
 
 namespace backends {
@@ -14,10 +15,6 @@ class GameServer;
 
 namespace engine {
 class Engine;
-}
-
-namespace kit {
-class IClock;
 }
 
 namespace Game::Online {

@@ -27,7 +27,7 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
     RunnerOptions options;
     options.frames = 60;
     options.dataDir = dir.Path().string();
-    options.assetsDir = (std::filesystem::path(__FILE__).parent_path() / "../assets").lexically_normal();
+    options.assetsDir = PK_ASSETS_DIR;
     kit::LogCapture log;
     ASSERT_EQ(Runner(options).Run(), 0);
 
@@ -69,7 +69,7 @@ TEST(Runner, AnUnreachableServerStillStartsTheGameFromTheDevice) {
     RunnerOptions options;
     options.frames = 420;
     options.dataDir = dir.Path().string();
-    options.assetsDir = (std::filesystem::path(__FILE__).parent_path() / "../assets").lexically_normal();
+    options.assetsDir = PK_ASSETS_DIR;
     // Port 9 (discard) on loopback: refused at once.
     options.serverUrl = "http://127.0.0.1:9";
     kit::LogCapture log;
@@ -100,7 +100,7 @@ TEST(Runner, DumpUiPrintsTheUiTreeAtExit) {
     options.frames = 120;
     options.dumpUi = true;
     options.dataDir = dir.Path().string();
-    options.assetsDir = (std::filesystem::path(__FILE__).parent_path() / "../assets").lexically_normal();
+    options.assetsDir = PK_ASSETS_DIR;
     testing::internal::CaptureStdout();
     const int status = Runner(options).Run();
     const std::string out = testing::internal::GetCapturedStdout();

@@ -6,13 +6,10 @@
 #include "engine/scene/Ref.h"
 #include "kit/core/Disposable.h"
 #include "kit/core/MainLoop.h"
+#include "kit/di/DiFwd.h"
 
 namespace engine {
 class Engine;
-}
-
-namespace kit {
-class DiContainer;
 }
 
 namespace Game::Core {

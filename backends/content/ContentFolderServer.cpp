@@ -1,8 +1,6 @@
 #include "backends/content/ContentFolderServer.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -53,7 +51,7 @@ ContentFolderServer::~ContentFolderServer() {
 }
 
 bool ContentFolderServer::Start() {
-    if (_http) {
+    if (_listener.Running()) {
         return true;
     }
     std::error_code ec;
@@ -77,47 +75,18 @@ bool ContentFolderServer::Start() {
         res.set_content(body, type.c_str());
         Note(req.path, status);
     });
-    if (_port == 0) {
-        _port = http->bind_to_any_port(Host);
-        if (_port <= 0) {
-            _port = 0;
-            _error = "cannot open a loopback port";
-            return false;
-        }
-    } else if (!http->bind_to_port(Host, _port)) {
-        _error = "cannot listen on " + BaseUrl();
+    if (!_listener.Start(std::move(http), _port)) {
+        _error = _listener.Failure() == ListenFailure::NoFreePort ? "cannot open a loopback port"
+                                                                  : "cannot listen on " + BaseUrl();
         return false;
     }
-    httplib::Server* raw = http.get();
-    _http = std::move(http);
-    auto ended = std::make_shared<std::atomic<bool>>(false);
-    _thread = std::thread([raw, ended] {
-        raw->listen_after_bind();
-        *ended = true;
-    });
-    // A stop that comes before the thread is listening is lost, and the join
-    // would then wait for ever; so Start returns only once it listens.
-    while (!raw->is_running() && !*ended) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    if (*ended) {
-        Stop();
-        _error = "cannot listen on " + BaseUrl();
-        return false;
-    }
+    _port = _listener.Port();
     _error.clear();
     return true;
 }
 
 void ContentFolderServer::Stop() {
-    if (!_http) {
-        return;
-    }
-    _http->stop();
-    if (_thread.joinable()) {
-        _thread.join();
-    }
-    _http.reset();
+    _listener.Stop();
 }
 
 std::string ContentFolderServer::BaseUrl() const {

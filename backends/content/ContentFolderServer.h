@@ -3,12 +3,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-namespace httplib {
-class Server;
-}
+#include "backends/http/LoopbackHttpListener.h"
 
 namespace backends {
 
@@ -20,7 +17,7 @@ namespace backends {
 // a game, and tests serve a temporary folder.
 class ContentFolderServer {
 public:
-    static constexpr const char* Host = "127.0.0.1";
+    static constexpr const char* Host = LoopbackHttpListener::Host;
 
     // port 0: any free port, chosen by Start.
     explicit ContentFolderServer(std::string root, int port = 0);
@@ -32,7 +29,7 @@ public:
     // says which.
     bool Start();
     void Stop();
-    bool Running() const { return _http != nullptr; }
+    bool Running() const { return _listener.Running(); }
     const std::string& Error() const { return _error; }
 
     int Port() const { return _port; }
@@ -53,8 +50,7 @@ private:
     std::string _root;
     int _port;
     std::string _error;
-    std::unique_ptr<httplib::Server> _http;
-    std::thread _thread;
+    LoopbackHttpListener _listener;
     mutable std::mutex _mutex;
     std::vector<Served> _served;
 };

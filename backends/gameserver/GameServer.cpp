@@ -18,7 +18,6 @@ using Json = nlohmann::json;
 
 namespace {
 
-constexpr const char* Host = "127.0.0.1";
 constexpr size_t MaxBatch = 100;
 constexpr size_t MaxNameLength = 128;
 constexpr size_t MaxPayload = 4 * 1024 * 1024;
@@ -394,7 +393,7 @@ int64_t GameServer::Now() const {
 }
 
 std::string GameServer::BaseUrl() const {
-    return std::string("http://") + Host + ":" + std::to_string(_port);
+    return std::string("http://") + LoopbackHttpListener::Host + ":" + std::to_string(_port);
 }
 
 void GameServer::Log(kit::LogLevel level, const std::string& message) {
@@ -456,43 +455,22 @@ bool GameServer::Listen() {
     });
     _routes->Install(*http);
 
-    if (_port == 0) {
-        _port = http->bind_to_any_port(Host);
-        if (_port <= 0) {
-            _port = 0;
-            Log(kit::LogLevel::Error, "Cannot listen on a loopback port");
-            return false;
-        }
-    } else if (!http->bind_to_port(Host, _port)) {
-        Log(kit::LogLevel::Error, "Cannot listen on " + BaseUrl());
+    if (!_listener.Start(std::move(http), _port)) {
+        Log(kit::LogLevel::Error, _listener.Failure() == ListenFailure::NoFreePort ? "Cannot listen on a loopback port"
+                                                                                   : "Cannot listen on " + BaseUrl());
         return false;
     }
-    httplib::Server* raw = http.get();
-    _http = std::move(http);
-    auto ended = std::make_shared<std::atomic<bool>>(false);
-    _thread = std::thread([raw, ended] {
-        raw->listen_after_bind();
-        *ended = true;
-    });
-    // A stop that comes before the accept loop is running is lost and the loop
-    // would then wait for ever; so return only once it runs.
-    while (!raw->is_running() && !*ended) {
-        std::this_thread::yield();
-    }
+    _port = _listener.Port();
     return true;
 }
 
 void GameServer::StopListening() {
-    if (!_http) {
+    if (!_listener.Running()) {
         return;
     }
     // Parked calls must end before the server's worker threads can.
     _faults.Shutdown();
-    _http->stop();
-    if (_thread.joinable()) {
-        _thread.join();
-    }
-    _http.reset();
+    _listener.Stop();
     _faults.Reopen();
 }
 

@@ -8,17 +8,13 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "backends/gameserver/GameServerFaults.h"
 #include "backends/gameserver/GameServerRecords.h"
 #include "backends/gameserver/UpdatePolicy.h"
+#include "backends/http/LoopbackHttpListener.h"
 #include "backends/signin/SignInToken.h"
 #include "kit/core/Log.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace backends {
 
@@ -91,8 +87,7 @@ private:
     std::mutex _storeMutex;
     std::mutex _logMutex;
     GameServerFaults _faults;
-    std::unique_ptr<httplib::Server> _http;
-    std::thread _thread;
+    LoopbackHttpListener _listener;
     int _port = 0;
     std::atomic<bool> _running{false};
     std::atomic<bool> _offline{false};

@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "kit/dotnet/DateTime.h"
-
-namespace kit {
-template <class E> class EnumBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace backends {
 

@@ -3,9 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace kit {
-template <class E> class EnumBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace backends {
 

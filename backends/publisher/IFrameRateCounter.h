@@ -1,8 +1,6 @@
 #pragma once
 
-namespace kit {
-template <class E> class EnumBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace backends {
 

@@ -5,10 +5,7 @@
 #include <string>
 
 #include "kit/reactive/Observable.h"
-
-namespace kit {
-template <class E> class EnumBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace backends {
 

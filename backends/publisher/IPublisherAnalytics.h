@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "kit/reactive/Observable.h"
-
-namespace kit {
-template <class E> class EnumBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace backends {
 

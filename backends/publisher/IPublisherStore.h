@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace kit {
-template <class E> class EnumBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace backends {
 

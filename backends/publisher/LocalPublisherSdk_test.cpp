@@ -413,7 +413,7 @@ TEST(LocalPublisherSdk, TheShippedDataLoadsWithoutAComplaint) {
     kit::testing::TempDir data;
     engine::ApplicationSettings app;
     app.persistentDataPath = data / "data";
-    app.assetsPath = (std::filesystem::path(__FILE__).parent_path() / "../../assets").lexically_normal().string();
+    app.assetsPath = std::string(PK_ASSETS_DIR);
     loop.Service<engine::ApplicationService>().Configure(app);
     kit::LogCapture log;
     PublisherSdkSettings settings = LocalPublisherSdk::LoadSettings(loop);

@@ -7,11 +7,7 @@
 #include "backends/publisher/ICrossPromotion.h"
 #include "backends/publisher/IPublisherSdk.h"
 #include "backends/publisher/IPublisherStore.h"
-
-namespace kit {
-template <class E> class EnumBuilder;
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace backends {
 

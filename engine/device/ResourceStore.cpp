@@ -5,25 +5,17 @@
 #include <filesystem>
 #include <system_error>
 
-#include <cxxabi.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/device/ApplicationService.h"
 #include "engine/device/Files.h"
 #include "kit/core/Log.h"
+#include "kit/core/TypeName.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string TypeName(std::type_index type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
-}
 
 // "Level_3.json" is the resource "Level_3"; a name without an extension is its own resource name.
 std::string ResourceName(const std::string& fileName) {
@@ -181,7 +173,7 @@ std::vector<std::shared_ptr<const TextAsset>> ResourceStore::LoadAllTexts(std::s
 void ResourceStore::RegisterUntyped(std::type_index type, Loader loader) { _loaders[type] = std::move(loader); }
 
 void ResourceStore::RegisterJsonUntyped(std::type_index type, JsonLoader loader) {
-    const std::string typeName = TypeName(type);
+    const std::string typeName = kit::ReadableTypeName(type);
     RegisterUntyped(type, [loader = std::move(loader), typeName](const TextAsset& asset) -> std::shared_ptr<void> {
         nlohmann::json document = nlohmann::json::parse(asset.text, nullptr, false);
         if (document.is_discarded()) {
@@ -202,8 +194,8 @@ std::shared_ptr<void> ResourceStore::LoadTyped(std::type_index type, std::string
     }
     auto loader = _loaders.find(type);
     if (loader == _loaders.end()) {
-        ReportOnce("no-loader:" + TypeName(type), true,
-                   "No data asset loader is registered for " + TypeName(type) + " (asked for '" + *resourcePath + "')");
+        ReportOnce("no-loader:" + kit::ReadableTypeName(type), true,
+                   "No data asset loader is registered for " + kit::ReadableTypeName(type) + " (asked for '" + *resourcePath + "')");
         return nullptr;
     }
     auto text = LoadText(*resourcePath);
@@ -218,8 +210,8 @@ std::shared_ptr<void> ResourceStore::LoadTyped(std::type_index type, std::string
         failure = e.what();
     }
     if (!asset) {
-        ReportOnce("bad:" + TypeName(type) + ":" + *resourcePath, true,
-                   "Data asset '" + *resourcePath + "' could not be read as " + TypeName(type) +
+        ReportOnce("bad:" + kit::ReadableTypeName(type) + ":" + *resourcePath, true,
+                   "Data asset '" + *resourcePath + "' could not be read as " + kit::ReadableTypeName(type) +
                        (failure.empty() ? std::string() : ": " + failure));
         return nullptr;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/ComponentScheduler.h"
+#include "engine/scene/HierarchyPath.h"
 #include "engine/scene/LayerNames.h"
 #include "engine/scene/ObjectStore.h"
 #include "engine/scene/Scene.h"
@@ -34,22 +35,6 @@ bool TemplateActive(const GameObject* go) {
         }
     }
     return true;
-}
-
-std::vector<std::string_view> SplitPath(std::string_view path) {
-    std::vector<std::string_view> parts;
-    while (!path.empty()) {
-        const size_t slash = path.find('/');
-        std::string_view part = path.substr(0, slash);
-        if (!part.empty()) {
-            parts.push_back(part);
-        }
-        if (slash == std::string_view::npos) {
-            break;
-        }
-        path.remove_prefix(slash + 1);
-    }
-    return parts;
 }
 
 } // namespace
@@ -205,7 +190,7 @@ GameObject* GameObject::Find(std::string_view name) {
     if (!engine) {
         return nullptr;
     }
-    const std::vector<std::string_view> parts = SplitPath(name);
+    const std::vector<std::string_view> parts = SplitHierarchyPath(name, EmptyNames::Skip);
     if (parts.empty()) {
         return nullptr;
     }

@@ -10,6 +10,7 @@
 #include "engine/math/Rotations.h"
 #include "engine/math/Vectors.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HierarchyPath.h"
 #include "engine/scene/SceneSystem.h"
 #include "kit/core/Log.h"
 
@@ -23,19 +24,6 @@ Matrix4x4 TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
     m[2] *= scale.z;
     m[3] = Vector4(position, 1.0f);
     return m;
-}
-
-std::vector<std::string_view> SplitPath(std::string_view path) {
-    std::vector<std::string_view> parts;
-    while (!path.empty()) {
-        const size_t slash = path.find('/');
-        parts.push_back(path.substr(0, slash));
-        if (slash == std::string_view::npos) {
-            break;
-        }
-        path.remove_prefix(slash + 1);
-    }
-    return parts;
 }
 
 } // namespace
@@ -258,7 +246,7 @@ Transform* Transform::GetChild(int index) const {
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;
-    for (std::string_view part : SplitPath(path)) {
+    for (std::string_view part : SplitHierarchyPath(path, EmptyNames::Keep)) {
         const Transform* next = nullptr;
         for (const Transform* child : current->_children) {
             if (child->name() == part) {

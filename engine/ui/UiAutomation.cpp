@@ -9,6 +9,7 @@
 #include "engine/device/InputDevice.h"
 #include "engine/device/ScreenService.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HierarchyPath.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Transform.h"
@@ -26,22 +27,6 @@
 
 namespace engine {
 namespace {
-
-std::vector<std::string_view> Split(std::string_view path) {
-    std::vector<std::string_view> parts;
-    while (!path.empty()) {
-        const size_t slash = path.find('/');
-        const std::string_view part = path.substr(0, slash);
-        if (!part.empty()) {
-            parts.push_back(part);
-        }
-        if (slash == std::string_view::npos) {
-            break;
-        }
-        path.remove_prefix(slash + 1);
-    }
-    return parts;
-}
 
 std::string_view Loose(std::string_view name) {
     constexpr std::string_view clone = "(Clone)";
@@ -122,7 +107,7 @@ struct Search {
 
 Search Lookup(std::string_view path) {
     Search search;
-    const auto parts = Split(path);
+    const auto parts = SplitHierarchyPath(path, EmptyNames::Skip);
     if (parts.empty()) {
         return search;
     }
@@ -224,11 +209,11 @@ UiTapResult UiAutomation::Check(std::string_view path) {
     const Search search = Lookup(path);
     if (search.found.empty()) {
         if (!search.deepest) {
-            const auto parts = Split(path);
+            const auto parts = SplitHierarchyPath(path, EmptyNames::Skip);
             return Fail(UiTapStatus::NotFound, nullptr,
                         "nothing is named '" + std::string(parts.empty() ? path : parts.front()) + "'");
         }
-        const auto parts = Split(path);
+        const auto parts = SplitHierarchyPath(path, EmptyNames::Skip);
         std::string children;
         for (Transform* child : search.deepest->transform()->children()) {
             children += children.empty() ? "" : ", ";

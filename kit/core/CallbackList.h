@@ -48,6 +48,15 @@ public:
         }
     }
 
+    // Removes every listener (their handles then do nothing); one running in
+    // an invoke finishes, the rest of that invoke calls nobody.
+    void Clear() {
+        for (auto& entry : _state->entries) {
+            entry->alive = false;
+        }
+        _state->entries.clear();
+    }
+
     bool Empty() const { return _state->entries.empty(); }
     size_t Count() const { return _state->entries.size(); }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kit/di/BindingStatement.h"
+#include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
 #include "kit/di/IInitializable.h"
 #include "kit/di/IInjectable.h"
@@ -19,14 +20,6 @@
 #include "kit/di/TypeKey.h"
 
 namespace kit {
-
-class IHierarchySource;
-template <class TConcrete>
-class BindingBuilder;
-template <class TContract>
-class BindBuilder;
-template <class TConcrete>
-class SubContainerBuilder;
 
 // Where a lookup goes: this container only, or up through its parents.
 enum class Lookup { Local, WithParents };

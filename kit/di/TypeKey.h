@@ -5,11 +5,9 @@
 #include <type_traits>
 #include <typeinfo>
 
-namespace kit {
+#include "kit/core/TypeName.h"
 
-// "game::ConfigManager" rather than "N4game13ConfigManagerE": error messages
-// name the types a developer wrote.
-std::string ReadableTypeName(const std::type_info& info);
+namespace kit {
 
 // One per type for the whole run, so the container and the signal bus can key
 // their tables by address (a pointer hash instead of hashing a mangled name on

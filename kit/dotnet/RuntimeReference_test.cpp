@@ -25,7 +25,7 @@
 #include "kit/dotnet/SeededRandom.h"
 #include "kit/dotnet/StringFormat.h"
 #include "kit/dotnet/TimeSpan.h"
-#include "kit/testing/RuntimeAnswers.h"
+#include "kit/json/testing/RuntimeAnswers.h"
 
 namespace kit {
 namespace {

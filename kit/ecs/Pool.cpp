@@ -1,26 +1,13 @@
 #include "kit/ecs/Pool.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "kit/core/Log.h"
+#include "kit/core/TypeName.h"
 #include "kit/ecs/World.h"
 
 namespace kit::ecs {
 
-namespace {
-std::string Demangle(const std::type_info& type) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string result = status == 0 && name != nullptr ? name : type.name();
-    std::free(name);
-    return result;
-}
-} // namespace
-
 PoolBase::PoolBase(World& world, int id, const std::type_info& type)
-    : _world(world), _id(id), _typeName(Demangle(type)) {}
+    : _world(world), _id(id), _typeName(ReadableTypeName(type)) {}
 
 PoolBase::~PoolBase() = default;
 

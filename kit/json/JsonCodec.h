@@ -579,6 +579,20 @@ void JsonCodec::ReadDictionary(const JsonValue& json, D& map, JsonReadContext& c
     }
 }
 
+// The registry's described members read and write themselves through this
+// (declared by kit/reflect/TypeBuilder.h, which stays below the JSON layer).
+template <class V>
+struct JsonMemberCodec {
+    static void Write(JsonWriter& writer, V& value, bool enumsAsNumbers) {
+        JsonCodec::Write(writer, value, JsonValueOptions{enumsAsNumbers});
+    }
+    static void Read(const JsonValue& json, V& value, JsonReadContext& ctx, bool enumsAsNumbers) {
+        JsonCodec::Read(json, value, ctx, JsonValueOptions{enumsAsNumbers});
+    }
+    static bool IsDefault(const V& value) { return JsonCodec::IsDefault(value); }
+    static bool IsNull(const V& value) { return JsonCodec::IsNull(value); }
+};
+
 } // namespace kit
 
 #include "kit/reflect/TypeOf.h"

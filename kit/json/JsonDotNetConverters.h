@@ -1,14 +1,11 @@
 #pragma once
 
+#include "kit/json/JsonFwd.h"
+
 namespace kit {
 
 class DateTime;
 class TimeSpan;
-class JsonWriter;
-class JsonValue;
-class JsonReadContext;
-template <class T>
-struct JsonConverter;
 
 // Dates and durations as the saved state and the configuration write them:
 // a DateTime as ISO 8601 text keeping its kind ("2024-03-01T10:20:30Z" for

@@ -19,7 +19,7 @@
 #include "kit/json/Json.h"
 #include "kit/reactive/ReactiveProperty.h"
 #include "kit/reflect/TypeOf.h"
-#include "kit/testing/RuntimeAnswers.h"
+#include "kit/json/testing/RuntimeAnswers.h"
 
 namespace JsonNetReference {
 

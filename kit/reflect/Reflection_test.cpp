@@ -1,3 +1,4 @@
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/Reflection.h"
 
 #include <gtest/gtest.h>

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "kit/core/Log.h"
-#include "kit/json/JsonCodec.h"
 #include "kit/reflect/DataMemberInfo.h"
 #include "kit/reflect/MethodInfo.h"
 #include "kit/reflect/TypeInfo.h"
@@ -27,7 +26,16 @@
 
 namespace kit {
 
+// How one member's value is read from and written to JSON. Declared here and
+// defined by kit/json (JsonCodec.h): the type registry stays below the JSON
+// layer, and a file that describes members includes both.
+template <class V>
+struct JsonMemberCodec;
+
 namespace reflect_detail {
+
+template <class V>
+concept JsonMemberReady = requires { sizeof(JsonMemberCodec<V>); };
 
 // std::is_copy_constructible says yes for a map of reactive values, whose copy
 // would not compile; look through the standard containers.
@@ -76,7 +84,8 @@ bool SetFromAny(V& target, const std::any& value) {
 
 template <class V>
 struct JsonRules {
-    JsonValueOptions options;
+    // Enums as their numbers instead of their names (level files hold numbers).
+    bool enumsAsNumbers = false;
     std::function<bool(const V&)> omit;
 };
 
@@ -100,10 +109,10 @@ public:
         }
     }
     void WriteJsonAt(void* obj, JsonWriter& writer) const override {
-        JsonCodec::Write(writer, Ref(obj), rules.options);
+        JsonMemberCodec<V>::Write(writer, Ref(obj), rules.enumsAsNumbers);
     }
     void ReadJsonAt(void* obj, const JsonValue& value, JsonReadContext& ctx) const override {
-        JsonCodec::Read(value, Ref(obj), ctx, rules.options);
+        JsonMemberCodec<V>::Read(value, Ref(obj), ctx, rules.enumsAsNumbers);
     }
     bool IsOmittedAt(void* obj) const override { return rules.omit && rules.omit(Ref(obj)); }
 
@@ -124,9 +133,11 @@ public:
     std::any GetAt(void*) const override { return GetAsAny(*_pointer); }
     bool SetAt(void*, const std::any& value) const override { return SetFromAny(*_pointer, value); }
     void* AddressAt(void*) const override { return _pointer; }
-    void WriteJsonAt(void*, JsonWriter& writer) const override { JsonCodec::Write(writer, *_pointer, rules.options); }
+    void WriteJsonAt(void*, JsonWriter& writer) const override {
+        JsonMemberCodec<V>::Write(writer, *_pointer, rules.enumsAsNumbers);
+    }
     void ReadJsonAt(void*, const JsonValue& value, JsonReadContext& ctx) const override {
-        JsonCodec::Read(value, *_pointer, ctx, rules.options);
+        JsonMemberCodec<V>::Read(value, *_pointer, ctx, rules.enumsAsNumbers);
     }
     bool IsOmittedAt(void*) const override { return rules.omit && rules.omit(*_pointer); }
 
@@ -163,7 +174,7 @@ public:
     }
     void WriteJsonAt(void* obj, JsonWriter& writer) const override {
         V current = _getter(obj);
-        JsonCodec::Write(writer, current, rules.options);
+        JsonMemberCodec<V>::Write(writer, current, rules.enumsAsNumbers);
     }
     void ReadJsonAt(void* obj, const JsonValue& value, JsonReadContext& ctx) const override {
         // A read-only property is written, never read.
@@ -171,7 +182,7 @@ public:
             return;
         }
         V current = _getter(obj);
-        JsonCodec::Read(value, current, ctx, rules.options);
+        JsonMemberCodec<V>::Read(value, current, ctx, rules.enumsAsNumbers);
         _setter(obj, std::move(current));
     }
     bool IsOmittedAt(void* obj) const override { return rules.omit && rules.omit(_getter(obj)); }
@@ -295,6 +306,12 @@ class TypeBuilder;
 //     type.Json("cooldown", &AbilityData::CooldownDuration).OmitDefault();
 template <class V>
 class MemberBuilder {
+    // Every described member can be read from JSON by name (configuration
+    // overrides do), mapped or not.
+    static_assert(reflect_detail::JsonMemberReady<V>,
+                  "Describing a field or property needs the JSON layer: include kit/json/JsonCodec.h in the file "
+                  "that defines Describe");
+
 public:
     MemberBuilder(DataMemberInfo& member, reflect_detail::JsonRules<V>& rules) : _member(member), _rules(rules) {}
 
@@ -310,7 +327,7 @@ public:
     // Left out when written while equal to its type's default (0, false,
     // empty text or container, no value).
     MemberBuilder& OmitDefault() {
-        _rules.omit = [](const V& value) { return JsonCodec::IsDefault(value); };
+        _rules.omit = [](const V& value) { return JsonMemberCodec<V>::IsDefault(value); };
         return *this;
     }
     // Left out when written while equal to this value.
@@ -320,11 +337,11 @@ public:
     }
     // Left out when written while empty (optional, pointer).
     MemberBuilder& OmitNull() {
-        _rules.omit = [](const V& value) { return JsonCodec::IsNull(value); };
+        _rules.omit = [](const V& value) { return JsonMemberCodec<V>::IsNull(value); };
         return *this;
     }
     MemberBuilder& EnumAsNumber() {
-        _rules.options.enumsAsNumbers = true;
+        _rules.enumsAsNumbers = true;
         return *this;
     }
     MemberBuilder& Attribute(std::any attribute) {

@@ -1,13 +1,12 @@
 #include "kit/reflect/TypeRegistry.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <deque>
 #include <memory>
 #include <unordered_map>
 
 #include "kit/core/Log.h"
+#include "kit/core/TypeName.h"
 
 namespace kit {
 namespace {
@@ -76,11 +75,7 @@ const EnumInfo* TypeRegistry::FindEnumByFullName(std::string_view fullName) {
 }
 
 std::string TypeRegistry::CppTypeName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
+    return ReadableTypeName(type);
 }
 
 std::string TypeRegistry::DefaultFullName(const std::type_info& type) {

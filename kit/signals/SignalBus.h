@@ -12,13 +12,12 @@
 
 #include "kit/core/Disposable.h"
 #include "kit/di/TypeKey.h"
+#include "kit/di/DiFwd.h"
 #include "kit/reactive/Observable.h"
 #include "kit/signals/SignalInterface.h"
+#include "kit/signals/SignalsFwd.h"
 
 namespace kit {
-
-class DiContainer;
-class SignalDeclarations;
 
 // A synchronous bus of typed signals, one per container.
 //

@@ -5,10 +5,9 @@
 #include "kit/di/DiContainer.h"
 #include "kit/di/TypeKey.h"
 #include "kit/signals/SignalInterface.h"
+#include "kit/signals/SignalsFwd.h"
 
 namespace kit {
-
-class SignalBus;
 
 // The signals declared in one container. Installers declare before the
 // container's bus exists (resolving it would be too early); the bus takes the

@@ -14,18 +14,14 @@
 #include "kit/tasks/TaskHandle.h"
 #include "kit/tasks/TaskPromiseBase.h"
 #include "kit/tasks/TaskScheduler.h"
+#include "kit/tasks/TasksFwd.h"
 
 namespace kit {
 
 template <class T>
-class Task;
-template <class T>
-class TaskCompletionSource;
-template <class T>
 class TaskAwaiter;
 template <class T>
 class ExternalCancellationAwaiter;
-class TaskGroup;
 
 namespace detail {
 
@@ -161,7 +157,7 @@ private:
 // the awaiter resumes from the scheduler after the task ends. A body that throws
 // OperationCanceledException ends Canceled; any other exception ends it Faulted;
 // awaiting rethrows either.
-template <class T = void>
+template <class T>
 class [[nodiscard]] Task {
 public:
     using promise_type = detail::TaskPromise<T>;

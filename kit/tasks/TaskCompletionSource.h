@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "kit/tasks/Task.h"
+#include "kit/tasks/TasksFwd.h"
 
 namespace kit {
 
@@ -16,7 +17,7 @@ namespace kit {
 // Task sees the same outcome and any number of coroutines may await them.
 // Completing marks the tasks finished at once (Status() says so on return), while
 // their awaiters resume from the scheduler, never inside the completing call.
-template <class T = void>
+template <class T>
 class TaskCompletionSource {
 public:
     TaskCompletionSource() : _core(std::make_shared<detail::TaskCore<T>>()) {}

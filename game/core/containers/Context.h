@@ -6,11 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Transient.h"
-
-namespace kit {
-class DiContainer;
-class IHierarchySource;
-} // namespace kit
+#include "kit/di/DiFwd.h"
 
 namespace Game::Core {
 

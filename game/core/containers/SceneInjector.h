@@ -3,10 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/Object.h"
-
-namespace kit {
-class DiContainer;
-}
+#include "kit/di/DiFwd.h"
 
 namespace engine {
 class GameObject;

@@ -7,7 +7,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "game/battle/flow/LevelSignals.h"
+#include "game/battle/flow/types/LevelSignals.h"
 #include "game/core/flow/ActionPair.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/ui/UIManager.h"

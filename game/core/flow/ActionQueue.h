@@ -5,16 +5,12 @@
 #include <vector>
 
 #include "kit/core/Disposable.h"
+#include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
 #include "kit/di/IInitializable.h"
+#include "kit/signals/SignalsFwd.h"
 #include "kit/tasks/CancellationTokenSource.h"
-
-namespace kit {
-class DiContainer;
-class SignalBus;
-class TaskGroup;
-template <class T> class Task;
-} // namespace kit
+#include "kit/tasks/TasksFwd.h"
 
 namespace Game::Core {
 

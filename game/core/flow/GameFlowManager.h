@@ -7,15 +7,13 @@
 #include "game/core/flow/SceneType.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "kit/core/Disposable.h"
+#include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
 #include "kit/reactive/ReactiveProperty.h"
+#include "kit/signals/SignalsFwd.h"
 #include "kit/tasks/Task.h"
+#include "kit/tasks/TasksFwd.h"
 
-namespace kit {
-class DiContainer;
-class SignalBus;
-class TaskGroup;
-} // namespace kit
 namespace backends {
 class IPublisherSdk;
 }

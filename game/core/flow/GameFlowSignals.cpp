@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/modes/fourx/FourXSignals.h"
+#include "game/modes/fourx/types/FourXSignals.h"
 #include "kit/signals/SignalDeclarations.h"
 
 namespace Game::Core {

@@ -7,18 +7,16 @@
 #include <utility>
 
 #include "engine/math/MathTypes.h"
-#include "game/battle/player/EAdsPlacementType.h"
+#include "game/battle/player/types/EAdsPlacementType.h"
 #include "game/core/flow/IMissionStartRequest.h"
 #include "game/core/flow/MissionGameplayType.h"
 #include "game/core/flow/MissionProgressType.h"
 #include "game/core/flow/SceneType.h"
 #include "game/data/player/CurrencyType.h"
-#include "game/menus/DooberViewType.h"
-#include "game/menus/TopPanelButtonState.h"
+#include "game/menus/types/DooberViewType.h"
+#include "game/menus/types/TopPanelButtonState.h"
+#include "kit/di/DiFwd.h"
 
-namespace kit {
-class DiContainer;
-}
 namespace engine {
 class Sprite;
 }

@@ -10,12 +10,10 @@
 #include "game/core/startup/IRequireInit.h"
 #include "kit/reactive/ReactiveProperty.h"
 #include "kit/tasks/Task.h"
+#include "kit/tasks/TasksFwd.h"
 
 namespace engine {
 class AsyncOperation;
-}
-namespace kit {
-class TaskGroup;
 }
 
 namespace Game::Core {

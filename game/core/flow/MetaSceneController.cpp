@@ -1,7 +1,6 @@
 #include "game/core/flow/MetaSceneController.h"
 
 #include "game/core/containers/PKSceneContext.h"
-#include "game/meta/progression/DioramaManager.h"
 #include "kit/core/Log.h"
 #include "kit/tasks/Task.h"
 #include "kit/tasks/Waits.h"
@@ -11,9 +10,9 @@ namespace {
 
 // The diorama shows a frame after the scene, once the scene's objects have
 // settled. The controller may be gone by then; the diorama is checked again.
-kit::Task<> ShowDioramaNextFrame(engine::Ref<Meta::DioramaManager> diorama) {
+kit::Task<> ShowDioramaNextFrame(engine::Ref<IDioramaDisplay> diorama) {
     co_await kit::NextFrame();
-    if (Meta::DioramaManager* manager = diorama.Get()) {
+    if (IDioramaDisplay* manager = diorama.Get()) {
         manager->OnShow();
     }
 }
@@ -35,7 +34,7 @@ void MetaSceneController::OnSceneShow(SceneType origin) {
 
 void MetaSceneController::OnSceneHide(SceneType target) {
     SceneController::OnSceneHide(target);
-    if (Meta::DioramaManager* manager = _dioramaManager.Get()) {
+    if (IDioramaDisplay* manager = _dioramaManager.Get()) {
         manager->OnHide();
     }
 }

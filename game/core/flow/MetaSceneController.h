@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/flow/IDioramaDisplay.h"
 #include "game/core/flow/SceneController.h"
-#include "game/meta/progression/DioramaManager.h"
 
 namespace Game::Core {
 
@@ -11,7 +11,8 @@ class MetaSceneController final : public SceneController {
 public:
     SceneType ControllerSceneType() const override { return SceneType::Meta; }
 
-    void SetDioramaManager(Meta::DioramaManager* dioramaManager) { _dioramaManager = dioramaManager; }
+    // The scene's DioramaManager (an engine object).
+    void SetDioramaManager(IDioramaDisplay* dioramaManager) { _dioramaManager = dioramaManager; }
 
 protected:
     void OnAwake() override;
@@ -19,7 +20,7 @@ protected:
     void OnSceneHide(SceneType target) override;
 
 private:
-    engine::Ref<Meta::DioramaManager> _dioramaManager;
+    engine::Ref<IDioramaDisplay> _dioramaManager;
 };
 
 } // namespace Game::Core

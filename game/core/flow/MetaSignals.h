@@ -5,12 +5,9 @@
 #include <utility>
 
 #include "engine/math/MathTypes.h"
-#include "game/battle/hud/EMetaTutorialStep.h"
-#include "game/battle/player/EAdsPlacementType.h"
-
-namespace kit {
-class DiContainer;
-}
+#include "game/battle/hud/types/EMetaTutorialStep.h"
+#include "game/battle/player/types/EAdsPlacementType.h"
+#include "kit/di/DiFwd.h"
 
 namespace Game::Core {
 

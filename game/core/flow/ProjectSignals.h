@@ -5,11 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "game/battle/flow/LoseType.h"
+#include "game/battle/flow/types/LoseType.h"
+#include "kit/di/DiFwd.h"
 
-namespace kit {
-class DiContainer;
-}
 namespace Game {
 class LevelInGameData;
 }

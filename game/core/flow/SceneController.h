@@ -8,10 +8,8 @@
 #include "game/core/flow/SceneType.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/IInjectable.h"
+#include "kit/signals/SignalsFwd.h"
 
-namespace kit {
-class SignalBus;
-}
 namespace engine {
 class GameObject;
 }

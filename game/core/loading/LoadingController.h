@@ -10,12 +10,10 @@
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "kit/di/IInjectable.h"
 #include "kit/tasks/Task.h"
+#include "kit/tasks/TasksFwd.h"
 
 namespace engine {
 class GameObject;
-}
-namespace kit {
-class TaskGroup;
 }
 namespace backends {
 class IPublisherSdk;

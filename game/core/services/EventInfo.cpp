@@ -1,5 +1,6 @@
 #include "game/core/services/EventInfo.h"
 
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Game::Core {

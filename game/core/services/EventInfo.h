@@ -3,10 +3,7 @@
 #include <cstdint>
 
 #include "kit/dotnet/DateTime.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Core {
 

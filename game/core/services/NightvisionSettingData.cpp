@@ -1,7 +1,7 @@
 #include "game/core/services/NightvisionSettingData.h"
 
 #include "engine/render/Shader.h"
-#include "game/core/util/RenderPipelineUtil.h"
+#include "game/core/util/scene/RenderPipelineUtil.h"
 
 namespace Game::Core {
 

@@ -11,7 +11,7 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/services/NightvisionSettingData.h"
-#include "game/core/util/RenderPipelineUtil.h"
+#include "game/core/util/scene/RenderPipelineUtil.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"

@@ -1,6 +1,7 @@
 #include "game/core/services/TimedEventDataContainer.h"
 
 #include "kit/core/Log.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Game::Core {

@@ -5,10 +5,7 @@
 
 #include "game/core/services/EventInfo.h"
 #include "game/data/player/DataContainer.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Core {
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/core/services/ITimeProvider.h"
 #include "game/core/services/TimedEventDataContainer.h"
 #include "game/data/player/IDataContainerList.h"
-#include "game/online/ITimeProvider.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 

@@ -4,11 +4,8 @@
 #include <memory>
 
 #include "game/core/startup/IInitializableAfterAll.h"
+#include "kit/di/DiFwd.h"
 #include "kit/dotnet/DateTime.h"
-
-namespace kit {
-class DiContainer;
-} // namespace kit
 
 namespace Game::Data {
 class IDataContainerList;

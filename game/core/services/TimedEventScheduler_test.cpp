@@ -10,11 +10,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
+#include "game/core/services/ITimeProvider.h"
 #include "game/core/services/TimedEventDataContainer.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "game/core/startup/InitializablesManager.h"
 #include "game/data/player/IDataContainerList.h"
-#include "game/online/ITimeProvider.h"
 #include "game/online/time/ManualTimeProvider.h"
 #include "game/online/time/SystemTimeDebugUtil.h"
 #include "kit/core/Log.h"

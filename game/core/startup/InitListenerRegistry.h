@@ -6,9 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
-namespace kit {
-class DiContainer;
-}
+#include "kit/di/DiFwd.h"
 
 namespace Game::Core {
 

@@ -2,13 +2,10 @@
 
 #include <memory>
 
+#include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
 #include "kit/di/IInitializable.h"
-
-namespace kit {
-class DiContainer;
-class TaskGroup;
-} // namespace kit
+#include "kit/tasks/TasksFwd.h"
 
 namespace Game::Core {
 

@@ -2,11 +2,8 @@
 
 #include "game/core/startup/IRequireInit.h"
 #include "kit/core/Disposable.h"
+#include "kit/di/DiFwd.h"
 #include "kit/di/IInitializable.h"
-
-namespace kit {
-class DiContainer;
-}
 
 namespace backends {
 class IPublisherSdk;

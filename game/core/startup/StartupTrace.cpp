@@ -5,23 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "kit/core/CallbackList.h"
 #include "kit/core/MainLoop.h"
 #include "kit/di/TypeKey.h"
 
 namespace Game::Core {
 namespace {
 
-struct Handlers {
-    struct Entry {
-        int id;
-        std::function<void(const StartupEvent&)> handler;
-    };
-    std::vector<Entry> entries;
-    int nextId = 0;
-};
-
-Handlers& Registry() {
-    static Handlers handlers;
+kit::CallbackList<const StartupEvent&>& Registry() {
+    static kit::CallbackList<const StartupEvent&> handlers;
     return handlers;
 }
 
@@ -44,17 +36,11 @@ std::string StartupEvent::Describe() const {
 }
 
 kit::Disposable StartupTrace::Subscribe(std::function<void(const StartupEvent&)> handler) {
-    Handlers& handlers = Registry();
-    const int id = handlers.nextId++;
-    handlers.entries.push_back({id, std::move(handler)});
-    return kit::Disposable([id] {
-        auto& entries = Registry().entries;
-        std::erase_if(entries, [id](const Handlers::Entry& entry) { return entry.id == id; });
-    });
+    return Registry().Subscribe(std::move(handler));
 }
 
 bool StartupTrace::HasSubscribers() {
-    return !Registry().entries.empty();
+    return !Registry().Empty();
 }
 
 void StartupTrace::Publish(StartupEvent event) {
@@ -64,17 +50,8 @@ void StartupTrace::Publish(StartupEvent event) {
     if (kit::MainLoop* loop = kit::MainLoop::Current()) {
         event.frame = loop->GetTime().frameCount;
     }
-    // A handler may subscribe or unsubscribe others: deliver to a snapshot,
-    // skipping those removed meanwhile.
-    const auto snapshot = Registry().entries;
-    for (const auto& entry : snapshot) {
-        const auto& live = Registry().entries;
-        const bool present = std::any_of(live.begin(), live.end(),
-                                         [&entry](const Handlers::Entry& other) { return other.id == entry.id; });
-        if (present) {
-            entry.handler(event);
-        }
-    }
+    // A handler may subscribe or unsubscribe others (see kit::CallbackList).
+    Registry().Invoke(event);
 }
 
 std::string StartupTrace::ShortName(const std::type_info& type) {

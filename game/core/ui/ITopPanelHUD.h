@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/ui/IScreen.h"
-#include "game/menus/TopPanelButtonState.h"
+#include "game/menus/types/TopPanelButtonState.h"
 
 namespace Game::Core {
 

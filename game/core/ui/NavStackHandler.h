@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "kit/core/Disposable.h"
+#include "kit/di/DiFwd.h"
+#include "kit/signals/SignalsFwd.h"
 
-namespace kit {
-class DiContainer;
-class SignalBus;
-} // namespace kit
 namespace Lumarth::UIFramework {
 class ScreenPropertiesBase;
 class UIFrame;

@@ -7,12 +7,9 @@
 
 #include "game/core/ui/PopupQueueProperties.h"
 #include "kit/core/Disposable.h"
+#include "kit/di/DiFwd.h"
+#include "kit/tasks/TasksFwd.h"
 
-namespace kit {
-class DiContainer;
-class TaskGroup;
-template <class T> class Task;
-} // namespace kit
 namespace Lumarth::UIFramework {
 class ScreenPropertiesBase;
 class UIFrame;

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "kit/core/Disposable.h"
-
-namespace kit {
-class DiContainer;
-class SignalBus;
-} // namespace kit
+#include "kit/di/DiFwd.h"
+#include "kit/signals/SignalsFwd.h"
 
 namespace Game::Core {
 

@@ -8,10 +8,8 @@
 #include "engine/scene/Ref.h"
 #include "game/core/ui/ScreenInterfaceKey.h"
 #include "game/core/ui/ScreenType.h"
+#include "kit/di/DiFwd.h"
 
-namespace kit {
-class DiContainer;
-}
 namespace Lumarth::UIFramework {
 class UIFrame;
 class UIScreenBase;

@@ -13,12 +13,10 @@
 #include "game/core/ui/ScreenInterfaceKey.h"
 #include "game/core/ui/ScreenType.h"
 #include "kit/core/Disposable.h"
+#include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
 #include "kit/di/IInitializable.h"
 
-namespace kit {
-class DiContainer;
-}
 namespace Game::Data {
 class DataManager;
 }

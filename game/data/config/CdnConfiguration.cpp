@@ -6,6 +6,7 @@
 
 #include "engine/device/Application.h"
 #include "engine/device/Files.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

@@ -4,10 +4,7 @@
 #include <string_view>
 
 #include "game/data/config/ServerEnvironment.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

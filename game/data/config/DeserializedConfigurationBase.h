@@ -3,14 +3,8 @@
 #include <string>
 #include <string_view>
 
-namespace kit {
-class TypeInfo;
-class JsonValue;
-class FieldInfo;
-class ObjectRef;
-struct JsonReadOptions;
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/json/JsonFwd.h"
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 

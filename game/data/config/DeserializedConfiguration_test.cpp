@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/config/sections/LocalizationConfiguration.h"
+#include "game/data/config/sections/localization/LocalizationConfiguration.h"
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "game/data/config/testing/TestSections.h"
 #include "kit/core/Log.h"
@@ -252,7 +252,7 @@ TEST(DeserializedConfiguration, AMissingOrBrokenShippedDefaultThrows) {
 TEST(ShippedDefaults, TheGamesShippedFilesRead) {
     // The files of the real assets folder, as the runner ships them.
     ConfigTestbed bed;
-    const auto shipped = (std::filesystem::path(__FILE__).parent_path() / "../../../assets/Configs").lexically_normal();
+    const auto shipped = std::filesystem::path(PK_ASSETS_DIR) / "Configs";
     for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
         std::ifstream in(entry.path(), std::ios::binary);
         bed.WriteAsset("Configs/" + entry.path().filename().string(),

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-namespace kit {
-template <class E> class EnumBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

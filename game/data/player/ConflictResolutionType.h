@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace kit {
-template <class E> class EnumBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Data {
 

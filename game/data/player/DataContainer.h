@@ -2,11 +2,9 @@
 
 #include <cstdint>
 
-namespace kit {
-class DiContainer;
-class SignalBus;
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/di/DiFwd.h"
+#include "kit/reflect/ReflectFwd.h"
+#include "kit/signals/SignalsFwd.h"
 
 namespace Game::Data {
 

@@ -12,15 +12,13 @@
 #include "game/data/player/DataContainer.h"
 #include "game/data/player/IDataContainerList.h"
 #include "kit/core/Disposable.h"
+#include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
 #include "kit/reactive/ReactiveProperty.h"
+#include "kit/signals/SignalsFwd.h"
 #include "kit/tasks/Task.h"
 #include "kit/tasks/TaskGroup.h"
 
-namespace kit {
-class DiContainer;
-class SignalBus;
-} // namespace kit
 namespace Pellan::Morsk::DB {
 class DataBaseService;
 }

@@ -8,11 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
-
-namespace kit {
-class DiContainer;
-}
 
 namespace Pellan::Morsk::DB {
 

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "game/data/player/IDataContainerList.h"
-#include "game/events/leagues/PlayerProfileData.h"
-#include "game/events/leagues/UserProfileData.h"
+#include "game/data/player/PlayerProfileData.h"
+#include "game/events/leagues/types/UserProfileData.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 
@@ -97,14 +97,7 @@ void PlayerProfileManager::UnlockElement(const std::string& elementId) {
 }
 
 kit::Disposable PlayerProfileManager::OnPlayerProfileChanged(ProfileChanged handler) {
-    const uint64_t id = _nextHandler++;
-    _handlers->push_back({id, std::move(handler)});
-    std::weak_ptr<std::vector<Handler>> handlers = _handlers;
-    return kit::Disposable([handlers, id] {
-        if (auto list = handlers.lock()) {
-            std::erase_if(*list, [id](const Handler& h) { return h.id == id; });
-        }
-    });
+    return _profileChanged.Subscribe(std::move(handler));
 }
 
 void PlayerProfileManager::RaiseChanged() {
@@ -113,10 +106,7 @@ void PlayerProfileManager::RaiseChanged() {
     if (!_playerProfile) {
         return;
     }
-    const std::vector<Handler> handlers = *_handlers;
-    for (const auto& handler : handlers) {
-        handler.action(*_playerProfile);
-    }
+    _profileChanged.Invoke(*_playerProfile);
 }
 
 } // namespace Game::Leagues

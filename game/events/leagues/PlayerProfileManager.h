@@ -5,10 +5,8 @@
 
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "game/events/leagues/IPlayerProfileManager.h"
-
-namespace kit {
-class DiContainer;
-}
+#include "kit/core/CallbackList.h"
+#include "kit/di/DiFwd.h"
 
 namespace Game::Data {
 class IDataContainerList;
@@ -47,12 +45,7 @@ private:
     const Data::IDataContainerList* _data = nullptr;
     Data::PlayerProfileData* _container = nullptr;
     std::shared_ptr<UserProfileData> _playerProfile;
-    struct Handler {
-        uint64_t id;
-        ProfileChanged action;
-    };
-    std::shared_ptr<std::vector<Handler>> _handlers = std::make_shared<std::vector<Handler>>();
-    uint64_t _nextHandler = 1;
+    kit::CallbackList<const UserProfileData&> _profileChanged;
 };
 
 } // namespace Game::Leagues

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "game/data/player/IDataContainerList.h"
+#include "game/data/player/PlayerProfileData.h"
 #include "game/events/leagues/CustomizeManager.h"
-#include "game/events/leagues/PlayerProfileData.h"
 #include "game/events/leagues/PlayerProfileManager.h"
 #include "game/events/leagues/ProfileAvatarElementProvider.h"
 #include "game/events/leagues/SkinData.h"
-#include "game/events/leagues/UserProfileData.h"
+#include "game/events/leagues/types/UserProfileData.h"
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/json/Json.h"
 

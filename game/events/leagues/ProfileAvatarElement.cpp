@@ -1,5 +1,6 @@
 #include "game/events/leagues/ProfileAvatarElement.h"
 
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/EnumBuilder.h"
 #include "kit/reflect/TypeOf.h"
 

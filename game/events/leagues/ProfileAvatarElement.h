@@ -3,10 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace kit {
-template <class T> class TypeBuilder;
-template <class E> class EnumBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Leagues {
 

@@ -1,5 +1,6 @@
 #include "game/events/leagues/SkinData.h"
 
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Game::Leagues {

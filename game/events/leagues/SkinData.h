@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace kit {
-template <class T> class TypeBuilder;
-}
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Leagues {
 

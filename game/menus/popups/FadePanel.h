@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "engine/scene/Ref.h"
+#include "game/core/ui/FadePopupProperties.h"
+#include "game/core/ui/IFadePanel.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/SimpleFadeTransition.h"
 #include "game/core/ui/UIScreen.h"
-#include "game/menus/popups/FadePopupProperties.h"
-#include "game/menus/popups/IFadePanel.h"
 
 namespace engine {
 class Engine;

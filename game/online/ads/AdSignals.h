@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/battle/player/EAdsPlacementType.h"
+#include "game/battle/player/types/EAdsPlacementType.h"
 
 // The ads service's signals, declared in the project container by
 // PKAdsManager::DeclareSignals.

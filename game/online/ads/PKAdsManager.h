@@ -2,12 +2,9 @@
 
 #include <functional>
 
-#include "game/battle/player/EAdsPlacementType.h"
-
-namespace kit {
-class DiContainer;
-class SignalBus;
-} // namespace kit
+#include "game/battle/player/types/EAdsPlacementType.h"
+#include "kit/di/DiFwd.h"
+#include "kit/signals/SignalsFwd.h"
 
 namespace Pellan::PellanKeltaIntegration {
 

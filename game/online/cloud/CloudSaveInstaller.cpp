@@ -1,7 +1,7 @@
 #include "game/online/cloud/CloudSaveInstaller.h"
 
+#include "game/core/services/ITimeProvider.h"
 #include "game/data/config/ConfigManager.h"
-#include "game/online/ITimeProvider.h"
 #include "game/online/cloud/CloudSaveManager.h"
 #include "game/online/cloud/ServerCloudProvider.h"
 #include "game/online/leaderboards/ILeaderboardProvider.h"

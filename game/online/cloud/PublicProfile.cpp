@@ -1,5 +1,6 @@
 #include "game/online/cloud/PublicProfile.h"
 
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Game::Online {

@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace kit {
-template <class T> class TypeBuilder;
-}
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Online {
 

@@ -5,13 +5,10 @@
 
 #include "game/data/config/ServerEnvironment.h"
 #include "game/online/server/ServerClientEnvironment.h"
+#include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
 #include "kit/tasks/CancellationTokenSource.h"
 #include "kit/tasks/Task.h"
-
-namespace kit {
-class DiContainer;
-}
 
 namespace Game::Online {
 

@@ -1,8 +1,9 @@
 #include "game/online/leaderboards/LeaderboardUserData.h"
 
-#include "game/events/leagues/PlayerProfileData.h"
-#include "game/events/leagues/UserProfileData.h"
+#include "game/data/player/PlayerProfileData.h"
+#include "game/events/leagues/types/UserProfileData.h"
 #include "game/online/cloud/PublicProfile.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Game::Online {

@@ -5,10 +5,7 @@
 #include <string>
 
 #include "kit/dotnet/DateTime.h"
-
-namespace kit {
-template <class T> class TypeBuilder;
-}
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Data {
 class PlayerProfileData;

@@ -6,7 +6,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Files.h"
 #include "game/data/player/IDataContainerList.h"
-#include "game/events/leagues/PlayerProfileData.h"
+#include "game/data/player/PlayerProfileData.h"
 #include "game/online/cloud/PublicProfile.h"
 #include "game/online/cloud/ServerCloudProvider.h"
 #include "game/online/cloud/ServerDataHandler.h"

@@ -7,11 +7,8 @@
 
 #include "backends/gameserver/GameServerRecords.h"
 #include "game/online/leaderboards/LeaderboardUserRecord.h"
+#include "kit/di/DiFwd.h"
 #include "kit/tasks/Task.h"
-
-namespace kit {
-class DiContainer;
-}
 
 namespace Game::Data {
 class IDataContainerList;

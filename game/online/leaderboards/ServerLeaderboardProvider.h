@@ -1,10 +1,7 @@
 #pragma once
 
 #include "game/online/leaderboards/ILeaderboardProvider.h"
-
-namespace kit {
-class DiContainer;
-}
+#include "kit/di/DiFwd.h"
 
 namespace Game::Online {
 

@@ -8,8 +8,8 @@
 
 #include "backends/gameserver/testing/GameServerTestRig.h"
 #include "engine/device/Files.h"
-#include "game/events/leagues/PlayerProfileData.h"
-#include "game/events/leagues/UserProfileData.h"
+#include "game/data/player/PlayerProfileData.h"
+#include "game/events/leagues/types/UserProfileData.h"
 #include "game/online/cloud/testing/CloudTestDevice.h"
 #include "game/online/leaderboards/LeaderboardUserDataProvider.h"
 

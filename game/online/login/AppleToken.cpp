@@ -1,6 +1,7 @@
 #include "game/online/login/AppleToken.h"
 
 #include "game/online/server/Base64.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/json/JsonDocument.h"
 #include "kit/reflect/TypeOf.h"
 

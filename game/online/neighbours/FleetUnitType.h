@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/modes/fleet/FleetUnitType.h"
+#include "game/modes/fleet/types/FleetUnitType.h"
 
 namespace Game::Online {
 

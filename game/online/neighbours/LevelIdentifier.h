@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/battle/flow/LevelIdentifier.h"
-#include "game/battle/flow/LevelType.h"
+#include "game/battle/flow/types/LevelIdentifier.h"
+#include "game/battle/flow/types/LevelType.h"
 
 namespace Game::Online {
 

@@ -6,7 +6,7 @@
 #include "backends/gameserver/GameServerClient.h"
 #include "backends/gameserver/GameServerTasks.h"
 #include "engine/device/Application.h"
-#include "game/online/ITimeProvider.h"
+#include "game/core/services/ITimeProvider.h"
 #include "game/online/server/EnginePreferences.h"
 #include "game/online/server/Guid.h"
 #include "game/online/server/IAccountMergeHook.h"
@@ -65,15 +65,7 @@ ServerSession::~ServerSession() {
 }
 
 kit::Disposable ServerSession::SubscribeInitFinished(std::function<void()> action) {
-    const uint64_t id = _nextListenerId++;
-    _initFinished.push_back({id, std::move(action)});
-    std::weak_ptr<bool> alive = _alive;
-    return kit::Disposable([this, id, alive] {
-        if (alive.expired()) {
-            return;
-        }
-        std::erase_if(_initFinished, [id](const Listener& l) { return l.id == id; });
-    });
+    return _initFinished.Subscribe(std::move(action));
 }
 
 void ServerSession::StartServer(const std::string& publisherUserId,
@@ -215,30 +207,15 @@ void ServerSession::ReportCallError(const backends::ServerError& error) {
 }
 
 void ServerSession::RaiseInitFinished() {
-    // Copied: an action may unsubscribe itself.
-    const auto listeners = _initFinished;
-    for (const auto& listener : listeners) {
-        listener.action();
-    }
+    _initFinished.Invoke();
 }
 
 kit::Disposable ServerSession::SubscribeAccountMerged(std::function<void(backends::AccountMergeOption)> handler) {
-    const uint64_t id = _nextListenerId++;
-    _accountMerged.push_back({id, std::move(handler)});
-    std::weak_ptr<bool> alive = _alive;
-    return kit::Disposable([this, id, alive] {
-        if (alive.expired()) {
-            return;
-        }
-        std::erase_if(_accountMerged, [id](const MergeListener& l) { return l.id == id; });
-    });
+    return _accountMerged.Subscribe(std::move(handler));
 }
 
 void ServerSession::RaiseAccountMerged(backends::AccountMergeOption option) {
-    const auto listeners = _accountMerged;
-    for (const auto& listener : listeners) {
-        listener.action(option);
-    }
+    _accountMerged.Invoke(option);
 }
 
 kit::Task<backends::ServerAccount> ServerSession::GetAccount(kit::CancellationToken token) {
@@ -351,12 +328,11 @@ void ServerSession::Dispose() {
     }
     _disposed = true;
     _work.KillAll();
-    _initFinished.clear();
-    _accountMerged.clear();
+    _initFinished.Clear();
+    _accountMerged.Clear();
     // Providers go first: some hold callbacks on the timer.
     _providers.clear();
     _timer.reset();
-    _alive.reset();
 }
 
 } // namespace Game::Online

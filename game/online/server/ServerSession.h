@@ -11,15 +11,13 @@
 #include "backends/gameserver/GameServerRecords.h"
 #include "game/online/server/ServerAuthProvider.h"
 #include "game/online/server/ServerClientEnvironment.h"
+#include "kit/core/CallbackList.h"
+#include "kit/core/CoreFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/IDisposable.h"
 #include "kit/tasks/CancellationToken.h"
 #include "kit/tasks/Task.h"
 #include "kit/tasks/TaskGroup.h"
-
-namespace kit {
-class MainLoop;
-}
 
 namespace backends {
 class GameServerClient;
@@ -166,18 +164,8 @@ private:
     double _nextSignInAt = 0.0;
     kit::TaskGroup _work;
 
-    struct Listener {
-        uint64_t id;
-        std::function<void()> action;
-    };
-    struct MergeListener {
-        uint64_t id;
-        std::function<void(backends::AccountMergeOption)> action;
-    };
-    std::vector<Listener> _initFinished;
-    std::vector<MergeListener> _accountMerged;
-    uint64_t _nextListenerId = 1;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    kit::CallbackList<> _initFinished;
+    kit::CallbackList<backends::AccountMergeOption> _accountMerged;
 };
 
 } // namespace Game::Online

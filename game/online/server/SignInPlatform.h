@@ -3,10 +3,7 @@
 #include <memory>
 
 #include "backends/signin/SignInSettings.h"
-
-namespace kit {
-class MainLoop;
-}
+#include "kit/core/CoreFwd.h"
 
 namespace backends {
 class AppleSignIn;

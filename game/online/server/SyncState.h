@@ -5,9 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kit {
-template <class T> class TypeBuilder;
-}
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Online {
 

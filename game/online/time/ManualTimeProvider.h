@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/online/ITimeProvider.h"
+#include "game/core/services/ITimeProvider.h"
 
 namespace Game::Online {
 

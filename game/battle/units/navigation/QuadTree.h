@@ -17,7 +17,7 @@
 #include "game/battle/units/navigation/IQuadTreeObject.h"
 #include "game/battle/units/navigation/RotatedRect.h"
 #include "game/core/pools/Pool.h"
-#include "game/core/util/PolygonUtils.h"
+#include "game/core/util/math/PolygonUtils.h"
 #include "kit/dotnet/Dictionary.h"
 #include "kit/dotnet/HashSet.h"
 

@@ -13,17 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "game/data/config/sections/CinematicEffectsConfiguration.h"
-#include "game/data/config/sections/CoreGameConfiguration.h"
-#include "game/data/config/sections/CoreGameplayCameraConfiguration.h"
-#include "game/data/config/sections/CoreGameplayDifficultyConfiguration.h"
-#include "game/data/config/sections/CustomAdsConfig.h"
-#include "game/data/config/sections/EventsConfig.h"
-#include "game/data/config/sections/FeaturesUnlockConfiguration.h"
-#include "game/data/config/sections/FleetConfiguration.h"
-#include "game/data/config/sections/GameAdsConfiguration.h"
-#include "game/data/config/sections/LoseConditionConfig.h"
-#include "game/data/config/sections/UnlockProgress.h"
+#include "game/data/config/sections/ads/CustomAdsConfig.h"
+#include "game/data/config/sections/ads/GameAdsConfiguration.h"
+#include "game/data/config/sections/difficulty/CoreGameplayDifficultyConfiguration.h"
+#include "game/data/config/sections/events/EventsConfig.h"
+#include "game/data/config/sections/fleet/FleetConfiguration.h"
+#include "game/data/config/sections/gameplay/CinematicEffectsConfiguration.h"
+#include "game/data/config/sections/gameplay/CoreGameConfiguration.h"
+#include "game/data/config/sections/gameplay/CoreGameplayCameraConfiguration.h"
+#include "game/data/config/sections/gameplay/LoseConditionConfig.h"
+#include "game/data/config/sections/progression/FeaturesUnlockConfiguration.h"
+#include "game/data/config/sections/progression/UnlockProgress.h"
 #include "game/data/config/sections/testing/ProgressStandIn.h"
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "kit/core/Log.h"
@@ -36,8 +36,7 @@ using Game::Fleet::FleetUnitType;
 using RemoteConfig::testing::ConfigTestbed;
 
 void WriteShippedConfigs(ConfigTestbed& bed) {
-    const auto shipped =
-        (std::filesystem::path(__FILE__).parent_path() / "../../../../assets/Configs").lexically_normal();
+    const auto shipped = std::filesystem::path(PK_ASSETS_DIR) / "Configs";
     for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
         std::ifstream in(entry.path(), std::ios::binary);
         bed.WriteAsset("Configs/" + entry.path().filename().string(),

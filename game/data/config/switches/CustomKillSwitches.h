@@ -2,9 +2,7 @@
 
 #include <string>
 
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

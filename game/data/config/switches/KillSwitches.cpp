@@ -1,5 +1,6 @@
 #include "game/data/config/switches/KillSwitches.h"
 
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Pellan {

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace kit {
-template <class T> class TypeBuilder;
-} // namespace kit
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan {
 

@@ -1,6 +1,7 @@
 #include "game/data/config/switches/MRECInactivityAdsConfig.h"
 
 #include "kit/dotnet/NumberFormat.h"
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace RemoteConfig {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/config/sections/IUnlockProgress.h"
-#include "game/data/config/sections/UnlockConfiguration.h"
+#include "game/data/config/sections/progression/IUnlockProgress.h"
+#include "game/data/config/sections/progression/UnlockConfiguration.h"
 
 namespace Pellan::PellanKeltaIntegration::Load::testing {
 

@@ -13,8 +13,8 @@ namespace Pellan::PellanKeltaIntegration::Load::testing {
 
 // The shipped default of typed class T, as the repository holds it.
 template <class T> std::string ShippedDefaultText() {
-    const std::filesystem::path folder =
-        std::filesystem::path(__FILE__).parent_path() / "../../../../../assets/Configs";
+    // Test executables know the repository's assets folder.
+    const std::filesystem::path folder = std::filesystem::path(PK_ASSETS_DIR) / "Configs";
     const std::string name = RemoteConfig::DeserializedConfigurationBase::GetConfigFileName(kit::TypeOf<T>()) + ".json";
     std::ifstream in(folder / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

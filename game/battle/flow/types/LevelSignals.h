@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "game/battle/flow/types/LevelEnvironmentType.h"
+#include "game/battle/flow/types/LoseType.h"
+#include "kit/di/DiFwd.h"
+
+namespace Game {
+
+class MissionChunkData;
+class LevelRuntimeConfig;
+class LevelInGameData;
+
+// A chunk of a mission is to be built (fire-and-await with
+// LevelLoadCompleteSignal as the answer).
+struct LevelLoadRequestSignal {
+    std::shared_ptr<::Game::MissionChunkData> MissionChunkData;
+    bool IsChunkTransition = false;
+
+    LevelLoadRequestSignal() = default;
+    LevelLoadRequestSignal(std::shared_ptr<::Game::MissionChunkData> missionChunkData, bool isChunkTransition)
+        : MissionChunkData(std::move(missionChunkData)), IsChunkTransition(isChunkTransition) {}
+};
+
+struct LevelLoadCompleteSignal {};
+
+struct LevelUnloadRequestSignal {
+    bool HasNextChunk = false; // another chunk of the same mission follows
+
+    LevelUnloadRequestSignal() = default;
+    explicit LevelUnloadRequestSignal(bool hasNextChunk) : HasNextChunk(hasNextChunk) {}
+};
+
+// The chunk's runtime configuration and in-game data, as the mission flow
+// copied them from the chunk it started.
+struct LevelStartedSignal {
+    std::shared_ptr<LevelRuntimeConfig> RuntimeConfig;
+    std::shared_ptr<::Game::LevelInGameData> LevelInGameData;
+    bool IsChunkTransition = false;
+
+    LevelStartedSignal() = default;
+    LevelStartedSignal(std::shared_ptr<LevelRuntimeConfig> runtimeConfig,
+                       std::shared_ptr<::Game::LevelInGameData> levelInGameData, bool isChunkTransition)
+        : RuntimeConfig(std::move(runtimeConfig)), LevelInGameData(std::move(levelInGameData)),
+          IsChunkTransition(isChunkTransition) {}
+};
+
+struct LevelResumeSignal {
+    ::Game::LoseType LoseType = ::Game::LoseType::None; // why the level had been lost
+    int32_t TorpedoReward = 0;                          // torpedoes granted with the continue
+
+    LevelResumeSignal() = default;
+    LevelResumeSignal(::Game::LoseType loseType, int32_t torpedoReward)
+        : LoseType(loseType), TorpedoReward(torpedoReward) {}
+};
+
+// The departure and arrival events the chunk transition raises come with the
+// observable events of the shared collections.
+struct ChunkTransitionRequestSignal {
+    LevelEnvironmentType OriginEnvironmentType = LevelEnvironmentType::Regular;
+    LevelEnvironmentType DestinationEnvironmentType = LevelEnvironmentType::Regular;
+
+    ChunkTransitionRequestSignal() = default;
+    ChunkTransitionRequestSignal(LevelEnvironmentType origin, LevelEnvironmentType destination)
+        : OriginEnvironmentType(origin), DestinationEnvironmentType(destination) {}
+};
+
+// The pause handler listens to this interface only, so senders fire the
+// request in the abstract form.
+class ILevelPauseStateChangeRequestSignal {
+public:
+    virtual ~ILevelPauseStateChangeRequestSignal() = default;
+    virtual const void* Requestor() const = 0;
+    virtual bool IsPaused() const = 0;
+    virtual bool IsForced() const = 0;
+
+protected:
+    ILevelPauseStateChangeRequestSignal() = default;
+    ILevelPauseStateChangeRequestSignal(const ILevelPauseStateChangeRequestSignal&) = default;
+    ILevelPauseStateChangeRequestSignal& operator=(const ILevelPauseStateChangeRequestSignal&) = default;
+};
+
+struct LevelPauseStateChangeRequestSignal final : ILevelPauseStateChangeRequestSignal {
+    LevelPauseStateChangeRequestSignal(const void* requestor, bool isPaused, bool isForced)
+        : _requestor(requestor), _isPaused(isPaused), _isForced(isForced) {}
+
+    const void* Requestor() const override { return _requestor; }
+    bool IsPaused() const override { return _isPaused; }
+    bool IsForced() const override { return _isForced; }
+
+private:
+    const void* _requestor;
+    bool _isPaused;
+    bool _isForced;
+};
+
+struct LevelPauseStateChangedSignal {
+    bool IsPaused = false;
+
+    LevelPauseStateChangedSignal() = default;
+    explicit LevelPauseStateChangedSignal(bool isPaused) : IsPaused(isPaused) {}
+};
+
+// A holder of the level signals' declaration; no state.
+class LevelSignals {
+public:
+    // Called last by the project installer: the level signals live in the
+    // project container.
+    static void DeclareSignals(kit::DiContainer& container);
+};
+
+} // namespace Game

@@ -1,0 +1,152 @@
+#include "game/data/config/sections/gameplay/HintConfiguration.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/battle/flow/types/LevelRuntimeConfig.h"
+#include "game/data/config/sections/testing/ShippedDefaults.h"
+#include "kit/core/Log.h"
+#include "kit/json/Json.h"
+
+namespace Pellan::PellanKeltaIntegration::Load {
+namespace {
+
+using Game::LevelIdentifier;
+using Game::LevelType;
+using Trigger = MissionHintConfig::HintTriggerType;
+
+std::vector<std::string> Keys(const std::vector<const MissionHintConfig*>& hints) {
+    std::vector<std::string> keys;
+    for (const MissionHintConfig* hint : hints) {
+        keys.push_back(hint->LocKey);
+    }
+    return keys;
+}
+
+Game::LevelRuntimeConfig RunOf(LevelIdentifier level, int32_t playerLevel, int32_t chunk) {
+    Game::LevelRuntimeConfig run(level);
+    run.PlayerLevel = playerLevel;
+    run.ChunkIndex = chunk;
+    return run;
+}
+
+class MissionHints : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(kit::Json::Populate(R"({"MissionHints": [
+            {"trigger_type": "WithLevelAndChunkIndex", "loc_key": "first", "level": 3, "chunk": 1, "placement": 0},
+            {"trigger_type": 1, "loc_key": "by_design", "level_id": {"design_id": 8, "level_type": 8},
+             "level": 3, "chunk": 1},
+            {"trigger_type": 0, "loc_key": "second", "level": 3, "chunk": 1, "prio": 2},
+            {"trigger_type": 0, "loc_key": "other_chunk", "level": 3, "chunk": 2}
+        ]})",
+                                        hints));
+    }
+    HintConfigurationDeserialized hints;
+};
+
+TEST_F(MissionHints, TheLevelAndChunkLookupGivesTheFirstMatch) {
+    const MissionHintConfig* hint = hints.GetConfigFor(3, 1);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->LocKey, "first");
+    EXPECT_EQ(hints.GetConfigFor(3, 2)->LocKey, "other_chunk");
+    EXPECT_EQ(hints.GetConfigFor(4, 1), nullptr);
+}
+
+TEST_F(MissionHints, TheRunLookupGivesEveryMatchInListOrder) {
+    EXPECT_EQ(Keys(hints.GetConfigFor(RunOf({17, LevelType::Regular}, 3, 1))),
+              (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(Keys(hints.GetConfigFor(RunOf({17, LevelType::Regular}, 3, 2))),
+              (std::vector<std::string>{"other_chunk"}));
+    // A design hint matches by file name: every kind without files of its own
+    // is the same kind.
+    EXPECT_EQ(Keys(hints.GetConfigFor(RunOf({8, static_cast<LevelType>(3)}, 9, 0))),
+              (std::vector<std::string>{"by_design"}));
+    EXPECT_EQ(Keys(hints.GetConfigFor(RunOf({8, LevelType::Regular}, 9, 0))), std::vector<std::string>{});
+}
+
+TEST_F(MissionHints, ReadingClearsWhatTheTriggerDoesNotUse) {
+    const MissionHintConfig& byDesign = hints.MissionHints[1];
+    EXPECT_EQ(byDesign.Level, 0) << "a design hint never matches by level";
+    EXPECT_EQ(byDesign.ChunkIndex, 0);
+    EXPECT_EQ(byDesign.LevelIdentifier.FileName(), "None_8");
+
+    MissionHintConfig byLevel;
+    ASSERT_TRUE(kit::Json::Populate(R"({"trigger_type": 0, "level": 2, "level_id": {"design_id": 4, "level_type": 1},
+                                        "character_type": "Radio1"})",
+                                    byLevel));
+    EXPECT_TRUE(byLevel.LevelIdentifier.IsEmpty());
+    EXPECT_EQ(byLevel.CharacterType, Game::CharacterType::None) << "no speaker of its own without the override";
+
+    MissionHintConfig speaker;
+    ASSERT_TRUE(kit::Json::Populate(R"({"has_character_override": true, "character_type": "Radio1"})", speaker));
+    EXPECT_EQ(speaker.CharacterType, Game::CharacterType::Radio1);
+}
+
+TEST(MissionHintConfig, WritesOnlyWhatItUses) {
+    MissionHintConfig hint;
+    hint.TriggerType = Trigger::WithLevelId;
+    hint.LocKey = "dive";
+    hint.Level = 5;
+    hint.LevelIdentifier = LevelIdentifier(12, LevelType::BonusParatrooperHunt);
+    hint.Placement = MissionHintConfig::PlacementType::Booster;
+    hint.BoosterType = Game::BoosterType::Armor;
+    hint.CharacterType = Game::CharacterType::OldMaleCaptain1;
+    EXPECT_EQ(kit::Json::Serialize(hint), R"({"trigger_type":"WithLevelId","loc_key":"dive",)"
+                                          R"("level_id":{"design_id":12,"level_type":32},"placement":"Booster",)"
+                                          R"("booster_type":"Armor"})");
+
+    MissionHintConfig unit;
+    unit.LocKey = "tanker";
+    unit.Level = 1;
+    unit.Delay = 1.5f;
+    unit.Placement = MissionHintConfig::PlacementType::GameUnit;
+    unit.UnitType = Game::UnitType::Tanker;
+    unit.OverrideCharacterType = true;
+    unit.CharacterType = Game::CharacterType::Radio1;
+    EXPECT_EQ(kit::Json::Serialize(unit), R"({"trigger_type":"WithLevelAndChunkIndex","loc_key":"tanker","level":1,)"
+                                          R"("delay":1.5,"placement":"GameUnit","unit":"Tanker",)"
+                                          R"("has_character_override":true,"character_type":"Radio1"})");
+}
+
+TEST(MissionHintConfig, KeepsItsRewardsAsWritten) {
+    const std::string text =
+        R"({"trigger_type":"WithLevelAndChunkIndex","loc_key":"gift","placement":"LevelStart",)"
+        R"("rewards":[{"reward_type":"Currency","combined_id":"Currency-GoldHammers","amount":100},)"
+        R"({"reward_type":"Ammo","combined_id":"Ammo-Torpedo","amount":2.5,"extra":[true,null]}]})";
+    MissionHintConfig hint;
+    ASSERT_TRUE(kit::Json::Populate(text, hint));
+    ASSERT_EQ(hint.Rewards.size(), 2u);
+    EXPECT_EQ(kit::Json::Serialize(hint), text);
+}
+
+TEST(MissionHintConfig, AnUnknownTriggerIsReportedAndNeverShows) {
+    HintConfigurationDeserialized hints;
+    kit::LogCapture log;
+    kit::Json::Populate(R"({"MissionHints": [{"trigger_type": 7, "loc_key": "odd", "level": 1}]})", hints);
+    EXPECT_TRUE(
+        log.Contains(kit::LogLevel::Error, "The mission hint \"odd\" has the unknown trigger type 7; it never shows"));
+    EXPECT_EQ(hints.GetConfigFor(RunOf({}, 1, 0)).size(), 0u);
+}
+
+TEST(HintConfiguration, ShippedHintsAreOffUntilTheAbConfigurationSwitchesThemOn) {
+    for (const bool active : {false, true}) {
+        RemoteConfig::testing::ConfigTestbed bed;
+        testing::ShipDefault<HintConfigurationDeserialized>(bed);
+        if (active) {
+            bed.SetVariable("HintConfiguration", "MissionHintsActive", "true");
+        }
+        kit::LogCapture log;
+        ASSERT_TRUE(bed.Start());
+        HintConfiguration& section = bed.Config().Get<HintConfiguration>();
+        EXPECT_EQ(section.MissionHintsActive, active);
+        EXPECT_FALSE(section.GetDeserialized().GetConfigFor(RunOf({1, LevelType::Regular}, 1, 0)).empty())
+            << "the first mission has hints";
+        EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+    }
+}
+
+} // namespace
+} // namespace Pellan::PellanKeltaIntegration::Load

@@ -1,0 +1,68 @@
+#include "game/startup/FlowContent.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneSystem.h"
+#include "game/battle/flow/MissionSceneController.h"
+#include "game/core/containers/SceneContext.h"
+#include "game/core/flow/ApplicationState.h"
+#include "game/core/flow/MenuSceneController.h"
+#include "game/core/flow/MetaSceneController.h"
+#include "game/modes/fleet/FleetSceneController.h"
+#include "game/modes/fourx/FourXModeInstaller.h"
+#include "game/modes/fourx/FourXSceneController.h"
+#include "game/startup/MetaInstaller.h"
+#include "game/startup/MissionInstaller.h"
+#include "kit/core/Log.h"
+
+namespace Game::Core {
+namespace {
+
+template <class TInstaller> void AddContext() {
+    engine::GameObject* context = engine::GameObject::Create("SceneContext");
+    context->AddComponent<SceneContext>();
+    context->AddComponent<TInstaller>();
+}
+
+template <class TController> void AddController(const char* name) {
+    engine::GameObject::Create(name)->AddComponent<TController>();
+}
+
+void RegisterOnce(engine::SceneSystem& scenes, const std::string& name, engine::SceneBuilder builder) {
+    if (!scenes.IsRegistered(name)) {
+        scenes.RegisterScene(name, std::move(builder));
+    }
+}
+
+} // namespace
+
+void FlowContent::Register(engine::Engine& engine) {
+    RegisterScenes(engine);
+    ApplicationState::InitializeAfterFirstSceneLoad(engine);
+}
+
+void FlowContent::RegisterScenes(engine::Engine& engine) {
+    engine::SceneSystem& scenes = engine.Scenes();
+    if (scenes.sceneCountInBuildSettings() == 0 || !scenes.IsRegistered("Loader")) {
+        kit::Log::Warning("The loader scene is not registered first; a reload of the game will not find it");
+    }
+    RegisterOnce(scenes, "Level_0", [](engine::Scene) {
+        AddContext<MetaInstaller>();
+        AddController<MenuSceneController>("MenuSceneController");
+    });
+    RegisterOnce(scenes, "MetaScene", [](engine::Scene) { AddController<MetaSceneController>("MetaSceneController"); });
+    RegisterOnce(scenes, "MissionScene", [](engine::Scene) {
+        AddContext<MissionInstaller>();
+        AddController<Game::MissionSceneController>("MissionSceneController");
+    });
+    RegisterOnce(scenes, "FourXModeScene", [](engine::Scene) {
+        AddContext<FourX::FourXModeInstaller>();
+        AddController<FourX::FourXSceneController>("FourXSceneController");
+    });
+    RegisterOnce(scenes, "Fleet",
+                 [](engine::Scene) { AddController<Fleet::FleetSceneController>("FleetSceneController"); });
+}
+
+} // namespace Game::Core

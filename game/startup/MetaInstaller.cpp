@@ -1,0 +1,27 @@
+#include "game/startup/MetaInstaller.h"
+
+#include "game/core/flow/MetaSignals.h"
+#include "kit/di/DiContainer.h"
+
+namespace Game::Core {
+
+// One line per row, in the table's order; rows 3 to 11 are interfaces and
+// self, single. Replace a comment with its binding when the service arrives.
+void MetaInstaller::InstallBindings(kit::DiContainer& container) {
+    PKBaseGameInstaller::InstallBindings(container); // 1
+    MetaSignals::DeclareSignals(container);          // 2
+    // 3  PortsManager: one instance for this binding, at once
+    // 4  UpgradesMetaTutorial: on use
+    // 5  VehicleBasedTutorialsUpgrade: on use
+    // 6  PortsMetaTutorial: on use
+    // 7  PassiveIncomeManager: on use
+    // 8  PassiveIncomeNotificationHandler: on use
+    // 9  BundleOfferController: on use
+    // 10 NoInternetPopupController: at once
+    // 11 SettingsInitializer: at once, once the player data exists:
+    //    container.BindInterfacesAndSelfTo<SettingsInitializer, IInitializableAfterData>().AsSingle().NonLazy();
+    // 12 instance menuVehicleManager
+    // 13 instance dioramaTemplateContainer
+}
+
+} // namespace Game::Core

@@ -1,0 +1,49 @@
+#include "game/startup/MissionInstaller.h"
+
+#include "game/battle/flow/MissionSceneController.h"
+#include "kit/di/DiContainer.h"
+
+namespace Game::Core {
+
+// One line per row, in the table's order; interfaces and self, single, unless
+// the row says otherwise. Replace a comment with its binding when the service
+// arrives.
+void MissionInstaller::InstallBindings(kit::DiContainer& container) {
+    PKBaseGameInstaller::InstallBindings(container); // 1
+    // 2  CoreSignals::DeclareSignals(container);
+    // 3  instance _levelDefinitionConfig
+    // 4  GamePauseStateHandler: at once
+    // 5  MissionManager: on use (an initializable)
+    // 6  UnitsContainer: on use
+    // 7  LevelCooldownHandler: on use
+    // 8  TorpedoTrajectoryCalculator: on use (an initializable)
+    // 9  AverageShotGapCalculator: that class only, on use
+    // 10 LevelConfigLoader: on use
+    // 11 UnitsFactory: on use
+    // 12 BoostersManager: on use
+    // 13 MissionLoadOutScreenHandler: on use
+    // 14 LoadOutScreenController: on use
+    // 15 CoreGameplayLevelStreakController: on use
+    // 16 IBoosterRequester -> LevelBasedBoosterRequester, only where injected into BoostersManager, on use
+    // 17 LoadOutBoosterHandler: at once
+    // 18 GameBootstrap: that class only, the component in the scene hierarchy (inactive included), at once
+    // 19 GameController: at once
+    // 20 KillCamController: at once
+    // 21 KillCamUiElementsHandler: at once
+    container.Bind<MissionSceneController>().FromComponentInHierarchy().AsSingle().NonLazy(); // 22
+    // 23 MissionHintManager: at once
+    // 24 PrecisionMechanicHandler: at once
+    // 25 PrecisionZoneVisualElementsHandler: at once
+    // 26 LevelIntroCinematicHandler: at once
+    // 27 DeathRecordHandler: at once
+    // 28 ProjectileGuidanceController: at once
+    // 29 ChunkTransitionController: that class only, from the scene hierarchy (inactive included), on use
+    // 30 ProjectileParticlesHandler: at once
+    // 31 AmmunitionPoolSizeHandler: at once
+    // 32 PlayerVehicleAttributesHandler: at once
+    // 33 CoreAmmoPurchaseHandler: at once
+    // 34 container.Install<BonusLevelInstaller>();
+    // 35 container.Install<DifficultySystemInstaller>();
+}
+
+} // namespace Game::Core

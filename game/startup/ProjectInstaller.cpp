@@ -1,0 +1,195 @@
+#include "game/startup/ProjectInstaller.h"
+
+#include <string>
+
+#include "backends/publisher/IFrameRateCounter.h"
+#include "backends/publisher/IPublisherSdk.h"
+#include "engine/device/Application.h"
+#include "engine/device/Input.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "game/battle/flow/types/LevelSignals.h"
+#include "game/core/containers/PKSceneContext.h"
+#include "game/core/containers/ProjectContext.h"
+#include "game/core/flow/ActionQueue.h"
+#include "game/core/flow/GameFlowManager.h"
+#include "game/core/flow/GameSceneManager.h"
+#include "game/core/flow/ProjectSignals.h"
+#include "game/core/services/ITimeProvider.h"
+#include "game/core/services/TimedEventScheduler.h"
+#include "game/core/startup/IInitializableAfter.h"
+#include "game/core/startup/IInitializableAfterAll.h"
+#include "game/core/startup/IRequireInit.h"
+#include "game/core/startup/InitializablesManager.h"
+#include "game/core/startup/PellanKeltaInitWrapper.h"
+#include "game/core/ui/UIFrame.h"
+#include "game/core/ui/UIManager.h"
+#include "game/core/ui/UISettings.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/switches/SrDebugHandler.h"
+#include "game/data/installers/DataInstaller.h"
+#include "game/data/player/DataManager.h"
+#include "game/events/leagues/CustomizeManager.h"
+#include "game/events/leagues/PlayerProfileManager.h"
+#include "game/modes/fleet/types/FleetSignals.h"
+#include "game/modes/fourx/types/FourXSignals.h"
+#include "game/online/ads/PKAdsManager.h"
+#include "game/online/analytics/PKAnalytics.h"
+#include "game/online/performance/ScenePerformanceManager.h"
+#include "game/online/purchase/PurchaseResultSignal.h"
+#include "game/online/time/DeviceTimeProvider.h"
+#include "game/online/time/ManualTimeProvider.h"
+#include "game/online/time/SystemTimeDebugUtil.h"
+#include "game/online/time/TrustedTime.h"
+#include "game/online/time/TrustedTimeProvider.h"
+#include "game/online/update/NoForcedUpdateHandler.h"
+#include "kit/core/Log.h"
+#include "kit/di/DiContainer.h"
+#include "kit/signals/SignalBusInstaller.h"
+#include "kit/signals/SignalDeclarations.h"
+
+namespace Game::Core {
+namespace {
+using ConfigManager = Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
+using AfterSdk = IInitializableAfter<PellanKeltaInitWrapper>;
+} // namespace
+
+// The rows of the binding table stay in their fixed order, one line each. A
+// row whose service does not exist yet is a comment in its place: replace the
+// comment with the binding when the service arrives.
+void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
+    engine::Input::SetMultiTouchEnabled(true);
+    // The container's settings are kit's defaults: signals are synchronous, a
+    // signal without subscribers and unsubscribing a stranger are silent,
+    // validation logs instead of throwing and checks only the "at once"
+    // bindings, resolving while installing warns.
+    PKSceneContext::InitSceneContext(container, SceneContextType::Project);
+    kit::SignalBusInstaller::Install(container);
+    ProjectSignals::DeclareSignals(container);
+
+    container.BindInterfacesAndSelfTo<InitializablesManager>().AsSingle().CopyIntoAllSubContainers(); // 1
+    container.BindInterfacesAndSelfTo<ConfigManager, IRequireInit, AfterSdk>().AsSingle().NonLazy();  // 2
+    container.BindInterfacesAndSelfTo<PellanKeltaInitWrapper, IRequireInit>().AsSingle().NonLazy();   // 3
+    // 4  LiveOpsInitWrapper: interfaces and self, single, at once
+    // 5  LiveOpsProductConverter: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<Pellan::PellanKeltaIntegration::PKAdsManager>().AsSingle().NonLazy(); // 6
+    // 7  PKPurchaseManager: interfaces and self, single, at once (until it comes, its result signal is declared here)
+    kit::DeclareSignal<Online::PurchaseResultSignal>(container);
+    // 8  PurchaseResultHandler: interfaces and self, single, at once
+    container.OnPostInstall([&container] { Data::DataInstaller::InstallInto(container); }); // 9
+    // 10 ZeradovOfferController: interfaces and self, single, at once
+    // 11 LocaManager: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<GameSceneManager, IRequireInit, IInitializableAfterConfig>()
+        .AsSingle()
+        .NonLazy();                                                                                    // 12
+    container.BindInterfacesAndSelfTo<GameFlowManager, IInitializableAfterAll>().AsSingle().NonLazy(); // 13
+    // The flow fires the fleet battle's request from this container.
+    kit::DeclareSignal<Fleet::FleetSignals::FleetBattleOpenRequestSignal>(container);
+    // 14 UpgradeController: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<UIManager, IRequireInit, IInitializableAfter<Data::DataManager>>()
+        .AsSingle()
+        .NonLazy(); // 15 (a source after DataManager, row 9)
+    // 16 INotificationHandler: that interface only, from its static Instance, at once
+    // 17 NotificationManager: interfaces and self, single, at once
+    // 18 RewardManager: interfaces and self, single, at once
+    // 19 RandomRewardHandler: interfaces and self, single, at once
+    // 20 RewardableContainer: the single shipped instance of the data asset
+    container.BindInterfacesAndSelfTo<DevTools::SrDebugHandler, IInitializableAfterConfig>().AsSingle().NonLazy(); // 21
+    // 22 XpToRankIconMap: that type only, the installer's asset, at once
+    container
+        .BindInterfacesAndSelfTo<Leagues::PlayerProfileManager, Leagues::IPlayerProfileManager,
+                                 IInitializableAfterAll>()
+        .AsSingle()
+        .NonLazy(); // 23
+    container.BindInterfacesAndSelfTo<Leagues::CustomizeManager, Leagues::ICustomizeManager>()
+        .AsSingle()
+        .NonLazy(); // 24
+    // 25 the XpToRankIconMap asset queued for injection of its own members
+    // 26 VehicleHandler: that class only, single, at once
+    container.BindInterfacesAndSelfTo<GameFlow::ScenePerformanceManager>().AsSingle(); // 27
+    // 28 MenuLootBoxController: interfaces and self, single, at once
+    // 29 LootboxNotificationHandler: interfaces and self, single, at once
+    InstallTimeProvider(container); // 30
+    // 31 AmmoTutorialManager: interfaces and self, single, at once
+    if (UISettings) { // 32
+        Lumarth::UIFramework::UIFrame* frame = UISettings->BuildUIFrame();
+        engine::Object::DontDestroyOnLoad(frame->gameObject());
+        *_uiFrame = frame;
+        container.BindInstance(*frame);
+    }
+    container.BindInterfacesAndSelfTo<TimedEventScheduler, IInitializableAfterAll>().AsSingle(); // 33
+    // 34 SharpShooterAnalytics: interfaces and self, single, on use
+    // 35 RaceForGloryAnalytics: interfaces and self, single, on use
+    // 36 InfiniteOfferAnalytics: interfaces and self, single, on use
+    // 37 FourXAnalytics: interfaces and self, single, on use
+    container.BindInterfacesAndSelfTo<ActionQueue>().AsSingle().NonLazy(); // 38
+    // 39 FuelController: interfaces and self, single, at once
+    kit::DeclareSignal<FourX::FourXModeFuelSpendRequestSignal>(container); // 40
+    // 41 FourXMissionHandlerWrapper: interfaces and self, single, at once
+    // 42 BlueprintDataSnOverrideHandler: interfaces and self, single, at once
+    // 43 InputProviderHandler: interfaces and self, single, at once
+    // 44 CurveProjectileBluePrintHandler: interfaces and self, single, on use
+    // 45 BlueprintProjectileProvider: interfaces and self, single, on use
+    // Until the game server's version check exists: no update is ever forced.
+    container.BindInterfacesAndSelfTo<Online::NoForcedUpdateHandler, Online::IForcedUpdateHandler>().AsSingle();
+
+    // Last, into the same container:
+    // container.Install<ParticleSystemInstaller>();
+    // container.Install<DamageSystemAdapterInstaller>();
+    LevelSignals::DeclareSignals(container);
+}
+
+Lumarth::UIFramework::UIFrame* ProjectInstaller::BuiltFrame() const {
+    return _uiFrame->Get();
+}
+
+Online::TimeType ProjectInstaller::ChooseTimeType(int storedValue, bool developmentBuild) {
+    if (!developmentBuild) {
+        return Online::TimeType::Trusted;
+    }
+    switch (storedValue) {
+    case static_cast<int>(Online::TimeType::Device):
+        return Online::TimeType::Device;
+    case static_cast<int>(Online::TimeType::Manual):
+        return Online::TimeType::Manual;
+    default:
+        return Online::TimeType::Trusted;
+    }
+}
+
+void ProjectInstaller::InstallTimeProvider(kit::DiContainer& container) {
+    // Release builds never read the preference: a value left behind by a
+    // development build must not let a player wind the clock.
+    const bool developmentBuild = engine::Application::isDebugBuild();
+    const int stored = developmentBuild ? Online::SystemTimeDebugUtil::GetTimeType() : 0;
+    const Online::TimeType type = ChooseTimeType(stored, developmentBuild);
+    kit::Log::Info("[SystemTime Util]: " + std::string(Online::TimeTypeName(type)) + " time will be used");
+    switch (type) {
+    case Online::TimeType::Manual:
+        container.BindInterfacesAndSelfTo<Online::ManualTimeProvider, Online::ITimeProvider>().AsSingle();
+        break;
+    case Online::TimeType::Device:
+        container.BindInterfacesAndSelfTo<Online::DeviceTimeProvider, Online::ITimeProvider>().AsSingle();
+        break;
+    case Online::TimeType::Trusted:
+        container.BindInterfacesAndSelfTo<Online::TrustedTimeProvider, Online::ITimeProvider>().AsSingle();
+        break;
+    }
+    // The clock's object comes with the container, whichever provider reads
+    // it, so that its reset has run before any service asks for the time.
+    container.BindInterfacesAndSelfTo<Online::TrustedTimeObject>().AsSingle().NonLazy();
+}
+
+void ProjectInstaller::Start() {
+    // The SDK's frame-rate counter measures in the background, unseen.
+    const ProjectContext* context = GetComponent<ProjectContext>();
+    kit::DiContainer* container = context ? context->Container() : nullptr;
+    if (auto* sdk = container ? container->TryResolve<backends::IPublisherSdk>() : nullptr) {
+        sdk->FrameRateCounter().SetMode(backends::FrameRateCounterMode::Background);
+    }
+    engine::Application::SetTargetFrameRate(60);
+    Pellan::PellanKeltaIntegration::PKAnalytics::ClearAnalyticsBuffer(); // 3
+    engine::Input::SetMultiTouchEnabled(true);
+}
+
+} // namespace Game::Core

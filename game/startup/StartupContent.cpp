@@ -1,0 +1,83 @@
+#include "game/startup/StartupContent.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabRegistry.h"
+#include "engine/scene/SceneSystem.h"
+#include "game/battle/flow/MissionSystemInstaller.h"
+#include "game/core/containers/InitialSetupHolder.h"
+#include "game/core/containers/PellanInstaller.h"
+#include "game/core/containers/ProjectContext.h"
+#include "game/core/containers/SceneContext.h"
+#include "game/core/loading/LoadingController.h"
+#include "game/core/startup/PublisherSdkInstaller.h"
+#include "game/core/ui/GameUISettings.h"
+#include "game/core/ui/LayerInfo.h"
+#include "game/core/ui/UISettings.h"
+#include "game/menus/popups/FadePanel.h"
+#include "game/online/cloud/CloudSaveInstaller.h"
+#include "game/startup/FlowContent.h"
+#include "game/startup/LoadingInstaller.h"
+#include "game/startup/ProjectInstaller.h"
+
+namespace Game::Core {
+
+void StartupContent::Register(engine::Engine& engine, StartupServices services) {
+    RegisterProjectContext(engine, std::move(services));
+    RegisterLoaderScene(engine);
+    // After the loader, which must stay the first scene of the build: a
+    // reload of the game loads scene 0.
+    FlowContent::Register(engine);
+}
+
+void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServices services) {
+    auto configureCloudSave = std::move(services.configureCloudSave);
+    auto addProjectInstallers = std::move(services.addProjectInstallers);
+    std::shared_ptr<Lumarth::UIFramework::UISettings> ui = BuildUISettings(engine);
+    engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave, addProjectInstallers,
+                                                                          ui](engine::GameObject& root) {
+        root.AddComponent<ProjectContext>();
+        // The installers run in this order: the cloud save listens for the
+        // configuration, which the project installer binds.
+        root.AddComponent<ProjectInstaller>()->UISettings = ui;
+        root.AddComponent<PublisherSdkInstaller>();
+        root.AddComponent<PellanInstaller>()->SetInitialSetupHolder(std::make_shared<InitialSetupHolder>());
+        auto* cloudSave = root.AddComponent<Online::CloudSaveInstaller>();
+        if (configureCloudSave) {
+            configureCloudSave(*cloudSave);
+        }
+        // The game flow fires the mission signals from the project container.
+        root.AddComponent<MissionSystemInstaller>();
+        if (addProjectInstallers) {
+            addProjectInstallers(root);
+        }
+    });
+}
+
+std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISettings(engine::Engine& engine) {
+    std::shared_ptr<Lumarth::UIFramework::UISettings> settings = GameUISettings::Create();
+    for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
+        if (layer.Name == GameUISettings::OverlayLayer) {
+            layer.Screens.push_back(Menus::FadePanel::RegisterTemplate(engine));
+        }
+    }
+    return settings;
+}
+
+void StartupContent::RegisterLoaderScene(engine::Engine& engine) {
+    engine.Scenes().RegisterScene(std::string(LoaderScene), [](engine::Scene) {
+        // Still active from the start, so the containers build on the
+        // loader's first frame and the loading controller's switch finds it
+        // on. Made inactive here, it waits for the controller's 0.1 s.
+        engine::GameObject* context = engine::GameObject::Create("SceneContext");
+        context->AddComponent<SceneContext>();
+        context->AddComponent<LoadingInstaller>();
+        engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>()->SetSceneContext(context);
+    });
+}
+
+} // namespace Game::Core

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "kit/ecs/Systems.h"
@@ -19,6 +20,12 @@ struct Velocity {
 
 struct Sunk {};
 
+// One physics step of one entity: what every loop below does per entity.
+inline void Move(Position& p, const Velocity& v) {
+    p.X += v.X * 0.02f;
+    p.Z += v.Z * 0.02f;
+}
+
 // The movement loop's shape: every entity with both components reads one and
 // writes the other. Reported per entity; a good ECS is about 1 ns per entity
 // per component, so 2 ns here.
@@ -35,10 +42,7 @@ void BM_EcsIterateTwoComponents(benchmark::State& state) {
     kit::ecs::Filter& filter = world.Filter<Position>().Inc<Velocity>().End();
     for (auto _ : state) {
         for (int e : filter) {
-            Position& p = positions.Get(e);
-            const Velocity& v = velocities.Get(e);
-            p.X += v.X * 0.02f;
-            p.Z += v.Z * 0.02f;
+            Move(positions.Get(e), velocities.Get(e));
         }
         benchmark::ClobberMemory();
     }
@@ -73,10 +77,7 @@ void BM_EcsIterateAfterChurn(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (int e : filter) {
-            Position& p = positions.Get(e);
-            const Velocity& v = velocities.Get(e);
-            p.X += v.X * 0.02f;
-            p.Z += v.Z * 0.02f;
+            Move(positions.Get(e), velocities.Get(e));
         }
         benchmark::ClobberMemory();
     }
@@ -99,6 +100,46 @@ void BM_PlainArraysTwoComponents(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
 }
 BENCHMARK(BM_PlainArraysTwoComponents)->Arg(100000);
+
+// The same storage model with nothing of the ECS around it: components in
+// pages of 1024 found through a page table by entity id, the entities to visit
+// in one dense list. What the filter loop and Get above would cost if they
+// added nothing to the memory walk.
+template <typename T>
+struct PagedStore {
+    static constexpr int kPageBits = 10;
+    std::vector<std::unique_ptr<T[]>> pages;
+    std::vector<T*> table = std::vector<T*>(kit::ecs::kMaxEntities >> kPageBits, nullptr);
+    T& Add(int e) {
+        T*& page = table[static_cast<size_t>(e) >> kPageBits];
+        if (!page) {
+            pages.push_back(std::make_unique<T[]>(size_t{1} << kPageBits));
+            page = pages.back().get();
+        }
+        return page[static_cast<size_t>(e) & ((1u << kPageBits) - 1)];
+    }
+    T& Get(int e) { return table[static_cast<size_t>(e) >> kPageBits][static_cast<size_t>(e) & ((1u << kPageBits) - 1)]; }
+};
+
+void BM_PlainSparseSetTwoComponents(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    PagedStore<Position> positions;
+    PagedStore<Velocity> velocities;
+    std::vector<int> dense;
+    for (int e = 0; e < count; ++e) {
+        positions.Add(e);
+        velocities.Add(e);
+        dense.push_back(e);
+    }
+    for (auto _ : state) {
+        for (int e : dense) {
+            Move(positions.Get(e), velocities.Get(e));
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_PlainSparseSetTwoComponents)->Arg(100000);
 
 // Creating an entity with two components and deleting it again.
 void BM_EcsCreateAndDelete(benchmark::State& state) {

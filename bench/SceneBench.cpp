@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/math/Rotations.h"
 #include "engine/scene/GameObject.h"
@@ -82,6 +84,40 @@ void BM_FrameWithMovingHierarchy(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_FrameWithMovingHierarchy);
+
+// The same 1,000 objects standing still while everything reads where they
+// are: positions, rotations and points carried into the world, as bounds,
+// sensors and cameras do several times a frame.
+void BM_TransformWorldReads(benchmark::State& state) {
+    engine::Engine engine;
+    std::vector<engine::Transform*> all;
+    for (int r = 0; r < 10; ++r) {
+        engine::GameObject* root = engine::GameObject::Create("Root");
+        root->transform()->SetPosition({static_cast<float>(r), 0.0f, 0.0f});
+        all.push_back(root->transform());
+        for (int c = 0; c < 9; ++c) {
+            engine::GameObject* child = engine::GameObject::Create("Child", root->transform());
+            child->transform()->SetLocalPosition({1.0f, 0.0f, 0.0f});
+            child->transform()->SetLocalEulerAngles({0.0f, 10.0f * static_cast<float>(c), 0.0f});
+            all.push_back(child->transform());
+            for (int g = 0; g < 10; ++g) {
+                engine::GameObject* grandchild = engine::GameObject::Create("Grandchild", child->transform());
+                grandchild->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+                grandchild->transform()->SetLocalPosition({0.0f, 0.0f, 1.0f});
+                all.push_back(grandchild->transform());
+            }
+        }
+    }
+    float checksum = 0.0f;
+    for (auto _ : state) {
+        for (const engine::Transform* t : all) {
+            checksum += t->position().x + t->rotation().w + t->TransformPoint({0.0f, 1.0f, 0.0f}).y;
+        }
+    }
+    benchmark::DoNotOptimize(checksum);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(all.size()));
+}
+BENCHMARK(BM_TransformWorldReads);
 
 // Copying a template of 1 + 10 objects into the scene and destroying it again.
 void BM_InstantiateAndDestroy(benchmark::State& state) {

@@ -138,6 +138,19 @@ function(pk_layer_modules top)
     list(REMOVE_DUPLICATES test_deps)
     _pk_split_sources(files_${library} lib_sources test_sources)
     pk_library(${library} SOURCES ${lib_sources} TESTS ${test_sources} DEPS ${deps} ${PK_DEPS} TEST_DEPS ${test_deps})
+    # The members of a group use each other, so a linker that reads each
+    # static library once in order may need the whole group again for what
+    # the second pass pulled in (the UI manager pulls the configuration,
+    # which needs the start-up wrapper): the group is repeated this often.
+    foreach(row IN LISTS rows_${library})
+      pk_layer_property(group ${row} GROUP)
+      if(NOT group STREQUAL "" AND TARGET ${library})
+        get_target_property(kind ${library} TYPE)
+        if(kind STREQUAL "STATIC_LIBRARY")
+          set_property(TARGET ${library} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
+        endif()
+      endif()
+    endforeach()
   endforeach()
 endfunction()
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "kit/core/MainLoop.h"
@@ -35,11 +36,19 @@ public:
     SceneSystem& Scenes() { return *_scenes; }
     PrefabRegistry& Prefabs() { return *_prefabs; }
 
+    // Grows whenever a UI rectangle (or anything above one) moves, is
+    // re-parented or changes its place among its siblings. The UI system
+    // redoes its per-frame work (rectangles, draw order) only when this has
+    // grown or something it registers (canvases, graphics, sorting) changed.
+    uint64_t UiRevision() const { return _uiRevision; }
+    void TouchUiRevision() { ++_uiRevision; }
+
 private:
     std::unique_ptr<ObjectStore> _objects;
     std::unique_ptr<ComponentScheduler> _components;
     std::unique_ptr<SceneSystem> _scenes;
     std::unique_ptr<PrefabRegistry> _prefabs;
+    uint64_t _uiRevision = 0;
 };
 
 } // namespace engine

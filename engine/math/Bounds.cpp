@@ -85,4 +85,16 @@ bool Bounds::IntersectRay(const Ray& ray) const {
     return IntersectRay(ray, ignored);
 }
 
+Bounds Bounds::Transformed(const Matrix4x4& matrix) const {
+    Bounds out;
+    out.center = Vector3(matrix * Vector4(center, 1.0f));
+    // Each world half-size is the sum of the local half-sizes projected on
+    // that world axis.
+    for (int row = 0; row < 3; ++row) {
+        out.extents[row] = std::abs(matrix[0][row]) * extents.x + std::abs(matrix[1][row]) * extents.y +
+                           std::abs(matrix[2][row]) * extents.z;
+    }
+    return out;
+}
+
 } // namespace engine

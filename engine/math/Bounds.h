@@ -34,6 +34,9 @@ struct Bounds {
     // Whether the ray enters the box; `distance` is where it does (0 from inside).
     bool IntersectRay(const Ray& ray, float& distance) const;
     bool IntersectRay(const Ray& ray) const;
+    // The axis-aligned box around this box carried through `matrix` (turned,
+    // scaled, moved): what a mesh's local box becomes in the world.
+    Bounds Transformed(const Matrix4x4& matrix) const;
 
     bool operator==(const Bounds& other) const = default;
 };

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "kit/core/Log.h"
 
@@ -77,6 +78,7 @@ TEST_F(Colliders, ClosestPoints) {
 
 TEST_F(Colliders, ARayAgainstOneColliderIgnoresLayersAndTriggerFlags) {
     GameObject* go = Make("mine", {0, 0, 10});
+    LayerMask::SetLayerName(12, "Player");
     go->SetLayer(12);
     auto* sphere = go->AddComponent<SphereCollider>();
     sphere->SetIsTrigger(true);

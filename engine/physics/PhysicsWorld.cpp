@@ -678,6 +678,14 @@ void PhysicsWorld::Deliver(const Event& event) {
     if (!pair.a->InSimulation() || !pair.b->InSimulation()) {
         return;
     }
+    // A body whose detection an earlier callback of this step switched off
+    // takes part in no further contact of the step, on either side: a shell
+    // that hit one hull hits no second one in the same step.
+    for (const Rigidbody* body : {pair.bodyA, pair.bodyB}) {
+        if (body && !body->IsDestroyed() && !body->_detectCollisions) {
+            return;
+        }
+    }
     const ShapeContact& contact = pair.contact;
     DeliverToSide(event.kind, pair.trigger, pair.a, pair.bodyA, pair.b, pair.bodyB, contact, contact.normal,
                   pair.impulse, pair.relativeVelocity);

@@ -39,7 +39,10 @@ class Component;
 // exit, then every enter, then every stay, each in the order of the pair's
 // collider instance ids. Pairs need a rigid body on at least one side;
 // solid contacts need a non-kinematic one. Callbacks may create, move,
-// disable and destroy objects; what they remove hears nothing more.
+// disable and destroy objects; what they remove hears nothing more, and a
+// body whose collision detection a callback switches off takes part in no
+// further contact of that step (both sides of its remaining contacts hear
+// nothing; the push-apart of the step was already worked out).
 class PhysicsWorld : public kit::LoopService {
 public:
     explicit PhysicsWorld(kit::MainLoop& loop);

@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "kit/core/Log.h"
 
@@ -428,6 +429,8 @@ TEST_F(Contacts, FiltersThatKeepAPairApart) {
     for (const Filter& f : filters) {
         SCOPED_TRACE(f.name);
         Engine local;
+        LayerMask::SetLayerName(8, "Boat");
+        LayerMask::SetLayerName(9, "Reef");
         GameObject* boat = Make("boat", {0, 0, 0});
         Ball(boat, 0.5f);
         Body(boat, false);
@@ -438,6 +441,62 @@ TEST_F(Contacts, FiltersThatKeepAPairApart) {
         lines.clear();
         local.Tick(kStep);
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "boat CollisionEnter reef"), f.reported ? 1 : 0);
+    }
+}
+
+// Turns its body's collision detection off at its first contact, as a
+// projectile does so that it damages once.
+class OneHit : public MonoBehaviour, public ICollisionHandler, public ITriggerHandler {
+public:
+    int hits = 0;
+    void OnCollisionEnter(const Collision&) override { Hit(); }
+    void OnTriggerEnter(Collider*) override { Hit(); }
+
+private:
+    void Hit() {
+        ++hits;
+        GetComponent<Rigidbody>()->SetDetectCollisions(false);
+    }
+};
+
+// The contact contract: a body that switches its detection off inside a
+// contact callback gets no further contact in that step, nor later until it
+// switches it on again.
+TEST_F(Contacts, DetectionSwitchedOffInACallbackEndsTheBodysContactsForTheStep) {
+    for (const bool trigger : {false, true}) {
+        SCOPED_TRACE(trigger ? "triggers" : "solid hulls");
+        Engine local;
+        GameObject* shell = Make("shell", {0, 0, 0});
+        Ball(shell, 0.5f);
+        Rigidbody* body = Body(shell, false);
+        auto* once = shell->AddComponent<OneHit>();
+        // Two hulls the shell already overlaps: two enters due in one step.
+        GameObject* first = Make("first", {0.6f, 0, 0});
+        Block(first, {1, 1, 1}, trigger);
+        Journal* firstHears = Listen(first);
+        GameObject* second = Make("second", {-0.6f, 0, 0});
+        Block(second, {1, 1, 1}, trigger);
+        Journal* secondHears = Listen(second);
+        lines.clear();
+        local.Tick(kStep);
+        EXPECT_EQ(once->hits, 1);
+        // The one contact that happened is heard on both sides; the other
+        // by neither.
+        const size_t heardByHulls = (firstHears->entered.size() + secondHears->entered.size()) +
+                                    static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+                                        return l.find("TriggerEnter shell") != std::string::npos;
+                                    }));
+        EXPECT_EQ(heardByHulls, 1u);
+
+        lines.clear();
+        local.Run(3, kStep);
+        EXPECT_EQ(once->hits, 1);
+        EXPECT_TRUE(lines.empty());
+
+        // Switched on again while still inside: contacts come back.
+        body->SetDetectCollisions(true);
+        local.Tick(kStep);
+        EXPECT_EQ(once->hits, 2);
     }
 }
 

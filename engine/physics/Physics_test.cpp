@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "kit/core/Log.h"
 
@@ -31,6 +32,8 @@ constexpr int kShipLayer = 8;
 class Queries : public ::testing::Test {
 protected:
     Queries() {
+        LayerMask::SetLayerName(kShipLayer, "Ship");
+        LayerMask::SetLayerName(9, "Crate");
         ghost = Place("ghost", {0, 0, 3});
         ghost->SetLayer(2);
         ghost->AddComponent<SphereCollider>()->SetRadius(0.5f);

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Camera;
+class Mesh;
 class Shader;
 class RenderPipelineAsset;
 struct RenderSettings;
@@ -38,6 +39,9 @@ public:
     Ref<RenderPipelineAsset> defaultRenderPipeline;
 
     std::vector<Ref<Shader>> shaders;
+    // The built-in meshes (Mesh::Cube, Mesh::Sphere), made on first use.
+    Ref<Mesh> cubeMesh;
+    Ref<Mesh> sphereMesh;
     // Enabled cameras in the order they were enabled.
     std::vector<Camera*> liveCameras;
 

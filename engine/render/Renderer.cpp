@@ -1,6 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -30,6 +33,18 @@ Material* Renderer::material() {
     SetSharedMaterial(instance);
     return instance;
 }
+
+Bounds Renderer::localBounds() const {
+    // Bounds are asked for many times a frame; the filter rarely changes.
+    if (!*_filter) {
+        *_filter = GetComponent<MeshFilter>();
+    }
+    const MeshFilter* filter = _filter->Get();
+    const Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
+    return mesh ? mesh->bounds() : Bounds();
+}
+
+Bounds Renderer::bounds() const { return localBounds().Transformed(transform()->localToWorldMatrix()); }
 
 void Renderer::OnDestroy() {
     for (const auto& own : *_ownInstances) {

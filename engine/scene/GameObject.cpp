@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/ComponentScheduler.h"
 #include "engine/scene/HierarchyPath.h"
+#include "engine/scene/LayerNames.h"
 #include "engine/scene/ObjectStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
@@ -84,6 +85,11 @@ void GameObject::SetLayer(int layer) {
         kit::Log::Error("A game object can only be in one layer. The layer needs to be in the range [0...31]");
         return;
     }
+    if (!_engine->Service<LayerNames>().IsNamed(layer)) {
+        kit::Log::Error("Layer " + std::to_string(layer) + " has no name; '" + name() + "' stays on layer " +
+                        std::to_string(_layer));
+        return;
+    }
     _layer = layer;
 }
 
@@ -108,6 +114,10 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     for (Transform* child : fresh->_children) {
         child->_parent = fresh;
     }
+    for (Transform* child : fresh->_children) {
+        child->MarkWorldStale();
+    }
+    fresh->NotifyUi();
     if (auto* siblings = old->Siblings()) {
         for (Transform*& entry : *siblings) {
             if (entry == old) {

@@ -43,7 +43,8 @@ public:
     void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int layer() const { return _layer; }
-    // Layers are 0 to 31; anything else is logged and ignored.
+    // Only a named layer of its engine (LayerNames); a layer out of 0 to 31
+    // or without a name is logged and the object stays where it was.
     void SetLayer(int layer);
     // A template lives in no scene; its components never run.
     bool IsTemplate() const { return _sceneHandle == 0; }

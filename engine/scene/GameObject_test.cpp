@@ -126,5 +126,32 @@ TEST(Layers, ByNumberAndName) {
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
 }
 
+TEST(Layers, AnUnnamedLayerIsRefusedAndNamesBelongToOneEngine) {
+    Engine engine;
+    GameObject* go = GameObject::Create("Shell");
+    {
+        kit::LogCapture log;
+        go->SetLayer(17);
+        EXPECT_EQ(go->layer(), 0);
+        EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Layer 17 has no name; 'Shell' stays on layer 0"));
+    }
+    LayerMask::SetLayerName(17, "Projectile");
+    go->SetLayer(17);
+    EXPECT_EQ(go->layer(), 17);
+    {
+        kit::LogCapture log;
+        LayerMask::SetLayerName(18, "Projectile"); // taken
+        LayerMask::SetLayerName(19, "");
+        EXPECT_EQ(log.Count(kit::LogLevel::Error), 2u);
+        EXPECT_EQ(LayerMask::LayerToName(18), "");
+    }
+    {
+        Engine other;
+        EXPECT_EQ(LayerMask::NameToLayer("Projectile"), -1);
+        EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+    }
+    EXPECT_EQ(LayerMask::NameToLayer("Projectile"), 17);
+}
+
 } // namespace
 } // namespace engine

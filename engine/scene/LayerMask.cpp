@@ -1,34 +1,27 @@
 #include "engine/scene/LayerMask.h"
 
-#include <array>
-
+#include "engine/core/Engine.h"
+#include "engine/scene/LayerNames.h"
 #include "kit/core/Log.h"
 
 namespace engine {
 namespace {
 
-std::array<std::string, 32>& Names() {
-    static std::array<std::string, 32> names = [] {
-        std::array<std::string, 32> n;
-        n[0] = "Default";
-        n[1] = "TransparentFX";
-        n[2] = "Ignore Raycast";
-        n[4] = "Water";
-        n[5] = "UI";
-        return n;
-    }();
-    return names;
+// The running engine's names; without one, the built-in names alone.
+const LayerNames* Names() {
+    Engine* engine = Engine::Current();
+    return engine ? &engine->Service<LayerNames>() : nullptr;
 }
 
 } // namespace
 
 int LayerMask::NameToLayer(std::string_view name) {
-    if (name.empty()) {
-        return -1;
+    if (const LayerNames* names = Names()) {
+        return names->NameToLayer(name);
     }
-    const auto& names = Names();
-    for (int i = 0; i < 32; ++i) {
-        if (names[static_cast<size_t>(i)] == name) {
+    const auto& builtin = LayerNames::Builtin();
+    for (int i = 0; i < LayerNames::kCount && !name.empty(); ++i) {
+        if (builtin[static_cast<size_t>(i)] == name) {
             return i;
         }
     }
@@ -36,10 +29,10 @@ int LayerMask::NameToLayer(std::string_view name) {
 }
 
 std::string LayerMask::LayerToName(int layer) {
-    if (layer < 0 || layer >= 32) {
-        return {};
+    if (const LayerNames* names = Names()) {
+        return names->LayerToName(layer);
     }
-    return Names()[static_cast<size_t>(layer)];
+    return layer >= 0 && layer < LayerNames::kCount ? LayerNames::Builtin()[static_cast<size_t>(layer)] : std::string();
 }
 
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
@@ -54,11 +47,12 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 }
 
 void LayerMask::SetLayerName(int layer, std::string name) {
-    if (layer < 0 || layer >= 32) {
-        kit::Log::Error("Layer " + std::to_string(layer) + " is out of range [0...31]");
+    Engine* engine = Engine::Current();
+    if (!engine) {
+        kit::Log::Error("Layer " + std::to_string(layer) + " can only be named in a running engine");
         return;
     }
-    Names()[static_cast<size_t>(layer)] = std::move(name);
+    engine->Service<LayerNames>().SetLayerName(layer, std::move(name));
 }
 
 } // namespace engine

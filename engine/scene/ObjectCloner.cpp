@@ -99,11 +99,13 @@ GameObject* ObjectCloner::Clone(Engine& engine, const GameObject& original, cons
                     t->_localScale[axis] = worldScale[axis] / parentScale[axis];
                 }
             }
+            t->MarkWorldStale();
         }
     } else {
         t->AttachTo(nullptr, -1);
         t->_localPosition = source->position();
         t->_localRotation = source->rotation();
+        t->MarkWorldStale();
     }
     if (params.position) {
         t->SetPosition(*params.position);

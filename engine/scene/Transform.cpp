@@ -32,57 +32,101 @@ Transform::Transform(const Transform& other)
     : Component(other),
       _localPosition(other._localPosition),
       _localRotation(other._localRotation),
-      _localScale(other._localScale) {}
+      _localScale(other._localScale),
+      _watchedByUi(other._watchedByUi) {}
 
 Transform::~Transform() = default;
 
-void Transform::SetLocalRotation(Quaternion rotation) { _localRotation = Rotations::Normalize(rotation); }
+void Transform::MarkSubtreeStale() {
+    _worldStale = true;
+    _inverseStale = true;
+    if (_watchedByUi) {
+        NotifyUi();
+    }
+    // As deep as the hierarchy, which stays shallow; a child already stale
+    // has its whole subtree stale.
+    for (Transform* child : _children) {
+        if (!child->_worldStale) {
+            child->MarkSubtreeStale();
+        }
+    }
+}
+
+void Transform::NotifyUi() const {
+    if (GameObject* go = gameObject()) {
+        go->engine().TouchUiRevision();
+    }
+}
+
+void Transform::RefreshWorld() const {
+    const Matrix4x4 local = TRS(_localPosition, _localRotation, _localScale);
+    if (_parent) {
+        const Matrix4x4& above = _parent->localToWorldMatrix();
+        _world.toWorld = above * local;
+        _world.rotation = _parent->_world.rotation * _localRotation;
+        _world.lossyScale = _parent->_world.lossyScale * _localScale;
+    } else {
+        _world.toWorld = local;
+        _world.rotation = _localRotation;
+        _world.lossyScale = _localScale;
+    }
+    _worldStale = false;
+    _inverseStale = true;
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+    _localRotation = Rotations::Normalize(rotation);
+    MarkWorldStale();
+}
 
 Vector3 Transform::localEulerAngles() const { return Rotations::EulerAngles(_localRotation); }
 
-void Transform::SetLocalEulerAngles(Vector3 euler) { _localRotation = Rotations::Euler(euler); }
+void Transform::SetLocalEulerAngles(Vector3 euler) {
+    _localRotation = Rotations::Euler(euler);
+    MarkWorldStale();
+}
 
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
     _localPosition = position;
     SetLocalRotation(rotation);
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 m = TRS(_localPosition, _localRotation, _localScale);
-    for (const Transform* t = _parent; t; t = t->_parent) {
-        m = TRS(t->_localPosition, t->_localRotation, t->_localScale) * m;
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+    const Matrix4x4& toWorld = localToWorldMatrix();
+    if (_inverseStale) {
+        _world.toLocal = glm::inverse(toWorld);
+        _inverseStale = false;
     }
-    return m;
+    return _world.toLocal;
 }
-
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::position() const {
     if (!_parent) {
         return _localPosition;
     }
-    return Vector3(_parent->localToWorldMatrix() * Vector4(_localPosition, 1.0f));
+    return Vector3(localToWorldMatrix()[3]);
 }
 
 void Transform::SetPosition(Vector3 position) {
     if (!_parent) {
-        _localPosition = position;
+        SetLocalPosition(position);
         return;
     }
-    _localPosition = Vector3(glm::inverse(_parent->localToWorldMatrix()) * Vector4(position, 1.0f));
+    SetLocalPosition(Vector3(_parent->worldToLocalMatrix() * Vector4(position, 1.0f)));
 }
 
 Quaternion Transform::rotation() const {
-    Quaternion q = _localRotation;
-    for (const Transform* t = _parent; t; t = t->_parent) {
-        q = t->_localRotation * q;
+    if (!_parent) {
+        return _localRotation;
     }
-    return q;
+    localToWorldMatrix();
+    return _world.rotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
     const Quaternion world = Rotations::Normalize(rotation);
     _localRotation = _parent ? Rotations::Normalize(glm::inverse(_parent->rotation()) * world) : world;
+    MarkWorldStale();
 }
 
 Vector3 Transform::eulerAngles() const { return Rotations::EulerAngles(rotation()); }
@@ -95,11 +139,11 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 }
 
 Vector3 Transform::lossyScale() const {
-    Vector3 s = _localScale;
-    for (const Transform* t = _parent; t; t = t->_parent) {
-        s *= t->_localScale;
+    if (!_parent) {
+        return _localScale;
     }
-    return s;
+    localToWorldMatrix();
+    return _world.lossyScale;
 }
 
 Vector3 Transform::forward() const { return rotation() * Vectors::forward; }
@@ -120,6 +164,10 @@ std::vector<Transform*>* Transform::Siblings() const {
 
 void Transform::AttachTo(Transform* parent, int index) {
     _parent = parent;
+    MarkWorldStale();
+    if (_watchedByUi) {
+        NotifyUi(); // its place in the draw order changed, whatever its pose
+    }
     if (auto* siblings = Siblings()) {
         if (index < 0 || index >= static_cast<int>(siblings->size())) {
             siblings->push_back(this);
@@ -134,6 +182,7 @@ void Transform::Detach() {
         std::erase(*siblings, this);
     }
     _parent = nullptr;
+    MarkWorldStale();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -174,6 +223,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                 _localScale[axis] = worldScale[axis] / parentScale[axis];
             }
         }
+        MarkWorldStale();
     }
     go->RefreshActivation();
 }
@@ -249,6 +299,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(*siblings, const_cast<Transform*>(this));
     index = std::clamp(index, 0, static_cast<int>(siblings->size()));
     siblings->insert(siblings->begin() + index, this);
+    NotifyUi(); // the hierarchy's order decides what the UI draws on top
 }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -262,7 +313,7 @@ void Transform::SetAsLastSibling() {
 Vector3 Transform::TransformPoint(Vector3 point) const { return Vector3(localToWorldMatrix() * Vector4(point, 1.0f)); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
-    return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(point, 1.0f));
+    return Vector3(worldToLocalMatrix() * Vector4(point, 1.0f));
 }
 
 Vector3 Transform::TransformDirection(Vector3 direction) const { return rotation() * direction; }
@@ -272,7 +323,7 @@ Vector3 Transform::InverseTransformDirection(Vector3 direction) const { return g
 Vector3 Transform::TransformVector(Vector3 vector) const { return Vector3(localToWorldMatrix() * Vector4(vector, 0.0f)); }
 
 Vector3 Transform::InverseTransformVector(Vector3 vector) const {
-    return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(vector, 0.0f));
+    return Vector3(worldToLocalMatrix() * Vector4(vector, 0.0f));
 }
 
 void Transform::Translate(Vector3 translation, Space relativeTo) {

@@ -11,9 +11,15 @@ namespace engine {
 enum class Space { World = 0, Self = 1 };
 
 // Position, rotation and scale of a scene object, relative to its parent, and
-// the object's place in the hierarchy. World values are worked out from the
-// parents on each read; Euler angles follow the engine's convention (degrees,
-// Z then X then Y, read back in [0, 360)).
+// the object's place in the hierarchy. Euler angles follow the engine's
+// convention (degrees, Z then X then Y, read back in [0, 360)).
+//
+// World values (the matrix, its inverse, the rotation and the lossy scale) are
+// kept from the last read and worked out again only after a change: a change
+// of the local pose or of the parent marks the transform and everything below
+// it stale, stopping at a transform already stale (whose whole subtree is then
+// stale too), so a unit moving every frame costs one walk of its own subtree
+// and a thousand reads of a standing hierarchy cost no matrix products.
 class Transform : public Component {
 public:
     Transform() = default;
@@ -22,11 +28,17 @@ public:
     ~Transform() override;
 
     Vector3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    void SetLocalPosition(Vector3 position) {
+        _localPosition = position;
+        MarkWorldStale();
+    }
     Quaternion localRotation() const { return _localRotation; }
     void SetLocalRotation(Quaternion rotation);
     Vector3 localScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        _localScale = scale;
+        MarkWorldStale();
+    }
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(Vector3 euler);
     void SetLocalPositionAndRotation(Vector3 position, Quaternion rotation);
@@ -50,8 +62,13 @@ public:
     void SetRight(Vector3 direction);
     void SetUp(Vector3 direction);
 
-    Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const;
+    const Matrix4x4& localToWorldMatrix() const {
+        if (_worldStale) {
+            RefreshWorld();
+        }
+        return _world.toWorld;
+    }
+    const Matrix4x4& worldToLocalMatrix() const;
 
     Transform* parent() const { return _parent; }
     // Keeps the world pose by default; with `worldPositionStays` false the
@@ -94,21 +111,50 @@ public:
     void LookAt(const Transform* target, Vector3 worldUp = Vector3(0.0f, 1.0f, 0.0f));
     void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3(0.0f, 1.0f, 0.0f));
 
+protected:
+    // For UI rectangles: the engine's UI revision grows whenever one of them
+    // (or anything above it) moves, so the UI redoes its per-frame work only
+    // after a change.
+    explicit Transform(bool watchedByUi) : _watchedByUi(watchedByUi) {}
+    // Tells the engine's UI revision that something it draws changed.
+    void NotifyUi() const;
+
 private:
     friend class GameObject;
     friend class ObjectCloner;
     friend class ObjectStore;
     friend class SceneSystem;
 
+    // The world values of the last read.
+    struct WorldCache {
+        Matrix4x4 toWorld{1.0f};
+        Matrix4x4 toLocal{1.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 lossyScale{1.0f};
+    };
+
     void AttachTo(Transform* parent, int index);
     void Detach();
     std::vector<Transform*>* Siblings() const;
+    // This transform and every one below it must work out their world values
+    // again.
+    void MarkWorldStale() {
+        if (!_worldStale) {
+            MarkSubtreeStale();
+        }
+    }
+    void MarkSubtreeStale();
+    void RefreshWorld() const;
 
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 _localScale{1.0f};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    mutable WorldCache _world;
+    mutable bool _worldStale = true;
+    mutable bool _inverseStale = true;
+    bool _watchedByUi = false;
 };
 
 } // namespace engine

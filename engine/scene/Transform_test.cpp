@@ -164,3 +164,44 @@ TEST(Transform, ReparentingUnderAnInactiveParentDisablesTheChild) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+// World values are kept between reads; every way of changing what lies above
+// a transform must reach its next read.
+TEST(TransformWorldCache, ChangesAboveAReadTransformReachItsNextRead) {
+    Engine engine;
+    Transform* a = GameObject::Create("a")->transform();
+    Transform* b = GameObject::Create("b", a)->transform();
+    Transform* c = GameObject::Create("c", b)->transform();
+    b->SetLocalPosition({1, 0, 0});
+    c->SetLocalPosition({0, 0, 1});
+    ExpectNear(c->position(), {1, 0, 1});
+
+    a->SetLocalPosition({10, 0, 0});
+    ExpectNear(c->position(), {11, 0, 1});
+    a->SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(c->position(), {11, 0, -1});
+    EXPECT_LT(Rotations::Angle(c->rotation(), Rotations::Euler(0, 90, 0)), 0.01f);
+    a->SetLocalScale({2, 2, 2});
+    ExpectNear(c->lossyScale(), {2, 2, 2});
+    ExpectNear(c->position(), {12, 0, -2});
+    ExpectNear(c->InverseTransformPoint(c->position()), {0, 0, 0});
+
+    // A read of the middle one does not hide a later change from the bottom one.
+    b->position();
+    a->SetLocalPosition({0, 0, 0});
+    ExpectNear(c->position(), {2, 0, -2});
+
+    // A new parent, and no parent.
+    Transform* d = GameObject::Create("d")->transform();
+    d->SetPosition({0, 5, 0});
+    c->SetParent(d, false);
+    ExpectNear(c->position(), {0, 5, 1});
+    c->SetParent(nullptr, false);
+    ExpectNear(c->position(), {0, 0, 1});
+}
+
+} // namespace
+} // namespace engine

@@ -15,7 +15,32 @@
 
 namespace engine {
 
-void Canvas::SetRenderMode(RenderMode mode) { _renderMode = mode; }
+void Canvas::SortingChanged() const {
+    if (GameObject* go = gameObject()) {
+        go->engine().TouchUiRevision();
+    }
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    if (_renderMode != mode) {
+        _renderMode = mode;
+        SortingChanged();
+    }
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (_sortingOrder != order) {
+        _sortingOrder = order;
+        SortingChanged();
+    }
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+    if (_overrideSorting != value) {
+        _overrideSorting = value;
+        SortingChanged();
+    }
+}
 
 void Canvas::SetSortingLayerName(std::string name) {
     const int id = SortingLayer::NameToID(name);
@@ -26,6 +51,7 @@ void Canvas::SetSortingLayerName(std::string name) {
     }
     _sortingLayerName = std::move(name);
     _sortingLayerId = id;
+    SortingChanged();
 }
 
 void Canvas::SetSortingLayerID(int id) {
@@ -35,6 +61,7 @@ void Canvas::SetSortingLayerID(int id) {
     }
     _sortingLayerId = id;
     _sortingLayerName = SortingLayer::IDToName(id);
+    SortingChanged();
 }
 
 float Canvas::scaleFactor() const {

@@ -36,9 +36,9 @@ public:
     RenderMode renderMode() const { return _renderMode; }
     void SetRenderMode(RenderMode mode);
     int sortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order);
     bool overrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    void SetOverrideSorting(bool value);
     const std::string& sortingLayerName() const { return _sortingLayerName; }
     // An unknown layer name is logged and "Default" is used.
     void SetSortingLayerName(std::string name);
@@ -77,6 +77,8 @@ private:
     friend class UiSystem;
     // Places a screen-space root canvas over a screen of that size.
     void FitToScreen(Vector2 screenSize);
+    // The draw order must be worked out again.
+    void SortingChanged() const;
 
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     int _sortingOrder = 0;

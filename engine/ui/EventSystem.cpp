@@ -110,7 +110,6 @@ void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastRes
     if (!_processing) {
         ui->UpdateCanvases();
     }
-    ui->InvalidateDrawOrder();
     for (BaseRaycaster* raycaster : raycasters()) {
         if (raycaster->isActiveAndEnabled()) {
             raycaster->Raycast(eventData, results);

@@ -58,6 +58,7 @@ void RectTransform::ForceUpdateRectTransforms() { SyncTree(); }
 
 void RectTransform::Changed(bool layoutRelevant) {
     SyncTree();
+    NotifyUi(); // a new size or shape moves hit boxes even where no position changed
     if (!layoutRelevant) {
         return;
     }

@@ -43,7 +43,7 @@ public:
         return t && typeid(*t) == typeid(RectTransform) ? static_cast<const RectTransform*>(t) : nullptr;
     }
 
-    RectTransform() = default;
+    RectTransform() : Transform(true) {}
     RectTransform(const RectTransform& other) = default;
     ~RectTransform() override;
 

@@ -91,16 +91,6 @@ struct SortingGroup {
     std::vector<DrawItem> items;
 };
 
-Matrix4x4 LocalMatrix(const Transform* t) {
-    Matrix4x4 m = glm::mat4_cast(t->localRotation());
-    const Vector3 scale = t->localScale();
-    m[0] *= scale.x;
-    m[1] *= scale.y;
-    m[2] *= scale.z;
-    m[3] = Vector4(t->localPosition(), 1.0f);
-    return m;
-}
-
 Rect ScreenBounds(const Matrix4x4& toWorld, const Rect& local) {
     Vector2 lo(Mathf::Infinity);
     Vector2 hi(Mathf::NegativeInfinity);
@@ -120,12 +110,14 @@ struct DrawWalk {
     std::vector<SortingGroup>& groups;
     int& ordinal;
 
-    void Visit(const GameObject* go, const Matrix4x4& parentToWorld, const Canvas* nearest, size_t groupIndex) {
+    // Reads every world matrix through the transforms' caches, which leaves
+    // them fresh: a later move of anything drawn then tells the UI revision.
+    void Visit(const GameObject* go, const Canvas* nearest, size_t groupIndex) {
         if (!go->activeInHierarchy()) {
             return;
         }
         const Transform* t = go->transform();
-        const Matrix4x4 toWorld = parentToWorld * LocalMatrix(t);
+        const Matrix4x4& toWorld = t->localToWorldMatrix();
         if (auto it = canvases.find(go); it != canvases.end()) {
             const Canvas* own = it->second;
             nearest = own;
@@ -158,7 +150,7 @@ struct DrawWalk {
             }
         }
         for (const Transform* child : t->children()) {
-            Visit(child->gameObject(), toWorld, nearest, groupIndex);
+            Visit(child->gameObject(), nearest, groupIndex);
         }
     }
 };
@@ -179,6 +171,7 @@ void UiSystem::Register(Canvas* canvas) {
     }
     _canvases.emplace_back(canvas);
     _drawOrderValid = false;
+    _synced = false;
 }
 
 void UiSystem::Unregister(Canvas* canvas) {
@@ -279,8 +272,13 @@ std::vector<Canvas*> UiSystem::RootCanvases() {
     return roots;
 }
 
+uint64_t UiSystem::Revision() const {
+    auto* engine = dynamic_cast<Engine*>(&_loop);
+    return engine ? engine->UiRevision() : 0;
+}
+
 const std::vector<DrawItem>& UiSystem::DrawOrder() {
-    if (!_drawOrderValid) {
+    if (!_drawOrderValid || _drawRevision != Revision()) {
         BuildDrawOrder();
     }
     return _drawOrder;
@@ -315,8 +313,7 @@ void UiSystem::BuildDrawOrder() {
         group.order = root->sortingOrder();
         group.ordinal = ordinal++;
         groups.push_back(std::move(group));
-        const Transform* above = root->transform()->parent();
-        walk.Visit(root->gameObject(), above ? above->localToWorldMatrix() : Matrix4x4(1.0f), root, groups.size() - 1);
+        walk.Visit(root->gameObject(), root, groups.size() - 1);
     }
     std::stable_sort(groups.begin(), groups.end(), [](const SortingGroup& a, const SortingGroup& b) {
         if (a.overlay != b.overlay) {
@@ -339,6 +336,8 @@ void UiSystem::BuildDrawOrder() {
         }
     }
     _drawOrderValid = true;
+    _drawRevision = Revision();
+    ++_drawOrderBuilds;
 }
 
 void UiSystem::UpdateCanvases() {
@@ -352,12 +351,17 @@ void UiSystem::UpdateCanvases() {
     }
     FitRootCanvases();
     RunPendingLayout();
-    for (Canvas* root : RootCanvases()) {
-        if (RectTransform* rt = root->rectTransform()) {
-            rt->SyncTree();
+    // Rectangles keep themselves in line as they change; this pass is for
+    // what a change above them left behind, and there is none without one.
+    if (!_synced || _syncRevision != Revision()) {
+        for (Canvas* root : RootCanvases()) {
+            if (RectTransform* rt = root->rectTransform()) {
+                rt->SyncTree();
+            }
         }
+        _synced = true;
+        _syncRevision = Revision();
     }
-    _drawOrderValid = false;
     _updating = false;
 }
 

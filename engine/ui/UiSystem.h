@@ -49,6 +49,14 @@ struct DrawItem {
 // component's LateUpdate, and on demand before pointers are ray cast, the
 // tree is dumped or an element is tapped, so those always see the current
 // layout.
+//
+// Only what changed is redone. The engine's UI revision (Engine::UiRevision)
+// grows when a rectangle moves, is resized, re-parented or re-ordered, and a
+// canvas changes its sorting; canvases and graphics coming and going
+// invalidate the draw order directly. An update that finds neither leaves the
+// rectangles and the draw order as they are, so the second update of a frame
+// (the event system's, then the late one) and every hit test after the first
+// cost next to nothing.
 class UiSystem : public kit::LoopService {
 public:
     // After the components' and tasks' late updates.
@@ -74,8 +82,9 @@ public:
     // Runs the layout with `rect` as its root now.
     void RebuildLayoutNow(RectTransform* rect);
     bool IsRebuildingLayout() const { return _inLayout; }
-    // Layout passes run so far (tests, benchmarks).
+    // Layout passes and draw-order builds run so far (tests, benchmarks).
     int64_t LayoutRebuildCount() const { return _rebuilds; }
+    int64_t DrawOrderBuildCount() const { return _drawOrderBuilds; }
 
     // Called by the components themselves.
     void Register(Canvas* canvas);
@@ -93,6 +102,7 @@ private:
     void RebuildRoot(RectTransform* root);
     void PollWatchers(bool markChanged);
     void BuildDrawOrder();
+    uint64_t Revision() const;
 
     kit::MainLoop& _loop;
     kit::PhaseHook _hook;
@@ -104,9 +114,15 @@ private:
     std::vector<Ref<RectTransform>> _dirty;
     std::vector<DrawItem> _drawOrder;
     bool _drawOrderValid = false;
+    // The revision the draw order and the rectangles were last brought in
+    // line with.
+    uint64_t _drawRevision = 0;
+    uint64_t _syncRevision = 0;
+    bool _synced = false;
     bool _inLayout = false;
     bool _updating = false;
     int64_t _rebuilds = 0;
+    int64_t _drawOrderBuilds = 0;
 };
 
 } // namespace engine

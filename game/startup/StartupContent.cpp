@@ -9,11 +9,13 @@
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/battle/flow/MissionSystemInstaller.h"
+#include "game/battle/hud/standins/StandInScreens.h"
 #include "game/core/containers/InitialSetupHolder.h"
 #include "game/core/containers/PellanInstaller.h"
 #include "game/core/containers/ProjectContext.h"
 #include "game/core/containers/SceneContext.h"
 #include "game/core/loading/LoadingController.h"
+#include "game/core/physics/PhysicsLayers.h"
 #include "game/core/startup/PublisherSdkInstaller.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/LayerInfo.h"
@@ -27,6 +29,8 @@
 namespace Game::Core {
 
 void StartupContent::Register(engine::Engine& engine, StartupServices services) {
+    // Before any scene: every object the game makes may go on these layers.
+    PhysicsLayers::Apply(engine);
     RegisterProjectContext(engine, std::move(services));
     RegisterLoaderScene(engine);
     // After the loader, which must stay the first scene of the build: a
@@ -65,6 +69,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::FadePanel::RegisterTemplate(engine));
         }
     }
+    UI::StandInScreens::Register(engine, *settings);
     return settings;
 }
 

@@ -67,10 +67,17 @@ private:
 // other components never moves it), and a deleted component is reset to T{}
 // at once, releasing what it held.
 //
-// Misuse never corrupts another entity: Add on a dead entity and Get of a
-// missing component log one error and return a scratch value that belongs to
-// no entity; Add of a component the entity already has logs and returns the
-// existing one.
+// Misuse never corrupts another entity: Add on a dead entity logs one error
+// and returns a scratch value that belongs to no entity; Add of a component
+// the entity already has logs and returns the existing one.
+//
+// Get is the systems' inner loop, so it checks only where that costs nothing
+// a battle frame pays for: a debug build (the one tests run) logs a missing
+// component and returns the scratch value; an optimised build (NDEBUG)
+// trusts the caller, who found the entity through a filter that includes the
+// pool or asked Has() first, and reads the slot straight from its page. A
+// slot written by such a stray Get in an optimised build is reset when the
+// component is next added, so the mistake never reaches a later component.
 template <typename T>
 class Pool final : public PoolBase {
 public:
@@ -84,15 +91,22 @@ public:
             break;
         }
         EnsureSlot(entity);
+#ifdef NDEBUG
+        Slot(entity) = T{};
+#endif
         EndAdd(entity);
         return Slot(entity);
     }
 
     T& Get(int entity) {
+#ifdef NDEBUG
+        return Slot(entity);
+#else
         if (Has(entity)) [[likely]] {
             return Slot(entity);
         }
         return Missing(entity);
+#endif
     }
 
 private:

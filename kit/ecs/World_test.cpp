@@ -133,8 +133,11 @@ TEST(World, MisuseLogsAndNeverTouchesAnotherEntity) {
     const Case cases[] = {
         {"add to a dead entity", [&] { health.Add(dead).Value = 99; }},
         {"add to an id never made", [&] { health.Add(1000).Value = 99; }},
+#ifndef NDEBUG
+        // Checked in debug builds only: optimised builds trust the caller (Pool.h).
         {"get a missing component", [&] { health.Get(dead).Value = 99; }},
         {"get with a negative id", [&] { health.Get(-1).Value = 99; }},
+#endif
         {"delete a dead entity", [&] { world.DelEntity(dead); }},
         {"pack a dead entity", [&] {
              int e = 0;

@@ -23,7 +23,7 @@ TweenRunner::~TweenRunner() {
     }
 }
 
-Tweener TweenRunner::CreateTweener(std::unique_ptr<detail::ITweenValue> value, float duration) {
+Tweener TweenRunner::CreateTweener(std::unique_ptr<ITweenValue> value, float duration) {
     auto core = std::make_shared<detail::TweenerCore>(this, _loop.GetTime().frameCount, _defaultEase, std::move(value),
                                                       duration);
     _active.push_back(core);

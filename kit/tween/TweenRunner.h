@@ -30,7 +30,7 @@ public:
     TweenRunner(const TweenRunner&) = delete;
     TweenRunner& operator=(const TweenRunner&) = delete;
 
-    Tweener CreateTweener(std::unique_ptr<detail::ITweenValue> value, float duration);
+    Tweener CreateTweener(std::unique_ptr<ITweenValue> value, float duration);
     Sequence CreateSequence();
 
     // Of the tweens and sequences started on their own (not nested) whose

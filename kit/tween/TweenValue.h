@@ -33,16 +33,20 @@ struct TweenLerp {
     static T Add(const T& a, const T& b) { return static_cast<T>(a + b); }
 };
 
-namespace detail {
-
-// The typed part of a value tween: reads the start through the getter and
-// writes blended values through the setter.
+// What a tween animates, under its timeline: Capture once when the tween
+// starts (after its delay; `relative` from SetRelative), then Apply with the
+// eased progress each time it moves (0 at the start, 1 at the end of a cycle;
+// curves that overshoot go beyond either). A value kind that is not a blend
+// of two values (a punch, a shake, a path) implements this and is handed to
+// Tweens::Custom, so it gets every option the other tweens have.
 class ITweenValue {
 public:
     virtual ~ITweenValue() = default;
     virtual void Capture(bool relative) = 0;
     virtual void Apply(double eased) = 0;
 };
+
+namespace detail {
 
 template <typename T>
 class TweenValue final : public ITweenValue {

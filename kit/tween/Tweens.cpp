@@ -21,6 +21,14 @@ TweenRunner* ExistingRunner() {
 }
 } // namespace
 
+Tweener Tweens::Custom(std::unique_ptr<ITweenValue> value, float duration) {
+    if (!value) {
+        return {};
+    }
+    TweenRunner* runner = Runner();
+    return runner ? runner->CreateTweener(std::move(value), duration) : Tweener();
+}
+
 kit::Sequence Tweens::Sequence() {
     TweenRunner* runner = Runner();
     return runner ? runner->CreateSequence() : kit::Sequence();

@@ -35,6 +35,10 @@ public:
             std::make_unique<detail::TweenValue<T>>(std::move(getter), std::move(setter), std::move(end)), duration);
     }
 
+    // A tween of a value kind of its own (see ITweenValue) over `duration`
+    // seconds. An empty value gives an empty handle.
+    static Tweener Custom(std::unique_ptr<ITweenValue> value, float duration);
+
     static kit::Sequence Sequence();
     // Calls `callback` once, `delay` seconds from the next frame on.
     static kit::Sequence DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = false);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "kit/core/MainLoop.h"
+
+namespace Game::Core::UI {
+
+// Says once per engine that a screen is a stand-in, the first time one opens:
+// "IWinScreen is a stand-in: the real screen is not built yet". Per engine
+// (a loop service), so two games in one test process each say it once and a
+// reload starts afresh.
+class StandInNotices : public kit::LoopService {
+public:
+    explicit StandInNotices(kit::MainLoop&) {}
+
+    void Opened(const std::string& screen);
+    bool WasNoticed(const std::string& screen) const { return _noticed.contains(screen); }
+
+private:
+    std::set<std::string> _noticed;
+};
+
+} // namespace Game::Core::UI

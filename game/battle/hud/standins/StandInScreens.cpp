@@ -1,0 +1,70 @@
+#include "game/battle/hud/standins/StandInScreens.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/hud/standins/BattleUiStandIn.h"
+#include "game/battle/hud/standins/GunFirePanelStandIn.h"
+#include "game/battle/hud/standins/JoystickPanelStandIn.h"
+#include "game/battle/hud/standins/KillCamPanelStandIn.h"
+#include "game/battle/hud/standins/PanGesturePanelStandIn.h"
+#include "game/battle/hud/standins/StandInScreen.h"
+#include "game/battle/hud/standins/ZoomPanelStandIn.h"
+#include "game/battle/hud/types/IGiveUpPanel.h"
+#include "game/battle/hud/types/ILiteLoseScreen.h"
+#include "game/battle/hud/types/ILiteWinScreen.h"
+#include "game/battle/hud/types/ILoseScreen.h"
+#include "game/battle/hud/types/IWinScreen.h"
+#include "game/core/ui/GameUISettings.h"
+#include "game/core/ui/LayerInfo.h"
+#include "game/core/ui/ScreenInfo.h"
+#include "game/core/ui/UISettings.h"
+#include "kit/core/Log.h"
+
+namespace Game::Core::UI {
+namespace {
+
+template <class TScreen>
+Lumarth::UIFramework::ScreenInfo Template(engine::Engine& engine, const std::string& name) {
+    engine.Prefabs().Register(name, [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<TScreen>();
+    });
+    Lumarth::UIFramework::ScreenInfo info;
+    info.Template = engine.Prefabs().Get(name);
+    // Made when first opened: a run that never fights builds none of them.
+    info.LoadOnDemand = true;
+    return info;
+}
+
+} // namespace
+
+void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISettings& settings) {
+    Lumarth::UIFramework::LayerInfo* panels = nullptr;
+    for (Lumarth::UIFramework::LayerInfo& layer : settings.layers) {
+        if (layer.Name == GameUISettings::PanelLayer) {
+            panels = &layer;
+        }
+    }
+    if (!panels) {
+        kit::Log::Error("The battle's stand-in screens need the panel layer; none are registered");
+        return;
+    }
+    auto& screens = panels->Screens;
+    screens.push_back(Template<BattleUiStandIn>(engine, "StandIn.BattleUi"));
+    screens.push_back(Template<JoystickPanelStandIn>(engine, "StandIn.JoystickPanel"));
+    screens.push_back(Template<PanGesturePanelStandIn>(engine, "StandIn.PanGesturePanel"));
+    screens.push_back(Template<GunFirePanelStandIn>(engine, "StandIn.GunFirePanel"));
+    screens.push_back(Template<ZoomPanelStandIn>(engine, "StandIn.ZoomPanel"));
+    screens.push_back(Template<KillCamPanelStandIn>(engine, "StandIn.KillCamPanel"));
+    screens.push_back(Template<StandInScreen<IGiveUpPanel>>(engine, "StandIn.GiveUpPanel"));
+    screens.push_back(Template<StandInScreen<ILiteWinScreen>>(engine, "StandIn.LiteWinScreen"));
+    screens.push_back(Template<StandInScreen<IWinScreen>>(engine, "StandIn.WinScreen"));
+    screens.push_back(Template<StandInScreen<ILiteLoseScreen>>(engine, "StandIn.LiteLoseScreen"));
+    screens.push_back(Template<StandInScreen<ILoseScreen>>(engine, "StandIn.LoseScreen"));
+}
+
+} // namespace Game::Core::UI

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+namespace Lumarth::UIFramework {
+class UISettings;
+}
+
+namespace Game::Core::UI {
+
+// The one home of the battle screens that are not built yet: the HUD, the
+// weapon and steering panels, the kill camera's panel and the result
+// screens, each a stand-in (StandInScreen) under the interface the battle
+// names it by, registered in the panel layer so that the battle's flow can
+// open, close and call them. A real screen replaces its line here.
+class StandInScreens {
+public:
+    static void Register(engine::Engine& engine, Lumarth::UIFramework::UISettings& settings);
+};
+
+} // namespace Game::Core::UI

@@ -1,0 +1,132 @@
+#include "game/battle/hud/standins/StandInScreens.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/battle/hud/standins/BattleUiStandIn.h"
+#include "game/battle/hud/standins/JoystickPanelStandIn.h"
+#include "game/battle/hud/standins/PanGesturePanelStandIn.h"
+#include "game/battle/hud/types/IBattleUi.h"
+#include "game/battle/hud/types/IGiveUpPanel.h"
+#include "game/battle/hud/types/IGunFirePanel.h"
+#include "game/battle/hud/types/IJoystickPanel.h"
+#include "game/battle/hud/types/IKillCamPanel.h"
+#include "game/battle/hud/types/ILiteLoseScreen.h"
+#include "game/battle/hud/types/ILiteWinScreen.h"
+#include "game/battle/hud/types/ILoseScreen.h"
+#include "game/battle/hud/types/IPanGesturePanel.h"
+#include "game/battle/hud/types/IWinScreen.h"
+#include "game/battle/hud/types/IZoomPanel.h"
+#include "game/core/flow/ProjectSignals.h"
+#include "game/core/ui/GameUISettings.h"
+#include "game/core/ui/UIFrame.h"
+#include "game/core/ui/UIManager.h"
+#include "game/core/ui/UISettings.h"
+#include "kit/core/Log.h"
+#include "kit/di/DiContainer.h"
+#include "kit/signals/SignalBusInstaller.h"
+
+namespace Game::Core::UI {
+namespace {
+
+// The project container with the shipped UI layers and the stand-ins.
+struct Rig {
+    engine::Engine engine;
+    std::shared_ptr<Lumarth::UIFramework::UISettings> settings = GameUISettings::Create();
+    std::unique_ptr<kit::DiContainer> project = std::make_unique<kit::DiContainer>("Project");
+    UIManager* ui = nullptr;
+
+    Rig() {
+        StandInScreens::Register(engine, *settings);
+        Lumarth::UIFramework::UIFrame* frame = settings->BuildUIFrame();
+        kit::SignalBusInstaller::Install(*project);
+        ProjectSignals::DeclareSignals(*project);
+        project->BindInstance(*frame);
+        project->BindInterfacesAndSelfTo<UIManager>().AsSingle().NonLazy();
+        project->Start();
+        ui = &project->Resolve<UIManager>();
+        bool showArmory = false;
+        ui->StartAfterPlayerData(showArmory);
+        Step();
+    }
+    void Step(int frames = 1) { engine.Run(frames, 1.0f / 60.0f); }
+
+    template <class T>
+    void OpenAndClose(kit::LogCapture& log, const std::string& name) {
+        ASSERT_NE(ui->Open<T>(), nullptr) << name;
+        Step();
+        EXPECT_TRUE(ui->IsOpen<T>()) << name;
+        ui->Close<T>();
+        ui->Open<T>();
+        Step();
+        ui->Close<T>();
+        Step();
+        EXPECT_EQ(log.CountContaining(name + " is a stand-in: the real screen is not built yet"), 1u) << name;
+    }
+};
+
+TEST(StandInScreens, EachOpensUnderItsInterfaceAndSaysOnceThatItIsAStandIn) {
+    Rig rig;
+    kit::LogCapture log;
+    rig.OpenAndClose<IBattleUi>(log, "IBattleUi");
+    rig.OpenAndClose<IJoystickPanel>(log, "IJoystickPanel");
+    rig.OpenAndClose<IPanGesturePanel>(log, "IPanGesturePanel");
+    rig.OpenAndClose<IGunFirePanel>(log, "IGunFirePanel");
+    rig.OpenAndClose<IZoomPanel>(log, "IZoomPanel");
+    rig.OpenAndClose<IKillCamPanel>(log, "IKillCamPanel");
+    rig.OpenAndClose<IGiveUpPanel>(log, "IGiveUpPanel");
+    rig.OpenAndClose<ILiteWinScreen>(log, "ILiteWinScreen");
+    rig.OpenAndClose<IWinScreen>(log, "IWinScreen");
+    rig.OpenAndClose<ILiteLoseScreen>(log, "ILiteLoseScreen");
+    rig.OpenAndClose<ILoseScreen>(log, "ILoseScreen");
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+}
+
+TEST(StandInScreens, TheBattleCanCallThemAsItWillTheRealOnes) {
+    Rig rig;
+    auto* hud = rig.ui->Open<IBattleUi>();
+    hud->SetTargetsCount(4, true);
+    hud->SetVisibilityPerObject(false);
+    int skipped = 0;
+    hud->ShowSkip([&skipped] { ++skipped; });
+    auto* standIn = dynamic_cast<BattleUiStandIn*>(hud);
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(standIn->TargetsCount(), 4);
+    EXPECT_FALSE(standIn->IsShowing());
+    standIn->Skip();
+    standIn->Skip();
+    EXPECT_EQ(skipped, 1);
+
+    auto* stick = rig.ui->Open<IJoystickPanel>();
+    EXPECT_EQ(stick->Input(), engine::Vector2(0.0f));
+    dynamic_cast<JoystickPanelStandIn*>(stick)->SetInput({2.0f, -0.5f});
+    EXPECT_EQ(stick->Input(), engine::Vector2(1.0f, -0.5f));
+
+    auto* pan = rig.ui->Open<IPanGesturePanel>();
+    engine::Vector2 panned(0.0f);
+    kit::Disposable listening = pan->OnPan().Subscribe([&panned](engine::Vector2 d) { panned += d; });
+    dynamic_cast<PanGesturePanelStandIn*>(pan)->Pan({3.0f, 4.0f});
+    EXPECT_EQ(panned, engine::Vector2(3.0f, 4.0f));
+
+    auto* zoom = rig.ui->Open<IZoomPanel>();
+    EXPECT_FLOAT_EQ(zoom->CurrentFov().Value(), 80.0f);
+    EXPECT_FLOAT_EQ(zoom->MinZoom(), 80.0f);
+
+    // Actions the game puts on the fire button and the kill camera's skip.
+    auto* fire = rig.ui->Open<IGunFirePanel>();
+    bool released = false;
+    fire->FireButton().PointerUp = [&released] { released = true; };
+    fire->FireButton().PointerUp();
+    EXPECT_TRUE(released);
+    auto* killCam = rig.ui->Open<IKillCamPanel>();
+    bool skippedKill = false;
+    killCam->OnKillCamSkipButtonClicked() = [&skippedKill] { skippedKill = true; };
+    killCam->OnKillCamSkipButtonClicked()();
+    EXPECT_TRUE(skippedKill);
+}
+
+} // namespace
+} // namespace Game::Core::UI

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "game/core/ui/IScreen.h"
+
+namespace Game::Core::UI {
+
+// The battle HUD, opened by the mission flow for every level: what the
+// battle asks of it. (The compass, the player's health bar and the skip-level
+// button belong to the real panel.)
+class IBattleUi : public virtual Lumarth::UIFramework::IScreen {
+public:
+    // Hides the player's health bar while the loss screen is up.
+    virtual void OnHideWhenLoseScreenShowing() = 0;
+    // Shows the skip hint; the next press on the panel runs `callback`.
+    virtual void ShowSkip(std::function<void()> callback) = 0;
+    virtual void SetVisibility(bool isShowing) = 0;
+    // Shows or hides the HUD's parts one by one; the canvas stays.
+    virtual void SetVisibilityPerObject(bool visible) = 0;
+    // The remaining-target counter.
+    virtual void SetTargetsCount(int count, bool playAnim) = 0;
+
+protected:
+    IBattleUi() = default;
+};
+
+} // namespace Game::Core::UI

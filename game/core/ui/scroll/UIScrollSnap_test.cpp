@@ -212,34 +212,41 @@ TEST(UIScrollSnap, APointerHeldDownStopsTheSnap) {
     EXPECT_EQ(rig.snap->CurrentPanel(), 1);
 }
 
-// A paused game has frames of no scaled time: the pager in scaled time
-// stands still (and measures no speed rather than dividing by zero), one in
-// unscaled time goes on.
+// A paused game has frames of no scaled time: a pager in scaled time stands
+// still and measures no speed (rather than dividing by zero), so nothing
+// wraps; one in unscaled time goes on. After Initialize(2) panel 3 sits more
+// than half the strip left of the centre, which only a movement would wrap.
 TEST(UIScrollSnap, APausedGameHoldsAScaledPagerOnly) {
     for (const bool unscaled : {false, true}) {
         SCOPED_TRACE(unscaled ? "unscaled" : "scaled");
         PagerRig rig(5, true);
         rig.snap->useUnscaledTime = unscaled;
         rig.snap->Initialize(2);
-        rig.snap->GoToPanel(3);
-        rig.Frame(3);
+        ASSERT_LT(rig.Offset(3), -1000.0f);
+        std::vector<float> laidOut;
+        for (int i = 0; i < 5; ++i) {
+            laidOut.push_back(rig.PanelRect(i)->anchoredPosition().x);
+        }
         engine::Time::SetTimeScale(0.0f);
+        rig.Frame(5);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(rig.PanelRect(i)->anchoredPosition().x, laidOut[static_cast<size_t>(i)]) << "panel " << i;
+        }
+
+        rig.snap->GoToPanel(1);
         const float before = rig.ContentX();
         rig.Frame(60);
-        for (int i = 0; i < 5; ++i) {
-            EXPECT_TRUE(std::isfinite(rig.PanelRect(i)->anchoredPosition().x));
-        }
         EXPECT_TRUE(std::isfinite(rig.ContentX()));
         if (unscaled) {
-            EXPECT_EQ(rig.snap->CurrentPanel(), 3);
+            EXPECT_EQ(rig.snap->CurrentPanel(), 1);
         } else {
             EXPECT_FLOAT_EQ(rig.ContentX(), before);
             EXPECT_EQ(rig.snap->CurrentPanel(), 2);
             engine::Time::SetTimeScale(1.0f);
             rig.Frame(60);
-            EXPECT_EQ(rig.snap->CurrentPanel(), 3);
+            EXPECT_EQ(rig.snap->CurrentPanel(), 1);
         }
-        EXPECT_NEAR(rig.Offset(3), 0.0f, 0.5f);
+        EXPECT_NEAR(rig.Offset(1), 0.0f, 0.5f);
         engine::Time::SetTimeScale(1.0f);
     }
 }

@@ -152,9 +152,10 @@ TEST(GameServerStore, ADamagedFileIsKeptAsideForANewDatabaseWhenAsked) {
             EXPECT_EQ(ReadBytes(path), before);
             continue;
         }
-        EXPECT_EQ(log[0], "ERROR The game server database '" + path + "' is damaged (" + c.reason + "); it is kept as '" +
-                              path + ".damaged.1' and the server starts on a new, empty one: devices sign in again "
-                                     "and send their copies of the players' data");
+        EXPECT_EQ(log[0], "ERROR The game server database '" + path + "' is damaged (" + c.reason +
+                              "); it is kept as '" + path +
+                              ".damaged.1' and the server starts on a new, empty one: devices sign in again "
+                              "and send their copies of the players' data");
         EXPECT_EQ(ReadBytes(path + ".damaged.1"), before) << "never deleted, never changed";
         EXPECT_EQ(ReadBytes(path + ".damaged"), "an earlier one");
         auto client = rig.NewClient();

@@ -447,6 +447,7 @@ TEST(CloudReliability, ARestoredOlderDataFolderDoesNotOverwriteTheServersNewerPr
             ASSERT_EQ(p.a.Save(true), SaveOutcome::NotSaved) << "the game lost focus";
         }
         p.a.Stop();
+        TwoDevices::NewProcess(p.a);
         const std::string backup = p.rig.Folder() / "backup";
         AnonymousPlayer::CopyDataFolder(p.a.Folder(), backup);
 
@@ -456,6 +457,7 @@ TEST(CloudReliability, ARestoredOlderDataFolderDoesNotOverwriteTheServersNewerPr
         p.Later();
         ASSERT_EQ(p.a.Save(), SaveOutcome::Saved);
         p.a.Stop();
+        TwoDevices::NewProcess(p.a);
 
         AnonymousPlayer::CopyDataFolder(backup, p.a.Folder());
         p.log.Clear();
@@ -485,6 +487,7 @@ TEST(CloudReliability, TwoDevicesOfOneAnonymousAccountTakeEachOthersProgressInTu
     p.Play(p.a, 100);
     const std::string account = p.a.session->UserId();
     p.a.Stop();
+    TwoDevices::NewProcess(p.a);
     // The player moves the data folder to a second device: same device id,
     // same anonymous account.
     AnonymousPlayer::CopyDataFolder(p.a.Folder(), p.b.Folder());
@@ -496,6 +499,7 @@ TEST(CloudReliability, TwoDevicesOfOneAnonymousAccountTakeEachOthersProgressInTu
     p.b.wallet->Earn(30);
     ASSERT_EQ(p.b.Save(), SaveOutcome::Saved);
     p.b.Stop();
+    TwoDevices::NewProcess(p.b);
 
     ASSERT_TRUE(p.a.Start());
     ASSERT_TRUE(p.a.Load());
@@ -504,6 +508,7 @@ TEST(CloudReliability, TwoDevicesOfOneAnonymousAccountTakeEachOthersProgressInTu
     p.Later();
     ASSERT_EQ(p.a.Save(), SaveOutcome::Saved);
     p.a.Stop();
+    TwoDevices::NewProcess(p.a);
 
     ASSERT_TRUE(p.b.Start());
     ASSERT_TRUE(p.b.Load());
@@ -602,6 +607,7 @@ TEST(CloudReliability, ADeviceIdThatLeavesTheDataFolderIsRefused) {
             p.Play(p.a, 100);
             account = p.a.session->UserId();
             p.a.Stop();
+            TwoDevices::NewProcess(p.a);
         }
         ASSERT_TRUE(engine::Files::CreateDirectory(p.a.Folder()));
         // Kept in a well-formed file: only the id is wrong.
@@ -614,7 +620,11 @@ TEST(CloudReliability, ADeviceIdThatLeavesTheDataFolderIsRefused) {
         EXPECT_TRUE(Online::ServerSession::IsUsableDeviceId(p.a.DeviceId()));
         EXPECT_EQ(p.a.wallet->gold, c.kept);
         if (c.playedBefore) {
+            EXPECT_TRUE(
+                p.log.Contains(kit::LogLevel::Warning, "The device id was recovered from the device copy's folder"));
             EXPECT_EQ(p.a.session->UserId(), account);
+        } else {
+            EXPECT_TRUE(p.log.Contains(kit::LogLevel::Error, "No device id could be recovered"));
         }
         p.a.wallet->Earn(1);
         p.Later();

@@ -24,6 +24,17 @@ namespace {
 using backends::FaultKind;
 using backends::testing::GameServerTestRig;
 
+// The account's object as the server holds it.
+std::string ServerValueOf(GameServerTestRig& rig, CloudTestDevice& device, const std::string& key) {
+    auto result = rig.Await<std::vector<backends::StorageObject>>([&](auto done) {
+        device.session->Client().ReadStorageObjects({{"PlayerData", key, ""}}, done);
+    });
+    if (!result.Ok() || result.Value().empty()) {
+        return {};
+    }
+    return result.Value().front().value;
+}
+
 // The server, two devices and the log of everything they did.
 class TwoDevices {
 public:
@@ -77,13 +88,7 @@ public:
 
     // The account's object as the server holds it.
     std::string ServerValue(CloudTestDevice& device, const std::string& key) {
-        auto result = rig.Await<std::vector<backends::StorageObject>>([&](auto done) {
-            device.session->Client().ReadStorageObjects({{"PlayerData", key, ""}}, done);
-        });
-        if (!result.Ok() || result.Value().empty()) {
-            return {};
-        }
-        return result.Value().front().value;
+        return ServerValueOf(rig, device, key);
     }
 
     static void Damage(CloudTestDevice& device, const std::string& key, const std::string& text) {
@@ -381,13 +386,7 @@ public:
     }
 
     std::string ServerValue(CloudTestDevice& device, const std::string& key) {
-        auto result = rig.Await<std::vector<backends::StorageObject>>([&](auto done) {
-            device.session->Client().ReadStorageObjects({{"PlayerData", key, ""}}, done);
-        });
-        if (!result.Ok() || result.Value().empty()) {
-            return {};
-        }
-        return result.Value().front().value;
+        return ServerValueOf(rig, device, key);
     }
 
     static std::string Gold(int64_t gold) { return "{\"gold\":" + std::to_string(gold) + "}"; }

@@ -8,6 +8,7 @@
 
 #include "app/StartupWatcher.h"
 #include "backends/gameserver/GameServer.h"
+#include "backends/signin/ShortId.h"
 #include "backends/signin/SignInSettings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -19,6 +20,7 @@
 #include "game/online/server/MemorySecureStorage.h"
 #include "game/online/server/ServerClientEnvironment.h"
 #include "game/online/server/ServerSession.h"
+#include "game/online/server/ServerStorage.h"
 #include "game/online/server/SignInPlatform.h"
 #include "game/online/time/TrustedTime.h"
 #include "game/startup/StartupContent.h"
@@ -85,6 +87,9 @@ bool GameSession::Start() {
         backends::GameServerSettings serverSettings;
         serverSettings.databasePath = (std::filesystem::path(_dataFolder) / ServerDatabaseName).string();
         serverSettings.signInSecret = secret;
+        // The devices hold their players' data: a damaged file is kept aside
+        // and they send their copies to a new one.
+        serverSettings.setAsideDamagedDatabase = true;
         auto mutex = _serverLogMutex;
         auto lines = _serverLog;
         serverSettings.log = [mutex, lines](kit::LogLevel level, const std::string& line) {
@@ -172,9 +177,12 @@ void GameSession::ReportSavedState() {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(_dataFolder, ec)) {
         const std::string name = entry.path().filename().string();
-        found.push_back(name);
         // The cloud store's copy on the device: "cloud_<device id>/<key>.data".
-        if (entry.is_directory() && name.rfind("cloud_", 0) == 0) {
+        // The device id signs the device in: the line shows it short.
+        const std::string prefix = Game::Online::ServerStorage::FolderPrefix;
+        const bool deviceFolder = entry.is_directory() && name.rfind(prefix, 0) == 0;
+        found.push_back(deviceFolder ? prefix + backends::ShortId::Of(name.substr(prefix.size())) : name);
+        if (deviceFolder) {
             for (const auto& file : fs::directory_iterator(entry.path(), ec)) {
                 if (file.path().extension() == ".data") {
                     deviceCopy.push_back(file.path().stem().string());

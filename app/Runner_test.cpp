@@ -6,6 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSession.h"
+#include "backends/signin/ShortId.h"
+#include "engine/core/Engine.h"
+#include "engine/device/ApplicationService.h"
+#include "engine/device/Files.h"
+#include "engine/device/PlayerPrefs.h"
+#include "game/online/server/ServerSession.h"
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
@@ -61,6 +68,72 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
             EXPECT_EQ(entry.message.find("LoadingController"), std::string::npos) << entry.message;
             EXPECT_EQ(entry.message.find("[GameServer]"), std::string::npos) << entry.message;
         }
+    }
+}
+
+RunnerOptions OnFolder(const kit::testing::TempDir& dir, int64_t frames) {
+    RunnerOptions options;
+    options.frames = frames;
+    options.dataDir = dir.Path().string();
+    options.assetsDir = PK_ASSETS_DIR;
+    return options;
+}
+
+// The id the game server knows the folder's device by, read as the next run
+// would read it.
+std::string DeviceIdOf(const kit::testing::TempDir& dir) {
+    engine::Engine engine;
+    engine::ApplicationSettings settings;
+    settings.persistentDataPath = dir.Path().string();
+    engine.Service<engine::ApplicationService>().Configure(settings);
+    return engine::PlayerPrefs::GetString(Game::Online::ServerSession::DeviceIdKey);
+}
+
+TEST(Runner, NoLineOfAWarmStartNamesTheDeviceId) {
+    kit::testing::TempDir dir;
+    ASSERT_EQ(Runner(OnFolder(dir, 120)).Run(), 0);
+    const std::string deviceId = DeviceIdOf(dir);
+    ASSERT_FALSE(deviceId.empty());
+
+    kit::LogCapture log;
+    ASSERT_EQ(Runner(OnFolder(dir, 120)).Run(), 0);
+    ASSERT_TRUE(log.Contains("Warm start: the data folder "));
+    // The device copy's folder is named after the device id; the line shows
+    // its short form, as it shows the account.
+    EXPECT_TRUE(log.Contains("cloud_" + backends::ShortId::Of(deviceId) + ", "));
+    EXPECT_TRUE(log.Contains("[Cloud] Signed in to the game server as user \u2026"));
+    for (const kit::LogEntry& entry : log.Entries()) {
+        EXPECT_EQ(entry.message.find(deviceId), std::string::npos) << entry.message;
+    }
+}
+
+TEST(Runner, ADamagedServerDatabaseIsKeptAsideAndTheGameStartsOnANewOne) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"not a database", "this is not a database, only text", "file is encrypted or is not a database"},
+        {"an empty file", "", "the file is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::testing::TempDir dir;
+        ASSERT_EQ(Runner(OnFolder(dir, 120)).Run(), 0);
+        const std::string database = dir / GameSession::ServerDatabaseName;
+        ASSERT_TRUE(engine::Files::WriteAllText(database, c.bytes));
+
+        kit::LogCapture log;
+        EXPECT_EQ(Runner(OnFolder(dir, 120)).Run(), 0) << "the warm start goes on";
+        EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "[GameServer] The game server database '" + database +
+                                                           "' is damaged (" + c.reason + "); it is kept as '" +
+                                                           database + ".damaged' and the server starts on a new"));
+        EXPECT_EQ(engine::Files::ReadAllText(database + ".damaged").value_or("<none>"), c.bytes);
+        EXPECT_TRUE(log.Contains("[Cloud] Signed in to the game server as user "));
+        EXPECT_TRUE(log.Contains("Reached the title scene"));
+        // What the device had sent goes to the new server again.
+        EXPECT_TRUE(log.Contains(kit::LogLevel::Warning, "The game server no longer holds this account's copy of "));
     }
 }
 

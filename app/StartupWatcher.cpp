@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "backends/signin/ShortId.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
@@ -113,7 +114,7 @@ void StartupWatcher::WatchCloudSave() {
     if (cloud->UserId().empty()) {
         kit::Log::Info("[Cloud] Not signed in to the game server: the saved state loads from the device copy");
     } else {
-        kit::Log::Info("[Cloud] Signed in to the game server as user " + cloud->UserId());
+        kit::Log::Info("[Cloud] Signed in to the game server as user " + backends::ShortId::Of(cloud->UserId()));
     }
 }
 

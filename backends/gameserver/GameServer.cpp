@@ -6,11 +6,14 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "backends/gameserver/GameServerStore.h"
 #include "backends/gameserver/GameServerWire.h"
 #include "backends/gameserver/TokenSource.h"
 #include "backends/signin/Sha256.h"
+#include "engine/device/Files.h"
 
 namespace backends {
 
@@ -411,9 +414,7 @@ bool GameServer::Start() {
     }
     // A client that gives up closes its socket; answering it must not end the process.
     std::signal(SIGPIPE, SIG_IGN);
-    std::string error;
-    if (!_store->Open(_settings.databasePath, error)) {
-        Log(kit::LogLevel::Error, "Cannot use the game server database '" + _settings.databasePath + "': " + error);
+    if (!OpenDatabase()) {
         return false;
     }
     for (const auto& [platform, policy] : _settings.updatePolicies) {
@@ -428,7 +429,10 @@ bool GameServer::Start() {
     if (_settings.signInSecret.empty()) {
         Log(kit::LogLevel::Warning, "No sign-in secret is set: provider sign-in and linking are refused");
     }
-    _port = _settings.port;
+    // Started again after Stop, it comes back where its clients know it.
+    if (_port == 0) {
+        _port = _settings.port;
+    }
     _faults.Reopen();
     if (!Listen()) {
         _store->Close();
@@ -437,6 +441,51 @@ bool GameServer::Start() {
     _running = true;
     _offline = false;
     Log(kit::LogLevel::Info, "Game server listening on " + BaseUrl());
+    return true;
+}
+
+bool GameServer::OpenDatabase() {
+    const std::string& path = _settings.databasePath;
+    std::string error;
+    bool damaged = false;
+    if (_store->Open(path, error, &damaged)) {
+        return true;
+    }
+    if (!damaged) {
+        Log(kit::LogLevel::Error, "Cannot use the game server database '" + path + "': " + error);
+        return false;
+    }
+    if (!_settings.setAsideDamagedDatabase) {
+        Log(kit::LogLevel::Error, "The game server database '" + path + "' is damaged (" + error +
+                                      "); the server does not start: move the file aside to start with a new, "
+                                      "empty database");
+        return false;
+    }
+    // The write-ahead log and its index go with the file they belong to: left
+    // behind, they would be replayed into the new database.
+    const std::string aside = engine::Files::SetAsidePath(path);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    for (const char* sidecar : {"-wal", "-shm"}) {
+        std::error_code sidecarError;
+        if (!ec && std::filesystem::exists(path + sidecar, sidecarError)) {
+            std::filesystem::rename(path + sidecar, aside + sidecar, ec);
+        }
+    }
+    if (ec) {
+        Log(kit::LogLevel::Error, "The game server database '" + path + "' is damaged (" + error +
+                                      ") and cannot be moved aside (" + ec.message() + "); the server does not start");
+        return false;
+    }
+    std::string fresh;
+    if (!_store->Open(path, fresh)) {
+        Log(kit::LogLevel::Error, "Cannot start a new game server database '" + path + "': " + fresh);
+        return false;
+    }
+    Log(kit::LogLevel::Error, "The game server database '" + path + "' is damaged (" + error + "); it is kept as '" +
+                                  aside +
+                                  "' and the server starts on a new, empty one: devices sign in again and send "
+                                  "their copies of the players' data");
     return true;
 }
 

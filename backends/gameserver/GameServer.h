@@ -36,6 +36,12 @@ struct GameServerSettings {
     // Seeds session tokens and user ids (tests only); unset draws from the
     // operating system.
     std::optional<uint64_t> randomSeed;
+    // A database file that is damaged (not a database, corrupt, or empty) is
+    // moved aside as "<file>.damaged[.N]", never deleted, and the server
+    // starts on a new, empty one: the embedded server of a game, whose
+    // devices hold copies of their players' data and send them again. Unset,
+    // such a file stops the start with a line that says so.
+    bool setAsideDamagedDatabase = false;
     // The server's own log, called on its threads one line at a time; empty
     // writes to stderr. The game's log is single-threaded and is never used.
     std::function<void(kit::LogLevel, const std::string&)> log;
@@ -55,7 +61,8 @@ public:
     GameServer& operator=(const GameServer&) = delete;
 
     // Opens the database and starts listening. False (after one logged error)
-    // when the file cannot be used or the port cannot be bound.
+    // when the file cannot be used or the port cannot be bound. Started again
+    // after Stop, it listens on the port it had.
     bool Start();
     // Stops listening, ends parked calls and closes the database.
     void Stop();
@@ -76,6 +83,7 @@ public:
 
 private:
     struct Routes;
+    bool OpenDatabase();
     bool Listen();
     void StopListening();
     void Log(kit::LogLevel level, const std::string& message);

@@ -29,6 +29,9 @@ void GameServerFaults::ReleaseHeld() {
     {
         std::lock_guard lock(_mutex);
         ++_generation;
+        // Not held from now on, even before their threads wake: a test that
+        // steps frames while calls are held must wait for these again.
+        _held = 0;
     }
     _released.notify_all();
 }
@@ -58,7 +61,6 @@ void GameServerFaults::Park() {
     ++_held;
     ++_heldTotal;
     _released.wait(lock, [&] { return _generation != generation || _shutdown; });
-    --_held;
 }
 
 void GameServerFaults::Shutdown() {
@@ -66,6 +68,7 @@ void GameServerFaults::Shutdown() {
         std::lock_guard lock(_mutex);
         _shutdown = true;
         ++_generation;
+        _held = 0;
     }
     _released.notify_all();
 }

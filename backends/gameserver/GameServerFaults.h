@@ -38,6 +38,7 @@ public:
     // Removes every fault and releases what is parked.
     void Clear();
 
+    // Calls parked and not yet released.
     size_t HeldCount() const;
     // Lets every call parked right now go on; later calls may park again.
     void ReleaseHeld();

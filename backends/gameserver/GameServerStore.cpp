@@ -1,6 +1,8 @@
 #include "backends/gameserver/GameServerStore.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "backends/gameserver/SqliteDatabase.h"
 #include "backends/gameserver/TokenSource.h"
@@ -55,7 +57,20 @@ GameServerStore::GameServerStore(TokenSource& tokens, LogError logError)
 
 GameServerStore::~GameServerStore() = default;
 
-bool GameServerStore::Open(const std::string& path, std::string& error) {
+bool GameServerStore::Open(const std::string& path, std::string& error, bool* damaged) {
+    if (damaged) {
+        *damaged = false;
+    }
+    // SQLite takes an empty file for a new database; here it is one whose
+    // accounts were lost, which the owner must hear of.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec) {
+        error = "the file is empty";
+        if (damaged) {
+            *damaged = true;
+        }
+        return false;
+    }
     try {
         _db->Open(path);
         // A damaged or foreign file fails here, before anything is written to it.
@@ -100,6 +115,9 @@ bool GameServerStore::Open(const std::string& path, std::string& error) {
         return true;
     } catch (const SqliteError& e) {
         error = e.what();
+        if (damaged) {
+            *damaged = e.IsDamage();
+        }
         _db->Close();
         return false;
     }

@@ -50,8 +50,11 @@ public:
     ~GameServerStore();
 
     // Opens or creates the file. A file that is not a database of ours is left
-    // as it is: false, with the reason in `error`.
-    bool Open(const std::string& path, std::string& error);
+    // as it is: false, with the reason in `error`; `damaged` (when given) tells
+    // whether the file is broken (not a database, corrupt, or empty: nothing
+    // of it can be used) rather than unusable for another reason (out of
+    // reach, or a schema of another server version).
+    bool Open(const std::string& path, std::string& error, bool* damaged = nullptr);
     void Close();
 
     struct Authenticated {

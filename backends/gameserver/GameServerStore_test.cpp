@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "backends/gameserver/SqliteDatabase.h"
 #include "backends/gameserver/testing/GameServerTestRig.h"
@@ -63,20 +66,38 @@ TEST(GameServerStore, StateSurvivesAServerRestartOnTheSameFile) {
     EXPECT_EQ(board.Value().records[0].score, 77);
 }
 
-TEST(GameServerStore, AFileThatIsNotOursIsRefusedAndLeftAlone) {
-    struct Case {
-        std::string name;
-        std::function<void(const std::string&)> make;
-        std::string reason;
-    };
-    const Case cases[] = {
-        {"damaged bytes",
-         [](const std::string& path) {
-             std::ofstream out(path, std::ios::binary);
-             out << std::string(4096, '\x5a');
-         },
-         // SQLCipher's wording; it is the build's SQLite.
-         "file is encrypted or is not a database"},
+// A database of ours whose first page (the schema) is overwritten after the
+// file header: SQLite still takes it for a database, and finds it broken.
+void BreakFirstPage(const std::string& path) {
+    {
+        SqliteDatabase db;
+        db.Open(path);
+        db.Exec("CREATE TABLE t (v TEXT); INSERT INTO t VALUES ('x');");
+    }
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(100);
+    file << std::string(3996, '\x5a');
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+struct BadFile {
+    std::string name;
+    std::function<void(const std::string&)> make;
+    std::string reason;
+    bool damaged;
+};
+
+const std::vector<BadFile>& BadFiles() {
+    static const std::vector<BadFile> files = {
+        // SQLCipher's wording; it is the build's SQLite.
+        {"damaged bytes", [](const std::string& path) { WriteBytes(path, std::string(4096, '\x5a')); },
+         "file is encrypted or is not a database", true},
+        {"a broken first page", BreakFirstPage, "database disk image is malformed", true},
+        {"an empty file", [](const std::string& path) { WriteBytes(path, ""); }, "the file is empty", true},
         {"a newer schema",
          [](const std::string& path) {
              SqliteDatabase db;
@@ -84,9 +105,13 @@ TEST(GameServerStore, AFileThatIsNotOursIsRefusedAndLeftAlone) {
              db.Exec("CREATE TABLE meta (name TEXT PRIMARY KEY, value INTEGER NOT NULL);"
                      "INSERT INTO meta VALUES ('schema_version', 99);");
          },
-         "the file holds schema version 99, this server knows 1"},
+         "the file holds schema version 99, this server knows 1", false},
     };
-    for (const auto& c : cases) {
+    return files;
+}
+
+TEST(GameServerStore, AFileThatIsNotOursIsRefusedAndLeftAlone) {
+    for (const BadFile& c : BadFiles()) {
         SCOPED_TRACE(c.name);
         kit::testing::TempDir folder;
         const std::string path = folder / "server.sqlite";
@@ -96,8 +121,46 @@ TEST(GameServerStore, AFileThatIsNotOursIsRefusedAndLeftAlone) {
         EXPECT_FALSE(rig.Started());
         auto log = rig.ServerLog();
         ASSERT_EQ(log.size(), 1u);
-        EXPECT_EQ(log[0], "ERROR Cannot use the game server database '" + path + "': " + c.reason);
+        EXPECT_EQ(log[0], c.damaged ? "ERROR The game server database '" + path + "' is damaged (" + c.reason +
+                                          "); the server does not start: move the file aside to start with a new, "
+                                          "empty database"
+                                    : "ERROR Cannot use the game server database '" + path + "': " + c.reason);
         EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    }
+}
+
+// The embedded server of a game: its devices hold their players' data.
+TEST(GameServerStore, ADamagedFileIsKeptAsideForANewDatabaseWhenAsked) {
+    for (const BadFile& c : BadFiles()) {
+        SCOPED_TRACE(c.name);
+        kit::testing::TempDir folder;
+        const std::string path = folder / "server.sqlite";
+        WriteBytes(path + ".damaged", "an earlier one");
+        c.make(path);
+        const std::string before = ReadBytes(path);
+        GameServerTestRig rig([&](GameServerSettings& s) {
+            s.databasePath = path;
+            s.setAsideDamagedDatabase = true;
+        });
+        EXPECT_EQ(rig.Started(), c.damaged);
+        auto log = rig.ServerLog();
+        ASSERT_GE(log.size(), 1u);
+        if (!c.damaged) {
+            EXPECT_EQ(log[0], "ERROR Cannot use the game server database '" + path + "': " + c.reason)
+                << "a file of another server version is not damaged: it stays where it is";
+            EXPECT_EQ(ReadBytes(path), before);
+            continue;
+        }
+        EXPECT_EQ(log[0], "ERROR The game server database '" + path + "' is damaged (" + c.reason +
+                              "); it is kept as '" + path +
+                              ".damaged.1' and the server starts on a new, empty one: devices sign in again "
+                              "and send their copies of the players' data");
+        EXPECT_EQ(ReadBytes(path + ".damaged.1"), before) << "never deleted, never changed";
+        EXPECT_EQ(ReadBytes(path + ".damaged"), "an earlier one");
+        auto client = rig.NewClient();
+        EXPECT_TRUE(
+            rig.Await<AuthSession>([&](auto cb) { client->AuthenticateDevice("device-after-damage", true, cb); }).Ok());
     }
 }
 

@@ -4,6 +4,10 @@
 
 namespace backends {
 
+bool SqliteError::IsDamage() const {
+    return _code == SQLITE_NOTADB || _code == SQLITE_CORRUPT;
+}
+
 SqliteDatabase::~SqliteDatabase() {
     Close();
 }
@@ -16,7 +20,7 @@ void SqliteDatabase::Open(const std::string& path) {
     if (rc != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
-        throw SqliteError(message);
+        throw SqliteError(message, rc & 0xFF);
     }
     _db = db;
     sqlite3_busy_timeout(_db, 5000);
@@ -36,7 +40,7 @@ void SqliteDatabase::Exec(std::string_view sql) {
     if (sqlite3_exec(_db, text.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         std::string message = error ? error : LastError();
         sqlite3_free(error);
-        throw SqliteError(message);
+        throw SqliteError(message, LastCode());
     }
 }
 
@@ -44,9 +48,13 @@ std::string SqliteDatabase::LastError() const {
     return _db ? sqlite3_errmsg(_db) : "database is not open";
 }
 
+int SqliteDatabase::LastCode() const {
+    return _db ? sqlite3_extended_errcode(_db) & 0xFF : 0;
+}
+
 SqliteStatement::SqliteStatement(SqliteDatabase& db, std::string_view sql) : _db(db) {
     if (sqlite3_prepare_v2(db.Handle(), sql.data(), static_cast<int>(sql.size()), &_stmt, nullptr) != SQLITE_OK) {
-        throw SqliteError(db.LastError());
+        throw SqliteError(db.LastError(), db.LastCode());
     }
 }
 
@@ -56,21 +64,21 @@ SqliteStatement::~SqliteStatement() {
 
 SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
     if (sqlite3_bind_text(_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
-        throw SqliteError(_db.LastError());
+        throw SqliteError(_db.LastError(), _db.LastCode());
     }
     return *this;
 }
 
 SqliteStatement& SqliteStatement::Bind(int index, int64_t value) {
     if (sqlite3_bind_int64(_stmt, index, value) != SQLITE_OK) {
-        throw SqliteError(_db.LastError());
+        throw SqliteError(_db.LastError(), _db.LastCode());
     }
     return *this;
 }
 
 SqliteStatement& SqliteStatement::BindNull(int index) {
     if (sqlite3_bind_null(_stmt, index) != SQLITE_OK) {
-        throw SqliteError(_db.LastError());
+        throw SqliteError(_db.LastError(), _db.LastCode());
     }
     return *this;
 }
@@ -83,7 +91,7 @@ bool SqliteStatement::Step() {
     if (rc == SQLITE_DONE) {
         return false;
     }
-    throw SqliteError(_db.LastError());
+    throw SqliteError(_db.LastError(), _db.LastCode());
 }
 
 void SqliteStatement::Run() {

@@ -11,10 +11,18 @@ struct sqlite3_stmt;
 
 namespace backends {
 
-// A failed SQLite call; the message carries SQLite's own text.
+// A failed SQLite call; the message carries SQLite's own text, the code its
+// primary result code (0 when not known).
 class SqliteError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SqliteError(const std::string& message, int code = 0) : std::runtime_error(message), _code(code) {}
+    int Code() const { return _code; }
+    // The file is not a database or its content is broken (SQLITE_NOTADB,
+    // SQLITE_CORRUPT), rather than out of reach (permissions, locks, disk).
+    bool IsDamage() const;
+
+private:
+    int _code;
 };
 
 class SqliteDatabase;
@@ -63,6 +71,8 @@ public:
     // For fixed SQL without parameters (schema, pragmas, transactions).
     void Exec(std::string_view sql);
     std::string LastError() const;
+    // The primary result code of the last failed call.
+    int LastCode() const;
     sqlite3* Handle() const { return _db; }
 
 private:

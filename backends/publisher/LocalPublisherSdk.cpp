@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "backends/signin/ShortId.h"
 #include "engine/device/ApplicationService.h"
 #include "engine/device/Files.h"
 #include "engine/device/ResourceStore.h"
@@ -142,7 +143,7 @@ void LocalPublisherSdk::Finish() {
     _result = result;
     PlaceDevice();
     if (result.Success) {
-        kit::Log::Info("Publisher SDK: started, user " + _userId);
+        kit::Log::Info("Publisher SDK: started, user " + ShortId::Of(_userId));
         if (_timedOut) {
             kit::Log::Warning("Publisher SDK: remote settings timed out; no A/B values this run");
         }

@@ -73,6 +73,18 @@ bool Files::DirectoryExists(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
+std::string Files::SetAsidePath(const std::string& path) {
+    const auto taken = [](const std::string& candidate) {
+        std::error_code ec;
+        return fs::exists(fs::symlink_status(candidate, ec));
+    };
+    std::string candidate = path + ".damaged";
+    for (int n = 1; taken(candidate); ++n) {
+        candidate = path + ".damaged." + std::to_string(n);
+    }
+    return candidate;
+}
+
 bool Files::CreateDirectory(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);

@@ -30,6 +30,11 @@ public:
     // Moves a file or folder; the target must not exist.
     static bool Move(const std::string& from, const std::string& to);
 
+    // Where a damaged file is kept aside instead of being overwritten or
+    // deleted: the first of path + ".damaged", ".damaged.1", ".damaged.2", ...
+    // that names nothing yet. Only the name; nothing is moved or logged.
+    static std::string SetAsidePath(const std::string& path);
+
     // Full paths, sorted by byte order so listings repeat across machines.
     static std::vector<std::string> GetFiles(const std::string& folder, bool recursive = false);
     static std::vector<std::string> GetDirectories(const std::string& folder);

@@ -1,5 +1,6 @@
 #include "engine/device/PreferenceStore.h"
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -52,6 +53,78 @@ std::optional<float> FloatFromJson(const json& value) {
     return std::nullopt;
 }
 
+// The value of the first `"key": "text"` or `"key": {"string": "text"}` in
+// `text`, read without parsing the whole (it may be cut short anywhere).
+std::optional<std::string> ScanForString(const std::string& text, const std::string& key) {
+    const std::string needle = json(key).dump();
+    const auto skipSpace = [&text](size_t at) {
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) {
+            ++at;
+        }
+        return at;
+    };
+    const auto expect = [&](size_t at, std::string_view what) -> std::optional<size_t> {
+        at = skipSpace(at);
+        if (text.compare(at, what.size(), what) != 0) {
+            return std::nullopt;
+        }
+        return at + what.size();
+    };
+    for (size_t found = text.find(needle); found != std::string::npos; found = text.find(needle, found + 1)) {
+        auto at = expect(found + needle.size(), ":");
+        if (!at) {
+            continue;
+        }
+        if (auto wrapped = expect(*at, "{")) {
+            auto kind = expect(*wrapped, "\"string\"");
+            at = kind ? expect(*kind, ":") : std::nullopt;
+            if (!at) {
+                continue;
+            }
+        }
+        const size_t open = skipSpace(*at);
+        if (open >= text.size() || text[open] != '"') {
+            continue;
+        }
+        size_t close = open + 1;
+        while (close < text.size() && text[close] != '"') {
+            close += text[close] == '\\' ? 2 : 1;
+        }
+        if (close >= text.size()) {
+            continue;
+        }
+        const json value = json::parse(text.substr(open, close - open + 1), nullptr, false);
+        if (value.is_string()) {
+            return value.get<std::string>();
+        }
+    }
+    return std::nullopt;
+}
+
+// The same search over a document that parses: any member named `key`.
+std::optional<std::string> FindString(const json& node, const std::string& key) {
+    if (node.is_object()) {
+        for (const auto& [name, value] : node.items()) {
+            if (name == key) {
+                if (value.is_string()) {
+                    return value.get<std::string>();
+                }
+                if (value.is_object() && value.contains("string") && value["string"].is_string()) {
+                    return value["string"].get<std::string>();
+                }
+            }
+        }
+    }
+    if (node.is_structured()) {
+        for (const auto& child : node) {
+            if (auto found = FindString(child, key)) {
+                return found;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 PreferenceStore::PreferenceStore(kit::MainLoop& loop) : _loop(loop) {
@@ -69,6 +142,10 @@ PreferenceStore::PreferenceStore(kit::MainLoop& loop) : _loop(loop) {
     });
 }
 
+PreferenceStore::PreferenceStore(kit::MainLoop& loop, std::string filePath) : PreferenceStore(loop) {
+    _path = std::move(filePath);
+}
+
 PreferenceStore::~PreferenceStore() {
     if (_dirty) {
         Save();
@@ -80,6 +157,28 @@ const std::string& PreferenceStore::FilePath() {
         _path = Files::Combine(_loop.Service<ApplicationService>().PersistentDataPath(), FileName);
     }
     return _path;
+}
+
+const std::string& PreferenceStore::DamagedFile() {
+    EnsureLoaded();
+    return _damagedFile;
+}
+
+std::optional<std::string> PreferenceStore::SalvageString(std::string_view key) {
+    EnsureLoaded();
+    if (_damagedFile.empty()) {
+        return std::nullopt;
+    }
+    const auto text = Files::ReadAllText(_damagedFile);
+    if (!text) {
+        return std::nullopt;
+    }
+    const std::string name(key);
+    const json document = json::parse(*text, nullptr, false);
+    if (!document.is_discarded()) {
+        return FindString(document, name);
+    }
+    return ScanForString(*text, name);
 }
 
 void PreferenceStore::EnsureLoaded() {
@@ -159,14 +258,13 @@ void PreferenceStore::Load() {
 
 void PreferenceStore::SetAside(const std::string& reason) {
     const std::string& path = FilePath();
-    std::string aside = path + ".damaged";
-    for (int n = 1; Files::Exists(aside) || Files::DirectoryExists(aside); ++n) {
-        aside = path + ".damaged." + std::to_string(n);
-    }
+    const std::string aside = Files::SetAsidePath(path);
     if (Files::Move(path, aside)) {
+        _damagedFile = aside;
         kit::Log::Error("Preferences file '" + path + "' is damaged (" + reason + "); kept as '" + aside +
                         "', starting with empty preferences");
     } else {
+        _damagedFile = path;
         _writeBlocked = true;
         kit::Log::Error("Preferences file '" + path + "' is damaged (" + reason +
                         ") and cannot be moved aside; starting with empty preferences that will not be saved");

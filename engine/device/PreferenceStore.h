@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,12 +22,16 @@ namespace engine {
 //
 // A file that cannot be read back is never overwritten: it is renamed to
 // "prefs.json.damaged" (or ".damaged.N"), the log says so, and the store starts
-// empty.
+// empty. What the player's account hangs on can then still be read from what
+// is left of that file (SalvageString).
 class PreferenceStore : public kit::LoopService {
 public:
     static constexpr std::string_view FileName = "prefs.json";
 
     explicit PreferenceStore(kit::MainLoop& loop);
+    // A store of its own over `filePath` instead of the data folder's file:
+    // one per simulated device when several share one engine (tests).
+    PreferenceStore(kit::MainLoop& loop, std::string filePath);
     ~PreferenceStore() override;
 
     int GetInt(std::string_view key, int defaultValue = 0);
@@ -45,6 +50,16 @@ public:
     bool HasUnsavedChanges() const { return _dirty; }
     const std::string& FilePath();
 
+    // The damaged file this store found when it loaded, this run: where it
+    // was set aside (or where it still is, when it could not be moved); empty
+    // when the file loaded cleanly or was missing.
+    const std::string& DamagedFile();
+    // A text value as far as it can still be read from that file: its entry
+    // in this store's form, or a plain "key": "text" pair anywhere in it (a
+    // file of another shape), also from a file cut short. Nothing when the
+    // file holds none, or when nothing was set aside.
+    std::optional<std::string> SalvageString(std::string_view key);
+
 private:
     using Value = std::variant<int, float, std::string>;
 
@@ -60,6 +75,7 @@ private:
     // Set when a damaged file could not be moved aside: saving would destroy it.
     bool _writeBlocked = false;
     std::string _path;
+    std::string _damagedFile;
     std::map<std::string, Value, std::less<>> _values;
     kit::Disposable _pauseSubscription;
     kit::Disposable _quitSubscription;

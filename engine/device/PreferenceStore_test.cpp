@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -147,6 +148,55 @@ TEST(PreferenceStore, ASecondDamagedFileDoesNotReplaceTheFirstOneKeptAside) {
 
     EXPECT_EQ(Files::ReadAllText(PrefsFile(data) + ".damaged").value_or(""), "first");
     EXPECT_EQ(Files::ReadAllText(PrefsFile(data) + ".damaged.1").value_or(""), "second");
+}
+
+// What the player's account hangs on (the device id) is read back from what is
+// left of a damaged file, whatever its damage.
+TEST(PreferenceStore, ATextValueIsSalvagedFromWhatIsLeftOfADamagedFile) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::optional<std::string> salvaged;
+    };
+    const std::string good = R"({"version": 1, "values": {"id": {"string": "dev-\"7\"-x"}, "n": {"int": 3}}})";
+    const Case cases[] = {
+        {"cut short after the entry", good.substr(0, good.find("\"n\"")), "dev-\"7\"-x"},
+        {"cut short inside the entry", good.substr(0, good.find("-x")), std::nullopt},
+        {"another shape", R"({"id": "dev-flat", "values": [1]})", "dev-flat"},
+        {"a bad entry beside it", R"({"version": 1, "values": {"bad": 1, "id": {"string": "dev-ok"}}})", "dev-ok"},
+        {"no such entry", R"({"version": 1, "values": {"other": {"string": "x"}}} trailing)", std::nullopt},
+        {"not text", "\x01\x02 id", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::testing::TempDir data;
+        ASSERT_TRUE(Files::WriteAllText(PrefsFile(data), c.text));
+        kit::LogCapture log;
+        auto game = StartGame(data);
+        auto& store = game->Service<PreferenceStore>();
+        EXPECT_EQ(store.DamagedFile(), PrefsFile(data) + ".damaged");
+        EXPECT_EQ(store.SalvageString("id"), c.salvaged);
+        EXPECT_FALSE(store.HasKey("id")) << "salvaging reads; the store itself still starts empty";
+    }
+
+    kit::testing::TempDir clean;
+    ASSERT_TRUE(Files::WriteAllText(PrefsFile(clean), good));
+    auto game = StartGame(clean);
+    EXPECT_EQ(game->Service<PreferenceStore>().DamagedFile(), "");
+    EXPECT_EQ(game->Service<PreferenceStore>().SalvageString("id"), std::nullopt) << "nothing was set aside";
+}
+
+TEST(PreferenceStore, AStoreOverItsOwnFileSharesNothingWithTheEngines) {
+    kit::testing::TempDir data;
+    auto game = StartGame(data);
+    {
+        PreferenceStore own(*game, data / "device-b.json");
+        own.SetString("k", "b");
+        EXPECT_TRUE(own.Save());
+    }
+    EXPECT_FALSE(PlayerPrefs::HasKey("k"));
+    PreferenceStore again(*game, data / "device-b.json");
+    EXPECT_EQ(again.GetString("k"), "b");
 }
 
 TEST(PreferenceStore, EachEngineHasItsOwnStore) {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace kit {
 namespace {
 
 struct LogState {
     std::vector<ILogSink*> sinks;
+    std::vector<const LogRedaction*> redactions;
     Log::FrameSource frameSource;
 };
 
@@ -25,6 +27,13 @@ void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 void Log::Write(LogLevel level, std::string_view message) {
     auto& state = State();
     LogEntry entry{level, state.frameSource ? state.frameSource() : 0, std::string(message)};
+    for (const LogRedaction* redaction : state.redactions) {
+        const std::string& text = redaction->Text();
+        for (size_t at = entry.message.find(text); at != std::string::npos;
+             at = entry.message.find(text, at + redaction->Shown().size())) {
+            entry.message.replace(at, text.size(), redaction->Shown());
+        }
+    }
     // A sink may detach itself (or another) while writing; walk a snapshot.
     auto sinks = state.sinks;
     for (auto* sink : sinks) {
@@ -70,6 +79,17 @@ std::string Log::Format(const LogEntry& entry) {
     out += ' ';
     out += entry.message;
     return out;
+}
+
+LogRedaction::LogRedaction(std::string text, std::string shown) : _text(std::move(text)), _shown(std::move(shown)) {
+    if (!_text.empty()) {
+        State().redactions.push_back(this);
+    }
+}
+
+LogRedaction::~LogRedaction() {
+    auto& redactions = State().redactions;
+    redactions.erase(std::remove(redactions.begin(), redactions.end(), this), redactions.end());
 }
 
 LogCapture::LogCapture() { Log::AddSink(this); }

@@ -45,6 +45,26 @@ public:
     static std::string Format(const LogEntry& entry);
 };
 
+// While it lives, every entry written from then on shows `shown` wherever its
+// message holds `text`. For what no log line may name even where it sits
+// inside another text (a device's credential inside a file path of an error
+// line); lines that name the thing on purpose use a short form of their own.
+// An empty `text` hides nothing.
+class LogRedaction {
+public:
+    LogRedaction(std::string text, std::string shown);
+    ~LogRedaction();
+    LogRedaction(const LogRedaction&) = delete;
+    LogRedaction& operator=(const LogRedaction&) = delete;
+
+    const std::string& Text() const { return _text; }
+    const std::string& Shown() const { return _shown; }
+
+private:
+    std::string _text;
+    std::string _shown;
+};
+
 // Keeps every entry written during its lifetime. Tests use it to assert on
 // exact texts; the runner uses it for its summary.
 class LogCapture : public ILogSink {

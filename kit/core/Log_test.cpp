@@ -36,6 +36,21 @@ TEST(Log, CaptureSeesOnlyItsLifetime) {
     EXPECT_FALSE(capture.Contains("before"));
 }
 
+TEST(Log, ARedactionHidesItsTextInEveryLineWhileItLives) {
+    LogCapture capture;
+    {
+        LogRedaction redaction("dev-1234567890", "dev-xx");
+        Log::Error("Cannot write '/data/cloud_dev-1234567890/a.data': dev-1234567890 twice");
+        LogRedaction none("", "never");
+        Log::Info("nothing to hide");
+    }
+    Log::Info("after dev-1234567890");
+    ASSERT_EQ(capture.Entries().size(), 3u);
+    EXPECT_EQ(capture.Entries()[0].message, "Cannot write '/data/cloud_dev-xx/a.data': dev-xx twice");
+    EXPECT_EQ(capture.Entries()[1].message, "nothing to hide");
+    EXPECT_EQ(capture.Entries()[2].message, "after dev-1234567890") << "gone with its owner";
+}
+
 TEST(Log, SinkRemovedWhileWritingIsSafe) {
     struct SelfRemoving : ILogSink {
         int writes = 0;

@@ -67,6 +67,9 @@ public:
     }
 
     // Steps frames until `done` holds, letting answers arrive between frames.
+    // A call the server parked answers nothing until the test releases it, so
+    // while every call on its way is parked the frames run without waiting:
+    // a client's time-out is frames of loop time, not wall time.
     bool PumpUntil(const std::function<bool()>& done, int maxFrames = DefaultMaxFrames) {
         auto& web = _engine.Service<engine::WebRequestService>();
         for (int i = 0; i < maxFrames; ++i) {
@@ -74,11 +77,21 @@ public:
                 return true;
             }
             _engine.Tick(FrameTime);
-            if (!done()) {
+            if (!done() && web.PendingCount() > _server->Faults().HeldCount()) {
                 web.WaitForActivity(10);
             }
         }
         return done();
+    }
+
+    // The server process stops and starts again on its port and file, as
+    // after a crash (`between` runs while it is down, e.g. to damage the file).
+    bool Restart(const std::function<void(const std::string& databasePath)>& between = nullptr) {
+        _server->Stop();
+        if (between) {
+            between(_settings.databasePath);
+        }
+        return _server->Start();
     }
 
     // Starts a call and pumps frames until its callback ran. An unanswered call

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,17 @@ namespace {
 
 using backends::FaultKind;
 using backends::testing::GameServerTestRig;
+
+// The account's object as the server holds it.
+std::string ServerValueOf(GameServerTestRig& rig, CloudTestDevice& device, const std::string& key) {
+    auto result = rig.Await<std::vector<backends::StorageObject>>([&](auto done) {
+        device.session->Client().ReadStorageObjects({{"PlayerData", key, ""}}, done);
+    });
+    if (!result.Ok() || result.Value().empty()) {
+        return {};
+    }
+    return result.Value().front().value;
+}
 
 // The server, two devices and the log of everything they did.
 class TwoDevices {
@@ -75,13 +88,7 @@ public:
 
     // The account's object as the server holds it.
     std::string ServerValue(CloudTestDevice& device, const std::string& key) {
-        auto result = rig.Await<std::vector<backends::StorageObject>>([&](auto done) {
-            device.session->Client().ReadStorageObjects({{"PlayerData", key, ""}}, done);
-        });
-        if (!result.Ok() || result.Value().empty()) {
-            return {};
-        }
-        return result.Value().front().value;
+        return ServerValueOf(rig, device, key);
     }
 
     static void Damage(CloudTestDevice& device, const std::string& key, const std::string& text) {
@@ -94,6 +101,12 @@ public:
             if (auto token = device->keychain.Get(Online::ServerSession::LoginTokenKey)) {
                 secrets.push_back(*token);
             }
+            // The device id signs the device in; neither it nor the account
+            // is named in a log line.
+            secrets.push_back(device->DeviceId());
+            if (device->session && !device->session->UserId().empty()) {
+                secrets.push_back(device->session->UserId());
+            }
             const std::string idToken = device->signIn->GooglePlayGames().GetIdToken();
             if (!idToken.empty()) {
                 secrets.push_back(idToken);
@@ -101,7 +114,9 @@ public:
         }
         for (const auto& entry : log.Entries()) {
             for (const auto& secret : secrets) {
-                EXPECT_EQ(entry.message.find(secret), std::string::npos) << "logged: " << entry.message;
+                if (!secret.empty()) {
+                    EXPECT_EQ(entry.message.find(secret), std::string::npos) << "logged: " << entry.message;
+                }
             }
         }
     }
@@ -338,6 +353,363 @@ TEST(CloudReliability, WipingTheDeviceCopySaysWhatHadNotReachedTheServer) {
     EXPECT_TRUE(p.log.Contains(kit::LogLevel::Warning,
                                "Deleting the device copy while these never reached the server: WalletData"));
     EXPECT_FALSE(engine::Files::DirectoryExists(p.a.CopyFolder()));
+    p.rig.Server().SetOffline(false);
+}
+
+// Players who never signed in with a provider: each install on the anonymous
+// account of its device id, its preferences in "prefs.json" of its own data
+// folder, as the game keeps them. Saves use keep-local (no conflict question).
+class AnonymousPlayer {
+public:
+    AnonymousPlayer() = default;
+    ~AnonymousPlayer() { ExpectNoIdInTheLog(); }
+
+    // A first run that earns `gold` and saves it to the server.
+    void Play(CloudTestDevice& device, int64_t gold) {
+        ASSERT_TRUE(device.Start());
+        ASSERT_TRUE(device.Load());
+        ASSERT_FALSE(device.LoggedIn());
+        device.wallet->Earn(gold);
+        ASSERT_EQ(device.Save(), SaveOutcome::Saved);
+    }
+
+    void Later() {
+        a.clock.now += 20;
+        b.clock.now += 20;
+    }
+
+    // The whole data folder, as a backup, a restore or a copy to another
+    // device takes it.
+    static void CopyDataFolder(const std::string& from, const std::string& to) {
+        std::filesystem::remove_all(to);
+        std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+    }
+
+    std::string ServerValue(CloudTestDevice& device, const std::string& key) {
+        return ServerValueOf(rig, device, key);
+    }
+
+    static std::string Gold(int64_t gold) { return "{\"gold\":" + std::to_string(gold) + "}"; }
+
+    std::string ServerLine(const std::string& text) {
+        for (const std::string& line : rig.ServerLog()) {
+            if (line.find(text) != std::string::npos) {
+                return line;
+            }
+        }
+        return {};
+    }
+
+    void ExpectNoIdInTheLog() {
+        std::vector<std::string> ids = seenIds;
+        for (CloudTestDevice* device : {&a, &b}) {
+            ids.push_back(device->DeviceId());
+            if (device->session) {
+                ids.push_back(device->session->UserId());
+            }
+        }
+        for (const auto& entry : log.Entries()) {
+            for (const auto& id : ids) {
+                if (!id.empty()) {
+                    EXPECT_EQ(entry.message.find(id), std::string::npos) << "logged: " << entry.message;
+                }
+            }
+        }
+    }
+
+    GameServerTestRig rig{[](backends::GameServerSettings& s) { s.setAsideDamagedDatabase = true; }};
+    kit::LogCapture log;
+    CloudTestDevice a{rig, "device-a", 1, DevicePreferences::File};
+    CloudTestDevice b{rig, "device-b", 2, DevicePreferences::File};
+    // Ids of earlier runs that must not show either.
+    std::vector<std::string> seenIds;
+};
+
+TEST(CloudReliability, ARestoredOlderDataFolderDoesNotOverwriteTheServersNewerProgress) {
+    struct Case {
+        const char* name;
+        int64_t unsentInTheBackup;
+        int64_t kept;
+    };
+    const Case cases[] = {
+        // Nothing in the old copy is new: the server's progress is taken.
+        {"the backup held nothing unsent", 0, 150},
+        // Both moved: keep-local stands, and the log says what it replaced.
+        {"the backup held progress never sent", 20, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnonymousPlayer p;
+        p.Play(p.a, 100);
+        if (c.unsentInTheBackup > 0) {
+            p.a.wallet->Earn(c.unsentInTheBackup);
+            ASSERT_EQ(p.a.Save(true), SaveOutcome::NotSaved) << "the game lost focus";
+        }
+        p.a.Stop();
+        TwoDevices::NewProcess(p.a);
+        const std::string backup = p.rig.Folder() / "backup";
+        AnonymousPlayer::CopyDataFolder(p.a.Folder(), backup);
+
+        ASSERT_TRUE(p.a.Start());
+        ASSERT_TRUE(p.a.Load());
+        p.a.wallet->Earn(50);
+        p.Later();
+        ASSERT_EQ(p.a.Save(), SaveOutcome::Saved);
+        p.a.Stop();
+        TwoDevices::NewProcess(p.a);
+
+        AnonymousPlayer::CopyDataFolder(backup, p.a.Folder());
+        p.log.Clear();
+        ASSERT_TRUE(p.a.Start());
+        ASSERT_TRUE(p.a.Load());
+        EXPECT_EQ(p.a.wallet->gold, c.kept);
+        if (c.unsentInTheBackup == 0) {
+            EXPECT_TRUE(p.log.Contains(kit::LogLevel::Info,
+                                       "WalletData: the server copy is newer and this device's did not change since "
+                                       "it last synced; took the server's"));
+        } else {
+            EXPECT_TRUE(p.log.Contains(kit::LogLevel::Warning, "The server copy of WalletData (version "));
+            EXPECT_TRUE(p.log.Contains(kit::LogLevel::Warning,
+                                       "changed while this device's copy changed too; this device's copy is kept "
+                                       "and replaces it"));
+        }
+        p.Later();
+        EXPECT_EQ(p.a.Save(), SaveOutcome::Saved);
+        // The player keeps 150 when the backup had nothing new; 120 (the
+        // backup's unsent 20 over its 100) when both moved.
+        EXPECT_EQ(p.ServerValue(p.a, "WalletData"), AnonymousPlayer::Gold(c.kept));
+    }
+}
+
+TEST(CloudReliability, TwoDevicesOfOneAnonymousAccountTakeEachOthersProgressInTurn) {
+    AnonymousPlayer p;
+    p.Play(p.a, 100);
+    const std::string account = p.a.session->UserId();
+    p.a.Stop();
+    TwoDevices::NewProcess(p.a);
+    // The player moves the data folder to a second device: same device id,
+    // same anonymous account.
+    AnonymousPlayer::CopyDataFolder(p.a.Folder(), p.b.Folder());
+
+    ASSERT_TRUE(p.b.Start());
+    ASSERT_TRUE(p.b.Load());
+    EXPECT_EQ(p.b.session->UserId(), account);
+    EXPECT_EQ(p.b.wallet->gold, 100);
+    p.b.wallet->Earn(30);
+    ASSERT_EQ(p.b.Save(), SaveOutcome::Saved);
+    p.b.Stop();
+    TwoDevices::NewProcess(p.b);
+
+    ASSERT_TRUE(p.a.Start());
+    ASSERT_TRUE(p.a.Load());
+    EXPECT_EQ(p.a.wallet->gold, 130) << "the first device's copy had not moved: the server's is taken";
+    p.a.wallet->Earn(20);
+    p.Later();
+    ASSERT_EQ(p.a.Save(), SaveOutcome::Saved);
+    p.a.Stop();
+    TwoDevices::NewProcess(p.a);
+
+    ASSERT_TRUE(p.b.Start());
+    ASSERT_TRUE(p.b.Load());
+    // The player keeps every coin earned on either device: 150 on both.
+    EXPECT_EQ(p.b.wallet->gold, 150);
+    EXPECT_EQ(p.ServerValue(p.b, "WalletData"), AnonymousPlayer::Gold(150));
+    EXPECT_FALSE(p.log.Contains(kit::LogLevel::Warning, "changed too"));
+}
+
+TEST(CloudReliability, ADamagedPreferencesFileKeepsTheDeviceOnItsAccount) {
+    struct Case {
+        const char* name;
+        // The damaged file from the good one and the device id.
+        std::function<std::string(const std::string&, const std::string&)> damage;
+        bool secondCopyFolder;
+        const char* line;
+        bool recovered;
+    };
+    const auto cutAfterTheId = [](const std::string& text, const std::string& id) {
+        return text.substr(0, text.find(id, text.find(Online::ServerSession::DeviceIdKey)) + id.size() + 1);
+    };
+    const auto cutShort = [](const std::string& text, const std::string&) { return text.substr(0, 12); };
+    const auto otherShapeWithTheId = [](const std::string&, const std::string& id) {
+        return "{\"" + std::string(Online::ServerSession::DeviceIdKey) + "\": \"" + id + "\"}";
+    };
+    const auto otherShape = [](const std::string&, const std::string&) {
+        return std::string(R"({"version": 1, "values": ["lost"]})");
+    };
+    const Case cases[] = {
+        {"cut short after the device id", cutAfterTheId, false, "recovered from the damaged preferences", true},
+        {"cut short before it", cutShort, false, "recovered from the device copy's folder", true},
+        {"of another shape, naming the id", otherShapeWithTheId, false, "recovered from the damaged preferences", true},
+        {"of another shape, without it", otherShape, false, "recovered from the device copy's folder", true},
+        {"cut short, beside two device copies", cutShort, true, "No device id could be recovered", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnonymousPlayer p;
+        p.Play(p.a, 100);
+        const std::string account = p.a.session->UserId();
+        const std::string id = p.a.DeviceId();
+        const std::string copy = p.a.CopyFolder();
+        p.a.Stop();
+        TwoDevices::NewProcess(p.a);
+        const std::string good = engine::Files::ReadAllText(p.a.PrefsFile()).value_or("");
+        ASSERT_NE(good.find(id), std::string::npos);
+        ASSERT_TRUE(engine::Files::WriteAllText(p.a.PrefsFile(), c.damage(good, id)));
+        if (c.secondCopyFolder) {
+            ASSERT_TRUE(engine::Files::CreateDirectory(p.a.Folder() + "/cloud_device-9-0000-0000"));
+        }
+
+        p.log.Clear();
+        ASSERT_TRUE(p.a.Start());
+        ASSERT_TRUE(p.a.Load());
+        EXPECT_TRUE(engine::Files::Exists(p.a.PrefsFile() + ".damaged")) << "set aside, not overwritten";
+        EXPECT_TRUE(p.log.Contains(c.line));
+        if (c.recovered) {
+            // The player keeps the 100 and the account, and the next start
+            // finds its preferences whole again.
+            EXPECT_EQ(p.a.session->UserId(), account);
+            EXPECT_EQ(p.a.wallet->gold, 100);
+            p.Later();
+            EXPECT_EQ(p.a.Save(), SaveOutcome::Saved);
+            ASSERT_TRUE(p.a.Start());
+            ASSERT_TRUE(p.a.Load());
+            EXPECT_EQ(p.a.session->UserId(), account);
+            EXPECT_EQ(p.a.wallet->gold, 100);
+        } else {
+            // Nothing tells which account was this device's: a new one, said
+            // so; the old account and its device copy are left as they were.
+            p.seenIds = {id, account};
+            EXPECT_NE(p.a.session->UserId(), account);
+            EXPECT_EQ(p.a.wallet->gold, 0);
+            EXPECT_TRUE(engine::Files::Exists(copy + "/WalletData.data"));
+        }
+    }
+}
+
+TEST(CloudReliability, ADeviceIdThatLeavesTheDataFolderIsRefused) {
+    struct Case {
+        const char* name;
+        bool playedBefore;
+        int64_t kept;
+    };
+    const Case cases[] = {
+        // The one device copy names the real id: the player keeps the 100.
+        {"after earlier runs", true, 100},
+        // Nothing to recover: a new install, which loses nothing.
+        {"on a new install", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnonymousPlayer p;
+        std::string account;
+        if (c.playedBefore) {
+            p.Play(p.a, 100);
+            account = p.a.session->UserId();
+            p.a.Stop();
+            TwoDevices::NewProcess(p.a);
+        }
+        ASSERT_TRUE(engine::Files::CreateDirectory(p.a.Folder()));
+        // Kept in a well-formed file: only the id is wrong.
+        p.a.Prefs().SetString(Online::ServerSession::DeviceIdKey, "x/../../outside-0001");
+        p.a.Prefs().Save();
+
+        ASSERT_TRUE(p.a.Start());
+        ASSERT_TRUE(p.a.Load());
+        EXPECT_TRUE(p.log.Contains(kit::LogLevel::Error, "The device id in the preferences is not usable"));
+        EXPECT_TRUE(Online::ServerSession::IsUsableDeviceId(p.a.DeviceId()));
+        EXPECT_EQ(p.a.wallet->gold, c.kept);
+        if (c.playedBefore) {
+            EXPECT_TRUE(
+                p.log.Contains(kit::LogLevel::Warning, "The device id was recovered from the device copy's folder"));
+            EXPECT_EQ(p.a.session->UserId(), account);
+        } else {
+            EXPECT_TRUE(p.log.Contains(kit::LogLevel::Error, "No device id could be recovered"));
+        }
+        p.a.wallet->Earn(1);
+        p.Later();
+        EXPECT_EQ(p.a.Save(), SaveOutcome::Saved);
+        p.a.Data().DeleteLocalData();
+        EXPECT_FALSE(engine::Files::DirectoryExists(p.a.CopyFolder()));
+        // Nothing was written outside the device's copy, nor deleted there.
+        EXPECT_FALSE(std::filesystem::exists(p.rig.Folder() / "outside-0001"));
+        EXPECT_FALSE(std::filesystem::exists(p.a.Folder() + "/cloud_x"));
+        EXPECT_TRUE(engine::Files::Exists(p.a.PrefsFile()));
+        EXPECT_TRUE(std::filesystem::exists(p.rig.Settings().databasePath));
+        for (const auto& entry : p.log.Entries()) {
+            EXPECT_EQ(entry.message.find("outside-0001"), std::string::npos) << entry.message;
+        }
+    }
+}
+
+TEST(CloudReliability, ADamagedServerDatabaseIsKeptAsideAndTheDeviceCopyGoesUpAgain) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"not a database", std::string(4096, '\x5a'), "file is encrypted or is not a database"},
+        {"an empty file", "", "the file is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnonymousPlayer p;
+        p.Play(p.a, 100);
+        p.seenIds.push_back(p.a.session->UserId());
+        p.a.Stop();
+        std::string database;
+        ASSERT_TRUE(p.rig.Restart([&](const std::string& path) {
+            database = path;
+            ASSERT_TRUE(engine::Files::WriteAllText(path, c.bytes));
+        }));
+        EXPECT_NE(p.ServerLine(std::string("is damaged (") + c.reason + "); it is kept as '" + database +
+                               ".damaged' and the server starts on a new, empty one"),
+                  "");
+        EXPECT_EQ(engine::Files::ReadAllText(database + ".damaged").value_or("<none>"), c.bytes);
+
+        TwoDevices::NewProcess(p.a);
+        ASSERT_TRUE(p.a.Start());
+        ASSERT_TRUE(p.a.Load());
+        EXPECT_EQ(p.a.wallet->gold, 100) << "from the device copy";
+        EXPECT_TRUE(p.log.Contains(kit::LogLevel::Warning,
+                                   "The game server no longer holds this account's copy of WalletData"));
+        p.Later();
+        EXPECT_EQ(p.a.Save(), SaveOutcome::Saved);
+        EXPECT_TRUE(p.a.Data().UnsentProgress().empty());
+        // The player keeps the 100, now on the new server too.
+        EXPECT_EQ(p.ServerValue(p.a, "WalletData"), AnonymousPlayer::Gold(100));
+    }
+}
+
+TEST(CloudReliability, ADeviceCopyThatCouldNotBeWrittenIsWrittenByTheNextSave) {
+    AnonymousPlayer p;
+    p.Play(p.a, 100);
+    // Something takes the file's place, so the replace fails.
+    const std::string file = p.a.CopyFolder() + "/WalletData.data";
+    ASSERT_TRUE(engine::Files::DeleteFile(file));
+    ASSERT_TRUE(engine::Files::CreateDirectory(file + "/in-the-way"));
+
+    p.a.wallet->Earn(10);
+    p.Later();
+    EXPECT_EQ(p.a.Save(), SaveOutcome::Saved) << "the server took it";
+    EXPECT_TRUE(p.log.Contains(kit::LogLevel::Error,
+                               "WalletData: the device copy could not be written; it stays marked for the next save"));
+    EXPECT_TRUE(p.a.wallet->IsDirty());
+    EXPECT_EQ(p.a.Data().UnsentProgress(), std::vector<std::string>{}) << "the server holds it";
+
+    ASSERT_TRUE(engine::Files::DeleteDirectory(file));
+    p.Later();
+    EXPECT_EQ(p.a.Save(), SaveOutcome::Saved);
+    EXPECT_FALSE(p.a.wallet->IsDirty());
+    EXPECT_EQ(Online::Base64::Decode(engine::Files::ReadAllText(file).value_or("")), AnonymousPlayer::Gold(110));
+
+    // Offline, the next start plays on the device copy: the player keeps 110.
+    p.a.Stop();
+    TwoDevices::NewProcess(p.a);
+    p.rig.Server().SetOffline(true);
+    ASSERT_TRUE(p.a.Start());
+    ASSERT_TRUE(p.a.Load());
+    EXPECT_EQ(p.a.wallet->gold, 110);
     p.rig.Server().SetOffline(false);
 }
 

@@ -140,6 +140,20 @@ void ServerDataHandler::ApplyAdopted(const std::vector<Data::DataContainer*>& co
     }
 }
 
+void ServerDataHandler::KeepMarked(const std::vector<Data::DataContainer*>& containers,
+                                   const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        Data::DataContainer* container = FindByKey(containers, key);
+        if (!container) {
+            continue;
+        }
+        kit::Log::Error(key + ": the device copy could not be written; it stays marked for the next save");
+        // A change made while the save was on its way: DataManager keeps the
+        // container dirty past this save's OnAfterSave.
+        container->SetDirty();
+    }
+}
+
 kit::Task<bool> ServerDataHandler::SaveAsync(std::vector<Data::DataContainer*> containers,
                                              Data::ConflictResolutionType resolution, bool forceSync, bool localOnly) {
     CheckInitialized();
@@ -159,6 +173,7 @@ kit::Task<bool> ServerDataHandler::SaveAsync(std::vector<Data::DataContainer*> c
     auto write = _storage->Write(requests, forceSync, localOnly, ModeFor(resolution), timeout.Token());
     const StorageResult result = co_await write;
     ApplyAdopted(containers, result.adopted);
+    KeepMarked(containers, result.notOnDevice);
     if (result.IsVersionMismatch() && resolution == Data::ConflictResolutionType::Exception) {
         throw Data::RemoteDataConflictException();
     }

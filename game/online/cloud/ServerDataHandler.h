@@ -24,6 +24,10 @@ struct StorageValue;
 // copy the server could not replace, or JSON that does not parse): writing
 // the container's start values would replace the player's real state. Its
 // copies stay as they are, for the next start or a fixed build to read.
+//
+// A container whose device copy could not be written is marked again
+// (SetDirty during the save), so the next save writes it again even when the
+// server took it.
 class ServerDataHandler final : public ICloudDataHandler, public IStorageMergeHook {
 public:
     static constexpr double TimeoutSeconds = 5.0;
@@ -61,6 +65,7 @@ private:
     bool Apply(Data::DataContainer& container, const std::string& key, const std::string& json);
     void ApplyAdopted(const std::vector<Data::DataContainer*>& containers, const std::vector<StorageValue>& adopted);
     void KeepOut(const std::string& key, const std::string& why);
+    void KeepMarked(const std::vector<Data::DataContainer*>& containers, const std::vector<std::string>& keys);
 
     std::unique_ptr<ServerStorage> _storage;
     std::set<std::string> _keptOut;

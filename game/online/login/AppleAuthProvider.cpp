@@ -6,6 +6,7 @@
 #include "backends/gameserver/GameServerClient.h"
 #include "backends/gameserver/GameServerTasks.h"
 #include "backends/signin/AppleSignIn.h"
+#include "backends/signin/ShortId.h"
 #include "game/online/server/IPreferences.h"
 #include "game/online/server/ISecureStorage.h"
 #include "game/online/server/ServerSession.h"
@@ -151,7 +152,7 @@ kit::Task<AppleSignInStatus> AppleAuthProvider::SignInWithApple() {
         kit::Log::Warning("Failed to retrieve Apple id credential");
         co_return AppleSignInStatus::Failure;
     }
-    kit::Log::Info("Apple token obtained for " + answer.credential.user);
+    kit::Log::Info("Apple token obtained for " + backends::ShortId::Of(answer.credential.user));
     _server.Preferences().SetString(UserIdKey, answer.credential.user);
     _server.Preferences().Save();
     const std::string token(answer.credential.identityToken.begin(), answer.credential.identityToken.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,14 @@ public:
     // Makes what was set durable now: versions and sync marks must survive a
     // crash right after a server write.
     virtual void Save() = 0;
+    // True when the preferences were found damaged at this start (set aside,
+    // so everything they held reads as missing).
+    virtual bool WereDamaged() { return false; }
+    // A text value as far as it can still be read from the damaged file.
+    virtual std::optional<std::string> SalvageString(std::string_view key) {
+        static_cast<void>(key);
+        return std::nullopt;
+    }
 
 protected:
     IPreferences() = default;

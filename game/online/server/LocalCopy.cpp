@@ -13,14 +13,6 @@ namespace {
 
 constexpr std::string_view Extension = ".data";
 
-std::string SetAsidePath(const std::string& path) {
-    std::string candidate = path + ".damaged";
-    for (int n = 1; engine::Files::Exists(candidate); ++n) {
-        candidate = path + ".damaged." + std::to_string(n);
-    }
-    return candidate;
-}
-
 } // namespace
 
 std::string LocalCopy::PathOf(std::string_view key) const {
@@ -51,7 +43,7 @@ LocalCopy::Entry LocalCopy::Read(const std::string& key) const {
     if (reason.empty()) {
         return {State::Ok, std::move(*decoded)};
     }
-    const std::string aside = SetAsidePath(path);
+    const std::string aside = engine::Files::SetAsidePath(path);
     if (engine::Files::Move(path, aside)) {
         kit::Log::Error("The device copy of " + key + " is damaged (" + reason + "); it is kept aside as " + aside +
                         " and not used");

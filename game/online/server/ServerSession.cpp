@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 
 #include "backends/gameserver/GameServerClient.h"
 #include "backends/gameserver/GameServerTasks.h"
+#include "backends/signin/ShortId.h"
 #include "engine/device/Application.h"
+#include "engine/device/Files.h"
 #include "game/core/services/ITimeProvider.h"
 #include "game/online/server/EnginePreferences.h"
 #include "game/online/server/Guid.h"
 #include "game/online/server/IAccountMergeHook.h"
 #include "game/online/server/MemorySecureStorage.h"
 #include "game/online/server/PerFrameTimer.h"
+#include "game/online/server/ServerStorage.h"
 #include "game/online/time/DeviceTimeProvider.h"
 #include "kit/core/Log.h"
 #include "kit/core/MainLoop.h"
@@ -116,15 +120,78 @@ std::shared_ptr<backends::GameServerClient> ServerSession::NewClient() const {
 }
 
 const std::string& ServerSession::DeviceId() {
-    if (_deviceId.empty()) {
-        _deviceId = _preferences->GetString(DeviceIdKey);
-        if (_deviceId.empty()) {
-            _deviceId = _newDeviceId();
-            _preferences->SetString(DeviceIdKey, _deviceId);
-            _preferences->Save();
+    if (!_deviceId.empty()) {
+        return _deviceId;
+    }
+    const std::string stored = _preferences->GetString(DeviceIdKey);
+    std::string id = stored;
+    bool lost = _preferences->WereDamaged();
+    if (!id.empty() && !IsUsableDeviceId(id)) {
+        // Not shown: whatever it is, it is not a path to print either.
+        kit::Log::Error("The device id in the preferences is not usable (it must be 10 to 128 letters, digits, '-' "
+                        "or '_'); it is ignored");
+        id.clear();
+        lost = true;
+    }
+    if (id.empty() && lost) {
+        id = RecoverDeviceId();
+    }
+    if (id.empty()) {
+        id = _newDeviceId();
+        if (lost) {
+            kit::Log::Error("No device id could be recovered: this device starts on a new, empty game server account "
+                            "(device " +
+                            backends::ShortId::Of(id) + ")");
         }
     }
+    _deviceId = id;
+    _deviceIdRedaction = std::make_unique<kit::LogRedaction>(_deviceId, backends::ShortId::Of(_deviceId));
+    if (id != stored) {
+        _preferences->SetString(DeviceIdKey, _deviceId);
+        _preferences->Save();
+    }
     return _deviceId;
+}
+
+bool ServerSession::IsUsableDeviceId(std::string_view id) {
+    constexpr size_t MinLength = 10;
+    constexpr size_t MaxLength = 128;
+    if (id.size() < MinLength || id.size() > MaxLength) {
+        return false;
+    }
+    return std::all_of(id.begin(), id.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+}
+
+std::string ServerSession::RecoverDeviceId() {
+    const auto salvaged = _preferences->SalvageString(DeviceIdKey);
+    if (salvaged && IsUsableDeviceId(*salvaged)) {
+        kit::Log::Warning("The device id was recovered from the damaged preferences (device " +
+                          backends::ShortId::Of(*salvaged) + "): this device stays on its game server account");
+        return *salvaged;
+    }
+    // The device copy's folder is named after the id that wrote it.
+    std::vector<std::string> named;
+    const std::string prefix = ServerStorage::FolderPrefix;
+    if (engine::Files::DirectoryExists(_dataFolder)) {
+        for (const std::string& path : engine::Files::GetDirectories(_dataFolder)) {
+            const std::string name = std::filesystem::path(path).filename().string();
+            if (name.rfind(prefix, 0) == 0 && IsUsableDeviceId(std::string_view(name).substr(prefix.size()))) {
+                named.push_back(name.substr(prefix.size()));
+            }
+        }
+    }
+    if (named.size() == 1) {
+        kit::Log::Warning("The device id was recovered from the device copy's folder (device " +
+                          backends::ShortId::Of(named.front()) + "): this device stays on its game server account");
+        return named.front();
+    }
+    if (named.size() > 1) {
+        kit::Log::Error("The data folder holds " + std::to_string(named.size()) +
+                        " device copy folders; none can be told to be this device's");
+    }
+    return {};
 }
 
 int64_t ServerSession::Timestamp() const {

@@ -19,6 +19,10 @@
 #include "kit/tasks/Task.h"
 #include "kit/tasks/TaskGroup.h"
 
+namespace kit {
+class LogRedaction;
+}
+
 namespace backends {
 class GameServerClient;
 class GameServerTasks;
@@ -62,7 +66,12 @@ struct ServerDeviceServices {
 //
 // - The device id is a GUID made on first start and kept in the preferences
 //   ("server_device_id"); every install plays on the anonymous account of its
-//   device id until an identity is linked.
+//   device id until an identity is linked. It is the device's only credential
+//   and names the device copy's folder: an id that is not one safe path
+//   component is refused, and no log line shows it (ShortId, LogRedaction).
+//   When the preferences were damaged, the id is recovered from what is left
+//   of them or from the one device copy folder in the data folder; a new id
+//   (a new, empty account) is made only when neither names one.
 // - StartServer registers the sign-in providers (calling their Init),
 //   restores the login kept in the secure storage or signs the device in, and
 //   raises the init-finished event once signed in. A device sign-in that fails
@@ -101,6 +110,10 @@ public:
 
     PerFrameTimer& Timer() { return *_timer; }
     const std::string& DeviceId();
+    // The game server takes 10 to 128 characters; as the name of a folder in
+    // the data folder the id must also be one plain path component, so only
+    // letters, digits, '-' and '_' are taken.
+    static bool IsUsableDeviceId(std::string_view id);
     IPreferences& Preferences() { return *_preferences; }
     ISecureStorage& SecureStorage() { return *_secureStorage; }
     const std::string& DataFolder() const { return _dataFolder; }
@@ -130,6 +143,7 @@ public:
 private:
     kit::Task<bool> Link(ServerAuthProvider* provider, std::string_view name, IAccountMergeHook& mergeHook);
     kit::Task<bool> Unlink(ServerAuthProvider* provider);
+    std::string RecoverDeviceId();
     kit::Task<> SignInDevice();
     void Tick();
     void OnSignedIn();
@@ -152,6 +166,7 @@ private:
     std::unique_ptr<PerFrameTimer> _timer;
     std::vector<std::unique_ptr<ServerAuthProvider>> _providers;
     std::string _deviceId;
+    std::unique_ptr<kit::LogRedaction> _deviceIdRedaction;
     std::string _publisherUserId;
     ServerClientEnvironment _environment = ServerClientEnvironment::Prod;
 

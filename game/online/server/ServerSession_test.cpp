@@ -47,6 +47,45 @@ TEST(ServerSession, TheDeviceIdIsMadeOnceAndKept) {
     EXPECT_EQ(device.NewSession(rig)->DeviceId(), "device-session-2") << "wiped preferences, new install";
 }
 
+TEST(ServerSession, ADeviceIdIsOnePlainPathComponentOfTheServersLength) {
+    struct Case {
+        std::string id;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"5f0c2a1e-9b7d-4c3e-8a61-2d4f6b8e0c11", true},
+        {"device-session-1", true},
+        {"under_score_0", true},
+        {std::string(128, 'a'), true},
+        {std::string(129, 'a'), false},
+        {"short-id1", false},
+        {"../../escape-0001", false},
+        {"x/../../outside-0001", false},
+        {"..........", false},
+        {"with space 0123", false},
+        {"back\\slash-0123", false},
+        {std::string("nul\0byte-0123", 13), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ServerSession::IsUsableDeviceId(c.id), c.usable) << c.id;
+    }
+}
+
+TEST(ServerSession, AnUnusableDeviceIdIsRefusedWithoutShowingIt) {
+    GameServerTestRig rig;
+    Device device;
+    device.prefs.SetString(ServerSession::DeviceIdKey, "x/../../outside-0001");
+    kit::LogCapture log;
+    EXPECT_EQ(device.NewSession(rig)->DeviceId(), "device-session-1") << "taken as missing: nothing to recover here";
+    EXPECT_EQ(device.prefs.GetString(ServerSession::DeviceIdKey), "device-session-1");
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "The device id in the preferences is not usable"));
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "No device id could be recovered"));
+    for (const auto& entry : log.Entries()) {
+        EXPECT_EQ(entry.message.find("outside-0001"), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find("device-session-1"), std::string::npos) << entry.message;
+    }
+}
+
 TEST(ServerSession, StartsSignedInAndReportsItOnce) {
     GameServerTestRig rig;
     Device device;

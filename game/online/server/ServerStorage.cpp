@@ -134,6 +134,36 @@ void ServerStorage::MarkSynced(const std::string& key, const std::string& versio
     state.sync = true;
 }
 
+void ServerStorage::ForgetLostKeys(const std::vector<std::string>& keys,
+                                   const std::vector<backends::StorageObject>& held) {
+    SyncState& sync = Sync();
+    std::string lost;
+    for (const std::string& key : keys) {
+        const bool there =
+            std::any_of(held.begin(), held.end(), [&key](const backends::StorageObject& o) { return o.key == key; });
+        if (there || sync.LastSeen(key).empty()) {
+            continue;
+        }
+        // Its version belongs to a server that is gone; kept, it could even
+        // match a version the new one hands out for someone else's write.
+        sync.SetLastSeen(key, "");
+        SyncState::KeyState& state = sync.Key(key);
+        state.base.clear();
+        state.sent.clear();
+        state.conflict.clear();
+        lost += (lost.empty() ? "" : ", ") + key;
+    }
+    if (!lost.empty()) {
+        kit::Log::Warning("The game server no longer holds this account's copy of " + lost +
+                          "; this device's copy is sent again with the next save");
+    }
+}
+
+void ServerStorage::WarnKeptLocal(const backends::StorageObject& object) {
+    kit::Log::Warning("The server copy of " + object.key + " (version " + object.version +
+                      ") changed while this device's copy changed too; this device's copy is kept and replaces it");
+}
+
 void ServerStorage::Adopt(const backends::StorageObject& object) {
     DeviceCopy().Write(object.key, object.value);
     MarkSynced(object.key, object.version, SyncState::Hash(object.value));
@@ -218,13 +248,16 @@ kit::Task<StorageResult> ServerStorage::Read(std::vector<StorageReadRequest> req
             sync.SetLastSeen(object.key, object.version);
             break;
         case Verdict::RemoteMoved:
-            if (mode == MergeMode::Local && haveLocal) {
-                sync.SetLastSeen(object.key, object.version);
-                sync.Key(object.key).base = SyncState::Hash(object.value);
-            } else {
-                Adopt(object);
-                entry = {LocalCopy::State::Ok, object.value};
+            // Whatever the mode: a device copy that did not move since it
+            // last synced holds nothing the newer server copy lacks (a data
+            // folder restored from an older backup, the other device of an
+            // account), and keeping it would overwrite the server's progress.
+            if (haveLocal) {
+                kit::Log::Info(object.key + ": the server copy is newer and this device's did not change since it "
+                                            "last synced; took the server's");
             }
+            Adopt(object);
+            entry = {LocalCopy::State::Ok, object.value};
             break;
         case Verdict::BothMoved: {
             SyncState::KeyState& state = sync.Key(object.key);
@@ -234,6 +267,7 @@ kit::Task<StorageResult> ServerStorage::Read(std::vector<StorageReadRequest> req
             } else if (mode == MergeMode::Local) {
                 // The device's copy wins; with the server's version seen, the
                 // next write replaces the server copy.
+                WarnKeptLocal(object);
                 sync.SetLastSeen(object.key, object.version);
                 state.base = SyncState::Hash(object.value);
                 state.conflict.clear();
@@ -250,6 +284,9 @@ kit::Task<StorageResult> ServerStorage::Read(std::vector<StorageReadRequest> req
             break;
         }
         }
+    }
+    if (reached) {
+        ForgetLostKeys(syncKeys, serverObjects);
     }
     if (conflict) {
         sync.Commit();
@@ -338,10 +375,12 @@ kit::Task<StorageResult> ServerStorage::Write(std::vector<StorageWriteRequest> r
     SyncState& sync = Sync();
 
     std::vector<StorageWriteRequest> toServer;
+    std::vector<std::string> notOnDevice;
     bool due = false;
     for (const auto& request : requests) {
-        if (!request.value.empty()) {
-            DeviceCopy().Write(request.key, request.value);
+        if (!request.value.empty() && !DeviceCopy().Write(request.key, request.value)) {
+            // Still sent: the server copy is then the one that holds it.
+            notOnDevice.push_back(request.key);
         }
         if (!request.syncWithRemote) {
             sync.Key(request.key).sync = false;
@@ -351,7 +390,9 @@ kit::Task<StorageResult> ServerStorage::Write(std::vector<StorageWriteRequest> r
         due = due || MayWriteNow(request.key, forceSync);
     }
     sync.Commit();
-    const StorageResult localOnlyDone{StorageResultKind::WriteSuccess, {}, false, {}, {}};
+    failed.notOnDevice = notOnDevice;
+    StorageResult localOnlyDone{StorageResultKind::WriteSuccess, {}, false, {}, {}};
+    localOnlyDone.notOnDevice = notOnDevice;
     if (localOnly || toServer.empty() || !due || !IsOnline()) {
         co_return localOnlyDone;
     }
@@ -359,7 +400,9 @@ kit::Task<StorageResult> ServerStorage::Write(std::vector<StorageWriteRequest> r
     auto first = Send(toServer, token);
     const SendOutcome outcome = co_await first;
     if (outcome == SendOutcome::Ok) {
-        co_return StorageResult{StorageResultKind::WriteSuccess, {}, true, {}, {}};
+        StorageResult sent{StorageResultKind::WriteSuccess, {}, true, {}, {}};
+        sent.notOnDevice = notOnDevice;
+        co_return sent;
     }
     if (outcome == SendOutcome::Failed) {
         co_return failed;
@@ -380,6 +423,7 @@ kit::Task<StorageResult> ServerStorage::Write(std::vector<StorageWriteRequest> r
         byKey[object.key] = &object;
     }
     StorageResult result{StorageResultKind::WriteSuccess, {}, false, {}, {}};
+    result.notOnDevice = notOnDevice;
     std::vector<StorageWriteRequest> retry;
     bool conflict = false;
     for (const auto& request : toServer) {
@@ -405,22 +449,17 @@ kit::Task<StorageResult> ServerStorage::Write(std::vector<StorageWriteRequest> r
             retry.push_back(request);
             break;
         case Verdict::RemoteMoved:
-            if (mode == MergeMode::Local) {
-                sync.SetLastSeen(object.key, object.version);
-                sync.Key(object.key).base = SyncState::Hash(object.value);
-                retry.push_back(request);
-            } else {
-                // Nothing new here: take the newer copy instead of writing the
-                // old one over it.
-                Adopt(object);
-                result.adopted.push_back(ValueOf(object));
-            }
+            // Nothing new here, whatever the mode: take the newer copy instead
+            // of writing the old one over it.
+            Adopt(object);
+            result.adopted.push_back(ValueOf(object));
             break;
         case Verdict::BothMoved:
             if (mode == MergeMode::None) {
                 sync.Key(object.key).conflict = object.version;
                 conflict = true;
             } else if (mode == MergeMode::Local) {
+                WarnKeptLocal(object);
                 sync.SetLastSeen(object.key, object.version);
                 SyncState::KeyState& state = sync.Key(object.key);
                 state.base = SyncState::Hash(object.value);

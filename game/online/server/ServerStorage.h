@@ -35,12 +35,15 @@ class SyncState;
 // - a server version this device has not seen, holding the value it sent or
 //   the value it has, is its own: adopted silently (a save that timed out after
 //   the server applied it is not a conflict);
-// - a newer server copy while the device's copy has not moved is taken
-//   (Remote and None) instead of being overwritten;
+// - a newer server copy while the device's copy has not moved is taken, in
+//   every mode, instead of being overwritten (logged);
 // - only when both moved does the merge mode decide: None reports a version
-//   mismatch (the caller's conflict), Local keeps the device's copy, Remote
-//   keeps it too unless a conflict was already raised against this very server
-//   version (the player chose the server copy and the game started again).
+//   mismatch (the caller's conflict), Local keeps the device's copy (a
+//   warning names the server copy it replaces), Remote keeps it too unless a
+//   conflict was already raised against this very server version (the player
+//   chose the server copy and the game started again).
+// - A key this device synced that the server no longer holds (its database
+//   was started anew) counts as never synced, so its copy goes up again.
 // - A device copy that is damaged or missing is refilled from the server when
 //   the server answers; otherwise the key is answered as unreadable so that
 //   nobody writes defaults over the copy that exists.
@@ -90,6 +93,8 @@ private:
     bool LocalMoved(const std::string& key, const std::optional<std::string>& local);
     void MarkSynced(const std::string& key, const std::string& version, const std::string& valueHash);
     void Adopt(const backends::StorageObject& object);
+    void WarnKeptLocal(const backends::StorageObject& object);
+    void ForgetLostKeys(const std::vector<std::string>& keys, const std::vector<backends::StorageObject>& held);
     bool MayReadNow(const std::string& key, bool forceSync) const;
     bool MayWriteNow(const std::string& key, bool forceSync) const;
     kit::Task<std::optional<std::vector<backends::StorageObject>>> FetchOwn(std::vector<std::string> keys,

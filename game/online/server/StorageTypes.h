@@ -49,6 +49,9 @@ struct StorageResult {
     // and the caller's live objects must take it too.
     std::vector<StorageValue> adopted;
     std::string message;
+    // Writes: keys whose device copy could not be written (the old file
+    // stays); the caller keeps them marked for the next save.
+    std::vector<std::string> notOnDevice;
 
     bool IsReadSuccess() const { return kind == StorageResultKind::ReadSuccess; }
     bool IsWriteSuccess() const { return kind == StorageResultKind::WriteSuccess; }

@@ -16,6 +16,7 @@
 #include "backends/signin/AppleSignIn.h"
 #include "backends/signin/FacebookLogin.h"
 #include "backends/signin/GooglePlayGamesSignIn.h"
+#include "engine/device/PreferenceStore.h"
 #include "game/core/services/ITimeProvider.h"
 #include "game/data/player/DataContainer.h"
 #include "game/data/player/IDataContainerList.h"
@@ -26,6 +27,7 @@
 #include "game/online/cloud/ServerDataHandler.h"
 #include "game/online/login/IAccountMergeHandler.h"
 #include "game/online/login/ServerLoginHandler.h"
+#include "game/online/server/EnginePreferences.h"
 #include "game/online/server/MemoryPreferences.h"
 #include "game/online/server/MemorySecureStorage.h"
 #include "game/online/server/ServerSession.h"
@@ -116,21 +118,45 @@ public:
 
 enum class SaveOutcome { Pending, Saved, NotSaved, Conflict };
 
+// Where a device keeps its preferences between runs.
+enum class DevicePreferences {
+    Memory, // in the object (prefs)
+    File,   // "prefs.json" in the device's data folder, read anew by every run
+};
+
 // One install: what stays on the device between runs lives in the object
 // (preferences, keychain, data folder); Start and Stop are a run of the game.
 class CloudTestDevice final : public Data::IDataContainerList {
 public:
-    CloudTestDevice(backends::testing::GameServerTestRig& rig, std::string name, uint64_t idSeed)
-        : _rig(rig), _name(std::move(name)), _folder(rig.Folder() / _name), _idSeed(idSeed) {
+    CloudTestDevice(backends::testing::GameServerTestRig& rig, std::string name, uint64_t idSeed,
+                    DevicePreferences kept = DevicePreferences::Memory)
+        : _rig(rig), _name(std::move(name)), _folder(rig.Folder() / _name), _idSeed(idSeed), _kept(kept) {
         kit::RegisterTypes<WalletData, ProgressTestData, MetaData, DeviceSettingsData>();
         signIn = std::make_unique<Online::SignInPlatform>(rig.Engine(), rig.SignIn());
     }
     ~CloudTestDevice() override { Stop(); }
 
+    // The preferences this device's runs use.
+    Online::IPreferences& Prefs() {
+        if (_kept == DevicePreferences::Memory) {
+            return prefs;
+        }
+        if (!_fileStore) {
+            _fileStore = std::make_unique<engine::PreferenceStore>(_rig.Engine(), PrefsFile());
+            _filePrefs = std::make_unique<Online::EnginePreferences>(_fileStore.get());
+        }
+        return *_filePrefs;
+    }
+    std::string PrefsFile() const { return _folder + "/" + std::string(engine::PreferenceStore::FileName); }
+    const std::string& Folder() const { return _folder; }
+
     // A run of the game: containers at their start values, the cloud save
     // started; true once it reported ready (within `maxFrames`).
     bool Start(int maxFrames = 400) {
         Stop();
+        // A new run reads the preferences file anew.
+        _filePrefs.reset();
+        _fileStore.reset();
         wallet = std::make_unique<WalletData>();
         progress = std::make_unique<ProgressTestData>();
         meta = std::make_unique<MetaData>();
@@ -142,13 +168,16 @@ public:
         }
         sessionSettings.deviceAuthRetrySeconds = 1.0;
         Online::ServerDeviceServices device;
-        device.preferences = &prefs;
+        device.preferences = &Prefs();
         device.secureStorage = &keychain;
         device.dataFolder = _folder;
         device.signIn = signIn.get();
         device.time = &clock;
         const uint64_t seed = _idSeed;
-        device.newDeviceId = [seed] { return "device-" + std::to_string(seed) + "-0000-0000"; };
+        // A later id of the same device (its preferences lost) is another one.
+        device.newDeviceId = [seed, made = &_idsMade] {
+            return "device-" + std::to_string(seed) + "-0000-000" + std::to_string((*made)++);
+        };
         session = std::make_unique<Online::ServerSession>(sessionSettings, device);
         provider = std::make_unique<Online::ServerCloudProvider>();
         provider->Use(*session, &mergeHandler);
@@ -164,6 +193,11 @@ public:
         provider.reset();
         session.reset();
         _list.clear();
+        // Written as a quitting game writes them, so a test may then change
+        // the file under the next run.
+        if (_fileStore) {
+            _fileStore->Save();
+        }
     }
 
     Online::ServerDataHandler& Data() { return provider->DataHandler(); }
@@ -201,7 +235,10 @@ public:
         return done && task.IsCompletedSuccessfully() && task.Result();
     }
 
-    std::string CopyFolder() { return _folder + "/cloud_" + prefs.GetString(Online::ServerSession::DeviceIdKey); }
+    std::string DeviceId() {
+        return session ? session->DeviceId() : Prefs().GetString(Online::ServerSession::DeviceIdKey);
+    }
+    std::string CopyFolder() { return _folder + "/cloud_" + DeviceId(); }
 
     Online::MemoryPreferences prefs;
     Online::MemorySecureStorage keychain;
@@ -236,11 +273,22 @@ private:
         for (auto* container : _list) {
             container->OnBeforeSave();
         }
+        std::vector<uint64_t> changesBefore;
+        for (auto* container : _list) {
+            changesBefore.push_back(container->ChangeCount());
+        }
         try {
             auto save = Data().SaveAsync(_list, resolution, forceSync, localOnly);
             const bool written = co_await save;
             for (auto* container : _list) {
                 container->OnAfterSave(written);
+            }
+            // As DataManager: what changed while the save was on its way
+            // stays marked for the next one.
+            for (size_t i = 0; i < _list.size(); ++i) {
+                if (_list[i]->ChangeCount() != changesBefore[i]) {
+                    _list[i]->SetIsDirty(true);
+                }
             }
             outcome = written ? SaveOutcome::Saved : SaveOutcome::NotSaved;
         } catch (const Data::RemoteDataConflictException&) {
@@ -252,6 +300,10 @@ private:
     std::string _name;
     std::string _folder;
     uint64_t _idSeed;
+    int _idsMade = 0;
+    DevicePreferences _kept;
+    std::unique_ptr<engine::PreferenceStore> _fileStore;
+    std::unique_ptr<Online::EnginePreferences> _filePrefs;
     std::vector<Data::DataContainer*> _list;
     kit::Task<> _startup;
 };

@@ -138,6 +138,15 @@ function(pk_layer_modules top)
     list(REMOVE_DUPLICATES test_deps)
     _pk_split_sources(files_${library} lib_sources test_sources)
     pk_library(${library} SOURCES ${lib_sources} TESTS ${test_sources} DEPS ${deps} ${PK_DEPS} TEST_DEPS ${test_deps})
+    # The libraries of a group include each other, so the linker walks the
+    # group's archives more than once; the default two passes miss a chain
+    # that runs types -> data -> core -> ... (a record reading the
+    # configuration).
+    list(GET rows_${library} 0 first_row)
+    pk_layer_property(group ${first_row} GROUP)
+    if(NOT group STREQUAL "" AND TARGET ${library} AND lib_sources)
+      set_property(TARGET ${library} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
+    endif()
   endforeach()
 endfunction()
 

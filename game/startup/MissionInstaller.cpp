@@ -12,7 +12,7 @@ namespace Game::Core {
 // arrives.
 void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     PKBaseGameInstaller::InstallBindings(container); // 1
-    CoreSignals::DeclareSignals(container); // 2
+    CoreSignals::DeclareSignals(container);          // 2
     if (!_levelDefinitionConfig) {
         _levelDefinitionConfig = LevelDefinitionConfig::LoadShipped();
     }

@@ -86,7 +86,9 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<GameFlowManager, IInitializableAfterAll>().AsSingle().NonLazy(); // 13
     // The flow fires the fleet battle's request from this container.
     kit::DeclareSignal<Fleet::FleetSignals::FleetBattleOpenRequestSignal>(container);
-    container.BindInterfacesAndSelfTo<::UpgradeController, Game::Player::IUpgradePointsProvider>().AsSingle().NonLazy(); // 14
+    container.BindInterfacesAndSelfTo<::UpgradeController, Game::Player::IUpgradePointsProvider>()
+        .AsSingle()
+        .NonLazy(); // 14
     container.BindInterfacesAndSelfTo<UIManager, IRequireInit, IInitializableAfter<Data::DataManager>>()
         .AsSingle()
         .NonLazy(); // 15 (a source after DataManager, row 9)

@@ -99,8 +99,9 @@ TEST(BattleSignals, AnAnswerFiredInsideTheRequestsHandlerEndsTheWait) {
     kit::Disposable missionLoad = rig.bus->Subscribe<MissionLoadRequestSignal>(
         [&](const MissionLoadRequestSignal&) { rig.bus->Fire(MissionLoadCompleteSignal{}); });
 
-    kit::Task<LevelLoadCompleteSignal> levelBuilt = kit::FireAndSubscribe<LevelLoadRequestSignal, LevelLoadCompleteSignal>(
-        *rig.bus, LevelLoadRequestSignal(nullptr, true), false);
+    kit::Task<LevelLoadCompleteSignal> levelBuilt =
+        kit::FireAndSubscribe<LevelLoadRequestSignal, LevelLoadCompleteSignal>(
+            *rig.bus, LevelLoadRequestSignal(nullptr, true), false);
     kit::Task<MissionLoadCompleteSignal> missionBuilt =
         kit::FireAndSubscribe<MissionLoadRequestSignal, MissionLoadCompleteSignal>(
             *rig.bus, MissionLoadRequestSignal(Core::MissionProgressType::Regular), true);
@@ -122,9 +123,11 @@ TEST(BattleSignals, TheChunkTransitionAnswersThroughItsOwnEvents) {
     std::vector<std::string> steps;
     kit::Disposable transition =
         rig.bus->Subscribe<ChunkTransitionRequestSignal>([&steps](const ChunkTransitionRequestSignal& request) {
-            steps.push_back(request.OriginEnvironmentType == LevelEnvironmentType::Underwater ? "dive out" : "sail out");
+            steps.push_back(request.OriginEnvironmentType == LevelEnvironmentType::Underwater ? "dive out"
+                                                                                              : "sail out");
             request.DepartureCompleted->SafeInvoke();
-            steps.push_back(request.DestinationEnvironmentType == LevelEnvironmentType::Regular ? "sail in" : "dive in");
+            steps.push_back(request.DestinationEnvironmentType == LevelEnvironmentType::Regular ? "sail in"
+                                                                                                : "dive in");
             request.ArrivalCompleted->SafeInvoke();
         });
     const ChunkTransitionRequestSignal request(origin, destination);

@@ -21,17 +21,17 @@
 #include "game/online/analytics/IAnalyticsGameState.h"
 #include "game/online/neighbours/FleetTrackingData.h"
 #include "kit/core/Log.h"
-#include "kit/dotnet/Dictionary.h"
 #include "kit/core/MainLoop.h"
+#include "kit/dotnet/Dictionary.h"
 #include "kit/tasks/Task.h"
 #include "kit/tasks/Waits.h"
 
 namespace Pellan::PellanKeltaIntegration {
 namespace {
 
+using Game::MissionChunkData;
 using Game::Core::PKSceneContext;
 using Game::Core::SceneContextType;
-using Game::MissionChunkData;
 using Game::Online::FleetTrackingData;
 using Game::Online::MissionProgressType;
 

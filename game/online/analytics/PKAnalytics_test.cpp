@@ -24,6 +24,7 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "game/online/analytics/IAnalyticsGameState.h"
 #include "game/online/neighbours/FleetTrackingData.h"
+#include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/testing/TempDir.h"
 
@@ -469,6 +470,17 @@ TEST_F(PKAnalyticsMissionTest, TheMissionContextFollowsTheLevelAndTheGame) {
                       (std::pair<std::string, AnalyticsValue>("bonus_level_source", std::string("Main"))));
         }
     }
+}
+
+// Outside a mission (no configuration, no mission container) the score
+// cannot be worked out: the end is not sent, and the caller goes on.
+TEST_F(PKAnalyticsTest, AnEndWithoutItsScoreIsLoggedAndNotSent) {
+    kit::LogCapture log;
+    PKAnalytics::TrackGameFinished(*Chunk(), {});
+    _engine.Run(2, 1.0f / 60.0f);
+    EXPECT_TRUE(Records().empty());
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "The game-finished event is not sent"));
 }
 
 TEST_F(PKAnalyticsTest, TheLeagueJoinsTheCommonContextOnlyWhileLeaguesAreOn) {

@@ -248,10 +248,9 @@ TEST(ShippedLevels, EveryFileReadsAndTheFirstLevelsAreThere) {
     LevelConfigContainer& container = LevelConfigContainer::GetInstance();
     ASSERT_FALSE(container.AllLevelAssets().empty());
 
-    const char* const keys[] = {"design_id",         "level_type",         "environment_type",
-                                "weather_type",      "has_mist",           "skybox",
-                                "initial_camera_position", "unit_speed_modifier", "ambient_intensity",
-                                "units",             "shootback_damage_multiplier"};
+    const char* const keys[] = {"design_id",         "level_type", "environment_type",           "weather_type",
+                                "has_mist",          "skybox",     "initial_camera_position",    "unit_speed_modifier",
+                                "ambient_intensity", "units",      "shootback_damage_multiplier"};
     for (const auto& asset : container.AllLevelAssets()) {
         SCOPED_TRACE(asset->path);
         const kit::JsonDocument document = kit::JsonDocument::Parse(asset->text);

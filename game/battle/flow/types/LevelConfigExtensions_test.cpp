@@ -51,10 +51,20 @@ TEST(LevelConfigExtensions, TheUnitsOfALevelByKind) {
          false,
          true},
         {"a hospital ship", {UnitType::Hospital, UnitType::Tanker}, "[Hospital:1,Tanker:1]", false, false, true, false},
-        {"planes over a mountain", {UnitType::Plane1, UnitType::Mountain, UnitType::Plane1}, "[Plane1:2,Mountain:1]",
-         true, true, false, false},
+        {"planes over a mountain",
+         {UnitType::Plane1, UnitType::Mountain, UnitType::Plane1},
+         "[Plane1:2,Mountain:1]",
+         true,
+         true,
+         false,
+         false},
         // A type without a model counts as the fallback model's.
-        {"a type without a model", {UnitType::Triton, UnitType::Tanker}, "[None:1,Tanker:1]", false, false, false,
+        {"a type without a model",
+         {UnitType::Triton, UnitType::Tanker},
+         "[None:1,Tanker:1]",
+         false,
+         false,
+         false,
          false},
     };
     for (const Case& c : cases) {
@@ -90,15 +100,18 @@ TEST(LevelConfigExtensions, TheRectangleAroundEveryPath) {
     };
     const Case cases[] = {
         {"no paths: the default exactly", {{}, {}}, 150.0f, quadTree},
-        {"two units", {{{-100.0f, 0.0f, 50.0f}}, {{300.0f, 0.0f, 500.0f}}}, 150.0f,
+        {"two units",
+         {{{-100.0f, 0.0f, 50.0f}}, {{300.0f, 0.0f, 500.0f}}},
+         150.0f,
          engine::Rect::MinMaxRect(-250.0f, -100.0f, 450.0f, 650.0f)},
-        {"heights are ignored", {{{10.0f, 90.0f, 20.0f}, {30.0f, -40.0f, 60.0f}}}, 0.0f,
+        {"heights are ignored",
+         {{{10.0f, 90.0f, 20.0f}, {30.0f, -40.0f, 60.0f}}},
+         0.0f,
          engine::Rect::MinMaxRect(10.0f, 20.0f, 30.0f, 60.0f)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const LevelRuntimeConfig level =
-            LevelOf(std::vector<UnitType>(c.paths.size(), UnitType::Tanker), c.paths);
+        const LevelRuntimeConfig level = LevelOf(std::vector<UnitType>(c.paths.size(), UnitType::Tanker), c.paths);
         EXPECT_EQ(LevelConfigExtensions::GetMovePointsRect(level, quadTree, c.offset), c.expected);
     }
 }

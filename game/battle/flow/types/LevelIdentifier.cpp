@@ -64,7 +64,8 @@ std::string_view LevelIdentifier::GetLevelPrefix(Game::LevelType levelType) {
 }
 
 size_t LevelIdentifier::KeyHash::operator()(const LevelIdentifier& id) const {
-    return kit::HashCombine(std::hash<int32_t>()(id.DesignId), std::hash<int32_t>()(static_cast<int32_t>(id.LevelType)));
+    return kit::HashCombine(std::hash<int32_t>()(id.DesignId),
+                            std::hash<int32_t>()(static_cast<int32_t>(id.LevelType)));
 }
 
 std::string LevelIdentifier::FileName() const {

@@ -75,7 +75,8 @@ int32_t LevelInGameData::GetUpgradePoints() const {
 
 int32_t LevelInGameData::GetUpgradePoints(const MissionResultConfiguration& results, const MetaGameConfiguration& meta,
                                           const Player::IUpgradePointsProvider& upgrades) const {
-    const int64_t planePoints = MissionConfig().IsBonus() ? upgrades.PointsCountBonusPlane() : upgrades.PointsCountPlane();
+    const int64_t planePoints =
+        MissionConfig().IsBonus() ? upgrades.PointsCountBonusPlane() : upgrades.PointsCountPlane();
     int64_t points = static_cast<int64_t>(PerfectHitCount) * results.RewardForPrecisionHit +
                      static_cast<int64_t>(upgrades.PointsCountShip()) * _shipDestroyed +
                      static_cast<int64_t>(_bossDestroyed) * upgrades.PointsCountBoss() +

@@ -79,7 +79,8 @@ public:
     void OnLevelEnd(bool isWin, float averageShotGap);
 
     // TorpedoesLeft × TorpedoBonus where the level counts torpedoes, else 0.
-    int32_t GetUpgradePointsForTorpedoesLeft(const Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration& meta) const;
+    int32_t
+    GetUpgradePointsForTorpedoesLeft(const Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration& meta) const;
     // The chunk's upgrade points, from the configuration and the mission
     // container's upgrade points. Throws before the configuration has started
     // or without a mission container.

@@ -100,8 +100,8 @@ TEST(MissionConfig, KindOfAMissionFromItsChunks) {
 }
 
 TEST(MissionConfig, ItsRecordsKeepTheMissionReadableAfterItsOwnerLetItGo) {
-    auto mission = std::make_shared<MissionConfig>(MissionProgressType::FourXMap, 12,
-                                                   std::vector{Record(LevelType::Regular, 17)});
+    auto mission =
+        std::make_shared<MissionConfig>(MissionProgressType::FourXMap, 12, std::vector{Record(LevelType::Regular, 17)});
     const std::weak_ptr<MissionConfig> watch = mission;
     std::shared_ptr<MissionChunkData> chunk = mission->GetCurrentChunk();
     const LevelStartedSignal started(*chunk, false);
@@ -171,9 +171,7 @@ TEST(MissionVehicleData, HealthStaysBetweenNothingAndFull) {
     MissionVehicleData vehicle(nullptr, 100);
     EXPECT_EQ(vehicle.CurrentHp, 100);
     EXPECT_EQ(MissionVehicleData(nullptr, 100, 40).CurrentHp, 40);
-    const struct {
-        int32_t set, hp;
-    } cases[] = {{150, 100}, {-3, 0}, {55, 55}};
+    const struct { int32_t set, hp; } cases[] = {{150, 100}, {-3, 0}, {55, 55}};
     for (const auto& c : cases) {
         vehicle.SetHp(c.set);
         EXPECT_EQ(vehicle.CurrentHp, c.hp) << c.set;
@@ -201,10 +199,22 @@ TEST(LevelInGameData, UpgradePointsOfAChunk) {
     const Case cases[] = {
         {"a tutorial with nothing destroyed", LevelType::Tutorial, false, 0, 0, 0, {}, 100},
         // 2 × 10 + 5 + 12 + 2 × 10 + 3 × 20
-        {"ships, a boss, planes and torpedoes left", LevelType::Regular, true, 2, 2, 3,
-         {UnitType::Tanker, UnitType::DestroyerStingerBoss}, 117},
-        {"the counter off forgets the torpedoes", LevelType::Regular, false, 2, 2, 3,
-         {UnitType::Tanker, UnitType::DestroyerStingerBoss}, 57},
+        {"ships, a boss, planes and torpedoes left",
+         LevelType::Regular,
+         true,
+         2,
+         2,
+         3,
+         {UnitType::Tanker, UnitType::DestroyerStingerBoss},
+         117},
+        {"the counter off forgets the torpedoes",
+         LevelType::Regular,
+         false,
+         2,
+         2,
+         3,
+         {UnitType::Tanker, UnitType::DestroyerStingerBoss},
+         57},
         {"planes of a bonus mission", LevelType::BonusAirplane, false, 0, 2, 0, {}, 120},
     };
     for (const Case& c : cases) {

@@ -12,8 +12,8 @@ namespace {
 
 // A value without a member (11) has no name and contains nothing.
 bool NameContains(UnitType unitType, std::string_view needle) {
-    const std::string* name = kit::EnumOf<UnitType>().NameOf(
-        static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(unitType))));
+    const std::string* name =
+        kit::EnumOf<UnitType>().NameOf(static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(unitType))));
     if (!name) {
         return false;
     }

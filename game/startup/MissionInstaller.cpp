@@ -1,6 +1,8 @@
 #include "game/startup/MissionInstaller.h"
 
 #include "game/battle/flow/MissionSceneController.h"
+#include "game/battle/flow/level/LevelDefinitionConfig.h"
+#include "game/battle/flow/types/CoreSignals.h"
 #include "kit/di/DiContainer.h"
 
 namespace Game::Core {
@@ -10,8 +12,11 @@ namespace Game::Core {
 // arrives.
 void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     PKBaseGameInstaller::InstallBindings(container); // 1
-    // 2  CoreSignals::DeclareSignals(container);
-    // 3  instance _levelDefinitionConfig
+    CoreSignals::DeclareSignals(container);          // 2
+    if (!_levelDefinitionConfig) {
+        _levelDefinitionConfig = LevelDefinitionConfig::LoadShipped();
+    }
+    container.BindInstance(*_levelDefinitionConfig); // 3
     // 4  GamePauseStateHandler: at once
     // 5  MissionManager: on use (an initializable)
     // 6  UnitsContainer: on use

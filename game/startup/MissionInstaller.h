@@ -1,15 +1,24 @@
 #pragma once
 
+#include <memory>
+
 #include "game/core/containers/PKBaseGameInstaller.h"
+
+namespace Game {
+class LevelDefinitionConfig;
+}
 
 namespace Game::Core {
 
-// The mission scene's container. Its level definition asset
-// (_levelDefinitionConfig) comes with the battle flow.
+// The mission scene's container.
 class MissionInstaller final : public PKBaseGameInstaller {
 public:
     MissionInstaller() : PKBaseGameInstaller(SceneContextType::Mission) {}
     void InstallBindings(kit::DiContainer& container) override;
+
+private:
+    // The scene's level definition asset; the shipped one unless set.
+    std::shared_ptr<LevelDefinitionConfig> _levelDefinitionConfig;
 };
 
 } // namespace Game::Core

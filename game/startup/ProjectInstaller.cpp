@@ -9,6 +9,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/types/LevelSignals.h"
+#include "game/battle/player/UpgradeController.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/containers/ProjectContext.h"
 #include "game/core/flow/ActionQueue.h"
@@ -85,7 +86,9 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<GameFlowManager, IInitializableAfterAll>().AsSingle().NonLazy(); // 13
     // The flow fires the fleet battle's request from this container.
     kit::DeclareSignal<Fleet::FleetSignals::FleetBattleOpenRequestSignal>(container);
-    // 14 UpgradeController: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<::UpgradeController, Game::Player::IUpgradePointsProvider>()
+        .AsSingle()
+        .NonLazy(); // 14
     container.BindInterfacesAndSelfTo<UIManager, IRequireInit, IInitializableAfter<Data::DataManager>>()
         .AsSingle()
         .NonLazy(); // 15 (a source after DataManager, row 9)

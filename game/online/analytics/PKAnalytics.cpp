@@ -1,7 +1,9 @@
 #include "game/online/analytics/PKAnalytics.h"
 
 #include <algorithm>
+#include <exception>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,21 +12,27 @@
 #include "engine/device/Application.h"
 #include "engine/device/Files.h"
 #include "engine/device/PlayerPrefs.h"
+#include "game/battle/flow/types/LevelConfigExtensions.h"
+#include "game/battle/flow/types/LevelInGameData.h"
+#include "game/battle/flow/types/LevelRuntimeConfig.h"
+#include "game/battle/flow/types/MissionChunkData.h"
+#include "game/battle/flow/types/MissionConfig.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/online/analytics/IAnalyticsGameState.h"
 #include "game/online/neighbours/FleetTrackingData.h"
-#include "game/online/neighbours/MissionChunkData.h"
+#include "kit/core/Log.h"
 #include "kit/core/MainLoop.h"
+#include "kit/dotnet/Dictionary.h"
 #include "kit/tasks/Task.h"
 #include "kit/tasks/Waits.h"
 
 namespace Pellan::PellanKeltaIntegration {
 namespace {
 
+using Game::MissionChunkData;
 using Game::Core::PKSceneContext;
 using Game::Core::SceneContextType;
 using Game::Online::FleetTrackingData;
-using Game::Online::MissionChunkData;
 using Game::Online::MissionProgressType;
 
 backends::IPublisherAnalytics* Analytics() {
@@ -48,13 +56,15 @@ int32_t Saturated(int64_t value) {
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-template <class T> std::string PairsText(const std::vector<std::pair<std::string, T>>& pairs) {
+template <class T> std::string PairsText(const kit::Dictionary<std::string, T>& pairs) {
     std::string text = "[";
-    for (size_t i = 0; i < pairs.size(); ++i) {
-        if (i > 0) {
+    bool first = true;
+    for (const auto& entry : pairs) {
+        if (!first) {
             text += ",";
         }
-        text += pairs[i].first + ": " + AnalyticsDictionaries::ToText(backends::AnalyticsValue(pairs[i].second));
+        first = false;
+        text += entry.Key + ": " + AnalyticsDictionaries::ToText(backends::AnalyticsValue(entry.Value));
     }
     return text + "]";
 }
@@ -78,19 +88,15 @@ void AddPair(AnalyticsDictionary& context, const std::string& key, backends::Ana
     context.emplace_back("opponent_" + key, std::move(opponent));
 }
 
-void SendGameFinished(const MissionChunkData& chunk, const AnalyticsTorpedoesType& torpedoes) {
-    backends::IPublisherAnalytics* analytics = Analytics();
-    if (!analytics) {
-        return;
-    }
-    const auto& runtime = chunk.RuntimeConfig;
-    const auto& inGame = chunk.InGameData;
+backends::GameFinishedEvent GameFinished(const MissionChunkData& chunk, const AnalyticsTorpedoesType& torpedoes) {
+    const auto& runtime = *chunk.RuntimeConfig;
+    const auto& inGame = *chunk.InGameData();
     AnalyticsDictionary context = PKAnalytics::CreateMissionGameEventBaseContext(chunk);
     context.emplace_back("score", inGame.GetUpgradePoints());
     context.emplace_back("precise_hits", inGame.PerfectHitCount);
     context.emplace_back("avg_time_torpedo_shots", inGame.AverageShotGap);
     context.emplace_back("torpedo_types", torpedoes.ToString());
-    context.emplace_back("boat_type", chunk.MissionConfig ? chunk.MissionConfig->VehicleIdentifier : std::string());
+    context.emplace_back("boat_type", chunk.MissionConfig().VehicleIdentifier());
     context.emplace_back("machine_gun_used", inGame.IsMachineGunUsed);
     context.emplace_back("powerups_used", PairsText(inGame.AbilityTypesUsed));
     context.emplace_back("powerups_fill_rate", PairsText(inGame.AbilityTypeFillRatios));
@@ -107,12 +113,14 @@ void SendGameFinished(const MissionChunkData& chunk, const AnalyticsTorpedoesTyp
     event.MovesUsed = Saturated(additional + base - left);
     event.MovesLeft = Saturated(left);
     event.Context = std::move(context);
-    analytics->TrackGameFinished(event);
+    return event;
 }
 
-kit::Task<> FinishAfterAFrame(MissionChunkData chunk, AnalyticsTorpedoesType torpedoes) {
+kit::Task<> FinishAfterAFrame(backends::GameFinishedEvent event) {
     co_await kit::NextFrame();
-    SendGameFinished(chunk, torpedoes);
+    if (backends::IPublisherAnalytics* analytics = Analytics()) {
+        analytics->TrackGameFinished(event);
+    }
 }
 
 } // namespace
@@ -136,13 +144,11 @@ AnalyticsDictionary PKAnalytics::CreateGameEventBaseContext(MissionProgressType 
 }
 
 AnalyticsDictionary PKAnalytics::CreateMissionGameEventBaseContext(const MissionChunkData& chunk) {
-    const MissionProgressType progress =
-        chunk.MissionConfig ? chunk.MissionConfig->MissionProgressType : MissionProgressType::Regular;
-    AnalyticsDictionary context = CreateGameEventBaseContext(progress);
-    const auto& runtime = chunk.RuntimeConfig;
+    AnalyticsDictionary context = CreateGameEventBaseContext(chunk.MissionConfig().MissionProgressType);
+    const auto& runtime = *chunk.RuntimeConfig;
     context.emplace_back("level_type", runtime.GetAnalyticsLevelTypeString());
-    context.emplace_back("has_damage_units", runtime.HasDamagingUnits);
-    context.emplace_back("unit_types", runtime.GetUnitsTypeString());
+    context.emplace_back("has_damage_units", Game::LevelConfigExtensions::HasDamagingUnits(runtime));
+    context.emplace_back("unit_types", Game::LevelConfigExtensions::GetUnitsTypeString(runtime));
     context.emplace_back("environment_type", runtime.GetAnalyticsEnvironmentTypeString());
     context.emplace_back("weather_type", runtime.GetAnalyticsWeatherTypeString());
     if (runtime.DamageOn) {
@@ -151,7 +157,7 @@ AnalyticsDictionary PKAnalytics::CreateMissionGameEventBaseContext(const Mission
             context.emplace_back("morsk_hp", *hp);
         }
     }
-    if (runtime.LevelType() == Game::Online::LevelType::BonusAirplane) {
+    if (runtime.LevelType() == Game::LevelType::BonusAirplane) {
         AnalyticsDictionaries::TryAdd(context, "bonus_level_source", std::string("Main"));
     }
     return context;
@@ -178,11 +184,11 @@ void PKAnalytics::TrackGameStarted(const MissionChunkData& chunk, const Analytic
     if (!analytics) {
         return;
     }
-    const auto& runtime = chunk.RuntimeConfig;
+    const auto& runtime = *chunk.RuntimeConfig;
     AnalyticsDictionary context = CreateMissionGameEventBaseContext(chunk);
     context.emplace_back("torpedo_types_available", torpedoes.ToString());
-    context.emplace_back("boat_type", chunk.MissionConfig ? chunk.MissionConfig->VehicleIdentifier : std::string());
-    context.emplace_back("difficulty_multipliers", PairsText(chunk.InGameData.DifficultyParameters));
+    context.emplace_back("boat_type", chunk.MissionConfig().VehicleIdentifier());
+    context.emplace_back("difficulty_multipliers", PairsText(chunk.InGameData()->DifficultyParameters));
     backends::GameStartedEvent event;
     event.Level = std::to_string(runtime.PlayerLevel);
     event.LevelDefinitionId = runtime.LevelIdentifier.FileName();
@@ -193,10 +199,17 @@ void PKAnalytics::TrackGameStarted(const MissionChunkData& chunk, const Analytic
 }
 
 void PKAnalytics::TrackGameFinished(const MissionChunkData& chunk, const AnalyticsTorpedoesType& torpedoes) {
-    if (!kit::MainLoop::Current()) {
-        return; // no frame to wait for, and no SDK either
+    if (!kit::MainLoop::Current() || !Analytics()) {
+        return; // no frame to wait for, or nobody to send to
     }
-    FinishAfterAFrame(chunk, torpedoes).SetName("PKAnalytics.TrackGameFinished").Forget();
+    backends::GameFinishedEvent event;
+    try {
+        event = GameFinished(chunk, torpedoes);
+    } catch (const std::exception& e) {
+        kit::Log::Error(std::string("The game-finished event is not sent: ") + e.what());
+        return;
+    }
+    FinishAfterAFrame(std::move(event)).SetName("PKAnalytics.TrackGameFinished").Forget();
 }
 
 void PKAnalytics::TrackGameStarted(const FleetTrackingData& player, const FleetTrackingData& opponent) {

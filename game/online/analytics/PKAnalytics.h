@@ -10,9 +10,11 @@
 #include "game/online/analytics/Item.h"
 #include "game/online/neighbours/MissionProgressType.h"
 
+namespace Game {
+class MissionChunkData;
+}
 namespace Game::Online {
 struct FleetTrackingData;
-struct MissionChunkData;
 } // namespace Game::Online
 
 namespace Pellan::PellanKeltaIntegration {
@@ -34,10 +36,11 @@ public:
     static constexpr const char* AnalyticsBufferFolder = "PellanAnalyticsSDK";
 
     // A mission chunk started / ended. The end is reported one frame later, so
-    // that it leaves after the frame in which the chunk ended; the chunk is
-    // copied for it.
-    static void TrackGameStarted(const Game::Online::MissionChunkData& chunk, const AnalyticsTorpedoesType& torpedoes);
-    static void TrackGameFinished(const Game::Online::MissionChunkData& chunk, const AnalyticsTorpedoesType& torpedoes);
+    // that it leaves after the frame in which the chunk ended, with what the
+    // chunk said when it ended. An end whose score cannot be worked out (no
+    // configuration or mission container yet) is logged and not sent.
+    static void TrackGameStarted(const Game::MissionChunkData& chunk, const AnalyticsTorpedoesType& torpedoes);
+    static void TrackGameFinished(const Game::MissionChunkData& chunk, const AnalyticsTorpedoesType& torpedoes);
     // A fleet battle started / ended.
     static void TrackGameStarted(const Game::Online::FleetTrackingData& player,
                                  const Game::Online::FleetTrackingData& opponent);
@@ -70,7 +73,7 @@ public:
 
     // The contexts the game events carry, built fresh for each.
     static AnalyticsDictionary CreateGameEventBaseContext(Game::Online::MissionProgressType progressType);
-    static AnalyticsDictionary CreateMissionGameEventBaseContext(const Game::Online::MissionChunkData& chunk);
+    static AnalyticsDictionary CreateMissionGameEventBaseContext(const Game::MissionChunkData& chunk);
     static AnalyticsDictionary CreateFleetGameEventBaseContext(const Game::Online::FleetTrackingData& player,
                                                                const Game::Online::FleetTrackingData& opponent);
 };

@@ -15,10 +15,16 @@
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
 #include "engine/device/PlayerPrefs.h"
+#include "game/battle/flow/types/LevelInGameData.h"
+#include "game/battle/flow/types/LevelRuntimeConfig.h"
+#include "game/battle/flow/types/MissionConfig.h"
+#include "game/battle/player/types/IUpgradePointsProvider.h"
+#include "game/battle/units/types/testing/TestUnitPrefabContainer.h"
 #include "game/core/containers/PKSceneContext.h"
+#include "game/data/config/testing/ConfigTestbed.h"
 #include "game/online/analytics/IAnalyticsGameState.h"
 #include "game/online/neighbours/FleetTrackingData.h"
-#include "game/online/neighbours/MissionChunkData.h"
+#include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/testing/TempDir.h"
 
@@ -30,9 +36,9 @@ using backends::AnalyticsProvider;
 using backends::AnalyticsRecord;
 using backends::AnalyticsValue;
 using backends::AnalyticsValues;
-using Game::Online::LevelIdentifier;
-using Game::Online::LevelType;
-using Game::Online::MissionProgressType;
+using Game::LevelIdentifier;
+using Game::LevelType;
+using Game::Core::MissionProgressType;
 
 // The rest of the game as the analytics sees it, set by each test.
 struct FakeGameState final : IAnalyticsGameState {
@@ -239,36 +245,84 @@ TEST_F(PKAnalyticsTest, ItemTransactionEdgeCases) {
     }
 }
 
-// A chunk of a regular mission: level 17 with friendly ships, damage on.
-Game::Online::MissionChunkData Chunk() {
-    auto mission = std::make_shared<Game::Online::MissionConfig>();
-    mission->PlayerLevel = 16;
-    mission->MissionProgressType = MissionProgressType::RaidEvent;
-    mission->VehicleIdentifier = "Morsk_U2";
-    Game::Online::MissionChunkData chunk;
-    chunk.MissionConfig = mission;
-    auto& runtime = chunk.RuntimeConfig;
-    runtime.LevelIdentifier = {17, LevelType::Regular};
-    runtime.PlayerLevel = 16;
-    runtime.BaseTorpedoCount = 3;
-    runtime.AdditionalTorpedoCount = 2;
-    runtime.DamageOn = true;
-    runtime.UseTorpedoCounter = true;
-    runtime.EnvironmentType = Game::Online::LevelEnvironmentType::Underwater;
-    runtime.WeatherType = Game::Online::LevelWeatherType::LightRain;
-    runtime.HasFriendlyShips = true;
-    runtime.HasDamagingUnits = true;
-    runtime.UnitTypeCounts = {{"Tanker", 2}, {"Destroyer3_shootBack", 1}};
-    auto& inGame = chunk.InGameData;
+// Kills pay nothing here: the score is the precision hits and the
+// torpedoes left.
+struct NoKillPoints final : Game::Player::IUpgradePointsProvider {
+    int32_t PointsCountShip() const override { return 0; }
+    int32_t PointsCountPlane() const override { return 0; }
+    int32_t PointsCountBonusPlane() const override { return 0; }
+    int32_t PointsCountBoss() const override { return 0; }
+};
+
+// The analytics of a mission chunk: a started configuration (the score reads
+// it), the project container with the SDK and the game state, and a mission
+// container with the upgrade points.
+class PKAnalyticsMissionTest : public ::testing::Test {
+protected:
+    PKAnalyticsMissionTest() {
+        EXPECT_TRUE(_config.Start());
+        _project.Bind<backends::IPublisherSdk>().FromInstance(_config.Sdk());
+        _project.Bind<IAnalyticsGameState>().FromInstance(_state);
+        Game::Core::PKSceneContext::InitSceneContext(_project, Game::Core::SceneContextType::Project);
+        _project.Start();
+        _mission = _project.CreateSubContainer("MissionScene");
+        _mission->Bind<Game::Player::IUpgradePointsProvider>().FromInstance(_points);
+        Game::Core::PKSceneContext::InitSceneContext(*_mission, Game::Core::SceneContextType::Mission);
+        _mission->Start();
+    }
+    ~PKAnalyticsMissionTest() override {
+        Game::Core::PKSceneContext::RemoveContainer(*_mission);
+        Game::Core::PKSceneContext::RemoveContainer(_project);
+    }
+
+    const std::vector<AnalyticsRecord>& Records() { return _config.Sdk().LocalAnalytics().Records(); }
+    engine::Engine& Engine() { return _config.Engine(); }
+
+    RemoteConfig::testing::ConfigTestbed _config;
+    FakeGameState _state;
+    NoKillPoints _points;
+    kit::DiContainer _project{"Project"};
+    std::unique_ptr<kit::DiContainer> _mission;
+};
+
+// A chunk of a raid mission: level 17 with a hospital ship among tankers and
+// a destroyer that shoots back, damage on.
+std::shared_ptr<Game::MissionChunkData> Chunk(LevelType type = LevelType::Regular, bool hospital = true) {
+    Game::Units::testing::TestUnitPrefabContainer table;
+    Game::LevelConfig file;
+    file.EnvironmentType = Game::LevelEnvironmentType::Underwater;
+    file.WeatherType = Game::LevelWeatherType::LightRain;
+    std::vector<Game::UnitType> units = {Game::UnitType::Tanker, Game::UnitType::Tanker,
+                                         Game::UnitType::Destroyer3_shootBack};
+    if (hospital) {
+        units.push_back(Game::UnitType::Hospital);
+    }
+    for (Game::UnitType unitType : units) {
+        Game::LevelUnitConfig unit;
+        unit.Type = unitType;
+        unit.Initialize(table.GetUnitProperties(unitType));
+        file.Units.push_back(unit);
+    }
+    auto runtime = std::make_shared<Game::LevelRuntimeConfig>(LevelIdentifier{17, type}, file);
+    runtime->WithPlayerLevel(16, 17).WithBaseTorpedoCount(3).WithDamageState(true).WithUseTorpedoCounter(true);
+    runtime->AddAdditionalTorpedoes(2);
+    auto mission = std::make_shared<Game::MissionConfig>(MissionProgressType::RaidEvent, 16, std::vector{runtime});
+    auto vehicle = std::make_shared<Game::MissionVehicleData>(nullptr, 100);
+    vehicle->VehicleIdentifier = "Morsk_U2";
+    mission->SetVehicleData(vehicle);
+    std::shared_ptr<Game::MissionChunkData> chunk = mission->GetCurrentChunk();
+    Game::LevelInGameData& inGame = *chunk->InGameData();
     inGame.IsLevelSuccess = true;
     inGame.PerfectHitCount = 4;
     inGame.RewardedTorpedoCount = 1;
     inGame.AverageShotGap = 2.5f;
     inGame.TorpedoesLeft = 4;
-    inGame.AbilityTypesUsed = {{"Dive", 2}, {"Zeppelin", 1}};
-    inGame.AbilityTypeFillRatios = {{"Dive", 0.75f}, {"Zeppelin", 0.1f}};
-    inGame.DifficultyParameters = {{"speed", 1.25f}, {"health", int32_t{2}}};
-    inGame.UpgradePoints = 120;
+    inGame.AbilityTypesUsed.Set("Dive", 2);
+    inGame.AbilityTypesUsed.Set("Zeppelin", 1);
+    inGame.AbilityTypeFillRatios.Set("Dive", 0.75f);
+    inGame.AbilityTypeFillRatios.Set("Zeppelin", 0.1f);
+    inGame.DifficultyParameters.Set("speed", 1.25f);
+    inGame.DifficultyParameters.Set("health", int32_t{2});
     return chunk;
 }
 
@@ -281,20 +335,21 @@ AnalyticsValues MissionContext() {
             {"fleet_battle", false},
             {"level_type", std::string("Regular:0,Friendly:1,Bonus:0,Boss:0")},
             {"has_damage_units", true},
-            {"unit_types", std::string("[Tanker:2,Destroyer3_shootBack:1]")},
+            {"unit_types", std::string("[Tanker:2,Destroyer3_shootBack:1,Hospital:1]")},
             {"environment_type", std::string("[Regular:0,Underwater:1,NightVision:0]")},
             {"weather_type", std::string("[Regular:0,LightRain:1,StormRain:0,LightSnow:0,ArcticSnow:0]")},
             {"morsk_hp", int32_t{80}}};
 }
 
-TEST_F(PKAnalyticsTest, AMissionChunkStartsAndEndsWithItsContextAndMoves) {
+TEST_F(PKAnalyticsMissionTest, AMissionChunkStartsAndEndsWithItsContextAndMoves) {
     _state.vehicleHp = 80;
     const AnalyticsTorpedoesType torpedoes{5, 1, 0, 2, 0, 0, 0};
-    Game::Online::MissionChunkData chunk = Chunk();
-    _engine.Run(3, 1.0f / 60.0f);
-    PKAnalytics::TrackGameStarted(chunk, torpedoes);
-    PKAnalytics::TrackGameFinished(chunk, torpedoes);
-    chunk.InGameData.PerfectHitCount = 99; // the event keeps what the chunk said when it ended
+    std::shared_ptr<Game::MissionChunkData> chunk = Chunk();
+    Engine().Run(3, 1.0f / 60.0f);
+    _config.Sdk().LocalAnalytics().ClearRecords();
+    PKAnalytics::TrackGameStarted(*chunk, torpedoes);
+    PKAnalytics::TrackGameFinished(*chunk, torpedoes);
+    chunk->InGameData()->PerfectHitCount = 99; // the event keeps what the chunk said when it ended
 
     ASSERT_EQ(Records().size(), 1u) << "the end leaves a frame later";
     const AnalyticsRecord& started = Records()[0];
@@ -311,8 +366,8 @@ TEST_F(PKAnalyticsTest, AMissionChunkStartsAndEndsWithItsContextAndMoves) {
     EXPECT_EQ(started.Context, startContext);
     EXPECT_TRUE(started.Properties.empty());
 
-    const int64_t endedOn = _engine.GetTime().frameCount;
-    _engine.Run(1, 1.0f / 60.0f);
+    const int64_t endedOn = Engine().GetTime().frameCount;
+    Engine().Run(1, 1.0f / 60.0f);
     ASSERT_EQ(Records().size(), 2u);
     const AnalyticsRecord& finished = Records()[1];
     EXPECT_EQ(finished.Kind, AnalyticsEventKind::GameFinished);
@@ -337,7 +392,7 @@ TEST_F(PKAnalyticsTest, AMissionChunkStartsAndEndsWithItsContextAndMoves) {
     EXPECT_EQ(finished.Context, endContext);
 }
 
-TEST_F(PKAnalyticsTest, TheMovesOfAFinishedChunk) {
+TEST_F(PKAnalyticsMissionTest, TheMovesOfAFinishedChunk) {
     constexpr int32_t Unlimited = std::numeric_limits<int32_t>::max();
     struct Case {
         const char* name;
@@ -354,15 +409,15 @@ TEST_F(PKAnalyticsTest, TheMovesOfAFinishedChunk) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        _sdk->LocalAnalytics().ClearRecords();
-        Game::Online::MissionChunkData chunk = Chunk();
-        chunk.RuntimeConfig.BaseTorpedoCount = c.base;
-        chunk.RuntimeConfig.AdditionalTorpedoCount = c.additional;
-        chunk.RuntimeConfig.UseTorpedoCounter = c.counter;
-        chunk.InGameData.RewardedTorpedoCount = c.rewarded;
-        chunk.InGameData.TorpedoesLeft = c.left;
-        PKAnalytics::TrackGameFinished(chunk, {});
-        _engine.Run(1, 1.0f / 60.0f);
+        _config.Sdk().LocalAnalytics().ClearRecords();
+        std::shared_ptr<Game::MissionChunkData> chunk = Chunk();
+        chunk->RuntimeConfig->BaseTorpedoCount = c.base;
+        chunk->RuntimeConfig->AdditionalTorpedoCount = c.additional;
+        chunk->RuntimeConfig->UseTorpedoCounter = c.counter;
+        chunk->InGameData()->RewardedTorpedoCount = c.rewarded;
+        chunk->InGameData()->TorpedoesLeft = c.left;
+        PKAnalytics::TrackGameFinished(*chunk, {});
+        Engine().Run(1, 1.0f / 60.0f);
         ASSERT_EQ(Records().size(), 1u);
         const AnalyticsRecord& record = Records()[0];
         EXPECT_EQ(*record.Find("level_moves"), AnalyticsValue(c.levelMoves));
@@ -372,7 +427,7 @@ TEST_F(PKAnalyticsTest, TheMovesOfAFinishedChunk) {
     }
 }
 
-TEST_F(PKAnalyticsTest, TheMissionContextFollowsTheLevelAndTheGame) {
+TEST_F(PKAnalyticsMissionTest, TheMissionContextFollowsTheLevelAndTheGame) {
     struct Case {
         const char* name;
         LevelType type;
@@ -394,12 +449,10 @@ TEST_F(PKAnalyticsTest, TheMissionContextFollowsTheLevelAndTheGame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Game::Online::MissionChunkData chunk = Chunk();
-        chunk.RuntimeConfig.LevelIdentifier.LevelType = c.type;
-        chunk.RuntimeConfig.DamageOn = c.damageOn;
-        chunk.RuntimeConfig.HasFriendlyShips = c.friendly;
+        std::shared_ptr<Game::MissionChunkData> chunk = Chunk(c.type, c.friendly);
+        chunk->RuntimeConfig->DamageOn = c.damageOn;
         _state.vehicleHp = c.hp;
-        const AnalyticsValues context = PKAnalytics::CreateMissionGameEventBaseContext(chunk);
+        const AnalyticsValues context = PKAnalytics::CreateMissionGameEventBaseContext(*chunk);
         const auto find = [&](const std::string& key) -> const AnalyticsValue* {
             for (const auto& entry : context) {
                 if (entry.first == key) {
@@ -417,6 +470,17 @@ TEST_F(PKAnalyticsTest, TheMissionContextFollowsTheLevelAndTheGame) {
                       (std::pair<std::string, AnalyticsValue>("bonus_level_source", std::string("Main"))));
         }
     }
+}
+
+// Outside a mission (no configuration, no mission container) the score
+// cannot be worked out: the end is not sent, and the caller goes on.
+TEST_F(PKAnalyticsTest, AnEndWithoutItsScoreIsLoggedAndNotSent) {
+    kit::LogCapture log;
+    PKAnalytics::TrackGameFinished(*Chunk(), {});
+    _engine.Run(2, 1.0f / 60.0f);
+    EXPECT_TRUE(Records().empty());
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "The game-finished event is not sent"));
 }
 
 TEST_F(PKAnalyticsTest, TheLeagueJoinsTheCommonContextOnlyWhileLeaguesAreOn) {
@@ -549,7 +613,7 @@ TEST(PKAnalyticsWithoutAProject, EventsAreDroppedQuietly) {
     engine::Engine engine;
     kit::LogCapture log;
     PKAnalytics::TrackCustomEvent("x", {}, PKAnalytics::Families::Custom);
-    PKAnalytics::TrackGameFinished(Chunk(), {});
+    PKAnalytics::TrackGameFinished(*Chunk(), {});
     engine.Run(2, 1.0f / 60.0f);
     EXPECT_EQ(log.Entries().size(), 0u);
 }

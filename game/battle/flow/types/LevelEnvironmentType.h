@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "kit/reflect/ReflectFwd.h"
+
 namespace Game {
 
 // Where a level is played; a bit set, so a level can name several.
@@ -10,5 +12,6 @@ enum class LevelEnvironmentType : int32_t {
     Underwater = 2,
     NightVision = 4,
 };
+void Describe(kit::EnumBuilder<LevelEnvironmentType>& e);
 
 } // namespace Game

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "kit/core/Log.h"
@@ -41,6 +43,56 @@ TEST(LevelIdentifier, IdentifiersNamingOneFileAreEqual) {
     EXPECT_FALSE(LevelIdentifier(0, LevelType::Regular).IsEmpty());
 }
 
+TEST(LevelIdentifier, AFileNameReadsBackOnlyWithALevelPrefixAndANumber) {
+    struct Case {
+        const char* fileName;
+        LevelIdentifier expected; // ignored when it throws
+        bool outOfRange;          // an unknown prefix
+        bool invalid;             // no number
+    };
+    const Case cases[] = {
+        {"BonusParatrooperLevel_12", {12, LevelType::BonusParatrooperHunt}, false, false},
+        {"Level_17", {17, LevelType::Regular}, false, false},
+        {"Tutorial_2", {2, LevelType::Tutorial}, false, false},
+        {"BonusLevel_3", {3, LevelType::BonusAirplane}, false, false},
+        {"BonusCargoLevel_1", {1, LevelType::BonusCargoHunt}, false, false},
+        {"Level_4_old", {4, LevelType::Regular}, false, false}, // parts after the second are not read
+        {"None_3", {}, true, false},
+        {"level_3", {}, true, false},
+        {"Level_x", {}, false, true},
+        {"Level", {}, false, true},
+        {"Level_", {}, false, true},
+        {"Level_99999999999", {}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        if (c.outOfRange) {
+            EXPECT_THROW(LevelIdentifier{c.fileName}, std::out_of_range);
+        } else if (c.invalid) {
+            EXPECT_THROW(LevelIdentifier{c.fileName}, std::invalid_argument);
+        } else {
+            const LevelIdentifier read(c.fileName);
+            EXPECT_EQ(read.DesignId, c.expected.DesignId);
+            EXPECT_EQ(read.LevelType, c.expected.LevelType);
+        }
+    }
+}
+
+TEST(LevelIdentifier, AsAMapKeyBothFieldsCount) {
+    // == compares file names, so the two kinds without files are equal; as
+    // keys they stay apart.
+    const LevelIdentifier hunt(8, LevelType::BonusPlaneHunt);
+    const LevelIdentifier unnamed(8, static_cast<LevelType>(3));
+    ASSERT_EQ(hunt, unnamed);
+    std::unordered_map<LevelIdentifier, int, LevelIdentifier::KeyHash, LevelIdentifier::KeyEqual> map;
+    map[hunt] = 1;
+    map[unnamed] = 2;
+    map[LevelIdentifier(8, LevelType::BonusPlaneHunt)] += 10;
+    EXPECT_EQ(map.size(), 2u);
+    EXPECT_EQ(map.at(hunt), 11);
+    EXPECT_EQ(map.at(unnamed), 2);
+}
+
 TEST(LevelIdentifier, ConfigurationStoresItAsAnObject) {
     LevelIdentifier identifier(20090, LevelType::Regular);
     EXPECT_EQ(kit::Json::Serialize(identifier), R"({"design_id":20090,"level_type":1})");
@@ -66,7 +118,7 @@ TEST(LevelRuntimeConfig, KindComesFromTheIdentifier) {
         {LevelType::BonusCargoHunt, true, false}, {LevelType::BonusParatrooperHunt, true, false},
     };
     for (const auto& c : cases) {
-        LevelRuntimeConfig run(LevelIdentifier(5, c.type));
+        LevelRuntimeConfig run(LevelIdentifier(5, c.type), LevelConfig());
         EXPECT_EQ(run.LevelType(), c.type);
         EXPECT_EQ(run.IsBonusLevel(), c.bonus) << static_cast<int>(c.type);
         EXPECT_EQ(run.IsTutorial(), c.tutorial) << static_cast<int>(c.type);

@@ -6,6 +6,7 @@
 
 #include "game/battle/flow/types/LevelEnvironmentType.h"
 #include "game/battle/flow/types/LoseType.h"
+#include "game/core/util/tasks/ObservableEvent.h"
 #include "kit/di/DiFwd.h"
 
 namespace Game {
@@ -42,10 +43,7 @@ struct LevelStartedSignal {
     bool IsChunkTransition = false;
 
     LevelStartedSignal() = default;
-    LevelStartedSignal(std::shared_ptr<LevelRuntimeConfig> runtimeConfig,
-                       std::shared_ptr<::Game::LevelInGameData> levelInGameData, bool isChunkTransition)
-        : RuntimeConfig(std::move(runtimeConfig)), LevelInGameData(std::move(levelInGameData)),
-          IsChunkTransition(isChunkTransition) {}
+    LevelStartedSignal(const MissionChunkData& chunkData, bool isChunkTransition);
 };
 
 struct LevelResumeSignal {
@@ -57,15 +55,18 @@ struct LevelResumeSignal {
         : LoseType(loseType), TorpedoReward(torpedoReward) {}
 };
 
-// The departure and arrival events the chunk transition raises come with the
-// observable events of the shared collections.
+// The one signal whose handler answers through it: the transition raises
+// DepartureCompleted once the vehicle has left and ArrivalCompleted once it
+// has arrived, while the mission flow waits on both. The events are shared,
+// so the handler raises them through the const signal it is handed.
 struct ChunkTransitionRequestSignal {
+    std::shared_ptr<Core::ObservableEvent<>> DepartureCompleted = std::make_shared<Core::ObservableEvent<>>();
+    std::shared_ptr<Core::ObservableEvent<>> ArrivalCompleted = std::make_shared<Core::ObservableEvent<>>();
     LevelEnvironmentType OriginEnvironmentType = LevelEnvironmentType::Regular;
     LevelEnvironmentType DestinationEnvironmentType = LevelEnvironmentType::Regular;
 
-    ChunkTransitionRequestSignal() = default;
-    ChunkTransitionRequestSignal(LevelEnvironmentType origin, LevelEnvironmentType destination)
-        : OriginEnvironmentType(origin), DestinationEnvironmentType(destination) {}
+    // The environments of the chunk left and of the chunk reached.
+    ChunkTransitionRequestSignal(const LevelRuntimeConfig& origin, const LevelRuntimeConfig& destination);
 };
 
 // The pause handler listens to this interface only, so senders fire the

@@ -109,6 +109,8 @@ public:
     }
     int64_t Frame() const { return _bed.Frame(); }
     ConfigManager& Config() { return _container->Resolve<ConfigManager>(); }
+    // The started game's publisher SDK.
+    backends::LocalPublisherSdk& Sdk() { return *_sdk; }
 
     // The game goes, as when the process ends; the data folder stays.
     void Stop() {

@@ -26,7 +26,7 @@ std::vector<std::string> Keys(const std::vector<const MissionHintConfig*>& hints
 }
 
 Game::LevelRuntimeConfig RunOf(LevelIdentifier level, int32_t playerLevel, int32_t chunk) {
-    Game::LevelRuntimeConfig run(level);
+    Game::LevelRuntimeConfig run(level, Game::LevelConfig(level));
     run.PlayerLevel = playerLevel;
     run.ChunkIndex = chunk;
     return run;

@@ -4,22 +4,10 @@
 #include <string>
 
 #include "kit/json/JsonCodec.h"
-#include "kit/reflect/EnumBuilder.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 namespace {
-
-// The level system's environments carry no JSON names yet, so this twin
-// (same names, same numbers) writes them; it stays inside this file.
-enum class EnvironmentNames : int32_t { Regular = 1, Underwater = 2, NightVision = 4 };
-void Describe(kit::EnumBuilder<EnvironmentNames>& e) {
-    e.Name("Pellan.PellanKeltaIntegration.Load.AvailabilityData.LevelEnvironmentType")
-        .Flags()
-        .Values({{EnvironmentNames::Regular, "Regular"},
-                 {EnvironmentNames::Underwater, "Underwater"},
-                 {EnvironmentNames::NightVision, "NightVision"}});
-}
 
 template <class E> bool Has(E set, E value) {
     const auto bits = static_cast<int32_t>(value);
@@ -32,7 +20,7 @@ bool AvailabilityData::IsAvailableWithLevel(const Game::LevelRuntimeConfig& leve
     if (!Has(AvailableLevelTypes, level.LevelType())) {
         return false;
     }
-    if (!Has(AvailableEnvironmentTypes, level.EnvironmentType)) {
+    if (!Has(AvailableEnvironmentTypes, level.EnvironmentType())) {
         return false;
     }
     if (!ExcludedLevels || ExcludedLevels->empty()) {
@@ -58,14 +46,7 @@ void AvailabilityData::Describe(kit::TypeBuilder<AvailabilityData>& type) {
         data.OnBeforeSerialize();
     });
     type.Field("AvailableLevelTypes", &AvailabilityData::AvailableLevelTypes).Json("available_level_types");
-    // By name for whoever edits the record; JSON goes through the twin.
-    type.Field("AvailableEnvironmentTypes", &AvailabilityData::AvailableEnvironmentTypes);
-    type.Property(
-            "", [](const AvailabilityData& d) { return static_cast<EnvironmentNames>(d.AvailableEnvironmentTypes); },
-            [](AvailabilityData& d, EnvironmentNames v) {
-                d.AvailableEnvironmentTypes = static_cast<Game::LevelEnvironmentType>(v);
-            },
-            kit::MemberAccess::Private)
+    type.Field("AvailableEnvironmentTypes", &AvailabilityData::AvailableEnvironmentTypes)
         .Json("available_environments");
     type.Field("ExcludedLevels", &AvailabilityData::ExcludedLevels).Json("excluded_levels").OmitNull();
 }

@@ -15,9 +15,9 @@ using Game::LevelRuntimeConfig;
 using Game::LevelType;
 
 LevelRuntimeConfig Level(int32_t designId, LevelType type, LevelEnvironmentType environment) {
-    LevelRuntimeConfig level(Game::LevelIdentifier(designId, type));
-    level.EnvironmentType = environment;
-    return level;
+    Game::LevelConfig file;
+    file.EnvironmentType = environment;
+    return LevelRuntimeConfig(Game::LevelIdentifier(designId, type), file);
 }
 
 TEST(AvailabilityData, ALevelNeedsItsKindAndEnvironmentAndMustNotBeExcluded) {

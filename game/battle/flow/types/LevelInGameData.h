@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "backends/publisher/IPublisherAnalytics.h"
+#include "game/battle/flow/types/UnitType.h"
+#include "kit/dotnet/Dictionary.h"
+
+namespace Pellan::PellanKeltaIntegration::Load {
+class MetaGameConfiguration;
+class MissionResultConfiguration;
+} // namespace Pellan::PellanKeltaIntegration::Load
+
+namespace Game::Player {
+class IUpgradePointsProvider;
+}
+
+namespace Game::Events {
+struct RaidScoreConfig;
+}
+
+namespace Game {
+
+class LevelRuntimeConfig;
+class MissionChunkData;
+class MissionConfig;
+
+// What happened in one chunk of a mission. The battle's services count into
+// it while the chunk runs, the game controller ends it, and the results, the
+// analytics and the raid read it. It belongs to its chunk and lives as long
+// as the chunk's mission.
+//
+// The maps keep the order in which their keys first came: the analytics
+// writes them in that order.
+class LevelInGameData {
+public:
+    explicit LevelInGameData(::Game::MissionChunkData& missionChunkData);
+    LevelInGameData(const LevelInGameData&) = delete;
+    LevelInGameData& operator=(const LevelInGameData&) = delete;
+
+    ::Game::MissionChunkData& MissionChunkData() const { return _missionChunkData; }
+    const LevelRuntimeConfig& RuntimeConfig() const;
+    const ::Game::MissionConfig& MissionConfig() const;
+
+    // The chunk has ended; only a continue from the loss screen clears it, so
+    // that a chunk ends once.
+    bool LevelEnded = false;
+    bool IsLevelSuccess = false;
+    // Enemy ships destroyed, bosses not counted.
+    int32_t ShipDestroyed() const { return _shipDestroyed; }
+    int32_t BossDestroyed() const { return _bossDestroyed; }
+    int32_t PlanesDestroyed = 0;
+    int32_t CargoDestroyed = 0;
+    // Enemies left to destroy.
+    int32_t TargetsActive = 0;
+    // Precision hits.
+    int32_t PerfectHitCount = 0;
+    // Torpedoes granted during the chunk (precision and continue rewards).
+    int32_t TotalTorpedoesForThisLevel = 0;
+    // The same grants, counted for the analytics.
+    int32_t RewardedTorpedoCount = 0;
+    // Mean seconds between the player's shots, at the chunk's end.
+    float AverageShotGap = 0.0f;
+    bool IsMachineGunUsed = false;
+    // Shots per torpedo type name; every type starts at 0 with the chunk.
+    kit::Dictionary<std::string, int32_t> TorpedoesTypesUsed{8};
+    kit::Dictionary<std::string, int32_t> AbilityTypesUsed{8};
+    kit::Dictionary<std::string, float> AbilityTypeFillRatios{8};
+    // The difficulty multipliers applied to the chunk, each in its own type.
+    kit::Dictionary<std::string, backends::AnalyticsValue> DifficultyParameters{32};
+    // After each primary shot outside bonus levels: the primary ammunition
+    // the player still owns.
+    int32_t TorpedoesLeft = 0;
+
+    // A boss type counts as a boss, any other as a ship.
+    void OnShipDestroyed(UnitType unitType);
+    void OnCargoDestroyed() { ++CargoDestroyed; }
+    void OnLevelEnd(bool isWin, float averageShotGap);
+
+    // TorpedoesLeft × TorpedoBonus where the level counts torpedoes, else 0.
+    int32_t
+    GetUpgradePointsForTorpedoesLeft(const Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration& meta) const;
+    // The chunk's upgrade points, from the configuration and the mission
+    // container's upgrade points. Throws before the configuration has started
+    // or without a mission container.
+    int32_t GetUpgradePoints() const;
+    // The same from given values: precision hits, ships, bosses and planes
+    // (bonus planes in a bonus mission), the torpedoes left where counted,
+    // and 100 for a tutorial. Saturates at the int range.
+    int32_t GetUpgradePoints(const Pellan::PellanKeltaIntegration::Load::MissionResultConfiguration& results,
+                             const Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration& meta,
+                             const Player::IUpgradePointsProvider& upgrades) const;
+    // The raid score: precision hits, planes, ships and bosses by the raid's
+    // weights, and where torpedoes are counted the torpedoes left, a
+    // vehicle that does not fire torpedoes earning half the weight (truncated).
+    int32_t GetRaidScore(const Events::RaidScoreConfig& config) const;
+
+private:
+    ::Game::MissionChunkData& _missionChunkData;
+    int32_t _shipDestroyed = 0;
+    int32_t _bossDestroyed = 0;
+};
+
+} // namespace Game

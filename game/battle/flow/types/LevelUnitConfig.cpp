@@ -1,0 +1,26 @@
+#include "game/battle/flow/types/LevelUnitConfig.h"
+
+#include <stdexcept>
+
+#include "game/battle/flow/types/LevelVector.h"
+#include "kit/json/JsonCodec.h"
+#include "kit/reflect/TypeOf.h"
+
+namespace Game {
+
+const Units::UnitProperties& LevelUnitConfig::GetUnitProperties() const {
+    if (!_unitProperties) {
+        throw std::logic_error("LevelUnitConfig is not initialized.");
+    }
+    return *_unitProperties;
+}
+
+void LevelUnitConfig::Describe(kit::TypeBuilder<LevelUnitConfig>& type) {
+    type.Name("Game.LevelUnitConfig");
+    // Level files hold the unit type as its number.
+    type.Field("Type", &LevelUnitConfig::Type).Json("type").EnumAsNumber();
+    type.Field("TransformData", &LevelUnitConfig::TransformData).Json("transform_data");
+    LevelSystem::LevelVector::ListMember(type, "MovePoints", "move_points", &LevelUnitConfig::MovePoints);
+}
+
+} // namespace Game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Game::Units {
+
+// Whose side a unit is on. Friendly units are not targets: sinking the
+// hospital ship loses the level.
+enum class UnitBehaviour : int32_t {
+    Enemy = 0,
+    Friendly = 1,
+    Neutral = 2,
+};
+
+} // namespace Game::Units

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Game::Units {
+
+// How a unit moves: on the sea, in the air, not at all (mountains, icebergs,
+// ports), or by its own rules.
+enum class UnitNavigationSpace : int32_t {
+    Naval = 0,
+    Aerial = 1,
+    Static = 2,
+    Dynamic = 3,
+};
+
+} // namespace Game::Units

@@ -45,7 +45,7 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     // 1  CurrencyData
     Bind<ProgressData>(container); // 2
     // 3  PlayerAmmoInventoryData
-    Bind<VehicleData>(container); // 4
+    Bind<VehicleData>(container);     // 4
     Bind<GunProgressData>(container); // 5
     // 6  PurchaseData
     Bind<UpgradeData>(container); // 7

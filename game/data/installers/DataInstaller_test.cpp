@@ -92,8 +92,9 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
         }
         EXPECT_TRUE(listed) << "the start-up waits for the player data";
         const std::vector<DataContainer*> inOrder = {
-            &manager.Get<ProgressData>(),   &manager.Get<VehicleData>(),  &manager.Get<GunProgressData>(),
-            &manager.Get<UpgradeData>(),    &manager.Get<TransientData>(), &manager.Get<Core::TimedEventDataContainer>(),
+            &manager.Get<ProgressData>(),       &manager.Get<VehicleData>(),
+            &manager.Get<GunProgressData>(),    &manager.Get<UpgradeData>(),
+            &manager.Get<TransientData>(),      &manager.Get<Core::TimedEventDataContainer>(),
             &manager.Get<VehicleProgressData>()};
         EXPECT_EQ(manager.Containers(), inOrder);
         EXPECT_EQ(project.container.TryResolve<DataContainer>(), nullptr) << "no one else receives a container";

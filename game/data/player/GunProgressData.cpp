@@ -66,30 +66,27 @@ void GunProgressData::OnLoaded() {
                         "states stay");
         return;
     }
-    const Pellan::PellanKeltaIntegration::Load::WeaponConfigurationDeserialized* weapons = nullptr;
     try {
-        weapons = &config->Get<WeaponConfiguration>().GetDeserialized();
-    } catch (const std::exception& error) {
-        kit::Log::Error(std::string("GunProgressData: the weapon configuration cannot be read (") + error.what() +
-                        "); the stored gun unlock states stay");
-        return;
-    }
-    for (const auto& gun : weapons->WeaponConfigurations) {
-        if (!gun.Enabled) {
-            continue;
-        }
-        bool unlocked = true; // a gun without a requirement needs nothing
-        if (gun.UnlockConfiguration) {
-            if (!IsKnownKind(*gun.UnlockConfiguration)) {
-                kit::Log::Error("GunProgressData: the requirement of " + gun.WeaponType +
-                                " is of no known kind; its stored state stays");
+        for (const auto& gun : config->Get<WeaponConfiguration>().GetDeserialized().WeaponConfigurations) {
+            if (!gun.Enabled) {
                 continue;
             }
-            unlocked = UnlockProgress::CanBeUnlocked(*gun.UnlockConfiguration);
+            bool unlocked = true; // a gun without a requirement needs nothing
+            if (gun.UnlockConfiguration) {
+                if (!IsKnownKind(*gun.UnlockConfiguration)) {
+                    kit::Log::Error("GunProgressData: the requirement of " + gun.WeaponType +
+                                    " is of no known kind; its stored state stays");
+                    continue;
+                }
+                unlocked = UnlockProgress::CanBeUnlocked(*gun.UnlockConfiguration);
+            }
+            if (IsUnlocked(gun.WeaponType) != unlocked) {
+                unlocked ? SetUnlocked(gun.WeaponType) : SetLocked(gun.WeaponType);
+            }
         }
-        if (IsUnlocked(gun.WeaponType) != unlocked) {
-            unlocked ? SetUnlocked(gun.WeaponType) : SetLocked(gun.WeaponType);
-        }
+    } catch (const std::exception& error) {
+        kit::Log::Error(std::string("GunProgressData: the gun unlocks could not be derived (") + error.what() +
+                        "); the stored states of the guns not yet checked stay");
     }
 }
 

@@ -46,9 +46,10 @@ TEST(ProgressData, AFreshPlayerStartsAtZeroAndCountsThisStart) {
     EXPECT_TRUE(run.progress.IsDirty()) << "written at every save";
 
     const std::string saved = kit::Json::Serialize(run.progress);
-    EXPECT_EQ(saved, "{\"level\":7,\"xp\":0,\"last_xp\":0,\"session_count\":1,\"first_open_utc\":" +
-                         std::to_string(before.ToUnixTimeSeconds()) +
-                         ",\"played_forced_bonus\":[],\"chapter_save_data\":{\"chapter_index\":0,\"mission_index\":0}}");
+    EXPECT_EQ(saved,
+              "{\"level\":7,\"xp\":0,\"last_xp\":0,\"session_count\":1,\"first_open_utc\":" +
+                  std::to_string(before.ToUnixTimeSeconds()) +
+                  ",\"played_forced_bonus\":[],\"chapter_save_data\":{\"chapter_index\":0,\"mission_index\":0}}");
 }
 
 TEST(ProgressData, TheNextStartCountsOneMoreAndKeepsTheFirstOpening) {
@@ -136,8 +137,8 @@ TEST(UpgradeData, TheGunUpgradesRaiseTheMachineAndGatlingGunsButNeverLowerThem) 
     upgrades.Set(T::GatlingGunDamage, 2);
     upgrades.TransferGunUpgrades();
     const std::pair<T, int32_t> expected[] = {
-        {T::MachineGunAccuracy, 9},        {T::GatlingGunAccuracy, 5},        {T::MachineGunRoundsPerMinute, 3},
-        {T::GatlingGunRoundsPerMinute, 3}, {T::MachineGunDamage, 2},          {T::GatlingGunDamage, 2},
+        {T::MachineGunAccuracy, 9},        {T::GatlingGunAccuracy, 5}, {T::MachineGunRoundsPerMinute, 3},
+        {T::GatlingGunRoundsPerMinute, 3}, {T::MachineGunDamage, 2},   {T::GatlingGunDamage, 2},
         {T::ArtilleryGunDamage, 1},        {T::GunAccuracy, 5},
     };
     for (const auto& [type, level] : expected) {
@@ -164,8 +165,9 @@ TEST(VehicleData, EveryChangeMarksItDirtyUntilAServerWrite) {
     EXPECT_TRUE(vehicles.IsAccessed("VIISubmarine"));
     EXPECT_TRUE(vehicles.IsAccessed("Zeppelin"));
     EXPECT_FALSE(vehicles.IsUnlocked("Zeppelin"));
-    EXPECT_EQ(kit::Json::Serialize(vehicles), R"({"selected_vehicle_id":"VIISubmarine",)"
-                                              R"("unlocked_vehicles":["VIISubmarine"],"accessed_vehicles":["Zeppelin"]})");
+    EXPECT_EQ(kit::Json::Serialize(vehicles),
+              R"({"selected_vehicle_id":"VIISubmarine",)"
+              R"("unlocked_vehicles":["VIISubmarine"],"accessed_vehicles":["Zeppelin"]})");
 }
 
 } // namespace

@@ -65,14 +65,14 @@ void VehicleProgressData::IncrementVehicleQualityLevel(const std::string& vehicl
     Store(_qualityLevels, vehicleId, GetVehicleQualityLevel(vehicleId) + count);
 }
 
-const kit::IReadOnlyReactiveProperty<uint32_t>* VehicleProgressData::TryGetReactiveLevelProperty(
-    const std::string& vehicleId) const {
+const kit::IReadOnlyReactiveProperty<uint32_t>*
+VehicleProgressData::TryGetReactiveLevelProperty(const std::string& vehicleId) const {
     const auto found = _levels.find(vehicleId);
     return found == _levels.end() ? nullptr : &found->second;
 }
 
-const kit::IReadOnlyReactiveProperty<uint32_t>* VehicleProgressData::TryGetReactiveQualityLevelProperty(
-    const std::string& vehicleId) const {
+const kit::IReadOnlyReactiveProperty<uint32_t>*
+VehicleProgressData::TryGetReactiveQualityLevelProperty(const std::string& vehicleId) const {
     const auto found = _qualityLevels.find(vehicleId);
     return found == _qualityLevels.end() ? nullptr : &found->second;
 }
@@ -158,7 +158,8 @@ void VehicleProgressData::TransferToGlobal() {
 }
 
 void VehicleProgressData::RepairQualityLevels(ConfigManager& config) {
-    const std::shared_ptr<Player::VehicleBlueprintContainer> blueprints = Player::VehicleBlueprintContainer::GetInstance();
+    const std::shared_ptr<Player::VehicleBlueprintContainer> blueprints =
+        Player::VehicleBlueprintContainer::GetInstance();
     if (!blueprints) {
         kit::Log::Error("VehicleProgressData: no vehicle list to repair the quality levels by; they stay as stored");
         return;
@@ -176,8 +177,9 @@ void VehicleProgressData::RepairQualityLevels(ConfigManager& config) {
             continue;
         }
         const size_t steps = std::min<size_t>(level, data->LevelData.size());
-        const auto sharded = std::count_if(data->LevelData.begin(), data->LevelData.begin() + static_cast<std::ptrdiff_t>(steps),
-                                           [](const Player::VehicleLevelData& step) { return step.IsSharded; });
+        const auto sharded =
+            std::count_if(data->LevelData.begin(), data->LevelData.begin() + static_cast<std::ptrdiff_t>(steps),
+                          [](const Player::VehicleLevelData& step) { return step.IsSharded; });
         SetVehicleQualityLevel(vehicleId, static_cast<uint32_t>(sharded));
     }
 }

@@ -36,8 +36,8 @@ public:
     void IncrementVehicleQualityLevel(const std::string& vehicleId, uint32_t count);
     // Null for a vehicle without that entry.
     const kit::IReadOnlyReactiveProperty<uint32_t>* TryGetReactiveLevelProperty(const std::string& vehicleId) const;
-    const kit::IReadOnlyReactiveProperty<uint32_t>* TryGetReactiveQualityLevelProperty(
-        const std::string& vehicleId) const;
+    const kit::IReadOnlyReactiveProperty<uint32_t>*
+    TryGetReactiveQualityLevelProperty(const std::string& vehicleId) const;
 
     bool AreUpgradesTransferred = false;
 

@@ -182,8 +182,9 @@ TEST(VehicleProgressData, LevelSettersTellTheirSubscribersEvenOfTheSameValue) {
     ASSERT_NE(vehicles.TryGetReactiveQualityLevelProperty("VIISubmarine"), nullptr) << "a new vehicle gets quality 0";
 
     std::vector<uint32_t> heard;
-    kit::Disposable watch =
-        vehicles.TryGetReactiveLevelProperty("VIISubmarine")->Subscribe([&](uint32_t level) { heard.push_back(level); });
+    kit::Disposable watch = vehicles.TryGetReactiveLevelProperty("VIISubmarine")->Subscribe([&](uint32_t level) {
+        heard.push_back(level);
+    });
     vehicles.SetVehicleLevel("VIISubmarine", 3);
     vehicles.IncrementVehicleLevel("VIISubmarine", 2);
     vehicles.IncrementVehicleLevel("GatoSubmarine", 4);

@@ -25,8 +25,8 @@ public:
     // The position an overall level lies in; (0, 0) while chapters are off
     // and for levels below 1. A configured chapter without missions ends the
     // walk at the next chapter's start.
-    static ChapterSaveData ReturnChapterSaveDataForLevel(
-        Pellan::PellanKeltaIntegration::Load::ChapterConfiguration& chapters, int64_t level);
+    static ChapterSaveData
+    ReturnChapterSaveDataForLevel(Pellan::PellanKeltaIntegration::Load::ChapterConfiguration& chapters, int64_t level);
 };
 
 } // namespace Game::Meta

@@ -50,9 +50,15 @@ TEST_F(Chapters, LevelsAndPositionsMapBothWays) {
         ChapterSaveData position;
     };
     const Case cases[] = {
-        {1, {0, 0}},  {5, {0, 4}},  {6, {1, 0}},  {13, {2, 2}},
+        {1, {0, 0}},
+        {5, {0, 4}},
+        {6, {1, 0}},
+        {13, {2, 2}},
         // Past the configured chapters every generated one has five missions.
-        {14, {3, 0}}, {18, {3, 4}}, {19, {4, 0}}, {5000013, {1000002, 4}},
+        {14, {3, 0}},
+        {18, {3, 4}},
+        {19, {4, 0}},
+        {5000013, {1000002, 4}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ChapterUtilities::ReturnChapterSaveDataForLevel(chapters, c.level), c.position) << c.level;

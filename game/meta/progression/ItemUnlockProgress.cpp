@@ -37,12 +37,19 @@ void ItemUnlockProgress::Inject(kit::DiContainer& container) {
 void ItemUnlockProgress::Use(Data::ProgressData& progress, ConfigManager& config) {
     _progress = &progress;
     _config = &config;
-    _loaded = progress.Loaded().Subscribe([this](bool loaded) {
+    // The progress container can go first when the project container is
+    // torn down: its end takes the answers away with it.
+    auto onLoaded = [this](bool loaded) {
         if (loaded && !_installation.Active()) {
             _installation = UnlockProgress::Install(*this);
             kit::Log::Info("Unlock requirements are answered from the player's progress");
         }
-    });
+    };
+    auto onGone = [this] {
+        _installation = {};
+        _progress = nullptr;
+    };
+    _loaded = progress.Loaded().Subscribe(onLoaded, onGone);
 }
 
 bool ItemUnlockProgress::CanBeUnlocked(
@@ -51,6 +58,9 @@ bool ItemUnlockProgress::CanBeUnlocked(
         _leaguesReported = true;
         kit::Log::Info("ItemUnlockProgress: the leagues are not built yet, so league requirements stay locked");
     }
+    if (!_progress) {
+        return false;
+    }
     return ItemUnlockUtility::CanBeUnlocked(requirement, *_progress);
 }
 
@@ -58,8 +68,8 @@ uint32_t ItemUnlockProgress::ReturnLevelForSaveData(uint32_t chapterIndex, uint3
     return ChapterUtilities::ReturnLevelForSaveData(_config->Get<ChapterConfiguration>(), chapterIndex, missionIndex);
 }
 
-Pellan::PellanKeltaIntegration::Load::ChapterPosition ItemUnlockProgress::ReturnChapterSaveDataForLevel(
-    uint32_t level) const {
+Pellan::PellanKeltaIntegration::Load::ChapterPosition
+ItemUnlockProgress::ReturnChapterSaveDataForLevel(uint32_t level) const {
     return ChapterUtilities::ReturnChapterSaveDataForLevel(_config->Get<ChapterConfiguration>(), level);
 }
 

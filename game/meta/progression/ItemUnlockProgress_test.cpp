@@ -7,6 +7,7 @@
 #include "game/data/config/sections/progression/ChapterConfigurationDeserialized.h"
 #include "game/data/config/sections/progression/UnlockConfiguration.h"
 #include "game/data/config/sections/progression/UnlockProgress.h"
+#include "game/data/config/sections/testing/ProgressStandIn.h"
 #include "game/data/config/sections/testing/ShippedDefaults.h"
 #include "game/data/player/ProgressData.h"
 #include "game/meta/progression/ItemUnlockUtility.h"
@@ -22,13 +23,7 @@ using Pellan::PellanKeltaIntegration::Load::UnlockProgress;
 using Pellan::PellanKeltaIntegration::Load::UnlockType;
 using Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed;
 
-UnlockConfiguration Chapter(uint32_t chapter, uint32_t mission) {
-    UnlockConfiguration requirement;
-    requirement.UnlockType = UnlockType::Chapter;
-    requirement.ChapterIndex = chapter;
-    requirement.MissionIndex = mission;
-    return requirement;
-}
+using Pellan::PellanKeltaIntegration::Load::testing::Chapter;
 
 TEST(ItemUnlockUtility, TestsEachKindAgainstTheStoredProgress) {
     ConfigTestbed bed;
@@ -103,6 +98,17 @@ TEST(ItemUnlockProgress, AnswersTheConfigurationOnceTheProgressHasLoaded) {
         EXPECT_EQ(log.CountContaining("league requirements stay locked"), 1u);
     }
     EXPECT_EQ(UnlockProgress::Current(), nullptr) << "gone with the service";
+
+    // And gone with the progress, when that goes first.
+    ItemUnlockProgress answers;
+    {
+        Data::ProgressData shortLived;
+        answers.Use(shortLived, bed.Config());
+        shortLived.OnLoaded();
+        EXPECT_EQ(UnlockProgress::Current(), &answers);
+    }
+    EXPECT_EQ(UnlockProgress::Current(), nullptr);
+    EXPECT_FALSE(answers.IsInstalled());
 }
 
 } // namespace

@@ -32,13 +32,13 @@ TEST_P(Ranks, FollowTheTableAndGrowPastIt) {
     EXPECT_EQ(ranks.GetRankForXp(GetParam().experience), GetParam().rank) << GetParam().experience;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DefaultTable, Ranks,
-    ::testing::Values(RankCase{2, -5, 0}, RankCase{2, 0, 1}, RankCase{2, 1499, 1}, RankCase{2, 1500, 2},
-                      RankCase{2, 826499, 59}, RankCase{2, 826500, 60}, RankCase{2, 1652999, 60},
-                      RankCase{2, 1653000, 61}, RankCase{2, 3305999, 61}, RankCase{2, 3306000, 62},
-                      RankCase{1.5f, 1239749, 60}, RankCase{1.5f, 1239750, 61}, RankCase{1, 826500, 1000},
-                      RankCase{0.5f, INT64_MAX, 1000}, RankCase{2, INT64_MAX, 1000}));
+INSTANTIATE_TEST_SUITE_P(DefaultTable, Ranks,
+                         ::testing::Values(RankCase{2, -5, 0}, RankCase{2, 0, 1}, RankCase{2, 1499, 1},
+                                           RankCase{2, 1500, 2}, RankCase{2, 826499, 59}, RankCase{2, 826500, 60},
+                                           RankCase{2, 1652999, 60}, RankCase{2, 1653000, 61}, RankCase{2, 3305999, 61},
+                                           RankCase{2, 3306000, 62}, RankCase{1.5f, 1239749, 60},
+                                           RankCase{1.5f, 1239750, 61}, RankCase{1, 826500, 1000},
+                                           RankCase{0.5f, INT64_MAX, 1000}, RankCase{2, INT64_MAX, 1000}));
 
 TEST(RankManager, ADamagedRankTableFallsBackToTheBuiltInOne) {
     MetaGameConfiguration configuration;

@@ -6,8 +6,7 @@ namespace Pellan::PellanKeltaIntegration {
 
 void Describe(kit::EnumBuilder<EAdsPlacementType>& e) {
     e.Name("Pellan.PellanKeltaIntegration.EAdsPlacementType");
-    e.Values({
-              {EAdsPlacementType::None, "None"},
+    e.Values({{EAdsPlacementType::None, "None"},
               {EAdsPlacementType::TorpedoSpeed, "TorpedoSpeed"},
               {EAdsPlacementType::TorpedoDamage, "TorpedoDamage"},
               {EAdsPlacementType::TorpedoReload, "TorpedoReload"},

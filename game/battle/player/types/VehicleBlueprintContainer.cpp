@@ -49,7 +49,7 @@ bool VehicleBlueprintContainer::Contains(const std::string& id) const {
 }
 
 void VehicleBlueprintContainer::Blueprint::Describe(kit::TypeBuilder<Blueprint>& type) {
-    type.Name("Game.Player.PlayerVehicleBlueprint");
+    type.Name("Game.Player.VehicleBlueprintContainer+Blueprint");
     type.Field("Identifier", &Blueprint::Identifier).Json("Identifier");
     type.Field("IsDefault", &Blueprint::IsDefault).Json("IsDefault");
 }

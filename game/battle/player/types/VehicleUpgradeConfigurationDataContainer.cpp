@@ -39,9 +39,11 @@ uint32_t VehicleUpgradeConfigurationDataContainer::GetMaximumQualityLevel(const 
     return found == _qualityLevelIndicesDict.end() ? 0u : static_cast<uint32_t>(found->second.size());
 }
 
-void VehicleUpgradeConfigurationDataContainer::Describe(kit::TypeBuilder<VehicleUpgradeConfigurationDataContainer>& type) {
+void VehicleUpgradeConfigurationDataContainer::Describe(
+    kit::TypeBuilder<VehicleUpgradeConfigurationDataContainer>& type) {
     type.Name("Game.Player.VehicleUpgradeConfigurationDataContainer");
-    type.Field("ShardedVehicleConfigurationData", &VehicleUpgradeConfigurationDataContainer::ShardedVehicleConfigurationData)
+    type.Field("ShardedVehicleConfigurationData",
+               &VehicleUpgradeConfigurationDataContainer::ShardedVehicleConfigurationData)
         .Json("config_data");
 }
 

@@ -29,8 +29,8 @@ public:
 
     // The elements at the listed positions, in the order they had; positions
     // past the end are skipped.
-    template <class T> static std::vector<T> GetElementsAtIndices(const std::vector<T>& elements,
-                                                                 const std::vector<size_t>& indices) {
+    template <class T>
+    static std::vector<T> GetElementsAtIndices(const std::vector<T>& elements, const std::vector<size_t>& indices) {
         std::vector<T> picked;
         picked.reserve(indices.size());
         for (size_t index : indices) {

@@ -33,7 +33,9 @@ public:
     const std::string& Name() const { return _name; }
     bool IsList() const { return _isList; }
     // A new object read from the tree; errors go to ctx.
-    std::shared_ptr<void> Read(const kit::JsonValue& json, kit::JsonReadContext& ctx) const { return _reader(json, ctx); }
+    std::shared_ptr<void> Read(const kit::JsonValue& json, kit::JsonReadContext& ctx) const {
+        return _reader(json, ctx);
+    }
 
 private:
     CsvObjectType(std::type_index type, std::string name, bool isList, Reader reader)

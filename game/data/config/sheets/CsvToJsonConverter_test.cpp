@@ -50,10 +50,8 @@ TEST_P(SheetTrees, BuildTheTreeThePathsDescribe) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SheetTrees,
     ::testing::Values(
-        SheetCase{"UntypedColumnsGiveAnEmptyObject",
-                  {{"notes"}, {"a", "b"}, {"number", "text"}, {"1", "2"}},
-                  false,
-                  R"({})"},
+        SheetCase{
+            "UntypedColumnsGiveAnEmptyObject", {{"notes"}, {"a", "b"}, {"number", "text"}, {"1", "2"}}, false, R"({})"},
         SheetCase{"RowsWithAnEmptyFirstCellContinueTheItem",
                   {{"notes"}, {"id", "values[]"}, {"string", "int"}, {"a", "1"}, {"", "2"}, {"b", "3"}},
                   true,
@@ -93,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   R"({"name":"boat","stats":{"hp":300,"speed":1.5,"tags":["fast","loud"]}})"},
         SheetCase{"EmptyCellsLeaveMembersOutButListsStay",
-                  {{"notes"}, {"id", "note", "tags[]", "prizes[].id"}, {"string", "string", "string", "string"},
+                  {{"notes"},
+                   {"id", "note", "tags[]", "prizes[].id"},
+                   {"string", "string", "string", "string"},
                    {"a", "", "", ""}},
                   false,
                   R"({"id":"a","tags":[]})"},
@@ -139,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"n"}, {"id", "on"}, {"string", "bool"}, {"a", "true"}, {"b", "yes"}},
                  "System.Boolean expected but got yes"},
         BadSheet{"AFractionIsNoInt", {{"n"}, {"count"}, {"int"}, {"3.7"}}, "System.Int32 expected but got 3.7"},
-        BadSheet{"ADeviceLocaleDecimalIsNoFloat", {{"n"}, {"w"}, {"float"}, {"1,5"}}, "System.Single expected but got 1,5"},
+        BadSheet{
+            "ADeviceLocaleDecimalIsNoFloat", {{"n"}, {"w"}, {"float"}, {"1,5"}}, "System.Single expected but got 1,5"},
         BadSheet{"AnIntPastItsRange", {{"n"}, {"count"}, {"int"}, {"99999999999"}}, "System.Int32 expected but got"},
         BadSheet{"TwoColumnsOfOneList", {{"n"}, {"tags[]", "tags[]"}, {"string", "string"}, {"a", "b"}}, ""},
         BadSheet{"NoTypesRow", {{"n"}, {"id"}}, ""},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -68,4 +70,3 @@ private:
 };
 
 } // namespace Game::Data::testing
-

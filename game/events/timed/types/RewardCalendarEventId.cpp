@@ -6,8 +6,7 @@ namespace Game::Events {
 
 void Describe(kit::EnumBuilder<RewardCalendarEventId>& e) {
     e.Name("Game.Events.RewardCalendarEventId");
-    e.Values({
-              {RewardCalendarEventId::none, "none"},
+    e.Values({{RewardCalendarEventId::none, "none"},
               {RewardCalendarEventId::december_2023, "december_2023"},
               {RewardCalendarEventId::january_2024, "january_2024"},
               {RewardCalendarEventId::february_2024, "february_2024"},

@@ -42,8 +42,9 @@ void VehiclePurchaseConfigurationData::OnBeforeSerialize() {
 
 void VehiclePurchaseConfigurationData::Describe(kit::TypeBuilder<VehiclePurchaseConfigurationData>& type) {
     using C = VehiclePurchaseConfigurationData;
-    type.Name("Pellan.PellanKeltaIntegration.Load.VehiclePurchaseConfigurationData")
-        .OnBeforeWrite([](C& data) { data.OnBeforeSerialize(); });
+    type.Name("Pellan.PellanKeltaIntegration.Load.VehiclePurchaseConfigurationData").OnBeforeWrite([](C& data) {
+        data.OnBeforeSerialize();
+    });
     type.Field("VehicleId", &C::VehicleId).Json("vehicle_id").OmitDefault();
     type.Field("PurchaseType", &C::PurchaseType).Json("purchase_type").OmitDefault();
     type.Field("CurrencyType", &C::CurrencyType).Json("currency_type").OmitDefault();

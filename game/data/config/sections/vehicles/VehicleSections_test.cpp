@@ -120,8 +120,8 @@ TEST(VehicleSectionRecords, VehicleLevelsWithoutPricesTakeTheDefaultPrices) {
     EXPECT_EQ(container.GetMaximumQualityLevel("Zeppelin"), 0u);
     const Game::Player::VehicleUpgradeConfigurationData* data = nullptr;
     ASSERT_TRUE(container.TryGetConfigurationData("GatoSubmarine", data));
-    EXPECT_EQ(data->UpgradeTypes, (std::vector<EAdsPlacementType>{EAdsPlacementType::TorpedoDamage,
-                                                                  EAdsPlacementType::TorpedoSpeed}));
+    EXPECT_EQ(data->UpgradeTypes,
+              (std::vector<EAdsPlacementType>{EAdsPlacementType::TorpedoDamage, EAdsPlacementType::TorpedoSpeed}));
     EXPECT_FALSE(container.TryGetConfigurationData("Zeppelin", data));
     EXPECT_EQ(data, nullptr);
 }

@@ -25,8 +25,9 @@ void VehicleUnlockConfigurationData::OnBeforeSerialize() {
 
 void VehicleUnlockConfigurationData::Describe(kit::TypeBuilder<VehicleUnlockConfigurationData>& type) {
     using C = VehicleUnlockConfigurationData;
-    type.Name("Pellan.PellanKeltaIntegration.Load.VehicleUnlockConfigurationData")
-        .OnBeforeWrite([](C& data) { data.OnBeforeSerialize(); });
+    type.Name("Pellan.PellanKeltaIntegration.Load.VehicleUnlockConfigurationData").OnBeforeWrite([](C& data) {
+        data.OnBeforeSerialize();
+    });
     type.Field("VehicleId", &C::VehicleId).Json("vehicle_id").OmitDefault();
     type.Field("VehicleUnlockType", &C::VehicleUnlockType).Json("unlock_type").OmitDefault();
     type.Field("RewardCalendarEventId", &C::RewardCalendarEventId).Json("calendar_id").OmitDefault();

@@ -6,7 +6,8 @@
 
 namespace Pellan::PellanKeltaIntegration::Load {
 
-void VehicleUpgradeConfigurationDeserialized::Describe(kit::TypeBuilder<VehicleUpgradeConfigurationDeserialized>& type) {
+void VehicleUpgradeConfigurationDeserialized::Describe(
+    kit::TypeBuilder<VehicleUpgradeConfigurationDeserialized>& type) {
     type.Name("Pellan.PellanKeltaIntegration.Load.VehicleUpgradeConfigurationDeserialized");
     type.Field("VehicleUpgradeData", &VehicleUpgradeConfigurationDeserialized::VehicleUpgradeData)
         .Json("VehicleUpgradeData")

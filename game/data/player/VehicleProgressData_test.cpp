@@ -30,7 +30,8 @@ using testing::SavedObjects;
 std::string Tables(int entries, bool withPrices = true) {
     std::string values;
     for (int i = 0; i < entries; ++i) {
-        values += (i ? "," : "") + std::to_string(i + 1);
+        values += i ? "," : "";
+        values += std::to_string(i + 1);
     }
     return R"({"UpgradeConfigs": [{"upgrade_type": "None", "config_type": "Value", "values": [)" + values + "]}" +
            (withPrices ? R"(, {"upgrade_type": "None", "config_type": "Price", "values": [100, 200]})" : "") + "]}";

@@ -22,9 +22,9 @@ bool UpgradesConfigDeserialized::InitializeDictionaries() {
     for (size_t i = 0; i < UpgradeConfigs.size(); ++i) {
         const UpgradeConfig& table = UpgradeConfigs[i];
         if (table.IsEmpty()) {
-            emptyTables += (emptyTables.empty() ? "" : ", ") +
-                           kit::EnumOf<EAdsPlacementType>().ToText(static_cast<uint64_t>(table.Type)) +
-                           (table.IsPriceConfig() ? " (prices)" : " (values)");
+            emptyTables += emptyTables.empty() ? "" : ", ";
+            emptyTables += kit::EnumOf<EAdsPlacementType>().ToText(static_cast<uint64_t>(table.Type));
+            emptyTables += table.IsPriceConfig() ? " (prices)" : " (values)";
         }
         if (table.IsPriceConfig()) {
             _priceConfigs.try_emplace(table.Type, i);

@@ -12,6 +12,8 @@
 #include "game/core/flow/SceneType.h"
 #include "game/core/loading/LoadingController.h"
 #include "game/core/startup/StartupTrace.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/ProgressData.h"
 #include "game/online/cloud/CloudSaveManager.h"
 #include "game/startup/StartupContent.h"
 #include "kit/core/Log.h"
@@ -47,6 +49,7 @@ void StartupWatcher::OnFrame() {
     WatchProjectContainer();
     WatchLoaderProgress();
     WatchCloudSave();
+    WatchPlayerData();
 }
 
 void StartupWatcher::WatchProjectContainer() {
@@ -58,6 +61,7 @@ void StartupWatcher::WatchProjectContainer() {
     _sceneChanged = {};
     _project = container;
     _cloudReported = false;
+    _dataReported = false;
     kit::SignalBus* bus = container ? container->TryResolve<kit::SignalBus>() : nullptr;
     if (!bus) {
         return;
@@ -116,6 +120,24 @@ void StartupWatcher::WatchCloudSave() {
     } else {
         kit::Log::Info("[Cloud] Signed in to the game server as user " + backends::ShortId::Of(cloud->UserId()));
     }
+}
+
+void StartupWatcher::WatchPlayerData() {
+    if (_dataReported || !_project) {
+        return;
+    }
+    auto* data = _project->TryResolve<Game::Data::DataManager>();
+    if (!data || !data->InitFinished()) {
+        return;
+    }
+    _dataReported = true;
+    const auto* progress = data->Find<Game::Data::ProgressData>();
+    if (!progress) {
+        kit::Log::Info("[Data] Player data loaded without a progress container");
+        return;
+    }
+    kit::Log::Info("[Data] Player data loaded: start " + std::to_string(progress->SessionCount) +
+                   " of the game, level " + std::to_string(progress->Level()));
 }
 
 } // namespace app

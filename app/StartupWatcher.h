@@ -22,7 +22,9 @@ namespace app {
 // initialisation framework, the loader's progress values, every active-scene
 // change and every SceneChangedSignal, and the frame on which the title scene
 // was announced, and which game server account the cloud save signed in
-// to (the same one on every start from the same data folder). Follows a new project container after a reload of the game.
+// to (the same one on every start from the same data folder), and which start
+// of the game the player data counts this one as. Follows a new project
+// container after a reload of the game.
 class StartupWatcher {
 public:
     explicit StartupWatcher(engine::Engine& engine);
@@ -38,6 +40,7 @@ private:
     void WatchProjectContainer();
     void WatchLoaderProgress();
     void WatchCloudSave();
+    void WatchPlayerData();
 
     engine::Engine& _engine;
     kit::Disposable _startupTrace;
@@ -46,6 +49,7 @@ private:
     kit::DiContainer* _project = nullptr;
     kit::Disposable _sceneChanged;
     bool _cloudReported = false;
+    bool _dataReported = false;
     engine::Ref<Game::Core::LoadingController> _loader;
     float _lastProgress = -1.0f;
     int64_t _titleFrame = -1;

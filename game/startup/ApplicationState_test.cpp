@@ -23,6 +23,11 @@
 #include "game/core/startup/InitializablesManager.h"
 #include "game/core/startup/PublisherSdkInstaller.h"
 #include "game/core/ui/UIFrame.h"
+#include "game/data/config/sections/progression/UnlockProgress.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/GunProgressData.h"
+#include "game/data/player/ProgressData.h"
+#include "game/meta/progression/ItemUnlockProgress.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 #include "game/online/server/MemorySecureStorage.h"
 #include "game/online/server/ServerClientEnvironment.h"
@@ -186,6 +191,16 @@ TEST(ApplicationStateReload, TheWholeGameRestartsAndNoOldServiceStaysAlive) {
     kit::LogCapture log;
     GameRig rig;
     ASSERT_LT(rig.StepUntilStartedUp(), 200);
+    // Progression answered the player data's unlock questions from this
+    // start's progress: the gun that needs nothing is the player's.
+    kit::DiContainer* project = PKSceneContext::GetContainerFor(SceneContextType::Project);
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(Pellan::PellanKeltaIntegration::Load::UnlockProgress::Current(),
+              project->TryResolve<Meta::ItemUnlockProgress>());
+    auto& data = project->Resolve<Data::DataManager>();
+    EXPECT_EQ(data.Get<Data::ProgressData>().SessionCount, 1);
+    EXPECT_TRUE(data.Get<Data::GunProgressData>().IsUnlocked("TorpedoLauncher"));
+    EXPECT_FALSE(data.Get<Data::GunProgressData>().IsUnlocked("BraunM2")) << "a level-5 gun at level 0";
     // A reload is asked for from the game, not in the middle of the loader.
     ASSERT_LT(rig.StepUntilTitleScene(), 200);
     ASSERT_EQ(Counted::constructed, 1);
@@ -231,6 +246,9 @@ TEST(ApplicationStateReload, TheWholeGameRestartsAndNoOldServiceStaysAlive) {
     ASSERT_NE(newContext, nullptr);
     EXPECT_EQ(engine::Object::FindObjectsOfType<Lumarth::UIFramework::UIFrame>(true).size(), 1u);
     EXPECT_NE(newContext->Container()->TryResolve<GameSceneManager>(), nullptr);
+    EXPECT_EQ(Pellan::PellanKeltaIntegration::Load::UnlockProgress::Current(),
+              newContext->Container()->TryResolve<Meta::ItemUnlockProgress>())
+        << "the new start's answers, never the old container's";
 
     // What belongs to the process survives.
     EXPECT_TRUE(state);
@@ -242,8 +260,7 @@ TEST(ApplicationStateReload, TheWholeGameRestartsAndNoOldServiceStaysAlive) {
         const bool clock =
             entry.message.rfind("WebRequest ", 0) == 0 || entry.message.rfind("ERROR in Trusted Time", 0) == 0;
         // Nor are the screens and the sign-in platform a test leaves out.
-        const bool absent = entry.message.find("No registered screen") != std::string::npos ||
-                            entry.message.rfind("No progression is installed", 0) == 0;
+        const bool absent = entry.message.find("No registered screen") != std::string::npos;
         if (!clock && !absent) {
             EXPECT_NE(entry.level, kit::LogLevel::Error) << entry.message;
             EXPECT_NE(entry.level, kit::LogLevel::Warning) << entry.message;

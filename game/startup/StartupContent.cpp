@@ -21,6 +21,7 @@
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/UISettings.h"
 #include "game/menus/popups/FadePanel.h"
+#include "game/meta/progression/ProgressSystemInstaller.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 #include "game/startup/FlowContent.h"
 #include "game/startup/LoadingInstaller.h"
@@ -56,6 +57,8 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
         }
         // The game flow fires the mission signals from the project container.
         root.AddComponent<MissionSystemInstaller>();
+        // Progression answers the unlock questions of the player data.
+        root.AddComponent<Meta::ProgressSystemInstaller>();
         if (addProjectInstallers) {
             addProjectInstallers(root);
         }

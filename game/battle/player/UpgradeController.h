@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/battle/player/types/IUpgradePointsProvider.h"
+#include "game/battle/player/types/UpgradeTypes.h"
 #include "kit/di/DiFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
@@ -15,6 +16,9 @@ class ConfigManager;
 // themselves, and until then a ship pays no points.
 class UpgradeController final : public Game::Player::IUpgradePointsProvider {
 public:
+    // The list lives with the vocabulary, since the player data below the battle walks it too.
+    static constexpr const auto& UpgradeTypes = Pellan::PellanKeltaIntegration::UpgradeTypes;
+
     UpgradeController();
     void Inject(kit::DiContainer& container);
 

@@ -31,6 +31,14 @@
 #include "game/data/config/sections/gameplay/LoseConditionConfig.h"
 #include "game/data/config/sections/progression/FeaturesUnlockConfiguration.h"
 
+// The player's vehicles, guns and upgrades.
+#include "game/data/config/sections/upgrades/UpgradesConfigurationV2.h"
+#include "game/data/config/sections/vehicles/VehicleConfiguration.h"
+#include "game/data/config/sections/vehicles/VehiclePurchaseConfiguration.h"
+#include "game/data/config/sections/vehicles/VehicleUnlockConfiguration.h"
+#include "game/data/config/sections/vehicles/VehicleUpgradeConfiguration.h"
+#include "game/data/config/sections/weapons/WeaponConfiguration.h"
+
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 
 void ConfigSections::Register() {
@@ -53,6 +61,11 @@ void ConfigSections::Register() {
         Load::GameAdsConfiguration, Load::CustomAdsConfig, Load::EventsConfig, Load::CoreGameConfiguration,
         Load::CoreGameplayCameraConfiguration, Load::CinematicEffectsConfiguration, Load::LoseConditionConfig,
         Load::FeaturesUnlockConfiguration, Load::CoreGameplayDifficultyConfiguration, Load::FleetConfiguration>();
+
+    // The player's vehicles, guns and upgrades (all typed).
+    kit::RegisterTypes<Load::VehicleConfiguration, Load::WeaponConfiguration, Load::UpgradesConfigurationV2,
+                       Load::VehiclePurchaseConfiguration, Load::VehicleUnlockConfiguration,
+                       Load::VehicleUpgradeConfiguration>();
 }
 
 } // namespace Pellan::PellanKeltaIntegration::RemoteConfig

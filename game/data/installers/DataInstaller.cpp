@@ -4,7 +4,12 @@
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IRequireInit.h"
 #include "game/data/player/DataManager.h"
+#include "game/data/player/GunProgressData.h"
+#include "game/data/player/ProgressData.h"
 #include "game/data/player/TransientData.h"
+#include "game/data/player/UpgradeData.h"
+#include "game/data/player/VehicleData.h"
+#include "game/data/player/VehicleProgressData.h"
 #include "game/data/storage/DataBaseService.h"
 #include "game/online/cloud/CloudSaveManager.h"
 #include "kit/di/DiContainer.h"
@@ -38,12 +43,12 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     container.Bind<DataManager>().AsSingle().NonLazy();
     container.Bind<Pellan::Morsk::DB::DataBaseService>().AsSingle().NonLazy();
     // 1  CurrencyData
-    // 2  ProgressData
+    Bind<ProgressData>(container); // 2
     // 3  PlayerAmmoInventoryData
-    // 4  VehicleData
-    // 5  GunProgressData
+    Bind<VehicleData>(container);     // 4
+    Bind<GunProgressData>(container); // 5
     // 6  PurchaseData
-    // 7  UpgradeData
+    Bind<UpgradeData>(container); // 7
     // 8  MetaTutorialData
     // 9  MetaData
     // 10 PortData
@@ -68,7 +73,7 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     // 29 DifficultyDataContainer
     // 30 FleetDataContainer
     // 31 ShardsData
-    // 32 VehicleProgressData
+    Bind<VehicleProgressData>(container); // 32
     // 33 TrophyProgressDataContainer
 }
 

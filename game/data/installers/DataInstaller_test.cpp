@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "backends/gameserver/testing/GameServerTestRig.h"
 #include "engine/device/ApplicationService.h"
@@ -11,8 +12,13 @@
 #include "game/core/services/TimedEventDataContainer.h"
 #include "game/core/startup/IRequireInit.h"
 #include "game/data/player/DataManager.h"
+#include "game/data/player/GunProgressData.h"
 #include "game/data/player/IDataContainerList.h"
+#include "game/data/player/ProgressData.h"
 #include "game/data/player/TransientData.h"
+#include "game/data/player/UpgradeData.h"
+#include "game/data/player/VehicleData.h"
+#include "game/data/player/VehicleProgressData.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 #include "game/online/cloud/CloudSaveManager.h"
 #include "game/online/purchase/PurchaseResultSignal.h"
@@ -85,9 +91,12 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
             listed = listed || source == &manager;
         }
         EXPECT_TRUE(listed) << "the start-up waits for the player data";
-        ASSERT_EQ(manager.Containers().size(), 2u);
-        EXPECT_EQ(manager.Containers()[0], &manager.Get<TransientData>());
-        EXPECT_EQ(manager.Containers()[1], &manager.Get<Core::TimedEventDataContainer>());
+        const std::vector<DataContainer*> inOrder = {
+            &manager.Get<ProgressData>(),       &manager.Get<VehicleData>(),
+            &manager.Get<GunProgressData>(),    &manager.Get<UpgradeData>(),
+            &manager.Get<TransientData>(),      &manager.Get<Core::TimedEventDataContainer>(),
+            &manager.Get<VehicleProgressData>()};
+        EXPECT_EQ(manager.Containers(), inOrder);
         EXPECT_EQ(project.container.TryResolve<DataContainer>(), nullptr) << "no one else receives a container";
 
         // On the loopback server, not logged in: a scene change saves the

@@ -10,6 +10,7 @@
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/core/ui/UIManager.h"
 #include "game/data/player/MetaDataSummary.h"
+#include "game/data/player/ProgressData.h"
 #include "game/data/player/RemoteDataConflictException.h"
 #include "game/data/storage/DataBaseService.h"
 #include "game/online/cloud/CloudSaveManager.h"
@@ -129,9 +130,9 @@ void DataManager::UseMigrations(MigrationSteps steps) {
 }
 
 int DataManager::CurrentLevel() const {
-    // The level lives in the progress container; until the game has one, the
-    // player has no level.
-    return 0;
+    // A manager built without the progress container (tests) has no level.
+    const ProgressData* progress = Find<ProgressData>();
+    return progress ? progress->Level() : 0;
 }
 
 void DataManager::ClearAllData() {

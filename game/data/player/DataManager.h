@@ -96,7 +96,7 @@ public:
     }
     const std::vector<DataContainer*>& Containers() const override { return _containers; }
 
-    // The player's level; 0 while the game has no progress container.
+    // The player's level (ProgressData); 0 without a progress container.
     int CurrentLevel() const;
 
     // False until start-up has finished, then true for the rest of the run.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "kit/reflect/ReflectFwd.h"
+
 namespace Pellan::PellanKeltaIntegration {
 
 // The rewarded-video and ad placements. The same list names the upgrade
@@ -62,5 +64,6 @@ enum class EAdsPlacementType : int32_t {
     TrophyRoad = 51,
     VehicleHp = 52,
 };
+void Describe(kit::EnumBuilder<EAdsPlacementType>& e);
 
 } // namespace Pellan::PellanKeltaIntegration

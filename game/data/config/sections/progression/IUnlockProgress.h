@@ -2,16 +2,14 @@
 
 #include <cstdint>
 
+#include "game/meta/progression/types/ChapterSaveData.h"
+
 namespace Pellan::PellanKeltaIntegration::Load {
 
 class UnlockConfiguration;
 
 // A place in the chapters: 0-based chapter and mission.
-struct ChapterPosition {
-    uint32_t ChapterIndex = 0;
-    uint32_t MissionIndex = 0;
-    bool operator==(const ChapterPosition&) const = default;
-};
+using ChapterPosition = Game::Meta::ChapterSaveData;
 
 // What the configuration records need to know of the player's progression:
 // whether a requirement is met by the saved progress, and the chapter table's

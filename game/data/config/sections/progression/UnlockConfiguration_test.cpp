@@ -12,13 +12,7 @@
 namespace Pellan::PellanKeltaIntegration::Load {
 namespace {
 
-UnlockConfiguration Chapter(uint32_t chapter, uint32_t mission) {
-    UnlockConfiguration requirement;
-    requirement.UnlockType = UnlockType::Chapter;
-    requirement.ChapterIndex = chapter;
-    requirement.MissionIndex = mission;
-    return requirement;
-}
+using testing::Chapter;
 
 TEST(UnlockConfiguration, CreateMakesOneNumberRequirements) {
     struct Case {

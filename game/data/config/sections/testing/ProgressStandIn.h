@@ -10,6 +10,15 @@
 
 namespace Pellan::PellanKeltaIntegration::Load::testing {
 
+// A requirement of chapter and mission (0-based).
+inline UnlockConfiguration Chapter(uint32_t chapter, uint32_t mission) {
+    UnlockConfiguration requirement;
+    requirement.UnlockType = UnlockType::Chapter;
+    requirement.ChapterIndex = chapter;
+    requirement.MissionIndex = mission;
+    return requirement;
+}
+
 // A player's progress and a chapter table, answering as progression does:
 // chapters of 5, 5 and 10 missions unless a test says otherwise.
 class ProgressStandIn final : public IUnlockProgress {

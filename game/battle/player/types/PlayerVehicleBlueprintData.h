@@ -1,0 +1,17 @@
+#pragma once
+
+#include "kit/reflect/ReflectFwd.h"
+
+namespace Game::Player {
+
+// The data part of a player vehicle's blueprint, as the vehicle
+// configuration carries it ("vehicle_data") to replace the shipped data of
+// an enabled vehicle at start-up. Its one JSON member, the vehicle's
+// attribute list ("attributes"), arrives with the vehicle attributes; until
+// then the record reads as empty and a configured attribute list is skipped.
+class PlayerVehicleBlueprintData {
+public:
+    static void Describe(kit::TypeBuilder<PlayerVehicleBlueprintData>& type);
+};
+
+} // namespace Game::Player

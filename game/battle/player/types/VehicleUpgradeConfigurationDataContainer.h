@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "game/battle/player/types/VehicleUpgradeConfigurationData.h"
+
+namespace Game::Player {
+
+// The per-vehicle upgrade and quality configuration ("vehicle_upgrade_data"
+// of the vehicle upgrade section). Lookups are built on the first query, the
+// first entry of a vehicle winning, and kept.
+class VehicleUpgradeConfigurationDataContainer {
+public:
+    VehicleUpgradeConfigurationDataContainer() = default;
+    explicit VehicleUpgradeConfigurationDataContainer(std::vector<VehicleUpgradeConfigurationData> data)
+        : ShardedVehicleConfigurationData(std::move(data)) {}
+
+    std::vector<VehicleUpgradeConfigurationData> ShardedVehicleConfigurationData;
+
+    // False and no data for a vehicle without an entry.
+    bool TryGetConfigurationData(const std::string& vehicleId, const VehicleUpgradeConfigurationData*& data) const;
+    // The number of the vehicle's sharded levels (its quality levels); 0 for
+    // a vehicle without an entry.
+    uint32_t GetMaximumQualityLevel(const std::string& vehicleId) const;
+
+    static void Describe(kit::TypeBuilder<VehicleUpgradeConfigurationDataContainer>& type);
+
+private:
+    mutable bool _idsBuilt = false;
+    mutable std::unordered_map<std::string, size_t> _idToDataDict;
+    mutable bool _qualityBuilt = false;
+    mutable std::unordered_map<std::string, std::vector<uint32_t>> _qualityLevelIndicesDict;
+};
+
+} // namespace Game::Player

@@ -1,0 +1,17 @@
+#include "game/data/config/sections/vehicles/VehicleUpgradeConfigurationDeserialized.h"
+
+#include "game/data/config/CdnJsonProviderAttribute.h"
+#include "kit/json/JsonCodec.h"
+#include "kit/reflect/TypeOf.h"
+
+namespace Pellan::PellanKeltaIntegration::Load {
+
+void VehicleUpgradeConfigurationDeserialized::Describe(
+    kit::TypeBuilder<VehicleUpgradeConfigurationDeserialized>& type) {
+    type.Name("Pellan.PellanKeltaIntegration.Load.VehicleUpgradeConfigurationDeserialized");
+    type.Field("VehicleUpgradeData", &VehicleUpgradeConfigurationDeserialized::VehicleUpgradeData)
+        .Json("VehicleUpgradeData")
+        .Attribute(RemoteConfig::CdnJsonProviderAttribute{"vehicle_upgrade_data"});
+}
+
+} // namespace Pellan::PellanKeltaIntegration::Load

@@ -31,6 +31,16 @@
 #include "game/data/config/sections/gameplay/LoseConditionConfig.h"
 #include "game/data/config/sections/progression/FeaturesUnlockConfiguration.h"
 
+// Interface, controls, device, notifications and the store.
+#include "game/data/config/sections/device/OptimizationConfiguration.h"
+#include "game/data/config/sections/notifications/NotificationConfiguration.h"
+#include "game/data/config/sections/store/LiveOpsConfiguration.h"
+#include "game/data/config/sections/store/PurchaseConfigurationV3.h"
+#include "game/data/config/sections/ui/BattleUiConfiguration.h"
+#include "game/data/config/sections/ui/SensitivityConfig.h"
+#include "game/data/config/sections/ui/TopPanelConfiguration.h"
+#include "game/data/config/sections/ui/UIAndVisualsConfiguration.h"
+
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 
 void ConfigSections::Register() {
@@ -53,6 +63,12 @@ void ConfigSections::Register() {
         Load::GameAdsConfiguration, Load::CustomAdsConfig, Load::EventsConfig, Load::CoreGameConfiguration,
         Load::CoreGameplayCameraConfiguration, Load::CinematicEffectsConfiguration, Load::LoseConditionConfig,
         Load::FeaturesUnlockConfiguration, Load::CoreGameplayDifficultyConfiguration, Load::FleetConfiguration>();
+
+    // Interface variants, controls, the device's rendering and the live-ops
+    // switch (plain); notifications and the store products (typed).
+    kit::RegisterTypes<Load::BattleUiConfiguration, Load::TopPanelConfiguration, Load::UIAndVisualsConfiguration,
+                       Load::SensitivityConfig, Load::OptimizationConfiguration, Load::LiveOpsConfiguration,
+                       Load::NotificationConfiguration, Load::PurchaseConfigurationV3>();
 }
 
 } // namespace Pellan::PellanKeltaIntegration::RemoteConfig

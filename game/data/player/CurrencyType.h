@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "kit/reflect/ReflectFwd.h"
+
 namespace Game::Data {
 
 // The player's currencies. RankPoints is a reward kind only: rank points are
@@ -14,5 +16,6 @@ enum class CurrencyType : int32_t {
     MapFuel = 4,
     Key = 5,
 };
+void Describe(kit::EnumBuilder<CurrencyType>& e);
 
 } // namespace Game::Data

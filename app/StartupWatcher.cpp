@@ -4,12 +4,14 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/device/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/core/containers/ProjectContext.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/core/flow/SceneType.h"
 #include "game/core/loading/LoadingController.h"
+#include "game/core/services/quality/QualitySettingsChangedSignal.h"
 #include "game/core/startup/StartupTrace.h"
 #include "game/online/cloud/CloudSaveManager.h"
 #include "game/startup/StartupContent.h"
@@ -55,12 +57,18 @@ void StartupWatcher::WatchProjectContainer() {
         return;
     }
     _sceneChanged = {};
+    _qualityChanged = {};
     _project = container;
     _cloudReported = false;
     kit::SignalBus* bus = container ? container->TryResolve<kit::SignalBus>() : nullptr;
     if (!bus) {
         return;
     }
+    _qualityChanged = bus->Subscribe<Game::Core::QualitySettingsChangedSignal>(
+        [](const Game::Core::QualitySettingsChangedSignal& s) {
+            kit::Log::Info("[Quality] Level " + Game::Core::QualitySettingTypeName(s.QualitySettingType) +
+                           " applied, frame-rate target " + std::to_string(engine::Application::targetFrameRate()));
+        });
     _sceneChanged = bus->Subscribe<Game::Core::SceneChangedSignal>([this](const Game::Core::SceneChangedSignal& s) {
         kit::Log::Info("[Flow] SceneChangedSignal: " + SceneName(s.DeactivatedScene) + " -> " +
                        SceneName(s.ActivatedScene));

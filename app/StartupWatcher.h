@@ -21,8 +21,9 @@ namespace app {
 // Writes the game's start-up to the log as it happens: every step of the
 // initialisation framework, the loader's progress values, every active-scene
 // change and every SceneChangedSignal, and the frame on which the title scene
-// was announced, and which game server account the cloud save signed in
-// to (the same one on every start from the same data folder). Follows a new project container after a reload of the game.
+// was announced, the quality level and frame-rate target applied, and which
+// game server account the cloud save signed in to (the same one on every
+// start from the same data folder). Follows a new project container after a reload of the game.
 class StartupWatcher {
 public:
     explicit StartupWatcher(engine::Engine& engine);
@@ -45,6 +46,7 @@ private:
     kit::PhaseHook _frameHook;
     kit::DiContainer* _project = nullptr;
     kit::Disposable _sceneChanged;
+    kit::Disposable _qualityChanged;
     bool _cloudReported = false;
     engine::Ref<Game::Core::LoadingController> _loader;
     float _lastProgress = -1.0f;

@@ -18,6 +18,7 @@ NetworkReachability Application::internetReachability() { return App().InternetR
 
 int Application::targetFrameRate() { return App().TargetFrameRate(); }
 void Application::SetTargetFrameRate(int rate) { App().SetTargetFrameRate(rate); }
+int Application::effectiveRenderFrameRate() { return App().EffectiveRenderFrameRate(); }
 void Application::Quit() { App().Quit(); }
 
 kit::Disposable Application::OnFocusChanged(std::function<void(bool)> handler) {

@@ -64,8 +64,8 @@ void StartupWatcher::WatchProjectContainer() {
     if (!bus) {
         return;
     }
-    _qualityChanged = bus->Subscribe<Game::Core::QualitySettingsChangedSignal>(
-        [](const Game::Core::QualitySettingsChangedSignal& s) {
+    _qualityChanged =
+        bus->Subscribe<Game::Core::QualitySettingsChangedSignal>([](const Game::Core::QualitySettingsChangedSignal& s) {
             kit::Log::Info("[Quality] Level " + Game::Core::QualitySettingTypeName(s.QualitySettingType) +
                            " applied, frame-rate target " + std::to_string(engine::Application::targetFrameRate()));
         });

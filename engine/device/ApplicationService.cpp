@@ -55,10 +55,13 @@ const std::string& ApplicationService::PersistentDataPath() {
     return _resolvedDataPath;
 }
 
-void ApplicationService::SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
+void ApplicationService::SetTargetFrameRate(int rate) {
+    _targetFrameRate = rate;
+}
 
 int ApplicationService::EffectiveRenderFrameRate() const {
-    const bool phone = _settings.platform == RuntimePlatform::Android || _settings.platform == RuntimePlatform::IPhonePlayer;
+    const bool phone =
+        _settings.platform == RuntimePlatform::Android || _settings.platform == RuntimePlatform::IPhonePlayer;
     const int target = _targetFrameRate > 0 ? _targetFrameRate : (phone ? 30 : 60);
     return std::max(1, target - _settings.renderFrameRateShortfall);
 }

@@ -105,8 +105,8 @@ TEST(ApplicationService, TheEffectiveFrameRateIsTheTargetLessTheDevicesShortfall
         int effective;
     };
     const Case cases[] = {
-        {RuntimePlatform::Android, 0, 60, 60}, {RuntimePlatform::Android, 1, 60, 59},
-        {RuntimePlatform::Android, 1, 61, 60}, {RuntimePlatform::Android, 0, -1, 30},
+        {RuntimePlatform::Android, 0, 60, 60},      {RuntimePlatform::Android, 1, 60, 59},
+        {RuntimePlatform::Android, 1, 61, 60},      {RuntimePlatform::Android, 0, -1, 30},
         {RuntimePlatform::IPhonePlayer, 0, -1, 30}, {RuntimePlatform::LinuxPlayer, 0, -1, 60},
         {RuntimePlatform::Android, 40, 30, 1},
     };

@@ -1,17 +1,14 @@
 #include "game/core/services/quality/AndroidQualitySettingsHandler.h"
 
-#include <algorithm>
+#include <optional>
 
-#include "engine/device/PlayerPrefs.h"
 #include "game/core/util/scene/DeviceUtil.h"
 
 namespace Game::Core {
 
 QualitySettingType AndroidQualitySettingsHandler::ReturnDefaultQualityType() {
-    const int stored = engine::PlayerPrefs::GetInt(QualityTypeKey, -1);
-    if (stored != -1) {
-        return static_cast<QualitySettingType>(std::clamp(stored, static_cast<int>(QualitySettingType::VeryLow),
-                                                          static_cast<int>(QualitySettingType::Default)));
+    if (const std::optional<QualitySettingType> stored = StoredQualityType()) {
+        return *stored;
     }
     switch (DeviceUtil::DeviceTier()) {
     case 1:

@@ -56,8 +56,8 @@ void QualitySettingsContainer::SetSetting(std::shared_ptr<ScriptableQualitySetti
 std::vector<std::shared_ptr<ScriptableQualitySetting>> QualitySettingsContainer::CreateShippedLevels() {
     std::vector<std::shared_ptr<ScriptableQualitySetting>> settings;
     std::vector<engine::QualityLevel> levels;
-    for (int value = static_cast<int>(QualitySettingType::VeryLow); value <= static_cast<int>(QualitySettingType::Default);
-         ++value) {
+    for (int value = static_cast<int>(QualitySettingType::VeryLow);
+         value <= static_cast<int>(QualitySettingType::Default); ++value) {
         const auto type = static_cast<QualitySettingType>(value);
         engine::RenderPipelineAsset* pipeline = engine::RenderPipelineAsset::Create();
         pipeline->SetName("RenderPipeline_" + QualitySettingTypeName(type));

@@ -77,8 +77,9 @@ void QualitySettingsHandlerBase::Inject(kit::DiContainer& container) {
 }
 
 void QualitySettingsHandlerBase::Dispose() {
-    if (kit::MainLoop* loop = kit::MainLoop::Current()) {
-        loop->Service<FrameRateTarget>().pendingCheck = {};
+    kit::MainLoop* loop = kit::MainLoop::Current();
+    if (FrameRateTarget* target = loop ? loop->FindService<FrameRateTarget>() : nullptr) {
+        target->pendingCheck = {};
     }
     _signalBus = nullptr;
     _provider = nullptr;
@@ -96,12 +97,19 @@ void QualitySettingsHandlerBase::OnConfigInitFinished() {
 }
 
 QualitySettingType QualitySettingsHandlerBase::ChooseStartLevel() {
+    if (const std::optional<QualitySettingType> stored = StoredQualityType()) {
+        return *stored;
+    }
+    return Optimization().UseNewQualitySettings ? ReturnDefaultQualityType() : QualitySettingType::Default;
+}
+
+std::optional<QualitySettingType> QualitySettingsHandlerBase::StoredQualityType() {
     const int stored = engine::PlayerPrefs::GetInt(QualityTypeKey, -1);
     if (stored == -1) {
-        return Optimization().UseNewQualitySettings ? ReturnDefaultQualityType() : QualitySettingType::Default;
+        return std::nullopt;
     }
-    return static_cast<QualitySettingType>(
-        std::clamp(stored, static_cast<int>(QualitySettingType::VeryLow), static_cast<int>(QualitySettingType::Default)));
+    return static_cast<QualitySettingType>(std::clamp(stored, static_cast<int>(QualitySettingType::VeryLow),
+                                                      static_cast<int>(QualitySettingType::Default)));
 }
 
 const OptimizationConfiguration& QualitySettingsHandlerBase::Optimization() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "game/core/services/quality/IQualitySettingsHandler.h"
 #include "kit/di/IInjectable.h"
@@ -65,6 +66,9 @@ protected:
     virtual void OnInitialized() {}
     virtual void OnQualitySettingChanged(IQualitySetting& setting) { (void)setting; }
     virtual QualitySettingType ReturnDefaultQualityType() = 0;
+
+    // The stored "quality_type" clamped to the levels; none when never stored.
+    static std::optional<QualitySettingType> StoredQualityType();
 
 private:
     void OnConfigInitFinished();

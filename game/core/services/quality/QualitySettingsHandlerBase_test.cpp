@@ -149,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"OldLogicIsDefaultAndKeeps60OnTier3", std::nullopt, false, 3584, Type::Default, 60},
                       ChoiceCase{"OldLogicCapsTier4To30", std::nullopt, false, 3072, Type::Default, 30},
                       ChoiceCase{"OldLogicCapsTier5To30", std::nullopt, false, 1536, Type::Default, 30},
-                      ChoiceCase{"OldLogicWithCappingFromTier5Keeps60OnTier4", std::nullopt, false, 3072,
-                                 Type::Default, 60, 5},
+                      ChoiceCase{"OldLogicWithCappingFromTier5Keeps60OnTier4", std::nullopt, false, 3072, Type::Default,
+                                 60, 5},
                       ChoiceCase{"AStoredLevelBeatsTheTier", 2, true, 12288, Type::Medium, 60},
                       ChoiceCase{"AStoredLevelBeatsTheOldLogic", 5, false, 1536, Type::Ultra, 60},
                       ChoiceCase{"AStored9IsDefault", 9, true, 6144, Type::Default, 60},
@@ -234,21 +234,18 @@ TEST_P(RenderScale, FollowsTheScreenDensityOnTheLowerLevels) {
     EXPECT_NEAR(RenderPipelineUtil::RenderScale(), c.scale, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(QualitySettingsHandlerBase, RenderScale,
-                         ::testing::Values(ScaleCase{Type::Low, true, 480.0f, 200.0f / 480.0f},
-                                           ScaleCase{Type::VeryLow, true, 320.0f, 0.5f},
-                                           ScaleCase{Type::Medium, true, 300.0f, 0.8f},
-                                           // 240 / 245 = 0.98: close enough to leave alone.
-                                           ScaleCase{Type::Medium, true, 245.0f, 1.0f},
-                                           ScaleCase{Type::Medium, true, 150.0f, 1.0f},
-                                           ScaleCase{Type::Low, true, 160.0f, 1.0f},
-                                           // 160 / 2000 = 0.08 is held at the floor.
-                                           ScaleCase{Type::VeryLow, true, 2000.0f, 0.1f},
-                                           // Its own density, rounded: 480 / 480.4.
-                                           ScaleCase{Type::Default, true, 480.4f, 1.0f},
-                                           ScaleCase{Type::Low, false, 480.0f, 1.0f},
-                                           ScaleCase{Type::High, true, 480.0f, 1.0f},
-                                           ScaleCase{Type::Ultra, true, 2000.0f, 1.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    QualitySettingsHandlerBase, RenderScale,
+    ::testing::Values(ScaleCase{Type::Low, true, 480.0f, 200.0f / 480.0f}, ScaleCase{Type::VeryLow, true, 320.0f, 0.5f},
+                      ScaleCase{Type::Medium, true, 300.0f, 0.8f},
+                      // 240 / 245 = 0.98: close enough to leave alone.
+                      ScaleCase{Type::Medium, true, 245.0f, 1.0f}, ScaleCase{Type::Medium, true, 150.0f, 1.0f},
+                      ScaleCase{Type::Low, true, 160.0f, 1.0f},
+                      // 160 / 2000 = 0.08 is held at the floor.
+                      ScaleCase{Type::VeryLow, true, 2000.0f, 0.1f},
+                      // Its own density, rounded: 480 / 480.4.
+                      ScaleCase{Type::Default, true, 480.4f, 1.0f}, ScaleCase{Type::Low, false, 480.0f, 1.0f},
+                      ScaleCase{Type::High, true, 480.0f, 1.0f}, ScaleCase{Type::Ultra, true, 2000.0f, 1.0f}));
 
 TEST(QualitySettingsHandlerBase, OnlyAChangedOrForcedLevelIsAppliedAndAnnounced) {
     QualityBed bed;

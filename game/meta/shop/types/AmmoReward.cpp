@@ -7,7 +7,8 @@
 
 namespace Game::Meta::Shop {
 
-AmmoReward::AmmoReward(std::string identifier, int32_t amount) : RewardData(amount), Identifier(std::move(identifier)) {}
+AmmoReward::AmmoReward(std::string identifier, int32_t amount)
+    : RewardData(amount), Identifier(std::move(identifier)) {}
 
 Shop::RewardIdentifier AmmoReward::RewardIdentifier() const {
     return Shop::RewardIdentifier(Shop::RewardType::Ammo, Identifier);

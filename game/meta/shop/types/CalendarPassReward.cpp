@@ -7,7 +7,8 @@
 
 namespace Game::Meta::Shop {
 
-CalendarPassReward::CalendarPassReward(std::string identifier, int32_t amount) : RewardData(amount), Identifier(std::move(identifier)) {}
+CalendarPassReward::CalendarPassReward(std::string identifier, int32_t amount)
+    : RewardData(amount), Identifier(std::move(identifier)) {}
 
 Shop::RewardIdentifier CalendarPassReward::RewardIdentifier() const {
     return Shop::RewardIdentifier(Shop::RewardType::CalendarPass, Identifier);

@@ -29,7 +29,9 @@ public:
     static std::string GetIdentifier(const std::string& rawIdentifier);
 
     // The ammunition boxes.
-    static Shop::RewardIdentifier AmmoSmall() { return Shop::RewardIdentifier(Shop::RewardType::LootBox, "ammo-small"); }
+    static Shop::RewardIdentifier AmmoSmall() {
+        return Shop::RewardIdentifier(Shop::RewardType::LootBox, "ammo-small");
+    }
     static Shop::RewardIdentifier AmmoMedium() {
         return Shop::RewardIdentifier(Shop::RewardType::LootBox, "ammo-medium");
     }

@@ -5,7 +5,8 @@
 namespace Game::Meta::Shop {
 
 void Describe(kit::EnumBuilder<OtherRewardType>& e) {
-    e.Name("Game.Meta.Shop.OtherRewardType").Values({{OtherRewardType::None, "None"}, {OtherRewardType::AdditionalTorpedoes, "AdditionalTorpedoes"}});
+    e.Name("Game.Meta.Shop.OtherRewardType")
+        .Values({{OtherRewardType::None, "None"}, {OtherRewardType::AdditionalTorpedoes, "AdditionalTorpedoes"}});
 }
 
 } // namespace Game::Meta::Shop

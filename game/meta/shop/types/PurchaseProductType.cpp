@@ -5,7 +5,11 @@
 namespace Game::Meta::Shop {
 
 void Describe(kit::EnumBuilder<PurchaseProductType>& e) {
-    e.Name("Game.Meta.Shop.PurchaseProductType").Values({{PurchaseProductType::Consumable, "Consumable"}, {PurchaseProductType::NonConsumable, "NonConsumable"}, {PurchaseProductType::Subscription, "Subscription"}, {PurchaseProductType::Unknown, "Unknown"}});
+    e.Name("Game.Meta.Shop.PurchaseProductType")
+        .Values({{PurchaseProductType::Consumable, "Consumable"},
+                 {PurchaseProductType::NonConsumable, "NonConsumable"},
+                 {PurchaseProductType::Subscription, "Subscription"},
+                 {PurchaseProductType::Unknown, "Unknown"}});
 }
 
 } // namespace Game::Meta::Shop

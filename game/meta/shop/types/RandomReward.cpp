@@ -7,7 +7,8 @@
 
 namespace Game::Meta::Shop {
 
-RandomReward::RandomReward(std::string randomDrawId, int32_t amount) : RewardData(amount), RandomDrawId(std::move(randomDrawId)) {}
+RandomReward::RandomReward(std::string randomDrawId, int32_t amount)
+    : RewardData(amount), RandomDrawId(std::move(randomDrawId)) {}
 
 Shop::RewardIdentifier RandomReward::RewardIdentifier() const {
     return Shop::RewardIdentifier(Shop::RewardType::Random, RandomDrawId);

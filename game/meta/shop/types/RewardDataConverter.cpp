@@ -73,8 +73,8 @@ std::shared_ptr<RewardData> RewardDataConverter::ReadJson(const kit::JsonValue& 
     const kit::JsonValue combined = json.FindExact(RewardData::CombinedIdJsonKey);
     if (combined && !combined.IsNull()) {
         if (!combined.IsString()) {
-            ctx.Error(std::string("A reward's \"") + RewardData::CombinedIdJsonKey + "\" is not a text: " +
-                      json.Dump());
+            ctx.Error(std::string("A reward's \"") + RewardData::CombinedIdJsonKey +
+                      "\" is not a text: " + json.Dump());
             return existing;
         }
         const auto [kind, rest] = RewardUtil::SplitCombinedId(combined.GetString());

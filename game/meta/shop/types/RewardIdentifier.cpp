@@ -64,13 +64,14 @@ std::string RewardIdentifier::ToString() const {
 
 } // namespace Game::Meta::Shop
 
-size_t std::hash<Game::Meta::Shop::RewardIdentifier>::operator()(
-    const Game::Meta::Shop::RewardIdentifier& id) const noexcept {
+size_t
+std::hash<Game::Meta::Shop::RewardIdentifier>::operator()(const Game::Meta::Shop::RewardIdentifier& id) const noexcept {
     size_t seed = std::hash<int32_t>()(static_cast<int32_t>(id.RewardType()));
     seed = Game::Meta::Shop::Mix(seed, std::hash<int32_t>()(static_cast<int32_t>(id.CurrencyType())));
     seed = Game::Meta::Shop::Mix(seed, std::hash<int32_t>()(static_cast<int32_t>(id.OtherRewardType())));
     // Null and empty text differ, so they hash apart too.
-    seed = Game::Meta::Shop::Mix(seed, id.StringIdentifier() ? std::hash<std::string>()(*id.StringIdentifier()) + 1 : 0);
+    seed =
+        Game::Meta::Shop::Mix(seed, id.StringIdentifier() ? std::hash<std::string>()(*id.StringIdentifier()) + 1 : 0);
     seed = Game::Meta::Shop::Mix(seed, std::hash<int32_t>()(id.IntIdentifier()));
     return Game::Meta::Shop::Mix(seed, id.BoolIdentifier() ? 1 : 0);
 }

@@ -5,7 +5,16 @@
 namespace Game::Meta::Shop {
 
 void Describe(kit::EnumBuilder<RewardType>& e) {
-    e.Name("Game.Meta.Shop.RewardType").Values({{RewardType::None, "None"}, {RewardType::Currency, "Currency"}, {RewardType::Ammo, "Ammo"}, {RewardType::Submarine, "Submarine"}, {RewardType::Other, "Other"}, {RewardType::LootBox, "LootBox"}, {RewardType::CalendarPass, "CalendarPass"}, {RewardType::Random, "Random"}, {RewardType::Shard, "Shard"}});
+    e.Name("Game.Meta.Shop.RewardType")
+        .Values({{RewardType::None, "None"},
+                 {RewardType::Currency, "Currency"},
+                 {RewardType::Ammo, "Ammo"},
+                 {RewardType::Submarine, "Submarine"},
+                 {RewardType::Other, "Other"},
+                 {RewardType::LootBox, "LootBox"},
+                 {RewardType::CalendarPass, "CalendarPass"},
+                 {RewardType::Random, "Random"},
+                 {RewardType::Shard, "Shard"}});
 }
 
 } // namespace Game::Meta::Shop

@@ -91,8 +91,8 @@ Shop::RewardIdentifier RewardUtil::GetRewardIdentifier(std::string_view combined
     return GetInstanceWith(combinedId, 1)->RewardIdentifier();
 }
 
-std::vector<std::shared_ptr<RewardData>> RewardUtil::AggregateRewards(
-    const std::vector<std::shared_ptr<RewardData>>& rewards) {
+std::vector<std::shared_ptr<RewardData>>
+RewardUtil::AggregateRewards(const std::vector<std::shared_ptr<RewardData>>& rewards) {
     std::vector<std::shared_ptr<RewardData>> merged;
     std::unordered_map<Shop::RewardIdentifier, RewardData*> byIdentifier;
     for (const std::shared_ptr<RewardData>& reward : rewards) {

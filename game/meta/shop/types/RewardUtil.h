@@ -36,8 +36,8 @@ public:
     // holding the sum of the amounts. The rewards are copies: the ones passed
     // in (often held by configuration) are left as they are. Null entries
     // are skipped.
-    static std::vector<std::shared_ptr<RewardData>> AggregateRewards(
-        const std::vector<std::shared_ptr<RewardData>>& rewards);
+    static std::vector<std::shared_ptr<RewardData>>
+    AggregateRewards(const std::vector<std::shared_ptr<RewardData>>& rewards);
 };
 
 } // namespace Game::Meta::Shop

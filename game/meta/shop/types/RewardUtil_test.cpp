@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CombinedCase{"Ammo-torpedo_mk2", RewardIdentifier(RewardType::Ammo, "torpedo_mk2"), true},
                       // The rest keeps every further "-".
                       CombinedCase{"Submarine-u-47", RewardIdentifier(RewardType::Submarine, "u-47"), true},
-                      CombinedCase{"other-additionaltorpedoes",
-                                   RewardIdentifier(OtherRewardType::AdditionalTorpedoes), true},
+                      CombinedCase{"other-additionaltorpedoes", RewardIdentifier(OtherRewardType::AdditionalTorpedoes),
+                                   true},
                       // Ammunition boxes are configured by size alone.
                       CombinedCase{"LootBox-Small", RewardIdentifier(RewardType::LootBox, "ammo-small"), true},
                       CombinedCase{"LootBox-ammo-small", RewardIdentifier(RewardType::LootBox, "ammo-small"), true},
@@ -85,16 +85,15 @@ TEST_P(FailingCombinedIds, AreAnInvalidArgument) {
     EXPECT_EQ(log.Contains(kit::LogLevel::Error, c.error), c.logged);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RewardUtil, FailingCombinedIds,
-    ::testing::Values(FailingCase{"Currency", "Currency type  not found", false},
-                      FailingCase{"Currency-Gems", "Currency type Gems not found", false},
-                      // A number no currency has is no currency.
-                      FailingCase{"Currency-42", "Currency type 42 not found", false},
-                      FailingCase{"Other-Skipit", "OtherRewardType type Skipit not found", false},
-                      FailingCase{"Gems-5", "Could not find class for type None", true},
-                      FailingCase{"None-x", "Could not find class for type None", true},
-                      FailingCase{"4-x", "Could not find class for type 4", true}));
+INSTANTIATE_TEST_SUITE_P(RewardUtil, FailingCombinedIds,
+                         ::testing::Values(FailingCase{"Currency", "Currency type  not found", false},
+                                           FailingCase{"Currency-Gems", "Currency type Gems not found", false},
+                                           // A number no currency has is no currency.
+                                           FailingCase{"Currency-42", "Currency type 42 not found", false},
+                                           FailingCase{"Other-Skipit", "OtherRewardType type Skipit not found", false},
+                                           FailingCase{"Gems-5", "Could not find class for type None", true},
+                                           FailingCase{"None-x", "Could not find class for type None", true},
+                                           FailingCase{"4-x", "Could not find class for type 4", true}));
 
 TEST(RewardKinds, KnowTheirValidityAndHowTheStoreTreatsThem) {
     struct Case {
@@ -146,9 +145,9 @@ TEST(LootBoxReward, IsMadeOnlyFromALootBoxIdentifierWithText) {
     const LootBoxReward big(LootBoxReward::AmmoBig(), 2);
     EXPECT_EQ(big.RewardIdentifier(), LootBoxReward::AmmoBig());
     EXPECT_EQ(big.Amount, 2);
-    for (const RewardIdentifier& wrong : {RewardIdentifier(RewardType::Ammo, "ammo-big"),
-                                          RewardIdentifier(RewardType::LootBox, nullptr),
-                                          RewardIdentifier(RewardType::LootBox, "  ")}) {
+    for (const RewardIdentifier& wrong :
+         {RewardIdentifier(RewardType::Ammo, "ammo-big"), RewardIdentifier(RewardType::LootBox, nullptr),
+          RewardIdentifier(RewardType::LootBox, "  ")}) {
         try {
             LootBoxReward reward(wrong, 1);
             ADD_FAILURE() << wrong.ToString() << " made a loot box";
@@ -188,8 +187,9 @@ TEST(RewardUtil, AggregateRewardsSumsEqualRewardsInTheOrderFirstSeen) {
     EXPECT_NE(merged[0], rewards[0]);
 
     EXPECT_TRUE(RewardUtil::AggregateRewards({}).empty());
-    const auto huge = RewardUtil::AggregateRewards({std::make_shared<CurrencyReward>(CurrencyType::Key, 2'000'000'000),
-                                                    std::make_shared<CurrencyReward>(CurrencyType::Key, 2'000'000'000)});
+    const auto huge =
+        RewardUtil::AggregateRewards({std::make_shared<CurrencyReward>(CurrencyType::Key, 2'000'000'000),
+                                      std::make_shared<CurrencyReward>(CurrencyType::Key, 2'000'000'000)});
     EXPECT_EQ(huge[0]->Amount, INT32_MAX) << "a sum past the range holds at its end";
 }
 

@@ -5,7 +5,10 @@
 namespace Game::Meta::Shop {
 
 void Describe(kit::EnumBuilder<ShopCardBannerType>& e) {
-    e.Name("Game.Meta.Shop.ShopCardBannerType").Values({{ShopCardBannerType::None, "None"}, {ShopCardBannerType::BestValue, "BestValue"}, {ShopCardBannerType::Popular, "Popular"}});
+    e.Name("Game.Meta.Shop.ShopCardBannerType")
+        .Values({{ShopCardBannerType::None, "None"},
+                 {ShopCardBannerType::BestValue, "BestValue"},
+                 {ShopCardBannerType::Popular, "Popular"}});
 }
 
 } // namespace Game::Meta::Shop

@@ -5,7 +5,15 @@
 namespace Game::Meta::Shop {
 
 void Describe(kit::EnumBuilder<ShopSectionType>& e) {
-    e.Name("Game.Meta.Shop.ShopSectionType").Values({{ShopSectionType::None, "None"}, {ShopSectionType::Currency, "Currency"}, {ShopSectionType::Ammo, "Ammo"}, {ShopSectionType::Zeradov, "Zeradov"}, {ShopSectionType::Vehicle, "Vehicle"}, {ShopSectionType::SpecialOffer, "SpecialOffer"}, {ShopSectionType::Fuel, "Fuel"}, {ShopSectionType::LootBox, "LootBox"}});
+    e.Name("Game.Meta.Shop.ShopSectionType")
+        .Values({{ShopSectionType::None, "None"},
+                 {ShopSectionType::Currency, "Currency"},
+                 {ShopSectionType::Ammo, "Ammo"},
+                 {ShopSectionType::Zeradov, "Zeradov"},
+                 {ShopSectionType::Vehicle, "Vehicle"},
+                 {ShopSectionType::SpecialOffer, "SpecialOffer"},
+                 {ShopSectionType::Fuel, "Fuel"},
+                 {ShopSectionType::LootBox, "LootBox"}});
 }
 
 } // namespace Game::Meta::Shop

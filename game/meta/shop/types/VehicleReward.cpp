@@ -7,7 +7,8 @@
 
 namespace Game::Meta::Shop {
 
-VehicleReward::VehicleReward(std::string identifier, int32_t amount) : RewardData(amount), Identifier(std::move(identifier)) {}
+VehicleReward::VehicleReward(std::string identifier, int32_t amount)
+    : RewardData(amount), Identifier(std::move(identifier)) {}
 
 Shop::RewardIdentifier VehicleReward::RewardIdentifier() const {
     return Shop::RewardIdentifier(Shop::RewardType::Submarine, Identifier);

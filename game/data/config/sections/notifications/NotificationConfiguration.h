@@ -6,8 +6,7 @@
 namespace Pellan::PellanKeltaIntegration::Load {
 
 // Whether local notifications are scheduled, and the configured reminders.
-class NotificationConfiguration final
-    : public RemoteConfig::DeserializedConfiguration<NotificationConfigDeserialized> {
+class NotificationConfiguration final : public RemoteConfig::DeserializedConfiguration<NotificationConfigDeserialized> {
 public:
     bool Enabled = true;
 

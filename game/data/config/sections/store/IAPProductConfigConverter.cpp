@@ -3,8 +3,8 @@
 #include "game/data/config/sections/store/IAPPackConfig.h"
 #include "game/data/config/sections/store/IAPProductConfig.h"
 #include "kit/json/JsonCodec.h"
-#include "kit/json/JsonRecordCodec.h"
 #include "kit/json/JsonReadContext.h"
+#include "kit/json/JsonRecordCodec.h"
 #include "kit/json/JsonValue.h"
 #include "kit/reflect/TypeOf.h"
 

@@ -16,9 +16,8 @@ public:
     static constexpr bool CanWrite = false;
 
     // A new product; `existing` when the value is no object (after a read error).
-    static std::shared_ptr<IAPProductConfig> ReadJson(const kit::JsonValue& json,
-                                                      std::shared_ptr<IAPProductConfig> existing,
-                                                      kit::JsonReadContext& ctx);
+    static std::shared_ptr<IAPProductConfig>
+    ReadJson(const kit::JsonValue& json, std::shared_ptr<IAPProductConfig> existing, kit::JsonReadContext& ctx);
 };
 
 } // namespace Pellan::PellanKeltaIntegration::Load

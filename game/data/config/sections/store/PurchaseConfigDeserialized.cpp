@@ -17,7 +17,8 @@ using Game::Meta::Shop::RewardType;
 using Game::Meta::Shop::ShopSectionType;
 
 template <class Matches>
-PurchaseConfigDeserialized::ProductList Where(const PurchaseConfigDeserialized::ProductList& products, Matches matches) {
+PurchaseConfigDeserialized::ProductList Where(const PurchaseConfigDeserialized::ProductList& products,
+                                              Matches matches) {
     PurchaseConfigDeserialized::ProductList found;
     std::copy_if(products.begin(), products.end(), std::back_inserter(found),
                  [&](const std::shared_ptr<IAPProductConfig>& product) { return product && matches(*product); });
@@ -59,7 +60,8 @@ std::shared_ptr<IAPPackConfig> PurchaseConfigDeserialized::GetPack(IAPPackType p
     return nullptr;
 }
 
-PurchaseConfigDeserialized::ProductList PurchaseConfigDeserialized::GetProductsInSection(ShopSectionType section) const {
+PurchaseConfigDeserialized::ProductList
+PurchaseConfigDeserialized::GetProductsInSection(ShopSectionType section) const {
     ProductList listed =
         Where(ActiveProducts, [&](const IAPProductConfig& product) { return product.FindSection(section) != nullptr; });
     std::stable_sort(listed.begin(), listed.end(), [&](const auto& a, const auto& b) {

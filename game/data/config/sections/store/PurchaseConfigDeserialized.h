@@ -37,7 +37,8 @@ public:
     // (equal places keep the list's order).
     ProductList GetProductsInSection(Game::Meta::Shop::ShopSectionType section) const;
     // Products with exactly `totalRewardCount` rewards, one of which matches.
-    ProductList GetFilteredByReward(int32_t totalRewardCount, const Game::Meta::Shop::RewardIdentifier& identifier) const;
+    ProductList GetFilteredByReward(int32_t totalRewardCount,
+                                    const Game::Meta::Shop::RewardIdentifier& identifier) const;
     ProductList GetFilteredByReward(int32_t totalRewardCount, Game::Meta::Shop::RewardType rewardType) const;
     ProductList GetProductsContaining(Game::Meta::Shop::RewardType rewardType) const;
     ProductList GetProductsContaining(const Game::Meta::Shop::RewardIdentifier& identifier) const;

@@ -193,15 +193,24 @@ TEST(PurchaseConfigurationV3, AContentServerListThatDoesNotReadLeavesTheShippedO
         const char* logged;
     };
     const Case cases[] = {
-        {"good", R"({"active_products": [{"bundle_id": "served", "pack_type": "Welcome",
+        {"good",
+         R"({"active_products": [{"bundle_id": "served", "pack_type": "Welcome",
             "rewards": [{"combined_id": "Currency-Key", "amount": 3}]}],
             "product_descriptions": [{"bundle_id": "served", "is_active": true, "product_type": "NonConsumable"}]})",
-         {"served"}, 1, ""},
-        {"unknown currency", R"({"active_products": [{"bundle_id": "served",
+         {"served"},
+         1,
+         ""},
+        {"unknown currency",
+         R"({"active_products": [{"bundle_id": "served",
             "rewards": [{"combined_id": "Currency-Key", "amount": 3}, {"combined_id": "Currency-Gems", "amount": 1}]}],
             "product_descriptions": []})",
-         {}, 0, "Error overriding ActiveProducts of PurchaseConfigDeserialized with cdn: "},
-        {"products not a list", R"({"active_products": {"bundle_id": "served"}, "product_descriptions": []})", {}, 0,
+         {},
+         0,
+         "Error overriding ActiveProducts of PurchaseConfigDeserialized with cdn: "},
+        {"products not a list",
+         R"({"active_products": {"bundle_id": "served"}, "product_descriptions": []})",
+         {},
+         0,
          "Error overriding ActiveProducts of PurchaseConfigDeserialized with cdn: "},
     };
     for (const Case& c : cases) {

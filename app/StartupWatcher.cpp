@@ -5,12 +5,14 @@
 
 #include "backends/signin/ShortId.h"
 #include "engine/core/Engine.h"
+#include "engine/device/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/core/containers/ProjectContext.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/core/flow/SceneType.h"
 #include "game/core/loading/LoadingController.h"
+#include "game/core/services/quality/QualitySettingsChangedSignal.h"
 #include "game/core/startup/StartupTrace.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/ProgressData.h"
@@ -59,6 +61,7 @@ void StartupWatcher::WatchProjectContainer() {
         return;
     }
     _sceneChanged = {};
+    _qualityChanged = {};
     _project = container;
     _cloudReported = false;
     _dataReported = false;
@@ -66,6 +69,11 @@ void StartupWatcher::WatchProjectContainer() {
     if (!bus) {
         return;
     }
+    _qualityChanged =
+        bus->Subscribe<Game::Core::QualitySettingsChangedSignal>([](const Game::Core::QualitySettingsChangedSignal& s) {
+            kit::Log::Info("[Quality] Level " + Game::Core::QualitySettingTypeName(s.QualitySettingType) +
+                           " applied, frame-rate target " + std::to_string(engine::Application::targetFrameRate()));
+        });
     _sceneChanged = bus->Subscribe<Game::Core::SceneChangedSignal>([this](const Game::Core::SceneChangedSignal& s) {
         kit::Log::Info("[Flow] SceneChangedSignal: " + SceneName(s.DeactivatedScene) + " -> " +
                        SceneName(s.ActivatedScene));

@@ -21,10 +21,10 @@ namespace app {
 // Writes the game's start-up to the log as it happens: every step of the
 // initialisation framework, the loader's progress values, every active-scene
 // change and every SceneChangedSignal, and the frame on which the title scene
-// was announced, and which game server account the cloud save signed in
-// to (the same one on every start from the same data folder), and which start
-// of the game the player data counts this one as. Follows a new project
-// container after a reload of the game.
+// was announced, the quality level and frame-rate target applied, which game
+// server account the cloud save signed in to (the same one on every start from
+// the same data folder), and which start of the game the player data counts
+// this one as. Follows a new project container after a reload of the game.
 class StartupWatcher {
 public:
     explicit StartupWatcher(engine::Engine& engine);
@@ -48,6 +48,7 @@ private:
     kit::PhaseHook _frameHook;
     kit::DiContainer* _project = nullptr;
     kit::Disposable _sceneChanged;
+    kit::Disposable _qualityChanged;
     bool _cloudReported = false;
     bool _dataReported = false;
     engine::Ref<Game::Core::LoadingController> _loader;

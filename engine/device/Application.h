@@ -26,6 +26,8 @@ public:
 
     static int targetFrameRate();
     static void SetTargetFrameRate(int rate);
+    // What the device actually renders at (ApplicationService::EffectiveRenderFrameRate).
+    static int effectiveRenderFrameRate();
     static void Quit();
 
     [[nodiscard]] static kit::Disposable OnFocusChanged(std::function<void(bool)> handler);

@@ -1,5 +1,6 @@
 #include "engine/device/ApplicationService.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -54,7 +55,16 @@ const std::string& ApplicationService::PersistentDataPath() {
     return _resolvedDataPath;
 }
 
-void ApplicationService::SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
+void ApplicationService::SetTargetFrameRate(int rate) {
+    _targetFrameRate = rate;
+}
+
+int ApplicationService::EffectiveRenderFrameRate() const {
+    const bool phone =
+        _settings.platform == RuntimePlatform::Android || _settings.platform == RuntimePlatform::IPhonePlayer;
+    const int target = _targetFrameRate > 0 ? _targetFrameRate : (phone ? 30 : 60);
+    return std::max(1, target - _settings.renderFrameRateShortfall);
+}
 
 void ApplicationService::SetFocus(bool focused) {
     if (_focused == focused) {

@@ -9,9 +9,22 @@ namespace engine {
 
 // Numbers match the engine the game was written for, so values logged or saved
 // by the game read the same.
-enum class RuntimePlatform { OSXEditor = 0, OSXPlayer = 1, WindowsPlayer = 2, WindowsEditor = 7, IPhonePlayer = 8, Android = 11, LinuxPlayer = 13, LinuxEditor = 16 };
+enum class RuntimePlatform {
+    OSXEditor = 0,
+    OSXPlayer = 1,
+    WindowsPlayer = 2,
+    WindowsEditor = 7,
+    IPhonePlayer = 8,
+    Android = 11,
+    LinuxPlayer = 13,
+    LinuxEditor = 16
+};
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 enum class SystemLanguage {
     Chinese = 6,
@@ -41,6 +54,9 @@ struct ApplicationSettings {
     bool isEditor = false;
     bool isDevelopmentBuild = false;
     int systemMemorySize = 4096; // megabytes
+    // Frames per second this device renders below its target: some phones
+    // settle one under whatever they are asked for.
+    int renderFrameRateShortfall = 0;
     GraphicsDeviceType graphicsDeviceType = GraphicsDeviceType::Null;
     SystemLanguage systemLanguage = SystemLanguage::English;
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -71,6 +87,10 @@ public:
 
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int rate);
+    // The rate the device settles at: the target (without one, the
+    // platform's default: 30 on phones, 60 elsewhere), less the device's
+    // shortfall, at least 1.
+    int EffectiveRenderFrameRate() const;
 
     NetworkReachability InternetReachability() const { return _settings.internetReachability; }
     void SetInternetReachability(NetworkReachability reachability) { _settings.internetReachability = reachability; }

@@ -97,6 +97,31 @@ TEST(ApplicationService, FactsComeFromTheSettings) {
     EXPECT_EQ(Screen::height(), 1920);
 }
 
+TEST(ApplicationService, TheEffectiveFrameRateIsTheTargetLessTheDevicesShortfall) {
+    struct Case {
+        RuntimePlatform platform;
+        int shortfall;
+        int target;
+        int effective;
+    };
+    const Case cases[] = {
+        {RuntimePlatform::Android, 0, 60, 60},      {RuntimePlatform::Android, 1, 60, 59},
+        {RuntimePlatform::Android, 1, 61, 60},      {RuntimePlatform::Android, 0, -1, 30},
+        {RuntimePlatform::IPhonePlayer, 0, -1, 30}, {RuntimePlatform::LinuxPlayer, 0, -1, 60},
+        {RuntimePlatform::Android, 40, 30, 1},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        ApplicationSettings settings;
+        settings.platform = c.platform;
+        settings.renderFrameRateShortfall = c.shortfall;
+        engine.Service<ApplicationService>().Configure(settings);
+        Application::SetTargetFrameRate(c.target);
+        EXPECT_EQ(Application::effectiveRenderFrameRate(), c.effective)
+            << "shortfall " << c.shortfall << ", target " << c.target;
+    }
+}
+
 TEST(ApplicationService, ScreenChangesAreCheckedAndTheSafeAreaFollowsTheResolution) {
     Engine engine;
     auto& screen = engine.Service<ScreenService>();

@@ -16,6 +16,7 @@
 #include "game/core/containers/SceneContext.h"
 #include "game/core/loading/LoadingController.h"
 #include "game/core/physics/PhysicsLayers.h"
+#include "game/core/services/quality/QualitySettingsContainer.h"
 #include "game/core/startup/PublisherSdkInstaller.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/LayerInfo.h"
@@ -43,8 +44,10 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
     auto configureCloudSave = std::move(services.configureCloudSave);
     auto addProjectInstallers = std::move(services.addProjectInstallers);
     std::shared_ptr<Lumarth::UIFramework::UISettings> ui = BuildUISettings(engine);
-    engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave, addProjectInstallers,
-                                                                          ui](engine::GameObject& root) {
+    // The engine's quality levels and their assets, as the project ships them.
+    auto qualityLevels = QualitySettingsContainer::CreateShippedLevels();
+    engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave, addProjectInstallers, ui,
+                                                                          qualityLevels](engine::GameObject& root) {
         root.AddComponent<ProjectContext>();
         // The installers run in this order: the cloud save listens for the
         // configuration, which the project installer binds.
@@ -59,6 +62,10 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
         root.AddComponent<MissionSystemInstaller>();
         // Progression answers the unlock questions of the player data.
         root.AddComponent<Meta::ProgressSystemInstaller>();
+        auto* quality = root.AddComponent<QualitySettingsContainer>();
+        for (const auto& level : qualityLevels) {
+            quality->SetSetting(level);
+        }
         if (addProjectInstallers) {
             addProjectInstallers(root);
         }

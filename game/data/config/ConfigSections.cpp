@@ -38,6 +38,15 @@
 #include "game/data/config/sections/vehicles/VehicleUnlockConfiguration.h"
 #include "game/data/config/sections/vehicles/VehicleUpgradeConfiguration.h"
 #include "game/data/config/sections/weapons/WeaponConfiguration.h"
+// Interface, controls, device, notifications and the store.
+#include "game/data/config/sections/device/OptimizationConfiguration.h"
+#include "game/data/config/sections/notifications/NotificationConfiguration.h"
+#include "game/data/config/sections/store/LiveOpsConfiguration.h"
+#include "game/data/config/sections/store/PurchaseConfigurationV3.h"
+#include "game/data/config/sections/ui/BattleUiConfiguration.h"
+#include "game/data/config/sections/ui/SensitivityConfig.h"
+#include "game/data/config/sections/ui/TopPanelConfiguration.h"
+#include "game/data/config/sections/ui/UIAndVisualsConfiguration.h"
 
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 
@@ -66,6 +75,11 @@ void ConfigSections::Register() {
     kit::RegisterTypes<Load::VehicleConfiguration, Load::WeaponConfiguration, Load::UpgradesConfigurationV2,
                        Load::VehiclePurchaseConfiguration, Load::VehicleUnlockConfiguration,
                        Load::VehicleUpgradeConfiguration>();
+    // Interface variants, controls, the device's rendering and the live-ops
+    // switch (plain); notifications and the store products (typed).
+    kit::RegisterTypes<Load::BattleUiConfiguration, Load::TopPanelConfiguration, Load::UIAndVisualsConfiguration,
+                       Load::SensitivityConfig, Load::OptimizationConfiguration, Load::LiveOpsConfiguration,
+                       Load::NotificationConfiguration, Load::PurchaseConfigurationV3>();
 }
 
 } // namespace Pellan::PellanKeltaIntegration::RemoteConfig

@@ -111,15 +111,34 @@ TEST(MissionHintConfig, WritesOnlyWhatItUses) {
                                           R"("has_character_override":true,"character_type":"Radio1"})");
 }
 
-TEST(MissionHintConfig, KeepsItsRewardsAsWritten) {
+TEST(MissionHintConfig, ReadsItsRewardsAsRewardsOfTheirKindsAndWritesThemBack) {
     const std::string text =
         R"({"trigger_type":"WithLevelAndChunkIndex","loc_key":"gift","placement":"LevelStart",)"
         R"("rewards":[{"reward_type":"Currency","combined_id":"Currency-GoldHammers","amount":100},)"
-        R"({"reward_type":"Ammo","combined_id":"Ammo-Torpedo","amount":2.5,"extra":[true,null]}]})";
+        R"({"reward_type":"Ammo","identifier":"Torpedo","amount":2}]})";
     MissionHintConfig hint;
     ASSERT_TRUE(kit::Json::Populate(text, hint));
     ASSERT_EQ(hint.Rewards.size(), 2u);
-    EXPECT_EQ(kit::Json::Serialize(hint), text);
+    ASSERT_NE(hint.Rewards[0], nullptr);
+    ASSERT_NE(hint.Rewards[1], nullptr);
+    using Game::Meta::Shop::RewardIdentifier;
+    using Game::Meta::Shop::RewardType;
+    EXPECT_EQ(hint.Rewards[0]->RewardIdentifier(), RewardIdentifier(Game::Data::CurrencyType::GoldHammers));
+    EXPECT_EQ(hint.Rewards[0]->Amount, 100);
+    EXPECT_EQ(hint.Rewards[1]->RewardIdentifier(), RewardIdentifier(RewardType::Ammo, "Torpedo"));
+    EXPECT_EQ(hint.Rewards[1]->Amount, 2);
+
+    // Written in the plain form of each kind, which reads back the same.
+    const std::string written = kit::Json::Serialize(hint);
+    EXPECT_NE(written.find(R"("rewards":[{"reward_type":"Currency","amount":100,"currency_type":"GoldHammers"},)"
+                           R"({"reward_type":"Ammo","amount":2,"identifier":"Torpedo"}])"),
+              std::string::npos)
+        << written;
+    MissionHintConfig back;
+    ASSERT_TRUE(kit::Json::Populate(written, back));
+    ASSERT_EQ(back.Rewards.size(), 2u);
+    EXPECT_TRUE(back.Rewards[0]->IsSameType(*hint.Rewards[0]));
+    EXPECT_TRUE(back.Rewards[1]->IsSameType(*hint.Rewards[1]));
 }
 
 TEST(MissionHintConfig, AnUnknownTriggerIsReportedAndNeverShows) {

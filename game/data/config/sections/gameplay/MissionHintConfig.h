@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@
 #include "game/battle/flow/types/LevelIdentifier.h"
 #include "game/battle/flow/types/UnitType.h"
 #include "game/battle/player/types/BoosterType.h"
-#include "game/data/config/sections/progression/UnreadRewardData.h"
+#include "game/meta/shop/types/RewardData.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
@@ -40,7 +41,8 @@ struct MissionHintConfig {
     // The hint has its own speaker, CharacterType.
     bool OverrideCharacterType = false;
     Game::CharacterType CharacterType = Game::CharacterType::None;
-    std::vector<UnreadRewardData> Rewards;
+    // What the hint grants when it shows.
+    std::vector<std::shared_ptr<Game::Meta::Shop::RewardData>> Rewards;
 
     bool HasKnownTriggerType() const;
     // A hint keeps only what its trigger uses: a level-id hint has no level

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "kit/json/JsonFwd.h"
+
+namespace Game::Meta::Shop {
+
+class RewardData;
+
+// Reads a reward object as the class of the kind it names. In order:
+//   - "combined_id" ("Currency-GoldHammers"): the object is read as the kind's
+//     class (so "amount" and the kind's own key are read), then the id's rest
+//     is applied, winning over "reward_type" and the kind's own key. A rest the
+//     kind cannot take ("Currency-Gems") is a read error: the list it stands
+//     in does not read, and whoever reads it keeps what it had;
+//   - else "reward_type", a kind's name in its exact letter case or its
+//     number: the object is read as that kind's class; a kind without a class
+//     ("None") is logged and reads as null;
+//   - else nothing is read: the value stays `existing` (null for a new
+//     entry of a list), with a logged error.
+// Writing is left to the rewards' own mapping.
+class RewardDataConverter {
+public:
+    static constexpr bool CanWrite = false;
+
+    static std::shared_ptr<RewardData> ReadJson(const kit::JsonValue& json, std::shared_ptr<RewardData> existing,
+                                                kit::JsonReadContext& ctx);
+};
+
+} // namespace Game::Meta::Shop

@@ -4,6 +4,7 @@
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IRequireInit.h"
 #include "game/data/player/DataManager.h"
+#include "game/data/player/PlayerProfileData.h"
 #include "game/data/player/TransientData.h"
 #include "game/data/storage/DataBaseService.h"
 #include "game/online/cloud/CloudSaveManager.h"
@@ -49,7 +50,7 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     // 10 PortData
     // 11 LeaguesPlayerDataContainer
     // 12 SettingsData
-    // 13 PlayerProfileData
+    Bind<PlayerProfileData>(container); // 13
     Bind<TransientData>(container); // 14
     // 15 MigratorData
     // 16 LocalData

@@ -12,6 +12,7 @@
 #include "game/core/startup/IRequireInit.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/IDataContainerList.h"
+#include "game/data/player/PlayerProfileData.h"
 #include "game/data/player/TransientData.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 #include "game/online/cloud/CloudSaveManager.h"
@@ -85,9 +86,10 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
             listed = listed || source == &manager;
         }
         EXPECT_TRUE(listed) << "the start-up waits for the player data";
-        ASSERT_EQ(manager.Containers().size(), 2u);
-        EXPECT_EQ(manager.Containers()[0], &manager.Get<TransientData>());
-        EXPECT_EQ(manager.Containers()[1], &manager.Get<Core::TimedEventDataContainer>());
+        ASSERT_EQ(manager.Containers().size(), 3u);
+        EXPECT_EQ(manager.Containers()[0], &manager.Get<PlayerProfileData>());
+        EXPECT_EQ(manager.Containers()[1], &manager.Get<TransientData>());
+        EXPECT_EQ(manager.Containers()[2], &manager.Get<Core::TimedEventDataContainer>());
         EXPECT_EQ(project.container.TryResolve<DataContainer>(), nullptr) << "no one else receives a container";
 
         // On the loopback server, not logged in: a scene change saves the
@@ -96,6 +98,9 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
         EXPECT_EQ(DataManager::Instance(), &manager);
         manager.Get<Core::TimedEventDataContainer>().TryAddEvents(7, 60, 30);
         manager.Get<TransientData>().IsMeta = true;
+        EXPECT_EQ(manager.Get<PlayerProfileData>().PlayerProfileDisplayName.value_or("").rfind("Player_", 0), 0u)
+            << "a fresh install is named on its first load";
+        manager.Get<PlayerProfileData>().SetPlayerProfileDisplayName("Captain");
         project.container.Resolve<kit::SignalBus>().Fire(Core::SceneChangedSignal());
         rig.PumpUntil([] { return false; }, 30);
     }
@@ -105,6 +110,7 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
     DataManager& manager = again.Start(rig);
     EXPECT_NE(manager.Get<Core::TimedEventDataContainer>().Find(7), nullptr) << "loaded from the device copy";
     EXPECT_FALSE(manager.Get<TransientData>().IsMeta) << "never stored";
+    EXPECT_EQ(manager.Get<PlayerProfileData>().PlayerProfileDisplayName, "Captain") << "the profile loads and saves";
 }
 
 TEST(DataInstaller, AProjectWithoutTheCloudSaveHasNoPlayerData) {

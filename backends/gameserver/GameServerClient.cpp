@@ -327,6 +327,38 @@ ServerCallId GameServerClient::DeleteAccount(Callback<ServerNone> callback, Serv
                             "account deletion"));
 }
 
+ServerCallId GameServerClient::AuthenticateEmail(const std::string& email, const std::string& password,
+                                                 std::optional<bool> create, Callback<AuthSession> callback,
+                                                 ServerCallOptions options) {
+    Json body = {{"email", email}, {"password", password}};
+    if (create) {
+        body["create"] = *create;
+    }
+    return _impl->Start(engine::HttpMethod::Post, "/v2/account/authenticate/email", body, options,
+                        Typed<AuthSession>(
+                            std::move(callback),
+                            [this](const Json& j) {
+                                AuthSession session = GameServerWire::ReadSession(j);
+                                SetSession(session);
+                                return session;
+                            },
+                            "email authentication"));
+}
+
+ServerCallId GameServerClient::LinkEmail(const std::string& email, const std::string& password,
+                                         Callback<ServerNone> callback, ServerCallOptions options) {
+    return _impl->Start(engine::HttpMethod::Post, "/v2/account/link/email",
+                        Json{{"email", email}, {"password", password}}, options,
+                        Typed<ServerNone>(std::move(callback), &ReadNone, "email link"));
+}
+
+ServerCallId GameServerClient::UnlinkEmail(const std::string& email, const std::string& password,
+                                           Callback<ServerNone> callback, ServerCallOptions options) {
+    return _impl->Start(engine::HttpMethod::Post, "/v2/account/unlink/email",
+                        Json{{"email", email}, {"password", password}}, options,
+                        Typed<ServerNone>(std::move(callback), &ReadNone, "email unlink"));
+}
+
 ServerCallId GameServerClient::LinkProvider(IdentityProvider provider, const std::string& token,
                                             Callback<ServerNone> callback, ServerCallOptions options) {
     const std::string name(IdentityProviderName(provider));

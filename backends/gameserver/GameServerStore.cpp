@@ -4,6 +4,7 @@
 
 #include "backends/gameserver/SqliteDatabase.h"
 #include "backends/gameserver/TokenSource.h"
+#include "backends/signin/Sha256.h"
 
 namespace backends {
 namespace {
@@ -17,6 +18,14 @@ CREATE TABLE IF NOT EXISTS identities (
     user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
     PRIMARY KEY (provider, subject));
 CREATE INDEX IF NOT EXISTS identities_by_user ON identities(user_id, provider);
+CREATE TABLE IF NOT EXISTS passwords (
+    provider TEXT NOT NULL,
+    subject TEXT NOT NULL,
+    salt TEXT NOT NULL,
+    hash TEXT NOT NULL,
+    iterations INTEGER NOT NULL,
+    PRIMARY KEY (provider, subject),
+    FOREIGN KEY (provider, subject) REFERENCES identities(provider, subject) ON DELETE CASCADE ON UPDATE CASCADE);
 CREATE TABLE IF NOT EXISTS sessions (
     token_hash TEXT PRIMARY KEY,
     user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
@@ -46,6 +55,15 @@ CREATE INDEX IF NOT EXISTS leaderboard_by_owner ON leaderboard_records(owner_id)
 
 std::string ObjectName(const std::string& collection, const std::string& key) {
     return collection + "/" + key;
+}
+
+// The same answer for an unknown e-mail and a wrong password would be kinder
+// to privacy, but the client must tell "no such account" (create one?) from
+// "wrong password"; what is never said is which part of a known pair is wrong.
+constexpr const char* WrongPassword = "The e-mail and password do not match";
+
+std::string PasswordHash(const std::string& password, const std::string& salt, uint32_t iterations) {
+    return Sha256::ToHex(Sha256::Pbkdf2(password, salt, iterations));
 }
 
 } // namespace
@@ -164,6 +182,120 @@ GameServerStore::Authenticated GameServerStore::Authenticate(const std::string& 
     }
 }
 
+void GameServerStore::SavePassword(const std::string& email, const std::string& password) {
+    const std::string salt = _tokens.Hex(16);
+    SqliteStatement save(*_db,
+                         "INSERT OR REPLACE INTO passwords (provider, subject, salt, hash, iterations) VALUES (?, ?, ?, ?, ?)");
+    save.Bind(1, EmailProvider)
+        .Bind(2, email)
+        .Bind(3, salt)
+        .Bind(4, PasswordHash(password, salt, _passwordIterations))
+        .Bind(5, int64_t{_passwordIterations})
+        .Run();
+}
+
+bool GameServerStore::PasswordMatches(const std::string& email, const std::string& password) {
+    SqliteStatement find(*_db, "SELECT salt, hash, iterations FROM passwords WHERE provider = ? AND subject = ?");
+    find.Bind(1, EmailProvider).Bind(2, email);
+    if (!find.Step()) {
+        return false;
+    }
+    // Hashed with the count it was saved with, so raising the count keeps
+    // older passwords working.
+    const auto iterations = static_cast<uint32_t>(find.Int(2));
+    return Sha256::ConstantTimeEquals(PasswordHash(password, find.Text(0), iterations), find.Text(1));
+}
+
+GameServerStore::Authenticated GameServerStore::AuthenticateEmail(const std::string& email, const std::string& password,
+                                                                  bool create, int64_t now) {
+    try {
+        SqliteTransaction tx(*_db);
+        SqliteStatement find(*_db, "SELECT user_id FROM identities WHERE provider = ? AND subject = ?");
+        find.Bind(1, EmailProvider).Bind(2, email);
+        if (find.Step()) {
+            Authenticated found{find.Text(0), false};
+            if (!PasswordMatches(email, password)) {
+                throw ApiFailure(ServerStatus::Unauthenticated, WrongPassword);
+            }
+            tx.Commit();
+            return found;
+        }
+        if (!create) {
+            throw ApiFailure(ServerStatus::NotFound, std::string("No account is linked to this ") + EmailProvider +
+                                                         " identity");
+        }
+        Authenticated created{_tokens.Uuid(), true};
+        SqliteStatement user(*_db, "INSERT INTO users (id, create_time) VALUES (?, ?)");
+        user.Bind(1, created.userId).Bind(2, now).Run();
+        SqliteStatement identity(*_db, "INSERT INTO identities (provider, subject, user_id) VALUES (?, ?, ?)");
+        identity.Bind(1, EmailProvider).Bind(2, email).Bind(3, created.userId).Run();
+        SavePassword(email, password);
+        tx.Commit();
+        return created;
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+}
+
+void GameServerStore::LinkEmail(const std::string& userId, const std::string& email, const std::string& password) {
+    try {
+        SqliteTransaction tx(*_db);
+        SqliteStatement owner(*_db, "SELECT user_id FROM identities WHERE provider = ? AND subject = ?");
+        owner.Bind(1, EmailProvider).Bind(2, email);
+        if (owner.Step()) {
+            if (owner.Text(0) != userId) {
+                throw ApiFailure(ServerStatus::AlreadyExists,
+                                 std::string("This ") + EmailProvider + " identity belongs to another account");
+            }
+            if (!PasswordMatches(email, password)) {
+                throw ApiFailure(ServerStatus::Unauthenticated, WrongPassword);
+            }
+            return; // linked already
+        }
+        SqliteStatement mine(*_db, "SELECT count(*) FROM identities WHERE user_id = ? AND provider = ?");
+        mine.Bind(1, userId).Bind(2, EmailProvider);
+        mine.Step();
+        if (mine.Int(0) > 0) {
+            throw ApiFailure(ServerStatus::FailedPrecondition,
+                             std::string("The account is linked to another ") + EmailProvider + " identity already");
+        }
+        SqliteStatement insert(*_db, "INSERT INTO identities (provider, subject, user_id) VALUES (?, ?, ?)");
+        insert.Bind(1, EmailProvider).Bind(2, email).Bind(3, userId).Run();
+        SavePassword(email, password);
+        tx.Commit();
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+}
+
+void GameServerStore::UnlinkEmail(const std::string& userId, const std::string& email, const std::string& password) {
+    try {
+        {
+            SqliteStatement linked(*_db, "SELECT subject FROM identities WHERE user_id = ? AND provider = ?");
+            linked.Bind(1, userId).Bind(2, EmailProvider);
+            if (!linked.Step()) {
+                return; // nothing linked: unlinking is done already
+            }
+            if (linked.Text(0) != email) {
+                throw ApiFailure(ServerStatus::NotFound,
+                                 std::string("This ") + EmailProvider + " identity is not linked to the account");
+            }
+        }
+        // Unlinking takes a way into the account away: only its owner may.
+        if (!PasswordMatches(email, password)) {
+            throw ApiFailure(ServerStatus::Unauthenticated, WrongPassword);
+        }
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+    // The password goes with the identity (the passwords table cascades).
+    Unlink(userId, EmailProvider, email);
+}
+
+void GameServerStore::SetPasswordIterations(uint32_t iterations) {
+    _passwordIterations = iterations == 0 ? 1 : iterations;
+}
+
 void GameServerStore::AddSession(const std::string& tokenHash, const std::string& userId, int64_t expiresAt) {
     try {
         SqliteStatement insert(*_db, "INSERT INTO sessions (token_hash, user_id, expires_at) VALUES (?, ?, ?)");
@@ -215,6 +347,8 @@ ServerAccount GameServerStore::Account(const std::string& userId) {
                 account.googleId = std::move(subject);
             } else if (provider == "facebook") {
                 account.facebookId = std::move(subject);
+            } else if (provider == EmailProvider) {
+                account.email = std::move(subject);
             }
         }
         return account;

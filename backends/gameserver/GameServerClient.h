@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "backends/gameserver/GameServerRecords.h"
 #include "backends/gameserver/ServerStatus.h"
 #include "backends/signin/SignInToken.h"
@@ -134,6 +136,9 @@ public:
     size_t HeldAnswers() const;
 
 private:
+    // An authentication's answer: the session it opened, now this client's.
+    AuthSession SignedIn(const nlohmann::json& answer);
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

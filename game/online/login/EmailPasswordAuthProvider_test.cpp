@@ -15,11 +15,6 @@ namespace {
 
 using backends::testing::GameServerTestRig;
 
-template <class T> T Finish(GameServerTestRig& rig, kit::Task<T>& task) {
-    EXPECT_TRUE(rig.PumpUntil([&] { return task.IsCompleted(); }));
-    return task.Result();
-}
-
 constexpr const char* Password = "to the lighthouse";
 
 // Against the loopback server's e-mail accounts: link, sign in as the owner

@@ -117,6 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--frames", "120", "--data-dir", "{file}/inside", "--assets", "{assets}"},
                    2,
                    "the data folder '{file}/inside' cannot be created"},
+        // A folder nobody may write in, root included.
+        StatusCase{"ADataFolderThatCannotBeWritten",
+                   {"--frames", "120", "--data-dir", "/proc/self", "--assets", "{assets}"},
+                   2,
+                   "the data folder '/proc/self' cannot be written"},
         StatusCase{"AMissingAssetsFolder",
                    {"--frames", "120", "--data-dir", "{data}", "--assets", "{missing}"},
                    2,

@@ -156,25 +156,55 @@ int64_t GameServerStore::NextSequence() {
     return Counter("next_sequence");
 }
 
+std::optional<std::string> GameServerStore::OwnerOf(const std::string& provider, const std::string& subject) {
+    SqliteStatement find(*_db, "SELECT user_id FROM identities WHERE provider = ? AND subject = ?");
+    find.Bind(1, provider).Bind(2, subject);
+    if (!find.Step()) {
+        return std::nullopt;
+    }
+    return find.Text(0);
+}
+
+GameServerStore::Authenticated GameServerStore::CreateUserWith(const std::string& provider, const std::string& subject,
+                                                               bool create, int64_t now) {
+    if (!create) {
+        throw ApiFailure(ServerStatus::NotFound, "No account is linked to this " + provider + " identity");
+    }
+    Authenticated created{_tokens.Uuid(), true};
+    SqliteStatement user(*_db, "INSERT INTO users (id, create_time) VALUES (?, ?)");
+    user.Bind(1, created.userId).Bind(2, now).Run();
+    SqliteStatement identity(*_db, "INSERT INTO identities (provider, subject, user_id) VALUES (?, ?, ?)");
+    identity.Bind(1, provider).Bind(2, subject).Bind(3, created.userId).Run();
+    return created;
+}
+
+bool GameServerStore::LinkIdentity(const std::string& userId, const std::string& provider, const std::string& subject) {
+    if (const std::optional<std::string> owner = OwnerOf(provider, subject)) {
+        if (*owner == userId) {
+            return false; // linked already: nothing to do
+        }
+        throw ApiFailure(ServerStatus::AlreadyExists, "This " + provider + " identity belongs to another account");
+    }
+    SqliteStatement mine(*_db, "SELECT count(*) FROM identities WHERE user_id = ? AND provider = ?");
+    mine.Bind(1, userId).Bind(2, provider);
+    mine.Step();
+    if (mine.Int(0) > 0) {
+        throw ApiFailure(ServerStatus::FailedPrecondition,
+                         "The account is linked to another " + provider + " identity already");
+    }
+    SqliteStatement insert(*_db, "INSERT INTO identities (provider, subject, user_id) VALUES (?, ?, ?)");
+    insert.Bind(1, provider).Bind(2, subject).Bind(3, userId).Run();
+    return true;
+}
+
 GameServerStore::Authenticated GameServerStore::Authenticate(const std::string& provider, const std::string& subject,
                                                              bool create, int64_t now) {
     try {
         SqliteTransaction tx(*_db);
-        SqliteStatement find(*_db, "SELECT user_id FROM identities WHERE provider = ? AND subject = ?");
-        find.Bind(1, provider).Bind(2, subject);
-        if (find.Step()) {
-            Authenticated found{find.Text(0), false};
-            tx.Commit();
-            return found;
+        if (std::optional<std::string> owner = OwnerOf(provider, subject)) {
+            return Authenticated{std::move(*owner), false};
         }
-        if (!create) {
-            throw ApiFailure(ServerStatus::NotFound, "No account is linked to this " + provider + " identity");
-        }
-        Authenticated created{_tokens.Uuid(), true};
-        SqliteStatement user(*_db, "INSERT INTO users (id, create_time) VALUES (?, ?)");
-        user.Bind(1, created.userId).Bind(2, now).Run();
-        SqliteStatement identity(*_db, "INSERT INTO identities (provider, subject, user_id) VALUES (?, ?, ?)");
-        identity.Bind(1, provider).Bind(2, subject).Bind(3, created.userId).Run();
+        Authenticated created = CreateUserWith(provider, subject, create, now);
         tx.Commit();
         return created;
     } catch (const SqliteError& e) {
@@ -210,25 +240,13 @@ GameServerStore::Authenticated GameServerStore::AuthenticateEmail(const std::str
                                                                   bool create, int64_t now) {
     try {
         SqliteTransaction tx(*_db);
-        SqliteStatement find(*_db, "SELECT user_id FROM identities WHERE provider = ? AND subject = ?");
-        find.Bind(1, EmailProvider).Bind(2, email);
-        if (find.Step()) {
-            Authenticated found{find.Text(0), false};
+        if (std::optional<std::string> owner = OwnerOf(EmailProvider, email)) {
             if (!PasswordMatches(email, password)) {
                 throw ApiFailure(ServerStatus::Unauthenticated, WrongPassword);
             }
-            tx.Commit();
-            return found;
+            return Authenticated{std::move(*owner), false};
         }
-        if (!create) {
-            throw ApiFailure(ServerStatus::NotFound, std::string("No account is linked to this ") + EmailProvider +
-                                                         " identity");
-        }
-        Authenticated created{_tokens.Uuid(), true};
-        SqliteStatement user(*_db, "INSERT INTO users (id, create_time) VALUES (?, ?)");
-        user.Bind(1, created.userId).Bind(2, now).Run();
-        SqliteStatement identity(*_db, "INSERT INTO identities (provider, subject, user_id) VALUES (?, ?, ?)");
-        identity.Bind(1, EmailProvider).Bind(2, email).Bind(3, created.userId).Run();
+        Authenticated created = CreateUserWith(EmailProvider, email, create, now);
         SavePassword(email, password);
         tx.Commit();
         return created;
@@ -240,28 +258,16 @@ GameServerStore::Authenticated GameServerStore::AuthenticateEmail(const std::str
 void GameServerStore::LinkEmail(const std::string& userId, const std::string& email, const std::string& password) {
     try {
         SqliteTransaction tx(*_db);
-        SqliteStatement owner(*_db, "SELECT user_id FROM identities WHERE provider = ? AND subject = ?");
-        owner.Bind(1, EmailProvider).Bind(2, email);
-        if (owner.Step()) {
-            if (owner.Text(0) != userId) {
-                throw ApiFailure(ServerStatus::AlreadyExists,
-                                 std::string("This ") + EmailProvider + " identity belongs to another account");
-            }
+        if (OwnerOf(EmailProvider, email) == userId) {
+            // Linked already; the password still has to be the one it has.
             if (!PasswordMatches(email, password)) {
                 throw ApiFailure(ServerStatus::Unauthenticated, WrongPassword);
             }
-            return; // linked already
+            return;
         }
-        SqliteStatement mine(*_db, "SELECT count(*) FROM identities WHERE user_id = ? AND provider = ?");
-        mine.Bind(1, userId).Bind(2, EmailProvider);
-        mine.Step();
-        if (mine.Int(0) > 0) {
-            throw ApiFailure(ServerStatus::FailedPrecondition,
-                             std::string("The account is linked to another ") + EmailProvider + " identity already");
+        if (LinkIdentity(userId, EmailProvider, email)) {
+            SavePassword(email, password);
         }
-        SqliteStatement insert(*_db, "INSERT INTO identities (provider, subject, user_id) VALUES (?, ?, ?)");
-        insert.Bind(1, EmailProvider).Bind(2, email).Bind(3, userId).Run();
-        SavePassword(email, password);
         tx.Commit();
     } catch (const SqliteError& e) {
         StorageFailure(e);
@@ -371,24 +377,9 @@ void GameServerStore::DeleteUser(const std::string& userId) {
 void GameServerStore::Link(const std::string& userId, const std::string& provider, const std::string& subject) {
     try {
         SqliteTransaction tx(*_db);
-        SqliteStatement owner(*_db, "SELECT user_id FROM identities WHERE provider = ? AND subject = ?");
-        owner.Bind(1, provider).Bind(2, subject);
-        if (owner.Step()) {
-            if (owner.Text(0) == userId) {
-                return; // linked already: nothing to do, and the rollback changes nothing
-            }
-            throw ApiFailure(ServerStatus::AlreadyExists, "This " + provider + " identity belongs to another account");
+        if (LinkIdentity(userId, provider, subject)) {
+            tx.Commit();
         }
-        SqliteStatement mine(*_db, "SELECT count(*) FROM identities WHERE user_id = ? AND provider = ?");
-        mine.Bind(1, userId).Bind(2, provider);
-        mine.Step();
-        if (mine.Int(0) > 0) {
-            throw ApiFailure(ServerStatus::FailedPrecondition,
-                             "The account is linked to another " + provider + " identity already");
-        }
-        SqliteStatement insert(*_db, "INSERT INTO identities (provider, subject, user_id) VALUES (?, ?, ?)");
-        insert.Bind(1, provider).Bind(2, subject).Bind(3, userId).Run();
-        tx.Commit();
     } catch (const SqliteError& e) {
         StorageFailure(e);
     }

@@ -103,6 +103,13 @@ private:
     int64_t Counter(const char* name);
     std::optional<LeaderboardRecord> FindRecord(const std::string& leaderboardId, const std::string& ownerId);
     [[noreturn]] void StorageFailure(const std::exception& e);
+    // Inside an operation's transaction:
+    std::optional<std::string> OwnerOf(const std::string& provider, const std::string& subject);
+    // NotFound unless `create`.
+    Authenticated CreateUserWith(const std::string& provider, const std::string& subject, bool create, int64_t now);
+    // False when the identity is the user's already; AlreadyExists when it is
+    // another's, FailedPrecondition when the user has another of the kind.
+    bool LinkIdentity(const std::string& userId, const std::string& provider, const std::string& subject);
     void SavePassword(const std::string& email, const std::string& password);
     bool PasswordMatches(const std::string& email, const std::string& password);
 

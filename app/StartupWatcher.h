@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/scene/Ref.h"
 #include "kit/core/Disposable.h"
@@ -21,8 +22,9 @@ namespace app {
 // Writes the game's start-up to the log as it happens: every step of the
 // initialisation framework, the loader's progress values, every active-scene
 // change and every SceneChangedSignal, and the frame on which the title scene
-// was announced, and which game server account the cloud save signed in
-// to (the same one on every start from the same data folder). Follows a new project container after a reload of the game.
+// was announced, which game server account the cloud save signed in
+// to (the same one on every start from the same data folder), and the active
+// camera of each scene it shows. Follows a new project container after a reload of the game.
 class StartupWatcher {
 public:
     explicit StartupWatcher(engine::Engine& engine);
@@ -38,6 +40,7 @@ private:
     void WatchProjectContainer();
     void WatchLoaderProgress();
     void WatchCloudSave();
+    void WatchActiveCamera();
 
     engine::Engine& _engine;
     kit::Disposable _startupTrace;
@@ -46,6 +49,7 @@ private:
     kit::DiContainer* _project = nullptr;
     kit::Disposable _sceneChanged;
     bool _cloudReported = false;
+    std::string _cameraLine;
     engine::Ref<Game::Core::LoadingController> _loader;
     float _lastProgress = -1.0f;
     int64_t _titleFrame = -1;

@@ -9,6 +9,7 @@
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/battle/flow/MissionSystemInstaller.h"
+#include "game/battle/flow/camera/CameraSystemInstaller.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/core/containers/InitialSetupHolder.h"
 #include "game/core/containers/PellanInstaller.h"
@@ -56,6 +57,8 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
         }
         // The game flow fires the mission signals from the project container.
         root.AddComponent<MissionSystemInstaller>();
+        // Before the first scene after the loader, whose cameras it takes in.
+        root.AddComponent<CameraSystemInstaller>();
         if (addProjectInstallers) {
             addProjectInstallers(root);
         }

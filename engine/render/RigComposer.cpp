@@ -1,24 +1,11 @@
 #include "engine/render/RigComposer.h"
 
-#include "engine/math/Mathf.h"
 #include "engine/math/Rotations.h"
 #include "engine/math/Vectors.h"
 #include "engine/render/RigCamera.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
-namespace {
-
-float Turn(float current, float goal, float& velocity, float damping, float deltaTime, bool damped) {
-    if (!damped || !(damping > 0.0f)) {
-        velocity = 0.0f;
-        return goal;
-    }
-    return Mathf::SmoothDampAngle(current, goal, velocity, damping, Mathf::Infinity, deltaTime);
-}
-
-} // namespace
-
 void RigComposer::MutateCameraState(const RigCamera& camera, CameraPose& pose, float deltaTime, bool damped) {
     const Transform* target = camera.lookAt.Get();
     if (!target) {
@@ -31,8 +18,8 @@ void RigComposer::MutateCameraState(const RigCamera& camera, CameraPose& pose, f
     const Vector3 goal = Rotations::EulerAngles(Rotations::LookRotation(direction, Vectors::up));
     const Vector3 current = Rotations::EulerAngles(pose.rotation);
     Vector2& v = _velocity.get();
-    const float yaw = Turn(current.y, goal.y, v.x, horizontalDamping, deltaTime, damped);
-    const float pitch = Turn(current.x, goal.x, v.y, verticalDamping, deltaTime, damped);
+    const float yaw = DampTowards(current.y, goal.y, v.x, horizontalDamping, deltaTime, damped, true);
+    const float pitch = DampTowards(current.x, goal.x, v.y, verticalDamping, deltaTime, damped, true);
     pose.rotation = Rotations::Euler(pitch, yaw, 0.0f);
 }
 

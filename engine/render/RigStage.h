@@ -32,6 +32,13 @@ public:
     // camera's first step after it was switched on, so a camera coming live
     // never eases in from where it was left.
     virtual void MutateCameraState(const RigCamera& camera, CameraPose& pose, float deltaTime, bool damped) = 0;
+
+protected:
+    // One axis towards its goal: a critically damped spring with `damping`
+    // as smooth time (angles the short way round), the goal itself when not
+    // damped or without damping.
+    static float DampTowards(float current, float goal, float& velocity, float damping, float deltaTime, bool damped,
+                             bool isAngle = false);
 };
 
 } // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/battle/flow/MissionSystemInstaller.h"
+#include "game/battle/flow/camera/CameraSystemInstaller.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/core/containers/InitialSetupHolder.h"
 #include "game/core/containers/PellanInstaller.h"
@@ -73,6 +74,8 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
         for (const auto& level : qualityLevels) {
             quality->SetSetting(level);
         }
+        // Before the first scene after the loader, whose cameras it takes in.
+        root.AddComponent<CameraSystemInstaller>();
         if (addProjectInstallers) {
             addProjectInstallers(root);
         }

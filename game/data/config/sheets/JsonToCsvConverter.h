@@ -22,10 +22,13 @@ namespace Pellan::PellanKeltaIntegration::RemoteConfig::Conversion {
 // null is an empty cell.
 //
 // Forms that do not come back the same through CsvToJsonConverter: null
-// members, empty lists and empty texts (left out on the way back), an item of
-// a list of objects whose first column is empty (it joins the item above),
-// integers outside 32 bits, and a first-column text beginning with "//" (a
-// comment row to the reader).
+// members, empty lists and empty texts (left out on the way back), a list
+// item without a nested object that another item has (it comes back as {}),
+// an item of a list of objects whose first column is empty (it joins the item
+// above), a column of integers with a fraction further down (typed "int" by
+// its first value), integers outside 32 bits, and a first-column text
+// beginning with "//" (a comment row to the reader). Members come back
+// ordered by depth: plain members first, then nested ones.
 class JsonToCsvConverter {
 public:
     // Throws std::invalid_argument for a token that is neither an object nor an

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -148,6 +154,46 @@ TEST(JsonToCsvConverter, IntegersPast32BitsDoNotReadBack) {
     const CsvSheet sheet = SheetOf(R"({"big":5000000000})");
     EXPECT_EQ(sheet, (CsvSheet{{"big"}, {"int"}, {"5000000000"}}));
     EXPECT_THROW(BackToJson(sheet, false), std::runtime_error);
+}
+
+// The shipped section defaults all lay out; those listed here read back as
+// the same data (members may come back in another order: plain members
+// first, then nested ones). The others hold forms the sheet cannot: empty
+// lists or texts, a list item without a nested object another item has (it
+// reads back as {}), or a column of integers with a fraction further down
+// ("int" from its first value).
+TEST(JsonToCsvConverter, ShippedSectionDefaults) {
+    const std::set<std::string> comeBack = {
+        "Pellan.PellanKeltaIntegration.Load.ChapterConfigurationDeserialized.json",
+        "Pellan.PellanKeltaIntegration.Load.CoreGameplayDifficultyConfigurationDeserialized.json",
+        "Pellan.PellanKeltaIntegration.Load.FeaturesUnlockConfigurationDeserialized.json",
+        "Pellan.PellanKeltaIntegration.Load.HintConfigurationDeserialized.json",
+        "Pellan.PellanKeltaIntegration.Load.LocaConfigDeserialized.json",
+        "Pellan.PellanKeltaIntegration.Load.NotificationConfigDeserialized.json",
+        "Pellan.PellanKeltaIntegration.Load.PortsConfigDeserialized.json",
+        "Pellan.PellanKeltaIntegration.Load.TrophyProgressConfigurationDeserialized.json",
+        "Pellan.PellanKeltaIntegration.Load.UpgradesConfigDeserialized.json",
+        "Pellan.PellanKeltaIntegration.Load.VehicleConfigurationDeserialized.json",
+        "Pellan.PellanKeltaIntegration.Load.VehicleUpgradeConfigurationDeserialized.json",
+    };
+    size_t returned = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PK_ASSETS_DIR) / "Configs")) {
+        const std::string name = entry.path().filename().string();
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        const kit::JsonDocument document = kit::JsonDocument::Parse(text.str());
+        ASSERT_TRUE(document.Ok()) << name;
+        CsvSheet sheet;
+        ASSERT_NO_THROW(sheet = JsonToCsvConverter::ConvertToCsv(document.Root())) << name;
+        if (comeBack.count(name) != 0) {
+            ++returned;
+            EXPECT_EQ(nlohmann::json::parse(BackToJson(sheet, document.Root().IsArray())),
+                      nlohmann::json::parse(document.Root().Dump()))
+                << name;
+        }
+    }
+    EXPECT_EQ(returned, comeBack.size());
 }
 
 } // namespace

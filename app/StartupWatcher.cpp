@@ -8,6 +8,8 @@
 #include "engine/device/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/battle/flow/camera/VirtualCamera.h"
+#include "game/battle/flow/camera/VirtualCameraController.h"
 #include "game/core/containers/ProjectContext.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/core/flow/SceneType.h"
@@ -55,6 +57,7 @@ void StartupWatcher::OnFrame() {
     WatchLoaderProgress();
     WatchCloudSave();
     WatchPlayerData();
+    WatchActiveCamera();
 }
 
 void StartupWatcher::WatchProjectContainer() {
@@ -161,6 +164,20 @@ void StartupWatcher::WatchPlayerData() {
         }
         kit::Log::Info(line);
     }
+}
+
+void StartupWatcher::WatchActiveCamera() {
+    auto* cameras = _project ? _project->TryResolve<Game::VirtualCameraController>() : nullptr;
+    const Game::VirtualCamera* camera = cameras ? cameras->ActiveCamera() : nullptr;
+    // Once per scene shown and per switch: the line comes again when the
+    // scene comes back.
+    const std::string line = camera ? "[Camera] " + _engine.Scenes().GetActiveScene().name() + ": active camera " +
+                                          camera->CameraName()
+                                    : std::string();
+    if (line != _cameraLine && !line.empty()) {
+        kit::Log::Info(line);
+    }
+    _cameraLine = line;
 }
 
 } // namespace app

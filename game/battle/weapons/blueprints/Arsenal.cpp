@@ -14,7 +14,11 @@ Arsenal::Arsenal(kit::DiContainer& container)
 
 Arsenal::Arsenal(Weapons::GunHandler& gunHandler, Weapons::AmmoHandler& ammoHandler,
                  Weapons::VehicleHandler& vehicleHandler)
-    : _gunHandler(gunHandler), _ammoHandler(ammoHandler), _vehicleHandler(vehicleHandler) {}
+    : _gunHandler(gunHandler), _ammoHandler(ammoHandler), _vehicleHandler(vehicleHandler) {
+    // Said at once, so that a run's log shows the stand-in even when nothing
+    // asks it anything.
+    static_cast<void>(HasBlueprints());
+}
 
 bool Arsenal::HasBlueprints() const {
     if (_gunHandler.BlueprintCount() > 0 || _ammoHandler.BlueprintCount() > 0 ||

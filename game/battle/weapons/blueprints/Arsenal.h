@@ -17,8 +17,8 @@ class VehicleHandler;
 // projectiles.
 //
 // While the blueprint list is empty (no weapon blueprints are shipped yet)
-// every question of IArsenal answers false, and the first one says so once
-// in the log.
+// every question of IArsenal answers false, and the log says so once, when
+// the arsenal is built.
 class Arsenal final : public IArsenal {
 public:
     // The handlers of the container.

@@ -72,6 +72,9 @@ protected:
 };
 
 TEST_F(ArsenalTest, HandlersPickTheirKindAndFindTheFirstOfAnId) {
+    kit::LogCapture log;
+    Arsenal another(guns, ammo, vehicles);
+    EXPECT_TRUE(log.Entries().empty()) << "an arsenal with blueprints is no stand-in";
     EXPECT_EQ(guns.BlueprintCount(), 1);
     EXPECT_EQ(ammo.BlueprintCount(), 3) << "duplicates are counted";
     EXPECT_EQ(ammo.AvailableBlueprintsTypes(),
@@ -157,8 +160,8 @@ TEST(EmptyArsenal, MakesNothingUsableOverridesNothingAndSaysSoOnce) {
     GunHandler guns(none);
     AmmoHandler ammo(none);
     VehicleHandler vehicles(none);
-    Arsenal arsenal(guns, ammo, vehicles);
     kit::LogCapture log;
+    Arsenal arsenal(guns, ammo, vehicles);
     std::vector<std::string> ids;
     EXPECT_FALSE(arsenal.TryGetAvailableAmmunitionTypes("TorpedoLauncher", ids));
     EXPECT_FALSE(arsenal.TryOverrideAmmoData("HeavyTorpedo", AmmoBlueprintData{}));

@@ -215,5 +215,14 @@ TEST_F(Currencies, LoadingKeepsTheReactiveValuesSubscribersListenTo) {
               R"({"upgrade_points":12,"gold_hammers":9000000000,"zeradov":0,"map_fuel":4,"key":1})");
 }
 
+TEST_F(Currencies, ADamagedSaveLosesNoBalance) {
+    Start(CurrencyType::GoldHammers, 250);
+    kit::LogCapture log;
+    EXPECT_FALSE(kit::Json::Populate(R"({"gold_hammers": 0, "zeradov": )", currencies, {"CurrencyData"}));
+    EXPECT_EQ(currencies.GoldHammers(), 250) << "a damaged text leaves every balance as it was";
+    EXPECT_GE(log.Count(kit::LogLevel::Error), 1u);
+    EXPECT_TRUE(signals.empty());
+}
+
 } // namespace
 } // namespace Game::Data

@@ -13,7 +13,10 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
+#include "engine/web/WebRequestService.h"
+#include "game/core/startup/IInitializableAfterAll.h"
 #include "kit/core/Log.h"
+#include "kit/di/DiContainer.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 namespace {
@@ -83,6 +86,36 @@ TEST_F(BlueprintOverrides, OwnedRoundsCountAsEnabledForAmmunition) {
     handler.OnAllInitFinished();
     EXPECT_EQ(arsenal.applied,
               (std::vector<std::string>{"ScatteredTorpedo x4.0", "HeavyTorpedo x2.0", "VIISubmarine"}));
+}
+
+TEST(BlueprintOverridesAtStartUp, AreAppliedOnceWhenTheProjectsStartUpHasFinished) {
+    ConfigTestbed bed;
+    testing::ShipDefault<AmmoConfigDeserialized>(
+        bed, R"({"AmmoConfigDatas": [{"type": "HeavyTorpedo", "is_enabled": true, "ammo_data": {}}]})");
+    testing::ShipDefault<VehicleConfigurationDeserialized>(bed, R"({"VehicleConfigurations": []})");
+    RecordingArsenal arsenal;
+    bed.ExtraBindings = [&arsenal](kit::DiContainer& project) {
+        project.BindInstance<Game::Weapons::IArsenal>(arsenal);
+        project.BindInterfacesAndSelfTo<BlueprintDataSnOverrideHandler, Game::Core::IInitializableAfterAll>()
+            .AsSingle()
+            .NonLazy();
+    };
+    bed.Build();
+    EXPECT_TRUE(arsenal.applied.empty()) << "nothing before the configuration has started";
+    int frames = 0;
+    for (; frames < 600 && arsenal.applied.empty(); ++frames) {
+        EXPECT_TRUE(arsenal.applied.empty() || bed.Config().InitFinished());
+        bed.Tick();
+        if (!bed.Config().InitFinished()) {
+            bed.Engine().Service<engine::WebRequestService>().WaitForActivity(20);
+        }
+    }
+    ASSERT_EQ(arsenal.applied, (std::vector<std::string>{"HeavyTorpedo x1.0"}));
+    EXPECT_TRUE(bed.Config().InitFinished());
+    for (int i = 0; i < 30; ++i) {
+        bed.Tick();
+    }
+    EXPECT_EQ(arsenal.applied.size(), 1u) << "once per run";
 }
 
 TEST(BlueprintOverridesWithout, AnArsenalIsOneErrorAndNothingApplied) {

@@ -67,10 +67,11 @@ void ConfigSections::Register() {
                        Load::PortsConfiguration>();
 
     // Unlocks, ads, events, features, core game, difficulty and fleet sections.
-    kit::RegisterTypes<
-        Load::GameAdsConfiguration, Load::CustomAdsConfig, Load::EventsConfig, Load::CoreGameConfiguration,
-        Load::CoreGameplayCameraConfiguration, Load::CinematicEffectsConfiguration, Load::LoseConditionConfig, Load::EnemyShootBackConfiguration,
-        Load::FeaturesUnlockConfiguration, Load::CoreGameplayDifficultyConfiguration, Load::FleetConfiguration>();
+    kit::RegisterTypes<Load::GameAdsConfiguration, Load::CustomAdsConfig, Load::EventsConfig,
+                       Load::CoreGameConfiguration, Load::CoreGameplayCameraConfiguration,
+                       Load::CinematicEffectsConfiguration, Load::LoseConditionConfig,
+                       Load::EnemyShootBackConfiguration, Load::FeaturesUnlockConfiguration,
+                       Load::CoreGameplayDifficultyConfiguration, Load::FleetConfiguration>();
 
     // The player's vehicles, guns and upgrades (all typed).
     kit::RegisterTypes<Load::VehicleConfiguration, Load::WeaponConfiguration, Load::UpgradesConfigurationV2,

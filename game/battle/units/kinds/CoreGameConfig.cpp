@@ -32,7 +32,9 @@ void CoreGameConfig::Describe(kit::TypeBuilder<CoreGameConfig>& type) {
                 const engine::Rect& r = config._quadTreeRect;
                 return RectData{r.x, r.y, r.width, r.height};
             },
-            [](CoreGameConfig& config, RectData r) { config._quadTreeRect = engine::Rect{r.x, r.y, r.width, r.height}; })
+            [](CoreGameConfig& config, RectData r) {
+                config._quadTreeRect = engine::Rect{r.x, r.y, r.width, r.height};
+            })
         .Json("_quadTreeRect");
 }
 

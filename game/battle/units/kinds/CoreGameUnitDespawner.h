@@ -13,9 +13,7 @@ class IUnitsContainer;
 // level without counting as eliminated (no destruction signal, no
 // statistics). Colliders of objects without a CoreGameUnit (a unit's child
 // parts, projectiles) pass through.
-class CoreGameUnitDespawner : public engine::MonoBehaviour,
-                              public engine::ITriggerHandler,
-                              public kit::IInjectable {
+class CoreGameUnitDespawner : public engine::MonoBehaviour, public engine::ITriggerHandler, public kit::IInjectable {
 public:
     void Inject(kit::DiContainer& container) override;
     void OnTriggerEnter(engine::Collider* other) override;

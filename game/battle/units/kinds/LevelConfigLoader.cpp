@@ -32,7 +32,9 @@ LevelConfigLoader::LevelConfigLoader(std::shared_ptr<UnitPrefabContainer> unitPr
 
 LevelConfigLoader::~LevelConfigLoader() = default;
 
-void LevelConfigLoader::Inject(kit::DiContainer& container) { _unitsFactory = &container.Resolve<UnitsFactory>(); }
+void LevelConfigLoader::Inject(kit::DiContainer& container) {
+    _unitsFactory = &container.Resolve<UnitsFactory>();
+}
 
 kit::Task<> LevelConfigLoader::SpawnUnitFromConfig(const LevelConfig& levelConfig,
                                                    engine::Transform* gameLogicTransform) {

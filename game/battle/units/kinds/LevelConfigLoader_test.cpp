@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +29,7 @@
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/units/world/LandingColliderMarker.h"
+#include "game/battle/weapons/types/EnemyGunsController.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/physics/PhysicsLayers.h"
 #include "game/core/util/scene/MaterialCatalog.h"
@@ -268,9 +269,13 @@ TEST_F(Spawning, ASkyboxAddressOnlyPicksARegisteredMaterial) {
         size_t handles;
     };
     const Case cases[] = {
-        {std::nullopt, 0, 0},         {std::string(""), 0, 0},  {std::string("null"), 0, 0},
-        {std::string("../Configs/SrDebugSettings"), 1, 0},      {std::string("/etc/passwd"), 1, 0},
-        {std::string("Skyboxes/Unknown"), 1, 0},                {std::string("Skyboxes/Dusk"), 0, 1},
+        {std::nullopt, 0, 0},
+        {std::string(""), 0, 0},
+        {std::string("null"), 0, 0},
+        {std::string("../Configs/SrDebugSettings"), 1, 0},
+        {std::string("/etc/passwd"), 1, 0},
+        {std::string("Skyboxes/Unknown"), 1, 0},
+        {std::string("Skyboxes/Dusk"), 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skybox.value_or("(none)"));
@@ -376,6 +381,9 @@ TEST(TorpedoSensors, OnlyEnemyNavalUnitsGetOneWhileTheConfigurationHasThemOn) {
             ship(std::filesystem::path("Units") / file.path().filename());
         }
         bed.SetVariable("CoreGameConfiguration", "TorpedoSensorEnabled", enabled ? "true" : "false");
+        // Shoot-back follows the same switch here, so both answers of the
+        // running game are seen.
+        bed.SetVariable("EnemyShootBackConfiguration", "IsActive", enabled ? "true" : "false");
         ASSERT_TRUE(bed.Start());
         Core::PhysicsLayers::Apply(bed.Engine());
         kit::DiContainer mission("Mission");
@@ -389,9 +397,9 @@ TEST(TorpedoSensors, OnlyEnemyNavalUnitsGetOneWhileTheConfigurationHasThemOn) {
             UnitType type;
             bool sensor;
         };
-        for (const Case& c : {Case{UnitType::Destroyer, true}, Case{UnitType::Tanker, true},
-                              Case{UnitType::Hospital, false}, Case{UnitType::Plane1, false},
-                              Case{UnitType::LandingPort1, false}}) {
+        for (const Case& c :
+             {Case{UnitType::Destroyer, true}, Case{UnitType::Tanker, true}, Case{UnitType::Hospital, false},
+              Case{UnitType::Plane1, false}, Case{UnitType::LandingPort1, false}}) {
             SCOPED_TRACE(static_cast<int>(c.type));
             CoreGameUnit* unit = loader.SpawnUnit(UnitAt(c.type, {0, 0, 100}), 1.0f);
             ASSERT_NE(unit, nullptr);
@@ -408,6 +416,12 @@ TEST(TorpedoSensors, OnlyEnemyNavalUnitsGetOneWhileTheConfigurationHasThemOn) {
                 }
             }
         }
+        // In the running game a unit with guns is damaging only while
+        // shoot-back is on; while it is off nobody looks.
+        CoreGameUnit* gunned = loader.SpawnUnit(UnitAt(UnitType::Destroyer, {0, 0, 300}), 1.0f);
+        gunned->gameObject()->AddComponent<Weapons::EnemyGunsController>();
+        EXPECT_EQ(CoreGameUnit::IsShootBackFeatureActive(), enabled);
+        EXPECT_EQ(gunned->GetIfTheShipIsDamaging(), enabled);
     }
 }
 

@@ -116,7 +116,9 @@ engine::GameObject* UnitPrefabContainer::Model(const std::string& name) {
     return prefabs.Get(templateName);
 }
 
-engine::GameObject* UnitPrefabContainer::TorpedoSensorPrefab() { return Model(torpedoSensorPrefab); }
+engine::GameObject* UnitPrefabContainer::TorpedoSensorPrefab() {
+    return Model(torpedoSensorPrefab);
+}
 
 engine::GameObject* UnitPrefabContainer::GetUnitPrefab(::Game::UnitType type) {
     const UnitTypeToPrefab* entry = FindEntry(type);

@@ -28,7 +28,9 @@ bool UnitsContainer::OrderedSet::Contains(const CoreGameUnit* unit) const {
     return std::find(_items.begin(), _items.end(), unit) != _items.end();
 }
 
-UnitsContainer::UnitsContainer() { _enemyShipsUniqueTypes.reserve(8); }
+UnitsContainer::UnitsContainer() {
+    _enemyShipsUniqueTypes.reserve(8);
+}
 
 UnitsContainer::~UnitsContainer() {
     // Units can outlive the mission container by a frame; their events must

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/types/UnitBehaviour.h"
-#include "engine/scene/Ref.h"
 #include "game/battle/units/world/CoreGameUnit.h"
 
 namespace Game::Units {

@@ -48,9 +48,7 @@ protected:
     std::vector<int> shipCounts, planeCounts, friendlyCounts;
     std::vector<CoreGameUnit*> spawnedUnits, despawnedUnits;
     Core::ObservableEvent<CoreGameUnit*>::Handler spawned = [this](CoreGameUnit* u) { spawnedUnits.push_back(u); };
-    Core::ObservableEvent<CoreGameUnit*>::Handler despawned = [this](CoreGameUnit* u) {
-        despawnedUnits.push_back(u);
-    };
+    Core::ObservableEvent<CoreGameUnit*>::Handler despawned = [this](CoreGameUnit* u) { despawnedUnits.push_back(u); };
     CoreGameUnit *hospital = nullptr, *destroyer = nullptr, *plane = nullptr, *neutral = nullptr, *mine = nullptr;
 };
 

@@ -17,9 +17,13 @@ using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
 CoreGameUnit::CoreGameUnit(const CoreGameUnit& other) = default;
 CoreGameUnit::~CoreGameUnit() = default;
 
-engine::Transform* CoreGameUnit::Transform() const { return transform(); }
+engine::Transform* CoreGameUnit::Transform() const {
+    return transform();
+}
 
-engine::GameObject* CoreGameUnit::SceneObject() const { return gameObject(); }
+engine::GameObject* CoreGameUnit::SceneObject() const {
+    return gameObject();
+}
 
 const std::vector<engine::Collider*>& CoreGameUnit::Colliders() const {
     _colliderView.clear();

@@ -8,6 +8,8 @@ GameBootstrap::GameBootstrap() = default;
 GameBootstrap::GameBootstrap(const GameBootstrap& other) = default;
 GameBootstrap::~GameBootstrap() = default;
 
-void GameBootstrap::SetWorld(std::unique_ptr<kit::ecs::World> world) { *_world = std::move(world); }
+void GameBootstrap::SetWorld(std::unique_ptr<kit::ecs::World> world) {
+    *_world = std::move(world);
+}
 
 } // namespace Game::Units

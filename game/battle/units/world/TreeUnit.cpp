@@ -16,9 +16,7 @@ class TreeUnitGuids final : public kit::LoopService {
 public:
     explicit TreeUnitGuids(kit::MainLoop&) {}
 
-    std::string Next() {
-        return Online::Guid::FromWords(Word(), Word());
-    }
+    std::string Next() { return Online::Guid::FromWords(Word(), Word()); }
 
 private:
     uint64_t Word() {

@@ -22,7 +22,9 @@ void UnitToEcs::Start() {
     *_registration = RegisterWhenWorldExists(_cts->Token());
 }
 
-void UnitToEcs::OnDestroy() { _cts->Cancel(); }
+void UnitToEcs::OnDestroy() {
+    _cts->Cancel();
+}
 
 kit::Task<> UnitToEcs::RegisterWhenWorldExists(kit::CancellationToken token) {
     GameBootstrap* bootstrap = nullptr;

@@ -11,7 +11,9 @@ MaterialCatalog::MaterialCatalog(kit::MainLoop&) {}
 
 MaterialCatalog::~MaterialCatalog() = default;
 
-MaterialCatalog& MaterialCatalog::Instance() { return kit::MainLoop::Current()->Service<MaterialCatalog>(); }
+MaterialCatalog& MaterialCatalog::Instance() {
+    return kit::MainLoop::Current()->Service<MaterialCatalog>();
+}
 
 bool MaterialCatalog::Register(std::string address, Factory factory) {
     if (Contains(address)) {
@@ -22,7 +24,9 @@ bool MaterialCatalog::Register(std::string address, Factory factory) {
     return true;
 }
 
-bool MaterialCatalog::Contains(std::string_view address) const { return _entries.find(address) != _entries.end(); }
+bool MaterialCatalog::Contains(std::string_view address) const {
+    return _entries.find(address) != _entries.end();
+}
 
 int MaterialCatalog::Load(std::string_view address) {
     const auto found = _entries.find(address);

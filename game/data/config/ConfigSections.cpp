@@ -26,6 +26,7 @@
 #include "game/data/config/sections/events/EventsConfig.h"
 #include "game/data/config/sections/fleet/FleetConfiguration.h"
 #include "game/data/config/sections/gameplay/CinematicEffectsConfiguration.h"
+#include "game/data/config/sections/gameplay/EnemyShootBackConfiguration.h"
 #include "game/data/config/sections/gameplay/CoreGameConfiguration.h"
 #include "game/data/config/sections/gameplay/CoreGameplayCameraConfiguration.h"
 #include "game/data/config/sections/gameplay/LoseConditionConfig.h"
@@ -68,10 +69,11 @@ void ConfigSections::Register() {
                        Load::PortsConfiguration>();
 
     // Unlocks, ads, events, features, core game, difficulty and fleet sections.
-    kit::RegisterTypes<
-        Load::GameAdsConfiguration, Load::CustomAdsConfig, Load::EventsConfig, Load::CoreGameConfiguration,
-        Load::CoreGameplayCameraConfiguration, Load::CinematicEffectsConfiguration, Load::LoseConditionConfig,
-        Load::FeaturesUnlockConfiguration, Load::CoreGameplayDifficultyConfiguration, Load::FleetConfiguration>();
+    kit::RegisterTypes<Load::GameAdsConfiguration, Load::CustomAdsConfig, Load::EventsConfig,
+                       Load::CoreGameConfiguration, Load::CoreGameplayCameraConfiguration,
+                       Load::CinematicEffectsConfiguration, Load::LoseConditionConfig,
+                       Load::EnemyShootBackConfiguration, Load::FeaturesUnlockConfiguration,
+                       Load::CoreGameplayDifficultyConfiguration, Load::FleetConfiguration>();
 
     // The player's vehicles, guns and upgrades (all typed).
     kit::RegisterTypes<Load::VehicleConfiguration, Load::WeaponConfiguration, Load::UpgradesConfigurationV2,

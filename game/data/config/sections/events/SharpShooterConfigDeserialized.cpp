@@ -1,8 +1,5 @@
 #include "game/data/config/sections/events/SharpShooterConfigDeserialized.h"
 
-#include <algorithm>
-#include <numeric>
-
 #include "game/data/config/CdnJsonProviderAttribute.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
@@ -10,16 +7,9 @@
 namespace Pellan::PellanKeltaIntegration::Load {
 
 float SharpShooterConfigDeserialized::GetRewardPercentage(int32_t position) const {
-    if (!_rewardsByPosition) {
-        std::vector<size_t> order(Rewards.size());
-        std::iota(order.begin(), order.end(), size_t{0});
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return Rewards[a].Position < Rewards[b].Position; });
-        _rewardsByPosition = std::move(order);
-    }
-    for (const size_t index : *_rewardsByPosition) {
-        if (index < Rewards.size() && Rewards[index].Position >= position) {
-            return Rewards[index].RewardPercentage;
+    for (const SharpShooterReward& reward : Rewards) {
+        if (reward.Position >= position) {
+            return reward.RewardPercentage;
         }
     }
     return 0.0f;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "game/data/config/sections/events/SharpShooterBotBehaviour.h"
@@ -20,16 +19,12 @@ public:
     std::vector<SharpShooterReward> Rewards;
     std::vector<SharpShooterTierConfig> Tiers;
 
-    // The share of the bank for a final position (1-based): the first
-    // bracket, in ascending Position, that ends at or past it; 0 past the
-    // last one. The order is taken on the first question and kept.
+    // The share of the bank for a final position (1-based): that of the
+    // first entry, in list order, whose Position is at or past it (the files
+    // list the brackets by rising position); 0 when none is.
     float GetRewardPercentage(int32_t position) const;
 
     static void Describe(kit::TypeBuilder<SharpShooterConfigDeserialized>& type);
-
-private:
-    // Positions in Rewards, by ascending Position (equal ones in list order).
-    mutable std::optional<std::vector<size_t>> _rewardsByPosition;
 };
 
 } // namespace Pellan::PellanKeltaIntegration::Load

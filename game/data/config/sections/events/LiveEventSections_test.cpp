@@ -97,9 +97,9 @@ TEST(LiveEventSections, ShipTheirTablesAndTakeTheContentServersFiles) {
             bed.SetText("BotsConfiguration", "CdnFileName", "bots_v2");
             bed.SetVariable("RaceForGloryConfiguration", "IsPrestigeModeEnabled", "true");
             bed.SetVariable("SharpShooterConfig", "DurationHours", "48.5");
-            bed.WriteServed("morsk_config/prod/rfg_v2.json", R"({"rfg_division_config": [
+            bed.WriteServed("morsk_config/prod/rfg_v2.json", R"({"rfg_reward_config": [], "rfg_division_config": [
                 {"division_id": 4, "levels_to_complete": 30}]})");
-            bed.WriteServed("morsk_config/prod/sharp_v2.json", R"({"rewards": [
+            bed.WriteServed("morsk_config/prod/sharp_v2.json", R"({"bot_behaviours": [], "rewards": [
                 {"id": "winner", "position": 1, "reward_percentage": 50}], "tiers": []})");
             bed.WriteServed("morsk_config/prod/bots_v2.json", R"({"bots": [
                 {"id": "bot_x", "name": "Tirpitz", "country": "NO", "flag_id": "flag_no"}]})");
@@ -115,7 +115,8 @@ TEST(LiveEventSections, ShipTheirTablesAndTakeTheContentServersFiles) {
         if (served) {
             ASSERT_NE(race.GetDeserialized().GetDivisionConfig(4), nullptr);
             EXPECT_EQ(race.GetDeserialized().GetDivisionConfig(4)->LevelsToComplete, 30);
-            EXPECT_FALSE(race.GetDeserialized().RfgRewards.empty()) << "the shipped rewards stay";
+            EXPECT_TRUE(race.GetDeserialized().GetRewards(0, 1).empty()) << "the served list replaces the shipped one";
+            EXPECT_FLOAT_EQ(sharp.GetDeserialized().GetRewardPercentage(1), 50.0f);
             EXPECT_FLOAT_EQ(sharp.GetDeserialized().GetRewardPercentage(2), 0.0f);
             EXPECT_TRUE(sharp.GetDeserialized().Tiers.empty());
             ASSERT_EQ(bots.size(), 1u);
@@ -134,7 +135,7 @@ TEST(LiveEventSections, ShipTheirTablesAndTakeTheContentServersFiles) {
             }
             EXPECT_GE(bots.size(), static_cast<size_t>(race.TotalParticipants - 1)) << "enough rivals for a race";
         }
-        EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
     }
 }
 

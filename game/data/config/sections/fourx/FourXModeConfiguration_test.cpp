@@ -112,9 +112,12 @@ TEST_F(FourXSection, ShipsAPlayableMapAndTakesTheContentServersRecords) {
     bed.PointAtServer();
     bed.SetText("FourXModeConfiguration", "CdnFileName", "fourx_v3");
     bed.SetVariable("FourXModeConfiguration", "LiberationCostPerSecond", "1");
-    // Only some records served: the others stay as shipped.
     bed.WriteServed("morsk_config/prod/fourx_v3.json", R"({
         "fuel_config": {"fuel_start_value": 50},
+        "visual_config": {"player_view_distance": 3},
+        "area_config": {"area_config_data": [{"id": "north", "capture_time": {"minutes": 90},
+                        "reward_data": [{"combined_id": "Currency-GoldHammers", "amount": 12}]}]},
+        "mission_config": {"auto_resolve": true, "mission_config_data": []},
         "torpedo_counts": {"counts": [{"design_id": 3, "torpedo_count": 30}]},
         "ending_rewards": {"reward_data": [{"combined_id": "Currency-GoldHammers", "amount": 5}],
                            "avatar_id": "avatar_admiral"}})");
@@ -129,8 +132,14 @@ TEST_F(FourXSection, ShipsAPlayableMapAndTakesTheContentServersRecords) {
     EXPECT_EQ(section.GetTorpedoCount(Game::LevelIdentifier(1, Game::LevelType::Regular)), 12);
     EXPECT_EQ(typed.EndingRewardsConfiguration.GetRewards().size(), 1u);
     EXPECT_EQ(typed.EndingRewardsConfiguration.AvatarId, "avatar_admiral");
-    EXPECT_FALSE(typed.AreaConfiguration.AreaConfigData.empty()) << "the shipped areas stay";
-    EXPECT_FALSE(typed.MissionConfiguration.ShouldAutoResolveBattles);
+    EXPECT_EQ(typed.VisualsConfiguration.PlayerViewDistance, 3u);
+    const FourXModeAreaConfigurationData* area = nullptr;
+    ASSERT_TRUE(section.TryGetAreaConfigurationData("north", area));
+    EXPECT_EQ(area->CaptureTime.TimeSpan(), kit::TimeSpan(0, 1, 30, 0, 0));
+    ASSERT_EQ(area->Rewards.size(), 1u);
+    EXPECT_EQ(area->Rewards[0]->Amount, 12);
+    EXPECT_EQ(typed.AreaConfiguration.AreaConfigData.size(), 1u) << "the served list replaces the shipped one";
+    EXPECT_TRUE(typed.MissionConfiguration.ShouldAutoResolveBattles);
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
 }
 

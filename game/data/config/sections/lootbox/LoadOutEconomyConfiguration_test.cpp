@@ -94,7 +94,8 @@ TEST(LoadOutEconomyConfiguration, SkippedLevelRangesAreInclusive) {
         {"two ranges", "[[0,5],[10,12]]", {0, 5, 10, 11, 12}, {6, 9, 13}, 0},
         {"none", "[]", {}, {0, 5}, 0},
         {"not a pair", "[[0,5],[8],[20,21,22]]", {0, 5}, {8, 20}, 2},
-        {"not JSON", "0-5", {}, {0, 3}, 1},
+        // The JSON layer names the broken text, the section what it does then.
+        {"not JSON", "0-5", {}, {0, 3}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -49,9 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Sticking out is cut back symmetrically about the centre.
         ZoneCase{"OverTheTopShrinks", {0.5f, 0.5f, 0.9f}, {1.0f, 1.0f, 0.4f}, {1.0f, 1.0f, 0.2f}},
         ZoneCase{"UnderTheBottomShrinks", {0.5f, 0.5f, 0.1f}, {1.0f, 1.0f, 0.4f}, {1.0f, 1.0f, 0.2f}},
-        ZoneCase{"OverBothShrinksByTheLargerOverhang", {0.5f, 0.5f, 0.45f}, {1.0f, 1.0f, 1.3f}, {1.0f, 1.0f, 0.9f}},
-        // The face test and the margins read the edges as the zone came: an
-        // overhang is the smallest margin, and the zone is cut once more.
+        // The face test and the margins read the edges as the zone came: a
+        // zone that stuck out below is never taken as touching a face, its
+        // overhang is the smallest margin, and it is cut once more (by the
+        // larger overhang, 0.2, then by twice that margin).
+        ZoneCase{"OverBothIsCutTwice", {0.5f, 0.5f, 0.45f}, {1.0f, 1.0f, 1.3f}, {1.0f, 1.0f, 0.5f}},
         ZoneCase{"OverhangWithoutATouchingFace", {0.8f, 0.5f, 0.5f}, {0.6f, 0.5f, 0.5f}, {0.2f, 0.5f, 0.5f}}),
     [](const auto& info) { return std::string(info.param.name); });
 

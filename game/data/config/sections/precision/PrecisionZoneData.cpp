@@ -1,31 +1,12 @@
 #include "game/data/config/sections/precision/PrecisionZoneData.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
 
 #include "engine/math/Mathf.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
-
-float& PrecisionZoneData::NormalizedVector3::operator[](int index) {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    default:
-        throw std::out_of_range("NormalizedVector3 index " + std::to_string(index) + " is not 0, 1 or 2");
-    }
-}
-
-float PrecisionZoneData::NormalizedVector3::operator[](int index) const {
-    return const_cast<NormalizedVector3&>(*this)[index];
-}
 
 void PrecisionZoneData::HandleZone() {
     if (!_overrideDamageRatio) {
@@ -74,10 +55,9 @@ void PrecisionZoneData::HandleZone() {
 }
 
 void PrecisionZoneData::NormalizedVector3::Describe(kit::TypeBuilder<NormalizedVector3>& type) {
-    type.Name("Pellan.PellanKeltaIntegration.Load.PrecisionZoneData+NormalizedVector3");
-    type.Field("x", &NormalizedVector3::x).Json("x");
-    type.Field("y", &NormalizedVector3::y).Json("y");
-    type.Field("z", &NormalizedVector3::z).Json("z");
+    // "x", "y" and "z" come with the base.
+    type.Name("Pellan.PellanKeltaIntegration.Load.PrecisionZoneData+NormalizedVector3")
+        .Base<Game::Core::Vector3<float>>();
 }
 
 void PrecisionZoneData::Describe(kit::TypeBuilder<PrecisionZoneData>& type) {

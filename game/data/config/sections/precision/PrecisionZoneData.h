@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "game/core/util/math/Vector3.h"
 #include "game/data/config/sections/precision/PrecisionZoneDamageMultiplierType.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
@@ -12,15 +13,11 @@ namespace Pellan::PellanKeltaIntegration::Load {
 // axis) of the unit's bounding box.
 class PrecisionZoneData {
 public:
-    // Three fractions, indexable 0 (x), 1 (y), 2 (z).
-    struct NormalizedVector3 {
-        float x = 0.0f;
-        float y = 0.0f;
-        float z = 0.0f;
+    // Three fractions, indexable 0 (x), 1 (y), 2 (z); another index throws
+    // std::out_of_range.
+    struct NormalizedVector3 : Game::Core::Vector3<float> {
+        using Vector3::Vector3;
 
-        // Another index throws std::out_of_range.
-        float& operator[](int index);
-        float operator[](int index) const;
         engine::Vector3 ToVector() const { return {x, y, z}; }
         bool operator==(const NormalizedVector3&) const = default;
 

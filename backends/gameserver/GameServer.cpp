@@ -264,8 +264,6 @@ struct GameServer::Routes {
         return *provider;
     }
 
-    // Device ids are 10 to 128 characters and custom ids 6 to 128, as the
-    // engine has them.
     static std::string ReadId(const Json& body, size_t minimum, const char* what) {
         const std::string id = GameServerWire::String(body, "id");
         if (id.size() < minimum || id.size() > MaxNameLength) {
@@ -383,21 +381,28 @@ struct GameServer::Routes {
     void Install(httplib::Server& http) {
         Add(http, "GET", "/healthcheck", Access::Open, [](Call&) { return Json::object(); });
 
-        Add(http, "POST", "/v2/account/authenticate/device", Access::ServerKey, [this](Call& call) {
-            const std::string id = ReadId(call.body, 10, "device id");
-            const AuthQuery query = ReadAuthQuery(call.request);
-            auto user = server._store->Authenticate(GameServerStore::DeviceProvider, id, query.create, server.Now(),
-                                                    query.username);
-            return SignIn(user, Vars(call.body));
-        });
-
-        Add(http, "POST", "/v2/account/authenticate/custom", Access::ServerKey, [this](Call& call) {
-            const std::string id = ReadId(call.body, 6, "custom id");
-            const AuthQuery query = ReadAuthQuery(call.request);
-            auto user = server._store->Authenticate(GameServerStore::CustomProvider, id, query.create, server.Now(),
-                                                    query.username);
-            return SignIn(user, Vars(call.body));
-        });
+        // Identities that are an id the client sends: device ids are 10 to 128
+        // characters and custom ids 6 to 128, as the engine has them.
+        for (const auto& [kind, minimum] :
+             {std::pair<const char*, size_t>{GameServerStore::DeviceProvider, 10}, {GameServerStore::CustomProvider, 6}}) {
+            const std::string provider = kind;
+            const size_t shortest = minimum;
+            const std::string what = provider + " id";
+            Add(http, "POST", "/v2/account/authenticate/" + provider, Access::ServerKey, [=, this](Call& call) {
+                const std::string id = ReadId(call.body, shortest, what.c_str());
+                const AuthQuery query = ReadAuthQuery(call.request);
+                auto user = server._store->Authenticate(provider, id, query.create, server.Now(), query.username);
+                return SignIn(user, Vars(call.body));
+            });
+            Add(http, "POST", "/v2/account/link/" + provider, Access::Session, [=, this](Call& call) {
+                server._store->Link(call.userId, provider, ReadId(call.body, shortest, what.c_str()));
+                return Json::object();
+            });
+            Add(http, "POST", "/v2/account/unlink/" + provider, Access::Session, [=, this](Call& call) {
+                server._store->Unlink(call.userId, provider, ReadId(call.body, shortest, what.c_str()));
+                return Json::object();
+            });
+        }
 
         // Before the sign-in providers' routes, whose pattern "email" matches too.
         Add(http, "POST", "/v2/account/authenticate/email", Access::ServerKey, [this](Call& call) {
@@ -444,27 +449,6 @@ struct GameServer::Routes {
                     server._store->DropRefreshToken(Sha256::HexHash(token));
                 }
             }
-            return Json::object();
-        });
-
-        Add(http, "POST", "/v2/account/link/device", Access::Session, [this](Call& call) {
-            server._store->Link(call.userId, GameServerStore::DeviceProvider, ReadId(call.body, 10, "device id"));
-            return Json::object();
-        });
-
-        Add(http, "POST", "/v2/account/unlink/device", Access::Session, [this](Call& call) {
-            const std::string id = ReadId(call.body, 10, "device id");
-            server._store->Unlink(call.userId, GameServerStore::DeviceProvider, id);
-            return Json::object();
-        });
-
-        Add(http, "POST", "/v2/account/link/custom", Access::Session, [this](Call& call) {
-            server._store->Link(call.userId, GameServerStore::CustomProvider, ReadId(call.body, 6, "custom id"));
-            return Json::object();
-        });
-
-        Add(http, "POST", "/v2/account/unlink/custom", Access::Session, [this](Call& call) {
-            server._store->Unlink(call.userId, GameServerStore::CustomProvider, ReadId(call.body, 6, "custom id"));
             return Json::object();
         });
 
@@ -567,7 +551,7 @@ struct GameServer::Routes {
                 CheckName(writes.back().key, "a key");
                 // The engine keeps JSON objects only, and says so in these words.
                 const Json value = Json::parse(writes.back().value, nullptr, false);
-                if (!value.is_object()) {
+                if (!value.is_object() && !server._settings.acceptAnyStorageValue) {
                     throw ApiFailure(ServerStatus::InvalidArgument, "Value must be a JSON object.");
                 }
             }

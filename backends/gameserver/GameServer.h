@@ -47,6 +47,11 @@ struct GameServerSettings {
     // Unix seconds for sessions, timestamps, token expiry and the server-time
     // call; empty means the system clock. Called on server threads.
     std::function<int64_t()> clock;
+    // The engine keeps JSON objects only and refuses other values; set, any
+    // text is kept, so tests can plant the server copies a file of ours may
+    // still hold from before (empty or damaged values) and that the game
+    // must repair.
+    bool acceptAnyStorageValue = false;
     // PBKDF2 rounds for a new e-mail account's password (a password keeps the
     // count it was saved with). Tests lower it: the hash is meant to be slow.
     uint32_t passwordIterations = 100000;

@@ -394,13 +394,29 @@ void GameServerStore::SetPasswordIterations(uint32_t iterations) {
     _passwordIterations = iterations == 0 ? 1 : iterations;
 }
 
-void GameServerStore::AddSession(const std::string& tokenHash, const std::string& userId, int64_t expiresAt) {
+// The two token tables have one shape; their names are ours, never a client's.
+void GameServerStore::AddToken(const char* table, const std::string& tokenHash, const std::string& userId,
+                               int64_t expiresAt) {
     try {
-        SqliteStatement insert(*_db, "INSERT INTO sessions (token_hash, user_id, expires_at) VALUES (?, ?, ?)");
+        SqliteStatement insert(*_db, std::string("INSERT INTO ") + table +
+                                         " (token_hash, user_id, expires_at) VALUES (?, ?, ?)");
         insert.Bind(1, tokenHash).Bind(2, userId).Bind(3, expiresAt).Run();
     } catch (const SqliteError& e) {
         StorageFailure(e);
     }
+}
+
+void GameServerStore::DropToken(const char* table, const std::string& tokenHash) {
+    try {
+        SqliteStatement drop(*_db, std::string("DELETE FROM ") + table + " WHERE token_hash = ?");
+        drop.Bind(1, tokenHash).Run();
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+}
+
+void GameServerStore::AddSession(const std::string& tokenHash, const std::string& userId, int64_t expiresAt) {
+    AddToken("sessions", tokenHash, userId, expiresAt);
 }
 
 GameServerStore::SessionState GameServerStore::FindSession(const std::string& tokenHash, int64_t now,
@@ -422,21 +438,11 @@ GameServerStore::SessionState GameServerStore::FindSession(const std::string& to
 }
 
 void GameServerStore::DropSession(const std::string& tokenHash) {
-    try {
-        SqliteStatement drop(*_db, "DELETE FROM sessions WHERE token_hash = ?");
-        drop.Bind(1, tokenHash).Run();
-    } catch (const SqliteError& e) {
-        StorageFailure(e);
-    }
+    DropToken("sessions", tokenHash);
 }
 
 void GameServerStore::AddRefreshToken(const std::string& tokenHash, const std::string& userId, int64_t expiresAt) {
-    try {
-        SqliteStatement insert(*_db, "INSERT INTO refresh_tokens (token_hash, user_id, expires_at) VALUES (?, ?, ?)");
-        insert.Bind(1, tokenHash).Bind(2, userId).Bind(3, expiresAt).Run();
-    } catch (const SqliteError& e) {
-        StorageFailure(e);
-    }
+    AddToken("refresh_tokens", tokenHash, userId, expiresAt);
 }
 
 GameServerStore::SessionState GameServerStore::TakeRefreshToken(const std::string& tokenHash, int64_t now,
@@ -465,12 +471,7 @@ GameServerStore::SessionState GameServerStore::TakeRefreshToken(const std::strin
 }
 
 void GameServerStore::DropRefreshToken(const std::string& tokenHash) {
-    try {
-        SqliteStatement drop(*_db, "DELETE FROM refresh_tokens WHERE token_hash = ?");
-        drop.Bind(1, tokenHash).Run();
-    } catch (const SqliteError& e) {
-        StorageFailure(e);
-    }
+    DropToken("refresh_tokens", tokenHash);
 }
 
 std::string GameServerStore::SigningKey(const std::string& name) {

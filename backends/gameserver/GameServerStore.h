@@ -136,6 +136,8 @@ private:
     Authenticated CreateUserWith(const std::string& provider, const std::string& subject, bool create, int64_t now,
                                  const std::string& username);
     std::string FreeUsername();
+    void AddToken(const char* table, const std::string& tokenHash, const std::string& userId, int64_t expiresAt);
+    void DropToken(const char* table, const std::string& tokenHash);
     std::string UsernameOf(const std::string& userId);
     // False when the identity is the user's already; AlreadyExists when it is
     // another's, FailedPrecondition when the user has another of the kind.

@@ -31,10 +31,11 @@ private:
     int _httpStatus;
 };
 
-// The game server's state in one SQLite file: users and the identities that
-// sign them in (device ids and provider subjects), sessions (only hashes of
-// their tokens), storage objects with versions and read permissions, and
-// leaderboard records. Every operation is one transaction, so a failed batch
+// The game server's state in one SQLite file: users (with their usernames)
+// and the identities that sign them in (device and custom ids, provider
+// subjects, e-mails), sessions and refresh tokens (only hashes of them), the
+// keys that sign them, storage objects with versions and read and write
+// permissions, and leaderboard records. Every operation is one transaction, so a failed batch
 // leaves nothing half-written. Not thread-safe: the server calls it under its
 // own lock. Operations throw ApiFailure for what a client did wrong and for
 // storage failures (as Internal, after logging the cause).

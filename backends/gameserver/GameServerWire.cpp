@@ -185,7 +185,7 @@ std::string GameServerWire::TimeText(int64_t unixSeconds) {
     const int64_t rest = unixSeconds - days * 86400;
     int64_t y = 0, m = 0, d = 0;
     CivilFromDays(days, y, m, d);
-    char text[40];
+    char text[128]; // room for any int64 fields, so the formatter never truncates
     std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lldZ", static_cast<long long>(y),
                   static_cast<long long>(m), static_cast<long long>(d), static_cast<long long>(rest / 3600),
                   static_cast<long long>(rest / 60 % 60), static_cast<long long>(rest % 60));

@@ -47,6 +47,9 @@
 #include "game/data/config/sections/ui/SensitivityConfig.h"
 #include "game/data/config/sections/ui/TopPanelConfiguration.h"
 #include "game/data/config/sections/ui/UIAndVisualsConfiguration.h"
+// The leagues.
+#include "game/data/config/sections/leagues/LeagueSkipConfig.h"
+#include "game/data/config/sections/leagues/LeaguesConfig.h"
 
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 
@@ -80,6 +83,8 @@ void ConfigSections::Register() {
     kit::RegisterTypes<Load::BattleUiConfiguration, Load::TopPanelConfiguration, Load::UIAndVisualsConfiguration,
                        Load::SensitivityConfig, Load::OptimizationConfiguration, Load::LiveOpsConfiguration,
                        Load::NotificationConfiguration, Load::PurchaseConfigurationV3>();
+    // The leagues and the skip offer (both typed).
+    kit::RegisterTypes<Load::LeaguesConfig, Load::LeagueSkipConfig>();
 }
 
 } // namespace Pellan::PellanKeltaIntegration::RemoteConfig

@@ -43,6 +43,11 @@ std::optional<kit::TimeSpan> ReminderDelay(const NotificationData& notification)
                         parts + " " + why);
         return std::nullopt;
     };
+    if (!delay.malformed.empty()) {
+        kit::Log::Error("[NotificationManager] Reminder \"" + *notification.notificationId +
+                        "\" skipped: its delay " + delay.malformed);
+        return std::nullopt;
+    }
     if (delay.days < 0 || delay.hours < 0 || delay.minutes < 0) {
         return reject("has a part below zero");
     }

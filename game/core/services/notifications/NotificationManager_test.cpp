@@ -201,13 +201,19 @@ TEST(NotificationManager, BadRemindersAreSkippedAndTheOthersStillScheduled) {
     EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Reminder \"far_future\" skipped"));
 }
 
-TEST(NotificationManager, AMalformedReminderListSchedulesNothingButStillFollowsTheSwitch) {
-    NotificationRig rig(R"({"Notifications": [{"id": "x", "delay": {"days": "soon"}}]})");
-    rig.Start(NotificationPermissionStatus::Allowed, false);
+TEST(NotificationManager, AReminderWithAMalformedDelayIsSkippedAndTheOthersStillScheduled) {
+    NotificationRig rig(R"({"Notifications": [
+        {"id": "typo", "title": "t", "delay": {"days": "soon"}},
+        {"id": "fraction", "title": "t", "delay": {"hours": 1.5}},
+        {"id": "not_an_object", "title": "t", "delay": 12},
+        {"id": "good", "title": "Good one", "delay": {"minutes": 10}}]})");
+    rig.Start(NotificationPermissionStatus::Allowed);
     kit::LogCapture log;
     rig.Init();
-    EXPECT_TRUE(rig.device->Scheduled().empty());
-    EXPECT_FALSE(rig.handler->AreNotificationsEnabled());
+    EXPECT_EQ(Ids(rig.device->Scheduled()), (std::vector<int32_t>{Numeric("good")}));
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Reminder \"typo\" skipped: its delay has \"days\" \"soon\""));
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Reminder \"fraction\" skipped: its delay has \"hours\" 1.5"));
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Reminder \"not_an_object\" skipped: its delay is not an object"));
 }
 
 struct PromptCase {

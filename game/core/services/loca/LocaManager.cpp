@@ -16,6 +16,7 @@
 #include "game/core/services/loca/LocaHelper.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/localization/LocalizationConfiguration.h"
+#include "kit/core/Ascii.h"
 #include "kit/core/Log.h"
 #include "kit/core/MainLoop.h"
 #include "kit/di/DiContainer.h"
@@ -26,13 +27,6 @@ namespace {
 
 using Pellan::PellanKeltaIntegration::Load::LocalizationConfiguration;
 using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
-
-std::string Upper(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
 
 std::string Lower(std::string text) {
     for (char& c : text) {
@@ -138,7 +132,7 @@ kit::Task<void> LocaManager::SelectLanguage() {
     const std::string code = GetLanguageCode();
     const std::vector<std::string>& allowed = _localization->GetDeserialized().AllowedLocales;
     const bool listed = std::any_of(allowed.begin(), allowed.end(),
-                                    [&code](const std::string& locale) { return Upper(locale) == code; });
+                                    [&code](const std::string& locale) { return kit::Ascii::EqualsIgnoringCase(locale, code); });
     if (!listed) {
         kit::Log::Info("[Loca] The device language " + code + " is not allowed: no language applied");
         co_return;

@@ -98,7 +98,11 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<UIManager, IRequireInit, IInitializableAfter<Data::DataManager>>()
         .AsSingle()
         .NonLazy(); // 15 (a source after DataManager, row 9)
-    container.Bind<INotificationHandler>().FromInstance(&INotificationHandler::Instance()).NonLazy(); // 16
+    // The shared handler is made when the container starts, not while binding: making it reads the
+    // preferences and registers the device's channel.
+    container.Bind<INotificationHandler>()
+        .FromMethod([]() -> INotificationHandler* { return &INotificationHandler::Instance(); })
+        .NonLazy(); // 16
     container.BindInterfacesAndSelfTo<NotificationManager, IInitializableAfterConfig>().AsSingle().NonLazy(); // 17
     // 18 RewardManager: interfaces and self, single, at once
     // 19 RandomRewardHandler: interfaces and self, single, at once

@@ -38,6 +38,8 @@
 #include "game/data/config/sections/vehicles/VehicleUnlockConfiguration.h"
 #include "game/data/config/sections/vehicles/VehicleUpgradeConfiguration.h"
 #include "game/data/config/sections/weapons/WeaponConfiguration.h"
+// The player's ammunition.
+#include "game/data/config/sections/weapons/AmmoConfiguration.h"
 // Interface, controls, device, notifications and the store.
 #include "game/data/config/sections/device/OptimizationConfiguration.h"
 #include "game/data/config/sections/notifications/NotificationConfiguration.h"
@@ -78,6 +80,8 @@ void ConfigSections::Register() {
     kit::RegisterTypes<Load::VehicleConfiguration, Load::WeaponConfiguration, Load::UpgradesConfigurationV2,
                        Load::VehiclePurchaseConfiguration, Load::VehicleUnlockConfiguration,
                        Load::VehicleUpgradeConfiguration>();
+    // The player's ammunition (typed).
+    kit::RegisterTypes<Load::AmmoConfiguration>();
     // Interface variants, controls, the device's rendering and the live-ops
     // switch (plain); notifications and the store products (typed).
     kit::RegisterTypes<Load::BattleUiConfiguration, Load::TopPanelConfiguration, Load::UIAndVisualsConfiguration,

@@ -63,6 +63,9 @@
 #include "game/data/config/sections/lootbox/LoadOutEconomyConfiguration.h"
 #include "game/data/config/sections/lootbox/LootBoxConfiguration.h"
 #include "game/data/config/sections/precision/PrecisionConfiguration.h"
+// The leagues.
+#include "game/data/config/sections/leagues/LeagueSkipConfig.h"
+#include "game/data/config/sections/leagues/LeaguesConfig.h"
 
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 
@@ -106,6 +109,8 @@ void ConfigSections::Register() {
                        Load::EgpEconomyConfiguration, Load::FourXModeConfiguration, Load::LootBoxConfiguration,
                        Load::LoadOutEconomyConfiguration, Load::PlayerAbilityConfiguration,
                        Load::PrecisionConfiguration, Load::RaceForGloryConfiguration, Load::SharpShooterConfig>();
+    // The leagues and the skip offer (both typed).
+    kit::RegisterTypes<Load::LeaguesConfig, Load::LeagueSkipConfig>();
 }
 
 } // namespace Pellan::PellanKeltaIntegration::RemoteConfig

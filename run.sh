@@ -10,8 +10,20 @@ cd "$(dirname "$0")"
 
 ./setup.sh >&2
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPK_BUILD_TESTS=OFF -DPK_BUILD_BENCH=OFF -DPK_WERROR=OFF >/dev/null
-cmake --build build/release --parallel "$(nproc)" --target game_runner >&2
+# The build talks to its log file, so what the terminal shows is the game's
+# own log; one line says where the build is, and a failed build shows the end
+# of its log.
+mkdir -p build
+build_log="build/run-build.log"
+printf 'Building the game runner (Release; the build log is %s)...' "$build_log" >&2
+if ! { cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPK_BUILD_TESTS=OFF -DPK_BUILD_BENCH=OFF \
+         -DPK_WERROR=OFF &&
+       cmake --build build/release --parallel "$(nproc)" --target game_runner; } >"$build_log" 2>&1; then
+  printf ' failed:\n' >&2
+  tail -n 40 "$build_log" >&2
+  exit 1
+fi
+printf ' done\n' >&2
 
 if [ "${1:-}" = "--" ]; then shift; fi
 exec ./build/release/app/game_runner --assets "$PWD/assets" --dump-ui "$@"

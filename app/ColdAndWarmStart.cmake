@@ -55,6 +55,7 @@ expect(cold_log "[Loader] Progress 0.50" "the loader's bar reached the configura
 expect(cold_log "[Loader] Progress 1.00" "the loader's bar filled")
 expect(cold_log "[Flow] SceneChangedSignal: Loader -> " "the game flow announced the scene change")
 expect(cold_log "Reached the title scene" "the loader handed over to the title scene")
+expect(cold_log "[Camera] Level_0: active camera MenuMainCamera" "the title scene films through its camera")
 expect(cold_log "Session ended: ${FRAMES} frames" "the run ends after its frames")
 expect(cold_out "UI tree at exit:" "the UI tree is printed at exit")
 expect_none(cold_log "Unobserved task exception in \"LoadingController" "the loader's sequence ran to its end")

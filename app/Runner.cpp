@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -12,23 +14,80 @@
 #include "backends/gameserver/GameServerOptions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/device/ApplicationService.h"
 #include "engine/ui/UiTreeDump.h"
 #include "kit/core/Log.h"
 
 namespace app {
 
+namespace {
+
+int CannotRun(const std::string& why) {
+    std::fprintf(stderr, "game_runner: %s\n", why.c_str());
+    return ExitCannotRun;
+}
+
+} // namespace
+
+int RunnerMain(const std::vector<std::string>& args) {
+    auto parsed = ParseRunnerOptions(args);
+    if (!parsed.Ok()) {
+        std::fprintf(stderr, "game_runner: %s\n%s", parsed.error.c_str(), RunnerUsage().c_str());
+        return ExitCannotRun;
+    }
+    if (parsed.options.help) {
+        std::fputs(RunnerUsage().c_str(), stdout);
+        return ExitGoalReached;
+    }
+    return Runner(parsed.options).Run();
+}
+
 Runner::Runner(RunnerOptions options) : _options(std::move(options)) {}
 
+std::string Runner::CheckDataFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    const std::string named = "the data folder '" + folder + "'";
+    std::error_code ec;
+    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
+        return named + " is not a folder";
+    }
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder)) {
+        return named + " cannot be created: " + (ec ? ec.message() : std::string("it is not a folder"));
+    }
+    // Everything the game keeps goes there; finding out at the first save
+    // would lose that save.
+    const fs::path probe = fs::path(folder) / ".game_runner_write_check";
+    bool written = false;
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        written = static_cast<bool>(out << "ok") && static_cast<bool>(out.flush());
+    }
+    fs::remove(probe, ec);
+    return written ? std::string() : named + " cannot be written";
+}
+
 int Runner::Run() {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(_options.assetsDir, ec)) {
+        return CannotRun("the assets folder '" + _options.assetsDir + "' does not exist");
+    }
+    const std::string dataFolder = _options.dataDir.empty()
+                                       ? engine::ApplicationService::DefaultPersistentDataPath(
+                                             engine::ApplicationSettings().productName)
+                                       : _options.dataDir;
+    if (const std::string why = CheckDataFolder(dataFolder); !why.empty()) {
+        return CannotRun(why);
+    }
+
     kit::StreamLogSink console(stdout);
     kit::Log::AddSink(&console);
     std::unique_ptr<kit::StreamLogSink> file;
     if (!_options.logFile.empty()) {
         file = std::make_unique<kit::StreamLogSink>(_options.logFile);
         if (!file->Ok()) {
-            std::fprintf(stderr, "game_runner: cannot write the log file '%s'\n", _options.logFile.c_str());
             kit::Log::RemoveSink(&console);
-            return 2;
+            return CannotRun("cannot write the log file '" + _options.logFile + "'");
         }
         kit::Log::AddSink(file.get());
     }
@@ -53,8 +112,7 @@ int Runner::RunSession() {
         secret.secretFile = _options.secretFile;
         std::string error;
         if (!backends::GameServerCommandLine::LoadSecret(secret, error)) {
-            std::fprintf(stderr, "game_runner: %s\n", error.c_str());
-            return 2;
+            return CannotRun(error);
         }
         settings.signInSecret = secret.settings.signInSecret;
     }
@@ -63,7 +121,7 @@ int Runner::RunSession() {
     if (_options.frames) {
         frames = *_options.frames;
     } else if (_options.seconds) {
-        frames = static_cast<int64_t>(std::llround(*_options.seconds / FrameTime));
+        frames = static_cast<int64_t>(std::llround(*_options.seconds * RunnerFramesPerSecond));
     }
 
     GameSession session(settings);
@@ -72,7 +130,7 @@ int Runner::RunSession() {
         session.SetClock(&wall);
     }
     if (!session.Start()) {
-        return 1;
+        return ExitGoalNotReached;
     }
     engine::Engine& engine = session.Engine();
     const auto started = std::chrono::steady_clock::now();
@@ -92,8 +150,9 @@ int Runner::RunSession() {
     }
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    if (!session.ReachedTitleScene()) {
-        kit::Log::Info("The title scene was not reached in " + std::to_string(frames) + " frames");
+    const bool reached = GoalReached(session);
+    if (!reached) {
+        kit::Log::Error("The title scene was not reached in " + std::to_string(frames) + " frames");
     }
     char summary[160];
     std::snprintf(summary, sizeof summary, "Session ended: %lld frames, %.2f simulated seconds, %.3f wall seconds",
@@ -105,7 +164,15 @@ int Runner::RunSession() {
         std::fputs(tree.empty() ? "(no open canvas)\n" : tree.c_str(), stdout);
         std::fflush(stdout);
     }
-    return 0;
+    return reached ? ExitGoalReached : ExitGoalNotReached;
+}
+
+bool Runner::GoalReached(const GameSession& session) const {
+    switch (_options.goal) {
+    case SessionGoal::TitleScene:
+        return session.ReachedTitleScene();
+    }
+    return false;
 }
 
 } // namespace app

@@ -39,7 +39,9 @@ std::string RunnerUsage() {
            "  --secret-file F  the sign-in secret shared with the game server (default with the\n"
            "                   embedded server: a fresh one per run)\n"
            "  --dump-ui        print the UI tree (open layers and screens) at exit\n"
-           "  --help           show this text\n";
+           "  --help           show this text\n"
+           "Exit status: 0 when the session reached the title scene within its frames, 1 when it\n"
+           "did not, 2 when it could not run (bad arguments, folders or files it cannot use).\n";
 }
 
 ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
@@ -79,6 +81,11 @@ ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
                 result.error = "--seconds needs a non-negative number, got '" + v + "'";
                 break;
             }
+            // Beyond this the frame count does not fit its number.
+            if (s > RunnerMaxSeconds) {
+                result.error = "--seconds " + v + " is more than the runner can count in frames (at most 1e17)";
+                break;
+            }
             o.seconds = s;
         } else if (arg == "--seed") {
             uint32_t s = 0;
@@ -95,6 +102,11 @@ ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir))
                 break;
+            // Empty would quietly mean the real default folder, with its saves.
+            if (o.dataDir.empty()) {
+                result.error = "--data-dir needs a folder, got ''";
+                break;
+            }
         } else if (arg == "--server") {
             if (!value(o.serverUrl))
                 break;
@@ -111,6 +123,10 @@ ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
         } else if (arg == "--assets") {
             if (!value(o.assetsDir))
                 break;
+            if (o.assetsDir.empty()) {
+                result.error = "--assets needs a folder, got ''";
+                break;
+            }
         } else {
             result.error = "unknown argument '" + arg + "'";
             break;

@@ -7,13 +7,26 @@
 
 namespace app {
 
+// The fixed frame of fast-forward runs, and the runner's frame rate.
+inline constexpr double RunnerFramesPerSecond = 60.0;
+// The most seconds a run can be asked for: their frames still fit the
+// 64-bit frame count.
+inline constexpr double RunnerMaxSeconds = 1.0e17;
+
+// What a session is asked to do; the runner's exit status is 0 only when it
+// was done. Playing a mission joins here when missions can be played.
+enum class SessionGoal {
+    TitleScene, // reach the title scene within the frames asked
+};
+
 struct RunnerOptions {
     std::optional<int64_t> frames;
-    std::optional<double> seconds;
+    std::optional<double> seconds; // at most RunnerMaxSeconds
+    SessionGoal goal = SessionGoal::TitleScene;
     bool realtime = false;
     std::string logFile;
     uint32_t seed = 1;
-    std::string dataDir;
+    std::string dataDir; // empty: the default folder; `--data-dir ""` is refused
     std::string assetsDir = "assets";
     // An external game server ("http://127.0.0.1:7350"); empty runs one
     // embedded in the process, storing in the data folder.
@@ -34,5 +47,10 @@ struct ParseResult {
 
 ParseResult ParseRunnerOptions(const std::vector<std::string>& args);
 std::string RunnerUsage();
+
+// The runner's exit statuses.
+inline constexpr int ExitGoalReached = 0;    // the session did what it was asked
+inline constexpr int ExitGoalNotReached = 1; // it ran, but did not
+inline constexpr int ExitCannotRun = 2;      // bad arguments, or folders or files it cannot use
 
 } // namespace app

@@ -49,6 +49,9 @@ TEST(RunnerOptions, MalformedArgumentsAreRefusedWithAClearMessage) {
         {{"--colour"}, "unknown argument '--colour'"},
         {{"--server", "127.0.0.1:7350"}, "--server needs an http or https URL, got '127.0.0.1:7350'"},
         {{"--server"}, "missing value for --server"},
+        {{"--seconds", "1e30"}, "--seconds 1e30 is more than the runner can count in frames (at most 1e17)"},
+        {{"--data-dir", ""}, "--data-dir needs a folder, got ''"},
+        {{"--assets", ""}, "--assets needs a folder, got ''"},
     };
     for (const auto& c : cases) {
         auto r = ParseRunnerOptions(c.args);

@@ -32,7 +32,7 @@ size_t IndexOf(const std::vector<kit::LogEntry>& entries, const std::string& pre
 TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
     kit::testing::TempDir dir;
     RunnerOptions options;
-    options.frames = 60;
+    options.frames = 120;
     options.dataDir = dir.Path().string();
     options.assetsDir = PK_ASSETS_DIR;
     kit::LogCapture log;
@@ -51,7 +51,7 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
         "[Startup] Project sees ConfigManager finished",
         "[Startup] Project sees CloudSaveManager finished",
         "[Startup] Project: all start-up finished",
-        "Session ended: 60 frames",
+        "Session ended: 120 frames",
     };
     const auto& entries = log.Entries();
     size_t previous = 0;
@@ -159,6 +159,7 @@ TEST(Runner, ASecretFileThatCannotBeReadStopsTheRunBeforeItStarts) {
     options.frames = 1;
     options.dataDir = dir.Path().string();
     options.secretFile = (dir.Path() / "missing.txt").string();
+    options.assetsDir = PK_ASSETS_DIR;
     kit::LogCapture log;
     testing::internal::CaptureStderr();
     EXPECT_EQ(Runner(options).Run(), 2);

@@ -8,6 +8,8 @@
 #include "engine/device/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
+#include "game/battle/flow/camera/VirtualCamera.h"
+#include "game/battle/flow/camera/VirtualCameraController.h"
 #include "game/core/containers/ProjectContext.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/core/flow/SceneType.h"
@@ -52,6 +54,7 @@ void StartupWatcher::OnFrame() {
     WatchLoaderProgress();
     WatchCloudSave();
     WatchPlayerData();
+    WatchActiveCamera();
 }
 
 void StartupWatcher::WatchProjectContainer() {
@@ -146,6 +149,20 @@ void StartupWatcher::WatchPlayerData() {
     }
     kit::Log::Info("[Data] Player data loaded: start " + std::to_string(progress->SessionCount) +
                    " of the game, level " + std::to_string(progress->Level()));
+}
+
+void StartupWatcher::WatchActiveCamera() {
+    auto* cameras = _project ? _project->TryResolve<Game::VirtualCameraController>() : nullptr;
+    const Game::VirtualCamera* camera = cameras ? cameras->ActiveCamera() : nullptr;
+    // Once per scene shown and per switch: the line comes again when the
+    // scene comes back.
+    const std::string line = camera ? "[Camera] " + _engine.Scenes().GetActiveScene().name() + ": active camera " +
+                                          camera->CameraName()
+                                    : std::string();
+    if (line != _cameraLine && !line.empty()) {
+        kit::Log::Info(line);
+    }
+    _cameraLine = line;
 }
 
 } // namespace app

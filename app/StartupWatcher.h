@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/scene/Ref.h"
 #include "kit/core/Disposable.h"
@@ -23,8 +24,9 @@ namespace app {
 // change and every SceneChangedSignal, and the frame on which the title scene
 // was announced, the quality level and frame-rate target applied, which game
 // server account the cloud save signed in to (the same one on every start from
-// the same data folder), and which start of the game the player data counts
-// this one as. Follows a new project container after a reload of the game.
+// the same data folder), which start of the game the player data counts this
+// one as, and the active camera of each scene it shows. Follows a new project
+// container after a reload of the game.
 class StartupWatcher {
 public:
     explicit StartupWatcher(engine::Engine& engine);
@@ -41,6 +43,7 @@ private:
     void WatchLoaderProgress();
     void WatchCloudSave();
     void WatchPlayerData();
+    void WatchActiveCamera();
 
     engine::Engine& _engine;
     kit::Disposable _startupTrace;
@@ -51,6 +54,7 @@ private:
     kit::Disposable _qualityChanged;
     bool _cloudReported = false;
     bool _dataReported = false;
+    std::string _cameraLine;
     engine::Ref<Game::Core::LoadingController> _loader;
     float _lastProgress = -1.0f;
     int64_t _titleFrame = -1;

@@ -7,6 +7,14 @@
 # libraries are made from the layer table instead (pk_layer_modules below).
 
 set(PK_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
+# g++ 12's optimiser reports overlapping copies inside libstdc++'s own string
+# concatenation ("x" + s) that cannot happen (GCC bug 105329); it fires only
+# with optimisation, and on nothing of ours.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND PK_WARNINGS -Wno-restrict)
+endif()
+# Warnings are errors where CI builds (./test.sh turns this on); a plain
+# build of a newer or older compiler must not fail on a warning it alone sees.
 if(PK_WERROR)
   list(APPEND PK_WARNINGS -Werror)
 endif()
@@ -15,8 +23,11 @@ function(pk_apply_flags target)
   target_compile_options(${target} PRIVATE ${PK_WARNINGS})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   if(PK_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=${PK_SANITIZE} -fno-omit-frame-pointer)
-    target_link_options(${target} PUBLIC -fsanitize=${PK_SANITIZE})
+    # A report fails the test that caused it: undefined behaviour is
+    # otherwise only printed, and the test passes anyway.
+    target_compile_options(${target} PRIVATE -fsanitize=${PK_SANITIZE} -fno-sanitize-recover=all
+                                             -fno-omit-frame-pointer)
+    target_link_options(${target} PUBLIC -fsanitize=${PK_SANITIZE} -fno-sanitize-recover=all)
   endif()
 endfunction()
 

@@ -48,6 +48,38 @@ void CheckName(const std::string& value, const char* what) {
     }
 }
 
+// E-mail accounts: an e-mail and a password in the body. The password is
+// never logged: refusals name the member, not its value.
+struct EmailCredentials {
+    std::string email;
+    std::string password;
+};
+
+constexpr size_t MinPasswordLength = 8;
+
+EmailCredentials ReadEmailCredentials(const Json& body) {
+    EmailCredentials credentials{GameServerWire::String(body, "email"), GameServerWire::String(body, "password")};
+    std::string& email = credentials.email;
+    // One account per address, whatever the letter case it is typed in.
+    for (char& c : email) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    const size_t at = email.find('@');
+    if (email.size() < 3 || email.size() > MaxNameLength || at == 0 || at == std::string::npos ||
+        at + 1 == email.size() || email.find('@', at + 1) != std::string::npos ||
+        email.find_first_of(" \t\r\n") != std::string::npos) {
+        Malformed("member \"email\" must be an e-mail address of at most " + std::to_string(MaxNameLength) +
+                  " characters");
+    }
+    if (credentials.password.size() < MinPasswordLength || credentials.password.size() > MaxNameLength) {
+        Malformed("member \"password\" must be " + std::to_string(MinPasswordLength) + " to " +
+                  std::to_string(MaxNameLength) + " characters");
+    }
+    return credentials;
+}
+
 void CheckBatch(const Json& list) {
     if (list.size() > MaxBatch) {
         Malformed("at most " + std::to_string(MaxBatch) + " objects per call");
@@ -194,6 +226,27 @@ struct GameServer::Routes {
             const bool create = GameServerWire::Bool(call.body, "create", true);
             auto user = server._store->Authenticate(GameServerStore::DeviceProvider, id, create, server.Now());
             return GameServerWire::ToJson(AuthSession{NewSession(user.userId), user.userId, user.created});
+        });
+
+        // Before the sign-in providers' routes, whose pattern "email" matches too.
+        Add(http, "POST", "/v2/account/authenticate/email", false, [this](Call& call) {
+            const EmailCredentials credentials = ReadEmailCredentials(call.body);
+            const bool create = GameServerWire::Bool(call.body, "create", true);
+            auto user =
+                server._store->AuthenticateEmail(credentials.email, credentials.password, create, server.Now());
+            return GameServerWire::ToJson(AuthSession{NewSession(user.userId), user.userId, user.created});
+        });
+
+        Add(http, "POST", "/v2/account/link/email", true, [this](Call& call) {
+            const EmailCredentials credentials = ReadEmailCredentials(call.body);
+            server._store->LinkEmail(call.userId, credentials.email, credentials.password);
+            return Json::object();
+        });
+
+        Add(http, "POST", "/v2/account/unlink/email", true, [this](Call& call) {
+            const EmailCredentials credentials = ReadEmailCredentials(call.body);
+            server._store->UnlinkEmail(call.userId, credentials.email, credentials.password);
+            return Json::object();
         });
 
         Add(http, "POST", R"(/v2/account/authenticate/(\w+))", false, [this](Call& call) {
@@ -414,6 +467,7 @@ bool GameServer::Start() {
     }
     // A client that gives up closes its socket; answering it must not end the process.
     std::signal(SIGPIPE, SIG_IGN);
+    _store->SetPasswordIterations(_settings.passwordIterations);
     if (!OpenDatabase()) {
         return false;
     }

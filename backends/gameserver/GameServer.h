@@ -33,6 +33,9 @@ struct GameServerSettings {
     // Unix seconds for sessions, timestamps, token expiry and the server-time
     // call; empty means the system clock. Called on server threads.
     std::function<int64_t()> clock;
+    // PBKDF2 rounds for a new e-mail account's password (a password keeps the
+    // count it was saved with). Tests lower it: the hash is meant to be slow.
+    uint32_t passwordIterations = 100000;
     // Seeds session tokens and user ids (tests only); unset draws from the
     // operating system.
     std::optional<uint64_t> randomSeed;

@@ -272,6 +272,12 @@ void GameServerClient::SetSession(AuthSession session) {
     _impl->hasSession = true;
 }
 
+AuthSession GameServerClient::SignedIn(const nlohmann::json& answer) {
+    AuthSession session = GameServerWire::ReadSession(answer);
+    SetSession(session);
+    return session;
+}
+
 void GameServerClient::ClearSession() {
     _impl->session = AuthSession{};
     _impl->hasSession = false;
@@ -283,11 +289,7 @@ ServerCallId GameServerClient::AuthenticateDevice(const std::string& deviceId, b
     return _impl->Start(engine::HttpMethod::Post, "/v2/account/authenticate/device", body, options,
                         Typed<AuthSession>(
                             std::move(callback),
-                            [this](const Json& j) {
-                                AuthSession session = GameServerWire::ReadSession(j);
-                                SetSession(session);
-                                return session;
-                            },
+                            [this](const Json& j) { return SignedIn(j); },
                             "device authentication"));
 }
 
@@ -302,11 +304,7 @@ ServerCallId GameServerClient::AuthenticateProvider(IdentityProvider provider, c
     return _impl->Start(engine::HttpMethod::Post, "/v2/account/authenticate/" + name, body, options,
                         Typed<AuthSession>(
                             std::move(callback),
-                            [this](const Json& j) {
-                                AuthSession session = GameServerWire::ReadSession(j);
-                                SetSession(session);
-                                return session;
-                            },
+                            [this](const Json& j) { return SignedIn(j); },
                             name + " authentication"));
 }
 
@@ -327,6 +325,34 @@ ServerCallId GameServerClient::DeleteAccount(Callback<ServerNone> callback, Serv
                             "account deletion"));
 }
 
+ServerCallId GameServerClient::AuthenticateEmail(const std::string& email, const std::string& password,
+                                                 std::optional<bool> create, Callback<AuthSession> callback,
+                                                 ServerCallOptions options) {
+    Json body = {{"email", email}, {"password", password}};
+    if (create) {
+        body["create"] = *create;
+    }
+    return _impl->Start(engine::HttpMethod::Post, "/v2/account/authenticate/email", body, options,
+                        Typed<AuthSession>(
+                            std::move(callback),
+                            [this](const Json& j) { return SignedIn(j); },
+                            "email authentication"));
+}
+
+ServerCallId GameServerClient::LinkEmail(const std::string& email, const std::string& password,
+                                         Callback<ServerNone> callback, ServerCallOptions options) {
+    return _impl->Start(engine::HttpMethod::Post, "/v2/account/link/email",
+                        Json{{"email", email}, {"password", password}}, options,
+                        Typed<ServerNone>(std::move(callback), &ReadNone, "email link"));
+}
+
+ServerCallId GameServerClient::UnlinkEmail(const std::string& email, const std::string& password,
+                                           Callback<ServerNone> callback, ServerCallOptions options) {
+    return _impl->Start(engine::HttpMethod::Post, "/v2/account/unlink/email",
+                        Json{{"email", email}, {"password", password}}, options,
+                        Typed<ServerNone>(std::move(callback), &ReadNone, "email unlink"));
+}
+
 ServerCallId GameServerClient::LinkProvider(IdentityProvider provider, const std::string& token,
                                             Callback<ServerNone> callback, ServerCallOptions options) {
     const std::string name(IdentityProviderName(provider));
@@ -344,13 +370,7 @@ ServerCallId GameServerClient::UnlinkProvider(IdentityProvider provider, const s
 ServerCallId GameServerClient::MergeAccounts(const AuthSession& other, AccountMergeOption keep,
                                              Callback<AuthSession> callback, ServerCallOptions options) {
     auto finish = Typed<AuthSession>(
-        std::move(callback),
-        [this](const Json& j) {
-            AuthSession session = GameServerWire::ReadSession(j);
-            SetSession(session);
-            return session;
-        },
-        "account merge");
+        std::move(callback), [this](const Json& j) { return SignedIn(j); }, "account merge");
     if (keep == AccountMergeOption::Cancel) {
         return _impl->Refuse(
             MakeError(ServerErrorKind::Api, ServerStatus::InvalidArgument, 0, "A cancelled merge has nothing to merge"),

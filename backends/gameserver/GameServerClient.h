@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "backends/gameserver/GameServerRecords.h"
 #include "backends/gameserver/ServerStatus.h"
 #include "backends/signin/SignInToken.h"
@@ -71,6 +73,11 @@ public:
     // `create` unset lets the server create the account (its default).
     ServerCallId AuthenticateProvider(IdentityProvider provider, const std::string& token, std::optional<bool> create,
                                       Callback<AuthSession> callback, ServerCallOptions options = {});
+    // An e-mail account: the e-mail and its password (never logged). `create`
+    // unset lets the server create the account (its default); a known e-mail
+    // with another password is refused with Unauthenticated.
+    ServerCallId AuthenticateEmail(const std::string& email, const std::string& password, std::optional<bool> create,
+                                   Callback<AuthSession> callback, ServerCallOptions options = {});
     ServerCallId GetAccount(Callback<ServerAccount> callback, ServerCallOptions options = {});
     ServerCallId DeleteAccount(Callback<ServerNone> callback, ServerCallOptions options = {});
     // An identity that belongs to another account is refused with
@@ -80,6 +87,13 @@ public:
     // An empty token unlinks whatever identity of the provider is linked.
     ServerCallId UnlinkProvider(IdentityProvider provider, const std::string& token, Callback<ServerNone> callback,
                                 ServerCallOptions options = {});
+    // The e-mail account's identity on this account; an e-mail that belongs
+    // to another account is refused with AlreadyExists (code 6). Unlinking
+    // needs the password too.
+    ServerCallId LinkEmail(const std::string& email, const std::string& password, Callback<ServerNone> callback,
+                           ServerCallOptions options = {});
+    ServerCallId UnlinkEmail(const std::string& email, const std::string& password, Callback<ServerNone> callback,
+                             ServerCallOptions options = {});
     // Merges the account of `other` (a session of the account that owns the
     // identity) with this client's: KeepCurrent keeps this account and takes
     // over the other's identities; KeepOther moves this account's identities
@@ -122,6 +136,9 @@ public:
     size_t HeldAnswers() const;
 
 private:
+    // An authentication's answer: the session it opened, now this client's.
+    AuthSession SignedIn(const nlohmann::json& answer);
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

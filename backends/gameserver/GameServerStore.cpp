@@ -6,6 +6,7 @@
 
 #include "backends/gameserver/SqliteDatabase.h"
 #include "backends/gameserver/TokenSource.h"
+#include "backends/signin/Sha256.h"
 
 namespace backends {
 namespace {
@@ -19,6 +20,14 @@ CREATE TABLE IF NOT EXISTS identities (
     user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
     PRIMARY KEY (provider, subject));
 CREATE INDEX IF NOT EXISTS identities_by_user ON identities(user_id, provider);
+CREATE TABLE IF NOT EXISTS passwords (
+    provider TEXT NOT NULL,
+    subject TEXT NOT NULL,
+    salt TEXT NOT NULL,
+    hash TEXT NOT NULL,
+    iterations INTEGER NOT NULL,
+    PRIMARY KEY (provider, subject),
+    FOREIGN KEY (provider, subject) REFERENCES identities(provider, subject) ON DELETE CASCADE ON UPDATE CASCADE);
 CREATE TABLE IF NOT EXISTS sessions (
     token_hash TEXT PRIMARY KEY,
     user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
@@ -48,6 +57,15 @@ CREATE INDEX IF NOT EXISTS leaderboard_by_owner ON leaderboard_records(owner_id)
 
 std::string ObjectName(const std::string& collection, const std::string& key) {
     return collection + "/" + key;
+}
+
+// The same answer for an unknown e-mail and a wrong password would be kinder
+// to privacy, but the client must tell "no such account" (create one?) from
+// "wrong password"; what is never said is which part of a known pair is wrong.
+constexpr const char* WrongPassword = "The e-mail and password do not match";
+
+std::string PasswordHash(const std::string& password, const std::string& salt, uint32_t iterations) {
+    return Sha256::ToHex(Sha256::Pbkdf2(password, salt, iterations));
 }
 
 } // namespace
@@ -156,30 +174,150 @@ int64_t GameServerStore::NextSequence() {
     return Counter("next_sequence");
 }
 
+std::optional<std::string> GameServerStore::OwnerOf(const std::string& provider, const std::string& subject) {
+    SqliteStatement find(*_db, "SELECT user_id FROM identities WHERE provider = ? AND subject = ?");
+    find.Bind(1, provider).Bind(2, subject);
+    if (!find.Step()) {
+        return std::nullopt;
+    }
+    return find.Text(0);
+}
+
+GameServerStore::Authenticated GameServerStore::CreateUserWith(const std::string& provider, const std::string& subject,
+                                                               bool create, int64_t now) {
+    if (!create) {
+        throw ApiFailure(ServerStatus::NotFound, "No account is linked to this " + provider + " identity");
+    }
+    Authenticated created{_tokens.Uuid(), true};
+    SqliteStatement user(*_db, "INSERT INTO users (id, create_time) VALUES (?, ?)");
+    user.Bind(1, created.userId).Bind(2, now).Run();
+    SqliteStatement identity(*_db, "INSERT INTO identities (provider, subject, user_id) VALUES (?, ?, ?)");
+    identity.Bind(1, provider).Bind(2, subject).Bind(3, created.userId).Run();
+    return created;
+}
+
+bool GameServerStore::LinkIdentity(const std::string& userId, const std::string& provider, const std::string& subject) {
+    if (const std::optional<std::string> owner = OwnerOf(provider, subject)) {
+        if (*owner == userId) {
+            return false; // linked already: nothing to do
+        }
+        throw ApiFailure(ServerStatus::AlreadyExists, "This " + provider + " identity belongs to another account");
+    }
+    SqliteStatement mine(*_db, "SELECT count(*) FROM identities WHERE user_id = ? AND provider = ?");
+    mine.Bind(1, userId).Bind(2, provider);
+    mine.Step();
+    if (mine.Int(0) > 0) {
+        throw ApiFailure(ServerStatus::FailedPrecondition,
+                         "The account is linked to another " + provider + " identity already");
+    }
+    SqliteStatement insert(*_db, "INSERT INTO identities (provider, subject, user_id) VALUES (?, ?, ?)");
+    insert.Bind(1, provider).Bind(2, subject).Bind(3, userId).Run();
+    return true;
+}
+
 GameServerStore::Authenticated GameServerStore::Authenticate(const std::string& provider, const std::string& subject,
                                                              bool create, int64_t now) {
     try {
         SqliteTransaction tx(*_db);
-        SqliteStatement find(*_db, "SELECT user_id FROM identities WHERE provider = ? AND subject = ?");
-        find.Bind(1, provider).Bind(2, subject);
-        if (find.Step()) {
-            Authenticated found{find.Text(0), false};
-            tx.Commit();
-            return found;
+        if (std::optional<std::string> owner = OwnerOf(provider, subject)) {
+            return Authenticated{std::move(*owner), false};
         }
-        if (!create) {
-            throw ApiFailure(ServerStatus::NotFound, "No account is linked to this " + provider + " identity");
-        }
-        Authenticated created{_tokens.Uuid(), true};
-        SqliteStatement user(*_db, "INSERT INTO users (id, create_time) VALUES (?, ?)");
-        user.Bind(1, created.userId).Bind(2, now).Run();
-        SqliteStatement identity(*_db, "INSERT INTO identities (provider, subject, user_id) VALUES (?, ?, ?)");
-        identity.Bind(1, provider).Bind(2, subject).Bind(3, created.userId).Run();
+        Authenticated created = CreateUserWith(provider, subject, create, now);
         tx.Commit();
         return created;
     } catch (const SqliteError& e) {
         StorageFailure(e);
     }
+}
+
+void GameServerStore::SavePassword(const std::string& email, const std::string& password) {
+    const std::string salt = _tokens.Hex(16);
+    SqliteStatement save(*_db,
+                         "INSERT OR REPLACE INTO passwords (provider, subject, salt, hash, iterations) VALUES (?, ?, ?, ?, ?)");
+    save.Bind(1, EmailProvider)
+        .Bind(2, email)
+        .Bind(3, salt)
+        .Bind(4, PasswordHash(password, salt, _passwordIterations))
+        .Bind(5, int64_t{_passwordIterations})
+        .Run();
+}
+
+bool GameServerStore::PasswordMatches(const std::string& email, const std::string& password) {
+    SqliteStatement find(*_db, "SELECT salt, hash, iterations FROM passwords WHERE provider = ? AND subject = ?");
+    find.Bind(1, EmailProvider).Bind(2, email);
+    if (!find.Step()) {
+        return false;
+    }
+    // Hashed with the count it was saved with, so raising the count keeps
+    // older passwords working.
+    const auto iterations = static_cast<uint32_t>(find.Int(2));
+    return Sha256::ConstantTimeEquals(PasswordHash(password, find.Text(0), iterations), find.Text(1));
+}
+
+GameServerStore::Authenticated GameServerStore::AuthenticateEmail(const std::string& email, const std::string& password,
+                                                                  bool create, int64_t now) {
+    try {
+        SqliteTransaction tx(*_db);
+        if (std::optional<std::string> owner = OwnerOf(EmailProvider, email)) {
+            if (!PasswordMatches(email, password)) {
+                throw ApiFailure(ServerStatus::Unauthenticated, WrongPassword);
+            }
+            return Authenticated{std::move(*owner), false};
+        }
+        Authenticated created = CreateUserWith(EmailProvider, email, create, now);
+        SavePassword(email, password);
+        tx.Commit();
+        return created;
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+}
+
+void GameServerStore::LinkEmail(const std::string& userId, const std::string& email, const std::string& password) {
+    try {
+        SqliteTransaction tx(*_db);
+        if (OwnerOf(EmailProvider, email) == userId) {
+            // Linked already; the password still has to be the one it has.
+            if (!PasswordMatches(email, password)) {
+                throw ApiFailure(ServerStatus::Unauthenticated, WrongPassword);
+            }
+            return;
+        }
+        if (LinkIdentity(userId, EmailProvider, email)) {
+            SavePassword(email, password);
+        }
+        tx.Commit();
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+}
+
+void GameServerStore::UnlinkEmail(const std::string& userId, const std::string& email, const std::string& password) {
+    try {
+        {
+            SqliteStatement linked(*_db, "SELECT subject FROM identities WHERE user_id = ? AND provider = ?");
+            linked.Bind(1, userId).Bind(2, EmailProvider);
+            if (!linked.Step()) {
+                return; // nothing linked: unlinking is done already
+            }
+            if (linked.Text(0) != email) {
+                throw ApiFailure(ServerStatus::NotFound,
+                                 std::string("This ") + EmailProvider + " identity is not linked to the account");
+            }
+        }
+        // Unlinking takes a way into the account away: only its owner may.
+        if (!PasswordMatches(email, password)) {
+            throw ApiFailure(ServerStatus::Unauthenticated, WrongPassword);
+        }
+    } catch (const SqliteError& e) {
+        StorageFailure(e);
+    }
+    // The password goes with the identity (the passwords table cascades).
+    Unlink(userId, EmailProvider, email);
+}
+
+void GameServerStore::SetPasswordIterations(uint32_t iterations) {
+    _passwordIterations = iterations == 0 ? 1 : iterations;
 }
 
 void GameServerStore::AddSession(const std::string& tokenHash, const std::string& userId, int64_t expiresAt) {
@@ -233,6 +371,8 @@ ServerAccount GameServerStore::Account(const std::string& userId) {
                 account.googleId = std::move(subject);
             } else if (provider == "facebook") {
                 account.facebookId = std::move(subject);
+            } else if (provider == EmailProvider) {
+                account.email = std::move(subject);
             }
         }
         return account;
@@ -255,24 +395,9 @@ void GameServerStore::DeleteUser(const std::string& userId) {
 void GameServerStore::Link(const std::string& userId, const std::string& provider, const std::string& subject) {
     try {
         SqliteTransaction tx(*_db);
-        SqliteStatement owner(*_db, "SELECT user_id FROM identities WHERE provider = ? AND subject = ?");
-        owner.Bind(1, provider).Bind(2, subject);
-        if (owner.Step()) {
-            if (owner.Text(0) == userId) {
-                return; // linked already: nothing to do, and the rollback changes nothing
-            }
-            throw ApiFailure(ServerStatus::AlreadyExists, "This " + provider + " identity belongs to another account");
+        if (LinkIdentity(userId, provider, subject)) {
+            tx.Commit();
         }
-        SqliteStatement mine(*_db, "SELECT count(*) FROM identities WHERE user_id = ? AND provider = ?");
-        mine.Bind(1, userId).Bind(2, provider);
-        mine.Step();
-        if (mine.Int(0) > 0) {
-            throw ApiFailure(ServerStatus::FailedPrecondition,
-                             "The account is linked to another " + provider + " identity already");
-        }
-        SqliteStatement insert(*_db, "INSERT INTO identities (provider, subject, user_id) VALUES (?, ?, ?)");
-        insert.Bind(1, provider).Bind(2, subject).Bind(3, userId).Run();
-        tx.Commit();
     } catch (const SqliteError& e) {
         StorageFailure(e);
     }

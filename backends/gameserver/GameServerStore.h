@@ -41,8 +41,13 @@ private:
 class GameServerStore {
 public:
     static constexpr int SchemaVersion = 1;
-    // The identity kind of device ids, beside the providers' names.
+    // The identity kinds of device ids and of e-mail accounts, beside the
+    // sign-in providers' names.
     static constexpr const char* DeviceProvider = "device";
+    static constexpr const char* EmailProvider = "email";
+    // PBKDF2-HMAC-SHA256 rounds for a new password (each password keeps the
+    // count it was saved with).
+    static constexpr uint32_t DefaultPasswordIterations = 100000;
 
     using LogError = std::function<void(const std::string&)>;
 
@@ -63,6 +68,14 @@ public:
     };
     // Finds the user an identity signs in; creates one when allowed.
     Authenticated Authenticate(const std::string& provider, const std::string& subject, bool create, int64_t now);
+    // E-mail accounts: the e-mail is the identity, and only a salted hash of
+    // the password is kept. A known e-mail with another password is refused
+    // (Unauthenticated); an unknown one creates an account when allowed.
+    Authenticated AuthenticateEmail(const std::string& email, const std::string& password, bool create, int64_t now);
+    void LinkEmail(const std::string& userId, const std::string& email, const std::string& password);
+    // Needs the password: unlinking takes a way into the account away.
+    void UnlinkEmail(const std::string& userId, const std::string& email, const std::string& password);
+    void SetPasswordIterations(uint32_t iterations);
 
     void AddSession(const std::string& tokenHash, const std::string& userId, int64_t expiresAt);
     enum class SessionState { Valid, Unknown, Expired };
@@ -93,10 +106,20 @@ private:
     int64_t Counter(const char* name);
     std::optional<LeaderboardRecord> FindRecord(const std::string& leaderboardId, const std::string& ownerId);
     [[noreturn]] void StorageFailure(const std::exception& e);
+    // Inside an operation's transaction:
+    std::optional<std::string> OwnerOf(const std::string& provider, const std::string& subject);
+    // NotFound unless `create`.
+    Authenticated CreateUserWith(const std::string& provider, const std::string& subject, bool create, int64_t now);
+    // False when the identity is the user's already; AlreadyExists when it is
+    // another's, FailedPrecondition when the user has another of the kind.
+    bool LinkIdentity(const std::string& userId, const std::string& provider, const std::string& subject);
+    void SavePassword(const std::string& email, const std::string& password);
+    bool PasswordMatches(const std::string& email, const std::string& password);
 
     TokenSource& _tokens;
     LogError _logError;
     std::unique_ptr<SqliteDatabase> _db;
+    uint32_t _passwordIterations = DefaultPasswordIterations;
 };
 
 } // namespace backends

@@ -56,6 +56,26 @@ kit::Task<AuthSession> GameServerTasks::AuthenticateProvider(IdentityProvider pr
     });
 }
 
+kit::Task<AuthSession> GameServerTasks::AuthenticateEmail(std::string email, std::string password,
+                                                          std::optional<bool> create, kit::CancellationToken token,
+                                                          ServerCallOptions options) {
+    return Run<AuthSession>(_client, token, [&](auto cb) {
+        return _client.AuthenticateEmail(email, password, create, cb, options);
+    });
+}
+
+kit::Task<> GameServerTasks::LinkEmail(std::string email, std::string password, kit::CancellationToken token,
+                                       ServerCallOptions options) {
+    return Run<ServerNone>(_client, token,
+                           [&](auto cb) { return _client.LinkEmail(email, password, cb, options); });
+}
+
+kit::Task<> GameServerTasks::UnlinkEmail(std::string email, std::string password, kit::CancellationToken token,
+                                         ServerCallOptions options) {
+    return Run<ServerNone>(_client, token,
+                           [&](auto cb) { return _client.UnlinkEmail(email, password, cb, options); });
+}
+
 kit::Task<ServerAccount> GameServerTasks::GetAccount(kit::CancellationToken token, ServerCallOptions options) {
     return Run<ServerAccount>(_client, token, [&](auto cb) { return _client.GetAccount(cb, options); });
 }

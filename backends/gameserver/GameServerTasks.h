@@ -44,12 +44,18 @@ public:
     kit::Task<AuthSession> AuthenticateProvider(IdentityProvider provider, std::string providerToken,
                                                 std::optional<bool> create, kit::CancellationToken token = {},
                                                 ServerCallOptions options = {});
+    kit::Task<AuthSession> AuthenticateEmail(std::string email, std::string password, std::optional<bool> create,
+                                             kit::CancellationToken token = {}, ServerCallOptions options = {});
     kit::Task<ServerAccount> GetAccount(kit::CancellationToken token = {}, ServerCallOptions options = {});
     kit::Task<> DeleteAccount(kit::CancellationToken token = {}, ServerCallOptions options = {});
     kit::Task<> LinkProvider(IdentityProvider provider, std::string providerToken, kit::CancellationToken token = {},
                              ServerCallOptions options = {});
     kit::Task<> UnlinkProvider(IdentityProvider provider, std::string providerToken, kit::CancellationToken token = {},
                                ServerCallOptions options = {});
+    kit::Task<> LinkEmail(std::string email, std::string password, kit::CancellationToken token = {},
+                          ServerCallOptions options = {});
+    kit::Task<> UnlinkEmail(std::string email, std::string password, kit::CancellationToken token = {},
+                            ServerCallOptions options = {});
     kit::Task<AuthSession> MergeAccounts(AuthSession other, AccountMergeOption keep, kit::CancellationToken token = {},
                                          ServerCallOptions options = {});
     kit::Task<std::vector<StorageObject>> ReadStorageObjects(std::vector<StorageObjectId> ids,

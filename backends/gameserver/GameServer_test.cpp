@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -398,6 +401,92 @@ TEST_F(GameServerTest, LinkingAnIdentityOwnedByAnotherAccountOffersAMerge) {
         EXPECT_EQ(Authenticate(*rig.NewClient(), "device-old-phone-" + tag).Value().userId, winner);
         EXPECT_EQ(Authenticate(*rig.NewClient(), "device-new-phone-" + tag).Value().userId, winner);
     }
+}
+
+// ---- e-mail accounts ----
+
+TEST_F(GameServerTest, EmailAccountsSignInWithTheirPasswordOnly) {
+    const std::string password = "correct horse battery";
+    auto first = rig.NewClient();
+    auto created = rig.Await<AuthSession>(
+        [&](auto cb) { first->AuthenticateEmail("Captain@Example.org", password, std::nullopt, cb); });
+    ASSERT_TRUE(created.Ok()) << created.error.ToString();
+    EXPECT_TRUE(created.Value().created);
+    EXPECT_EQ(Account(*first).Value().email, "captain@example.org") << "one account per address, in any letter case";
+
+    struct Case {
+        const char* name;
+        std::string email;
+        std::string password;
+        std::optional<bool> create;
+        ServerStatus status; // Ok: signs in to the first account
+    };
+    const Case cases[] = {
+        {"the same pair", "captain@example.org", password, false, ServerStatus::Ok},
+        {"the address in capitals", "CAPTAIN@EXAMPLE.ORG", password, std::nullopt, ServerStatus::Ok},
+        {"another password", "captain@example.org", "wrong horse battery", std::nullopt,
+         ServerStatus::Unauthenticated},
+        {"another password, create", "captain@example.org", "wrong horse battery", true,
+         ServerStatus::Unauthenticated},
+        {"an unknown address without create", "nobody@example.org", password, false, ServerStatus::NotFound},
+        {"no address", "captain", password, std::nullopt, ServerStatus::InvalidArgument},
+        {"a short password", "new@example.org", "short", std::nullopt, ServerStatus::InvalidArgument},
+    };
+    for (const Case& c : cases) {
+        auto client = rig.NewClient();
+        auto answer =
+            rig.Await<AuthSession>([&](auto cb) { client->AuthenticateEmail(c.email, c.password, c.create, cb); });
+        if (c.status == ServerStatus::Ok) {
+            ASSERT_TRUE(answer.Ok()) << c.name << ": " << answer.error.ToString();
+            EXPECT_EQ(answer.Value().userId, created.Value().userId) << c.name;
+            EXPECT_FALSE(answer.Value().created) << c.name;
+        } else {
+            EXPECT_EQ(answer.error.status, c.status) << c.name;
+        }
+    }
+
+    // Neither the password nor its hash is in the server's file or its log.
+    rig.Server().Stop();
+    std::ifstream file(rig.Settings().databasePath, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::ifstream wal(rig.Settings().databasePath + "-wal", std::ios::binary);
+    const std::string walBytes((std::istreambuf_iterator<char>(wal)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find(password), std::string::npos);
+    EXPECT_EQ(walBytes.find(password), std::string::npos);
+    EXPECT_NE((bytes + walBytes).find("captain@example.org"), std::string::npos) << "the address is kept";
+    for (const std::string& line : rig.ServerLog()) {
+        EXPECT_EQ(line.find("horse"), std::string::npos) << line;
+    }
+}
+
+TEST_F(GameServerTest, AnEmailLinkedToAnotherAccountOffersAMergeAndUnlinkingNeedsThePassword) {
+    auto owner = rig.NewClient();
+    ASSERT_TRUE(rig.Await<AuthSession>(
+                       [&](auto cb) { owner->AuthenticateEmail("fleet@example.org", "admiral's secret", true, cb); })
+                    .Ok());
+    auto device = SignedInDevice("device-0000-email");
+    auto taken =
+        rig.Await<ServerNone>([&](auto cb) { device->LinkEmail("fleet@example.org", "admiral's secret", cb); });
+    EXPECT_EQ(taken.error.StatusCode(), 6) << "AlreadyExists: the merge path";
+
+    ASSERT_TRUE(
+        rig.Await<ServerNone>([&](auto cb) { device->LinkEmail("deck@example.org", "swab the deck", cb); }).Ok());
+    EXPECT_EQ(Account(*device).Value().email, "deck@example.org");
+    auto again = rig.NewClient();
+    auto signedIn = rig.Await<AuthSession>(
+        [&](auto cb) { again->AuthenticateEmail("deck@example.org", "swab the deck", false, cb); });
+    EXPECT_EQ(signedIn.Value().userId, device->UserId()) << "the linked address signs in to the device's account";
+
+    auto wrong = rig.Await<ServerNone>([&](auto cb) { device->UnlinkEmail("deck@example.org", "not the one!", cb); });
+    EXPECT_EQ(wrong.error.status, ServerStatus::Unauthenticated);
+    EXPECT_EQ(Account(*device).Value().email, "deck@example.org");
+    ASSERT_TRUE(
+        rig.Await<ServerNone>([&](auto cb) { device->UnlinkEmail("deck@example.org", "swab the deck", cb); }).Ok());
+    EXPECT_EQ(Account(*device).Value().email, "");
+    auto later = rig.NewClient();
+    auto gone = rig.Await<AuthSession>(
+        [&](auto cb) { later->AuthenticateEmail("deck@example.org", "swab the deck", false, cb); });
+    EXPECT_EQ(gone.error.status, ServerStatus::NotFound) << "its password went with it";
 }
 
 TEST_F(GameServerTest, MergeNeedsTwoDifferentSignedInAccounts) {

@@ -114,28 +114,64 @@ std::string Sha256::HexHash(std::string_view data) {
     return ToHex(Hash(data));
 }
 
+namespace {
+
+// HMAC's two hashes with the key already fed in: a hash of the key's inner
+// block and one of its outer block, each copied for every message.
+struct KeyedHashes {
+    Sha256 inner;
+    Sha256 outer;
+
+    explicit KeyedHashes(std::string_view key) {
+        std::array<uint8_t, 64> block{};
+        if (key.size() > block.size()) {
+            const Sha256::Digest hashed = Sha256::Hash(key);
+            std::memcpy(block.data(), hashed.data(), hashed.size());
+        } else {
+            std::memcpy(block.data(), key.data(), key.size());
+        }
+        std::array<char, 64> innerPad{};
+        std::array<char, 64> outerPad{};
+        for (size_t i = 0; i < block.size(); ++i) {
+            innerPad[i] = static_cast<char>(block[i] ^ 0x36);
+            outerPad[i] = static_cast<char>(block[i] ^ 0x5c);
+        }
+        inner.Update(std::string_view(innerPad.data(), innerPad.size()));
+        outer.Update(std::string_view(outerPad.data(), outerPad.size()));
+    }
+
+    Sha256::Digest Mac(std::string_view message) const {
+        Sha256 first = inner;
+        first.Update(message);
+        const Sha256::Digest innerDigest = first.Finish();
+        Sha256 second = outer;
+        second.Update(std::string_view(reinterpret_cast<const char*>(innerDigest.data()), innerDigest.size()));
+        return second.Finish();
+    }
+};
+
+} // namespace
+
 Sha256::Digest Sha256::Hmac(std::string_view key, std::string_view message) {
-    std::array<uint8_t, 64> block{};
-    if (key.size() > block.size()) {
-        Digest hashed = Hash(key);
-        std::memcpy(block.data(), hashed.data(), hashed.size());
-    } else {
-        std::memcpy(block.data(), key.data(), key.size());
+    return KeyedHashes(key).Mac(message);
+}
+
+Sha256::Digest Sha256::Pbkdf2(std::string_view password, std::string_view salt, uint32_t iterations) {
+    // The keyed states are made once: every round is then two blocks of
+    // hashing, not four.
+    const KeyedHashes keyed(password);
+    // U1 = HMAC(P, S || INT(1)); Ui = HMAC(P, Ui-1); the key is U1 ^ ... ^ Uc.
+    std::string first(salt);
+    first.append({'\0', '\0', '\0', '\1'});
+    Digest u = keyed.Mac(first);
+    Digest key = u;
+    for (uint32_t i = 1; i < iterations; ++i) {
+        u = keyed.Mac(std::string_view(reinterpret_cast<const char*>(u.data()), u.size()));
+        for (size_t j = 0; j < key.size(); ++j) {
+            key[j] ^= u[j];
+        }
     }
-    std::array<char, 64> inner{};
-    std::array<char, 64> outer{};
-    for (size_t i = 0; i < block.size(); ++i) {
-        inner[i] = static_cast<char>(block[i] ^ 0x36);
-        outer[i] = static_cast<char>(block[i] ^ 0x5c);
-    }
-    Sha256 first;
-    first.Update(std::string_view(inner.data(), inner.size()));
-    first.Update(message);
-    Digest innerDigest = first.Finish();
-    Sha256 second;
-    second.Update(std::string_view(outer.data(), outer.size()));
-    second.Update(std::string_view(reinterpret_cast<const char*>(innerDigest.data()), innerDigest.size()));
-    return second.Finish();
+    return key;
 }
 
 std::string Sha256::ToHex(const Digest& digest) {

@@ -21,6 +21,9 @@ public:
     static Digest Hash(std::string_view data);
     static std::string HexHash(std::string_view data);
     static Digest Hmac(std::string_view key, std::string_view message);
+    // PBKDF2 with HMAC-SHA256 (RFC 8018), one block of output: what the game
+    // server keeps of a password, never the password itself.
+    static Digest Pbkdf2(std::string_view password, std::string_view salt, uint32_t iterations);
     static std::string ToHex(const Digest& digest);
     // Compares without an early exit, so timing tells nothing about where a
     // forged signature first differs.

@@ -56,6 +56,25 @@ TEST(Sha256, HmacMatchesTheStandardVectors) {
     }
 }
 
+TEST(Sha256, Pbkdf2MatchesTheStandardVectors) {
+    struct Case {
+        std::string password;
+        std::string salt;
+        uint32_t iterations;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"password", "salt", 1, "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"},
+        {"password", "salt", 2, "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43"},
+        {"password", "salt", 4096, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
+        // A password longer than a block is hashed first, as HMAC keys are.
+        {std::string(100, 'x'), "pepper", 3, "8a936c3eeed271d196543d0387f6bc76eb235366174f4306fa4324f80d394b11"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Sha256::ToHex(Sha256::Pbkdf2(c.password, c.salt, c.iterations)), c.key) << c.iterations;
+    }
+}
+
 TEST(Sha256, ConstantTimeEqualsComparesWholeTexts) {
     EXPECT_TRUE(Sha256::ConstantTimeEquals("abc", "abc"));
     EXPECT_TRUE(Sha256::ConstantTimeEquals("", ""));

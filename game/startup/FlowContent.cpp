@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/battle/flow/MissionSceneController.h"
+#include "game/battle/flow/camera/VirtualCameraSetup.h"
 #include "game/core/containers/SceneContext.h"
 #include "game/core/flow/ApplicationState.h"
 #include "game/core/flow/MenuSceneController.h"
@@ -51,11 +52,14 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
     RegisterOnce(scenes, "Level_0", [](engine::Scene) {
         AddContext<MetaInstaller>();
         AddController<MenuSceneController>("MenuSceneController");
+        Game::VirtualCameraSetup{}.Create("MenuMainCamera");
     });
     RegisterOnce(scenes, "MetaScene", [](engine::Scene) { AddController<MetaSceneController>("MetaSceneController"); });
     RegisterOnce(scenes, "MissionScene", [](engine::Scene) {
         AddContext<MissionInstaller>();
         AddController<Game::MissionSceneController>("MissionSceneController");
+        Game::VirtualCameraSetup{}.Create("BattleCamera");
+        Game::VirtualCameraSetup{.enabled = false}.Create("TransitionCamera");
     });
     RegisterOnce(scenes, "FourXModeScene", [](engine::Scene) {
         AddContext<FourX::FourXModeInstaller>();

@@ -35,6 +35,7 @@
 #include "game/modes/fleet/types/FleetSignals.h"
 #include "game/modes/fourx/types/FourXSignals.h"
 #include "game/online/ads/PKAdsManager.h"
+#include "game/online/analytics/AnalyticsGameState.h"
 #include "game/online/analytics/PKAnalytics.h"
 #include "game/online/performance/ScenePerformanceManager.h"
 #include "game/online/purchase/PurchaseResultSignal.h"
@@ -135,6 +136,12 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 45 BlueprintProjectileProvider: interfaces and self, single, on use
     // Until the game server's version check exists: no update is ever forced.
     container.BindInterfacesAndSelfTo<Online::NoForcedUpdateHandler, Online::IForcedUpdateHandler>().AsSingle();
+    // The context the analytics adds to its events, from the containers and
+    // sections the game has so far.
+    container
+        .BindInterfacesAndSelfTo<Pellan::PellanKeltaIntegration::AnalyticsGameState,
+                                 Pellan::PellanKeltaIntegration::IAnalyticsGameState>()
+        .AsSingle();
 
     // Last, into the same container:
     // container.Install<ParticleSystemInstaller>();

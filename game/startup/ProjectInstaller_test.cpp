@@ -15,6 +15,7 @@
 #include "game/core/services/ITimeProvider.h"
 #include "game/core/startup/IRequireInit.h"
 #include "game/core/ui/UIFrame.h"
+#include "game/online/analytics/IAnalyticsGameState.h"
 #include "game/core/ui/UILayer.h"
 #include "game/core/ui/UISettings.h"
 #include "game/online/time/DeviceTimeProvider.h"
@@ -118,6 +119,8 @@ TEST(ProjectInstallerRows, TheScreenFrameIsBuiltAndBoundOnlyFromSettings) {
         // The rows around it: the scene manager as a start-up source, the
         // project signals first and the level signals last.
         EXPECT_TRUE(container.HasBinding<GameSceneManager>());
+        EXPECT_TRUE(container.HasBinding<Pellan::PellanKeltaIntegration::IAnalyticsGameState>())
+            << "real analytics events carry the game's context";
         EXPECT_TRUE(container.HasBinding<IRequireInit>());
         EXPECT_GT(container.Extension<kit::SignalDeclarations>().Count(), 30u);
     }

@@ -5,15 +5,22 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/device/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "game/battle/flow/MissionSystemInstaller.h"
+#include "game/battle/flow/camera/CameraSystemInstaller.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/core/containers/InitialSetupHolder.h"
 #include "game/core/containers/PellanInstaller.h"
 #include "game/core/containers/ProjectContext.h"
 #include "game/core/containers/SceneContext.h"
+#include "game/core/loading/LoadingBuildInfoCopier.h"
 #include "game/core/loading/LoadingController.h"
 #include "game/core/physics/PhysicsLayers.h"
 #include "game/core/services/quality/QualitySettingsContainer.h"
@@ -23,6 +30,7 @@
 #include "game/core/ui/UISettings.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
+#include "game/menus/settings/SettingsScreen.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 #include "game/startup/FlowContent.h"
 #include "game/startup/LoadingInstaller.h"
@@ -66,6 +74,8 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
         for (const auto& level : qualityLevels) {
             quality->SetSetting(level);
         }
+        // Before the first scene after the loader, whose cameras it takes in.
+        root.AddComponent<CameraSystemInstaller>();
         if (addProjectInstallers) {
             addProjectInstallers(root);
         }
@@ -92,7 +102,20 @@ void StartupContent::RegisterLoaderScene(engine::Engine& engine) {
         context->AddComponent<SceneContext>();
         context->AddComponent<LoadingInstaller>();
         engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>()->SetSceneContext(context);
+        if (engine::Application::isDebugBuild()) {
+            AddBuildInfoCopier();
+        }
     });
+}
+
+void StartupContent::AddBuildInfoCopier() {
+    engine::GameObject* corner = engine::UiFactory::CreateCanvas("LoadingBuildInfoCopier")->gameObject();
+    // Set up before it wakes.
+    corner->SetActive(false);
+    engine::Button* button = engine::UiFactory::CreateButton("BuildInfoButton", corner->transform());
+    engine::GameObject* popup = engine::UiFactory::CreateRect("BuildInfoCopiedPopup", corner->transform())->gameObject();
+    corner->AddComponent<LoadingBuildInfoCopier>()->Set(button, popup, &Menus::SettingsScreen::GetBuildInfo);
+    corner->SetActive(true);
 }
 
 } // namespace Game::Core

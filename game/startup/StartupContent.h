@@ -40,6 +40,8 @@ public:
     static void Register(engine::Engine& engine, StartupServices services = {});
     static void RegisterProjectContext(engine::Engine& engine, StartupServices services = {});
     static void RegisterLoaderScene(engine::Engine& engine);
+    // Development builds' loader: the button that copies the build information.
+    static void AddBuildInfoCopier();
     // The game's layers with the screens registered on them, their templates
     // registered with the engine.
     static std::shared_ptr<Lumarth::UIFramework::UISettings> BuildUISettings(engine::Engine& engine);

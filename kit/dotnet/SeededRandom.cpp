@@ -11,28 +11,40 @@ namespace kit {
 namespace {
 constexpr int32_t kMbig = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMseed = 161803398;
+
+// The runtime's generator subtracts in 32-bit integers that wrap (a seed
+// above kMseed puts a negative number in the table, and later subtractions
+// leave the int range). Signed overflow is undefined in C++, so the same
+// arithmetic is done on the unsigned bits, which wrap by definition, and read
+// back as two's complement: the numbers are the runtime's.
+int32_t WrappingSubtract(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+int32_t WrappingAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
 } // namespace
 
 SeededRandom::SeededRandom(int32_t seed) {
     // |int.MinValue| does not fit; the runtime substitutes int.MaxValue.
     const int32_t subtraction = seed == std::numeric_limits<int32_t>::min() ? kMbig : std::abs(seed);
-    int32_t mj = kMseed - subtraction;
+    int32_t mj = WrappingSubtract(kMseed, subtraction);
     _seedArray[55] = mj;
     int32_t mk = 1;
     for (int i = 1; i < 55; ++i) {
         const int ii = (21 * i) % 55;
         _seedArray[ii] = mk;
-        mk = mj - mk;
+        mk = WrappingSubtract(mj, mk);
         if (mk < 0) {
-            mk += kMbig;
+            mk = WrappingAdd(mk, kMbig);
         }
         mj = _seedArray[ii];
     }
     for (int k = 1; k < 5; ++k) {
         for (int i = 1; i < 56; ++i) {
-            _seedArray[i] -= _seedArray[1 + (i + 30) % 55];
+            _seedArray[i] = WrappingSubtract(_seedArray[i], _seedArray[1 + (i + 30) % 55]);
             if (_seedArray[i] < 0) {
-                _seedArray[i] += kMbig;
+                _seedArray[i] = WrappingAdd(_seedArray[i], kMbig);
             }
         }
     }
@@ -51,12 +63,12 @@ int32_t SeededRandom::InternalSample() {
     if (locINextp >= 56) {
         locINextp = 1;
     }
-    int32_t retVal = _seedArray[locINext] - _seedArray[locINextp];
+    int32_t retVal = WrappingSubtract(_seedArray[locINext], _seedArray[locINextp]);
     if (retVal == kMbig) {
         --retVal;
     }
     if (retVal < 0) {
-        retVal += kMbig;
+        retVal = WrappingAdd(retVal, kMbig);
     }
     _seedArray[locINext] = retVal;
     _inext = locINext;

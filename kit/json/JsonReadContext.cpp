@@ -23,7 +23,9 @@ void JsonReadContext::Error(std::string_view message) {
         _firstError = text;
     }
     ++_errorCount;
-    Log::Error(text);
+    if (_logErrors) {
+        Log::Error(text);
+    }
 }
 
 bool JsonReadContext::CheckDepth() {

@@ -20,6 +20,9 @@ public:
     explicit JsonReadContext(std::string source = {}, bool replaceMaps = false);
 
     void Error(std::string_view message);
+    // Errors are still counted and the first kept, but not logged: for a
+    // caller that reports a whole document's failure in one line of its own.
+    void KeepErrorsOutOfTheLog() { _logErrors = false; }
     size_t ErrorCount() const { return _errorCount; }
     // The first error's full text ("" without errors).
     const std::string& FirstError() const { return _firstError; }
@@ -48,6 +51,7 @@ private:
     size_t _errorCount = 0;
     std::string _firstError;
     bool _depthReported = false;
+    bool _logErrors = true;
 };
 
 // Enters a key or an index for the lifetime of the scope.

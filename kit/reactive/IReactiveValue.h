@@ -5,6 +5,13 @@
 
 namespace kit {
 
+namespace detail {
+// One distinct object per value type: comparing their addresses is a check
+// the compiler can decide once it knows both types.
+template <typename T>
+inline constexpr char ReactiveValueTag = 0;
+} // namespace detail
+
 // What every reactive property offers without its value type in the picture,
 // so that a JSON mapper or a debug page can read and write the bare value of
 // any of them. The value is handed over as a pointer to an object of exactly
@@ -26,14 +33,19 @@ public:
     const U* TryGet() const {
         return ValueType() == std::type_index(typeid(U)) ? static_cast<const U*>(ValuePointer()) : nullptr;
     }
+    // The type check happens in the property, against its own value type: an
+    // optimiser that sees the property's class drops a mismatched copy
+    // outright, instead of compiling (and warning about) a read of a U as the
+    // property's type behind a check it cannot see through.
     template <typename U>
     bool TrySet(const U& value) {
-        if (ValueType() != std::type_index(typeid(U))) {
-            return false;
-        }
-        SetValueFrom(&value);
-        return true;
+        return SetValueIfOfType(&detail::ReactiveValueTag<U>, &value);
     }
+
+protected:
+    // Copies the value when `typeTag` is &detail::ReactiveValueTag of the
+    // property's value type; false, without touching `value`, otherwise.
+    virtual bool SetValueIfOfType(const void* typeTag, const void* value) = 0;
 };
 
 } // namespace kit

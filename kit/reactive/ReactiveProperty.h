@@ -118,6 +118,15 @@ public:
     const void* ValuePointer() const override { return &_state->value; }
     void SetValueFrom(const void* value) override { SetValue(*static_cast<const T*>(value)); }
 
+protected:
+    bool SetValueIfOfType(const void* typeTag, const void* value) override {
+        if (typeTag != &detail::ReactiveValueTag<T>) {
+            return false;
+        }
+        SetValue(*static_cast<const T*>(value));
+        return true;
+    }
+
 private:
     using State = detail::PropertyState<T>;
 

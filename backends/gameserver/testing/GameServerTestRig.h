@@ -32,6 +32,8 @@ public:
         _settings.databasePath = _folder / "server.sqlite";
         _settings.signInSecret = Secret;
         _settings.randomSeed = 42;
+        // Slow on purpose in play; a few rounds prove the same in a test.
+        _settings.passwordIterations = 64;
         _settings.clock = [this] { return _now.load(); };
         _settings.log = [this](kit::LogLevel level, const std::string& line) {
             std::lock_guard lock(_logMutex);

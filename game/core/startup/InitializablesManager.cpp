@@ -27,6 +27,8 @@ struct InitializablesManager::State {
     kit::DiContainer* container = nullptr;
     std::string containerName;
     std::vector<IRequireInit*> sources;
+    // Those bound in the container itself: the ones its watchdog reports.
+    std::vector<IRequireInit*> ownSources;
     std::vector<IInitializableAfterAll*> afterAll;
     std::unordered_map<std::type_index, std::vector<InitListener>> listeners;
     bool initialized = false;
@@ -93,6 +95,27 @@ kit::Task<> WaitForAll(std::shared_ptr<State> state) {
     Trace(*state, StartupEvent::Kind::AllInitFinished, {}, {});
 }
 
+// A scene container sees the project's sources too; only the project's
+// manager reports them, so one stuck source is one line.
+kit::Task<> Watchdog(std::shared_ptr<State> state) {
+    auto wait = kit::Delay(InitializablesManager::WatchdogSeconds, kit::DelayType::Unscaled);
+    co_await wait;
+    if (state->disposed) {
+        co_return;
+    }
+    std::string waiting;
+    for (IRequireInit* source : state->ownSources) {
+        if (!source->InitFinished()) {
+            waiting += (waiting.empty() ? "" : ", ") + StartupTrace::ShortName(typeid(*source));
+        }
+    }
+    if (!waiting.empty()) {
+        kit::Log::Error("Start-up of the " + state->containerName + " container has waited " +
+                        std::to_string(static_cast<int>(InitializablesManager::WatchdogSeconds)) +
+                        " s for: " + waiting + "; still waiting");
+    }
+}
+
 } // namespace
 
 InitializablesManager::InitializablesManager(kit::DiContainer& container)
@@ -114,11 +137,15 @@ void InitializablesManager::Initialize() {
     _state->initialized = true;
     FindInitializables();
     _tasks->Run(WaitForAll(_state), "InitializablesManager.WaitForAll (" + _state->containerName + ")");
+    if (!_state->ownSources.empty()) {
+        _tasks->Run(Watchdog(_state), "InitializablesManager.Watchdog (" + _state->containerName + ")");
+    }
 }
 
 void InitializablesManager::FindInitializables() {
     kit::DiContainer& container = *_state->container;
     _state->sources = container.ResolveAll<IRequireInit>(kit::Lookup::WithParents);
+    _state->ownSources = container.ResolveAll<IRequireInit>(kit::Lookup::Local);
     _state->afterAll = container.ResolveAll<IInitializableAfterAll>(kit::Lookup::Local);
     for (IRequireInit* source : _state->sources) {
         // A second source of the same class gets the same list again.
@@ -135,6 +162,7 @@ void InitializablesManager::Dispose() {
     _tasks->KillAll();
     _state->container = nullptr;
     _state->sources.clear();
+    _state->ownSources.clear();
     _state->afterAll.clear();
     _state->listeners.clear();
 }

@@ -19,7 +19,9 @@ namespace Game::Core {
 //   - once every source's listeners were told: one frame later tells the
 //     after-all listeners in binding order, then AllInitFinished is true.
 // There is no time-out: a source that never finishes holds everything after
-// it. A listener that throws ends its source's round (the listeners after it
+// it. So that such a start-up is not silent, a watchdog logs once, after
+// WatchdogSeconds of unscaled game time, the sources bound in this container
+// that have not finished, and the wait goes on. A listener that throws ends its source's round (the listeners after it
 // are not told) and the after-all round (never run); the error goes to the
 // task library's unobserved-exception report, and the other sources' rounds
 // still run.
@@ -28,6 +30,10 @@ namespace Game::Core {
 // running never has its listeners called afterwards.
 class InitializablesManager final : public kit::IInitializable, public kit::IDisposable {
 public:
+    // Far beyond a healthy start: the slowest one, every outside service
+    // timing out after its own 5 s in turn, is done in about 15 s.
+    static constexpr double WatchdogSeconds = 30.0;
+
     explicit InitializablesManager(kit::DiContainer& container);
     ~InitializablesManager() override;
     InitializablesManager(const InitializablesManager&) = delete;

@@ -248,15 +248,46 @@ TEST_F(StartupTest, AThrowingListenerEndsItsSourcesRoundAndTheAfterAllRound) {
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
 }
 
-TEST_F(StartupTest, ASourceThatNeverFinishesHoldsEverythingWithoutATimeOut) {
+TEST_F(StartupTest, ASourceThatNeverFinishesHoldsEverythingAndTheWatchdogSaysSoOnce) {
     kit::LogCapture log;
     project->BindInterfacesAndSelfTo<SdkSource, IRequireInit>().AsSingle();
+    project->BindInterfacesAndSelfTo<ConfigSource, IRequireInit, IInitializableAfter<SdkSource>>().AsSingle();
     project->BindInterfacesAndSelfTo<Hears<SdkSource, 1>, IInitializableAfter<SdkSource>>().AsSingle();
     project->BindInterfacesAndSelfTo<AfterAll<1>, IInitializableAfterAll>().AsSingle();
+    // A scene container watching the same sources says nothing of them.
+    auto loading = Scene("Loader");
     project->Start();
+    loading->Start();
+    const int64_t started = Frame();
+    Step(30 * 60 - 1);
+    EXPECT_TRUE(log.Entries().empty()) << "nothing before the limit";
+    Step(1);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].level, kit::LogLevel::Error);
+    EXPECT_EQ(log.Entries()[0].message,
+              "Start-up of the Project container has waited 30 s for: SdkSource, ConfigSource; still waiting");
+    EXPECT_EQ(Frame() - started, 30 * 60);
+
+    // It only tells: the wait goes on, and a source that finishes late still
+    // starts everything after it.
     Step(3000);
+    EXPECT_EQ(log.Entries().size(), 1u) << "once";
     EXPECT_TRUE(journal.entries.empty());
     EXPECT_FALSE(project->Resolve<InitializablesManager>().AllInitFinished());
+    project->Resolve<SdkSource>().finished = true;
+    Step(10);
+    EXPECT_TRUE(project->Resolve<InitializablesManager>().AllInitFinished());
+    EXPECT_EQ(log.Entries().size(), 1u);
+}
+
+TEST_F(StartupTest, TheWatchdogIsQuietWhenStartUpFinishesInTime) {
+    kit::LogCapture log;
+    project->BindInterfacesAndSelfTo<SdkSource, IRequireInit>().AsSingle();
+    project->Start();
+    Step(29 * 60);
+    project->Resolve<SdkSource>().finished = true;
+    Step(3000);
+    EXPECT_TRUE(project->Resolve<InitializablesManager>().AllInitFinished());
     EXPECT_TRUE(log.Entries().empty());
 }
 

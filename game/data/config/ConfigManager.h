@@ -74,6 +74,15 @@ public:
         return GetOrCreateCached<T>();
     }
 
+    // The section of exactly `type`, for code that knows it only by name
+    // through the type registry; throws before start-up as Get<T> does.
+    void* Get(const kit::TypeInfo& type) {
+        if (!_initFinished) {
+            throw std::logic_error("Trying to get " + type.Name() + " before config init. This might lead to bugs");
+        }
+        return GetOrCreateCached(type);
+    }
+
     // Runs the action at once when the newest manager has finished, else
     // once, when a manager finishes. Actions run in the order they came.
     static void SubscribeOnInitFinished(std::function<void()> action);

@@ -18,12 +18,16 @@ namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 // The typed form is built on the first GetDeserialized and kept for the run.
 template <class T> class DeserializedConfiguration : public DeserializedConfigurationBase {
 public:
-    // Throws std::runtime_error when the shipped default is missing or
-    // broken; the next call tries again.
+    // A shipped default that is missing or broken is logged once, and the
+    // typed form starts from T's constructed values instead.
     T& GetDeserialized() {
         if (!_deserialized) {
             auto typed = std::make_unique<T>();
-            BuildTypedForm(kit::TypeOf<T>(), typed.get());
+            if (!ReadShippedDefault(kit::TypeOf<T>(), typed.get())) {
+                // A file that failed half-way has filled some fields: none of it counts.
+                typed = std::make_unique<T>();
+            }
+            ApplyOverrides(kit::TypeOf<T>(), typed.get());
             _deserialized = std::move(typed);
         }
         return *_deserialized;

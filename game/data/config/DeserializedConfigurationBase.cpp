@@ -19,10 +19,14 @@ namespace {
 
 constexpr kit::BindingFlags PublicInstance = kit::BindingFlags::Public | kit::BindingFlags::Instance;
 
-[[noreturn]] void ThrowMissingDefault(const kit::TypeInfo& typedType, const std::string& why) {
-    throw std::runtime_error("Local config file for " + typedType.FullName() +
-                             " is missing. Save config file by using 'Pellan/Config Editor' menu item\n" +
-                             "Error: " + why);
+// Everything after the configuration waits for it without a time-out, and
+// the section is first read deep inside start-up: a shipped file that does
+// not read is one error, and the section goes on with its class's own values.
+bool ReportMissingDefault(const kit::TypeInfo& typedType, const std::string& why) {
+    kit::Log::Error("Local config file for " + typedType.FullName() +
+                    " is missing. Save config file by using 'Pellan/Config Editor' menu item\n" + "Error: " + why +
+                    "\nGoing on with the defaults of " + typedType.Name());
+    return false;
 }
 
 // Replaces one field of the typed form with the value read from JSON: the
@@ -57,21 +61,35 @@ const kit::JsonReadOptions& DeserializedConfigurationBase::SerializerSettings() 
     return settings;
 }
 
-void DeserializedConfigurationBase::BuildTypedForm(const kit::TypeInfo& typedType, void* typed) {
+bool DeserializedConfigurationBase::ReadShippedDefault(const kit::TypeInfo& typedType, void* typed) {
     const std::string resource = std::string(ResourcesFolderName) + "/" + GetConfigFileName(typedType);
     std::shared_ptr<const engine::TextAsset> asset = engine::Resources::LoadText(resource);
     if (!asset) {
-        ThrowMissingDefault(typedType, "The resource \"" + resource + "\" does not exist");
+        return ReportMissingDefault(typedType, "The resource \"" + resource + "\" does not exist");
     }
     const kit::JsonDocument document = kit::JsonDocument::Parse(asset->text);
     if (!document.Ok()) {
-        ThrowMissingDefault(typedType, resource + ": " + document.Error().ToString());
+        return ReportMissingDefault(typedType, resource + ": " + document.Error().ToString());
+    }
+    if (!document.Root().IsObject()) {
+        return ReportMissingDefault(typedType, resource + " holds " +
+                                                   std::string(kit::JsonKindName(document.Root().Kind())) +
+                                                   ", not an object");
     }
     kit::JsonReadContext ctx(resource);
+    ctx.KeepErrorsOutOfTheLog();
     kit::JsonRecordCodec::Read(document.Root(), typedType, typed, ctx);
-    if (ctx.ErrorCount() > 0) {
-        ThrowMissingDefault(typedType, ctx.FirstError());
+    if (ctx.ErrorCount() == 1) {
+        return ReportMissingDefault(typedType, ctx.FirstError());
     }
+    if (ctx.ErrorCount() > 1) {
+        return ReportMissingDefault(typedType, ctx.FirstError() + " (the first of " +
+                                                   std::to_string(ctx.ErrorCount()) + " errors in the file)");
+    }
+    return true;
+}
+
+void DeserializedConfigurationBase::ApplyOverrides(const kit::TypeInfo& typedType, void* typed) {
     PopulateUsingRemote(typedType, typed);
     OverrideFieldsWithCdn(typedType, typed);
 }

@@ -23,7 +23,10 @@ namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 //      CdnJsonProviderAttribute, the value under that key of the section's
 //      cached file, when the section names one.
 // An override replaces the whole field (a list is replaced, not extended);
-// one that does not fit the field leaves the field as it was.
+// one that does not fit the field leaves the field as it was. A shipped
+// default that is missing or does not read (broken text, not an object, a
+// value that does not fit its field) is one logged error; the class's own
+// initial values stand in for the whole file, and the overrides still apply.
 class DeserializedConfigurationBase {
 public:
     static constexpr const char* ResourcesFolderName = "Configs";
@@ -52,10 +55,13 @@ protected:
     DeserializedConfigurationBase(const DeserializedConfigurationBase&) = default;
     DeserializedConfigurationBase& operator=(const DeserializedConfigurationBase&) = default;
 
-    // Fills `typed`, a new object of exactly `typedType`, from the three
-    // layers. Throws std::runtime_error when the shipped default is missing
-    // or does not read.
-    void BuildTypedForm(const kit::TypeInfo& typedType, void* typed);
+    // Fills `typed`, a new object of exactly `typedType`, from the shipped
+    // default. False (after one logged error naming the file and what is
+    // wrong with it) when the file is missing or does not read; `typed` may
+    // then hold part of it.
+    bool ReadShippedDefault(const kit::TypeInfo& typedType, void* typed);
+    // The A/B values and the content-server file over whatever `typed` holds.
+    void ApplyOverrides(const kit::TypeInfo& typedType, void* typed);
 
 private:
     void PopulateUsingRemote(const kit::TypeInfo& typedType, void* typed);

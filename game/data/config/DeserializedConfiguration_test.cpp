@@ -214,40 +214,66 @@ TEST_F(DeserializedConfigurationTest, TheTypedFormIsBuiltOnceAndKept) {
     EXPECT_EQ(Names(again.Ships), std::vector<std::string>{"first"});
 }
 
-TEST(DeserializedConfiguration, AMissingOrBrokenShippedDefaultThrows) {
+// A damaged shipped file must not stop the game: the section is first read
+// deep inside start-up, and everything after it waits without a time-out.
+struct DamageCase {
+    const char* name;
+    std::optional<std::string> shipped; // none: the file is missing
+    std::string why;                    // what the one error says after "Error: "
+};
+
+class DamagedShippedDefault : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedShippedDefault, IsOneErrorAndTheClassDefaults) {
+    const DamageCase& c = GetParam();
     ConfigTest::RegisterTestSections();
-    const std::string start = "Local config file for ConfigTest.FleetTestDeserialized is missing. Save config file "
-                              "by using 'Pellan/Config Editor' menu item\nError: ";
-    struct Case {
-        std::optional<std::string> shipped;
-        std::string why;
-    };
-    const Case cases[] = {
-        {std::nullopt, "The resource \"Configs/ConfigTest.FleetTestDeserialized\" does not exist"},
-        {"{\"Speed\": ", "Configs/ConfigTest.FleetTestDeserialized: line 1, column 11: "},
-        {"{\"Speed\": \"fast\"}", "JSON error in Configs/ConfigTest.FleetTestDeserialized at $.Speed: "},
-    };
-    for (const Case& c : cases) {
-        ConfigTestbed bed;
-        if (c.shipped) {
-            bed.WriteAsset(ConfigTest::FleetDefaultPath, *c.shipped);
-        }
-        ASSERT_TRUE(bed.Start());
-        auto& section = bed.Config().Get<FleetTestConfiguration>();
-        try {
-            section.GetDeserialized();
-            ADD_FAILURE() << "no exception for " << c.why;
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(start + c.why, 0), 0u) << e.what();
-        }
-        EXPECT_FALSE(section.HasDeserialized());
-        if (!c.shipped) {
-            // A missing resource is looked for again, so the next call can succeed.
-            bed.WriteAsset(ConfigTest::FleetDefaultPath, ShippedFleet);
-            EXPECT_EQ(section.GetDeserialized().Speed, 7);
-        }
+    ConfigTestbed bed;
+    if (c.shipped) {
+        bed.WriteAsset(ConfigTest::FleetDefaultPath, *c.shipped);
     }
+    // The A/B layer still applies over the defaults.
+    bed.SetText("FleetTestConfiguration", "ArmorJson", "4");
+    ASSERT_TRUE(bed.Start());
+    kit::LogCapture log;
+    auto& section = bed.Config().Get<FleetTestConfiguration>();
+    const ConfigTest::FleetTestDeserialized& typed = section.GetDeserialized();
+    const ConfigTest::FleetTestDeserialized defaults;
+    EXPECT_EQ(typed.Speed, defaults.Speed) << "nothing of a damaged file counts, not even what read before the damage";
+    EXPECT_EQ(typed.Ships, defaults.Ships);
+    EXPECT_EQ(typed.Costs, defaults.Costs);
+    EXPECT_EQ(typed.Levels, defaults.Levels);
+    EXPECT_EQ(typed.Armor, 4);
+
+    ASSERT_EQ(log.Count(kit::LogLevel::Error), 1u);
+    const std::string expected = "Local config file for ConfigTest.FleetTestDeserialized is missing. Save config file "
+                                 "by using 'Pellan/Config Editor' menu item\nError: " +
+                                 c.why;
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, expected)) << log.Entries().back().message;
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Going on with the defaults of FleetTestDeserialized"));
+    if (std::string(c.name) == "TwoValuesOutOfRange") {
+        EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "(the first of 2 errors in the file)"));
+    }
+
+    // Kept for the run, so the error is not written again at every read.
+    EXPECT_EQ(&section.GetDeserialized(), &typed);
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedShippedDefault,
+    ::testing::Values(
+        DamageCase{"Missing", std::nullopt, "The resource \"Configs/ConfigTest.FleetTestDeserialized\" does not exist"},
+        DamageCase{"Empty", "", "Configs/ConfigTest.FleetTestDeserialized: line 1, column 1: "},
+        DamageCase{"Truncated", "{\"Speed\": 7, \"Levels\": [4, ",
+                   "Configs/ConfigTest.FleetTestDeserialized: line 1, column 28: "},
+        DamageCase{"AnArray", "[{\"Speed\": 7}]", "Configs/ConfigTest.FleetTestDeserialized holds an array, not an object"},
+        DamageCase{"ANumberOutOfRange", "{\"Speed\": 7, \"Armor\": 3000000000}",
+                   "JSON error in Configs/ConfigTest.FleetTestDeserialized at $.Armor: "},
+        DamageCase{"TwoValuesOutOfRange", "{\"Speed\": 1e20, \"Armor\": 3000000000}",
+                   "JSON error in Configs/ConfigTest.FleetTestDeserialized at $.Speed: "},
+        DamageCase{"AValueOfTheWrongKind", "{\"Speed\": 7, \"Ships\": {\"name\": \"x\"}}",
+                   "JSON error in Configs/ConfigTest.FleetTestDeserialized at $.Ships: "}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST(ShippedDefaults, TheGamesShippedFilesRead) {
     // The files of the real assets folder, as the runner ships them.

@@ -6,6 +6,7 @@
 #include "game/data/player/DataManager.h"
 #include "game/data/player/GunProgressData.h"
 #include "game/data/player/ProgressData.h"
+#include "game/data/player/PlayerProfileData.h"
 #include "game/data/player/TransientData.h"
 #include "game/data/player/UpgradeData.h"
 #include "game/data/player/VehicleData.h"
@@ -54,7 +55,7 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     // 10 PortData
     // 11 LeaguesPlayerDataContainer
     // 12 SettingsData
-    // 13 PlayerProfileData
+    Bind<PlayerProfileData>(container); // 13
     Bind<TransientData>(container); // 14
     // 15 MigratorData
     // 16 LocalData

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
+#include <string_view>
 
 #include "backends/gameserver/testing/GameServerTestRig.h"
 #include "engine/device/ApplicationService.h"
@@ -15,15 +19,19 @@
 #include "game/data/player/GunProgressData.h"
 #include "game/data/player/IDataContainerList.h"
 #include "game/data/player/ProgressData.h"
+#include "game/data/player/PlayerProfileData.h"
 #include "game/data/player/TransientData.h"
 #include "game/data/player/UpgradeData.h"
 #include "game/data/player/VehicleData.h"
 #include "game/data/player/VehicleProgressData.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 #include "game/online/cloud/CloudSaveManager.h"
+#include "game/online/login/ICloudLoginHandler.h"
 #include "game/online/purchase/PurchaseResultSignal.h"
 #include "game/online/server/MemoryPreferences.h"
+#include "game/online/server/ISecureStorage.h"
 #include "game/online/server/MemorySecureStorage.h"
+#include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
@@ -34,10 +42,21 @@ namespace {
 
 using backends::testing::GameServerTestRig;
 
+// A keychain the platform refuses to open: the session's start throws.
+class LockedKeychain final : public Online::ISecureStorage {
+public:
+    void Set(std::string_view, std::string_view) override { throw std::runtime_error("the keychain is locked"); }
+    std::optional<std::string> Get(std::string_view) const override {
+        throw std::runtime_error("the keychain is locked");
+    }
+    void Delete(std::string_view) override { throw std::runtime_error("the keychain is locked"); }
+};
+
 // What stays on the device between runs.
 struct Device {
     Online::MemoryPreferences prefs;
     Online::MemorySecureStorage keychain;
+    Online::ISecureStorage* keychainInUse = &keychain;
 };
 
 // A project container as the game builds it (one run), with or without the
@@ -55,7 +74,7 @@ struct Project {
             auto* installer = engine::GameObject::Create("ProjectContext")->AddComponent<Online::CloudSaveInstaller>();
             installer->sessionSettings.baseUrls[Online::ServerClientEnvironment::Prod] = rig.Server().BaseUrl();
             installer->device.preferences = &device->prefs;
-            installer->device.secureStorage = &device->keychain;
+            installer->device.secureStorage = device->keychainInUse;
             installer->device.dataFolder = rig.Folder() / "device";
             installer->InstallBindings(container);
         }
@@ -94,8 +113,8 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
         const std::vector<DataContainer*> inOrder = {
             &manager.Get<ProgressData>(),       &manager.Get<VehicleData>(),
             &manager.Get<GunProgressData>(),    &manager.Get<UpgradeData>(),
-            &manager.Get<TransientData>(),      &manager.Get<Core::TimedEventDataContainer>(),
-            &manager.Get<VehicleProgressData>()};
+            &manager.Get<PlayerProfileData>(),  &manager.Get<TransientData>(),
+            &manager.Get<Core::TimedEventDataContainer>(), &manager.Get<VehicleProgressData>()};
         EXPECT_EQ(manager.Containers(), inOrder);
         EXPECT_EQ(project.container.TryResolve<DataContainer>(), nullptr) << "no one else receives a container";
 
@@ -105,6 +124,9 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
         EXPECT_EQ(DataManager::Instance(), &manager);
         manager.Get<Core::TimedEventDataContainer>().TryAddEvents(7, 60, 30);
         manager.Get<TransientData>().IsMeta = true;
+        EXPECT_EQ(manager.Get<PlayerProfileData>().PlayerProfileDisplayName.value_or("").rfind("Player_", 0), 0u)
+            << "a fresh install is named on its first load";
+        manager.Get<PlayerProfileData>().SetPlayerProfileDisplayName("Captain");
         project.container.Resolve<kit::SignalBus>().Fire(Core::SceneChangedSignal());
         rig.PumpUntil([] { return false; }, 30);
     }
@@ -114,6 +136,30 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
     DataManager& manager = again.Start(rig);
     EXPECT_NE(manager.Get<Core::TimedEventDataContainer>().Find(7), nullptr) << "loaded from the device copy";
     EXPECT_FALSE(manager.Get<TransientData>().IsMeta) << "never stored";
+    EXPECT_EQ(manager.Get<PlayerProfileData>().PlayerProfileDisplayName, "Captain") << "the profile loads and saves";
+}
+
+TEST(DataInstaller, ACloudSaveWhoseStartThrowsLoadsThePlayerDataOffline) {
+    GameServerTestRig rig;
+    Device device;
+    LockedKeychain locked;
+    device.keychainInUse = &locked;
+    kit::LogCapture log;
+    Project project(rig, &device);
+    DataManager& manager = project.Start(rig);
+    EXPECT_TRUE(manager.InitFinished()) << "the loader goes on";
+    auto& cloudSave = project.container.Resolve<Online::CloudSaveManager>();
+    EXPECT_TRUE(cloudSave.UserId().empty());
+    EXPECT_FALSE(cloudSave.LoginHandler()->IsLoggedIn());
+    EXPECT_EQ(log.CountContaining(
+                  "The game server session failed to start: the keychain is locked; the game goes on offline"),
+              1u);
+
+    // Offline, the device copy still takes the saves.
+    manager.Get<PlayerProfileData>().SetPlayerProfileDisplayName("Offline");
+    project.container.Resolve<kit::SignalBus>().Fire(Core::SceneChangedSignal());
+    rig.PumpUntil([] { return false; }, 30);
+    EXPECT_TRUE(std::filesystem::exists(rig.Folder() / "device")) << "written to the device copy";
 }
 
 TEST(DataInstaller, AProjectWithoutTheCloudSaveHasNoPlayerData) {

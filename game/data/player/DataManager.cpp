@@ -353,9 +353,18 @@ kit::Task<> DataManager::ResolveRemoteDataConflict() {
         }
     }
     if (!remote) {
-        kit::Log::Error("Could not load remote meta, skip conflict resolution");
+        // Every save meets the conflict again while this lasts; one line says
+        // so, instead of one per save.
+        if (!_remoteMetaUnreadable) {
+            _remoteMetaUnreadable = true;
+            kit::Log::Error("Could not load remote meta, skip conflict resolution");
+            kit::Log::Warning("DataManager: the server holds a newer copy of the player's data; the data stays unsaved "
+                              "on the server, and the conflict is offered again at a save once the server's profile "
+                              "can be read");
+        }
         co_return;
     }
+    _remoteMetaUnreadable = false;
 
     auto properties = std::make_shared<Online::DataConflictScreenProperties>(*remote, current, false);
     // Listening before the screen opens, so an answer given at once counts.

@@ -48,7 +48,10 @@ namespace Game::Data {
 //
 // A logged-in player's save that meets a newer server copy shows the
 // data-conflict screen: the server's copy reloads the game, the device's
-// copy overwrites the server.
+// copy overwrites the server. When the server's profile cannot be read, the
+// conflict cannot be shown: that is logged once (not at every save), the
+// data stays dirty, and every later save meets the conflict again until the
+// profile reads.
 class DataManager final : public IDataContainerList,
                           public Core::IRequireInit,
                           public Core::IInitializableAfter<Online::CloudSaveManager>,
@@ -158,6 +161,9 @@ private:
     bool _saving = false;
     std::optional<SaveRequest> _pendingSave;
     bool _resolvingConflict = false;
+    // The server's profile could not be read at the last conflict: said once,
+    // until it can be read again.
+    bool _remoteMetaUnreadable = false;
     bool _disposed = false;
     // After ClearAllData nothing is written again: its callers reload.
     bool _cleared = false;

@@ -396,16 +396,35 @@ TEST_F(DataManagerTest, AConflictLetsThePlayerChooseWhichCopyToKeep) {
     }
 }
 
-TEST_F(DataManagerTest, AConflictWithoutAReadableServerProfileIsLoggedAndLeavesTheDataDirty) {
+TEST_F(DataManagerTest, AConflictWithoutAReadableServerProfileIsSaidOnceAndLeavesTheDataDirty) {
     Start();
     cloud.loggedIn = true;
     cloud.conflict = true;
+    cloud.answerAtOnce = true;
     kit::LogCapture log;
     wallet->Earn(1);
-    bus->Fire(Core::SceneChangedSignal());
-    Step();
+    for (int save = 0; save < 3; ++save) {
+        bus->Fire(Core::SceneChangedSignal());
+        Step(2);
+    }
+    EXPECT_EQ(cloud.saves.size(), 3u) << "every save meets the conflict again";
     EXPECT_TRUE(screens.empty());
-    EXPECT_EQ(log.CountContaining("Could not load remote meta, skip conflict resolution"), 1u);
+    EXPECT_EQ(log.CountContaining("Could not load remote meta, skip conflict resolution"), 1u) << "not once a save";
+    EXPECT_EQ(log.CountContaining("the conflict is offered again at a save once the server's profile can be read"),
+              1u);
+    EXPECT_TRUE(wallet->IsDirty());
+
+    // Readable again: the conflict is shown; unreadable once more: said again.
+    cloud.remoteMeta = R"({"rank":1,"level":2,"gold_hammers":3,"upgrade_points":4})";
+    bus->Fire(Core::SceneChangedSignal());
+    Step(2);
+    ASSERT_EQ(screens.size(), 1u);
+    screens[0]->OnSelected.OnNext(Resolution::Remote);
+    Step(2);
+    cloud.remoteMeta.reset();
+    bus->Fire(Core::SceneChangedSignal());
+    Step(2);
+    EXPECT_EQ(log.CountContaining("Could not load remote meta, skip conflict resolution"), 2u);
     EXPECT_TRUE(wallet->IsDirty());
 }
 

@@ -1,6 +1,7 @@
 #include "game/online/cloud/CloudSaveManager.h"
 
 #include <exception>
+#include <string>
 
 #include "backends/publisher/IPublisherSdk.h"
 #include "game/data/config/ConfigManager.h"
@@ -10,6 +11,7 @@
 #include "game/online/server/TimeoutSource.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
+#include "kit/tasks/OperationCanceledException.h"
 
 namespace Game::Online {
 
@@ -39,9 +41,17 @@ kit::Task<> CloudSaveManager::Initialize(std::string userId) {
         throw std::logic_error("CloudSaveManager has no ServerCloudProvider");
     }
     TimeoutSource timeout(StartTimeoutSeconds);
-    auto start = _cloudProvider->Initialize(userId, Pellan::PellanKeltaIntegration::Load::ServerEnvironment::Prod,
-                                            timeout.Source());
-    co_await start;
+    try {
+        auto start = _cloudProvider->Initialize(userId, Pellan::PellanKeltaIntegration::Load::ServerEnvironment::Prod,
+                                                timeout.Source());
+        co_await start;
+    } catch (const kit::OperationCanceledException&) {
+        // Out of time: the offline start the time-out stands for.
+    } catch (const std::exception& e) {
+        // The player data and everything after it wait for this source.
+        kit::Log::Error(std::string("The cloud save failed to start: ") + e.what() +
+                        "; the game goes on offline");
+    }
     _initialized.SetValue(true);
 }
 

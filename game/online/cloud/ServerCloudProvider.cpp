@@ -1,6 +1,8 @@
 #include "game/online/cloud/ServerCloudProvider.h"
 
+#include <exception>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "game/online/cloud/ServerDataHandler.h"
@@ -9,6 +11,7 @@
 #include "game/online/login/IAccountMergeHandler.h"
 #include "game/online/login/ServerLoginHandler.h"
 #include "game/online/server/ServerSession.h"
+#include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/tasks/TaskCompletionSource.h"
 #include "kit/tasks/Waits.h"
@@ -49,19 +52,38 @@ kit::Task<> ServerCloudProvider::Initialize(std::string userId,
     kit::TaskCompletionSource<> started;
     kit::Disposable subscription = _server->SubscribeInitFinished([started]() mutable { started.TrySetResult(); });
 
-    std::vector<std::unique_ptr<ServerAuthProvider>> providers;
-    providers.push_back(std::make_unique<GooglePlayAuthProvider>(*_server));
-    providers.push_back(std::make_unique<AppleAuthProvider>(*_server));
-    _server->StartServer(userId, std::move(providers), Convert(environment));
+    // Everything after the cloud save waits for it without a time-out: a
+    // session that fails to start is played offline, from the device copy,
+    // never a loader that waits for ever.
+    bool failed = false;
+    try {
+        std::vector<std::unique_ptr<ServerAuthProvider>> providers;
+        providers.push_back(std::make_unique<GooglePlayAuthProvider>(*_server));
+        providers.push_back(std::make_unique<AppleAuthProvider>(*_server));
+        _server->StartServer(userId, std::move(providers), Convert(environment));
+    } catch (const std::exception& e) {
+        kit::Log::Error(std::string("The game server session failed to start: ") + e.what() +
+                        "; the game goes on offline");
+        failed = true;
+    }
 
-    // Started, or out of time: neither is an error.
-    const auto done = [started] { return started.IsCompleted(); };
-    co_await kit::WaitUntil(done, source.Token()).SuppressCancellationThrow();
+    if (!failed) {
+        // Started, or out of time: neither is an error.
+        const auto done = [started] { return started.IsCompleted(); };
+        co_await kit::WaitUntil(done, source.Token()).SuppressCancellationThrow();
+    }
     subscription.Dispose();
 
     _dataHandler->Initialize(*_server);
-    auto login = _loginHandler->Initialize(*_server, source);
-    co_await login;
+    if (failed) {
+        co_return;
+    }
+    try {
+        auto login = _loginHandler->Initialize(*_server, source);
+        co_await login;
+    } catch (const std::exception& e) {
+        kit::Log::Error(std::string("The login service failed to start: ") + e.what() + "; the game goes on offline");
+    }
 }
 
 bool ServerCloudProvider::IsInitFinished() const {

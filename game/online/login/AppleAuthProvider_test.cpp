@@ -14,11 +14,6 @@ namespace {
 
 using backends::testing::GameServerTestRig;
 
-template <class T> T Finish(GameServerTestRig& rig, kit::Task<T>& task) {
-    EXPECT_TRUE(rig.PumpUntil([&] { return task.IsCompleted(); }));
-    return task.Result();
-}
-
 TEST(AppleAuthProvider, AStoredTokenIsGoodUntilItsExpirySecond) {
     struct Case {
         const char* name;

@@ -6,9 +6,9 @@
 
 namespace Game::Online {
 
-// E-mail and password, for debug logins. Not registered at start-up; our game
-// server has no e-mail accounts, so every server step fails cleanly with a
-// logged reason.
+// E-mail and password, for debug logins: the game server's e-mail accounts
+// (it keeps a salted hash of the password, never the password). Not
+// registered at start-up.
 class EmailPasswordAuthProvider final : public ServerAuthProvider {
 public:
     static constexpr const char* TypeName = "EmailPasswordAuthProvider";

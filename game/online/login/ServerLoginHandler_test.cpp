@@ -19,11 +19,6 @@ namespace {
 using backends::testing::GameServerTestRig;
 using Online::LoginType;
 
-template <class T> T Finish(GameServerTestRig& rig, kit::Task<T>& task, int frames = 600) {
-    EXPECT_TRUE(rig.PumpUntil([&] { return task.IsCompleted(); }, frames));
-    return task.Result();
-}
-
 // Links whatever the test asks straight through the session.
 struct NoMerge final : Online::IAccountMergeHook {
     kit::Task<backends::AccountMergeOption> MergeAccounts(backends::GameServerClient&,

@@ -7,6 +7,8 @@
 // Exception when logged in else Local, the conflict choice). Two of these on
 // one rig are two devices of one player.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,6 +38,15 @@
 #include "kit/reflect/TypeOf.h"
 
 namespace Game::Test {
+
+// Pumps the rig until the task has completed (a test failure when it has not
+// after `frames`), then hands out its result.
+template <class T>
+T Finish(backends::testing::GameServerTestRig& rig, kit::Task<T>& task,
+         int frames = backends::testing::GameServerTestRig::DefaultMaxFrames) {
+    EXPECT_TRUE(rig.PumpUntil([&] { return task.IsCompleted(); }, frames));
+    return task.Result();
+}
 
 // The game's clock, moved by hand (cooldowns are 15 s of it).
 class ManualClock final : public Online::ITimeProvider {

@@ -16,19 +16,15 @@
 #include "kit/dotnet/SeededRandom.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
-namespace {
 
-// Process-wide, like the lists they come from: absent until first built.
-struct Caches {
+// Each absent until first built.
+struct LevelConfigCaches {
     std::optional<std::unordered_map<std::string, int32_t>> torpedoCountByDesignId;
     std::optional<std::unordered_map<int32_t, int32_t>> torpedoCountByLevelIndex;
     std::optional<std::vector<int32_t>> hardLevels;
 };
 
-Caches& TheCaches() {
-    static Caches caches;
-    return caches;
-}
+namespace {
 
 std::string_view Trim(std::string_view text) {
     const char* blanks = " \t\r\n";
@@ -75,8 +71,16 @@ void ReportToSdk(const std::string& message) {
 
 } // namespace
 
+LevelConfigCaches& LevelConfigExtension::Caches(const LevelsConfiguration& config) {
+    std::shared_ptr<LevelConfigCaches>& caches = config._caches.caches;
+    if (!caches) {
+        caches = std::make_shared<LevelConfigCaches>();
+    }
+    return *caches;
+}
+
 void LevelConfigExtension::TryCreatingCache(const LevelsConfiguration& config) {
-    Caches& caches = TheCaches();
+    LevelConfigCaches& caches = Caches(config);
     auto& byDesignId = caches.torpedoCountByDesignId.emplace();
     auto& byLevelIndex = caches.torpedoCountByLevelIndex.emplace();
     const std::vector<std::string> order = Split(config.LevelOrder);
@@ -108,7 +112,7 @@ int32_t LevelConfigExtension::GetTorpedoCountForLevel(const LevelsConfiguration&
     if (designId <= 0) {
         return DefaultTorpedoCount;
     }
-    Caches& caches = TheCaches();
+    LevelConfigCaches& caches = Caches(config);
     if (!caches.torpedoCountByDesignId) {
         TryCreatingCache(config);
     }
@@ -117,7 +121,7 @@ int32_t LevelConfigExtension::GetTorpedoCountForLevel(const LevelsConfiguration&
 }
 
 int32_t LevelConfigExtension::GetTorpedoCountByLevelIndex(const LevelsConfiguration& config, int32_t levelIndex) {
-    Caches& caches = TheCaches();
+    LevelConfigCaches& caches = Caches(config);
     if (!caches.torpedoCountByLevelIndex || caches.torpedoCountByLevelIndex->empty()) {
         TryCreatingCache(config);
     }
@@ -174,7 +178,7 @@ Game::LevelIdentifier LevelConfigExtension::GetBonusConfigInfo(int32_t bonusInde
 }
 
 bool LevelConfigExtension::IsHardLevel(const LevelsConfiguration& config, int32_t designId) {
-    Caches& caches = TheCaches();
+    LevelConfigCaches& caches = Caches(config);
     if (!caches.hardLevels) {
         auto& hard = caches.hardLevels.emplace();
         for (const std::string& entry : Split(config.HardLevels)) {
@@ -190,10 +194,6 @@ bool LevelConfigExtension::IsHardLevel(const LevelsConfiguration& config, int32_
         }
     }
     return false;
-}
-
-void LevelConfigExtension::ResetCaches() {
-    TheCaches() = Caches();
 }
 
 } // namespace Pellan::PellanKeltaIntegration::Load

@@ -8,11 +8,13 @@
 namespace Pellan::PellanKeltaIntegration::Load {
 
 class LevelsConfiguration;
+struct LevelConfigCaches;
 
 // The questions the game asks of LevelsConfiguration. The torpedo counts and
-// the hard levels are cached for the whole process from the first
-// configuration asked about: a new configuration takes effect at the next
-// start.
+// the hard levels are cached with the configuration they were built from,
+// on the first question about it: the configuration manager hands out one
+// per run, so the lookups stay for the run and a reload of the game (which
+// brings a new configuration) builds them again.
 class LevelConfigExtension {
 public:
     static constexpr int32_t DefaultTorpedoCount = 12;
@@ -37,10 +39,8 @@ public:
     static Game::LevelIdentifier GetBonusConfigInfo(int32_t bonusIndex, BonusLevelType type);
     static bool IsHardLevel(const LevelsConfiguration& config, int32_t designId);
 
-    // Forgets the caches, as a new process would (tests, tools).
-    static void ResetCaches();
-
 private:
+    static LevelConfigCaches& Caches(const LevelsConfiguration& config);
     static void TryCreatingCache(const LevelsConfiguration& config);
 };
 

@@ -8,6 +8,8 @@
 
 #include "backends/publisher/testing/SdkTestbed.h"
 #include "game/core/containers/PKSceneContext.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/testing/ConfigTestbed.h"
 #include "game/data/config/sections/levels/LevelsConfiguration.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
@@ -20,12 +22,10 @@ namespace {
 using Game::LevelIdentifier;
 using Game::LevelType;
 
-// The caches live for the process: every test starts as a new run would.
+// The caches live with each configuration, so every test's configurations
+// start as a new run's would.
 class LevelConfigExtensionTest : public ::testing::Test {
 protected:
-    void SetUp() override { LevelConfigExtension::ResetCaches(); }
-    void TearDown() override { LevelConfigExtension::ResetCaches(); }
-
     static LevelsConfiguration Lists(std::string order, std::string counts) {
         LevelsConfiguration config;
         config.LevelOrder = std::move(order);
@@ -62,20 +62,53 @@ TEST_F(LevelConfigExtensionTest, TheFirstEntryOfADesignWinsAndBlanksDoNotMatter)
         << "the index cache keeps every position";
 }
 
-TEST_F(LevelConfigExtensionTest, TheCachesComeFromTheFirstConfigurationAskedAbout) {
-    EXPECT_EQ(LevelConfigExtension::GetTorpedoCountForLevel(defaults, 20090), 18);
-    EXPECT_TRUE(LevelConfigExtension::IsHardLevel(defaults, 20090));
-    const LevelsConfiguration other = [] {
-        LevelsConfiguration config = Lists("20090", "2");
-        config.HardLevels = "";
-        return config;
-    }();
-    EXPECT_EQ(LevelConfigExtension::GetTorpedoCountForLevel(other, 20090), 18) << "kept for the run";
-    EXPECT_TRUE(LevelConfigExtension::IsHardLevel(other, 20090));
+TEST_F(LevelConfigExtensionTest, TheCachesBelongToTheConfigurationTheyCameFrom) {
+    LevelsConfiguration config;
+    EXPECT_EQ(LevelConfigExtension::GetTorpedoCountForLevel(config, 20090), 18);
+    EXPECT_TRUE(LevelConfigExtension::IsHardLevel(config, 20090));
+    config.TorpedoCount = std::string(config.TorpedoCount).replace(0, 2, "99");
+    config.HardLevels = "";
+    EXPECT_EQ(LevelConfigExtension::GetTorpedoCountForLevel(config, 1), 12) << "built once, kept for the run";
+    EXPECT_TRUE(LevelConfigExtension::IsHardLevel(config, 20090));
 
-    LevelConfigExtension::ResetCaches();
-    EXPECT_EQ(LevelConfigExtension::GetTorpedoCountForLevel(other, 20090), 2) << "as at the next start";
+    // Another configuration, as the next run or a reload of the game makes,
+    // answers from its own lists, not from the first one's.
+    const LevelsConfiguration other = [] {
+        LevelsConfiguration made = Lists("20090", "2");
+        made.HardLevels = "";
+        return made;
+    }();
+    EXPECT_EQ(LevelConfigExtension::GetTorpedoCountForLevel(other, 20090), 2);
     EXPECT_FALSE(LevelConfigExtension::IsHardLevel(other, 20090));
+    EXPECT_EQ(LevelConfigExtension::GetTorpedoCountForLevel(config, 20090), 18) << "the first keeps its own";
+
+    // A copy may be changed before it is asked: it builds its own.
+    LevelsConfiguration copy = config;
+    copy.LevelOrder = "5";
+    copy.TorpedoCount = "7";
+    EXPECT_EQ(LevelConfigExtension::GetTorpedoCountForLevel(copy, 5), 7);
+}
+
+TEST(LevelConfigExtension, AReloadedGameReadsItsNewLevelLists) {
+    RemoteConfig::testing::ConfigTestbed bed;
+    bed.SetText("LevelsConfiguration", "LevelOrder", "5,6");
+    bed.SetText("LevelsConfiguration", "TorpedoCount", "3,4");
+    bed.SetText("LevelsConfiguration", "HardLevels", "6");
+    ASSERT_TRUE(bed.Start());
+    const LevelsConfiguration& first = bed.Config().Get<LevelsConfiguration>();
+    EXPECT_EQ(LevelConfigExtension::GetTorpedoCountForLevel(first, 6), 4);
+    EXPECT_EQ(LevelConfigExtension::GetTorpedoCountByLevelIndex(first, 1), 3);
+    EXPECT_TRUE(LevelConfigExtension::IsHardLevel(first, 6));
+
+    // New A/B values reach the game at its next start: the lookups follow.
+    bed.SetText("LevelsConfiguration", "TorpedoCount", "8,9");
+    bed.SetText("LevelsConfiguration", "HardLevels", "5");
+    ASSERT_TRUE(bed.Start());
+    const LevelsConfiguration& second = bed.Config().Get<LevelsConfiguration>();
+    EXPECT_EQ(LevelConfigExtension::GetTorpedoCountForLevel(second, 6), 9);
+    EXPECT_EQ(LevelConfigExtension::GetTorpedoCountByLevelIndex(second, 1), 8);
+    EXPECT_FALSE(LevelConfigExtension::IsHardLevel(second, 6));
+    EXPECT_TRUE(LevelConfigExtension::IsHardLevel(second, 5));
 }
 
 TEST_F(LevelConfigExtensionTest, ListsOfDifferentLengthsFallBackToTheDefaultCount) {
@@ -171,12 +204,10 @@ TEST_F(LevelConfigExtensionTest, HardLevelsAreTheIdsThatRead) {
     EXPECT_TRUE(LevelConfigExtension::IsHardLevel(defaults, 99));
     EXPECT_FALSE(LevelConfigExtension::IsHardLevel(defaults, 1));
     for (const char* text : {"", "  "}) {
-        LevelConfigExtension::ResetCaches();
         LevelsConfiguration config;
         config.HardLevels = text;
         EXPECT_FALSE(LevelConfigExtension::IsHardLevel(config, 0)) << '"' << text << '"';
     }
-    LevelConfigExtension::ResetCaches();
     LevelsConfiguration config;
     config.HardLevels = " 12, x ,,13";
     EXPECT_TRUE(LevelConfigExtension::IsHardLevel(config, 12));

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
+
+struct LevelConfigCaches;
 
 // The regular progression's level designs in play order, their torpedo
 // budgets and the hard ones. Read through LevelConfigExtension.
@@ -28,6 +31,24 @@ public:
     std::string HardLevels = DefaultHardLevels;
 
     static void Describe(kit::TypeBuilder<LevelsConfiguration>& type);
+
+private:
+    friend class LevelConfigExtension;
+
+    // LevelConfigExtension's lookups, built from this configuration on first
+    // use and kept with it: a reload of the game makes a new configuration
+    // (with this run's A/B values), and so new lookups. A copy or an
+    // assignment may change the lists, so it starts without any.
+    struct CacheSlot {
+        std::shared_ptr<LevelConfigCaches> caches;
+        CacheSlot() = default;
+        CacheSlot(const CacheSlot&) {}
+        CacheSlot& operator=(const CacheSlot&) {
+            caches.reset();
+            return *this;
+        }
+    };
+    mutable CacheSlot _caches;
 };
 
 } // namespace Pellan::PellanKeltaIntegration::Load

@@ -34,7 +34,7 @@ uint32_t LerpCount(uint32_t a, uint32_t b, float t) {
 
 } // namespace
 
-PlaneHuntScaledData PlaneHuntConfiguration::GetScaledData(uint32_t level) {
+PlaneHuntScaledData PlaneHuntConfiguration::GetScaledData(uint32_t level) const {
     if (LevelScalingPoints.empty()) {
         return PlaneHuntScaledData();
     }
@@ -70,7 +70,7 @@ PlaneHuntScaledData PlaneHuntConfiguration::Interpolated(uint32_t level) const {
     return data;
 }
 
-PlaneHuntScaledData PlaneHuntConfiguration::Discrete(uint32_t level) {
+PlaneHuntScaledData PlaneHuntConfiguration::Discrete(uint32_t level) const {
     const auto& points = LevelScalingPoints;
     const uint32_t index = level == 0 ? 0 : level - 1;
     if (index < points.size()) {
@@ -79,12 +79,21 @@ PlaneHuntScaledData PlaneHuntConfiguration::Discrete(uint32_t level) {
     const auto count = static_cast<int32_t>(points.size());
     kit::SeededRandom random(static_cast<int32_t>(index));
     if (pool && !pool->empty()) {
-        std::erase_if(*pool, [count](int32_t entry) { return entry >= count; });
+        // A copy: the section is shared by every reader for the whole run,
+        // and a lookup must not rewrite it (the draws are the same either
+        // way, as the filter is the same every time).
+        std::vector<int32_t> usable;
+        usable.reserve(pool->size());
+        for (int32_t entry : *pool) {
+            if (entry < count) {
+                usable.push_back(entry);
+            }
+        }
         for (const PlaneHuntScalePoint& point : points) {
-            if (pool->empty()) {
+            if (usable.empty()) {
                 break;
             }
-            const int32_t drawn = (*pool)[static_cast<size_t>(random.Next(0, static_cast<int32_t>(pool->size())))];
+            const int32_t drawn = usable[static_cast<size_t>(random.Next(0, static_cast<int32_t>(usable.size())))];
             if (drawn >= 0 && static_cast<uint32_t>(drawn) == point.Level) {
                 return FromPoint(point);
             }

@@ -57,15 +57,15 @@ public:
 
     // The values for the player's count of bonus levels. Past the table in
     // Discrete mode the pick is seeded with the level, so a level always
-    // plays the same; unusable pool entries are dropped from the pool on the
-    // way.
-    PlaneHuntScaledData GetScaledData(uint32_t level);
+    // plays the same; pool entries that name no point are passed over (the
+    // pool itself is the configuration's and stays as it was).
+    PlaneHuntScaledData GetScaledData(uint32_t level) const;
 
     static void Describe(kit::TypeBuilder<PlaneHuntConfiguration>& type);
 
 private:
     PlaneHuntScaledData Interpolated(uint32_t level) const;
-    PlaneHuntScaledData Discrete(uint32_t level);
+    PlaneHuntScaledData Discrete(uint32_t level) const;
 };
 
 } // namespace Pellan::PellanKeltaIntegration::Load

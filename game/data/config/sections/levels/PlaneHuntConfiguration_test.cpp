@@ -110,16 +110,25 @@ TEST_F(DiscretePlaneHunt, PastTheTableALevelAlwaysPlaysTheSamePoint) {
 
 TEST_F(DiscretePlaneHunt, APoolPicksThePointWhoseLevelItDraws) {
     hunt.pool = std::vector<int32_t>{2, 7};
-    EXPECT_EQ(hunt.GetScaledData(12), At(1)) << "7 is dropped; every draw gives 2, the second point's level";
-    EXPECT_EQ(hunt.pool, (std::vector<int32_t>{2})) << "the removal stays in the section's list";
+    EXPECT_EQ(hunt.GetScaledData(12), At(1)) << "7 is passed over; every draw gives 2, the second point's level";
+    EXPECT_EQ(hunt.GetScaledData(12), At(1)) << "the same on every call";
 }
 
-TEST_F(DiscretePlaneHunt, APoolOfUnusableEntriesIsEmptiedOnFirstUse) {
-    hunt.pool = std::vector<int32_t>{4, 9, 100};
+TEST_F(DiscretePlaneHunt, ALookupLeavesTheConfigurationsPoolAsItWas) {
+    // Entries at or above the number of points name no point: they are
+    // passed over, as if the pool held only the others.
+    const std::vector<int32_t> shipped{3, 9, 100, 4};
+    hunt.pool = shipped;
     const PlaneHuntScaledData withPool = hunt.GetScaledData(9);
-    EXPECT_EQ(hunt.pool, std::vector<int32_t>{});
+    EXPECT_EQ(hunt.pool, shipped) << "the section is the configuration's, shared by every reader";
+    hunt.pool = std::vector<int32_t>{3};
+    EXPECT_EQ(hunt.GetScaledData(9), withPool);
+
+    hunt.pool = std::vector<int32_t>{4, 9, 100};
+    const PlaneHuntScaledData unusable = hunt.GetScaledData(9);
+    EXPECT_EQ(hunt.pool, (std::vector<int32_t>{4, 9, 100}));
     hunt.pool.reset();
-    EXPECT_EQ(withPool, hunt.GetScaledData(9)) << "then it picks as without a pool";
+    EXPECT_EQ(unusable, hunt.GetScaledData(9)) << "no usable entry picks as without a pool";
 }
 
 } // namespace

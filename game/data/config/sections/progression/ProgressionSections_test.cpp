@@ -62,7 +62,6 @@ TEST(ProgressionSections, EveryTypedSectionIsFoundAndBuildsFromItsShippedDefault
 }
 
 TEST(ProgressionSections, TheShippedChaptersPlayTheLevelOrder) {
-    LevelConfigExtension::ResetCaches();
     ConfigTestbed bed;
     ShipEveryDefault(bed);
     ASSERT_TRUE(bed.Start());
@@ -91,7 +90,6 @@ TEST(ProgressionSections, TheShippedChaptersPlayTheLevelOrder) {
         }
     }
     EXPECT_EQ(list[0].ChapterID, "Chapter_1");
-    LevelConfigExtension::ResetCaches();
 }
 
 TEST(ProgressionSections, ChaptersFromTheContentServerReplaceTheShippedOnes) {

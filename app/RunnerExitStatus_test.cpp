@@ -1,0 +1,132 @@
+#include "app/Runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "kit/testing/TempDir.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One command line, with its folders written as placeholders that each run
+// fills in: {data} a new empty folder, {assets} the shipped assets, {damaged}
+// a copy of them with a truncated configuration file, {file} a plain file,
+// {missing} a folder that does not exist.
+struct StatusCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    // On stderr, for the runs that cannot start; empty for the others.
+    std::string error;
+};
+
+class RunnerExitStatus : public ::testing::TestWithParam<StatusCase> {
+protected:
+    std::vector<std::string> Fill(const std::vector<std::string>& args) {
+        std::vector<std::string> filled;
+        for (std::string arg : args) {
+            Replace(arg, "{data}", (_dir.Path() / "data").string());
+            Replace(arg, "{assets}", PK_ASSETS_DIR);
+            Replace(arg, "{file}", File());
+            Replace(arg, "{missing}", (_dir.Path() / "missing").string());
+            if (arg.find("{damaged}") != std::string::npos) {
+                Replace(arg, "{damaged}", DamagedAssets());
+            }
+            filled.push_back(arg);
+        }
+        return filled;
+    }
+
+private:
+    static void Replace(std::string& text, const std::string& from, const std::string& to) {
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+    }
+    std::string File() {
+        const fs::path file = _dir.Path() / "a-file";
+        std::ofstream(file) << "not a folder";
+        return file.string();
+    }
+    std::string DamagedAssets() {
+        const fs::path copy = _dir.Path() / "assets";
+        fs::copy(PK_ASSETS_DIR, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        // The title scene's choice reads this section deep inside start-up.
+        std::ofstream(copy / "Configs/Pellan.PellanKeltaIntegration.Load.FeaturesUnlockConfigurationDeserialized.json",
+                      std::ios::trunc)
+            << R"({"feature_unlock_configs": [{"fea)";
+        return copy.string();
+    }
+
+    kit::testing::TempDir _dir;
+};
+
+TEST_P(RunnerExitStatus, IsZeroOnlyWhenTheSessionDidWhatItWasAsked) {
+    const StatusCase& c = GetParam();
+    const std::vector<std::string> args = Fill(c.args);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = RunnerMain(args);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, c.status) << err << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
+    if (!c.error.empty()) {
+        EXPECT_NE(err.find("game_runner: " + Fill({c.error})[0]), std::string::npos) << err;
+        EXPECT_EQ(out.find("Runner started"), std::string::npos) << "stopped before the game started";
+    }
+    if (c.status == ExitGoalNotReached) {
+        EXPECT_NE(out.find("ERROR The title scene was not reached in "), std::string::npos) << out;
+    }
+    if (c.status == ExitGoalReached && std::string(c.name) != "Help") {
+        EXPECT_NE(out.find("Reached the title scene"), std::string::npos) << out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, RunnerExitStatus,
+    ::testing::Values(
+        StatusCase{"TitleSceneReached", {"--frames", "120", "--data-dir", "{data}", "--assets", "{assets}"}, 0, ""},
+        StatusCase{"SecondsCountAsFrames", {"--seconds", "2", "--data-dir", "{data}", "--assets", "{assets}"}, 0, ""},
+        StatusCase{"ADamagedShippedSectionStillStarts",
+                   {"--frames", "120", "--data-dir", "{data}", "--assets", "{damaged}"},
+                   0,
+                   ""},
+        StatusCase{"TooFewFramesForTheTitleScene",
+                   {"--frames", "30", "--data-dir", "{data}", "--assets", "{assets}"},
+                   1,
+                   ""},
+        StatusCase{"NoFramesAtAll", {"--frames", "0", "--data-dir", "{data}", "--assets", "{assets}"}, 1, ""},
+        StatusCase{"Help", {"--help"}, 0, ""},
+        StatusCase{"ABadArgument", {"--frames", "lots"}, 2, "--frames needs a whole number of frames, got 'lots'"},
+        StatusCase{"SecondsBeyondTheFrameCount",
+                   {"--seconds", "1e30", "--data-dir", "{data}", "--assets", "{assets}"},
+                   2,
+                   "--seconds 1e30 is more than the runner can count in frames"},
+        StatusCase{"AnEmptyDataFolder", {"--data-dir", "", "--assets", "{assets}"}, 2, "--data-dir needs a folder"},
+        StatusCase{"ADataFolderThatIsAFile",
+                   {"--frames", "120", "--data-dir", "{file}", "--assets", "{assets}"},
+                   2,
+                   "the data folder '{file}' is not a folder"},
+        StatusCase{"ADataFolderThatCannotBeMade",
+                   {"--frames", "120", "--data-dir", "{file}/inside", "--assets", "{assets}"},
+                   2,
+                   "the data folder '{file}/inside' cannot be created"},
+        // A folder nobody may write in, root included.
+        StatusCase{"ADataFolderThatCannotBeWritten",
+                   {"--frames", "120", "--data-dir", "/proc/self", "--assets", "{assets}"},
+                   2,
+                   "the data folder '/proc/self' cannot be written"},
+        StatusCase{"AMissingAssetsFolder",
+                   {"--frames", "120", "--data-dir", "{data}", "--assets", "{missing}"},
+                   2,
+                   "the assets folder '{missing}' does not exist"}),
+    [](const ::testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace app

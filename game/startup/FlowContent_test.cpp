@@ -1,0 +1,90 @@
+#include "game/startup/FlowContent.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/device/ApplicationService.h"
+#include "engine/render/RigCamera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneSystem.h"
+#include "game/battle/flow/camera/CameraSystemInstaller.h"
+#include "game/battle/flow/camera/CameraTransitionsWrapper.h"
+#include "game/battle/flow/camera/VirtualCamera.h"
+#include "game/battle/flow/camera/VirtualCameraController.h"
+#include "kit/core/Log.h"
+#include "kit/di/DiContainer.h"
+#include "kit/signals/SignalBusInstaller.h"
+
+namespace Game::Core {
+namespace {
+
+// The scenes' own cameras against the shipped blend table: a camera renamed
+// on one side only would quietly lose its blends.
+TEST(FlowContent, TheMenuAndMissionScenesFilmThroughUniquelyNamedCamerasThatTheShippedBlendTableKnows) {
+    engine::Engine engine;
+    auto& application = engine.Service<engine::ApplicationService>();
+    engine::ApplicationSettings settings = application.Settings();
+    settings.assetsPath = PK_ASSETS_DIR;
+    application.Configure(settings);
+    kit::DiContainer project("Project");
+    kit::SignalBusInstaller::Install(project);
+    project.Install(*engine::GameObject::Create("ProjectContext")->AddComponent<CameraSystemInstaller>());
+    project.Start();
+    auto& cameras = project.Resolve<VirtualCameraController>();
+
+    engine.Scenes().RegisterScene("Loader", [](engine::Scene) {});
+    FlowContent::RegisterScenes(engine);
+    // Without the project context the scenes' own containers are not built
+    // (each says so); their cameras are this test's business.
+    engine.Scenes().LoadScene("Level_0");
+    engine.Scenes().LoadScene("MissionScene", engine::LoadSceneMode::Additive);
+    engine.Run(2, 0.1f);
+
+    std::set<std::string> known{std::string(engine::CameraBlenderSettings::kAnyCameraLabel)};
+    struct Expected {
+        const char* scene;
+        std::vector<std::string> cameras;
+        const char* active;
+    };
+    for (const Expected& e : {Expected{"Level_0", {"MenuMainCamera"}, "MenuMainCamera"},
+                              Expected{"MissionScene", {"BattleCamera", "TransitionCamera"}, "BattleCamera"}}) {
+        SCOPED_TRACE(e.scene);
+        const auto* context = cameras.FindSceneContext(engine.Scenes().GetSceneByName(e.scene));
+        ASSERT_NE(context, nullptr);
+        std::vector<std::string> names;
+        for (const auto& camera : context->VirtualCameras()) {
+            names.push_back(camera->CameraName());
+            known.insert(camera->CameraName());
+        }
+        EXPECT_EQ(names, e.cameras);
+        EXPECT_EQ(context->CamDictionary().size(), names.size()) << "every name is the key of one camera";
+        ASSERT_NE(context->ActiveCamera(), nullptr);
+        EXPECT_EQ(context->ActiveCamera()->CameraName(), e.active);
+    }
+    for (const engine::CameraCustomBlend& row : CameraTransitionsWrapper::GetInstance()->BlenderSettings->customBlends) {
+        EXPECT_TRUE(known.count(row.from)) << row.from;
+        EXPECT_TRUE(known.count(row.to)) << row.to;
+    }
+
+    // The shipped table cuts to the transition camera: done with the next frame.
+    const auto* mission = cameras.FindSceneContext(engine.Scenes().GetSceneByName("MissionScene"));
+    VirtualCamera* transition = nullptr;
+    ASSERT_TRUE(mission->GetCamera("TransitionCamera", transition));
+    int64_t completedOn = -1;
+    const int64_t switchedOn = engine.GetTime().frameCount;
+    cameras.ChangeActiveCamera(transition, true, [&](const std::string&, TransitionResult result) {
+        if (result == TransitionResult::Complete) {
+            completedOn = engine.GetTime().frameCount;
+        }
+    });
+    engine.Run(3, 0.1f);
+    EXPECT_EQ(completedOn, switchedOn + 1);
+    EXPECT_TRUE(transition->VCam()->enabled());
+}
+
+} // namespace
+} // namespace Game::Core

@@ -99,8 +99,9 @@ TEST_F(ComponentPoolTest, ADespawnedCloneComesBackActiveNamedAfterTheTemplateBef
     EXPECT_EQ(clones, 2);
     EXPECT_EQ(p.Pool().PooledObjectCount(), 2);
     // The hooks run inside the hand-out: a reused clone is still inactive
-    // when its get hook hears of it.
-    EXPECT_EQ(journal, (std::vector<std::string>{"spawn 0 on", "get 0 on", "spawn 1 on", "get 1 on", "release 0 off",
+    // when its get hook hears of it. The release hook runs before the
+    // despawn switches the clone off.
+    EXPECT_EQ(journal, (std::vector<std::string>{"spawn 0 on", "get 0 on", "spawn 1 on", "get 1 on", "release 0 on",
                                                  "get 0 off"}));
 }
 
@@ -109,7 +110,7 @@ TEST_F(ComponentPoolTest, ASecondDespawnRunsNoReleaseHookAndTheCloneStaysInactiv
     Probe* clone = p.Spawn(parent);
     p.DeSpawn(clone);
     p.DeSpawn(clone);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "release 0 off"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "release 0 on"), 1);
     EXPECT_FALSE(clone->gameObject()->activeSelf());
     EXPECT_EQ(p.Pool().AvailableObjectCount(), 1);
     // Handed out once, not twice.

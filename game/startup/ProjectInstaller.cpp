@@ -18,6 +18,7 @@
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/services/ITimeProvider.h"
 #include "game/core/services/TimedEventScheduler.h"
+#include "game/core/services/particles/ParticleSystemInstaller.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "game/core/startup/IRequireInit.h"
@@ -144,7 +145,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         .AsSingle();
 
     // Last, into the same container:
-    // container.Install<ParticleSystemInstaller>();
+    container.Install<ParticleSystemInstaller>();
     // container.Install<DamageSystemAdapterInstaller>();
     LevelSignals::DeclareSignals(container);
 }

@@ -1,15 +1,13 @@
 #include "game/core/services/particles/ParticleContainer.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "engine/core/Engine.h"
-#include "engine/device/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "game/core/services/particles/ParticleControllerComponent.h"
+#include "game/core/util/scene/SingletonScriptableJson.h"
 #include "kit/core/Log.h"
-#include "kit/json/Json.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeBuilder.h"
 #include "kit/reflect/TypeOf.h"
@@ -17,18 +15,7 @@
 namespace Game::Core {
 
 std::shared_ptr<ParticleContainer> ParticleContainer::GetInstance() {
-    engine::ResourceStore& store = engine::Resources::Store();
-    if (!store.HasLoader<ParticleContainer>()) {
-        store.RegisterLoader<ParticleContainer>([](const engine::TextAsset& asset) {
-            auto container = std::make_shared<ParticleContainer>();
-            const kit::JsonResult read = kit::Json::Populate(asset.text, *container, {asset.path});
-            if (!read) {
-                throw std::runtime_error(read.FirstError());
-            }
-            return container;
-        });
-    }
-    return SingletonScriptable::GetInstance();
+    return GetJsonSingletonInstance<ParticleContainer>();
 }
 
 void ParticleContainer::Build() {

@@ -114,6 +114,10 @@ TEST_F(ObjectSpawnerTest, EachSceneHasOneHolderAndAnUnloadedScenesHolderIsMadeAf
     engine::Transform* fresh = spawner->GetHolder(engine::SceneManager::GetSceneByName("Mission"));
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->name(), "SpawnedObjects-Mission");
+    // Made in the scene it holds for, though another is active: it goes with
+    // its own scene.
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Meta");
+    EXPECT_EQ(fresh->gameObject()->scene().name(), "Mission");
 }
 
 TEST_F(ObjectSpawnerTest, TypedSpawnsUnknownNamesAndTheLookups) {

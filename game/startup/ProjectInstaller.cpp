@@ -10,6 +10,11 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/player/UpgradeController.h"
+#include "game/battle/weapons/blueprints/AmmoHandler.h"
+#include "game/battle/weapons/blueprints/Arsenal.h"
+#include "game/battle/weapons/blueprints/BlueprintContainer.h"
+#include "game/battle/weapons/blueprints/GunHandler.h"
+#include "game/battle/weapons/blueprints/VehicleHandler.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/containers/ProjectContext.h"
 #include "game/core/flow/ActionQueue.h"
@@ -18,6 +23,10 @@
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/services/ITimeProvider.h"
 #include "game/core/services/TimedEventScheduler.h"
+#include "game/core/services/loca/LocaManager.h"
+#include "game/core/services/notifications/INotificationHandler.h"
+#include "game/core/services/notifications/NotificationManager.h"
+#include "game/core/services/particles/ParticleSystemInstaller.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "game/core/startup/IRequireInit.h"
@@ -27,6 +36,7 @@
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UISettings.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/data/config/sections/weapons/BlueprintDataSnOverrideHandler.h"
 #include "game/data/config/switches/SrDebugHandler.h"
 #include "game/data/installers/DataInstaller.h"
 #include "game/data/player/DataManager.h"
@@ -80,7 +90,9 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 8  PurchaseResultHandler: interfaces and self, single, at once
     container.OnPostInstall([&container] { Data::DataInstaller::InstallInto(container); }); // 9
     // 10 ZeradovOfferController: interfaces and self, single, at once
-    // 11 LocaManager: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<LocaManager, IRequireInit, IInitializableAfterConfig>()
+        .AsSingle()
+        .NonLazy(); // 11
     container.BindInterfacesAndSelfTo<GameSceneManager, IRequireInit, IInitializableAfterConfig>()
         .AsSingle()
         .NonLazy();                                                                                    // 12
@@ -93,8 +105,12 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<UIManager, IRequireInit, IInitializableAfter<Data::DataManager>>()
         .AsSingle()
         .NonLazy(); // 15 (a source after DataManager, row 9)
-    // 16 INotificationHandler: that interface only, from its static Instance, at once
-    // 17 NotificationManager: interfaces and self, single, at once
+    // The shared handler is made when the container starts, not while binding: making it reads the
+    // preferences and registers the device's channel.
+    container.Bind<INotificationHandler>()
+        .FromMethod([]() -> INotificationHandler* { return &INotificationHandler::Instance(); })
+        .NonLazy(); // 16
+    container.BindInterfacesAndSelfTo<NotificationManager, IInitializableAfterConfig>().AsSingle().NonLazy(); // 17
     // 18 RewardManager: interfaces and self, single, at once
     // 19 RandomRewardHandler: interfaces and self, single, at once
     // 20 RewardableContainer: the single shipped instance of the data asset
@@ -109,7 +125,14 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         .AsSingle()
         .NonLazy(); // 24
     // 25 the XpToRankIconMap asset queued for injection of its own members
-    // 26 VehicleHandler: that class only, single, at once
+    // The blueprint list and the arsenal over it: an empty list until the
+    // weapon blueprints are built (the arsenal then says once that it is a
+    // stand-in).
+    container.Bind<Weapons::BlueprintContainer>().AsSingle();
+    container.Bind<Weapons::GunHandler>().AsSingle();
+    container.Bind<Weapons::AmmoHandler>().AsSingle();
+    container.BindInterfacesAndSelfTo<Weapons::Arsenal, Weapons::IArsenal>().AsSingle();
+    container.Bind<Weapons::VehicleHandler>().AsSingle().NonLazy(); // 26
     container.BindInterfacesAndSelfTo<GameFlow::ScenePerformanceManager>().AsSingle(); // 27
     // 28 MenuLootBoxController: interfaces and self, single, at once
     // 29 LootboxNotificationHandler: interfaces and self, single, at once
@@ -130,7 +153,11 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 39 FuelController: interfaces and self, single, at once
     kit::DeclareSignal<FourX::FourXModeFuelSpendRequestSignal>(container); // 40
     // 41 FourXMissionHandlerWrapper: interfaces and self, single, at once
-    // 42 BlueprintDataSnOverrideHandler: interfaces and self, single, at once
+    container
+        .BindInterfacesAndSelfTo<Pellan::PellanKeltaIntegration::Load::BlueprintDataSnOverrideHandler,
+                                 IInitializableAfterAll>()
+        .AsSingle()
+        .NonLazy(); // 42
     // 43 InputProviderHandler: interfaces and self, single, at once
     // 44 CurveProjectileBluePrintHandler: interfaces and self, single, on use
     // 45 BlueprintProjectileProvider: interfaces and self, single, on use
@@ -144,7 +171,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         .AsSingle();
 
     // Last, into the same container:
-    // container.Install<ParticleSystemInstaller>();
+    container.Install<ParticleSystemInstaller>();
     // container.Install<DamageSystemAdapterInstaller>();
     LevelSignals::DeclareSignals(container);
 }

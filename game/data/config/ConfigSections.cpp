@@ -26,6 +26,7 @@
 #include "game/data/config/sections/events/EventsConfig.h"
 #include "game/data/config/sections/fleet/FleetConfiguration.h"
 #include "game/data/config/sections/gameplay/CinematicEffectsConfiguration.h"
+#include "game/data/config/sections/gameplay/EnemyShootBackConfiguration.h"
 #include "game/data/config/sections/gameplay/CoreGameConfiguration.h"
 #include "game/data/config/sections/gameplay/CoreGameplayCameraConfiguration.h"
 #include "game/data/config/sections/gameplay/LoseConditionConfig.h"
@@ -38,6 +39,8 @@
 #include "game/data/config/sections/vehicles/VehicleUnlockConfiguration.h"
 #include "game/data/config/sections/vehicles/VehicleUpgradeConfiguration.h"
 #include "game/data/config/sections/weapons/WeaponConfiguration.h"
+// The player's ammunition.
+#include "game/data/config/sections/weapons/AmmoConfiguration.h"
 // Interface, controls, device, notifications and the store.
 #include "game/data/config/sections/device/OptimizationConfiguration.h"
 #include "game/data/config/sections/notifications/NotificationConfiguration.h"
@@ -47,6 +50,22 @@
 #include "game/data/config/sections/ui/SensitivityConfig.h"
 #include "game/data/config/sections/ui/TopPanelConfiguration.h"
 #include "game/data/config/sections/ui/UIAndVisualsConfiguration.h"
+// Boosters and bots, the economy and continues, the 4X mode, loot boxes and
+// the load-out, abilities, precision hits, the race and the sharp shooter.
+#include "game/data/config/sections/abilities/PlayerAbilityConfiguration.h"
+#include "game/data/config/sections/boosters/BoostersConfiguration.h"
+#include "game/data/config/sections/economy/EconomyConfiguration.h"
+#include "game/data/config/sections/economy/EgpEconomyConfiguration.h"
+#include "game/data/config/sections/events/BotsConfiguration.h"
+#include "game/data/config/sections/events/RaceForGloryConfiguration.h"
+#include "game/data/config/sections/events/SharpShooterConfig.h"
+#include "game/data/config/sections/fourx/FourXModeConfiguration.h"
+#include "game/data/config/sections/lootbox/LoadOutEconomyConfiguration.h"
+#include "game/data/config/sections/lootbox/LootBoxConfiguration.h"
+#include "game/data/config/sections/precision/PrecisionConfiguration.h"
+// The leagues.
+#include "game/data/config/sections/leagues/LeagueSkipConfig.h"
+#include "game/data/config/sections/leagues/LeaguesConfig.h"
 
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 
@@ -66,20 +85,32 @@ void ConfigSections::Register() {
                        Load::PortsConfiguration>();
 
     // Unlocks, ads, events, features, core game, difficulty and fleet sections.
-    kit::RegisterTypes<
-        Load::GameAdsConfiguration, Load::CustomAdsConfig, Load::EventsConfig, Load::CoreGameConfiguration,
-        Load::CoreGameplayCameraConfiguration, Load::CinematicEffectsConfiguration, Load::LoseConditionConfig,
-        Load::FeaturesUnlockConfiguration, Load::CoreGameplayDifficultyConfiguration, Load::FleetConfiguration>();
+    kit::RegisterTypes<Load::GameAdsConfiguration, Load::CustomAdsConfig, Load::EventsConfig,
+                       Load::CoreGameConfiguration, Load::CoreGameplayCameraConfiguration,
+                       Load::CinematicEffectsConfiguration, Load::LoseConditionConfig,
+                       Load::EnemyShootBackConfiguration, Load::FeaturesUnlockConfiguration,
+                       Load::CoreGameplayDifficultyConfiguration, Load::FleetConfiguration>();
 
     // The player's vehicles, guns and upgrades (all typed).
     kit::RegisterTypes<Load::VehicleConfiguration, Load::WeaponConfiguration, Load::UpgradesConfigurationV2,
                        Load::VehiclePurchaseConfiguration, Load::VehicleUnlockConfiguration,
                        Load::VehicleUpgradeConfiguration>();
+    // The player's ammunition (typed).
+    kit::RegisterTypes<Load::AmmoConfiguration>();
     // Interface variants, controls, the device's rendering and the live-ops
     // switch (plain); notifications and the store products (typed).
     kit::RegisterTypes<Load::BattleUiConfiguration, Load::TopPanelConfiguration, Load::UIAndVisualsConfiguration,
                        Load::SensitivityConfig, Load::OptimizationConfiguration, Load::LiveOpsConfiguration,
                        Load::NotificationConfiguration, Load::PurchaseConfigurationV3>();
+    // Boosters and bots, the economy and continues, the 4X mode, loot boxes and
+    // the load-out, abilities, precision hits, the race and the sharp shooter
+    // (the economy switches plain, the rest typed).
+    kit::RegisterTypes<Load::BoostersConfiguration, Load::BotsConfiguration, Load::EconomyConfiguration,
+                       Load::EgpEconomyConfiguration, Load::FourXModeConfiguration, Load::LootBoxConfiguration,
+                       Load::LoadOutEconomyConfiguration, Load::PlayerAbilityConfiguration,
+                       Load::PrecisionConfiguration, Load::RaceForGloryConfiguration, Load::SharpShooterConfig>();
+    // The leagues and the skip offer (both typed).
+    kit::RegisterTypes<Load::LeaguesConfig, Load::LeagueSkipConfig>();
 }
 
 } // namespace Pellan::PellanKeltaIntegration::RemoteConfig

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "engine/math/Vectors.h"
 
 namespace engine {
@@ -105,6 +110,23 @@ TEST(Vectors, SmoothDampClampsTheWholeVector) {
     }
     EXPECT_TRUE(Vectors::Approximately(position, {3, 4, 0}));
     EXPECT_EQ(Vectors::MoveTowards(Vector3(0), Vector3(3, 4, 0), 2.5f), Vector3(1.5f, 2.0f, 0.0f));
+}
+
+TEST(Vectors, SlerpTurnsTheDirectionAndBlendsTheLength) {
+    const auto near = [](Vector3 a, Vector3 b) { return glm::length(a - b) < 1e-5f; };
+    const float h = std::sqrt(0.5f);
+    EXPECT_TRUE(near(Vectors::Slerp({0, 1, 0}, {1, 0, 0}, 0.5f), {h, h, 0}));
+    // Length 2 to length 4, a third of the way round: length 2 + 2/3.
+    const Vector3 third = Vectors::Slerp({2, 0, 0}, {0, 0, 4}, 1.0f / 3.0f);
+    EXPECT_NEAR(glm::length(third), 2.0f + 2.0f / 3.0f, 1e-5f);
+    EXPECT_NEAR(glm::degrees(std::atan2(third.z, third.x)), 30.0f, 1e-3f);
+    EXPECT_TRUE(near(Vectors::Slerp({0, 1, 0}, {1, 0, 0}, 2.0f), {1, 0, 0})) << "t is clamped";
+    EXPECT_TRUE(near(Vectors::Slerp({0, 2, 0}, {0, 4, 0}, 0.5f), {0, 3, 0}));
+    EXPECT_TRUE(near(Vectors::Slerp({0, 0, 0}, {0, 4, 0}, 0.25f), {0, 1, 0})) << "no direction: a plain lerp";
+    // Opposite directions still turn, through a right angle halfway.
+    const Vector3 half = Vectors::Slerp({1, 0, 0}, {-1, 0, 0}, 0.5f);
+    EXPECT_NEAR(glm::length(half), 1.0f, 1e-5f);
+    EXPECT_NEAR(half.x, 0.0f, 1e-5f);
 }
 
 } // namespace

@@ -89,6 +89,33 @@ Vector3 Vectors::Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Math
 
 Vector3 Vectors::LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
 
+Vector3 Vectors::Slerp(Vector3 a, Vector3 b, float t) {
+    t = Mathf::Clamp01(t);
+    const float lengthA = Magnitude(a);
+    const float lengthB = Magnitude(b);
+    if (lengthA < kNormalizeEpsilon || lengthB < kNormalizeEpsilon) {
+        return a + (b - a) * t;
+    }
+    const Vector3 from = a / lengthA;
+    const Vector3 to = b / lengthB;
+    const float cosine = std::clamp(glm::dot(from, to), -1.0f, 1.0f);
+    const float angle = std::acos(cosine);
+    const float length = lengthA + (lengthB - lengthA) * t;
+    if (angle < 1e-6f) {
+        return a + (b - a) * t;
+    }
+    Vector3 across;
+    if (Mathf::PI - angle < 1e-6f) {
+        // Opposite: any axis at right angles to `from` is as short a way round.
+        across = glm::cross(from, std::abs(from.x) < 0.9f ? Vector3(1.0f, 0.0f, 0.0f) : Vector3(0.0f, 1.0f, 0.0f));
+        across = glm::normalize(glm::cross(across, from));
+    } else {
+        across = glm::normalize(to - from * cosine);
+    }
+    const float turned = angle * t;
+    return (from * std::cos(turned) + across * std::sin(turned)) * length;
+}
+
 Vector3 Vectors::Project(Vector3 v, Vector3 onNormal) {
     const float sqr = SqrMagnitude(onNormal);
     if (sqr < Mathf::Epsilon) {

@@ -37,6 +37,10 @@ public:
     static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta);
     static Vector3 Lerp(Vector3 a, Vector3 b, float t);
     static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
+    // Turns a towards b through the angle between them while the length goes
+    // linearly from |a| to |b|; t clamped to [0, 1]. Opposite directions turn
+    // about some axis at right angles to a; a zero vector gives the plain lerp.
+    static Vector3 Slerp(Vector3 a, Vector3 b, float t);
     static Vector3 Project(Vector3 v, Vector3 onNormal);
     static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal);
     static Vector3 Reflect(Vector3 direction, Vector3 normal);

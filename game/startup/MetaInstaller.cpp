@@ -2,6 +2,7 @@
 
 #include "game/core/containers/SettingsInitializer.h"
 #include "game/core/flow/MetaSignals.h"
+#include "game/data/player/DataManager.h"
 #include "kit/di/DiContainer.h"
 
 namespace Game::Core {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "game/data/migration/DatabaseServiceExtensions.h"
 #include "game/data/migration/SeparatedUpgradesMigrator.h"
+#include "game/data/migration/SubmarineDataInitializer.h"
 #include "game/data/migration/TorpedoNamesMigrator.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
@@ -20,6 +23,7 @@
 #include "game/data/player/UpgradeData.h"
 #include "game/data/player/VehicleData.h"
 #include "game/data/storage/DataBaseService.h"
+#include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
 namespace Game::Data::Migration {
@@ -129,6 +133,32 @@ TEST_F(VersionedMigrations, SeparatedUpgradesWaitForTheSwitchThenCopyTheLevelsOf
 
     EXPECT_FALSE(pass(true));
     EXPECT_EQ(upgrades.Get(EAds::TorpedoDamage, "TypeXXI"), 2) << "copied once only";
+}
+
+TEST(SubmarineDataInitializer, AVehicleListWithoutADefaultChangesNothing) {
+    kit::testing::TempDir dir;
+    {
+        std::filesystem::create_directories(dir.Path() / "assets");
+        std::ofstream(dir.Path() / "assets" / "VehicleBlueprintContainer.json")
+            << R"({"_submarines":[{"Identifier":"TypeXXI","IsDefault":false}]})";
+    }
+    engine::Engine engine;
+    engine::ApplicationSettings app = engine.Service<engine::ApplicationService>().Settings();
+    app.persistentDataPath = (dir.Path() / "data").string();
+    app.assetsPath = (dir.Path() / "assets").string();
+    engine.Service<engine::ApplicationService>().Configure(app);
+    Pellan::Morsk::DB::DataBaseService db;
+    db.Init({});
+    VehicleData vehicles;
+    MigratorData migrators;
+    DataManager manager;
+    manager.Use({&vehicles, &migrators}, {});
+    kit::LogCapture log;
+    SubmarineDataInitializer initializer;
+    EXPECT_FALSE(initializer.OnMigration(manager, db));
+    EXPECT_TRUE(log.Contains("SubmarineDataInitializer: the vehicle list names no default vehicle"));
+    EXPECT_EQ(vehicles.SelectedVehicleId, std::nullopt);
+    EXPECT_TRUE(vehicles.UnlockedVehicles().empty());
 }
 
 class Failing final : public MigratorBase {

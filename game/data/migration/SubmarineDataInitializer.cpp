@@ -37,6 +37,7 @@ bool SubmarineDataInitializer::RunMigration(DataManager& dataManager, Pellan::Mo
     }
     vehicles.SetUnlocked(defaultId);
     vehicles.SetSelectedVehicle(defaultId);
+    kit::Log::Info("SubmarineDataInitializer: the default vehicle " + defaultId + " is unlocked and selected");
     return true;
 }
 

@@ -185,6 +185,7 @@ kit::Task<> DataManager::InitializeAsync() {
         }
     }
     if (migrated) {
+        kit::Log::Info("DataManager: the migrations changed the player's data; saving it");
         auto save = SaveInTurnAsync(SaveRequest{ConflictResolutionType::Local, false, false});
         co_await save;
     }

@@ -46,6 +46,8 @@ TEST(Migrations, AFirstStartGetsTheDefaultsTheDefaultVehicleAndOneSave) {
     EXPECT_FALSE(c.migrators.IsCompleted("migrator_2.30_separated_upgrades")) << "the switch is off";
     EXPECT_EQ(cloud.saves, 1) << "the migrations changed the data: saved once";
     EXPECT_NE(cloud.objects["MigratorData"].find(SqlKey), std::string::npos);
+    EXPECT_EQ(cloud.objects.count("LocalData"), 0u) << "local values live in the database only";
+    EXPECT_EQ(cloud.objects.count("MetaData"), 1u) << "the public profile goes with every save";
 
     // The next start migrates nothing: only the vehicle check runs, and it
     // has nothing to do.

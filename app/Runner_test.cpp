@@ -108,6 +108,35 @@ TEST(Runner, NoLineOfAWarmStartNamesTheDeviceId) {
     }
 }
 
+// How many lines of the log start with `prefix`.
+size_t CountOf(const std::vector<kit::LogEntry>& entries, const std::string& prefix) {
+    size_t count = 0;
+    for (const kit::LogEntry& entry : entries) {
+        count += entry.message.rfind(prefix, 0) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(Runner, AColdStartGivesTheDefaultVehicleAndSavesOnceAfterTheMigrations) {
+    kit::testing::TempDir dir;
+    {
+        kit::LogCapture log;
+        ASSERT_EQ(Runner(OnFolder(dir, 120)).Run(), 0);
+        EXPECT_EQ(CountOf(log.Entries(), "SubmarineDataInitializer: the default vehicle VIISubmarine is unlocked and "
+                                         "selected"),
+                  1u);
+        const size_t saved = IndexOf(log.Entries(), "DataManager: the migrations changed the player's data; saving it");
+        ASSERT_NE(saved, std::string::npos);
+        EXPECT_EQ(CountOf(log.Entries(), "DataManager: the migrations changed the player's data"), 1u);
+        EXPECT_GT(saved, IndexOf(log.Entries(), "SubmarineDataInitializer: the default vehicle"));
+    }
+    // The next start finds the vehicle and every migration done.
+    kit::LogCapture log;
+    ASSERT_EQ(Runner(OnFolder(dir, 120)).Run(), 0);
+    EXPECT_EQ(CountOf(log.Entries(), "SubmarineDataInitializer: the default vehicle"), 0u);
+    EXPECT_EQ(CountOf(log.Entries(), "DataManager: the migrations changed the player's data"), 0u);
+}
+
 TEST(Runner, ADamagedServerDatabaseIsKeptAsideAndTheGameStartsOnANewOne) {
     struct Case {
         const char* name;

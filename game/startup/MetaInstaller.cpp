@@ -1,6 +1,8 @@
 #include "game/startup/MetaInstaller.h"
 
+#include "game/core/containers/SettingsInitializer.h"
 #include "game/core/flow/MetaSignals.h"
+#include "game/data/player/DataManager.h"
 #include "kit/di/DiContainer.h"
 
 namespace Game::Core {
@@ -18,8 +20,7 @@ void MetaInstaller::InstallBindings(kit::DiContainer& container) {
     // 8  PassiveIncomeNotificationHandler: on use
     // 9  BundleOfferController: on use
     // 10 NoInternetPopupController: at once
-    // 11 SettingsInitializer: at once, once the player data exists:
-    //    container.BindInterfacesAndSelfTo<SettingsInitializer, IInitializableAfterData>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<SettingsInitializer, IInitializableAfterData>().AsSingle().NonLazy(); // 11
     // 12 instance menuVehicleManager
     // 13 instance dioramaTemplateContainer
 }

@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/device/AudioListener.h"
 #include "engine/device/Haptics.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/SettingsData.h"
 
 namespace Game::Core {
 namespace {
@@ -24,6 +26,25 @@ TEST(SettingsInitializer, AppliesSoundAndHapticsSwitches) {
         EXPECT_EQ(engine::AudioListener::volume(), row.volume);
         EXPECT_EQ(engine::Haptics::HapticsActive(), row.haptics);
     }
+}
+
+TEST(SettingsInitializer, AppliesThePlayersSettingsOnceThePlayerDataIsThere) {
+    engine::Engine engine;
+    engine::AudioListener::SetVolume(0.5f);
+    Data::SettingsData settings;
+    settings.SoundsEnabled = false;
+    settings.HapticsEnabled = true;
+    Data::DataManager manager;
+    manager.Use({&settings}, {});
+    SettingsInitializer().OnInitFinishedFor(manager);
+    EXPECT_EQ(engine::AudioListener::volume(), 0.0f);
+    EXPECT_TRUE(engine::Haptics::HapticsActive());
+
+    Data::DataManager empty;
+    empty.Use({}, {});
+    engine::AudioListener::SetVolume(0.5f);
+    SettingsInitializer().OnInitFinishedFor(empty);
+    EXPECT_EQ(engine::AudioListener::volume(), 0.5f) << "nothing to apply";
 }
 
 } // namespace

@@ -6,9 +6,15 @@
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/GunProgressData.h"
+#include "game/data/player/LocalData.h"
+#include "game/data/player/MetaData.h"
+#include "game/data/player/MigratorData.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
-#include "game/data/player/ProgressData.h"
 #include "game/data/player/PlayerProfileData.h"
+#include "game/data/player/PortData.h"
+#include "game/data/player/ProgressData.h"
+#include "game/data/player/PurchaseData.h"
+#include "game/data/player/SettingsData.h"
 #include "game/data/player/TransientData.h"
 #include "game/data/player/UpgradeData.h"
 #include "game/data/player/VehicleData.h"
@@ -50,17 +56,17 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     Bind<PlayerAmmoInventoryData>(container); // 3
     Bind<VehicleData>(container);     // 4
     Bind<GunProgressData>(container); // 5
-    // 6  PurchaseData
+    Bind<PurchaseData>(container); // 6
     Bind<UpgradeData>(container); // 7
     // 8  MetaTutorialData
-    // 9  MetaData
-    // 10 PortData
+    Bind<MetaData>(container); // 9
+    Bind<PortData>(container); // 10
     // 11 LeaguesPlayerDataContainer
-    // 12 SettingsData
+    Bind<SettingsData>(container); // 12
     Bind<PlayerProfileData>(container); // 13
     Bind<TransientData>(container); // 14
-    // 15 MigratorData
-    // 16 LocalData
+    Bind<MigratorData>(container); // 15
+    Bind<LocalData>(container); // 16
     // 17 SharpShooterDataContainer
     // 18 RfgDataContainer
     // 19 PassiveIncomeDataContainer

@@ -22,6 +22,12 @@
 #include "game/data/player/ProgressData.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/data/player/PlayerProfileData.h"
+#include "game/data/player/SettingsData.h"
+#include "game/data/player/PurchaseData.h"
+#include "game/data/player/PortData.h"
+#include "game/data/player/MigratorData.h"
+#include "game/data/player/MetaData.h"
+#include "game/data/player/LocalData.h"
 #include "game/data/player/TransientData.h"
 #include "game/data/player/UpgradeData.h"
 #include "game/data/player/VehicleData.h"
@@ -112,12 +118,22 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
             listed = listed || source == &manager;
         }
         EXPECT_TRUE(listed) << "the start-up waits for the player data";
-        const std::vector<DataContainer*> inOrder = {
-            &manager.Get<CurrencyData>(),       &manager.Get<ProgressData>(),
-            &manager.Get<PlayerAmmoInventoryData>(), &manager.Get<VehicleData>(),
-            &manager.Get<GunProgressData>(),    &manager.Get<UpgradeData>(),
-            &manager.Get<PlayerProfileData>(),  &manager.Get<TransientData>(),
-            &manager.Get<Core::TimedEventDataContainer>(), &manager.Get<VehicleProgressData>()};
+        const std::vector<DataContainer*> inOrder = {&manager.Get<CurrencyData>(),
+                                                     &manager.Get<ProgressData>(),
+                                                     &manager.Get<PlayerAmmoInventoryData>(),
+                                                     &manager.Get<VehicleData>(),
+                                                     &manager.Get<GunProgressData>(),
+                                                     &manager.Get<PurchaseData>(),
+                                                     &manager.Get<UpgradeData>(),
+                                                     &manager.Get<MetaData>(),
+                                                     &manager.Get<PortData>(),
+                                                     &manager.Get<SettingsData>(),
+                                                     &manager.Get<PlayerProfileData>(),
+                                                     &manager.Get<TransientData>(),
+                                                     &manager.Get<MigratorData>(),
+                                                     &manager.Get<LocalData>(),
+                                                     &manager.Get<Core::TimedEventDataContainer>(),
+                                                     &manager.Get<VehicleProgressData>()};
         EXPECT_EQ(manager.Containers(), inOrder);
         EXPECT_EQ(project.container.TryResolve<DataContainer>(), nullptr) << "no one else receives a container";
 
@@ -130,6 +146,12 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
         EXPECT_EQ(manager.Get<PlayerProfileData>().PlayerProfileDisplayName.value_or("").rfind("Player_", 0), 0u)
             << "a fresh install is named on its first load";
         manager.Get<PlayerProfileData>().SetPlayerProfileDisplayName("Captain");
+        manager.Get<PortData>().CurrentDioramaIndex = 3;
+        manager.Get<PortData>().SetDirty();
+        manager.Get<SettingsData>().HapticsEnabled = true;
+        manager.Get<PurchaseData>().SetDidGetFreeSkipit(true);
+        manager.Get<MigratorData>().SetCompleted("migrator_2.25_xp_long");
+        manager.Get<LocalData>().SetBonusIndex(4);
         project.container.Resolve<kit::SignalBus>().Fire(Core::SceneChangedSignal());
         rig.PumpUntil([] { return false; }, 30);
     }
@@ -140,6 +162,14 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
     EXPECT_NE(manager.Get<Core::TimedEventDataContainer>().Find(7), nullptr) << "loaded from the device copy";
     EXPECT_FALSE(manager.Get<TransientData>().IsMeta) << "never stored";
     EXPECT_EQ(manager.Get<PlayerProfileData>().PlayerProfileDisplayName, "Captain") << "the profile loads and saves";
+    EXPECT_EQ(manager.Get<PortData>().CurrentDioramaIndex, 3);
+    EXPECT_TRUE(manager.Get<SettingsData>().HapticsEnabled) << "the device copy keeps the settings";
+    EXPECT_TRUE(manager.Get<PurchaseData>().DidGetFreeSkipit());
+    EXPECT_TRUE(manager.Get<MigratorData>().IsCompleted("migrator_2.25_xp_long"));
+    EXPECT_EQ(manager.Get<LocalData>().BonusIndex(), 4) << "straight from the key-value database";
+    EXPECT_EQ(manager.Get<MetaData>().GetSummary().Level, manager.Get<ProgressData>().Level())
+        << "the public profile was refreshed by the save";
+    EXPECT_EQ(manager.Get<MetaData>().DisplayName, "Captain");
 }
 
 TEST(DataInstaller, ACloudSaveWhoseStartThrowsLoadsThePlayerDataOffline) {

@@ -1,4 +1,6 @@
 #include "game/data/player/CurrencyData.h"
+#include "game/data/migration/SqlDataMigrator.h"
+#include "game/data/migration/PrefsDataMigrator.h"
 
 #include <algorithm>
 #include <limits>
@@ -165,6 +167,18 @@ void CurrencyData::Describe(kit::TypeBuilder<CurrencyData>& type) {
     type.Field("_zeradov", &C::_zeradov, kit::MemberAccess::Private).Json("zeradov");
     type.Field("_mapFuel", &C::_mapFuel, kit::MemberAccess::Private).Json("map_fuel");
     type.Field("_key", &C::_key, kit::MemberAccess::Private).Json("key");
+}
+
+void CurrencyData::PrefsDataMigrate(PrefsDataMigrator& migrator) {
+    migrator.ReSaveInt("PointsAll");
+    migrator.ReSaveInt("GoldCurrency");
+    migrator.ReSaveInt("ZeradovCount");
+}
+
+void CurrencyData::SqlDataMigrate(SqlDataMigrator& migrator) {
+    _upgradePoints.SetValue(migrator.LongFromText(*this, "PointsAll", _upgradePoints.Value(), 0));
+    _goldHammers.SetValue(migrator.LongFromText(*this, "GoldCurrency", _goldHammers.Value(), 0));
+    _zeradov.SetValue(migrator.LongFromText(*this, "ZeradovCount", _zeradov.Value(), 0));
 }
 
 } // namespace Game::Data

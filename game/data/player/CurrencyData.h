@@ -47,6 +47,8 @@ public:
     void Inject(kit::DiContainer& container) override;
     // A stored balance below 0 (left by older versions) is repaired to 0.
     void OnLoaded() override;
+    void PrefsDataMigrate(PrefsDataMigrator& migrator) override;
+    void SqlDataMigrate(SqlDataMigrator& migrator) override;
 
     static void Describe(kit::TypeBuilder<CurrencyData>& type);
 

@@ -3,19 +3,27 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
 #include "game/core/flow/ApplicationState.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/core/ui/UIManager.h"
+#include "game/data/migration/MigrationManager.h"
+#include "game/data/migration/PrefsDataMigrator.h"
+#include "game/data/migration/SqlDataMigrator.h"
 #include "game/data/player/CurrencyData.h"
+#include "game/data/player/MetaData.h"
+#include "game/data/player/MigratorData.h"
+#include "game/data/player/SettingsData.h"
 #include "game/data/player/MetaDataSummary.h"
 #include "game/data/player/ProgressData.h"
 #include "game/data/player/RemoteDataConflictException.h"
 #include "game/data/storage/DataBaseService.h"
 #include "game/online/cloud/CloudSaveManager.h"
 #include "game/online/cloud/ICloudDataHandler.h"
+#include "game/online/cloud/ServerDataHandler.h"
 #include "game/online/login/DataConflictScreenProperties.h"
 #include "game/online/login/ICloudLoginHandler.h"
 #include "game/online/login/IDataConflictScreen.h"
@@ -167,10 +175,17 @@ kit::Task<> DataManager::InitializeAsync() {
     co_await load;
     CheckAndRunSqlDataMigration();
     bool migrated = false;
-    if (_migrations.runMigrations && _services.database) {
-        migrated = _migrations.runMigrations(*this, *_services.database);
+    if (_services.database) {
+        if (_migrations.runMigrations) {
+            migrated = _migrations.runMigrations(*this, *_services.database);
+        } else if (Find<MigratorData>()) {
+            // A migration that throws ends the start-up here, before anything
+            // it half did can be saved.
+            migrated = Migration::MigrationManager::RunMigrations(*this, *_services.database);
+        }
     }
     if (migrated) {
+        kit::Log::Info("DataManager: the migrations changed the player's data; saving it");
         auto save = SaveInTurnAsync(SaveRequest{ConflictResolutionType::Local, false, false});
         co_await save;
     }
@@ -196,15 +211,61 @@ kit::Task<> DataManager::LoadAllAsync() {
 }
 
 void DataManager::RunPrefsMigration() {
-    if (_migrations.prefsMigration && _services.database) {
+    if (!_services.database) {
+        return;
+    }
+    if (_migrations.prefsMigration) {
         _migrations.prefsMigration(*_services.database);
+        return;
+    }
+    PrefsDataMigrator migrator(*_services.database);
+    for (DataContainer* container : _containers) {
+        container->PrefsDataMigrate(migrator);
     }
 }
 
 void DataManager::CheckAndRunSqlDataMigration() {
-    if (_migrations.sqlDataMigration && _services.database) {
-        _migrations.sqlDataMigration(*_services.database);
+    if (!_services.database) {
+        return;
     }
+    if (_migrations.sqlDataMigration) {
+        _migrations.sqlDataMigration(*_services.database);
+        return;
+    }
+    MigratorData* migratorData = Find<MigratorData>();
+    if (!migratorData) {
+        return;
+    }
+    Online::ICloudDataHandler* handler = DataHandler();
+    auto loaded = [handler](DataContainer& container) {
+        return handler && handler->WasLoadedFromStoredCopy(Online::ServerDataHandler::KeyOf(container));
+    };
+    if (handler && handler->IsKeptOutOfSaves(Online::ServerDataHandler::KeyOf(*migratorData))) {
+        // Whether this player was migrated is unknown: running the pass would
+        // overwrite a returning player's balances and level with whatever the
+        // old database holds (nothing, on a new device).
+        kit::Log::Error("DataManager: the stored MigratorData could not be read; the old database is not migrated "
+                        "at this start");
+        return;
+    }
+    if (!SqlDataMigrator::CanRun(*migratorData)) {
+        // A player migrated elsewhere, on a device without its settings copy:
+        // a first start's settings, not the constructed ones (no sound).
+        SettingsData* settings = Find<SettingsData>();
+        if (settings && !loaded(*settings)) {
+            settings->GiveFirstStartDefaults();
+        }
+        return;
+    }
+    SqlDataMigrator migrator(*_services.database);
+    std::set<const DataContainer*> fromStore;
+    for (DataContainer* container : _containers) {
+        if (loaded(*container)) {
+            fromStore.insert(container);
+        }
+    }
+    migrator.UseLoaded(std::move(fromStore));
+    migrator.Run(_containers);
 }
 
 void DataManager::SetSubscriptions() {
@@ -343,10 +404,13 @@ kit::Task<> DataManager::ResolveRemoteDataConflict() {
         ~Resolving() { manager->_resolvingConflict = false; }
     } resolving{this};
 
-    // The device's profile as the conflict screen compares it; the public
-    // profile container refreshes these numbers once the game has one.
+    // The device's profile as the conflict screen compares it.
     MetaDataSummary current;
-    current.Level = CurrentLevel();
+    if (MetaData* meta = Find<MetaData>()) {
+        current = meta->GetSummaryWithUpdate();
+    } else {
+        current.Level = CurrentLevel();
+    }
 
     Online::ICloudDataHandler* handler = DataHandler();
     std::optional<MetaDataSummary> remote;

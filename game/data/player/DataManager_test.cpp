@@ -15,6 +15,9 @@
 #include "engine/device/ApplicationService.h"
 #include "game/core/flow/ApplicationState.h"
 #include "game/core/flow/GameFlowSignals.h"
+#include "game/data/player/CurrencyData.h"
+#include "game/data/player/MetaData.h"
+#include "game/data/player/ProgressData.h"
 #include "game/data/player/RemoteDataConflictException.h"
 #include "game/data/player/TransientData.h"
 #include "game/data/storage/DataBaseService.h"
@@ -172,7 +175,9 @@ protected:
         };
         hooks.closeConflictScreen = [this] { ++screensClosed; };
         hooks.reloadGame = [this] { ++reloads; };
-        manager->Use({wallet.get(), transient.get(), raid.get(), race.get()}, services, hooks);
+        std::vector<DataContainer*> containers = {wallet.get(), transient.get(), raid.get(), race.get()};
+        containers.insert(containers.end(), extra.begin(), extra.end());
+        manager->Use(containers, services, hooks);
         manager->UseMigrations(std::move(migrations));
     }
 
@@ -205,6 +210,8 @@ protected:
     std::unique_ptr<RaceData> race;
     std::unique_ptr<Pellan::Morsk::DB::DataBaseService> database;
     std::unique_ptr<DataManager> manager;
+    // More containers for the next Run, after the fixture's own.
+    std::vector<DataContainer*> extra;
     std::vector<std::shared_ptr<Online::DataConflictScreenProperties>> screens;
     int screensClosed = 0;
     bool refuseScreen = false;
@@ -394,6 +401,28 @@ TEST_F(DataManagerTest, AConflictLetsThePlayerChooseWhichCopyToKeep) {
             EXPECT_FALSE(wallet->IsDirty()) << "the device's copy reached the server";
         }
     }
+}
+
+TEST_F(DataManagerTest, TheConflictScreenComparesTheDevicesCurrentPublicProfile) {
+    ProgressData progress;
+    CurrencyData currencies;
+    MetaData meta;
+    extra = {&progress, &currencies, &meta};
+    Run();
+    Start();
+    progress.SetLevel(21);
+    currencies.GetProperty(CurrencyType::GoldHammers).SetValue(77);
+    currencies.GetProperty(CurrencyType::UpgradePoints).SetValue(900);
+    cloud.loggedIn = true;
+    cloud.conflict = true;
+    cloud.answerAtOnce = true;
+    cloud.remoteMeta = R"({"rank":4,"level":12,"gold_hammers":30,"upgrade_points":500})";
+    bus->Fire(Core::SceneChangedSignal());
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens[0]->CurrentProfile.Level, 21) << "refreshed, not the last save's";
+    EXPECT_EQ(screens[0]->CurrentProfile.GoldHammers, 77);
+    EXPECT_EQ(screens[0]->CurrentProfile.UpgradePoints, 900);
+    manager.reset(); // before the containers it holds
 }
 
 TEST_F(DataManagerTest, AConflictWithoutAReadableServerProfileIsSaidOnceAndLeavesTheDataDirty) {

@@ -1,4 +1,5 @@
 #include "game/data/player/GunProgressData.h"
+#include "game/data/migration/SqlDataMigrator.h"
 
 #include <exception>
 
@@ -81,6 +82,11 @@ void GunProgressData::OnAfterSave(bool cloudWriteSuccess) {
     if (cloudWriteSuccess) {
         SetIsDirty(false);
     }
+}
+
+void GunProgressData::SqlDataMigrate(SqlDataMigrator& migrator) {
+    migrator.Json(*this, "gunUnlockStates", _gunUnlockStates);
+    SetDirty();
 }
 
 void GunProgressData::Describe(kit::TypeBuilder<GunProgressData>& type) {

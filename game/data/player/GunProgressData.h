@@ -29,6 +29,7 @@ public:
     void Inject(kit::DiContainer& container) override;
     void OnLoaded() override;
     void OnAfterSave(bool cloudWriteSuccess) override;
+    void SqlDataMigrate(SqlDataMigrator& migrator) override;
 
     static void Describe(kit::TypeBuilder<GunProgressData>& type);
 

@@ -8,6 +8,8 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/progression/UnlockProgress.h"
 #include "game/data/config/sections/weapons/AmmoConfiguration.h"
+#include "game/data/migration/SqlDataMigrator.h"
+#include "game/data/migration/TorpedoNamesMigrator.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/MissionProgression.h"
 #include "game/data/player/PlayerAmmoDataTrackingHelper.h"
@@ -262,6 +264,20 @@ void PlayerAmmoInventoryData::OnAfterSave(bool cloudWriteSuccess) {
     if (cloudWriteSuccess) {
         SetIsDirty(false);
     }
+}
+
+void PlayerAmmoInventoryData::SqlDataMigrate(SqlDataMigrator& migrator) {
+    migrator.Json(*this, "torpedoHintShownStates", _torpedoHintShownStates);
+    migrator.Json(*this, "torpedoUnlockStates", _torpedoUnlockStates);
+    migrator.Json(*this, "torpedoInventories", _torpedoInventory);
+    SetDirty();
+}
+
+void PlayerAmmoInventoryData::Migrate(const Migration::TorpedoNamesMigrator& migrator) {
+    _torpedoHintShownStates = migrator.GetWithUpdatedNames(_torpedoHintShownStates);
+    _torpedoUnlockStates = migrator.GetWithUpdatedNames(_torpedoUnlockStates);
+    _torpedoInventory = migrator.GetWithUpdatedNames(_torpedoInventory);
+    SetDirty();
 }
 
 void PlayerAmmoInventoryData::Describe(kit::TypeBuilder<PlayerAmmoInventoryData>& type) {

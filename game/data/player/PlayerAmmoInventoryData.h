@@ -26,6 +26,10 @@ class ConfigManager;
 
 namespace Game::Data {
 
+namespace Migration {
+class TorpedoNamesMigrator;
+}
+
 class PlayerAmmoDataTrackingHelper;
 
 // The player's ammunition by type name ("HeavyTorpedo", "7.62x51mmShell"):
@@ -95,6 +99,10 @@ public:
     // unlocks again.
     void OnLoaded() override;
     void OnAfterSave(bool cloudWriteSuccess) override;
+    void SqlDataMigrate(SqlDataMigrator& migrator) override;
+    // The hint, unlock and count maps under the names the game uses now
+    // (every name ends in "Torpedo").
+    void Migrate(const Migration::TorpedoNamesMigrator& migrator);
 
     static void Describe(kit::TypeBuilder<PlayerAmmoInventoryData>& type);
 

@@ -1,4 +1,6 @@
 #include "game/data/player/PlayerProfileData.h"
+#include "game/data/storage/DataBaseService.h"
+#include "game/data/migration/SqlDataMigrator.h"
 
 #include <algorithm>
 
@@ -74,6 +76,21 @@ void PlayerProfileData::MigrateFromDatabase(
         }
     }
     SetDirty();
+}
+
+void PlayerProfileData::SqlDataMigrate(SqlDataMigrator& migrator) {
+    // A profile loaded from a stored copy keeps what the database does not hold.
+    MigrateFromDatabase([this, &migrator](const std::string& key) {
+        std::optional<std::string> loaded;
+        if (key == "playerProfileDisplayName") {
+            loaded = PlayerProfileDisplayName;
+        } else if (key == "playerProfilePictureId") {
+            loaded = PlayerProfilePictureId;
+        } else if (key == "playerProfileFrameId") {
+            loaded = PlayerProfileFrameId;
+        }
+        return migrator.String(*this, key, loaded);
+    });
 }
 
 void PlayerProfileData::Describe(kit::TypeBuilder<PlayerProfileData>& t) {

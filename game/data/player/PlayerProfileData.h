@@ -37,6 +37,7 @@ public:
     // A fresh profile is named "Player_" + six random digits.
     void OnLoaded() override;
     void OnAfterSave(bool cloudWriteSuccess) override;
+    void SqlDataMigrate(SqlDataMigrator& migrator) override;
 
     // The values the older encrypted key-value database held, read once per
     // install: `getString` answers a key's text or nothing.

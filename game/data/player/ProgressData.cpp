@@ -1,4 +1,6 @@
 #include "game/data/player/ProgressData.h"
+#include "game/data/migration/SqlDataMigrator.h"
+#include "game/data/migration/PrefsDataMigrator.h"
 
 #include "game/data/player/IRankManager.h"
 #include "kit/core/Log.h"
@@ -56,6 +58,22 @@ void ProgressData::OnLoaded() {
     }
     _firstOpenUtc = kit::DateTime::FromUnixTimeSeconds(_firstOpenUtcSecs);
     _loaded.SetValue(true);
+}
+
+void ProgressData::PrefsDataMigrate(PrefsDataMigrator& migrator) {
+    migrator.ReSaveInt("numLevel");
+    migrator.ReSaveInt("xp");
+}
+
+void ProgressData::SqlDataMigrate(SqlDataMigrator& migrator) {
+    SetLevel(migrator.Int(*this, "numLevel", Level(), 0));
+    Xp = migrator.LongFromText(*this, "xp", Xp, 0);
+    LastXp = migrator.LongFromText(*this, "lastXp", LastXp, Xp);
+    SessionCount = migrator.Int(*this, "sessioncount", SessionCount, 0);
+    _firstOpenUtcSecs = migrator.LongFromText(*this, "firstOpenTimeUtcSecs", _firstOpenUtcSecs, 0);
+    if (_firstOpenUtcSecs == 0) {
+        _firstOpenUtcSecs = kit::DateTime::UtcNow().ToUnixTimeSeconds();
+    }
 }
 
 void ProgressData::Describe(kit::TypeBuilder<ProgressData>& type) {

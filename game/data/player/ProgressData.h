@@ -58,6 +58,8 @@ public:
     void UseRankManager(IRankManager* rankManager) { _rankManager = rankManager; }
     // Counts the start, and stamps the first one.
     void OnLoaded() override;
+    void PrefsDataMigrate(PrefsDataMigrator& migrator) override;
+    void SqlDataMigrate(SqlDataMigrator& migrator) override;
 
     static void Describe(kit::TypeBuilder<ProgressData>& type);
 

@@ -1,4 +1,8 @@
 #include "game/data/player/UpgradeData.h"
+#include "kit/reflect/EnumInfo.h"
+#include "game/data/storage/DataBaseService.h"
+#include "game/data/migration/SqlDataMigrator.h"
+#include "game/data/migration/PrefsDataMigrator.h"
 
 #include <algorithm>
 #include <array>
@@ -68,6 +72,23 @@ void UpgradeData::TransferGunUpgrades() {
 void UpgradeData::OnAfterSave(bool cloudWriteSuccess) {
     if (cloudWriteSuccess) {
         SetIsDirty(false);
+    }
+}
+
+void UpgradeData::PrefsDataMigrate(PrefsDataMigrator& migrator) {
+    for (EAdsPlacementType type : Pellan::PellanKeltaIntegration::UpgradeTypes) {
+        migrator.ReSaveInt(kit::EnumOf<EAdsPlacementType>().ToText(static_cast<uint64_t>(type)));
+    }
+}
+
+void UpgradeData::SqlDataMigrate(SqlDataMigrator& migrator) {
+    // Every placement the old game could have stored a level under, not only
+    // today's upgrade types; only a stored level changes anything.
+    for (const kit::EnumInfo::Entry& entry : kit::EnumOf<EAdsPlacementType>().Entries()) {
+        const int32_t level = migrator.Db.GetInt(entry.name, 0);
+        if (level != 0) {
+            Set(static_cast<EAdsPlacementType>(static_cast<int64_t>(entry.bits)), level);
+        }
     }
 }
 

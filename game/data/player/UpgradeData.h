@@ -31,6 +31,8 @@ public:
     static std::string VehicleKey(const std::string& vehicleId, EAdsPlacementType type);
 
     void OnAfterSave(bool cloudWriteSuccess) override;
+    void PrefsDataMigrate(PrefsDataMigrator& migrator) override;
+    void SqlDataMigrate(SqlDataMigrator& migrator) override;
 
     static void Describe(kit::TypeBuilder<UpgradeData>& type);
 

@@ -1,4 +1,5 @@
 #include "game/data/player/VehicleData.h"
+#include "game/data/migration/SqlDataMigrator.h"
 
 #include <algorithm>
 
@@ -51,6 +52,12 @@ void VehicleData::OnAfterSave(bool cloudWriteSuccess) {
     if (cloudWriteSuccess) {
         SetIsDirty(false);
     }
+}
+
+void VehicleData::SqlDataMigrate(SqlDataMigrator& migrator) {
+    SelectedVehicleId = migrator.String(*this, "SelectedSubmarineId", SelectedVehicleId);
+    migrator.Json(*this, "UnlockedSubmarines", _unlockedVehicles);
+    SetDirty();
 }
 
 void VehicleData::Describe(kit::TypeBuilder<VehicleData>& type) {

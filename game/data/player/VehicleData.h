@@ -30,6 +30,7 @@ public:
     void SetSelectedVehicle(const std::string& id);
 
     void OnAfterSave(bool cloudWriteSuccess) override;
+    void SqlDataMigrate(SqlDataMigrator& migrator) override;
 
     static void Describe(kit::TypeBuilder<VehicleData>& type);
 

@@ -13,8 +13,11 @@
 #include "game/core/containers/PKSceneContext.h"
 #include "game/data/player/DataContainer.h"
 #include "game/data/player/IDataContainerList.h"
+#include "game/data/player/MetaData.h"
+#include "game/data/player/PortData.h"
 #include "game/online/analytics/PKAnalytics.h"
 #include "kit/di/DiContainer.h"
+#include "kit/json/Json.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reactive/ReactiveProperty.h"
 #include "kit/reflect/TypeOf.h"
@@ -89,6 +92,19 @@ TEST(AnalyticsGameState, AnswersFromTheContainersThatCarryTheSavedNames) {
     EXPECT_EQ(state.CurrentLeagueIndex(), 2);
     meta.rank.SetValue(13);
     EXPECT_EQ(state.CurrentRank(), 13) << "read at every event, not kept";
+}
+
+TEST(AnalyticsGameState, TheGamesOwnPortAndProfileContainersFillTheKeys) {
+    Game::Data::PortData port;
+    port.CurrentDioramaIndex = 5;
+    Game::Data::MetaData meta;
+    ASSERT_TRUE(kit::Json::Populate(R"({"rank":9})", meta));
+    ContainerList data;
+    data.list = {&port, &meta};
+    AnalyticsGameState state;
+    state.Use(&data, nullptr);
+    EXPECT_EQ(state.CurrentDioramaIndex(), 5);
+    EXPECT_EQ(state.CurrentRank(), 9);
 }
 
 TEST(AnalyticsGameState, RealEventsCarryTheCommonKeys) {

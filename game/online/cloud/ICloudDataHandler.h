@@ -61,6 +61,18 @@ public:
     // Containers whose device copy holds progress the server has not
     // confirmed yet (by key): what wiping the device copy would lose.
     virtual std::vector<std::string> UnsentProgress() = 0;
+    // What the last PopulateAsync found of the object `key`: a stored copy
+    // that could not be read (so the object is kept out of saves this run),
+    // or one that filled the container. A handler that does not tell answers
+    // false to both.
+    virtual bool IsKeptOutOfSaves(const std::string& key) const {
+        static_cast<void>(key);
+        return false;
+    }
+    virtual bool WasLoadedFromStoredCopy(const std::string& key) const {
+        static_cast<void>(key);
+        return false;
+    }
 
     // A new T read from the server, or null.
     template <class T> kit::Task<std::shared_ptr<T>> ReadFromCloud() { return ReadFromCloudWithClient<T>(nullptr); }

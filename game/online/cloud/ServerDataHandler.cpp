@@ -123,6 +123,8 @@ kit::Task<> ServerDataHandler::PopulateAsync(std::vector<Data::DataContainer*> c
         }
         if (!Apply(*container, object.key, *object.value)) {
             KeepOut(object.key, "its saved copy could not be applied");
+        } else {
+            _loaded.insert(object.key);
         }
     }
 }

@@ -55,6 +55,8 @@ public:
 
     // Keys kept out of saves this run.
     const std::set<std::string>& KeptOutOfSaves() const { return _keptOut; }
+    bool IsKeptOutOfSaves(const std::string& key) const override { return _keptOut.contains(key); }
+    bool WasLoadedFromStoredCopy(const std::string& key) const override { return _loaded.contains(key); }
     ServerStorage* Storage() const { return _storage.get(); }
 
     // The storage key of a container: its run-time class's name; empty (after
@@ -69,6 +71,7 @@ private:
 
     std::unique_ptr<ServerStorage> _storage;
     std::set<std::string> _keptOut;
+    std::set<std::string> _loaded;
 };
 
 } // namespace Game::Online

@@ -1,0 +1,44 @@
+#include "game/data/migration/SubmarineDataInitializer.h"
+
+#include <stdexcept>
+
+#include "game/battle/player/types/VehicleBlueprintContainer.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/VehicleData.h"
+#include "kit/core/Log.h"
+
+namespace Game::Data::Migration {
+
+bool SubmarineDataInitializer::CanRun(const MigratorData& migratorData) const {
+    static_cast<void>(migratorData);
+    return true;
+}
+
+bool SubmarineDataInitializer::RunMigration(DataManager& dataManager, Pellan::Morsk::DB::DataBaseService& db) {
+    static_cast<void>(db);
+    const std::shared_ptr<Player::VehicleBlueprintContainer> blueprints = Player::VehicleBlueprintContainer::GetInstance();
+    std::string defaultId;
+    try {
+        if (blueprints) {
+            defaultId = blueprints->DefaultId();
+        }
+    } catch (const std::runtime_error&) {
+        defaultId.clear();
+    }
+    if (defaultId.empty()) {
+        // Selecting nothing would leave the player without a vehicle to sail.
+        kit::Log::Error("SubmarineDataInitializer: the vehicle list names no default vehicle; the player's vehicles "
+                        "stay as they are");
+        return false;
+    }
+    VehicleData& vehicles = dataManager.Get<VehicleData>();
+    if (vehicles.IsUnlocked(defaultId) && vehicles.SelectedVehicleId && blueprints->Contains(*vehicles.SelectedVehicleId)) {
+        return false;
+    }
+    vehicles.SetUnlocked(defaultId);
+    vehicles.SetSelectedVehicle(defaultId);
+    kit::Log::Info("SubmarineDataInitializer: the default vehicle " + defaultId + " is unlocked and selected");
+    return true;
+}
+
+} // namespace Game::Data::Migration

@@ -7,6 +7,7 @@
 #include "game/battle/weapons/stats/EffectData.h"
 #include "game/battle/weapons/types/IContainStats.h"
 #include "game/battle/weapons/types/IHaveStats.h"
+#include "game/battle/weapons/types/IStatHandler.h"
 #include "game/battle/weapons/types/OwnerRef.h"
 #include "game/battle/weapons/types/StatNames.h"
 #include "game/core/pools/bases/DictionaryPool.h"
@@ -35,7 +36,7 @@ class StatDataContainer;
 // from the pools), so that once an owner's stats were read, reading them
 // again allocates nothing. Stat identifiers are names of stat-type members;
 // each enum overload passes the member's name.
-class StatHandler final : public kit::IDisposable {
+class StatHandler final : public IStatHandler, public kit::IDisposable {
 public:
     using EffectTable = kit::Dictionary<std::string, EffectData>;
 
@@ -48,7 +49,7 @@ public:
     // The object's stat with its root owner's container- and stat-based
     // effects and its own item-based ones; the base value alone when it has
     // no owner; 0 when its blueprint or the stat is unknown.
-    float GetValueFor(const IHaveStats& object, const std::string& statId);
+    float GetValueFor(const IHaveStats& object, const std::string& statId) override;
     // The blueprint's stat with the owner's container- and stat-based
     // effects; 0 when the blueprint lacks the stat. Needs no ownership record.
     float GetValueFor(const OwnerRef& owner, const IContainStats& container, const std::string& statId);

@@ -12,7 +12,7 @@ void StatSystemInstaller::InstallBindings(kit::DiContainer& container) {
         statDataContainer = std::make_shared<StatDataContainer>();
     }
     container.BindInterfacesAndSelfTo<OwnershipHandler>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<StatHandler>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<StatHandler, IStatHandler>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<StatDataContainer>()
         .FromMethod([statData = statDataContainer] { return statData; })
         .AsSingle()

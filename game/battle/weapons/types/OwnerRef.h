@@ -33,6 +33,7 @@ public:
     OwnerRef(std::nullptr_t) {}
 
     template <class T> static OwnerRef Of(T* object) {
+        static_assert(!std::is_void_v<T>, "an untyped address names no object: pass the object itself");
         OwnerRef ref;
         if (object != nullptr) {
             ref._kind = Kind::Object;
@@ -45,6 +46,7 @@ public:
         return ref;
     }
     template <class T> static OwnerRef KeyOf(const T* object) {
+        static_assert(!std::is_void_v<T>, "an untyped address names no object: pass the object itself");
         OwnerRef ref;
         if (object != nullptr) {
             ref._kind = Kind::Object;

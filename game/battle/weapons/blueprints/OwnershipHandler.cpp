@@ -67,6 +67,7 @@ void OwnershipHandler::OnSpawned(const IBlueprintObjectSpawnedSignal& signal) {
     const kit::MainLoop* loop = kit::MainLoop::Current();
     _objectToSpawnDateDict.TryAdd(key, loop ? loop->GetTime().realtimeSinceStartup : 0.0);
     _shouldAppend = !_shouldAppend;
+    ++_version;
 }
 
 void OwnershipHandler::OnDeSpawned(const IBlueprintObjectDeSpawnedSignal& signal) {
@@ -93,6 +94,7 @@ void OwnershipHandler::OnDeSpawned(const IBlueprintObjectDeSpawnedSignal& signal
         }
     }
     _objectToOwnerDict.Remove(key);
+    ++_version;
 }
 
 const OwnerRef* OwnershipHandler::FindOwner(const OwnerRef& object) const {
@@ -119,14 +121,24 @@ bool OwnershipHandler::IsOwnedBy(const OwnerRef& object, const OwnerRef& owner) 
 }
 
 const OwnerRef* OwnershipHandler::FindRootOwner(const OwnerRef& object) const {
-    const OwnerRef* root = FindOwner(object);
-    while (root != nullptr) {
-        const OwnerRef* next = FindOwner(*root);
-        if (next == nullptr) {
-            break;
-        }
+    if (object.IsNone() || object.IsNamed()) {
+        return nullptr;
+    }
+    const ObjectRecord* record = _objectToOwnerDict.Find(object.Address());
+    if (record == nullptr) {
+        return nullptr;
+    }
+    // A cached root points into the records, which stay where they are until
+    // the next change.
+    if (record->rootVersion == _version) {
+        return record->root;
+    }
+    const OwnerRef* root = &record->owner;
+    for (const OwnerRef* next = FindOwner(*root); next != nullptr; next = FindOwner(*root)) {
         root = next;
     }
+    record->root = root;
+    record->rootVersion = _version;
     return root;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -88,6 +89,11 @@ private:
     struct ObjectRecord {
         OwnerRef owner;
         IBlueprintObject* object = nullptr;
+        // The root owner found by the last walk, while no record changed
+        // since (_version): stats are read far more often than objects come
+        // and go.
+        mutable const OwnerRef* root = nullptr;
+        mutable uint64_t rootVersion = 0;
     };
 
     void OnSpawned(const IBlueprintObjectSpawnedSignal& signal);
@@ -97,10 +103,12 @@ private:
     kit::SignalBus* _signalBus = nullptr;
     kit::CompositeDisposable _disposables;
     kit::Dictionary<OwnerRef, ObjectListPtr, OwnerRefHash> _ownerToObjectsDict{32};
-    kit::Dictionary<const void*, ObjectRecord> _objectToOwnerDict{1024};
-    kit::Dictionary<const void*, double> _objectToSpawnDateDict{1024};
+    kit::Dictionary<const void*, ObjectRecord, AddressHash> _objectToOwnerDict{1024};
+    kit::Dictionary<const void*, double, AddressHash> _objectToSpawnDateDict{1024};
     PoolingSystem::source::Bases::PoolBase<ObjectListPtr> _linkedListPool;
     bool _shouldAppend = false;
+    // Grows with every change of the records; starts above every cached walk.
+    uint64_t _version = 1;
 };
 
 } // namespace Game::Weapons

@@ -166,6 +166,30 @@ TEST_F(OwnershipHandlerTest, AnObjectKeepsItsFirstOwnerUntilItDespawns) {
     EXPECT_EQ(ownership.ActiveObjectCount(), 0);
 }
 
+TEST_F(OwnershipHandlerTest, TheRootOwnerFollowsEveryChangeOfTheChain) {
+    auto* gun = Make<TestGun>("Gun");
+    auto* ammo = Make<TestAmmo>("Ammo");
+    Spawn(Player, gun);
+    Spawn(gun, ammo);
+    const OwnerRef* root = ownership.FindRootOwner(ammo);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(*root, Player);
+    EXPECT_EQ(ownership.FindRootOwner(ammo), root) << "asked again, the same record";
+
+    DeSpawn(gun); // the Ammo is still in flight
+    root = ownership.FindRootOwner(ammo);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(*root, OwnerRef(gun)) << "the gun has no owner now";
+
+    Spawn(OwnerRef::Named("Enemy"), gun);
+    root = ownership.FindRootOwner(ammo);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(*root, OwnerRef::Named("Enemy"));
+
+    DeSpawn(ammo);
+    EXPECT_EQ(ownership.FindRootOwner(ammo), nullptr);
+}
+
 TEST_F(OwnershipHandlerTest, SpawnTimesReadTheEnginesRealTime) {
     auto* early = Make<TestAmmo>("early");
     auto* late = Make<TestAmmo>("late");

@@ -10,13 +10,7 @@ EffectData::EffectData(std::string identifier, EffectType type, float effectValu
     : _identifier(std::move(identifier)), _type(type),
       _effectValue(type == EffectType::Flat ? effectValue : std::clamp(effectValue, -1.0f, 1.0f)) {}
 
-float EffectData::CalculateValue(float baseValue) const {
-    switch (_type) {
-    case EffectType::Flat:
-        return _effectValue;
-    case EffectType::Percentage:
-        return _effectValue * baseValue;
-    }
+void EffectData::ThrowUnknownType() const {
     throw std::out_of_range("EffectData::Type: " + std::to_string(static_cast<int>(_type)));
 }
 

@@ -24,9 +24,19 @@ public:
 
     // What the effect adds to `baseValue`; std::out_of_range for a type
     // that is neither Flat nor Percentage.
-    float CalculateValue(float baseValue) const;
+    float CalculateValue(float baseValue) const {
+        switch (_type) {
+        case EffectType::Flat:
+            return _effectValue;
+        case EffectType::Percentage:
+            return _effectValue * baseValue;
+        }
+        ThrowUnknownType();
+    }
 
 private:
+    [[noreturn]] void ThrowUnknownType() const;
+
     std::string _identifier;
     EffectType _type = EffectType::Flat;
     float _effectValue = 0.0f;

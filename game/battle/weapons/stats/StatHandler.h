@@ -163,9 +163,9 @@ public:
 
 private:
     using EffectTablePtr = std::shared_ptr<EffectTable>;
-    using StatEffects = kit::Dictionary<const IStat*, EffectTablePtr>;
+    using StatEffects = kit::Dictionary<const IStat*, EffectTablePtr, AddressHash>;
     using StatEffectsPtr = std::shared_ptr<StatEffects>;
-    using ContainerEffects = kit::Dictionary<const IContainStats*, StatEffectsPtr>;
+    using ContainerEffects = kit::Dictionary<const IContainStats*, StatEffectsPtr, AddressHash>;
     using ContainerEffectsPtr = std::shared_ptr<ContainerEffects>;
     using StatIdEffects = kit::Dictionary<std::string, EffectTablePtr>;
     using StatIdEffectsPtr = std::shared_ptr<StatIdEffects>;
@@ -181,9 +181,10 @@ private:
     StatDataContainer* _statDataContainer;
     kit::Dictionary<OwnerRef, ContainerEffectsPtr, OwnerRefHash> _activeContainerEffectsDictionary{64};
     kit::Dictionary<OwnerRef, StatIdEffectsPtr, OwnerRefHash> _activeStatEffectsDictionary{64};
-    kit::Dictionary<const IHaveStats*, StatEffectsPtr> _activeItemEffectsDictionary{32};
-    PoolingSystem::source::Bases::DictionaryPool<const IContainStats*, StatEffectsPtr> _idToStatEffectDictionaryPool;
-    PoolingSystem::source::Bases::DictionaryPool<const IStat*, EffectTablePtr> _statToEffectDictionaryPool;
+    kit::Dictionary<const IHaveStats*, StatEffectsPtr, AddressHash> _activeItemEffectsDictionary{32};
+    PoolingSystem::source::Bases::DictionaryPool<const IContainStats*, StatEffectsPtr, AddressHash>
+        _idToStatEffectDictionaryPool;
+    PoolingSystem::source::Bases::DictionaryPool<const IStat*, EffectTablePtr, AddressHash> _statToEffectDictionaryPool;
     PoolingSystem::source::Bases::DictionaryPool<std::string, EffectTablePtr> _statIdToEffectDictionaryPool;
     PoolingSystem::source::Bases::DictionaryPool<std::string, EffectData> _effectDictionaryPool;
 };

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -10,6 +11,18 @@
 #include "engine/scene/Ref.h"
 
 namespace Game::Weapons {
+
+// A hash of an object's address for the tables keyed on objects. Objects
+// are aligned, so their bare addresses share their low bits, and a table
+// whose bucket count is a power of two would chain them all in a few
+// buckets: the multiplication spreads every bit of the address into the
+// high half, which is what is kept.
+struct AddressHash {
+    size_t operator()(const void* address) const {
+        const auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(address));
+        return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32);
+    }
+};
 
 // Who asked for a spawned object, and the object itself as an owner: any
 // object, compared by identity, or a named owner compared by its name (the
@@ -41,7 +54,7 @@ public:
             if constexpr (std::is_polymorphic_v<T>) {
                 ref._object = engine::detail::AsObject(const_cast<std::remove_const_t<T>*>(object));
             }
-            ref._hash = std::hash<const void*>{}(ref._address);
+            ref._hash = AddressHash{}(ref._address);
         }
         return ref;
     }
@@ -51,7 +64,7 @@ public:
         if (object != nullptr) {
             ref._kind = Kind::Object;
             ref._address = AddressOf(object);
-            ref._hash = std::hash<const void*>{}(ref._address);
+            ref._hash = AddressHash{}(ref._address);
         }
         return ref;
     }
@@ -59,7 +72,7 @@ public:
         OwnerRef ref;
         ref._kind = Kind::Named;
         ref._hash = std::hash<std::string>{}(name);
-        ref._name = std::move(name);
+        ref._name = std::make_shared<const std::string>(std::move(name));
         return ref;
     }
 
@@ -69,7 +82,10 @@ public:
     // The object's full address; null for a named owner or none.
     const void* Address() const { return _address; }
     // The name of a named owner; empty otherwise.
-    const std::string& Name() const { return _name; }
+    const std::string& Name() const {
+        static const std::string none;
+        return _name ? *_name : none;
+    }
     size_t Hash() const { return _hash; }
 
     // The owner as a T when it is a live engine object of that class.
@@ -82,7 +98,12 @@ public:
         if (_kind != other._kind || _hash != other._hash) {
             return false;
         }
-        return _kind == Kind::Named ? _name == other._name : _address == other._address;
+        if (_kind != Kind::Named) {
+            return _address == other._address;
+        }
+        // Copies of one named owner share its text, so most comparisons end
+        // at the pointers.
+        return _name == other._name || *_name == *other._name;
     }
 
 private:
@@ -99,7 +120,7 @@ private:
     Kind _kind = Kind::None;
     const void* _address = nullptr;
     engine::Ref<engine::Object> _object;
-    std::string _name;
+    std::shared_ptr<const std::string> _name;
     size_t _hash = 0;
 };
 

@@ -32,6 +32,7 @@ public:
             _built = false;
             _statDictionary.Clear();
             _nameDictionary.Clear();
+            _statsByName.Clear();
         }
         return *this;
     }
@@ -50,6 +51,12 @@ public:
     using IStatData::GetStat;
 
     bool GetStat(const std::string& statId, const IStat*& stat) const override {
+        EnsureMaps();
+        // Stats are mostly asked for by their exact names: one look-up.
+        if (const Stat<TType>* const* named = _statsByName.Find(statId)) {
+            stat = *named;
+            return true;
+        }
         const Stat<TType>* typed = nullptr;
         const bool found = Get(statId, typed);
         stat = typed;
@@ -105,6 +112,10 @@ private:
         }
         _built = true;
         _statDictionary = PopulateStatDictionary();
+        _statsByName = kit::Dictionary<std::string, const Stat<TType>*>(_statDictionary.Count());
+        for (const auto& entry : _statDictionary) {
+            _statsByName.TryAdd(entry.Value.Identifier(), &entry.Value);
+        }
         const kit::EnumInfo& info = kit::EnumOf<TType>();
         _nameDictionary = kit::Dictionary<std::string, TType>(info.Entries().size());
         for (const kit::EnumInfo::Entry& entry : info.Entries()) {
@@ -116,6 +127,7 @@ private:
     mutable bool _built = false;
     mutable StatMap _statDictionary;
     mutable kit::Dictionary<std::string, TType> _nameDictionary;
+    mutable kit::Dictionary<std::string, const Stat<TType>*> _statsByName;
 };
 
 } // namespace Game::Weapons

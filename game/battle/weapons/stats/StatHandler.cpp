@@ -19,6 +19,16 @@ void Put(StatHandler::EffectTable& effects, const EffectData& effect) {
     effects.Set(effect.Identifier(), effect);
 }
 
+// The table under `key`, taken from `pool` when the key is new: every level
+// of the effect tables is made this way, reads included.
+template <class TMap, class TKey, class TPool> auto& Level(TMap& map, const TKey& key, TPool& pool) {
+    auto& level = map.GetOrAdd(key);
+    if (!level) {
+        level = pool.GetObject();
+    }
+    return *level;
+}
+
 } // namespace
 
 StatHandler::StatHandler(kit::DiContainer& container)
@@ -31,43 +41,18 @@ StatHandler::~StatHandler() = default;
 
 StatHandler::EffectTable& StatHandler::ContainerTable(const OwnerRef& owner, const IContainStats& container,
                                                       const IStat& stat) {
-    ContainerEffectsPtr& byContainer = _activeContainerEffectsDictionary.GetOrAdd(owner);
-    if (!byContainer) {
-        byContainer = _idToStatEffectDictionaryPool.GetObject();
-    }
-    StatEffectsPtr& byStat = byContainer->GetOrAdd(&container);
-    if (!byStat) {
-        byStat = _statToEffectDictionaryPool.GetObject();
-    }
-    EffectTablePtr& effects = byStat->GetOrAdd(&stat);
-    if (!effects) {
-        effects = _effectDictionaryPool.GetObject();
-    }
-    return *effects;
+    ContainerEffects& byContainer = Level(_activeContainerEffectsDictionary, owner, _idToStatEffectDictionaryPool);
+    return Level(Level(byContainer, &container, _statToEffectDictionaryPool), &stat, _effectDictionaryPool);
 }
 
 StatHandler::EffectTable& StatHandler::StatTable(const OwnerRef& owner, const std::string& statId) {
-    StatIdEffectsPtr& byStatId = _activeStatEffectsDictionary.GetOrAdd(owner);
-    if (!byStatId) {
-        byStatId = _statIdToEffectDictionaryPool.GetObject();
-    }
-    EffectTablePtr& effects = byStatId->GetOrAdd(statId);
-    if (!effects) {
-        effects = _effectDictionaryPool.GetObject();
-    }
-    return *effects;
+    StatIdEffects& byStatId = Level(_activeStatEffectsDictionary, owner, _statIdToEffectDictionaryPool);
+    return Level(byStatId, statId, _effectDictionaryPool);
 }
 
 StatHandler::EffectTable& StatHandler::ItemTable(const IHaveStats& object, const IStat& stat) {
-    StatEffectsPtr& byStat = _activeItemEffectsDictionary.GetOrAdd(&object);
-    if (!byStat) {
-        byStat = _statToEffectDictionaryPool.GetObject();
-    }
-    EffectTablePtr& effects = byStat->GetOrAdd(&stat);
-    if (!effects) {
-        effects = _effectDictionaryPool.GetObject();
-    }
-    return *effects;
+    StatEffects& byStat = Level(_activeItemEffectsDictionary, &object, _statToEffectDictionaryPool);
+    return Level(byStat, &stat, _effectDictionaryPool);
 }
 
 bool StatHandler::FindStat(const IContainStats& container, const std::string& statId, const IStat*& stat) const {

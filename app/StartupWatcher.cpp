@@ -16,12 +16,15 @@
 #include "game/core/loading/LoadingController.h"
 #include "game/core/services/quality/QualitySettingsChangedSignal.h"
 #include "game/core/startup/StartupTrace.h"
+#include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/ProgressData.h"
 #include "game/online/cloud/CloudSaveManager.h"
 #include "game/startup/StartupContent.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
+#include "kit/reflect/EnumInfo.h"
+#include "kit/reflect/TypeOf.h"
 #include "kit/signals/SignalBus.h"
 
 namespace app {
@@ -149,6 +152,18 @@ void StartupWatcher::WatchPlayerData() {
     }
     kit::Log::Info("[Data] Player data loaded: start " + std::to_string(progress->SessionCount) +
                    " of the game, level " + std::to_string(progress->Level()));
+    if (const auto* currencies = data->Find<Game::Data::CurrencyData>()) {
+        std::string line = "[Data] Balances:";
+        const char* separator = " ";
+        for (Game::Data::CurrencyType t :
+             {Game::Data::CurrencyType::UpgradePoints, Game::Data::CurrencyType::GoldHammers,
+              Game::Data::CurrencyType::Zeradov, Game::Data::CurrencyType::MapFuel, Game::Data::CurrencyType::Key}) {
+            line += separator + kit::EnumOf<Game::Data::CurrencyType>().ToText(static_cast<uint64_t>(t)) + " " +
+                    std::to_string(currencies->GetAmount(t));
+            separator = ", ";
+        }
+        kit::Log::Info(line);
+    }
 }
 
 void StartupWatcher::WatchActiveCamera() {

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/camera/VirtualCameraSetup.h"
+#include "game/battle/units/world/GameBootstrap.h"
 #include "game/core/containers/SceneContext.h"
 #include "game/core/flow/ApplicationState.h"
 #include "game/core/flow/MenuSceneController.h"
@@ -58,6 +59,7 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
     RegisterOnce(scenes, "MissionScene", [](engine::Scene) {
         AddContext<MissionInstaller>();
         AddController<Game::MissionSceneController>("MissionSceneController");
+        AddController<Game::Units::GameBootstrap>("GameBootstrap");
         Game::VirtualCameraSetup{}.Create("BattleCamera");
         Game::VirtualCameraSetup{.enabled = false}.Create("TransitionCamera");
     });

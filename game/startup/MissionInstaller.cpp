@@ -3,6 +3,11 @@
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/level/LevelDefinitionConfig.h"
 #include "game/battle/flow/types/CoreSignals.h"
+#include "game/battle/units/kinds/IUnitsContainer.h"
+#include "game/battle/units/kinds/LevelConfigLoader.h"
+#include "game/battle/units/kinds/UnitsContainer.h"
+#include "game/battle/units/kinds/UnitsFactory.h"
+#include "game/battle/units/world/GameBootstrap.h"
 #include "kit/di/DiContainer.h"
 
 namespace Game::Core {
@@ -19,19 +24,19 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInstance(*_levelDefinitionConfig); // 3
     // 4  GamePauseStateHandler: at once
     // 5  MissionManager: on use (an initializable)
-    // 6  UnitsContainer: on use
+    container.BindInterfacesAndSelfTo<Units::UnitsContainer, Units::IUnitsContainer>().AsSingle(); // 6
     // 7  LevelCooldownHandler: on use
     // 8  TorpedoTrajectoryCalculator: on use (an initializable)
     // 9  AverageShotGapCalculator: that class only, on use
-    // 10 LevelConfigLoader: on use
-    // 11 UnitsFactory: on use
+    container.BindInterfacesAndSelfTo<Units::LevelConfigLoader>().AsSingle(); // 10
+    container.BindInterfacesAndSelfTo<Units::UnitsFactory>().AsSingle();      // 11
     // 12 BoostersManager: on use
     // 13 MissionLoadOutScreenHandler: on use
     // 14 LoadOutScreenController: on use
     // 15 CoreGameplayLevelStreakController: on use
     // 16 IBoosterRequester -> LevelBasedBoosterRequester, only where injected into BoostersManager, on use
     // 17 LoadOutBoosterHandler: at once
-    // 18 GameBootstrap: that class only, the component in the scene hierarchy (inactive included), at once
+    container.Bind<Units::GameBootstrap>().FromComponentInHierarchy().AsSingle().NonLazy(); // 18
     // 19 GameController: at once
     // 20 KillCamController: at once
     // 21 KillCamUiElementsHandler: at once

@@ -10,6 +10,11 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/player/UpgradeController.h"
+#include "game/battle/weapons/blueprints/AmmoHandler.h"
+#include "game/battle/weapons/blueprints/Arsenal.h"
+#include "game/battle/weapons/blueprints/BlueprintContainer.h"
+#include "game/battle/weapons/blueprints/GunHandler.h"
+#include "game/battle/weapons/blueprints/VehicleHandler.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/containers/ProjectContext.h"
 #include "game/core/flow/ActionQueue.h"
@@ -27,6 +32,7 @@
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UISettings.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/data/config/sections/weapons/BlueprintDataSnOverrideHandler.h"
 #include "game/data/config/switches/SrDebugHandler.h"
 #include "game/data/installers/DataInstaller.h"
 #include "game/data/player/DataManager.h"
@@ -109,7 +115,14 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         .AsSingle()
         .NonLazy(); // 24
     // 25 the XpToRankIconMap asset queued for injection of its own members
-    // 26 VehicleHandler: that class only, single, at once
+    // The blueprint list and the arsenal over it: an empty list until the
+    // weapon blueprints are built (the arsenal then says once that it is a
+    // stand-in).
+    container.Bind<Weapons::BlueprintContainer>().AsSingle();
+    container.Bind<Weapons::GunHandler>().AsSingle();
+    container.Bind<Weapons::AmmoHandler>().AsSingle();
+    container.BindInterfacesAndSelfTo<Weapons::Arsenal, Weapons::IArsenal>().AsSingle();
+    container.Bind<Weapons::VehicleHandler>().AsSingle().NonLazy(); // 26
     container.BindInterfacesAndSelfTo<GameFlow::ScenePerformanceManager>().AsSingle(); // 27
     // 28 MenuLootBoxController: interfaces and self, single, at once
     // 29 LootboxNotificationHandler: interfaces and self, single, at once
@@ -130,7 +143,11 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 39 FuelController: interfaces and self, single, at once
     kit::DeclareSignal<FourX::FourXModeFuelSpendRequestSignal>(container); // 40
     // 41 FourXMissionHandlerWrapper: interfaces and self, single, at once
-    // 42 BlueprintDataSnOverrideHandler: interfaces and self, single, at once
+    container
+        .BindInterfacesAndSelfTo<Pellan::PellanKeltaIntegration::Load::BlueprintDataSnOverrideHandler,
+                                 IInitializableAfterAll>()
+        .AsSingle()
+        .NonLazy(); // 42
     // 43 InputProviderHandler: interfaces and self, single, at once
     // 44 CurveProjectileBluePrintHandler: interfaces and self, single, on use
     // 45 BlueprintProjectileProvider: interfaces and self, single, on use

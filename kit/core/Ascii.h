@@ -23,4 +23,16 @@ constexpr bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+constexpr bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+    if (part.size() > text.size()) {
+        return false;
+    }
+    for (size_t start = 0; start + part.size() <= text.size(); ++start) {
+        if (EqualsIgnoringCase(text.substr(start, part.size()), part)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace kit::Ascii

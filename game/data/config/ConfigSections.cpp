@@ -26,6 +26,7 @@
 #include "game/data/config/sections/events/EventsConfig.h"
 #include "game/data/config/sections/fleet/FleetConfiguration.h"
 #include "game/data/config/sections/gameplay/CinematicEffectsConfiguration.h"
+#include "game/data/config/sections/gameplay/EnemyShootBackConfiguration.h"
 #include "game/data/config/sections/gameplay/CoreGameConfiguration.h"
 #include "game/data/config/sections/gameplay/CoreGameplayCameraConfiguration.h"
 #include "game/data/config/sections/gameplay/LoseConditionConfig.h"
@@ -38,6 +39,8 @@
 #include "game/data/config/sections/vehicles/VehicleUnlockConfiguration.h"
 #include "game/data/config/sections/vehicles/VehicleUpgradeConfiguration.h"
 #include "game/data/config/sections/weapons/WeaponConfiguration.h"
+// The player's ammunition.
+#include "game/data/config/sections/weapons/AmmoConfiguration.h"
 // Interface, controls, device, notifications and the store.
 #include "game/data/config/sections/device/OptimizationConfiguration.h"
 #include "game/data/config/sections/notifications/NotificationConfiguration.h"
@@ -66,15 +69,18 @@ void ConfigSections::Register() {
                        Load::PortsConfiguration>();
 
     // Unlocks, ads, events, features, core game, difficulty and fleet sections.
-    kit::RegisterTypes<
-        Load::GameAdsConfiguration, Load::CustomAdsConfig, Load::EventsConfig, Load::CoreGameConfiguration,
-        Load::CoreGameplayCameraConfiguration, Load::CinematicEffectsConfiguration, Load::LoseConditionConfig,
-        Load::FeaturesUnlockConfiguration, Load::CoreGameplayDifficultyConfiguration, Load::FleetConfiguration>();
+    kit::RegisterTypes<Load::GameAdsConfiguration, Load::CustomAdsConfig, Load::EventsConfig,
+                       Load::CoreGameConfiguration, Load::CoreGameplayCameraConfiguration,
+                       Load::CinematicEffectsConfiguration, Load::LoseConditionConfig,
+                       Load::EnemyShootBackConfiguration, Load::FeaturesUnlockConfiguration,
+                       Load::CoreGameplayDifficultyConfiguration, Load::FleetConfiguration>();
 
     // The player's vehicles, guns and upgrades (all typed).
     kit::RegisterTypes<Load::VehicleConfiguration, Load::WeaponConfiguration, Load::UpgradesConfigurationV2,
                        Load::VehiclePurchaseConfiguration, Load::VehicleUnlockConfiguration,
                        Load::VehicleUpgradeConfiguration>();
+    // The player's ammunition (typed).
+    kit::RegisterTypes<Load::AmmoConfiguration>();
     // Interface variants, controls, the device's rendering and the live-ops
     // switch (plain); notifications and the store products (typed).
     kit::RegisterTypes<Load::BattleUiConfiguration, Load::TopPanelConfiguration, Load::UIAndVisualsConfiguration,

@@ -3,8 +3,10 @@
 #include "game/core/services/TimedEventDataContainer.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IRequireInit.h"
+#include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/GunProgressData.h"
+#include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/data/player/ProgressData.h"
 #include "game/data/player/PlayerProfileData.h"
 #include "game/data/player/TransientData.h"
@@ -43,9 +45,9 @@ void DataInstaller::InstallInto(kit::DiContainer& project) {
 void DataInstaller::InstallBindings(kit::DiContainer& container) {
     container.Bind<DataManager>().AsSingle().NonLazy();
     container.Bind<Pellan::Morsk::DB::DataBaseService>().AsSingle().NonLazy();
-    // 1  CurrencyData
+    Bind<CurrencyData>(container); // 1
     Bind<ProgressData>(container); // 2
-    // 3  PlayerAmmoInventoryData
+    Bind<PlayerAmmoInventoryData>(container); // 3
     Bind<VehicleData>(container);     // 4
     Bind<GunProgressData>(container); // 5
     // 6  PurchaseData

@@ -15,10 +15,12 @@
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/core/services/TimedEventDataContainer.h"
 #include "game/core/startup/IRequireInit.h"
+#include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/GunProgressData.h"
 #include "game/data/player/IDataContainerList.h"
 #include "game/data/player/ProgressData.h"
+#include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/data/player/PlayerProfileData.h"
 #include "game/data/player/TransientData.h"
 #include "game/data/player/UpgradeData.h"
@@ -111,7 +113,8 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
         }
         EXPECT_TRUE(listed) << "the start-up waits for the player data";
         const std::vector<DataContainer*> inOrder = {
-            &manager.Get<ProgressData>(),       &manager.Get<VehicleData>(),
+            &manager.Get<CurrencyData>(),       &manager.Get<ProgressData>(),
+            &manager.Get<PlayerAmmoInventoryData>(), &manager.Get<VehicleData>(),
             &manager.Get<GunProgressData>(),    &manager.Get<UpgradeData>(),
             &manager.Get<PlayerProfileData>(),  &manager.Get<TransientData>(),
             &manager.Get<Core::TimedEventDataContainer>(), &manager.Get<VehicleProgressData>()};

@@ -9,6 +9,7 @@
 #include "game/core/flow/ApplicationState.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/core/ui/UIManager.h"
+#include "game/data/player/CurrencyData.h"
 #include "game/data/player/MetaDataSummary.h"
 #include "game/data/player/ProgressData.h"
 #include "game/data/player/RemoteDataConflictException.h"
@@ -133,6 +134,10 @@ int DataManager::CurrentLevel() const {
     // A manager built without the progress container (tests) has no level.
     const ProgressData* progress = Find<ProgressData>();
     return progress ? progress->Level() : 0;
+}
+
+int64_t DataManager::GetCurrencyAmount(CurrencyType t) const {
+    return Get<CurrencyData>().GetAmount(t);
 }
 
 void DataManager::ClearAllData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IRequireInit.h"
 #include "game/data/player/ConflictResolutionType.h"
+#include "game/data/player/CurrencyType.h"
 #include "game/data/player/DataContainer.h"
 #include "game/data/player/IDataContainerList.h"
 #include "kit/core/Disposable.h"
@@ -101,6 +103,8 @@ public:
 
     // The player's level (ProgressData); 0 without a progress container.
     int CurrentLevel() const;
+    // CurrencyData's balance; throws as Get and as CurrencyData::GetAmount.
+    int64_t GetCurrencyAmount(CurrencyType t) const;
 
     // False until start-up has finished, then true for the rest of the run.
     const kit::IReadOnlyReactiveProperty<bool>& Initialized() const { return _initialized; }

@@ -13,22 +13,9 @@
 namespace Game::Data {
 namespace {
 
-using Pellan::PellanKeltaIntegration::Load::UnlockConfiguration;
 using Pellan::PellanKeltaIntegration::Load::UnlockProgress;
-using Pellan::PellanKeltaIntegration::Load::UnlockType;
 using Pellan::PellanKeltaIntegration::Load::WeaponConfiguration;
 using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
-
-bool IsKnownKind(const UnlockConfiguration& requirement) {
-    switch (requirement.UnlockType) {
-    case UnlockType::Rank:
-    case UnlockType::Level:
-    case UnlockType::Chapter:
-    case UnlockType::League:
-        return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -73,7 +60,7 @@ void GunProgressData::OnLoaded() {
             }
             bool unlocked = true; // a gun without a requirement needs nothing
             if (gun.UnlockConfiguration) {
-                if (!IsKnownKind(*gun.UnlockConfiguration)) {
+                if (!gun.UnlockConfiguration->IsKnownKind()) {
                     kit::Log::Error("GunProgressData: the requirement of " + gun.WeaponType +
                                     " is of no known kind; its stored state stays");
                     continue;

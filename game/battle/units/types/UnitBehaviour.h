@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "kit/reflect/ReflectFwd.h"
+
 namespace Game::Units {
 
 // Whose side a unit is on. Friendly units are not targets: sinking the
@@ -11,5 +13,6 @@ enum class UnitBehaviour : int32_t {
     Friendly = 1,
     Neutral = 2,
 };
+void Describe(kit::EnumBuilder<UnitBehaviour>& e);
 
 } // namespace Game::Units

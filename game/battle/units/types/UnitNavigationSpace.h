@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "kit/reflect/ReflectFwd.h"
+
 namespace Game::Units {
 
 // How a unit moves: on the sea, in the air, not at all (mountains, icebergs,
@@ -12,5 +14,6 @@ enum class UnitNavigationSpace : int32_t {
     Static = 2,
     Dynamic = 3,
 };
+void Describe(kit::EnumBuilder<UnitNavigationSpace>& e);
 
 } // namespace Game::Units

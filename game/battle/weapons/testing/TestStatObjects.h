@@ -40,7 +40,7 @@ public:
         return statHandler ? statHandler->GetValueFor(*this, statId) : 0.0f;
     }
     engine::Transform* Transform() const override { return transform(); }
-    engine::GameObject* GameObject() const override { return gameObject(); }
+    engine::GameObject* SceneObject() const override { return gameObject(); }
     void EditorInitialization() override {}
     const IBlueprintObjectData* ObjectData() const override { return nullptr; }
     bool SetData(const IBlueprintObjectData*) override { return true; }

@@ -7,13 +7,14 @@ class Transform;
 
 namespace Game::Core {
 
-// A scene component seen through an interface: its transform and its scene
-// object.
+// A scene component seen through its place in the scene: hit tests, cameras
+// and the damage code ask a unit or the player's vehicle for these two and
+// nothing else of the object.
 class ISceneObject {
 public:
     virtual ~ISceneObject() = default;
     virtual engine::Transform* Transform() const = 0;
-    virtual engine::GameObject* GameObject() const = 0;
+    virtual engine::GameObject* SceneObject() const = 0;
 
 protected:
     ISceneObject() = default;

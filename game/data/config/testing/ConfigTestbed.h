@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -82,6 +83,9 @@ public:
                                       Game::Core::IInitializableAfter<Game::Core::PellanKeltaInitWrapper>>()
             .AsSingle()
             .NonLazy();
+        if (ExtraBindings) {
+            ExtraBindings(*_container);
+        }
         _container->Start();
     }
 
@@ -100,6 +104,9 @@ public:
     }
 
     void Tick(float dt = Dt) { _bed.Engine().Tick(dt); }
+    // Rows a test adds to the project container after the configuration's,
+    // at every build.
+    std::function<void(kit::DiContainer&)> ExtraBindings;
     engine::Engine& Engine() { return _bed.Engine(); }
     void SetDevelopmentBuild(bool development) {
         auto& application = _bed.Engine().Service<engine::ApplicationService>();

@@ -24,6 +24,17 @@ public:
 
     // Rank 0: nothing is required.
     bool IsDefault() const { return UnlockType == Load::UnlockType::Rank && UnlockRank == 0; }
+    // One of the four kinds; a number outside them can come from a file.
+    bool IsKnownKind() const {
+        switch (UnlockType) {
+        case Load::UnlockType::Rank:
+        case Load::UnlockType::Level:
+        case Load::UnlockType::Chapter:
+        case Load::UnlockType::League:
+            return true;
+        }
+        return false;
+    }
 
     // A requirement of kind Rank, Level or League holding `value`; any other
     // kind (a chapter needs two numbers) throws std::out_of_range naming

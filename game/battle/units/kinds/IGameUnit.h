@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "game/battle/units/world/CoreGameUnit.h"
+#include "game/battle/weapons/types/IHaveColliders.h"
+#include "game/battle/weapons/types/IHaveHealthPoints.h"
+
+namespace Game::Units {
+
+// A unit that can be damaged: its health and what its CoreGameUnit says of
+// it. Only CoreGameUnit() is the implementer's; the rest reads through it.
+class IGameUnit : public Weapons::IHaveHealthPoints, public Weapons::IHaveColliders {
+public:
+    virtual Units::CoreGameUnit* CoreGameUnit() const = 0;
+
+    virtual ::Game::UnitType UnitType() const { return CoreGameUnit()->UnitType(); }
+    virtual UnitBehaviour GetUnitBehaviour() const { return CoreGameUnit()->GetUnitBehaviour(); }
+    virtual UnitNavigationSpace GetUnitNavigationSpace() const { return CoreGameUnit()->NavigationSpace(); }
+    const std::vector<engine::Collider*>& Colliders() const override { return CoreGameUnit()->Colliders(); }
+};
+
+} // namespace Game::Units

@@ -1,0 +1,54 @@
+#include "game/battle/units/kinds/UnitModelData.h"
+
+#include "game/battle/flow/types/LevelVector.h"
+#include "kit/json/JsonCodec.h"
+#include "kit/reflect/EnumBuilder.h"
+#include "kit/reflect/TypeOf.h"
+
+namespace Game::Units {
+
+using LevelSystem::LevelVector;
+
+void Describe(kit::EnumBuilder<UnitColliderShape>& e) {
+    e.Name("Game.Units.UnitColliderShape");
+    e.Value(UnitColliderShape::Box, "Box");
+    e.Value(UnitColliderShape::Sphere, "Sphere");
+    e.Value(UnitColliderShape::Capsule, "Capsule");
+}
+
+void UnitColliderData::Describe(kit::TypeBuilder<UnitColliderData>& type) {
+    type.Name("Game.Units.UnitColliderData");
+    type.Field("Shape", &UnitColliderData::Shape).Json("Shape");
+    LevelVector::Member(type, "Center", "Center", &UnitColliderData::Center);
+    LevelVector::Member(type, "Size", "Size", &UnitColliderData::Size);
+    type.Field("Radius", &UnitColliderData::Radius).Json("Radius");
+    type.Field("Height", &UnitColliderData::Height).Json("Height");
+    type.Field("Direction", &UnitColliderData::Direction).Json("Direction");
+    type.Field("IsTrigger", &UnitColliderData::IsTrigger).Json("IsTrigger");
+    type.Field("LandingSpot", &UnitColliderData::LandingSpot).Json("LandingSpot");
+}
+
+void UnitTuningData::Describe(kit::TypeBuilder<UnitTuningData>& type) {
+    type.Name("Game.Units.UnitTuningData");
+    type.Field("Mass", &UnitTuningData::Mass).Json("Mass");
+    type.Field("Drag", &UnitTuningData::Drag).Json("Drag");
+    type.Field("AngularDrag", &UnitTuningData::AngularDrag).Json("AngularDrag");
+    type.Field("ForwardForce", &UnitTuningData::ForwardForce).Json("ForwardForce");
+    type.Field("TurningForce", &UnitTuningData::TurningForce).Json("TurningForce");
+    type.Field("MaxAngularVelocity", &UnitTuningData::MaxAngularVelocity).Json("MaxAngularVelocity");
+    type.Field("MaxTurningAngle", &UnitTuningData::MaxTurningAngle).Json("MaxTurningAngle");
+}
+
+void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
+    type.Name("Game.Units.UnitModelData");
+    type.Field("Template", &UnitModelData::Template).Json("Template");
+    type.Field("UnitType", &UnitModelData::UnitType).Json("UnitType");
+    type.Field("Behaviour", &UnitModelData::Behaviour).Json("Behaviour");
+    type.Field("NavigationSpace", &UnitModelData::NavigationSpace).Json("NavigationSpace");
+    type.Field("IsLandingSpot", &UnitModelData::IsLandingSpot).Json("IsLandingSpot");
+    type.Field("HealthPoints", &UnitModelData::HealthPoints).Json("HealthPoints");
+    type.Field("Tuning", &UnitModelData::Tuning).Json("Tuning");
+    type.Field("Colliders", &UnitModelData::Colliders).Json("Colliders");
+}
+
+} // namespace Game::Units

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/MathTypes.h"
+#include "game/battle/flow/types/UnitType.h"
+#include "game/battle/units/types/UnitBehaviour.h"
+#include "game/battle/units/types/UnitNavigationSpace.h"
+#include "kit/reflect/ReflectFwd.h"
+
+namespace Game::Units {
+
+// The shapes a unit model's colliders come in.
+enum class UnitColliderShape : int32_t {
+    Box = 0,
+    Sphere = 1,
+    Capsule = 2,
+};
+void Describe(kit::EnumBuilder<UnitColliderShape>& e);
+
+// One collider of a unit model, in the model's own space.
+struct UnitColliderData {
+    UnitColliderShape Shape = UnitColliderShape::Box;
+    engine::Vector3 Center{0.0f};
+    // Box only.
+    engine::Vector3 Size{1.0f};
+    // Sphere and capsule.
+    float Radius = 0.5f;
+    // Capsule only: its length along Direction (0 x, 1 y, 2 z).
+    float Height = 2.0f;
+    int32_t Direction = 2;
+    bool IsTrigger = false;
+    // Paratroopers may land on it: it goes on a child object that carries
+    // the landing marker, so the unit's own colliders stay on its root.
+    bool LandingSpot = false;
+
+    static void Describe(kit::TypeBuilder<UnitColliderData>& type);
+};
+
+// How a moving unit handles: its body and the forces the movement applies.
+struct UnitTuningData {
+    float Mass = 1.0f;
+    float Drag = 0.0f;
+    float AngularDrag = 0.05f;
+    float ForwardForce = 0.0f;
+    float TurningForce = 0.0f;
+    // Radians per second.
+    float MaxAngularVelocity = 0.5f;
+    // Degrees.
+    float MaxTurningAngle = 30.0f;
+
+    static void Describe(kit::TypeBuilder<UnitTuningData>& type);
+};
+
+// One unit model as the designers author it, one file under "Units/": its
+// values, and the template builder ("Template") that lays out its
+// components from them.
+struct UnitModelData {
+    std::string Template;
+    ::Game::UnitType UnitType = ::Game::UnitType::None;
+    UnitBehaviour Behaviour = UnitBehaviour::Enemy;
+    UnitNavigationSpace NavigationSpace = UnitNavigationSpace::Naval;
+    bool IsLandingSpot = false;
+    int32_t HealthPoints = 0;
+    UnitTuningData Tuning;
+    std::vector<UnitColliderData> Colliders;
+
+    static void Describe(kit::TypeBuilder<UnitModelData>& type);
+};
+
+} // namespace Game::Units

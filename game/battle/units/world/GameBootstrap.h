@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Transient.h"
+
+namespace kit::ecs {
+class World;
+}
+
+namespace Game::Units {
+
+// The battle world of the mission scene: the entity world of the level
+// being played, which exists from the level's load to the start of its
+// unload and is null in between. Units wait for it before they enter it.
+//
+// For now only the world itself; the level's load and unload steps come
+// with the level lifecycle.
+class GameBootstrap : public engine::MonoBehaviour {
+public:
+    GameBootstrap();
+    GameBootstrap(const GameBootstrap& other);
+    ~GameBootstrap() override;
+
+    kit::ecs::World* World() const { return _world->get(); }
+    // The level load makes the world; null ends it.
+    void SetWorld(std::unique_ptr<kit::ecs::World> world);
+
+private:
+    engine::Transient<std::unique_ptr<kit::ecs::World>> _world;
+};
+
+} // namespace Game::Units

@@ -1,0 +1,69 @@
+#include "game/battle/weapons/blueprints/Arsenal.h"
+
+#include "game/battle/weapons/blueprints/AmmoHandler.h"
+#include "game/battle/weapons/blueprints/GunHandler.h"
+#include "game/battle/weapons/blueprints/VehicleHandler.h"
+#include "kit/core/Log.h"
+#include "kit/di/DiContainer.h"
+
+namespace Game::Weapons {
+
+Arsenal::Arsenal(kit::DiContainer& container)
+    : Arsenal(container.Resolve<Weapons::GunHandler>(), container.Resolve<Weapons::AmmoHandler>(),
+              container.Resolve<Weapons::VehicleHandler>()) {}
+
+Arsenal::Arsenal(Weapons::GunHandler& gunHandler, Weapons::AmmoHandler& ammoHandler,
+                 Weapons::VehicleHandler& vehicleHandler)
+    : _gunHandler(gunHandler), _ammoHandler(ammoHandler), _vehicleHandler(vehicleHandler) {
+    // Said at once, so that a run's log shows the stand-in even when nothing
+    // asks it anything.
+    static_cast<void>(HasBlueprints());
+}
+
+bool Arsenal::HasBlueprints() const {
+    if (_gunHandler.BlueprintCount() > 0 || _ammoHandler.BlueprintCount() > 0 ||
+        _vehicleHandler.BlueprintCount() > 0) {
+        return true;
+    }
+    if (!_emptyReported) {
+        _emptyReported = true;
+        kit::Log::Info("Arsenal is a stand-in: no weapon blueprints are built yet, so no ammunition is usable "
+                       "and no configured ammunition or vehicle data is applied");
+    }
+    return false;
+}
+
+bool Arsenal::TryGetAvailableAmmunitionTypes(const std::string& gunId, std::vector<std::string>& ammoIds) const {
+    ammoIds.clear();
+    GunBlueprint* gun = nullptr;
+    if (!HasBlueprints() || !_gunHandler.TryGetBlueprint(gunId, gun)) {
+        return false;
+    }
+    for (const std::shared_ptr<AmmoBlueprint>& ammo : gun->ObjectData().AvailableAmmunitionTypes) {
+        if (ammo) {
+            ammoIds.push_back(ammo->Identifier());
+        }
+    }
+    return true;
+}
+
+bool Arsenal::TryOverrideAmmoData(const std::string& ammoId, const AmmoBlueprintData& overrideData) {
+    AmmoBlueprint* ammo = nullptr;
+    if (!HasBlueprints() || !_ammoHandler.TryGetBlueprint(ammoId, ammo)) {
+        return false;
+    }
+    ammo->OverrideObjectData(overrideData);
+    return true;
+}
+
+bool Arsenal::TryOverrideVehicleData(const std::string& vehicleId,
+                                     const Player::PlayerVehicleBlueprintData& overrideData) {
+    Player::PlayerVehicleBlueprint* vehicle = nullptr;
+    if (!HasBlueprints() || !_vehicleHandler.TryGetBlueprint(vehicleId, vehicle)) {
+        return false;
+    }
+    vehicle->OverrideObjectData(overrideData);
+    return true;
+}
+
+} // namespace Game::Weapons

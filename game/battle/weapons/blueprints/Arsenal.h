@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/battle/weapons/types/IArsenal.h"
+#include "kit/di/DiFwd.h"
+
+namespace Game::Weapons {
+
+class AmmoHandler;
+class GunHandler;
+class VehicleHandler;
+
+// The blueprint handlers together, for the rest of the game. The
+// projectile handler and the ownership records join them with the
+// projectiles.
+//
+// While the blueprint list is empty (no weapon blueprints are shipped yet)
+// every question of IArsenal answers false, and the log says so once, when
+// the arsenal is built.
+class Arsenal final : public IArsenal {
+public:
+    // The handlers of the container.
+    explicit Arsenal(kit::DiContainer& container);
+    Arsenal(Weapons::GunHandler& gunHandler, Weapons::AmmoHandler& ammoHandler,
+            Weapons::VehicleHandler& vehicleHandler);
+
+    Weapons::GunHandler& GunHandler() const { return _gunHandler; }
+    Weapons::AmmoHandler& AmmoHandler() const { return _ammoHandler; }
+    Weapons::VehicleHandler& VehicleHandler() const { return _vehicleHandler; }
+
+    bool TryGetAvailableAmmunitionTypes(const std::string& gunId, std::vector<std::string>& ammoIds) const override;
+    bool TryOverrideAmmoData(const std::string& ammoId, const AmmoBlueprintData& overrideData) override;
+    bool TryOverrideVehicleData(const std::string& vehicleId,
+                                const Player::PlayerVehicleBlueprintData& overrideData) override;
+
+private:
+    // False, after one line in the log, while no handler has a blueprint.
+    bool HasBlueprints() const;
+
+    Weapons::GunHandler& _gunHandler;
+    Weapons::AmmoHandler& _ammoHandler;
+    Weapons::VehicleHandler& _vehicleHandler;
+    mutable bool _emptyReported = false;
+};
+
+} // namespace Game::Weapons

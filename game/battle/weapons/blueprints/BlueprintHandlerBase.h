@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/battle/weapons/blueprints/BlueprintContainer.h"
+#include "game/battle/weapons/blueprints/IdObjectContainer.h"
+
+namespace Game::Weapons {
+
+// The blueprints of one kind out of the blueprint list, in list order,
+// found by identifier (the first of an identifier wins).
+template <class TBlueprint> class BlueprintHandlerBase {
+public:
+    const std::vector<std::shared_ptr<TBlueprint>>& Blueprints() const { return BpContainer.Objects(); }
+    int BlueprintCount() const { return BpContainer.ObjectCount(); }
+    std::vector<std::string> AvailableBlueprintsTypes() const { return BpContainer.AvailableObjectNames(); }
+
+    // False (and no blueprint) when none of this kind has the identifier.
+    bool TryGetBlueprint(const std::string& id, TBlueprint*& blueprint) const {
+        return BpContainer.TryGetObject(id, blueprint);
+    }
+    bool Contains(const std::string& id) const { return BpContainer.Contains(id); }
+    // Null when none of this kind has the identifier.
+    TBlueprint* GetBlueprint(const std::string& id) const { return BpContainer.GetObject(id); }
+
+protected:
+    explicit BlueprintHandlerBase(const BlueprintContainer& container)
+        : AvailableBlueprints(Pick(container)), BpContainer(AvailableBlueprints) {}
+
+    std::vector<std::shared_ptr<TBlueprint>> AvailableBlueprints;
+    IdObjectContainer<TBlueprint> BpContainer;
+
+private:
+    static std::vector<std::shared_ptr<TBlueprint>> Pick(const BlueprintContainer& container) {
+        std::vector<std::shared_ptr<TBlueprint>> picked;
+        for (const std::shared_ptr<IObjectBlueprint>& blueprint : container.Blueprints()) {
+            if (auto typed = std::dynamic_pointer_cast<TBlueprint>(blueprint)) {
+                picked.push_back(std::move(typed));
+            }
+        }
+        return picked;
+    }
+};
+
+} // namespace Game::Weapons

@@ -1,0 +1,9 @@
+#include "game/battle/weapons/blueprints/GunHandler.h"
+
+#include "kit/di/DiContainer.h"
+
+namespace Game::Weapons {
+
+GunHandler::GunHandler(kit::DiContainer& container) : GunHandler(container.Resolve<BlueprintContainer>()) {}
+
+} // namespace Game::Weapons

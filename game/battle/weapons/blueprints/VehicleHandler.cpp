@@ -1,0 +1,9 @@
+#include "game/battle/weapons/blueprints/VehicleHandler.h"
+
+#include "kit/di/DiContainer.h"
+
+namespace Game::Weapons {
+
+VehicleHandler::VehicleHandler(kit::DiContainer& container) : VehicleHandler(container.Resolve<BlueprintContainer>()) {}
+
+} // namespace Game::Weapons

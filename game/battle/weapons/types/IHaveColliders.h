@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/util/scene/ISceneObject.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace Game::Weapons {
+
+// Something that can be hit: its colliders, and through the scene-object view
+// where it stands.
+class IHaveColliders : public virtual Core::ISceneObject {
+public:
+    virtual const std::vector<engine::Collider*>& Colliders() const = 0;
+};
+
+} // namespace Game::Weapons

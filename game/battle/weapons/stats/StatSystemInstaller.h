@@ -15,7 +15,8 @@ class StatDataContainer;
 // context.
 class StatSystemInstaller final : public Core::MonoInstaller {
 public:
-    // The stat containers; without one the container has an empty list.
+    // The stat containers; without one, every blueprint of the blueprint
+    // list (none without a list).
     std::shared_ptr<StatDataContainer> statDataContainer;
 
     void InstallBindings(kit::DiContainer& container) override;

@@ -2,16 +2,15 @@
 
 #include <string>
 
+#include "game/battle/weapons/types/IHaveIdentity.h"
 #include "game/battle/weapons/types/IStatData.h"
 
 namespace Game::Weapons {
 
 // What holds a blueprint's base stats: every blueprint is one, named by the
 // blueprint's identifier.
-class IContainStats {
+class IContainStats : public IHaveIdentity {
 public:
-    virtual ~IContainStats() = default;
-    virtual const std::string& Identifier() const = 0;
     virtual const IStatData& StatData() const = 0;
 
 protected:

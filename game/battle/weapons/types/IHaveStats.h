@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "game/battle/weapons/types/IHaveIdentity.h"
 #include "game/battle/weapons/types/StatNames.h"
 
 namespace Game::Weapons {
@@ -10,11 +11,8 @@ namespace Game::Weapons {
 // Something whose stats are read through the stat system: every spawned
 // blueprint object. Its identifier names the blueprint whose stat data it
 // uses, so a template carries its blueprint's identifier.
-class IHaveStats {
+class IHaveStats : public IHaveIdentity {
 public:
-    virtual ~IHaveStats() = default;
-    virtual const std::string& Identifier() const = 0;
-
     // The stat with the effects of this object's root owner and of the
     // object itself.
     virtual float GetStatValue(const std::string& statId) = 0;

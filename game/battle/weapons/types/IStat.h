@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "game/battle/weapons/types/IHaveIdentity.h"
+
 namespace Game::Weapons {
 
 // One base stat of a blueprint. Its identifier is the name of its stat-type
 // member ("RoundsPerMinute").
-class IStat {
+class IStat : public IHaveIdentity {
 public:
-    virtual ~IStat() = default;
-    virtual const std::string& Identifier() const = 0;
     virtual float Value() const = 0;
 
 protected:

@@ -12,6 +12,9 @@ PACKAGES=(
   # The managed runtime and its JSON serializer, to regenerate the answers
   # kit/dotnet and kit/json are held to (tools/dotnet-reference).
   mono-mcs mono-runtime libnewtonsoft-json5.0-cil
+  # Runs the game-server engine's published JavaScript client against our
+  # game server (backends/gameserver/conformance); its npm comes with it.
+  nodejs
 )
 
 missing=()

@@ -14,6 +14,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "game/online/server/ServerSession.h"
 #include "kit/core/Log.h"
+#include "kit/dotnet/StableHash.h"
 #include "kit/testing/TempDir.h"
 
 namespace app {
@@ -187,6 +188,31 @@ TEST(Runner, DumpUiPrintsTheUiTreeAtExit) {
     for (const char* line : {"[UIFrame] [Canvas overlay order 10000", "  PanelLayer [Layer Panel]",
                              "  PopupLayer [Layer Popup]", "  OverlayLayer [Layer Panel]"}) {
         EXPECT_NE(out.find(line, tree), std::string::npos) << line << "\n" << out;
+    }
+}
+
+TEST(Runner, AppliesTheLanguageAndSchedulesTheRemindersOnAnAllowingDevice) {
+    kit::testing::TempDir dir;
+    // A device on which the player allowed the game's notifications before.
+    ASSERT_TRUE(engine::Files::WriteAllText((dir.Path() / "device_notifications.json").string(),
+                                            R"({"permission": "Allowed", "channels": [], "scheduled": [], "shown": []})"));
+    kit::LogCapture log;
+    ASSERT_EQ(Runner(OnFolder(dir, 120)).Run(), 0);
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Info, "[Loca] Language applied: EN"));
+    for (const kit::LogEntry& entry : log.Entries()) {
+        if (entry.level == kit::LogLevel::Error) {
+            EXPECT_EQ(entry.message.find("Error setting up fonts"), std::string::npos) << entry.message;
+            EXPECT_EQ(entry.message.find("[Notification"), std::string::npos) << entry.message;
+        }
+    }
+    const auto state = engine::Files::ReadAllText((dir.Path() / "device_notifications.json").string());
+    ASSERT_TRUE(state);
+    EXPECT_NE(state->find("\"main_channel\""), std::string::npos) << *state;
+    EXPECT_NE(state->find("Your fleet awaits"), std::string::npos) << "translated, not the key";
+    // The shipped reminders, under the numbers of their ids.
+    for (const char* id : {"comeback_day_1", "comeback_day_3"}) {
+        EXPECT_NE(state->find("\"id\": " + std::to_string(kit::StableHash::Of(id))), std::string::npos)
+            << id << "\n" << *state;
     }
 }
 

@@ -25,17 +25,20 @@ constexpr size_t MaxBatch = 100;
 constexpr size_t MaxNameLength = 128;
 constexpr size_t MaxPayload = 4 * 1024 * 1024;
 
-Json ErrorBody(ServerStatus status, const std::string& message) {
-    return {{"error", {{"code", static_cast<int>(status)}, {"message", message}}}};
-}
-
-void Answer(httplib::Response& res, int httpStatus, const Json& body) {
+void Reply(httplib::Response& res, int httpStatus, const Json& body) {
     res.status = httpStatus;
     res.set_content(body.dump(), "application/json");
 }
 
-void AnswerError(httplib::Response& res, const ApiFailure& failure) {
-    Answer(res, failure.HttpStatus(), ErrorBody(failure.Status(), failure.what()));
+void ReplyError(httplib::Response& res, const ApiFailure& failure) {
+    Reply(res, failure.HttpStatus(), GameServerWire::ErrorBody(failure.Status(), failure.what()));
+}
+
+// A call as the log names it: its path only. Ids that ride in a path (a
+// storage owner, a leaderboard's owner list) live in the query, which the
+// log leaves out.
+std::string RouteOf(const httplib::Request& req) {
+    return req.path;
 }
 
 [[noreturn]] void Malformed(const std::string& what) {
@@ -88,6 +91,10 @@ void CheckBatch(const Json& list) {
 
 } // namespace
 
+// Who may make a call: anyone, a client that knows the server key (the
+// authenticate and refresh calls, as the engine asks), or a signed-in user.
+enum class Access { Open, ServerKey, Session };
+
 // One call as a route handler sees it.
 struct GameServer::Routes {
     struct Call {
@@ -99,28 +106,143 @@ struct GameServer::Routes {
     using Handler = std::function<Json(Call&)>;
 
     GameServer& server;
+    std::string sessionKey; // signs session tokens; never logged
+    std::string refreshKey; // signs refresh tokens; never logged
 
-    std::string NewSession(const std::string& userId) {
-        std::string token = server._tokens->Hex(32);
-        server._store->AddSession(Sha256::HexHash(token), userId,
-                                  server.Now() + server._settings.sessionLifetimeSeconds);
-        return token;
+    // The signing keys: the settings' own, or random ones the database keeps,
+    // so that sessions outlive a restart of the server.
+    void LoadKeys() {
+        sessionKey = server._settings.sessionKey.empty() ? server._store->SigningKey("session")
+                                                         : server._settings.sessionKey;
+        refreshKey = server._settings.refreshKey.empty() ? server._store->SigningKey("refresh")
+                                                         : server._settings.refreshKey;
+    }
+
+    std::string SignedToken(const std::string& key, const std::string& userId, const std::string& username,
+                            const Json& vars, int64_t expiresAt) {
+        const Json claims = {{"tid", server._tokens->Uuid()}, {"uid", userId},         {"usn", username},
+                             {"vrs", vars},                   {"exp", expiresAt},      {"iat", server.Now()}};
+        return SignInToken::SignHs256(claims.dump(), key);
+    }
+
+    void NewRefreshToken(AuthSession& session, const Json& vars) {
+        session.refreshExpiresAt = server.Now() + server._settings.refreshLifetimeSeconds;
+        session.refreshToken = SignedToken(refreshKey, session.userId, session.username, vars, session.refreshExpiresAt);
+        server._store->AddRefreshToken(Sha256::HexHash(session.refreshToken), session.userId, session.refreshExpiresAt);
+    }
+
+    AuthSession NewSession(const std::string& userId, const std::string& username, bool created, const Json& vars) {
+        AuthSession session;
+        session.userId = userId;
+        session.username = username;
+        session.created = created;
+        session.expiresAt = server.Now() + server._settings.sessionLifetimeSeconds;
+        session.token = SignedToken(sessionKey, userId, username, vars, session.expiresAt);
+        server._store->AddSession(Sha256::HexHash(session.token), userId, session.expiresAt);
+        NewRefreshToken(session, vars);
+        return session;
+    }
+
+    Json Answer(const AuthSession& session) { return GameServerWire::ToJson(session); }
+
+    Json SignIn(const GameServerStore::Authenticated& user, const Json& vars) {
+        return Answer(NewSession(user.userId, user.username, user.created, vars));
+    }
+
+    // A token's claims when it is signed with `key` and unexpired; the
+    // refusal says which, never what the token held.
+    Json OpenToken(const std::string& token, const std::string& key, const char* what) {
+        if (token.empty()) {
+            throw ApiFailure(ServerStatus::Unauthenticated, std::string("A ") + what + " is required");
+        }
+        SignInToken::Opened opened = SignInToken::OpenHs256(token, key);
+        Json claims = opened.check == TokenCheck::Valid ? Json::parse(opened.payload, nullptr, false) : Json();
+        if (!claims.is_object() || !claims.contains("uid") || !claims["uid"].is_string() || !claims.contains("exp") ||
+            !claims["exp"].is_number_integer()) {
+            throw ApiFailure(ServerStatus::Unauthenticated, std::string("The ") + what + " is not valid");
+        }
+        if (claims["exp"].get<int64_t>() <= server.Now()) {
+            throw ApiFailure(ServerStatus::Unauthenticated, std::string("The ") + what + " has expired");
+        }
+        return claims;
     }
 
     std::string SessionUser(const std::string& token) {
-        if (token.empty()) {
-            throw ApiFailure(ServerStatus::Unauthenticated, "A session token is required");
-        }
+        OpenToken(token, sessionKey, "session token");
+        // Signed is not enough: a deleted or merged account's sessions end.
         std::string userId;
         switch (server._store->FindSession(Sha256::HexHash(token), server.Now(), userId)) {
         case GameServerStore::SessionState::Valid:
             return userId;
         case GameServerStore::SessionState::Expired:
-            throw ApiFailure(ServerStatus::Unauthenticated, "The session has expired");
+            throw ApiFailure(ServerStatus::Unauthenticated, "The session token has expired");
         case GameServerStore::SessionState::Unknown:
             break;
         }
         throw ApiFailure(ServerStatus::Unauthenticated, "The session token is not valid");
+    }
+
+    // "Basic base64(<server key>:)", as the engine's clients send it.
+    void CheckServerKey(const httplib::Request& req) {
+        const std::string header = req.get_header_value("Authorization");
+        std::optional<std::string> decoded;
+        if (header.rfind("Basic ", 0) == 0) {
+            std::string text = header.substr(6);
+            while (!text.empty() && text.back() == '=') {
+                text.pop_back();
+            }
+            for (char& c : text) {
+                c = c == '+' ? '-' : c == '/' ? '_' : c;
+            }
+            decoded = SignInToken::Base64UrlDecode(text);
+        }
+        const std::string key = decoded ? decoded->substr(0, decoded->find(':')) : std::string();
+        if (!decoded || !Sha256::ConstantTimeEquals(key, server._settings.serverKey)) {
+            throw ApiFailure(ServerStatus::Unauthenticated, "Server key invalid");
+        }
+    }
+
+    // The session variables a client asks to be carried in its token.
+    static Json Vars(const Json& body) {
+        auto it = body.find("vars");
+        if (it == body.end() || it->is_null()) {
+            return Json::object();
+        }
+        if (!it->is_object() || it->size() > 32) {
+            Malformed("member \"vars\" must be an object of at most 32 text values");
+        }
+        for (const auto& [name, value] : it->items()) {
+            if (!value.is_string() || name.size() > MaxNameLength || value.get<std::string>().size() > MaxNameLength) {
+                Malformed("member \"vars\" must be an object of at most 32 text values");
+            }
+        }
+        return *it;
+    }
+
+    // The authenticate calls' query: `create` (true unless "false") and the
+    // username a new account takes.
+    struct AuthQuery {
+        bool create = true;
+        std::string username;
+    };
+    static AuthQuery ReadAuthQuery(const httplib::Request& req) {
+        AuthQuery query;
+        if (req.has_param("create")) {
+            const std::string create = req.get_param_value("create");
+            if (create != "true" && create != "false") {
+                Malformed("\"create\" must be true or false");
+            }
+            query.create = create == "true";
+        }
+        if (req.has_param("username")) {
+            query.username = req.get_param_value("username");
+            if (query.username.empty() || query.username.size() > MaxNameLength ||
+                query.username.find_first_of(" \t\r\n") != std::string::npos) {
+                Malformed("\"username\" must be 1 to " + std::to_string(MaxNameLength) +
+                          " characters without spaces");
+            }
+        }
+        return query;
     }
 
     SignInClaims CheckProviderToken(IdentityProvider provider, const std::string& token, ServerStatus refusal) {
@@ -142,12 +264,20 @@ struct GameServer::Routes {
         return *provider;
     }
 
-    void Serve(const httplib::Request& req, httplib::Response& res, bool needsSession, const Handler& handler) {
+    static std::string ReadId(const Json& body, size_t minimum, const char* what) {
+        const std::string id = GameServerWire::String(body, "id");
+        if (id.size() < minimum || id.size() > MaxNameLength) {
+            Malformed(std::string("a ") + what + " must be " + std::to_string(minimum) + " to 128 characters");
+        }
+        return id;
+    }
+
+    void Serve(const httplib::Request& req, httplib::Response& res, Access access, const Handler& handler) {
         auto fault = server._faults.Take(req.method, req.path);
         if (fault) {
             switch (fault->kind) {
             case FaultKind::Refuse:
-                Answer(res, HttpStatusFor(fault->status), ErrorBody(fault->status, fault->message));
+                Reply(res, HttpStatusFor(fault->status), GameServerWire::ErrorBody(fault->status, fault->message));
                 return;
             case FaultKind::Hold:
                 server._faults.Park();
@@ -155,7 +285,7 @@ struct GameServer::Routes {
             case FaultKind::DropBeforeApply:
                 server._faults.Park();
                 // The caller has given up; nothing was applied.
-                Answer(res, 503, ErrorBody(ServerStatus::Unavailable, "The call was dropped"));
+                Reply(res, 503, GameServerWire::ErrorBody(ServerStatus::Unavailable, "The call was dropped"));
                 return;
             case FaultKind::HoldAfterApply:
                 break;
@@ -172,7 +302,9 @@ struct GameServer::Routes {
             Json answer;
             {
                 std::lock_guard lock(server._storeMutex);
-                if (needsSession) {
+                if (access == Access::ServerKey) {
+                    CheckServerKey(req);
+                } else if (access == Access::Session) {
                     const std::string header = req.get_header_value("Authorization");
                     if (header.rfind("Bearer ", 0) == 0) {
                         call.token = header.substr(7);
@@ -181,30 +313,31 @@ struct GameServer::Routes {
                 }
                 answer = handler(call);
             }
-            Answer(res, 200, answer);
+            Reply(res, 200, answer);
         } catch (const WireError& e) {
             const ApiFailure failure(ServerStatus::InvalidArgument, std::string("Malformed request: ") + e.what());
-            server.Log(kit::LogLevel::Warning, "Rejected " + req.method + " " + req.path + ": " + failure.what());
-            AnswerError(res, failure);
+            server.Log(kit::LogLevel::Warning, "Rejected " + req.method + " " + RouteOf(req) + ": " + failure.what());
+            ReplyError(res, failure);
         } catch (const ApiFailure& e) {
-            if (e.Status() == ServerStatus::InvalidArgument && e.HttpStatus() == 400) {
-                server.Log(kit::LogLevel::Warning, "Rejected " + req.method + " " + req.path + ": " + e.what());
+            // What the client got wrong is worth a line; a refused storage
+            // version or permission is the game's ordinary business.
+            if (e.Status() == ServerStatus::InvalidArgument && std::string_view(e.what()).rfind("Storage ", 0) != 0) {
+                server.Log(kit::LogLevel::Warning, "Rejected " + req.method + " " + RouteOf(req) + ": " + e.what());
             }
-            AnswerError(res, e);
+            ReplyError(res, e);
         } catch (const std::exception& e) {
-            server.Log(kit::LogLevel::Error, "Failed " + req.method + " " + req.path + ": " + e.what());
-            Answer(res, 500, ErrorBody(ServerStatus::Internal, "The server could not complete the call"));
+            server.Log(kit::LogLevel::Error, "Failed " + req.method + " " + RouteOf(req) + ": " + e.what());
+            Reply(res, 500, GameServerWire::ErrorBody(ServerStatus::Internal, "The server could not complete the call"));
         }
         if (fault && fault->kind == FaultKind::HoldAfterApply) {
             server._faults.Park();
         }
     }
 
-    void Add(httplib::Server& http, const std::string& method, const std::string& pattern, bool needsSession,
+    void Add(httplib::Server& http, const std::string& method, const std::string& pattern, Access access,
              Handler handler) {
-        auto serve = [this, needsSession, handler = std::move(handler)](const httplib::Request& req,
-                                                                        httplib::Response& res) {
-            Serve(req, res, needsSession, handler);
+        auto serve = [this, access, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
+            Serve(req, res, access, handler);
         };
         if (method == "GET") {
             http.Get(pattern, serve);
@@ -217,57 +350,139 @@ struct GameServer::Routes {
         }
     }
 
+    static int Number(const httplib::Request& req, const char* name, int fallback, int low, int high) {
+        if (!req.has_param(name)) {
+            return fallback;
+        }
+        const std::string text = req.get_param_value(name);
+        if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
+            Malformed(std::string("\"") + name + "\" must be a whole number");
+        }
+        const int value = std::stoi(text);
+        if (value < low || value > high) {
+            Malformed(std::string("\"") + name + "\" must be " + std::to_string(low) + " to " + std::to_string(high));
+        }
+        return value;
+    }
+
+    // Cursors are opaque to clients; ours carry the offset of the next page.
+    static std::string Cursor(int64_t offset) { return GameServerWire::OffsetCursor(offset); }
+    static int ReadCursor(const httplib::Request& req) {
+        if (!req.has_param("cursor") || req.get_param_value("cursor").empty()) {
+            return 0;
+        }
+        auto offset = GameServerWire::ReadOffsetCursor(req.get_param_value("cursor"));
+        if (!offset || *offset > 100000000) {
+            Malformed("\"cursor\" is not one this server gave");
+        }
+        return static_cast<int>(*offset);
+    }
+
     void Install(httplib::Server& http) {
-        Add(http, "POST", "/v2/account/authenticate/device", false, [this](Call& call) {
-            const std::string id = GameServerWire::String(call.body, "id");
-            if (id.size() < 10 || id.size() > MaxNameLength) {
-                Malformed("a device id must be 10 to 128 characters");
-            }
-            const bool create = GameServerWire::Bool(call.body, "create", true);
-            auto user = server._store->Authenticate(GameServerStore::DeviceProvider, id, create, server.Now());
-            return GameServerWire::ToJson(AuthSession{NewSession(user.userId), user.userId, user.created});
-        });
+        Add(http, "GET", "/healthcheck", Access::Open, [](Call&) { return Json::object(); });
+
+        // Identities that are an id the client sends: device ids are 10 to 128
+        // characters and custom ids 6 to 128, as the engine has them.
+        for (const auto& [kind, minimum] :
+             {std::pair<const char*, size_t>{GameServerStore::DeviceProvider, 10}, {GameServerStore::CustomProvider, 6}}) {
+            const std::string provider = kind;
+            const size_t shortest = minimum;
+            const std::string what = provider + " id";
+            Add(http, "POST", "/v2/account/authenticate/" + provider, Access::ServerKey, [=, this](Call& call) {
+                const std::string id = ReadId(call.body, shortest, what.c_str());
+                const AuthQuery query = ReadAuthQuery(call.request);
+                auto user = server._store->Authenticate(provider, id, query.create, server.Now(), query.username);
+                return SignIn(user, Vars(call.body));
+            });
+            Add(http, "POST", "/v2/account/link/" + provider, Access::Session, [=, this](Call& call) {
+                server._store->Link(call.userId, provider, ReadId(call.body, shortest, what.c_str()));
+                return Json::object();
+            });
+            Add(http, "POST", "/v2/account/unlink/" + provider, Access::Session, [=, this](Call& call) {
+                server._store->Unlink(call.userId, provider, ReadId(call.body, shortest, what.c_str()));
+                return Json::object();
+            });
+        }
 
         // Before the sign-in providers' routes, whose pattern "email" matches too.
-        Add(http, "POST", "/v2/account/authenticate/email", false, [this](Call& call) {
+        Add(http, "POST", "/v2/account/authenticate/email", Access::ServerKey, [this](Call& call) {
             const EmailCredentials credentials = ReadEmailCredentials(call.body);
-            const bool create = GameServerWire::Bool(call.body, "create", true);
-            auto user =
-                server._store->AuthenticateEmail(credentials.email, credentials.password, create, server.Now());
-            return GameServerWire::ToJson(AuthSession{NewSession(user.userId), user.userId, user.created});
+            const AuthQuery query = ReadAuthQuery(call.request);
+            auto user = server._store->AuthenticateEmail(credentials.email, credentials.password, query.create,
+                                                         server.Now(), query.username);
+            return SignIn(user, Vars(call.body));
         });
 
-        Add(http, "POST", "/v2/account/link/email", true, [this](Call& call) {
+        Add(http, "POST", "/v2/account/session/refresh", Access::ServerKey, [this](Call& call) {
+            const std::string token = GameServerWire::String(call.body, "token");
+            const Json claims = OpenToken(token, refreshKey, "refresh token");
+            std::string userId;
+            switch (server._store->TakeRefreshToken(Sha256::HexHash(token), server.Now(), userId)) {
+            case GameServerStore::SessionState::Valid:
+                break;
+            case GameServerStore::SessionState::Expired:
+                throw ApiFailure(ServerStatus::Unauthenticated, "The refresh token has expired");
+            case GameServerStore::SessionState::Unknown:
+                throw ApiFailure(ServerStatus::Unauthenticated, "The refresh token is not valid");
+            }
+            const std::optional<std::string> username = server._store->Username(userId);
+            if (!username) {
+                throw ApiFailure(ServerStatus::Unauthenticated, "The refresh token is not valid");
+            }
+            // New variables replace the old ones; none keeps what the token carried.
+            Json vars = Vars(call.body);
+            if (vars.empty() && claims.contains("vrs") && claims["vrs"].is_object()) {
+                vars = claims["vrs"];
+            }
+            return Answer(NewSession(userId, *username, false, vars));
+        });
+
+        Add(http, "POST", "/v2/session/logout", Access::Session, [this](Call& call) {
+            for (const char* member : {"token", "refresh_token"}) {
+                const std::string token = GameServerWire::OptionalString(call.body, member).value_or("");
+                if (token.empty()) {
+                    continue;
+                }
+                if (std::string_view(member) == "token") {
+                    server._store->DropSession(Sha256::HexHash(token));
+                } else {
+                    server._store->DropRefreshToken(Sha256::HexHash(token));
+                }
+            }
+            return Json::object();
+        });
+
+        Add(http, "POST", "/v2/account/link/email", Access::Session, [this](Call& call) {
             const EmailCredentials credentials = ReadEmailCredentials(call.body);
             server._store->LinkEmail(call.userId, credentials.email, credentials.password);
             return Json::object();
         });
 
-        Add(http, "POST", "/v2/account/unlink/email", true, [this](Call& call) {
+        Add(http, "POST", "/v2/account/unlink/email", Access::Session, [this](Call& call) {
             const EmailCredentials credentials = ReadEmailCredentials(call.body);
             server._store->UnlinkEmail(call.userId, credentials.email, credentials.password);
             return Json::object();
         });
 
-        Add(http, "POST", R"(/v2/account/authenticate/(\w+))", false, [this](Call& call) {
+        Add(http, "POST", R"(/v2/account/authenticate/(\w+))", Access::ServerKey, [this](Call& call) {
             const IdentityProvider provider = ProviderOf(call.request);
             const std::string token = GameServerWire::String(call.body, "token");
-            const bool create = GameServerWire::Bool(call.body, "create", true);
+            const AuthQuery query = ReadAuthQuery(call.request);
             auto claims = CheckProviderToken(provider, token, ServerStatus::Unauthenticated);
-            auto user = server._store->Authenticate(std::string(IdentityProviderName(provider)), claims.subject, create,
-                                                    server.Now());
-            return GameServerWire::ToJson(AuthSession{NewSession(user.userId), user.userId, user.created});
+            auto user = server._store->Authenticate(std::string(IdentityProviderName(provider)), claims.subject,
+                                                    query.create, server.Now(), query.username);
+            return SignIn(user, Vars(call.body));
         });
 
-        Add(http, "GET", "/v2/account", true,
+        Add(http, "GET", "/v2/account", Access::Session,
             [this](Call& call) { return GameServerWire::ToJson(server._store->Account(call.userId)); });
 
-        Add(http, "DELETE", "/v2/account", true, [this](Call& call) {
+        Add(http, "DELETE", "/v2/account", Access::Session, [this](Call& call) {
             server._store->DeleteUser(call.userId);
             return Json::object();
         });
 
-        Add(http, "POST", R"(/v2/account/link/(\w+))", true, [this](Call& call) {
+        Add(http, "POST", R"(/v2/account/link/(\w+))", Access::Session, [this](Call& call) {
             const IdentityProvider provider = ProviderOf(call.request);
             auto claims =
                 CheckProviderToken(provider, GameServerWire::String(call.body, "token"), ServerStatus::InvalidArgument);
@@ -275,7 +490,7 @@ struct GameServer::Routes {
             return Json::object();
         });
 
-        Add(http, "POST", R"(/v2/account/unlink/(\w+))", true, [this](Call& call) {
+        Add(http, "POST", R"(/v2/account/unlink/(\w+))", Access::Session, [this](Call& call) {
             const IdentityProvider provider = ProviderOf(call.request);
             const std::string token = GameServerWire::OptionalString(call.body, "token").value_or("");
             // An empty token unlinks whatever identity of the provider is linked;
@@ -288,7 +503,8 @@ struct GameServer::Routes {
             return Json::object();
         });
 
-        Add(http, "POST", "/v2/account/merge", true, [this](Call& call) {
+        // Our own call, beside the engine's: two signed-in accounts become one.
+        Add(http, "POST", "/v2/account/merge", Access::Session, [this](Call& call) {
             const std::string otherToken = GameServerWire::String(call.body, "other_token");
             const std::string keep = GameServerWire::String(call.body, "keep");
             if (keep != "current" && keep != "other") {
@@ -309,17 +525,23 @@ struct GameServer::Routes {
             const std::string& winner = keepCurrent ? call.userId : otherUser;
             const std::string& loser = keepCurrent ? otherUser : call.userId;
             server._store->Merge(winner, loser);
-            return GameServerWire::ToJson(AuthSession{keepCurrent ? call.token : otherToken, winner, false});
+            // The survivor's session goes on; a fresh refresh token comes with it.
+            AuthSession session;
+            session.token = keepCurrent ? call.token : otherToken;
+            session.userId = winner;
+            session.username = server._store->Username(winner).value_or("");
+            NewRefreshToken(session, Json::object());
+            return Answer(session);
         });
 
-        Add(http, "POST", "/v2/storage/read", true, [this](Call& call) {
+        Add(http, "POST", "/v2/storage", Access::Session, [this](Call& call) {
             const Json& list = GameServerWire::Array(call.body, "object_ids");
             CheckBatch(list);
             const std::vector<StorageObjectId> ids = GameServerWire::ReadArray(list, &GameServerWire::ReadObjectId);
             return Json{{"objects", GameServerWire::ToJsonArray(server._store->Read(call.userId, ids))}};
         });
 
-        Add(http, "PUT", "/v2/storage", true, [this](Call& call) {
+        Add(http, "PUT", "/v2/storage", Access::Session, [this](Call& call) {
             const Json& list = GameServerWire::Array(call.body, "objects");
             CheckBatch(list);
             std::vector<StorageObjectWrite> writes;
@@ -327,11 +549,16 @@ struct GameServer::Routes {
                 writes.push_back(GameServerWire::ReadWrite(item));
                 CheckName(writes.back().collection, "a collection");
                 CheckName(writes.back().key, "a key");
+                // The engine keeps JSON objects only, and says so in these words.
+                const Json value = Json::parse(writes.back().value, nullptr, false);
+                if (!value.is_object() && !server._settings.acceptAnyStorageValue) {
+                    throw ApiFailure(ServerStatus::InvalidArgument, "Value must be a JSON object.");
+                }
             }
             return Json{{"acks", GameServerWire::ToJsonArray(server._store->Write(call.userId, writes, server.Now()))}};
         });
 
-        Add(http, "POST", "/v2/storage/delete", true, [this](Call& call) {
+        Add(http, "PUT", "/v2/storage/delete", Access::Session, [this](Call& call) {
             const Json& list = GameServerWire::Array(call.body, "object_ids");
             CheckBatch(list);
             const std::vector<StorageObjectDelete> deletes =
@@ -340,59 +567,56 @@ struct GameServer::Routes {
             return Json::object();
         });
 
-        Add(http, "POST", R"(/v2/leaderboard/([A-Za-z0-9_.\-]{1,128}))", true, [this](Call& call) {
-            const int64_t score = GameServerWire::Int(call.body, "score");
+        Add(http, "GET", R"(/v2/storage/([A-Za-z0-9_.\-]{1,128}))", Access::Session, [this](Call& call) {
+            const std::string userId = call.request.has_param("user_id") ? call.request.get_param_value("user_id") : "";
+            const int limit = Number(call.request, "limit", 100, 1, 100);
+            const int offset = ReadCursor(call.request);
+            StorageObjectList list = server._store->List(call.userId, call.request.matches[1].str(), userId, limit, offset);
+            if (!list.cursor.empty()) {
+                list.cursor = Cursor(offset + limit);
+            }
+            return GameServerWire::ToJson(list);
+        });
+
+        Add(http, "POST", R"(/v2/leaderboard/([A-Za-z0-9_.\-]{1,128}))", Access::Session, [this](Call& call) {
+            const int64_t score = GameServerWire::OptionalInt64(call.body, "score").value_or(0);
             auto record = server._store->WriteRecord(call.request.matches[1].str(), call.userId, score, server.Now());
             return GameServerWire::ToJson(record);
         });
 
-        Add(http, "GET", R"(/v2/leaderboard/([A-Za-z0-9_.\-]{1,128}))", true, [this](Call& call) {
+        Add(http, "GET", R"(/v2/leaderboard/([A-Za-z0-9_.\-]{1,128}))", Access::Session, [this](Call& call) {
             LeaderboardQuery query;
-            auto number = [&](const char* name, int fallback, int low, int high) {
-                if (!call.request.has_param(name)) {
-                    return fallback;
-                }
-                const std::string text = call.request.get_param_value(name);
-                if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
-                    Malformed(std::string("\"") + name + "\" must be a whole number");
-                }
-                const int value = std::stoi(text);
-                if (value < low || value > high) {
-                    Malformed(std::string("\"") + name + "\" must be " + std::to_string(low) + " to " +
-                              std::to_string(high));
-                }
-                return value;
-            };
-            query.limit = number("limit", 10, 1, 100);
-            query.offset = number("offset", 0, 0, 100000000);
+            query.limit = Number(call.request, "limit", 10, 1, 100);
+            query.offset = ReadCursor(call.request);
+            // Not the engine's: its boards keep one order each. The stand-in's
+            // boards rank best (highest) first unless asked.
             const std::string order = call.request.has_param("order") ? call.request.get_param_value("order") : "desc";
             if (order != "desc" && order != "asc") {
                 Malformed("\"order\" must be \"desc\" or \"asc\"");
             }
             query.order = order == "asc" ? LeaderboardOrder::Ascending : LeaderboardOrder::Descending;
-            if (call.request.has_param("owner_ids")) {
-                const std::string owners = call.request.get_param_value("owner_ids");
-                size_t start = 0;
-                while (start <= owners.size()) {
-                    size_t comma = owners.find(',', start);
-                    std::string owner =
-                        owners.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-                    if (!owner.empty()) {
-                        query.ownerIds.push_back(owner);
-                    }
-                    if (comma == std::string::npos) {
-                        break;
-                    }
-                    start = comma + 1;
-                }
-                if (query.ownerIds.size() > MaxBatch) {
-                    Malformed("at most " + std::to_string(MaxBatch) + " owner ids");
+            const size_t owners = call.request.get_param_value_count("owner_ids");
+            for (size_t i = 0; i < owners; ++i) {
+                std::string owner = call.request.get_param_value("owner_ids", i);
+                if (!owner.empty()) {
+                    query.ownerIds.push_back(std::move(owner));
                 }
             }
-            return GameServerWire::ToJson(server._store->ListRecords(call.request.matches[1].str(), query));
+            if (query.ownerIds.size() > MaxBatch) {
+                Malformed("at most " + std::to_string(MaxBatch) + " owner ids");
+            }
+            LeaderboardRecordList list = server._store->ListRecords(call.request.matches[1].str(), query);
+            if (query.offset + query.limit < list.rankCount) {
+                list.nextCursor = Cursor(query.offset + query.limit);
+            }
+            if (query.offset > 0) {
+                list.prevCursor = Cursor(std::max(0, query.offset - query.limit));
+            }
+            return GameServerWire::ToJson(list);
         });
 
-        Add(http, "POST", "/v2/update_check", true, [this](Call& call) {
+        // Our own calls, in the engine's style.
+        Add(http, "POST", "/v2/update_check", Access::Session, [this](Call& call) {
             const UpdateCheckRequest request = GameServerWire::ReadUpdateCheckRequest(call.body);
             UpdateCheckResponse response;
             auto policy = server._settings.updatePolicies.find(request.Platform);
@@ -413,7 +637,8 @@ struct GameServer::Routes {
 
         // Open to everyone, like any time service: the trusted clock asks it
         // with a plain GET before any session exists.
-        Add(http, "GET", "/v2/server_time", false, [this](Call&) { return Json{{"epoch_seconds", server.Now()}}; });
+        Add(http, "GET", "/v2/server_time", Access::Open,
+            [this](Call&) { return Json{{"epoch_seconds", server.Now()}}; });
 
         httplib::Server::HandlerWithResponse onError = [](const httplib::Request& req, httplib::Response& res) {
             if (!res.body.empty()) {
@@ -421,8 +646,8 @@ struct GameServer::Routes {
             }
             const ServerStatus status = res.status == 404 ? ServerStatus::NotFound : StatusForHttp(res.status);
             const std::string message =
-                res.status == 404 ? "No such call: " + req.method + " " + req.path : "The request was refused";
-            res.set_content(ErrorBody(status, message).dump(), "application/json");
+                res.status == 404 ? "No such call: " + req.method + " " + RouteOf(req) : "The request was refused";
+            res.set_content(GameServerWire::ErrorBody(status, message).dump(), "application/json");
             return httplib::Server::HandlerResponse::Handled;
         };
         http.set_error_handler(onError);
@@ -470,6 +695,18 @@ bool GameServer::Start() {
     _store->SetPasswordIterations(_settings.passwordIterations);
     if (!OpenDatabase()) {
         return false;
+    }
+    if (_store->UpgradedFrom() != 0) {
+        Log(kit::LogLevel::Info, "The game server database '" + _settings.databasePath +
+                                     "' was upgraded in place from schema version " +
+                                     std::to_string(_store->UpgradedFrom()) + " to " +
+                                     std::to_string(GameServerStore::SchemaVersion));
+    }
+    try {
+        _routes->LoadKeys();
+    } catch (const ApiFailure&) {
+        _store->Close();
+        return false; // logged by the store
     }
     for (const auto& [platform, policy] : _settings.updatePolicies) {
         for (const std::string* version : {&policy.forceBelow, &policy.recommendBelow}) {
@@ -554,7 +791,7 @@ bool GameServer::Listen() {
     http->set_payload_max_length(MaxPayload);
     http->set_exception_handler([this](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
         Log(kit::LogLevel::Error, "Failed " + req.method + " " + req.path);
-        Answer(res, 500, ErrorBody(ServerStatus::Internal, "The server could not complete the call"));
+        Reply(res, 500, GameServerWire::ErrorBody(ServerStatus::Internal, "The server could not complete the call"));
     });
     _routes->Install(*http);
 

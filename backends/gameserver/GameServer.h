@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "backends/gameserver/GameServerFaults.h"
 #include "backends/gameserver/GameServerRecords.h"
@@ -21,6 +22,9 @@ namespace backends {
 class GameServerStore;
 class TokenSource;
 
+// The server key the engine and its published clients start with.
+inline constexpr std::string_view DefaultServerKey = "defaultkey";
+
 struct GameServerSettings {
     std::string databasePath; // the SQLite file; created when missing
     int port = 0;             // on 127.0.0.1; 0 picks a free one
@@ -29,10 +33,25 @@ struct GameServerSettings {
     std::string signInSecret;
     std::string audience = std::string(SignInToken::DefaultAudience);
     int64_t sessionLifetimeSeconds = 7 * 24 * 3600;
+    int64_t refreshLifetimeSeconds = 30 * 24 * 3600;
+    // The key clients send as basic authentication ("<key>:") on the
+    // authenticate and refresh calls; the engine's default unless set. It
+    // ships inside every client, so it tells clients of this game apart
+    // rather than keeping anyone out.
+    std::string serverKey = std::string(DefaultServerKey);
+    // Sign session and refresh tokens (HS256). Empty: random keys made once
+    // and kept in the database, so sessions outlive a restart. Never logged.
+    std::string sessionKey;
+    std::string refreshKey;
     std::map<UpdateCheckPlatform, UpdatePolicy> updatePolicies;
     // Unix seconds for sessions, timestamps, token expiry and the server-time
     // call; empty means the system clock. Called on server threads.
     std::function<int64_t()> clock;
+    // The engine keeps JSON objects only and refuses other values; set, any
+    // text is kept, so tests can plant the server copies a file of ours may
+    // still hold from before (empty or damaged values) and that the game
+    // must repair.
+    bool acceptAnyStorageValue = false;
     // PBKDF2 rounds for a new e-mail account's password (a password keeps the
     // count it was saved with). Tests lower it: the hash is meant to be slow.
     uint32_t passwordIterations = 100000;
@@ -54,8 +73,11 @@ struct GameServerSettings {
 // file, run on its own threads as if it were another process. Two game
 // instances pointed at one server are two devices of one player.
 //
-// Every call but authentication and the server time needs a session token in
-// "Authorization: Bearer <token>"; the calls are listed in ARCHITECTURE.md.
+// It speaks the open game-server engine's REST API (ARCHITECTURE.md says which
+// version and what is left out): authentication and session refresh need the
+// server key as "Authorization: Basic base64(<key>:)", every other call but
+// the server time a session token (a signed JSON Web Token) as
+// "Authorization: Bearer <token>".
 class GameServer {
 public:
     explicit GameServer(GameServerSettings settings);

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "backends/gameserver/GameServerWire.h"
+#include "backends/signin/SignInToken.h"
 #include "engine/web/WebRequestService.h"
 #include "kit/core/Log.h"
 
@@ -41,6 +43,22 @@ std::string Encode(const std::string& text) {
     return out;
 }
 
+// Standard base64 with padding, as basic authentication has it.
+std::string Base64(std::string_view bytes) {
+    std::string text = SignInToken::Base64UrlEncode(bytes);
+    for (char& c : text) {
+        c = c == '-' ? '+' : c == '_' ? '/' : c;
+    }
+    while (text.size() % 4 != 0) {
+        text.push_back('=');
+    }
+    return text;
+}
+
+std::string CreateQuery(std::optional<bool> create) {
+    return create ? std::string("?create=") + (*create ? "true" : "false") : std::string();
+}
+
 RawAnswer ReadAnswer(const engine::WebResponse& response, const std::string& what) {
     RawAnswer answer;
     if (response.result == engine::WebRequestResult::Success) {
@@ -58,17 +76,22 @@ RawAnswer ReadAnswer(const engine::WebResponse& response, const std::string& wha
         const int http = static_cast<int>(response.responseCode);
         ServerStatus status = StatusForHttp(http);
         std::string message = response.error;
+        // The engine's gateway: {"code": <gRPC code>, "message": "...", "error": "..."}.
         Json body = Json::parse(response.text, nullptr, false);
-        if (body.is_object() && body.contains("error") && body["error"].is_object()) {
-            const Json& error = body["error"];
-            if (error.contains("code") && error["code"].is_number_integer()) {
-                const int64_t code = error["code"].get<int64_t>();
-                if (code > 0 && code <= 16) {
-                    status = static_cast<ServerStatus>(code);
+        if (body.is_object()) {
+            auto code = body.find("code");
+            if (code != body.end() && code->is_number_integer()) {
+                const int64_t value = code->get<int64_t>();
+                if (value > 0 && value <= 16) {
+                    status = static_cast<ServerStatus>(value);
                 }
             }
-            if (error.contains("message") && error["message"].is_string()) {
-                message = error["message"].get<std::string>();
+            for (const char* member : {"message", "error"}) {
+                auto text = body.find(member);
+                if (text != body.end() && text->is_string() && !text->get<std::string>().empty()) {
+                    message = text->get<std::string>();
+                    break;
+                }
             }
         }
         answer.error = MakeError(ServerErrorKind::Api, status, http, message);
@@ -189,7 +212,7 @@ struct GameServerClient::Impl {
     }
 
     ServerCallId Start(engine::HttpMethod method, const std::string& path, const std::optional<Json>& body,
-                       const ServerCallOptions& options, Finish finish) {
+                       const ServerCallOptions& options, Finish finish, bool withServerKey = false) {
         auto call = std::make_unique<Call>();
         const ServerCallId id = nextId++;
         call->id = id;
@@ -200,14 +223,18 @@ struct GameServerClient::Impl {
         request.url = settings.baseUrl + path;
         request.timeoutSeconds = options.timeoutSeconds < 0.0 ? settings.timeoutSeconds : options.timeoutSeconds;
         request.headers.emplace_back("Accept", "application/json");
-        if (hasSession) {
+        if (withServerKey) {
+            request.headers.emplace_back("Authorization",
+                                         "Basic " + Base64(settings.serverKey + ":"));
+        } else if (hasSession) {
             request.headers.emplace_back("Authorization", "Bearer " + session.token);
         }
         if (body) {
             request.headers.emplace_back("Content-Type", "application/json");
             request.body = body->dump();
         }
-        const std::string what = std::string(engine::HttpMethodName(method)) + " " + path;
+        // The query may carry ids: the log names the path only.
+        const std::string what = std::string(engine::HttpMethodName(method)) + " " + path.substr(0, path.find('?'));
         calls.push_back(std::move(call));
         Call& placed = *calls.back();
         placed.web = web.Send(std::move(request), [this, id, what](const engine::WebResponse& response) {
@@ -285,27 +312,40 @@ void GameServerClient::ClearSession() {
 
 ServerCallId GameServerClient::AuthenticateDevice(const std::string& deviceId, bool create,
                                                   Callback<AuthSession> callback, ServerCallOptions options) {
-    Json body = {{"id", deviceId}, {"create", create}};
-    return _impl->Start(engine::HttpMethod::Post, "/v2/account/authenticate/device", body, options,
+    Json body = {{"id", deviceId}};
+    return _impl->Start(engine::HttpMethod::Post, "/v2/account/authenticate/device" + CreateQuery(create), body,
+                        options,
                         Typed<AuthSession>(
                             std::move(callback),
                             [this](const Json& j) { return SignedIn(j); },
-                            "device authentication"));
+                            "device authentication"),
+                        true);
 }
 
 ServerCallId GameServerClient::AuthenticateProvider(IdentityProvider provider, const std::string& token,
                                                     std::optional<bool> create, Callback<AuthSession> callback,
                                                     ServerCallOptions options) {
     Json body = {{"token", token}};
-    if (create) {
-        body["create"] = *create;
-    }
     const std::string name(IdentityProviderName(provider));
-    return _impl->Start(engine::HttpMethod::Post, "/v2/account/authenticate/" + name, body, options,
+    return _impl->Start(engine::HttpMethod::Post, "/v2/account/authenticate/" + name + CreateQuery(create), body,
+                        options,
                         Typed<AuthSession>(
                             std::move(callback),
                             [this](const Json& j) { return SignedIn(j); },
-                            name + " authentication"));
+                            name + " authentication"),
+                        true);
+}
+
+ServerCallId GameServerClient::RefreshSession(Callback<AuthSession> callback, ServerCallOptions options) {
+    auto finish = Typed<AuthSession>(
+        std::move(callback), [this](const Json& j) { return SignedIn(j); }, "session refresh");
+    if (!_impl->hasSession || _impl->session.refreshToken.empty()) {
+        return _impl->Refuse(MakeError(ServerErrorKind::Api, ServerStatus::Unauthenticated, 0,
+                                       "The session has no refresh token"),
+                             std::move(finish));
+    }
+    return _impl->Start(engine::HttpMethod::Post, "/v2/account/session/refresh",
+                        Json{{"token", _impl->session.refreshToken}}, options, std::move(finish), true);
 }
 
 ServerCallId GameServerClient::GetAccount(Callback<ServerAccount> callback, ServerCallOptions options) {
@@ -329,14 +369,13 @@ ServerCallId GameServerClient::AuthenticateEmail(const std::string& email, const
                                                  std::optional<bool> create, Callback<AuthSession> callback,
                                                  ServerCallOptions options) {
     Json body = {{"email", email}, {"password", password}};
-    if (create) {
-        body["create"] = *create;
-    }
-    return _impl->Start(engine::HttpMethod::Post, "/v2/account/authenticate/email", body, options,
+    return _impl->Start(engine::HttpMethod::Post, "/v2/account/authenticate/email" + CreateQuery(create), body,
+                        options,
                         Typed<AuthSession>(
                             std::move(callback),
                             [this](const Json& j) { return SignedIn(j); },
-                            "email authentication"));
+                            "email authentication"),
+                        true);
 }
 
 ServerCallId GameServerClient::LinkEmail(const std::string& email, const std::string& password,
@@ -385,7 +424,7 @@ ServerCallId GameServerClient::ReadStorageObjects(std::vector<StorageObjectId> i
                                                   ServerCallOptions options) {
     const Json list = GameServerWire::ToJsonArray(ids);
     return _impl->Start(
-        engine::HttpMethod::Post, "/v2/storage/read", Json{{"object_ids", list}}, options,
+        engine::HttpMethod::Post, "/v2/storage", Json{{"object_ids", list}}, options,
         Typed<std::vector<StorageObject>>(
             std::move(callback),
             [](const Json& j) { return ReadList<StorageObject>(j, "objects", &GameServerWire::ReadObject); },
@@ -407,8 +446,23 @@ ServerCallId GameServerClient::WriteStorageObjects(std::vector<StorageObjectWrit
 ServerCallId GameServerClient::DeleteStorageObjects(std::vector<StorageObjectDelete> deletes,
                                                     Callback<ServerNone> callback, ServerCallOptions options) {
     const Json list = GameServerWire::ToJsonArray(deletes);
-    return _impl->Start(engine::HttpMethod::Post, "/v2/storage/delete", Json{{"object_ids", list}}, options,
+    return _impl->Start(engine::HttpMethod::Put, "/v2/storage/delete", Json{{"object_ids", list}}, options,
                         Typed<ServerNone>(std::move(callback), &ReadNone, "storage delete"));
+}
+
+ServerCallId GameServerClient::ListStorageObjects(const std::string& collection, const std::string& userId, int limit,
+                                                  const std::string& cursor, Callback<StorageObjectList> callback,
+                                                  ServerCallOptions options) {
+    std::string path = "/v2/storage/" + Encode(collection) + "?limit=" + std::to_string(limit);
+    if (!userId.empty()) {
+        path += "&user_id=" + Encode(userId);
+    }
+    if (!cursor.empty()) {
+        path += "&cursor=" + Encode(cursor);
+    }
+    return _impl->Start(
+        engine::HttpMethod::Get, path, std::nullopt, options,
+        Typed<StorageObjectList>(std::move(callback), &GameServerWire::ReadObjectList, "storage list"));
 }
 
 ServerCallId GameServerClient::WriteLeaderboardRecord(const std::string& leaderboardId, int64_t score,
@@ -421,15 +475,16 @@ ServerCallId GameServerClient::WriteLeaderboardRecord(const std::string& leaderb
 ServerCallId GameServerClient::ListLeaderboardRecords(const std::string& leaderboardId, const LeaderboardQuery& query,
                                                       Callback<LeaderboardRecordList> callback,
                                                       ServerCallOptions options) {
-    std::string path = "/v2/leaderboard/" + Encode(leaderboardId) + "?limit=" + std::to_string(query.limit) +
-                       "&offset=" + std::to_string(query.offset) +
-                       "&order=" + (query.order == LeaderboardOrder::Ascending ? "asc" : "desc");
-    if (!query.ownerIds.empty()) {
-        std::string owners;
-        for (const auto& owner : query.ownerIds) {
-            owners += (owners.empty() ? "" : ",") + owner;
-        }
-        path += "&owner_ids=" + Encode(owners);
+    std::string path = "/v2/leaderboard/" + Encode(leaderboardId) + "?limit=" + std::to_string(query.limit);
+    if (query.offset > 0) {
+        path += "&cursor=" + Encode(GameServerWire::OffsetCursor(query.offset));
+    }
+    // The stand-in's own: the engine's boards keep one order each.
+    if (query.order == LeaderboardOrder::Ascending) {
+        path += "&order=asc";
+    }
+    for (const auto& owner : query.ownerIds) {
+        path += "&owner_ids=" + Encode(owner);
     }
     return _impl->Start(
         engine::HttpMethod::Get, path, std::nullopt, options,

@@ -33,6 +33,8 @@ struct ServerNone {};
 struct GameServerClientSettings {
     std::string baseUrl;         // "http://127.0.0.1:7350"
     double timeoutSeconds = 5.0; // per call unless the call names its own; loop real time
+    // Sent as basic authentication on the authenticate and refresh calls.
+    std::string serverKey = "defaultkey";
 };
 
 struct ServerCallOptions {
@@ -67,7 +69,8 @@ public:
     void SetSession(AuthSession session);
     void ClearSession();
 
-    // Accounts. `create` false refuses unknown identities with NotFound.
+    // Accounts, in the open game-server engine's forms. `create` false
+    // refuses unknown identities with NotFound.
     ServerCallId AuthenticateDevice(const std::string& deviceId, bool create, Callback<AuthSession> callback,
                                     ServerCallOptions options = {});
     // `create` unset lets the server create the account (its default).
@@ -78,6 +81,10 @@ public:
     // with another password is refused with Unauthenticated.
     ServerCallId AuthenticateEmail(const std::string& email, const std::string& password, std::optional<bool> create,
                                    Callback<AuthSession> callback, ServerCallOptions options = {});
+    // A new session token (and refresh token) for the session's refresh
+    // token; the session becomes the new one. Unauthenticated when the
+    // refresh token has expired or was used already.
+    ServerCallId RefreshSession(Callback<AuthSession> callback, ServerCallOptions options = {});
     ServerCallId GetAccount(Callback<ServerAccount> callback, ServerCallOptions options = {});
     ServerCallId DeleteAccount(Callback<ServerNone> callback, ServerCallOptions options = {});
     // An identity that belongs to another account is refused with
@@ -111,8 +118,15 @@ public:
                                      Callback<std::vector<StorageObjectAck>> callback, ServerCallOptions options = {});
     ServerCallId DeleteStorageObjects(std::vector<StorageObjectDelete> deletes, Callback<ServerNone> callback,
                                       ServerCallOptions options = {});
+    // A page of a collection: `userId`'s objects (empty: every player's
+    // public ones), from `cursor` (empty: the first page).
+    ServerCallId ListStorageObjects(const std::string& collection, const std::string& userId, int limit,
+                                    const std::string& cursor, Callback<StorageObjectList> callback,
+                                    ServerCallOptions options = {});
 
-    // Leaderboards keep each owner's best score; records rank best first.
+    // Leaderboards keep each owner's best score; records rank best first. A
+    // query's offset goes as the stand-in's cursor: an engine cluster pages
+    // only by the cursors it gave (LeaderboardRecordList::nextCursor).
     ServerCallId WriteLeaderboardRecord(const std::string& leaderboardId, int64_t score,
                                         Callback<LeaderboardRecord> callback, ServerCallOptions options = {});
     ServerCallId ListLeaderboardRecords(const std::string& leaderboardId, const LeaderboardQuery& query,

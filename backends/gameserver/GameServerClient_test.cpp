@@ -131,8 +131,11 @@ TEST(GameServerClient, ForeignAnswersMapToErrors) {
     const Case cases[] = {
         {"gateway error without a body", 502, "Bad Gateway", "", ServerErrorKind::Api, ServerStatus::Internal,
          "HTTP/1.1 502 Bad Gateway", 0},
-        {"error with our body", 409, "Conflict", R"({"error":{"code":6,"message":"taken"}})", ServerErrorKind::Api,
-         ServerStatus::AlreadyExists, "taken", 0},
+        {"error in the engine's form", 409, "Conflict", R"({"code":6,"message":"taken","error":"taken"})",
+         ServerErrorKind::Api, ServerStatus::AlreadyExists, "taken", 0},
+        // An older gateway gives the message as "error" only.
+        {"error with the message as \"error\"", 400, "Bad Request", R"({"code":3,"error":"bad"})",
+         ServerErrorKind::Api, ServerStatus::InvalidArgument, "bad", 0},
         {"success that is not JSON", 200, "OK", "<html>", ServerErrorKind::BadAnswer, ServerStatus::Unknown,
          "Unreadable answer from the game server", 1},
         {"success of the wrong shape", 200, "OK", R"({"epoch_seconds":"soon"})", ServerErrorKind::BadAnswer,

@@ -8,24 +8,36 @@
 namespace backends {
 
 // A signed-in server user as a client holds it.
+// The session token is a JSON Web Token (HS256) whose claims name the user
+// ("uid"), the username ("usn"), the session variables ("vrs") and the expiry
+// ("exp"); the client reads them without checking the signature, which only
+// the server can.
 struct AuthSession {
     std::string token; // sent with every call; never logged
     std::string userId;
-    bool created = false; // the authentication created the account
+    bool created = false;     // the authentication created the account
+    std::string refreshToken; // buys a new session token; never logged
+    std::string username;
+    int64_t expiresAt = 0; // Unix seconds; 0 when unknown
+    int64_t refreshExpiresAt = 0;
 };
 
 struct ServerAccount {
     std::string userId;
+    std::string username;
     int64_t createTime = 0; // Unix seconds
     std::vector<std::string> deviceIds;
     std::string appleId; // empty when not linked
     std::string googleId;
     std::string facebookId;
     std::string email;
+    std::string customId;
 };
 
 // Who may read a storage object besides its owner.
-enum class StoragePermissionRead { OwnerRead = 1, PublicRead = 2 };
+enum class StoragePermissionRead { NoRead = 0, OwnerRead = 1, PublicRead = 2 };
+// Whether the owner's client may change or delete an object.
+enum class StoragePermissionWrite { NoWrite = 0, OwnerWrite = 1 };
 
 struct StorageObjectId {
     std::string collection;
@@ -42,6 +54,13 @@ struct StorageObject {
     StoragePermissionRead permissionRead = StoragePermissionRead::OwnerRead;
     int64_t createTime = 0;
     int64_t updateTime = 0;
+    StoragePermissionWrite permissionWrite = StoragePermissionWrite::OwnerWrite;
+};
+
+// One page of a collection's objects; an empty cursor means the last page.
+struct StorageObjectList {
+    std::vector<StorageObject> objects;
+    std::string cursor;
 };
 
 struct StorageObjectWrite {
@@ -53,6 +72,7 @@ struct StorageObjectWrite {
     // yet. Unset writes whatever is there.
     std::optional<std::string> version;
     StoragePermissionRead permissionRead = StoragePermissionRead::OwnerRead;
+    StoragePermissionWrite permissionWrite = StoragePermissionWrite::OwnerWrite;
 };
 
 struct StorageObjectAck {
@@ -60,6 +80,8 @@ struct StorageObjectAck {
     std::string key;
     std::string userId;
     std::string version;
+    int64_t createTime = 0;
+    int64_t updateTime = 0;
 };
 
 struct StorageObjectDelete {
@@ -74,6 +96,9 @@ struct LeaderboardRecord {
     int64_t score = 0;
     int64_t rank = 0; // 1 = best score; equal scores rank by who reached them first
     int64_t updateTime = 0;
+    std::string username;
+    int64_t createTime = 0;
+    int64_t numScore = 1; // scores submitted, the kept best and every other
 };
 
 enum class LeaderboardOrder { Descending, Ascending };
@@ -88,6 +113,9 @@ struct LeaderboardQuery {
 struct LeaderboardRecordList {
     std::vector<LeaderboardRecord> records;      // the page
     std::vector<LeaderboardRecord> ownerRecords; // the asked owners' records, wherever they rank
+    std::string nextCursor;                      // empty on the last page
+    std::string prevCursor;                      // empty on the first page
+    int64_t rankCount = 0;                       // records on the board
 };
 
 // The update check's request and answer, by the names and numbers the game uses.

@@ -31,20 +31,24 @@ private:
     int _httpStatus;
 };
 
-// The game server's state in one SQLite file: users and the identities that
-// sign them in (device ids and provider subjects), sessions (only hashes of
-// their tokens), storage objects with versions and read permissions, and
-// leaderboard records. Every operation is one transaction, so a failed batch
+// The game server's state in one SQLite file: users (with their usernames)
+// and the identities that sign them in (device and custom ids, provider
+// subjects, e-mails), sessions and refresh tokens (only hashes of them), the
+// keys that sign them, storage objects with versions and read and write
+// permissions, and leaderboard records. Every operation is one transaction, so a failed batch
 // leaves nothing half-written. Not thread-safe: the server calls it under its
 // own lock. Operations throw ApiFailure for what a client did wrong and for
 // storage failures (as Internal, after logging the cause).
 class GameServerStore {
 public:
-    static constexpr int SchemaVersion = 1;
+    // 2 since usernames, refresh tokens and write permissions; a file of
+    // version 1 is upgraded in place when opened (UpgradedFrom tells).
+    static constexpr int SchemaVersion = 2;
     // The identity kinds of device ids and of e-mail accounts, beside the
     // sign-in providers' names.
     static constexpr const char* DeviceProvider = "device";
     static constexpr const char* EmailProvider = "email";
+    static constexpr const char* CustomProvider = "custom";
     // PBKDF2-HMAC-SHA256 rounds for a new password (each password keeps the
     // count it was saved with).
     static constexpr uint32_t DefaultPasswordIterations = 100000;
@@ -61,17 +65,23 @@ public:
     // reach, or a schema of another server version).
     bool Open(const std::string& path, std::string& error, bool* damaged = nullptr);
     void Close();
+    // The schema version the last Open upgraded from; 0 when it did not.
+    int UpgradedFrom() const { return _upgradedFrom; }
 
     struct Authenticated {
         std::string userId;
         bool created = false;
+        std::string username;
     };
-    // Finds the user an identity signs in; creates one when allowed.
-    Authenticated Authenticate(const std::string& provider, const std::string& subject, bool create, int64_t now);
+    // Finds the user an identity signs in; creates one when allowed, named
+    // `username` (AlreadyExists when another has it) or a drawn name.
+    Authenticated Authenticate(const std::string& provider, const std::string& subject, bool create, int64_t now,
+                               const std::string& username = {});
     // E-mail accounts: the e-mail is the identity, and only a salted hash of
     // the password is kept. A known e-mail with another password is refused
     // (Unauthenticated); an unknown one creates an account when allowed.
-    Authenticated AuthenticateEmail(const std::string& email, const std::string& password, bool create, int64_t now);
+    Authenticated AuthenticateEmail(const std::string& email, const std::string& password, bool create, int64_t now,
+                                    const std::string& username = {});
     void LinkEmail(const std::string& userId, const std::string& email, const std::string& password);
     // Needs the password: unlinking takes a way into the account away.
     void UnlinkEmail(const std::string& userId, const std::string& email, const std::string& password);
@@ -80,6 +90,16 @@ public:
     void AddSession(const std::string& tokenHash, const std::string& userId, int64_t expiresAt);
     enum class SessionState { Valid, Unknown, Expired };
     SessionState FindSession(const std::string& tokenHash, int64_t now, std::string& userId);
+    void DropSession(const std::string& tokenHash);
+    // Refresh tokens are used once: taking one removes it, valid or not.
+    void AddRefreshToken(const std::string& tokenHash, const std::string& userId, int64_t expiresAt);
+    SessionState TakeRefreshToken(const std::string& tokenHash, int64_t now, std::string& userId);
+    void DropRefreshToken(const std::string& tokenHash);
+    // A random key kept in the file under `name`, made on first use: tokens
+    // signed with it stay valid across restarts of the server.
+    std::string SigningKey(const std::string& name);
+    // Empty when the user has none; unset when there is no such user.
+    std::optional<std::string> Username(const std::string& userId);
 
     ServerAccount Account(const std::string& userId);
     void DeleteUser(const std::string& userId);
@@ -94,6 +114,11 @@ public:
     std::vector<StorageObjectAck> Write(const std::string& callerId, const std::vector<StorageObjectWrite>& writes,
                                         int64_t now);
     void Delete(const std::string& callerId, const std::vector<StorageObjectDelete>& deletes);
+    // A page of a collection, by owner and key: `userId`'s objects (all the
+    // caller may read of them), or everyone's public ones when it is empty.
+    // The cursor is left non-empty when another page follows.
+    StorageObjectList List(const std::string& callerId, const std::string& collection, const std::string& userId,
+                           int limit, int offset);
 
     // Keeps each owner's best score.
     LeaderboardRecord WriteRecord(const std::string& leaderboardId, const std::string& ownerId, int64_t score,
@@ -109,7 +134,12 @@ private:
     // Inside an operation's transaction:
     std::optional<std::string> OwnerOf(const std::string& provider, const std::string& subject);
     // NotFound unless `create`.
-    Authenticated CreateUserWith(const std::string& provider, const std::string& subject, bool create, int64_t now);
+    Authenticated CreateUserWith(const std::string& provider, const std::string& subject, bool create, int64_t now,
+                                 const std::string& username);
+    std::string FreeUsername();
+    void AddToken(const char* table, const std::string& tokenHash, const std::string& userId, int64_t expiresAt);
+    void DropToken(const char* table, const std::string& tokenHash);
+    std::string UsernameOf(const std::string& userId);
     // False when the identity is the user's already; AlreadyExists when it is
     // another's, FailedPrecondition when the user has another of the kind.
     bool LinkIdentity(const std::string& userId, const std::string& provider, const std::string& subject);
@@ -120,6 +150,7 @@ private:
     LogError _logError;
     std::unique_ptr<SqliteDatabase> _db;
     uint32_t _passwordIterations = DefaultPasswordIterations;
+    int _upgradedFrom = 0;
 };
 
 } // namespace backends

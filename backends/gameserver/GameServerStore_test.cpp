@@ -66,6 +66,86 @@ TEST(GameServerStore, StateSurvivesAServerRestartOnTheSameFile) {
     EXPECT_EQ(board.Value().records[0].score, 77);
 }
 
+// A file as the server of schema version 1 left it: a device account with a
+// stored object, a session and a leaderboard record.
+void WriteVersion1File(const std::string& path) {
+    SqliteDatabase db;
+    db.Open(path);
+    db.Exec(R"sql(
+CREATE TABLE meta (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
+CREATE TABLE users (id TEXT PRIMARY KEY, create_time INTEGER NOT NULL);
+CREATE TABLE identities (provider TEXT NOT NULL, subject TEXT NOT NULL,
+    user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE, PRIMARY KEY (provider, subject));
+CREATE INDEX identities_by_user ON identities(user_id, provider);
+CREATE TABLE passwords (provider TEXT NOT NULL, subject TEXT NOT NULL, salt TEXT NOT NULL, hash TEXT NOT NULL,
+    iterations INTEGER NOT NULL, PRIMARY KEY (provider, subject),
+    FOREIGN KEY (provider, subject) REFERENCES identities(provider, subject) ON DELETE CASCADE ON UPDATE CASCADE);
+CREATE TABLE sessions (token_hash TEXT PRIMARY KEY, user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    expires_at INTEGER NOT NULL);
+CREATE INDEX sessions_by_user ON sessions(user_id);
+CREATE TABLE storage (user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE, collection TEXT NOT NULL,
+    key TEXT NOT NULL, value TEXT NOT NULL, version TEXT NOT NULL, permission_read INTEGER NOT NULL,
+    create_time INTEGER NOT NULL, update_time INTEGER NOT NULL, PRIMARY KEY (user_id, collection, key));
+CREATE TABLE leaderboard_records (leaderboard_id TEXT NOT NULL,
+    owner_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE, score INTEGER NOT NULL, sequence INTEGER NOT NULL,
+    create_time INTEGER NOT NULL, update_time INTEGER NOT NULL, PRIMARY KEY (leaderboard_id, owner_id));
+CREATE INDEX leaderboard_by_rank ON leaderboard_records(leaderboard_id, score, sequence);
+CREATE INDEX leaderboard_by_owner ON leaderboard_records(owner_id);
+INSERT INTO meta VALUES ('schema_version', 1), ('next_version', 8), ('next_sequence', 3);
+INSERT INTO users VALUES ('6a1f0c52-0d7e-4c38-9a55-0b1f3c1d2e4f', 1690000000);
+INSERT INTO identities VALUES ('device', 'device-of-version-1', '6a1f0c52-0d7e-4c38-9a55-0b1f3c1d2e4f');
+INSERT INTO sessions VALUES ('00ff', '6a1f0c52-0d7e-4c38-9a55-0b1f3c1d2e4f', 1800000000);
+INSERT INTO storage VALUES ('6a1f0c52-0d7e-4c38-9a55-0b1f3c1d2e4f', 'PlayerData', 'MetaData', '{"rank":9}', '7', 2,
+    1690000000, 1690000100);
+INSERT INTO leaderboard_records VALUES ('raid_global', '6a1f0c52-0d7e-4c38-9a55-0b1f3c1d2e4f', 450, 2, 1690000000,
+    1690000000);
+)sql");
+}
+
+TEST(GameServerStore, AFileOfSchemaVersion1IsUpgradedInPlaceOnce) {
+    kit::testing::TempDir folder;
+    const std::string db = folder / "game_server.sqlite";
+    WriteVersion1File(db);
+    auto upgradeLines = [](const std::vector<std::string>& log) {
+        size_t n = 0;
+        for (const auto& line : log) {
+            n += line.find("upgraded in place from schema version 1 to 2") != std::string::npos;
+        }
+        return n;
+    };
+    GameServerTestRig rig([&](GameServerSettings& s) { s.databasePath = db; });
+    ASSERT_TRUE(rig.Started()) << (rig.ServerLog().empty() ? "" : rig.ServerLog().back());
+    EXPECT_EQ(upgradeLines(rig.ServerLog()), 1u);
+
+    auto client = rig.NewClient();
+    auto session =
+        rig.Await<AuthSession>([&](auto cb) { client->AuthenticateDevice("device-of-version-1", false, cb); });
+    ASSERT_TRUE(session.Ok()) << session.error.ToString();
+    EXPECT_EQ(session.Value().userId, "6a1f0c52-0d7e-4c38-9a55-0b1f3c1d2e4f");
+    EXPECT_EQ(session.Value().username.size(), 10u) << "the account got a username";
+    auto read = rig.Await<std::vector<StorageObject>>(
+        [&](auto cb) { client->ReadStorageObjects({{"PlayerData", "MetaData", ""}}, cb); });
+    ASSERT_TRUE(read.Ok());
+    ASSERT_EQ(read.Value().size(), 1u);
+    EXPECT_EQ(read.Value()[0].value, R"({"rank":9})");
+    EXPECT_EQ(read.Value()[0].version, "7");
+    EXPECT_EQ(read.Value()[0].permissionRead, StoragePermissionRead::PublicRead);
+    EXPECT_EQ(read.Value()[0].permissionWrite, StoragePermissionWrite::OwnerWrite);
+    auto next = rig.Await<std::vector<StorageObjectAck>>(
+        [&](auto cb) { client->WriteStorageObjects({{"PlayerData", "MetaData", "{}", "7"}}, cb); });
+    ASSERT_TRUE(next.Ok()) << next.error.ToString();
+    EXPECT_EQ(next.Value()[0].version, "8") << "the version counter carries on";
+    auto board = rig.Await<LeaderboardRecordList>(
+        [&](auto cb) { client->ListLeaderboardRecords("raid_global", LeaderboardQuery{}, cb); });
+    ASSERT_EQ(board.Value().records.size(), 1u);
+    EXPECT_EQ(board.Value().records[0].score, 450);
+    EXPECT_EQ(board.Value().records[0].username, session.Value().username);
+
+    ASSERT_TRUE(rig.Restart());
+    EXPECT_EQ(upgradeLines(rig.ServerLog()), 1u) << "upgraded once, then opened as it is";
+    EXPECT_TRUE(rig.Await<ServerAccount>([&](auto cb) { client->GetAccount(cb); }).Ok());
+}
+
 // A database of ours whose first page (the schema) is overwritten after the
 // file header: SQLite still takes it for a database, and finds it broken.
 void BreakFirstPage(const std::string& path) {
@@ -105,7 +185,7 @@ const std::vector<BadFile>& BadFiles() {
              db.Exec("CREATE TABLE meta (name TEXT PRIMARY KEY, value INTEGER NOT NULL);"
                      "INSERT INTO meta VALUES ('schema_version', 99);");
          },
-         "the file holds schema version 99, this server knows 1", false},
+         "the file holds schema version 99, this server knows 2", false},
     };
     return files;
 }
@@ -173,7 +253,7 @@ TEST(GameServerStore, ClientTextNeverChangesWhatAStatementDoes) {
             .Ok());
     const std::string key = "x' OR '1'='1";
     ASSERT_TRUE(rig.Await<std::vector<StorageObjectAck>>([&](auto cb) {
-                       client->WriteStorageObjects({{"PlayerData", key, "it's \"quoted\"", ""}}, cb);
+                       client->WriteStorageObjects({{"PlayerData", key, R"({"it's":"\"quoted\""})", ""}}, cb);
                    })
                     .Ok());
     auto read = rig.Await<std::vector<StorageObject>>([&](auto cb) {
@@ -181,7 +261,7 @@ TEST(GameServerStore, ClientTextNeverChangesWhatAStatementDoes) {
     });
     ASSERT_EQ(read.Value().size(), 1u);
     EXPECT_EQ(read.Value()[0].key, key);
-    EXPECT_EQ(read.Value()[0].value, "it's \"quoted\"");
+    EXPECT_EQ(read.Value()[0].value, R"({"it's":"\"quoted\""})");
     auto again = rig.NewClient();
     EXPECT_FALSE(
         rig.Await<AuthSession>([&](auto cb) { again->AuthenticateDevice("device-'; DROP TABLE users;--", true, cb); })

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "backends/gameserver/GameServerClient.h"
+#include "backends/gameserver/GameServerWire.h"
 #include "backends/gameserver/testing/GameServerTestRig.h"
 #include "backends/signin/GooglePlayGamesSignIn.h"
 #include "engine/web/WebRequestService.h"
@@ -117,7 +120,7 @@ TEST_F(GameServerTest, EveryCallButAuthenticationAndTimeNeedsAValidSession) {
         {"no token", std::nullopt, 0, "A session token is required"},
         {"made-up token", AuthSession{"0123456789abcdef", ownerSession.userId}, 0, "The session token is not valid"},
         {"deleted account", deletedSession, 0, "The session token is not valid"},
-        {"expired session", ownerSession, rig.Settings().sessionLifetimeSeconds, "The session has expired"},
+        {"expired session", ownerSession, rig.Settings().sessionLifetimeSeconds, "The session token has expired"},
     };
     using Start = std::function<void(GameServerClient&, std::function<void(const ServerError&)>)>;
     const std::vector<std::pair<std::string, Start>> calls = {
@@ -234,7 +237,8 @@ TEST_F(GameServerTest, TwoClientsOfOneUserWritingTheSameKeyConflict) {
     ASSERT_FALSE(stale.Ok());
     EXPECT_TRUE(stale.error.IsVersionMismatch());
     EXPECT_EQ(stale.error.StatusCode(), 3);
-    EXPECT_EQ(stale.error.ToString(), "ApiEx (3): Storage write rejected: version mismatch for PlayerData/MetaData");
+    EXPECT_EQ(stale.error.ToString(), "ApiEx (3): Storage write rejected - version check failed.");
+    EXPECT_EQ(stale.error.httpStatus, 400) << "the engine's gateway answers code 3 with 400";
 
     auto latest = Read(*first, {{"PlayerData", "MetaData", ""}});
     ASSERT_TRUE(latest.Ok());
@@ -574,7 +578,13 @@ TEST_F(GameServerTest, MalformedRequestsAreRefusedWithOneLogLineEach) {
         {"huge score", engine::HttpMethod::Post, "/v2/leaderboard/raid_global", R"({"score":18446744073709551615})"},
         {"limit zero", engine::HttpMethod::Get, "/v2/leaderboard/raid_global?limit=0", ""},
         {"limit too big", engine::HttpMethod::Get, "/v2/leaderboard/raid_global?limit=101", ""},
-        {"negative offset", engine::HttpMethod::Get, "/v2/leaderboard/raid_global?offset=-1", ""},
+        {"a cursor not of ours", engine::HttpMethod::Get, "/v2/leaderboard/raid_global?cursor=bogus", ""},
+        {"value not an object", engine::HttpMethod::Put, "/v2/storage",
+         R"({"objects":[{"collection":"c","key":"k","value":"[1]"}]})"},
+        {"string score not a number", engine::HttpMethod::Post, "/v2/leaderboard/raid_global",
+         R"({"score":"12a"})"},
+        {"unknown write permission", engine::HttpMethod::Put, "/v2/storage",
+         R"({"objects":[{"collection":"c","key":"k","value":"{}","permission_write":2}]})"},
         {"unknown order", engine::HttpMethod::Get, "/v2/leaderboard/raid_global?order=up", ""},
         {"unknown platform", engine::HttpMethod::Post, "/v2/update_check",
          R"({"platform":"PC","current_version":"1"})"},
@@ -609,7 +619,235 @@ TEST_F(GameServerTest, UnknownCallsAnswerNotFoundAsJson) {
              [&](const engine::WebResponse& r) { response = r; });
     ASSERT_TRUE(rig.PumpUntil([&] { return response.has_value(); }));
     EXPECT_EQ(response->responseCode, 404);
-    EXPECT_EQ(response->text, R"({"error":{"code":5,"message":"No such call: GET /v2/nothing-here"}})");
+    EXPECT_EQ(response->text, R"({"code":5,"error":"No such call: GET /v2/nothing-here",)"
+                              R"("message":"No such call: GET /v2/nothing-here"})");
+}
+
+// ---- the engine's forms ----
+
+// A raw call, as a client no one here wrote makes it.
+struct RawAnswer {
+    long status = 0;
+    nlohmann::json body;
+};
+
+RawAnswer Raw(GameServerTestRig& rig, engine::HttpMethod method, const std::string& path, const std::string& body,
+              std::vector<std::pair<std::string, std::string>> headers) {
+    std::optional<engine::WebResponse> response;
+    rig.Engine().Service<engine::WebRequestService>().Send(
+        engine::WebRequest{method, rig.Server().BaseUrl() + path, std::move(headers), body, 5.0},
+        [&](const engine::WebResponse& r) { response = r; });
+    EXPECT_TRUE(rig.PumpUntil([&] { return response.has_value(); }));
+    return {response ? response->responseCode : 0, nlohmann::json::parse(response ? response->text : "", nullptr,
+                                                                          false)};
+}
+
+// "Basic base64(defaultkey:)"
+constexpr const char* DefaultKeyHeader = "Basic ZGVmYXVsdGtleTo=";
+
+TEST_F(GameServerTest, SessionsAreSignedWebTokensWithTheEnginesClaims) {
+    auto client = SignedInDevice("device-0000-claim");
+    const AuthSession& session = client->Session();
+    auto claims = GameServerWire::TokenClaims(session.token);
+    EXPECT_EQ(claims["uid"], session.userId);
+    EXPECT_EQ(claims["exp"], rig.Now() + rig.Settings().sessionLifetimeSeconds);
+    EXPECT_EQ(session.expiresAt, rig.Now() + rig.Settings().sessionLifetimeSeconds);
+    EXPECT_EQ(session.refreshExpiresAt, rig.Now() + rig.Settings().refreshLifetimeSeconds);
+    ASSERT_EQ(session.username.size(), 10u);
+    EXPECT_EQ(claims["usn"], session.username);
+    EXPECT_TRUE(claims["vrs"].is_object());
+    EXPECT_EQ(Account(*client).Value().username, session.username);
+
+    // Claims changed under the same signature, and a token signed with
+    // another key, are both refused.
+    nlohmann::json forged = claims;
+    forged["uid"] = "00000000-0000-4000-8000-000000000000";
+    const std::string tampered = session.token.substr(0, session.token.find('.') + 1) +
+                                 SignInToken::Base64UrlEncode(forged.dump()) +
+                                 session.token.substr(session.token.rfind('.'));
+    const std::string foreign = SignInToken::SignHs256(claims.dump(), "some-other-key");
+    for (const std::string& token : {tampered, foreign}) {
+        auto stranger = rig.NewClient();
+        stranger->SetSession(AuthSession{token, session.userId});
+        auto account = Account(*stranger);
+        EXPECT_EQ(account.error.status, ServerStatus::Unauthenticated);
+        EXPECT_EQ(account.error.message, "The session token is not valid");
+    }
+}
+
+TEST_F(GameServerTest, AuthenticationNeedsTheServerKeyAsBasicAuthentication) {
+    const std::string body = R"({"id":"device-0000-keyed"})";
+    struct Case {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> headers;
+        long status;
+    };
+    const Case cases[] = {
+        {"no key", {}, 401},
+        {"another key", {{"Authorization", "Basic b3RoZXJrZXk6"}}, 401}, // "otherkey:"
+        {"a session in its place", {{"Authorization", "Bearer abc"}}, 401},
+        {"the server key", {{"Authorization", DefaultKeyHeader}}, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto answer = Raw(rig, engine::HttpMethod::Post, "/v2/account/authenticate/device", body, c.headers);
+        EXPECT_EQ(answer.status, c.status);
+        if (c.status == 401) {
+            EXPECT_EQ(answer.body["code"], 16);
+            EXPECT_EQ(answer.body["message"], "Server key invalid");
+        } else {
+            EXPECT_EQ(answer.body["created"], true);
+            EXPECT_TRUE(answer.body["refresh_token"].is_string());
+        }
+    }
+    GameServerClientSettings wrongKey{rig.Server().BaseUrl(), 5.0, "not-the-key"};
+    GameServerClient client(rig.Engine(), wrongKey);
+    auto refused = rig.Await<AuthSession>([&](auto cb) { client.AuthenticateDevice("device-0000-keyed", true, cb); });
+    EXPECT_EQ(refused.error.status, ServerStatus::Unauthenticated);
+    EXPECT_FALSE(client.HasSession());
+}
+
+TEST_F(GameServerTest, UsernamesComeWithTheQueryAndAreOneAccountsEach) {
+    const std::vector<std::pair<std::string, std::string>> key = {{"Authorization", DefaultKeyHeader}};
+    auto first = Raw(rig, engine::HttpMethod::Post, "/v2/account/authenticate/device?create=true&username=captain",
+                     R"({"id":"device-0000-capt1","vars":{"build":"dev"}})", key);
+    ASSERT_EQ(first.status, 200);
+    auto claims = GameServerWire::TokenClaims(first.body["token"].get<std::string>());
+    EXPECT_EQ(claims["usn"], "captain");
+    EXPECT_EQ(claims["vrs"], (nlohmann::json{{"build", "dev"}}));
+
+    auto taken = Raw(rig, engine::HttpMethod::Post, "/v2/account/authenticate/device?username=captain",
+                     R"({"id":"device-0000-capt2"})", key);
+    EXPECT_EQ(taken.status, 409);
+    EXPECT_EQ(taken.body["code"], 6);
+    // An existing account signs in whatever username is asked.
+    auto again = Raw(rig, engine::HttpMethod::Post, "/v2/account/authenticate/device?username=other",
+                     R"({"id":"device-0000-capt1"})", key);
+    ASSERT_EQ(again.status, 200);
+    EXPECT_EQ(GameServerWire::TokenClaims(again.body["token"].get<std::string>())["usn"], "captain");
+    auto unknown = Raw(rig, engine::HttpMethod::Post, "/v2/account/authenticate/custom?create=false",
+                       R"({"id":"custom-0001"})", key);
+    EXPECT_EQ(unknown.status, 404);
+    EXPECT_EQ(unknown.body["code"], 5);
+}
+
+TEST_F(GameServerTest, ARefreshTokenBuysOneNewSessionAndOutlivesTheSession) {
+    auto client = SignedInDevice("device-0000-rfrsh");
+    const AuthSession first = client->Session();
+    rig.SetNow(GameServerTestRig::StartTime + rig.Settings().sessionLifetimeSeconds + 1);
+    EXPECT_EQ(Account(*client).error.message, "The session token has expired");
+
+    auto refreshed = rig.Await<AuthSession>([&](auto cb) { client->RefreshSession(cb); });
+    ASSERT_TRUE(refreshed.Ok()) << refreshed.error.ToString();
+    EXPECT_FALSE(refreshed.Value().created);
+    EXPECT_EQ(refreshed.Value().userId, first.userId);
+    EXPECT_EQ(refreshed.Value().username, first.username);
+    EXPECT_NE(refreshed.Value().token, first.token);
+    EXPECT_NE(refreshed.Value().refreshToken, first.refreshToken);
+    EXPECT_TRUE(Account(*client).Ok()) << "the client goes on with the new session";
+
+    // The old refresh token was used up.
+    auto copy = rig.NewClient();
+    copy->SetSession(first);
+    auto reused = rig.Await<AuthSession>([&](auto cb) { copy->RefreshSession(cb); });
+    EXPECT_EQ(reused.error.status, ServerStatus::Unauthenticated);
+    EXPECT_EQ(reused.error.message, "The refresh token is not valid");
+
+    rig.SetNow(client->Session().refreshExpiresAt + 1);
+    auto late = rig.Await<AuthSession>([&](auto cb) { client->RefreshSession(cb); });
+    EXPECT_EQ(late.error.status, ServerStatus::Unauthenticated);
+    EXPECT_EQ(late.error.message, "The refresh token has expired");
+}
+
+TEST_F(GameServerTest, SessionsOutliveARestartOfTheServer) {
+    auto client = SignedInDevice("device-0000-rstrt");
+    ASSERT_TRUE(rig.Restart());
+    EXPECT_TRUE(Account(*client).Ok()) << "the signing keys are kept in the database";
+    EXPECT_TRUE(rig.Await<AuthSession>([&](auto cb) { client->RefreshSession(cb); }).Ok());
+}
+
+TEST_F(GameServerTest, StorageInTheEnginesForms) {
+    auto client = SignedInDevice("device-0000-forms");
+    const std::string bearer = "Bearer " + client->Session().token;
+    auto write = Raw(rig, engine::HttpMethod::Put, "/v2/storage",
+                     R"({"objects":[{"collection":"Ships","key":"k1","value":"{\"hp\":3}","version":"*"},)"
+                     R"({"collection":"Ships","key":"k2","value":"{}","permission_read":2,"permission_write":0}]})",
+                     {{"Authorization", bearer}});
+    ASSERT_EQ(write.status, 200) << write.body.dump();
+    ASSERT_EQ(write.body["acks"].size(), 2u);
+    EXPECT_EQ(write.body["acks"][0]["create_time"], "2023-11-14T22:13:20Z");
+    // "*" writes only what does not exist yet.
+    auto again = Raw(rig, engine::HttpMethod::Put, "/v2/storage",
+                     R"({"objects":[{"collection":"Ships","key":"k1","value":"{}","version":"*"}]})",
+                     {{"Authorization", bearer}});
+    EXPECT_EQ(again.status, 400);
+    EXPECT_EQ(again.body["code"], 3);
+    EXPECT_EQ(again.body["message"], "Storage write rejected - version check failed.");
+    // An object its owner may not write stays as it is.
+    auto locked = Raw(rig, engine::HttpMethod::Put, "/v2/storage",
+                      R"({"objects":[{"collection":"Ships","key":"k2","value":"{\"x\":1}"}]})",
+                      {{"Authorization", bearer}});
+    EXPECT_EQ(locked.status, 400);
+    EXPECT_EQ(locked.body["message"], "Storage write rejected - permission denied.");
+
+    auto read = Raw(rig, engine::HttpMethod::Post, "/v2/storage",
+                    R"({"object_ids":[{"collection":"Ships","key":"k2","user_id":")" + client->UserId() + R"("}]})",
+                    {{"Authorization", bearer}});
+    ASSERT_EQ(read.status, 200);
+    EXPECT_EQ(read.body["objects"][0]["permission_read"], 2);
+    EXPECT_EQ(read.body["objects"][0]["permission_write"], 0);
+    EXPECT_EQ(read.body["objects"][0]["value"], "{}");
+
+    // Lists page by cursor; another player sees the public objects only.
+    ASSERT_TRUE(Write(*client, {{"Ships", "k3", "{}", std::nullopt, StoragePermissionRead::OwnerRead}}).Ok());
+    std::vector<std::string> keys;
+    std::string cursor;
+    int pages = 0;
+    do {
+        auto page = rig.Await<StorageObjectList>(
+            [&](auto cb) { client->ListStorageObjects("Ships", client->UserId(), 2, cursor, cb); });
+        ASSERT_TRUE(page.Ok()) << page.error.ToString();
+        for (const auto& object : page.Value().objects) {
+            keys.push_back(object.key);
+        }
+        cursor = page.Value().cursor;
+        ++pages;
+    } while (!cursor.empty() && pages < 5);
+    EXPECT_EQ(keys, (std::vector<std::string>{"k1", "k2", "k3"}));
+    EXPECT_EQ(pages, 2);
+    auto other = SignedInDevice("device-0000-other");
+    auto seen = rig.Await<StorageObjectList>(
+        [&](auto cb) { other->ListStorageObjects("Ships", client->UserId(), 10, "", cb); });
+    ASSERT_TRUE(seen.Ok());
+    ASSERT_EQ(seen.Value().objects.size(), 1u);
+    EXPECT_EQ(seen.Value().objects[0].key, "k2");
+
+    auto gone = Raw(rig, engine::HttpMethod::Put, "/v2/storage/delete",
+                    R"({"object_ids":[{"collection":"Ships","key":"k1"}]})", {{"Authorization", bearer}});
+    EXPECT_EQ(gone.status, 200);
+    EXPECT_TRUE(Read(*client, {{"Ships", "k1", ""}}).Value().empty());
+}
+
+TEST_F(GameServerTest, LeaderboardRecordsInTheEnginesForms) {
+    auto client = SignedInDevice("device-0000-lbfrm");
+    const std::vector<std::pair<std::string, std::string>> bearer = {
+        {"Authorization", "Bearer " + client->Session().token}};
+    // The engine's clients send 64-bit numbers as text or as numbers.
+    auto written = Raw(rig, engine::HttpMethod::Post, "/v2/leaderboard/raid_global", R"({"score":"9000000000"})", bearer);
+    ASSERT_EQ(written.status, 200) << written.body.dump();
+    EXPECT_EQ(written.body["score"], "9000000000");
+    EXPECT_EQ(written.body["rank"], "1");
+    EXPECT_EQ(written.body["username"], client->Session().username);
+    EXPECT_EQ(Raw(rig, engine::HttpMethod::Post, "/v2/leaderboard/raid_global", R"({"score":12})", bearer).status, 200);
+
+    auto listed = Raw(rig, engine::HttpMethod::Get,
+                      "/v2/leaderboard/raid_global?owner_ids=" + client->UserId() + "&owner_ids=nobody&limit=5", "",
+                      bearer);
+    ASSERT_EQ(listed.status, 200);
+    EXPECT_EQ(listed.body["rank_count"], "1");
+    ASSERT_EQ(listed.body["owner_records"].size(), 1u);
+    EXPECT_EQ(listed.body["owner_records"][0]["num_score"], 2);
+    EXPECT_FALSE(listed.body.contains("next_cursor"));
 }
 
 // ---- leaderboards ----
@@ -770,7 +1008,7 @@ TEST_F(GameServerTest, TimeOutBeforeTheServerAppliedAWrite) {
 
 TEST_F(GameServerTest, HeldCallsAnswerOnceReleased) {
     auto client = SignedInDevice("device-0000-laten");
-    rig.Server().Faults().Add({FaultKind::Hold, "POST /v2/storage/read"});
+    rig.Server().Faults().Add({FaultKind::Hold, "POST /v2/storage"});
     std::optional<ServerResult<std::vector<StorageObject>>> result;
     client->ReadStorageObjects({{"PlayerData", "MetaData", ""}}, [&](const auto& r) { result = r; });
     ASSERT_TRUE(rig.PumpUntil([&] { return rig.Server().Faults().HeldCount() == 1; }));

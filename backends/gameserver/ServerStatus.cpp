@@ -33,7 +33,6 @@ int HttpStatusFor(ServerStatus status) {
 ServerStatus StatusForHttp(int httpStatus) {
     switch (httpStatus) {
     case 400:
-    case VersionMismatchHttpStatus:
         return ServerStatus::InvalidArgument;
     case 401:
         return ServerStatus::Unauthenticated;

@@ -27,10 +27,11 @@ int HttpStatusFor(ServerStatus status);
 // Back from an HTTP status, for answers that carry no code of their own.
 ServerStatus StatusForHttp(int httpStatus);
 
-// The server refuses a storage write or delete whose version no longer
-// matches with code 3 and this HTTP status, which tells it apart from a
-// malformed request.
-inline constexpr int VersionMismatchHttpStatus = 412;
+// The engine refuses a storage write or delete whose version no longer
+// matches with code 3, as it does a malformed request; only its message,
+// fixed by the engine ("Storage write rejected - version check failed."),
+// tells the two apart.
+inline constexpr const char* VersionCheckFailedText = "version check failed";
 
 // Why a game-server call failed.
 enum class ServerErrorKind {
@@ -52,7 +53,7 @@ struct ServerError {
     bool IsApiError() const { return kind == ServerErrorKind::Api; }
     bool IsVersionMismatch() const {
         return kind == ServerErrorKind::Api && status == ServerStatus::InvalidArgument &&
-               httpStatus == VersionMismatchHttpStatus;
+               message.find(VersionCheckFailedText) != std::string::npos;
     }
     // "ApiEx (3): message" for server answers, the plain message otherwise.
     std::string ToString() const;

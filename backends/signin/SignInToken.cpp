@@ -158,41 +158,52 @@ std::string SignInToken::Issue(const SignInClaims& claims, std::string_view secr
         payload["real_user_status"] = 2;
         payload["c_hash"] = Base64UrlEncode(claims.subject).substr(0, 22);
     }
-    std::string signingInput = HeaderPart() + "." + Base64UrlEncode(payload.dump());
-    return signingInput + "." + Sign(signingInput, secret);
+    return SignHs256(payload.dump(), secret);
+}
+
+std::string SignInToken::SignHs256(std::string_view payload, std::string_view key) {
+    std::string signingInput = HeaderPart() + "." + Base64UrlEncode(payload);
+    return signingInput + "." + Sign(signingInput, key);
+}
+
+SignInToken::Opened SignInToken::OpenHs256(std::string_view token, std::string_view key) {
+    Opened opened;
+    if (key.empty()) {
+        opened.check = TokenCheck::NoSecret;
+        return opened;
+    }
+    const auto firstDot = token.find('.');
+    const auto secondDot = firstDot == std::string_view::npos ? firstDot : token.find('.', firstDot + 1);
+    if (secondDot == std::string_view::npos || token.find('.', secondDot + 1) != std::string_view::npos) {
+        return opened;
+    }
+    // The header is fixed: a token that names another algorithm (or none) is
+    // refused before its signature is even looked at.
+    if (token.substr(0, firstDot) != HeaderPart()) {
+        return opened;
+    }
+    if (!Sha256::ConstantTimeEquals(Sign(token.substr(0, secondDot), key), token.substr(secondDot + 1))) {
+        opened.check = TokenCheck::BadSignature;
+        return opened;
+    }
+    auto payloadText = Base64UrlDecode(token.substr(firstDot + 1, secondDot - firstDot - 1));
+    if (!payloadText) {
+        return opened;
+    }
+    opened.check = TokenCheck::Valid;
+    opened.payload = std::move(*payloadText);
+    return opened;
 }
 
 SignInToken::Result SignInToken::Verify(std::string_view token, std::string_view secret, IdentityProvider expected,
                                         std::string_view audience, int64_t now) {
     Result result;
-    if (secret.empty()) {
-        result.check = TokenCheck::NoSecret;
+    Opened opened = OpenHs256(token, secret);
+    if (opened.check != TokenCheck::Valid) {
+        result.check = opened.check;
         return result;
     }
-    const auto firstDot = token.find('.');
-    const auto secondDot = firstDot == std::string_view::npos ? firstDot : token.find('.', firstDot + 1);
-    if (secondDot == std::string_view::npos || token.find('.', secondDot + 1) != std::string_view::npos) {
-        result.check = TokenCheck::Malformed;
-        return result;
-    }
-    const std::string_view signingInput = token.substr(0, secondDot);
-    const std::string_view signature = token.substr(secondDot + 1);
-    // The header is fixed: a token that names another algorithm (or none) is
-    // refused before its signature is even looked at.
-    if (token.substr(0, firstDot) != HeaderPart()) {
-        result.check = TokenCheck::Malformed;
-        return result;
-    }
-    if (!Sha256::ConstantTimeEquals(Sign(signingInput, secret), signature)) {
-        result.check = TokenCheck::BadSignature;
-        return result;
-    }
-    auto payloadText = Base64UrlDecode(token.substr(firstDot + 1, secondDot - firstDot - 1));
-    if (!payloadText) {
-        result.check = TokenCheck::Malformed;
-        return result;
-    }
-    auto payload = nlohmann::json::parse(*payloadText, nullptr, false);
+    auto payload = nlohmann::json::parse(opened.payload, nullptr, false);
     if (!payload.is_object() || !payload.contains("iss") || !payload["iss"].is_string() || !payload.contains("aud") ||
         !payload["aud"].is_string() || !payload.contains("sub") || !payload["sub"].is_string() ||
         !payload.contains("exp") || !payload["exp"].is_number_integer() || !payload.contains("iat") ||

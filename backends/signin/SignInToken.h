@@ -53,6 +53,17 @@ public:
     static std::string_view Issuer(IdentityProvider provider);
 
     static std::string Base64UrlEncode(std::string_view bytes);
+    // Any JSON Web Token of ours: the fixed HS256 header, `payload` (JSON
+    // text) and its HMAC-SHA256 signature under `key`.
+    static std::string SignHs256(std::string_view payload, std::string_view key);
+    // The payload text of a token signed with `key` under the fixed header;
+    // Malformed or BadSignature (NoSecret for an empty key) otherwise. The
+    // claims are the caller's to check.
+    struct Opened {
+        TokenCheck check = TokenCheck::Malformed;
+        std::string payload;
+    };
+    static Opened OpenHs256(std::string_view token, std::string_view key);
     static std::optional<std::string> Base64UrlDecode(std::string_view text);
 };
 

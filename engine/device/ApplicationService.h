@@ -51,6 +51,8 @@ struct ApplicationSettings {
     std::string productName = "NavalGame";
     std::string version = "1.0.0";
     RuntimePlatform platform = RuntimePlatform::Android;
+    // The operating system's API level on an Android device.
+    int androidApiLevel = 34;
     bool isEditor = false;
     bool isDevelopmentBuild = false;
     int systemMemorySize = 4096; // megabytes

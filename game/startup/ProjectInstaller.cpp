@@ -22,6 +22,9 @@
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/services/ITimeProvider.h"
 #include "game/core/services/TimedEventScheduler.h"
+#include "game/core/services/loca/LocaManager.h"
+#include "game/core/services/notifications/INotificationHandler.h"
+#include "game/core/services/notifications/NotificationManager.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "game/core/startup/IRequireInit.h"
@@ -85,7 +88,9 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 8  PurchaseResultHandler: interfaces and self, single, at once
     container.OnPostInstall([&container] { Data::DataInstaller::InstallInto(container); }); // 9
     // 10 ZeradovOfferController: interfaces and self, single, at once
-    // 11 LocaManager: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<LocaManager, IRequireInit, IInitializableAfterConfig>()
+        .AsSingle()
+        .NonLazy(); // 11
     container.BindInterfacesAndSelfTo<GameSceneManager, IRequireInit, IInitializableAfterConfig>()
         .AsSingle()
         .NonLazy();                                                                                    // 12
@@ -98,8 +103,12 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<UIManager, IRequireInit, IInitializableAfter<Data::DataManager>>()
         .AsSingle()
         .NonLazy(); // 15 (a source after DataManager, row 9)
-    // 16 INotificationHandler: that interface only, from its static Instance, at once
-    // 17 NotificationManager: interfaces and self, single, at once
+    // The shared handler is made when the container starts, not while binding: making it reads the
+    // preferences and registers the device's channel.
+    container.Bind<INotificationHandler>()
+        .FromMethod([]() -> INotificationHandler* { return &INotificationHandler::Instance(); })
+        .NonLazy(); // 16
+    container.BindInterfacesAndSelfTo<NotificationManager, IInitializableAfterConfig>().AsSingle().NonLazy(); // 17
     // 18 RewardManager: interfaces and self, single, at once
     // 19 RandomRewardHandler: interfaces and self, single, at once
     // 20 RewardableContainer: the single shipped instance of the data asset

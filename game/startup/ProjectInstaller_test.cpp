@@ -12,6 +12,9 @@
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/core/flow/GameSceneManager.h"
+#include "game/core/services/loca/LocaManager.h"
+#include "game/core/services/notifications/INotificationHandler.h"
+#include "game/core/services/notifications/NotificationManager.h"
 #include "game/core/services/ITimeProvider.h"
 #include "game/core/startup/IRequireInit.h"
 #include "game/core/ui/UIFrame.h"
@@ -97,6 +100,9 @@ TEST(ProjectInstallerRows, TheScreenFrameIsBuiltAndBoundOnlyFromSettings) {
     for (const bool withSettings : {true, false}) {
         kit::testing::TempDir dir;
         engine::Engine engine;
+        engine::ApplicationSettings settings;
+        settings.persistentDataPath = dir.Path().string();
+        engine.Service<engine::ApplicationService>().Configure(settings);
         engine::GameObject* context = engine::GameObject::Create("ProjectContext");
         auto* installer = context->AddComponent<ProjectInstaller>();
         if (!withSettings) {
@@ -122,6 +128,9 @@ TEST(ProjectInstallerRows, TheScreenFrameIsBuiltAndBoundOnlyFromSettings) {
         EXPECT_TRUE(container.HasBinding<Pellan::PellanKeltaIntegration::IAnalyticsGameState>())
             << "real analytics events carry the game's context";
         EXPECT_TRUE(container.HasBinding<IRequireInit>());
+        EXPECT_TRUE(container.HasBinding<LocaManager>());
+        EXPECT_TRUE(container.HasBinding<INotificationHandler>());
+        EXPECT_TRUE(container.HasBinding<NotificationManager>());
         EXPECT_GT(container.Extension<kit::SignalDeclarations>().Count(), 30u);
     }
 }

@@ -67,10 +67,24 @@ std::string_view Trim(std::string_view text) {
 
 std::string StringFormat::FormatList(std::string_view pattern, const FormatArg* args, size_t count) {
     std::string out;
-    out.reserve(pattern.size() + 16);
-    auto fail = [&](std::string_view reason) {
-        Log::Error("StringFormat: " + std::string(reason) + " in \"" + std::string(pattern) + "\"");
+    std::string reason;
+    if (!TryFormatList(pattern, args, count, out, &reason)) {
+        Log::Error("StringFormat: " + reason + " in \"" + std::string(pattern) + "\"");
         return std::string(pattern);
+    }
+    return out;
+}
+
+bool StringFormat::TryFormatList(std::string_view pattern, const FormatArg* args, size_t count, std::string& out,
+                                 std::string* reason) {
+    out.clear();
+    out.reserve(pattern.size() + 16);
+    auto fail = [&](std::string_view why) {
+        if (reason) {
+            *reason = std::string(why);
+        }
+        out.clear();
+        return false;
     };
     for (size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
@@ -140,7 +154,7 @@ std::string StringFormat::FormatList(std::string_view pattern, const FormatArg* 
         }
         i = close;
     }
-    return out;
+    return true;
 }
 
 } // namespace kit

@@ -68,6 +68,10 @@ public:
     }
 
     static std::string FormatList(std::string_view pattern, const FormatArg* args, size_t count);
+    // The same for callers that report a broken pattern their own way: false
+    // (out empty, the reason given) instead of the log line.
+    static bool TryFormatList(std::string_view pattern, const FormatArg* args, size_t count, std::string& out,
+                              std::string* reason = nullptr);
 };
 
 } // namespace kit

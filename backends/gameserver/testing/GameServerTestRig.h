@@ -28,6 +28,10 @@ public:
     static constexpr int64_t StartTime = 1700000000;
     static constexpr const char* Secret = "rig-sign-in-secret-0123456789";
 
+    // Settings for tests that plant server copies the engine would refuse
+    // (an empty or damaged value), as another device could not write them.
+    static void AcceptAnyStorageValue(GameServerSettings& s) { s.acceptAnyStorageValue = true; }
+
     explicit GameServerTestRig(std::function<void(GameServerSettings&)> adjust = nullptr) {
         _settings.databasePath = _folder / "server.sqlite";
         _settings.signInSecret = Secret;

@@ -50,6 +50,22 @@
 #include "game/data/config/sections/ui/SensitivityConfig.h"
 #include "game/data/config/sections/ui/TopPanelConfiguration.h"
 #include "game/data/config/sections/ui/UIAndVisualsConfiguration.h"
+// Boosters and bots, the economy and continues, the 4X mode, loot boxes and
+// the load-out, abilities, precision hits, the race and the sharp shooter.
+#include "game/data/config/sections/abilities/PlayerAbilityConfiguration.h"
+#include "game/data/config/sections/boosters/BoostersConfiguration.h"
+#include "game/data/config/sections/economy/EconomyConfiguration.h"
+#include "game/data/config/sections/economy/EgpEconomyConfiguration.h"
+#include "game/data/config/sections/events/BotsConfiguration.h"
+#include "game/data/config/sections/events/RaceForGloryConfiguration.h"
+#include "game/data/config/sections/events/SharpShooterConfig.h"
+#include "game/data/config/sections/fourx/FourXModeConfiguration.h"
+#include "game/data/config/sections/lootbox/LoadOutEconomyConfiguration.h"
+#include "game/data/config/sections/lootbox/LootBoxConfiguration.h"
+#include "game/data/config/sections/precision/PrecisionConfiguration.h"
+// The leagues.
+#include "game/data/config/sections/leagues/LeagueSkipConfig.h"
+#include "game/data/config/sections/leagues/LeaguesConfig.h"
 
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 
@@ -86,6 +102,15 @@ void ConfigSections::Register() {
     kit::RegisterTypes<Load::BattleUiConfiguration, Load::TopPanelConfiguration, Load::UIAndVisualsConfiguration,
                        Load::SensitivityConfig, Load::OptimizationConfiguration, Load::LiveOpsConfiguration,
                        Load::NotificationConfiguration, Load::PurchaseConfigurationV3>();
+    // Boosters and bots, the economy and continues, the 4X mode, loot boxes and
+    // the load-out, abilities, precision hits, the race and the sharp shooter
+    // (the economy switches plain, the rest typed).
+    kit::RegisterTypes<Load::BoostersConfiguration, Load::BotsConfiguration, Load::EconomyConfiguration,
+                       Load::EgpEconomyConfiguration, Load::FourXModeConfiguration, Load::LootBoxConfiguration,
+                       Load::LoadOutEconomyConfiguration, Load::PlayerAbilityConfiguration,
+                       Load::PrecisionConfiguration, Load::RaceForGloryConfiguration, Load::SharpShooterConfig>();
+    // The leagues and the skip offer (both typed).
+    kit::RegisterTypes<Load::LeaguesConfig, Load::LeagueSkipConfig>();
 }
 
 } // namespace Pellan::PellanKeltaIntegration::RemoteConfig

@@ -41,7 +41,7 @@ TEST(ServerDataHandler, RefusesWorkBeforeItIsInitialized) {
 }
 
 TEST(ServerDataHandler, FillsContainersInPlaceFromTheStoredJson) {
-    GameServerTestRig rig;
+    GameServerTestRig rig(&GameServerTestRig::AcceptAnyStorageValue);
     kit::LogCapture log;
     CloudTestDevice device(rig, "handler", 7);
     ASSERT_TRUE(device.Start());

@@ -73,7 +73,7 @@ public:
         return objects.empty() ? std::string() : objects.front().value;
     }
 
-    GameServerTestRig rig;
+    GameServerTestRig rig{&GameServerTestRig::AcceptAnyStorageValue};
     kit::LogCapture log;
     MemoryPreferences prefs;
     MemorySecureStorage keychain;

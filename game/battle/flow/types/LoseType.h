@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "kit/reflect/ReflectFwd.h"
+
 namespace Game {
 
 // Why a mission was lost. All matches any reason in option tables.
@@ -12,5 +14,6 @@ enum class LoseType : int32_t {
     NoHealthPoints = 3,
     All = 4,
 };
+void Describe(kit::EnumBuilder<LoseType>& e);
 
 } // namespace Game

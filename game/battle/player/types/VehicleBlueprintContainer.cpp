@@ -3,25 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/device/Resources.h"
-#include "kit/json/Json.h"
+#include "game/core/util/scene/JsonScriptableLoader.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Game::Player {
 
 std::shared_ptr<VehicleBlueprintContainer> VehicleBlueprintContainer::GetInstance() {
-    // The asset reads itself: whichever engine asks first gets the loader.
-    engine::ResourceStore& store = engine::Resources::Store();
-    if (!store.HasLoader<VehicleBlueprintContainer>()) {
-        store.RegisterLoader<VehicleBlueprintContainer>([](const engine::TextAsset& asset) {
-            auto container = std::make_shared<VehicleBlueprintContainer>();
-            const kit::JsonResult read = kit::Json::Populate(asset.text, *container, {asset.path});
-            if (!read) {
-                throw std::runtime_error(read.FirstError());
-            }
-            return container;
-        });
-    }
+    Core::UseJsonScriptableLoader<VehicleBlueprintContainer>();
     return SingletonScriptable::GetInstance();
 }
 

@@ -1,7 +1,49 @@
 #include "game/core/services/notifications/NotificationData.h"
 
+#include <string>
+#include <utility>
+
 #include "kit/json/JsonCodec.h"
+#include "kit/json/JsonNumber.h"
+#include "kit/json/JsonValue.h"
 #include "kit/reflect/TypeOf.h"
+
+namespace kit {
+
+// A reminder's delay reads on its own terms: a part that is not a whole number
+// marks the delay malformed (the reminder is then skipped when scheduling)
+// instead of failing the whole configuration file.
+template <>
+struct JsonMemberCodec<Game::Core::NotificationDelayData> {
+    using Delay = Game::Core::NotificationDelayData;
+
+    static void Write(JsonWriter& writer, Delay& value, bool enumsAsNumbers) {
+        JsonCodec::Write(writer, value, JsonValueOptions{enumsAsNumbers});
+    }
+    static void Read(const JsonValue& json, Delay& value, JsonReadContext&, bool) {
+        value = Delay{};
+        if (!json.IsObject()) {
+            value.malformed = "is not an object but " + json.Preview();
+            return;
+        }
+        const std::pair<const char*, int32_t Delay::*> parts[] = {
+            {"days", &Delay::days}, {"hours", &Delay::hours}, {"minutes", &Delay::minutes}};
+        for (const auto& [key, member] : parts) {
+            const JsonValue part = json.Find(key);
+            if (!part.Exists() || part.IsNull()) {
+                continue;
+            }
+            std::string error;
+            if (!JsonNumber::Read(part, value.*member, &error)) {
+                value.malformed = std::string("has \"") + key + "\" " + part.Preview() + " (" + error + ")";
+            }
+        }
+    }
+    static bool IsDefault(const Delay&) { return false; }
+    static bool IsNull(const Delay&) { return false; }
+};
+
+} // namespace kit
 
 namespace Game::Core {
 

@@ -14,6 +14,10 @@ struct NotificationDelayData {
     int32_t days = 0;
     int32_t hours = 0;
     int32_t minutes = 0;
+    // Why the configured delay could not be read ("days": "soon"), empty when
+    // it could. Read apart from the rest of the reminder list, so that one
+    // typo loses one reminder instead of the whole list; never written.
+    std::string malformed;
 
     kit::TimeSpan TimeDelay() const { return kit::TimeSpan(days, hours, minutes, 0); }
 

@@ -14,9 +14,9 @@
 namespace Game::Core {
 namespace {
 
-struct FontContainer : SingletonScriptable<FontContainer> {
+struct ShippedListAsset : SingletonScriptable<ShippedListAsset> {
     std::string text;
-    static void Describe(kit::TypeBuilder<FontContainer>& type) { type.Name("Game.Core.FontContainer"); }
+    static void Describe(kit::TypeBuilder<ShippedListAsset>& type) { type.Name("Game.Core.ShippedListAsset"); }
 };
 
 TEST(SingletonScriptable, LoadsOnceByClassNameAndRetriesWhenMissing) {
@@ -27,19 +27,19 @@ TEST(SingletonScriptable, LoadsOnceByClassNameAndRetriesWhenMissing) {
     std::filesystem::create_directories(settings.assetsPath);
     engine.Service<engine::ApplicationService>().Configure(settings);
     int loads = 0;
-    engine.Service<engine::ResourceStore>().RegisterLoader<FontContainer>([&](const engine::TextAsset& asset) {
+    engine.Service<engine::ResourceStore>().RegisterLoader<ShippedListAsset>([&](const engine::TextAsset& asset) {
         ++loads;
-        auto container = std::make_shared<FontContainer>();
+        auto container = std::make_shared<ShippedListAsset>();
         container->text = asset.text;
         return container;
     });
 
-    EXPECT_EQ(FontContainer::GetInstance(), nullptr);
-    std::ofstream(dir.Path() / "assets" / "FontContainer.txt") << "fonts";
-    auto first = FontContainer::GetInstance();
+    EXPECT_EQ(ShippedListAsset::GetInstance(), nullptr);
+    std::ofstream(dir.Path() / "assets" / "ShippedListAsset.txt") << "fonts";
+    auto first = ShippedListAsset::GetInstance();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->text, "fonts");
-    EXPECT_EQ(FontContainer::GetInstance(), first);
+    EXPECT_EQ(ShippedListAsset::GetInstance(), first);
     EXPECT_EQ(loads, 1);
 }
 

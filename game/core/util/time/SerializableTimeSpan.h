@@ -3,10 +3,12 @@
 #include <cstdint>
 
 #include "kit/dotnet/TimeSpan.h"
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Core {
 
-// A duration set in the editor by its parts.
+// A duration set in the editor by its parts; in JSON an object of "days",
+// "hours", "minutes" and "seconds".
 struct SerializableTimeSpan {
     uint32_t days = 0;
     uint32_t hours = 0;
@@ -20,6 +22,8 @@ struct SerializableTimeSpan {
                                         static_cast<int64_t>(minutes) * kit::TimeSpan::TicksPerMinute +
                                         static_cast<int64_t>(seconds) * kit::TimeSpan::TicksPerSecond);
     }
+
+    static void Describe(kit::TypeBuilder<SerializableTimeSpan>& type);
 };
 
 } // namespace Game::Core

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Pellan::PellanKeltaIntegration::Load {
@@ -9,13 +11,18 @@ namespace Pellan::PellanKeltaIntegration::Load {
 // The id lookup of a configured list: built on the first query, in list
 // order, the first entry of an id winning (later duplicates are ignored
 // without a word), and never rebuilt. It keeps positions, not pointers, so a
-// copied typed form looks up in its own list.
-template <class Record, std::string Record::*Id> class ConfigIdLookup {
+// copied typed form looks up in its own list. The id is any member that
+// hashes: a text, a number or an enum (ConfigIdLookup<Record, &Record::Type>).
+template <class Record, auto Id> class ConfigIdLookup {
 public:
-    // Null for an empty id or one the list does not hold.
-    const Record* Find(const std::vector<Record>& list, const std::string& id) const {
-        if (id.empty()) {
-            return nullptr;
+    using Key = std::remove_cvref_t<decltype(std::declval<const Record&>().*Id)>;
+
+    // Null for an empty text id or one the list does not hold.
+    const Record* Find(const std::vector<Record>& list, const Key& id) const {
+        if constexpr (std::is_same_v<Key, std::string>) {
+            if (id.empty()) {
+                return nullptr;
+            }
         }
         if (!_built) {
             _positions.reserve(list.size());
@@ -30,7 +37,7 @@ public:
 
 private:
     mutable bool _built = false;
-    mutable std::unordered_map<std::string, size_t> _positions;
+    mutable std::unordered_map<Key, size_t> _positions;
 };
 
 } // namespace Pellan::PellanKeltaIntegration::Load

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/core/util/reflection/ContainsConversionType.h"
+
+namespace Pellan::PellanKeltaIntegration::Load {
+
+// The extra settings of one ability kind. Its JSON names the concrete class
+// under "type_name", and reading builds that class when it is a registered
+// subclass (SkipBombingConfigData, and the ability kinds' own); any other
+// name reads as this base, with one logged error.
+class AbilityConfigDataBase : public Game::Core::ContainsConversionType {
+public:
+    ~AbilityConfigDataBase() override = default;
+
+    static void Describe(kit::TypeBuilder<AbilityConfigDataBase>& type);
+};
+
+} // namespace Pellan::PellanKeltaIntegration::Load

@@ -3,11 +3,13 @@
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/level/LevelDefinitionConfig.h"
 #include "game/battle/flow/types/CoreSignals.h"
+#include "game/battle/player/particles/ProjectileParticlesHandler.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/kinds/LevelConfigLoader.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
 #include "game/battle/units/kinds/UnitsFactory.h"
 #include "game/battle/units/world/GameBootstrap.h"
+#include "game/core/startup/IInitializableAfterAll.h"
 #include "kit/di/DiContainer.h"
 
 namespace Game::Core {
@@ -48,7 +50,7 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     // 27 DeathRecordHandler: at once
     // 28 ProjectileGuidanceController: at once
     // 29 ChunkTransitionController: that class only, from the scene hierarchy (inactive included), on use
-    // 30 ProjectileParticlesHandler: at once
+    container.BindInterfacesAndSelfTo<ProjectileParticlesHandler, IInitializableAfterAll>().AsSingle().NonLazy(); // 30
     // 31 AmmunitionPoolSizeHandler: at once
     // 32 PlayerVehicleAttributesHandler: at once
     // 33 CoreAmmoPurchaseHandler: at once

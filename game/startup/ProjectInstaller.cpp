@@ -25,6 +25,7 @@
 #include "game/core/services/loca/LocaManager.h"
 #include "game/core/services/notifications/INotificationHandler.h"
 #include "game/core/services/notifications/NotificationManager.h"
+#include "game/core/services/particles/ParticleSystemInstaller.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "game/core/startup/IRequireInit.h"
@@ -166,7 +167,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         .AsSingle();
 
     // Last, into the same container:
-    // container.Install<ParticleSystemInstaller>();
+    container.Install<ParticleSystemInstaller>();
     // container.Install<DamageSystemAdapterInstaller>();
     LevelSignals::DeclareSignals(container);
 }

@@ -24,6 +24,7 @@
 #include "game/core/loading/LoadingBuildInfoCopier.h"
 #include "game/core/loading/LoadingController.h"
 #include "game/core/physics/PhysicsLayers.h"
+#include "game/core/services/particles/ParticleTemplates.h"
 #include "game/core/services/quality/QualitySettingsContainer.h"
 #include "game/core/startup/PublisherSdkInstaller.h"
 #include "game/core/ui/GameUISettings.h"
@@ -43,6 +44,8 @@ void StartupContent::Register(engine::Engine& engine, StartupServices services) 
     // Before any scene: every object the game makes may go on these layers.
     PhysicsLayers::Apply(engine);
     RegisterProjectContext(engine, std::move(services));
+    // The effects the shipped particle container lists.
+    ParticleTemplates::Register(engine.Prefabs());
     RegisterLoaderScene(engine);
     // After the loader, which must stay the first scene of the build: a
     // reload of the game loads scene 0.

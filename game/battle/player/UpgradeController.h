@@ -29,6 +29,11 @@ public:
     int32_t PointsCountBonusPlane() const override;
     int32_t PointsCountBoss() const override;
 
+    // The torpedo speed of the player's torpedo-speed upgrade level, refreshed
+    // before each battle once the upgrade levels reach the controller; 0 until
+    // then.
+    float SpeedTorpedo = 0.0f;
+
 private:
     Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager* _config = nullptr;
     // The points-revenue upgrade's value at the player's level, once upgrades exist.

@@ -8,6 +8,35 @@ bool PlayerVehicleBlueprintData::UpdateData(const Weapons::IBlueprintObjectData&
     return dynamic_cast<const PlayerVehicleBlueprintData*>(&overrideData) != nullptr;
 }
 
+bool PlayerVehicleBlueprintData::TryGetParticleSettings(const std::string& ammoId,
+                                                        Core::ProjectileParticleOverrideData*& override) {
+    override = nullptr;
+    if (_isEmpty) {
+        return false;
+    }
+    if (!_isParticleDataDictionaryInitialized) {
+        if (!ProjectileParticleOverrides) {
+            return false; // looked for again next time
+        }
+        if (ProjectileParticleOverrides->empty()) {
+            _isEmpty = true;
+            return false;
+        }
+        _ammoIdToParticleDataDictionary.reserve(ProjectileParticleOverrides->size());
+        for (size_t i = 0; i < ProjectileParticleOverrides->size(); ++i) {
+            _ammoIdToParticleDataDictionary.emplace((*ProjectileParticleOverrides)[i].ProjectileType, i);
+        }
+        _isParticleDataDictionaryInitialized = true;
+    }
+    const auto found = _ammoIdToParticleDataDictionary.find(ammoId);
+    if (found == _ammoIdToParticleDataDictionary.end() || !ProjectileParticleOverrides ||
+        found->second >= ProjectileParticleOverrides->size()) {
+        return false;
+    }
+    override = &(*ProjectileParticleOverrides)[found->second];
+    return true;
+}
+
 void PlayerVehicleBlueprintData::Describe(kit::TypeBuilder<PlayerVehicleBlueprintData>& type) {
     type.Name("Game.Player.PlayerVehicleBlueprintData");
 }

@@ -1,0 +1,7 @@
+#include "game/battle/player/types/PlayerConstants.h"
+
+namespace Game::Player {
+
+const Weapons::OwnerRef PlayerConstants::PlayerOwnershipKey = Weapons::OwnerRef::Named("Player");
+
+} // namespace Game::Player

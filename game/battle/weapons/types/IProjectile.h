@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/battle/weapons/types/IBlueprintObject.h"
+#include "game/battle/weapons/types/IProjectileData.h"
+
+namespace Game::Weapons {
+
+// A projectile scene object: a blueprint object whose data is a
+// projectile's. The base is virtual so that a projectile class can also take
+// it through a shared blueprint-object base.
+class IProjectile : public virtual IBlueprintObject {
+public:
+    const IProjectileData* ObjectData() const override = 0;
+
+protected:
+    IProjectile() = default;
+    IProjectile(const IProjectile&) = default;
+    IProjectile& operator=(const IProjectile&) = default;
+};
+
+} // namespace Game::Weapons

@@ -27,6 +27,9 @@ void* CountedAllocate(std::size_t size) noexcept {
 }
 } // namespace
 
+// For the other benchmarks of pk_bench that report allocations.
+int64_t PkBenchAllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+
 void* operator new(std::size_t size) {
     if (void* p = CountedAllocate(size)) {
         return p;

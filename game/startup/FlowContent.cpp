@@ -8,6 +8,8 @@
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/camera/VirtualCameraSetup.h"
 #include "game/battle/units/world/GameBootstrap.h"
+#include "game/battle/weapons/blueprints/ShootingSystemInstaller.h"
+#include "game/battle/weapons/stats/StatSystemInstaller.h"
 #include "game/core/containers/SceneContext.h"
 #include "game/core/flow/ApplicationState.h"
 #include "game/core/flow/MenuSceneController.h"
@@ -22,10 +24,10 @@
 namespace Game::Core {
 namespace {
 
-template <class TInstaller> void AddContext() {
+template <class... TInstallers> void AddContext() {
     engine::GameObject* context = engine::GameObject::Create("SceneContext");
     context->AddComponent<SceneContext>();
-    context->AddComponent<TInstaller>();
+    (context->AddComponent<TInstallers>(), ...);
 }
 
 template <class TController> void AddController(const char* name) {
@@ -57,7 +59,7 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
     });
     RegisterOnce(scenes, "MetaScene", [](engine::Scene) { AddController<MetaSceneController>("MetaSceneController"); });
     RegisterOnce(scenes, "MissionScene", [](engine::Scene) {
-        AddContext<MissionInstaller>();
+        AddContext<MissionInstaller, Weapons::StatSystemInstaller, Weapons::ShootingSystemInstaller>();
         AddController<Game::MissionSceneController>("MissionSceneController");
         AddController<Game::Units::GameBootstrap>("GameBootstrap");
         Game::VirtualCameraSetup{}.Create("BattleCamera");

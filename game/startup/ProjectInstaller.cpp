@@ -12,7 +12,6 @@
 #include "game/battle/player/UpgradeController.h"
 #include "game/battle/weapons/blueprints/AmmoHandler.h"
 #include "game/battle/weapons/blueprints/Arsenal.h"
-#include "game/battle/weapons/blueprints/BlueprintContainer.h"
 #include "game/battle/weapons/blueprints/GunHandler.h"
 #include "game/battle/weapons/blueprints/VehicleHandler.h"
 #include "game/core/containers/PKSceneContext.h"
@@ -125,14 +124,11 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         .AsSingle()
         .NonLazy(); // 24
     // 25 the XpToRankIconMap asset queued for injection of its own members
-    // The blueprint list and the arsenal over it: an empty list until the
-    // weapon blueprints are built (the arsenal then says once that it is a
-    // stand-in).
-    container.Bind<Weapons::BlueprintContainer>().AsSingle();
+    // The arsenal over the blueprint list of the blueprint system installer.
     container.Bind<Weapons::GunHandler>().AsSingle();
     container.Bind<Weapons::AmmoHandler>().AsSingle();
     container.BindInterfacesAndSelfTo<Weapons::Arsenal, Weapons::IArsenal>().AsSingle();
-    container.Bind<Weapons::VehicleHandler>().AsSingle().NonLazy(); // 26
+    container.Bind<Weapons::VehicleHandler>().AsSingle().NonLazy();                    // 26
     container.BindInterfacesAndSelfTo<GameFlow::ScenePerformanceManager>().AsSingle(); // 27
     // 28 MenuLootBoxController: interfaces and self, single, at once
     // 29 LootboxNotificationHandler: interfaces and self, single, at once

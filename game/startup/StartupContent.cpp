@@ -16,6 +16,7 @@
 #include "game/battle/flow/MissionSystemInstaller.h"
 #include "game/battle/flow/camera/CameraSystemInstaller.h"
 #include "game/battle/hud/standins/StandInScreens.h"
+#include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
 #include "game/core/containers/InitialSetupHolder.h"
 #include "game/core/containers/PellanInstaller.h"
 #include "game/core/containers/ProjectContext.h"
@@ -60,6 +61,9 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
     engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave, addProjectInstallers, ui,
                                                                           qualityLevels](engine::GameObject& root) {
         root.AddComponent<ProjectContext>();
+        // The blueprint list and its signals, which the project's vehicle
+        // handler and arsenal stand on.
+        root.AddComponent<Weapons::BlueprintSystemInstaller>();
         // The installers run in this order: the cloud save listens for the
         // configuration, which the project installer binds.
         root.AddComponent<ProjectInstaller>()->UISettings = ui;

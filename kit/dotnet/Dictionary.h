@@ -155,7 +155,7 @@ public:
             return false;
         }
         const uint32_t hash = Hash(key);
-        int32_t* link = &_buckets[hash % _buckets.size()];
+        int32_t* link = &_buckets[BucketOf(hash)];
         while (*link >= 0) {
             Slot& slot = _slots[static_cast<size_t>(*link)];
             if (slot.hash == hash && _equal(slot.entry.Key, key)) {
@@ -189,12 +189,15 @@ public:
 
 private:
     uint32_t Hash(const TKey& key) const { return static_cast<uint32_t>(_hash(key)); }
+    // A 32-bit division: the hash is 32 bits and so is any bucket count, and
+    // a look-up costs about one division less than the 64-bit one.
+    size_t BucketOf(uint32_t hash) const { return hash % static_cast<uint32_t>(_buckets.size()); }
 
     int32_t FindSlot(const TKey& key, uint32_t hash) const {
         if (_buckets.empty()) {
             return -1;
         }
-        for (int32_t i = _buckets[hash % _buckets.size()]; i >= 0; i = _slots[static_cast<size_t>(i)].next) {
+        for (int32_t i = _buckets[BucketOf(hash)]; i >= 0; i = _slots[static_cast<size_t>(i)].next) {
             const Slot& slot = _slots[static_cast<size_t>(i)];
             if (slot.hash == hash && _equal(slot.entry.Key, key)) {
                 return i;
@@ -219,7 +222,7 @@ private:
         Slot& slot = _slots[static_cast<size_t>(index)];
         slot.hash = hash;
         slot.entry = Entry{key, std::move(value)};
-        const size_t bucket = hash % _buckets.size();
+        const size_t bucket = BucketOf(hash);
         slot.next = _buckets[bucket];
         _buckets[bucket] = index;
         ++_version;
@@ -235,7 +238,7 @@ private:
             if (slot.next == kFree) {
                 continue;
             }
-            const size_t bucket = slot.hash % _buckets.size();
+            const size_t bucket = BucketOf(slot.hash);
             slot.next = _buckets[bucket];
             _buckets[bucket] = i;
         }

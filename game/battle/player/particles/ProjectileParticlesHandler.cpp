@@ -15,9 +15,9 @@
 #include "game/battle/player/UpgradeController.h"
 #include "game/battle/player/types/PlayerConstants.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
-#include "game/battle/weapons/OwnershipHandler.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
-#include "game/battle/weapons/types/BlueprintSignals.h"
+#include "game/battle/weapons/blueprints/OwnershipHandler.h"
+#include "game/battle/weapons/types/BlueprintObjectSignals.h"
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/battle/weapons/types/IProjectile.h"
 #include "game/battle/weapons/types/ProjectileSignals.h"
@@ -137,8 +137,8 @@ LevelEnvironmentType ProjectileParticlesHandler::Environment() const {
 }
 
 bool ProjectileParticlesHandler::IsPlayers(Weapons::IProjectile& projectile) const {
-    const void* object = static_cast<const Weapons::IBlueprintObject*>(&projectile);
-    return _ownership && _ownership->IsOwnedBy(object, Player::PlayerConstants::PlayerOwnershipKey);
+    return _ownership && _ownership->IsOwnedBy(Weapons::OwnerRef::KeyOf(&projectile),
+                                               Player::PlayerConstants::PlayerOwnershipKey);
 }
 
 const ProjectileParticleData* ProjectileParticlesHandler::TryGetParticleData(Weapons::IProjectile& projectile) const {
@@ -151,8 +151,8 @@ const ProjectileParticleData* ProjectileParticlesHandler::TryGetParticleData(Wea
             return data;
         }
     }
-    Weapons::IProjectileData* objectData = projectile.ObjectData();
-    ProjectileParticleDataContainer* defaults = objectData ? objectData->ProjectileParticleDataContainer() : nullptr;
+    const Weapons::IProjectileData* objectData = projectile.ObjectData();
+    const ProjectileParticleDataContainer* defaults = objectData ? objectData->ProjectileParticleDataContainer() : nullptr;
     if (defaults && defaults->TryGetDefaultParticleSettings(environment, data)) {
         return data;
     }

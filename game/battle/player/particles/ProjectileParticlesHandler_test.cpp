@@ -19,9 +19,10 @@
 #include "game/battle/player/UpgradeController.h"
 #include "game/battle/player/types/PlayerConstants.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
-#include "game/battle/weapons/OwnershipHandler.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
-#include "game/battle/weapons/types/BlueprintSignals.h"
+#include "game/battle/weapons/blueprints/OwnershipHandler.h"
+#include "game/battle/weapons/testing/TestStatObjects.h"
+#include "game/battle/weapons/types/BlueprintObjectSignals.h"
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/battle/weapons/types/IProjectile.h"
 #include "game/battle/weapons/types/ProjectileSignals.h"
@@ -51,10 +52,17 @@ public:
     std::string Id = "Torpedo";
     Core::ProjectileParticleDataContainer Effects;
 
-    std::string Identifier() const override { return Id; }
+    const std::string& Identifier() const override { return Id; }
+    using IHaveStats::GetStatValue;
+    float GetStatValue(const std::string&) override { return 0.0f; }
     engine::Transform* Transform() const override { return transform(); }
-    IProjectileData* ObjectData() const override { return const_cast<TestProjectile*>(this); }
-    Core::ProjectileParticleDataContainer* ProjectileParticleDataContainer() override { return &Effects; }
+    engine::GameObject* SceneObject() const override { return gameObject(); }
+    void EditorInitialization() override {}
+    const IProjectileData* ObjectData() const override { return this; }
+    bool SetData(const IBlueprintObjectData*) override { return true; }
+    void DeSpawn() override {}
+    bool UpdateData(const IBlueprintObjectData&) override { return false; }
+    const Core::ProjectileParticleDataContainer* ProjectileParticleDataContainer() const override { return &Effects; }
 };
 
 ProjectileParticleData Set(LevelEnvironmentType environment, const std::string& prefix) {
@@ -71,11 +79,6 @@ ProjectileParticleData Set(LevelEnvironmentType environment, const std::string& 
 
 class ProjectileParticlesTest : public ::testing::Test {
 protected:
-    struct GunDouble : IBlueprintObject {
-        std::string Identifier() const override { return "Gun"; }
-        engine::Transform* Transform() const override { return nullptr; }
-    };
-
     static constexpr float Dt = 1.0f / 60.0f;
 
     ProjectileParticlesTest() {
@@ -99,8 +102,10 @@ protected:
         kit::SignalBusInstaller::Install(mission);
         kit::DeclareSignal<LevelStartedSignal>(mission);
         kit::DeclareSignal<LevelUnloadRequestSignal>(mission);
-        kit::DeclareSignalWithInterfaces<BlueprintObjectSpawnedSignal, IBlueprintObjectSpawnedSignal>(mission);
-        kit::DeclareSignalWithInterfaces<BlueprintObjectDeSpawnedSignal, IBlueprintObjectDeSpawnedSignal>(mission);
+        kit::DeclareSignalWithInterfaces<BlueprintObjectSpawnedSignal, IBlueprintObjectSpawnedSignal,
+                                         IStatsObjectSpawnedSignal>(mission);
+        kit::DeclareSignalWithInterfaces<BlueprintObjectDeSpawnedSignal, IBlueprintObjectDeSpawnedSignal,
+                                         IStatsObjectDeSpawnedSignal>(mission);
         kit::DeclareSignalWithInterfaces<ProjectileCollisionSignal, IProjectileCollisionSignal>(mission);
         kit::DeclareSignalWithInterfaces<LethalOperationSignal, ILethalOperationSignal>(mission);
         kit::DeclareSignal<PrecisionStrikeSignal>(mission);
@@ -147,14 +152,15 @@ protected:
                                                    Set(LevelEnvironmentType::Underwater, "Deep")};
         return projectile;
     }
-    void Spawn(TestProjectile* projectile, const void* owner) {
+    void Spawn(TestProjectile* projectile, const OwnerRef& owner) {
         bus->AbstractFire(BlueprintObjectSpawnedSignal(owner, projectile));
     }
     // Fired by the player's gun, which the player's vehicle spawned.
     void SpawnForPlayer(TestProjectile* projectile) {
-        guns.push_back(std::make_unique<GunDouble>());
-        bus->AbstractFire(BlueprintObjectSpawnedSignal(Player::PlayerConstants::PlayerOwnershipKey, guns.back().get()));
-        Spawn(projectile, static_cast<const IBlueprintObject*>(guns.back().get()));
+        auto* gun = engine::GameObject::Create("Gun")->AddComponent<Testing::TestGun>();
+        gun->identifier = "Gun";
+        bus->AbstractFire(BlueprintObjectSpawnedSignal(Player::PlayerConstants::PlayerOwnershipKey, gun));
+        Spawn(projectile, gun);
     }
     std::vector<std::string> TrailIds(const ProjectileParticlesHandler::TrailTable& table, const IProjectile* p) const {
         std::vector<std::string> ids;
@@ -196,7 +202,6 @@ protected:
     MissionManager missionManager;
     PlayerVehicleInitializationHandler playerVehicle;
     Player::PlayerVehicleBlueprint vehicle{"VIISubmarine"};
-    std::vector<std::unique_ptr<GunDouble>> guns;
     kit::DiContainer mission{"Mission"};
     kit::SignalBus* bus = nullptr;
     ParticleManager* manager = nullptr;
@@ -281,7 +286,7 @@ TEST_F(ProjectileParticlesTest, TheLevelsEnvironmentAndThePlayersVehiclePickTheE
         << "no override for shells: the blueprint's own";
 
     TestProjectile* enemyTorpedo = Projectile();
-    Spawn(enemyTorpedo, "an enemy gun");
+    Spawn(enemyTorpedo, OwnerRef::Named("an enemy gun"));
     EXPECT_EQ(TrailIds(handler->Trails(), enemyTorpedo), (std::vector<std::string>{"DeepTrail"}))
         << "the override is the player's";
 }

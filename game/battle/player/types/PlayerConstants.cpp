@@ -2,10 +2,6 @@
 
 namespace Game::Player {
 
-namespace {
-constexpr char PlayerOwner[] = "Player";
-}
-
-const void* const PlayerConstants::PlayerOwnershipKey = PlayerOwner;
+const Weapons::OwnerRef PlayerConstants::PlayerOwnershipKey = Weapons::OwnerRef::Named("Player");
 
 } // namespace Game::Player

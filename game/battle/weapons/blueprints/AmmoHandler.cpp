@@ -4,6 +4,7 @@
 
 namespace Game::Weapons {
 
-AmmoHandler::AmmoHandler(kit::DiContainer& container) : AmmoHandler(container.Resolve<BlueprintContainer>()) {}
+AmmoHandler::AmmoHandler(kit::DiContainer& container)
+    : AmmoHandler(container.Resolve<BlueprintContainer>(), &container) {}
 
 } // namespace Game::Weapons

@@ -2,6 +2,8 @@
 
 #include "game/battle/weapons/blueprints/AmmoHandler.h"
 #include "game/battle/weapons/blueprints/GunHandler.h"
+#include "game/battle/weapons/blueprints/OwnershipHandler.h"
+#include "game/battle/weapons/blueprints/ProjectileHandler.h"
 #include "game/battle/weapons/blueprints/VehicleHandler.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
@@ -9,20 +11,26 @@
 namespace Game::Weapons {
 
 Arsenal::Arsenal(kit::DiContainer& container)
-    : Arsenal(container.Resolve<Weapons::GunHandler>(), container.Resolve<Weapons::AmmoHandler>(),
+    : Arsenal(container.TryResolve<Weapons::OwnershipHandler>(), container.Resolve<Weapons::GunHandler>(),
+              container.TryResolve<Weapons::ProjectileHandler>(), container.Resolve<Weapons::AmmoHandler>(),
               container.Resolve<Weapons::VehicleHandler>()) {}
 
 Arsenal::Arsenal(Weapons::GunHandler& gunHandler, Weapons::AmmoHandler& ammoHandler,
                  Weapons::VehicleHandler& vehicleHandler)
-    : _gunHandler(gunHandler), _ammoHandler(ammoHandler), _vehicleHandler(vehicleHandler) {
+    : Arsenal(nullptr, gunHandler, nullptr, ammoHandler, vehicleHandler) {}
+
+Arsenal::Arsenal(Weapons::OwnershipHandler* ownershipHandler, Weapons::GunHandler& gunHandler,
+                 Weapons::ProjectileHandler* projectileHandler, Weapons::AmmoHandler& ammoHandler,
+                 Weapons::VehicleHandler& vehicleHandler)
+    : _gunHandler(gunHandler), _ammoHandler(ammoHandler), _vehicleHandler(vehicleHandler),
+      _projectileHandler(projectileHandler), _ownershipHandler(ownershipHandler) {
     // Said at once, so that a run's log shows the stand-in even when nothing
     // asks it anything.
     static_cast<void>(HasBlueprints());
 }
 
 bool Arsenal::HasBlueprints() const {
-    if (_gunHandler.BlueprintCount() > 0 || _ammoHandler.BlueprintCount() > 0 ||
-        _vehicleHandler.BlueprintCount() > 0) {
+    if (_gunHandler.BlueprintCount() > 0 || _ammoHandler.BlueprintCount() > 0 || _vehicleHandler.BlueprintCount() > 0) {
         return true;
     }
     if (!_emptyReported) {

@@ -10,6 +10,8 @@ namespace Game::Weapons {
 
 class AmmoHandler;
 class GunHandler;
+class OwnershipHandler;
+class ProjectileHandler;
 class VehicleHandler;
 
 // The blueprint handlers together, for the rest of the game. The
@@ -25,10 +27,16 @@ public:
     explicit Arsenal(kit::DiContainer& container);
     Arsenal(Weapons::GunHandler& gunHandler, Weapons::AmmoHandler& ammoHandler,
             Weapons::VehicleHandler& vehicleHandler);
+    // The mission's arsenal also has the projectiles and the ownership
+    // records; the project's, made before any mission, has neither (null).
+    Arsenal(Weapons::OwnershipHandler* ownershipHandler, Weapons::GunHandler& gunHandler,
+            Weapons::ProjectileHandler* projectileHandler, Weapons::AmmoHandler& ammoHandler,
+            Weapons::VehicleHandler& vehicleHandler);
 
     Weapons::GunHandler& GunHandler() const { return _gunHandler; }
     Weapons::AmmoHandler& AmmoHandler() const { return _ammoHandler; }
     Weapons::VehicleHandler& VehicleHandler() const { return _vehicleHandler; }
+    Weapons::ProjectileHandler* ProjectileHandler() const { return _projectileHandler; }
 
     bool TryGetAvailableAmmunitionTypes(const std::string& gunId, std::vector<std::string>& ammoIds) const override;
     bool TryOverrideAmmoData(const std::string& ammoId, const AmmoBlueprintData& overrideData) override;
@@ -42,6 +50,8 @@ private:
     Weapons::GunHandler& _gunHandler;
     Weapons::AmmoHandler& _ammoHandler;
     Weapons::VehicleHandler& _vehicleHandler;
+    Weapons::ProjectileHandler* _projectileHandler = nullptr;
+    Weapons::OwnershipHandler* _ownershipHandler = nullptr;
     mutable bool _emptyReported = false;
 };
 

@@ -6,6 +6,8 @@
 
 #include "game/battle/weapons/blueprints/BlueprintContainer.h"
 #include "game/battle/weapons/blueprints/IdObjectContainer.h"
+#include "kit/di/DiFwd.h"
+#include "kit/dotnet/Dictionary.h"
 
 namespace Game::Weapons {
 
@@ -26,8 +28,32 @@ public:
     TBlueprint* GetBlueprint(const std::string& id) const { return BpContainer.GetObject(id); }
 
 protected:
-    explicit BlueprintHandlerBase(const BlueprintContainer& container)
-        : AvailableBlueprints(Pick(container)), BpContainer(AvailableBlueprints) {}
+    // The container the blueprints are injected from once they spawn from
+    // the shared pool; until then it is not used.
+    explicit BlueprintHandlerBase(const BlueprintContainer& container, kit::DiContainer* injectFrom = nullptr)
+        : AvailableBlueprints(Pick(container)), BpContainer(AvailableBlueprints) {
+        static_cast<void>(injectFrom);
+    }
+
+    // The blueprints by their kind's enum, in list order: a blueprint whose
+    // value is 0 (Undefined) is left out, and of two with one value the first
+    // stays.
+    template <class TEnum, class TGetter> kit::Dictionary<TEnum, TBlueprint*> IndexByEnum(TGetter getter) const {
+        kit::Dictionary<TEnum, TBlueprint*> byEnum(AvailableBlueprints.size());
+        for (const std::shared_ptr<TBlueprint>& blueprint : AvailableBlueprints) {
+            const TEnum value = ((*blueprint).*getter)();
+            if (value != TEnum{}) {
+                byEnum.TryAdd(value, blueprint.get());
+            }
+        }
+        return byEnum;
+    }
+    template <class TEnum>
+    static bool Find(const kit::Dictionary<TEnum, TBlueprint*>& byEnum, TEnum value, TBlueprint*& blueprint) {
+        TBlueprint* const* found = byEnum.Find(value);
+        blueprint = found ? *found : nullptr;
+        return blueprint != nullptr;
+    }
 
     std::vector<std::shared_ptr<TBlueprint>> AvailableBlueprints;
     IdObjectContainer<TBlueprint> BpContainer;

@@ -4,6 +4,6 @@
 
 namespace Game::Weapons {
 
-GunHandler::GunHandler(kit::DiContainer& container) : GunHandler(container.Resolve<BlueprintContainer>()) {}
+GunHandler::GunHandler(kit::DiContainer& container) : GunHandler(container.Resolve<BlueprintContainer>(), &container) {}
 
 } // namespace Game::Weapons

@@ -4,6 +4,7 @@
 
 namespace Game::Weapons {
 
-VehicleHandler::VehicleHandler(kit::DiContainer& container) : VehicleHandler(container.Resolve<BlueprintContainer>()) {}
+VehicleHandler::VehicleHandler(kit::DiContainer& container)
+    : VehicleHandler(container.Resolve<BlueprintContainer>(), &container) {}
 
 } // namespace Game::Weapons

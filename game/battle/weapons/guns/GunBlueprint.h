@@ -3,24 +3,41 @@
 #include <string>
 #include <utility>
 
+#include "game/battle/weapons/guns/GunCategory.h"
 #include "game/battle/weapons/guns/GunData.h"
+#include "game/battle/weapons/guns/GunStatData.h"
+#include "game/battle/weapons/guns/GunType.h"
 #include "game/battle/weapons/types/ObjectBlueprintBase.h"
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Weapons {
 
 class GunBase;
-class GunStatData;
 
-// One gun the player's vehicles can carry ("TorpedoLauncher", "BraunM2").
+// One gun ("TorpedoLauncher", "GatlingGun"); its blueprint file names its kind and category.
 class GunBlueprint : public ObjectBlueprintBase<GunBase, GunData, GunStatData> {
 public:
-    explicit GunBlueprint(std::string identifier, GunData objectData = {})
-        : ObjectBlueprintBase(std::move(identifier), std::move(objectData)) {}
+    explicit GunBlueprint(std::string identifier, GunData objectData = {}, GunStatData statData = {},
+                          std::string templateName = {})
+        : ObjectBlueprintBase(std::move(identifier), std::move(objectData), std::move(statData),
+                              std::move(templateName)) {}
 
     BlueprintType Type() const final { return BlueprintType::Gun; }
+    Weapons::GunType GunType() const { return _gunType; }
+    Weapons::GunCategory GunCategory() const { return _gunCategory; }
+
+    static void Describe(kit::TypeBuilder<GunBlueprint>& type);
 
 protected:
+    void OnInstanceCreated(const OwnerRef& requestor, GunBase* instance) override {
+        static_cast<void>(requestor);
+        static_cast<void>(instance);
+    }
     void OnObjectDataUpdated() override {}
+
+private:
+    Weapons::GunType _gunType = Weapons::GunType::Undefined;
+    Weapons::GunCategory _gunCategory = Weapons::GunCategory::Launcher;
 };
 
 } // namespace Game::Weapons

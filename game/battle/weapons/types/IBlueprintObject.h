@@ -1,22 +1,29 @@
 #pragma once
 
-#include <string>
-
-namespace engine {
-class Transform;
-}
+#include "game/battle/weapons/types/IHaveStats.h"
+#include "game/core/util/scene/INeedEditorInitialization.h"
+#include "game/core/util/scene/ISceneObject.h"
 
 namespace Game::Weapons {
 
-// An instance handed out by a blueprint (a gun, a unit of ammunition, a
-// projectile, a vehicle body): a scene component that knows the blueprint it
-// came from. Only what the shared services read of it so far.
-class IBlueprintObject {
+class IBlueprintObjectData;
+
+// A spawned instance of a blueprint: a pooled scene component that holds
+// its blueprint's object data (shared with the blueprint, never copied) and
+// reads its stats through the stat system.
+class IBlueprintObject : public IHaveStats, public Core::ISceneObject, public Core::INeedEditorInitialization {
 public:
-    virtual ~IBlueprintObject() = default;
-    // The blueprint's id.
-    virtual std::string Identifier() const = 0;
-    virtual engine::Transform* Transform() const = 0;
+    // The data last accepted by SetData; null before.
+    virtual const IBlueprintObjectData* ObjectData() const = 0;
+    // Data of another kind, or none, despawns the object and answers false.
+    virtual bool SetData(const IBlueprintObjectData* blueprintObjectData) = 0;
+    // Back to the pool.
+    virtual void DeSpawn() = 0;
+
+protected:
+    IBlueprintObject() = default;
+    IBlueprintObject(const IBlueprintObject&) = default;
+    IBlueprintObject& operator=(const IBlueprintObject&) = default;
 };
 
 } // namespace Game::Weapons

@@ -2,13 +2,15 @@
 
 #include "game/battle/weapons/types/BlueprintType.h"
 #include "game/battle/weapons/types/IBlueprintObjectData.h"
-#include "game/battle/weapons/types/IHaveIdentity.h"
+#include "game/battle/weapons/types/IContainStats.h"
+#include "game/core/util/scene/INeedEditorInitialization.h"
 
 namespace Game::Weapons {
 
-// A blueprint of any kind: its identifier, its kind and its object data.
-// The instances it hands out come with the pooled blueprint objects.
-class IObjectBlueprint : public IHaveIdentity {
+// A blueprint of any kind: its identifier, its kind, its object data and
+// the stat data the stat system reads for its instances. The instances come
+// with the pooled blueprint objects.
+class IObjectBlueprint : public IContainStats, public Core::INeedEditorInitialization {
 public:
     virtual BlueprintType Type() const = 0;
     virtual IBlueprintObjectData& ObjectData() = 0;

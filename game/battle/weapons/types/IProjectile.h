@@ -5,11 +5,17 @@
 
 namespace Game::Weapons {
 
-// A projectile scene object: its transform, its blueprint id and its
-// blueprint's object data.
+// A projectile scene object: a blueprint object whose data is a
+// projectile's. The base is virtual so that a projectile class can also take
+// it through a shared blueprint-object base.
 class IProjectile : public virtual IBlueprintObject {
 public:
-    virtual IProjectileData* ObjectData() const = 0;
+    const IProjectileData* ObjectData() const override = 0;
+
+protected:
+    IProjectile() = default;
+    IProjectile(const IProjectile&) = default;
+    IProjectile& operator=(const IProjectile&) = default;
 };
 
 } // namespace Game::Weapons

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/battle/weapons/types/IBlueprintObjectData.h"
+
 namespace Game::Core {
 class ProjectileParticleDataContainer;
 }
@@ -7,11 +9,15 @@ class ProjectileParticleDataContainer;
 namespace Game::Weapons {
 
 // The object data of a projectile blueprint, as far as the effects read it.
-class IProjectileData {
+class IProjectileData : public IBlueprintObjectData {
 public:
-    virtual ~IProjectileData() = default;
     // The blueprint's default effects per level environment; may be null.
-    virtual Core::ProjectileParticleDataContainer* ProjectileParticleDataContainer() = 0;
+    virtual const Core::ProjectileParticleDataContainer* ProjectileParticleDataContainer() const = 0;
+
+protected:
+    IProjectileData() = default;
+    IProjectileData(const IProjectileData&) = default;
+    IProjectileData& operator=(const IProjectileData&) = default;
 };
 
 } // namespace Game::Weapons

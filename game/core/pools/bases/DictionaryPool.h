@@ -11,10 +11,10 @@ namespace PoolingSystem::source::Bases {
 
 // A ready-made pool of dictionaries (the stat system's per-owner effect
 // maps). A dictionary comes back empty: releasing and disposing clear it.
-template <class TKey, class TValue>
-class DictionaryPool : public PoolBase<std::shared_ptr<kit::Dictionary<TKey, TValue>>> {
+template <class TKey, class TValue, class THash = std::hash<TKey>>
+class DictionaryPool : public PoolBase<std::shared_ptr<kit::Dictionary<TKey, TValue, THash>>> {
 public:
-    using DictionaryType = kit::Dictionary<TKey, TValue>;
+    using DictionaryType = kit::Dictionary<TKey, TValue, THash>;
     using Pointer = std::shared_ptr<DictionaryType>;
     using Base = PoolBase<Pointer>;
 

@@ -6,7 +6,7 @@
 namespace Game::Core {
 
 bool ProjectileParticleDataContainer::TryGetDefaultParticleSettings(LevelEnvironmentType environment,
-                                                                    const ProjectileParticleData*& data) {
+                                                                    const ProjectileParticleData*& data) const {
     data = nullptr;
     if (DefaultParticleData.empty()) {
         return false;

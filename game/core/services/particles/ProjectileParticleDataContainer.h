@@ -16,14 +16,15 @@ public:
 
     // The set of that environment, else the first set; false when there is
     // none. The lookup is built once, on the first call with sets (the first
-    // set of an environment wins).
-    bool TryGetDefaultParticleSettings(LevelEnvironmentType environment, const ProjectileParticleData*& data);
+    // set of an environment wins). A read, though it may build the lookup:
+    // projectiles reach their data as const.
+    bool TryGetDefaultParticleSettings(LevelEnvironmentType environment, const ProjectileParticleData*& data) const;
 
     static void Describe(kit::TypeBuilder<ProjectileParticleDataContainer>& type);
 
 private:
-    bool _built = false;
-    std::unordered_map<LevelEnvironmentType, size_t> _byEnvironment;
+    mutable bool _built = false;
+    mutable std::unordered_map<LevelEnvironmentType, size_t> _byEnvironment;
 };
 
 } // namespace Game::Core

@@ -1,0 +1,68 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "game/battle/weapons/blueprints/OwnershipHandler.h"
+#include "game/battle/weapons/projectiles/ProjectileStatData.h"
+#include "game/battle/weapons/stats/StatDataContainer.h"
+#include "game/battle/weapons/stats/StatHandler.h"
+#include "game/battle/weapons/testing/TestStatObjects.h"
+#include "kit/signals/SignalBus.h"
+
+// Every allocation of pk_bench is counted (bench/TrailBench.cpp).
+int64_t PkBenchAllocationCount();
+
+namespace {
+
+using namespace Game::Weapons;
+
+// A shell three owners below "Player" (its Ammo, the gun, the player's
+// vehicle) with two container-based effects, one stat-based and one
+// item-based on its damage: what a hit reads.
+void BM_StatValueThreeOwnersDeep(benchmark::State& state) {
+    engine::Engine engine;
+    Testing::BlueprintSignalBus bus;
+    OwnershipHandler ownership(&bus);
+    auto shellBlueprint =
+        std::make_shared<Testing::TestStatBlueprint<ProjectileStatData>>("Shell", ProjectileStatData(40, 100));
+    StatDataContainer statData({shellBlueprint});
+    statData.Initialize();
+    StatHandler stats(ownership, statData);
+
+    const OwnerRef player = OwnerRef::Named("Player");
+    Testing::TestBlueprintObject* chain[3] = {};
+    OwnerRef owner = player;
+    for (auto*& link : chain) {
+        link = engine::GameObject::Create("Link")->AddComponent<Testing::TestBlueprintObject>();
+        link->identifier = "Link";
+        Testing::FireSpawned(bus, owner, link);
+        owner = OwnerRef(link);
+    }
+    auto* shell = engine::GameObject::Create("Shell")->AddComponent<Testing::TestBlueprintObject>();
+    shell->identifier = "Shell";
+    Testing::FireSpawned(bus, owner, shell);
+
+    stats.ApplyContainerBasedEffect(player, *shellBlueprint, ProjectileStatType::Damage, "TorpedoDamageUpgrade", 20.0f);
+    stats.ApplyContainerBasedEffect(player, *shellBlueprint, ProjectileStatType::Damage,
+                                    EffectData("Booster", EffectData::EffectType::Percentage, 0.25f));
+    stats.ApplyStatBasedEffect(player, ProjectileStatType::Damage, "Difficulty", -5.0f);
+    stats.ApplyItemBasedEffect(*shell, ProjectileStatType::Damage,
+                               EffectData("Shot", EffectData::EffectType::Flat, 7.0f));
+    if (stats.GetValueFor(*shell, ProjectileStatType::Damage) != 147.0f) {
+        state.SkipWithError("the shell's damage is not base + effects");
+        return;
+    }
+
+    const int64_t before = PkBenchAllocationCount();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(stats.GetValueFor(*shell, ProjectileStatType::Damage));
+    }
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(PkBenchAllocationCount() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_StatValueThreeOwnersDeep);
+
+} // namespace

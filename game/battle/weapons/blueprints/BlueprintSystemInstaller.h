@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "game/core/containers/MonoInstaller.h"
+#include "game/core/util/scene/INeedEditorInitialization.h"
+
+namespace kit {
+class DiContainer;
+}
+
+namespace Game::Weapons {
+
+class BlueprintContainer;
+
+// The blueprint system, on the project context: the blueprint signals with
+// their interfaces and the blueprint list, indexed when the container starts.
+// The shared pool of scene components joins them with the pools.
+class BlueprintSystemInstaller final : public Core::MonoInstaller, public Core::INeedEditorInitialization {
+public:
+    // The blueprint list; without one the shipped list is read.
+    std::shared_ptr<BlueprintContainer> blueprintContainer;
+
+    void InstallBindings(kit::DiContainer& container) override;
+    void EditorInitialization() override {}
+
+    // The two blueprint signals, each with its interfaces.
+    static void DeclareSignals(kit::DiContainer& container);
+};
+
+} // namespace Game::Weapons

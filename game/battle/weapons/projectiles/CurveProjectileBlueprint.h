@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "game/battle/weapons/projectiles/CurveProjectileData.h"
+#include "game/battle/weapons/projectiles/CurveProjectileStatData.h"
+#include "game/battle/weapons/types/ObjectBlueprintBase.h"
+#include "kit/reflect/ReflectFwd.h"
+
+namespace Game::Weapons {
+
+class BluePrintCurveProjectileBase;
+
+// One shell an enemy gun lobs on a curve; the enemy's gun calibre chooses it.
+class CurveProjectileBlueprint
+    : public ObjectBlueprintBase<BluePrintCurveProjectileBase, CurveProjectileData, CurveProjectileStatData> {
+public:
+    explicit CurveProjectileBlueprint(std::string identifier, CurveProjectileData objectData = {},
+                                      CurveProjectileStatData statData = {}, std::string templateName = {})
+        : ObjectBlueprintBase(std::move(identifier), std::move(objectData), std::move(statData),
+                              std::move(templateName)) {}
+
+    BlueprintType Type() const final { return BlueprintType::EnemyCurvedProjectile; }
+
+    static void Describe(kit::TypeBuilder<CurveProjectileBlueprint>& type);
+
+protected:
+    void OnInstanceCreated(const OwnerRef& requestor, BluePrintCurveProjectileBase* instance) override {
+        static_cast<void>(requestor);
+        static_cast<void>(instance);
+    }
+    void OnObjectDataUpdated() override {}
+};
+
+} // namespace Game::Weapons

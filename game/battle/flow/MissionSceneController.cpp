@@ -45,9 +45,11 @@ const MissionSceneSettings* MissionSceneController::Matching(LevelEnvironmentTyp
 
 void MissionSceneController::OnSceneShow(Core::SceneType origin) {
     Core::SceneController::OnSceneShow(origin);
-    engine::EventSystem* eventSystem = _eventSystem ? _eventSystem.Get() : engine::EventSystem::current();
-    if (_config && eventSystem) {
-        eventSystem->pixelDragThreshold = _config->Get<SensitivityConfig>().DragThreshold;
+    if (!_eventSystem) {
+        _eventSystem = engine::EventSystem::current();
+    }
+    if (_config && _eventSystem) {
+        _eventSystem->pixelDragThreshold = _config->Get<SensitivityConfig>().DragThreshold;
     }
 }
 

@@ -4,10 +4,13 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/EventSystem.h"
 #include "game/battle/flow/MissionSceneSettings.h"
 #include "game/battle/flow/types/LevelEnvironmentType.h"
 #include "game/core/flow/SceneController.h"
+
+namespace engine {
+class EventSystem;
+}
 
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 class ConfigManager;
@@ -33,8 +36,6 @@ public:
     void SetMissionSceneSettings(std::vector<MissionSceneSettings> settings) {
         _missionSceneSettings = std::move(settings);
     }
-    // Without one set, the engine's current event system takes the threshold.
-    void SetEventSystem(engine::EventSystem* eventSystem) { _eventSystem = eventSystem; }
 
     // The preset of exactly that environment (a combined value matches only
     // presets of that same value), else a regular one; among several, the
@@ -50,7 +51,8 @@ private:
 
     engine::Ref<engine::Camera> _missionCamera;
     std::vector<MissionSceneSettings> _missionSceneSettings;
-    engine::Ref<engine::EventSystem> _eventSystem;
+    // The engine's UI input; taken at the first show.
+    engine::EventSystem* _eventSystem = nullptr;
     Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager* _config = nullptr;
 };
 

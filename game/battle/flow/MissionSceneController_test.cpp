@@ -11,6 +11,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/flow/GameFlowSignals.h"
+#include "game/data/config/testing/ConfigTestbed.h"
+#include "kit/di/DiContainer.h"
+#include "kit/signals/SignalBus.h"
+#include "kit/signals/SignalBusInstaller.h"
+#include "kit/signals/SignalDeclarations.h"
 
 namespace Game {
 namespace {
@@ -105,6 +112,25 @@ TEST(MissionSceneController, ShippedPresetsCoverEveryEnvironmentAndQualityAndApp
     EXPECT_FLOAT_EQ(render.fogEndDistance, underwater.FogSettings.EndDistance);
     EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::SolidColor);
     EXPECT_FLOAT_EQ(camera->backgroundColor.b, underwater.CameraSettings.BackgroundColor.b);
+}
+
+TEST(MissionSceneController, ShowingTheSceneSetsTheDragThresholdFromTheRemoteConfiguration) {
+    Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed bed;
+    bed.SetVariable("SensitivityConfig", "DragThreshold", "37");
+    ASSERT_TRUE(bed.Start());
+    kit::DiContainer mission{"MissionScene"};
+    kit::SignalBusInstaller::Install(mission);
+    kit::DeclareSignal<Core::SceneChangedSignal>(mission);
+    mission.BindInstance(bed.Config());
+    mission.Start();
+
+    engine::EventSystem* eventSystem = engine::EventSystem::current();
+    auto* controller = engine::GameObject::Create("MissionSceneController")->AddComponent<MissionSceneController>();
+    mission.Inject(*controller);
+    ASSERT_NE(eventSystem->pixelDragThreshold, 37);
+
+    mission.Resolve<kit::SignalBus>().Fire(Core::SceneChangedSignal(Core::SceneType::Mission, Core::SceneType::Meta));
+    EXPECT_EQ(eventSystem->pixelDragThreshold, 37);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/battle/flow/MissionSceneController.h"
@@ -60,7 +61,9 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
     RegisterOnce(scenes, "MetaScene", [](engine::Scene) { AddController<MetaSceneController>("MetaSceneController"); });
     RegisterOnce(scenes, "MissionScene", [](engine::Scene) {
         AddContext<MissionInstaller, Weapons::StatSystemInstaller, Weapons::ShootingSystemInstaller>();
-        AddController<Game::MissionSceneController>("MissionSceneController");
+        auto* mission = engine::GameObject::Create("MissionSceneController")->AddComponent<Game::MissionSceneController>();
+        mission->SetMissionSceneSettings(Game::MissionSceneSettings::LoadShipped());
+        mission->SetMissionCamera(engine::GameObject::Create("MissionCamera")->AddComponent<engine::Camera>());
         AddController<Game::Units::GameBootstrap>("GameBootstrap");
         Game::VirtualCameraSetup{}.Create("BattleCamera");
         Game::VirtualCameraSetup{.enabled = false}.Create("TransitionCamera");

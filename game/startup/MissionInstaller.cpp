@@ -1,5 +1,6 @@
 #include "game/startup/MissionInstaller.h"
 
+#include "game/battle/flow/GamePauseStateHandler.h"
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/level/LevelDefinitionConfig.h"
 #include "game/battle/flow/types/CoreSignals.h"
@@ -24,7 +25,7 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
         _levelDefinitionConfig = LevelDefinitionConfig::LoadShipped();
     }
     container.BindInstance(*_levelDefinitionConfig); // 3
-    // 4  GamePauseStateHandler: at once
+    container.BindInterfacesAndSelfTo<GamePauseStateHandler>().AsSingle().NonLazy(); // 4
     // 5  MissionManager: on use (an initializable)
     container.BindInterfacesAndSelfTo<Units::UnitsContainer, Units::IUnitsContainer>().AsSingle(); // 6
     // 7  LevelCooldownHandler: on use

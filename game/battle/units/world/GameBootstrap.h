@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Transient.h"
+#include "game/core/services/quality/QualitySettingType.h"
 
 namespace kit::ecs {
 class World;
@@ -26,6 +27,11 @@ public:
     kit::ecs::World* World() const { return _world->get(); }
     // The level load makes the world; null ends it.
     void SetWorld(std::unique_ptr<kit::ecs::World> world);
+
+    // Which look presets a level gets on this device: Default is the level
+    // used while the device-based choice is switched off remotely, and it
+    // looks like the top levels.
+    static bool IsHighQuality(Core::QualitySettingType quality);
 
 private:
     engine::Transient<std::unique_ptr<kit::ecs::World>> _world;

@@ -1,4 +1,4 @@
-#include "game/battle/units/kinds/CoreGameConfig.h"
+#include "game/battle/units/types/CoreGameConfig.h"
 
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"

@@ -72,9 +72,12 @@ struct ShipModelRig : ShipRig {
         parts.Smoke[0]->GetComponent<engine::ParticleSystem>()->Play();
         parts.UnderwaterExplosion = Effect("UnderwaterExplosion");
         parts.HullRenderer = hull;
+        // Laid out before it wakes, as a copy of its template is.
+        unit->gameObject()->SetActive(false);
         ship = unit->gameObject()->AddComponent<Ship>();
         ship->SetParts(parts);
         ship->SetBaseHealthPoints(health);
+        unit->gameObject()->SetActive(true);
         ship->HitByTorpedo() += [this](Ship* const&) { ++hits; };
         ship->ShipWasHit() += [this] { ++wasHit; };
         ship->ShipDestroyedEvent() += [this] { ++destroyed; };

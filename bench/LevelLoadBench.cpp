@@ -8,27 +8,14 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/device/ApplicationService.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
-#include "game/battle/flow/GamePauseStateHandler.h"
-#include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/level/LevelConfigContainer.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/flow/types/MissionConfig.h"
-#include "game/battle/units/kinds/IUnitsContainer.h"
-#include "game/battle/units/kinds/LevelConfigLoader.h"
 #include "game/battle/units/kinds/UnitPrefabContainer.h"
-#include "game/battle/units/kinds/UnitsContainer.h"
-#include "game/battle/units/kinds/UnitsFactory.h"
-#include "game/battle/units/world/GameBootstrap.h"
-#include "game/core/containers/PKSceneContext.h"
-#include "game/core/physics/PhysicsLayers.h"
-#include "kit/di/DiContainer.h"
+#include "game/battle/units/world/testing/MissionWorldRig.h"
 #include "kit/dotnet/SeededRandom.h"
 #include "kit/signals/SignalBus.h"
-#include "kit/signals/SignalBusInstaller.h"
 #include "kit/testing/TempDir.h"
 
 namespace {
@@ -62,45 +49,14 @@ std::string FortyUnitLevel() {
     return LevelConfigContainer::Serialize(level);
 }
 
-// The mission scene's battle world on the shipped assets, as the level
-// lifecycle's tests build it.
-struct MissionRig {
-    engine::Engine engine;
-    kit::DiContainer project{"Project"};
-    std::unique_ptr<kit::DiContainer> mission;
-    Units::GameBootstrap* bootstrap = nullptr;
-    kit::SignalBus* bus = nullptr;
+// Hears the level's announcement.
+struct MissionRig : Units::testing::MissionWorldRig {
     kit::CompositeDisposable listening;
     bool completed = false;
 
     MissionRig() {
-        auto& application = engine.Service<engine::ApplicationService>();
-        engine::ApplicationSettings settings = application.Settings();
-        settings.assetsPath = PK_ASSETS_DIR;
-        application.Configure(settings);
-        Core::PhysicsLayers::Apply(engine);
-        kit::SignalBusInstaller::Install(project);
-        LevelSignals::DeclareSignals(project);
-        project.Start();
-        mission = project.CreateSubContainer("MissionScene");
-        auto* scene = engine::GameObject::Create("MissionSceneController")->AddComponent<MissionSceneController>();
-        scene->SetMissionSceneSettings(MissionSceneSettings::LoadShipped());
-        scene->SetMissionCamera(engine::GameObject::Create("MissionCamera")->AddComponent<engine::Camera>());
-        bootstrap = engine::GameObject::Create("GameBootstrap")->AddComponent<Units::GameBootstrap>();
-        bootstrap->SetGameLogicTransform(engine::GameObject::Create("GameLogic")->transform());
-        mission->BindInterfacesAndSelfTo<GamePauseStateHandler>().AsSingle().NonLazy();
-        mission->BindInterfacesAndSelfTo<Units::UnitsContainer, Units::IUnitsContainer>().AsSingle();
-        mission->BindInterfacesAndSelfTo<Units::LevelConfigLoader>().AsSingle();
-        mission->BindInterfacesAndSelfTo<Units::UnitsFactory>().AsSingle();
-        mission->BindInstance(*bootstrap);
-        mission->BindInstance(*scene);
-        mission->Start();
-        mission->Inject(*bootstrap);
-        Core::PKSceneContext::InitSceneContext(*mission, Core::SceneContextType::Mission);
-        bus = &mission->Resolve<kit::SignalBus>();
         listening.Add(bus->Subscribe<LevelLoadCompleteSignal>([this](const LevelLoadCompleteSignal&) { completed = true; }));
     }
-    ~MissionRig() { Core::PKSceneContext::RemoveContainer(*mission); }
 };
 
 std::string ReadFile(const std::string& path) {

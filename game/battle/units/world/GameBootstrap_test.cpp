@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/device/ApplicationService.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -18,24 +17,19 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/flow/GamePauseStateHandler.h"
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/units/kinds/LevelConfigLoader.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
-#include "game/battle/units/kinds/UnitsFactory.h"
 #include "game/battle/units/world/CoreGameUnit.h"
-#include "game/core/containers/PKSceneContext.h"
-#include "game/core/physics/PhysicsLayers.h"
+#include "game/battle/units/world/testing/MissionWorldRig.h"
 #include "game/core/util/scene/MaterialCatalog.h"
 #include "kit/core/Log.h"
-#include "kit/di/DiContainer.h"
 #include "kit/ecs/Systems.h"
 #include "kit/ecs/World.h"
 #include "kit/signals/SignalBus.h"
-#include "kit/signals/SignalBusInstaller.h"
 
 namespace Game::Units {
 namespace {
@@ -81,51 +75,19 @@ LevelUnitConfig Ship(UnitType type, engine::Vector3 position, std::vector<engine
     return unit;
 }
 
-// The mission scene as far as the battle world needs it: the engine on the
-// shipped assets, the level signals in the project, and in the mission
-// container the pause, the registry, the factory, the loader, the scene
-// controller with the shipped presets and the bootstrap with its scene data.
+// The mission rig with a tutorial template and a counting system in each
+// group, and a record of the level's announcements.
 class BattleWorld : public ::testing::Test {
 protected:
     BattleWorld() {
-        auto& application = engine.Service<engine::ApplicationService>();
-        engine::ApplicationSettings settings = application.Settings();
-        settings.assetsPath = PK_ASSETS_DIR;
-        application.Configure(settings);
-        Core::PhysicsLayers::Apply(engine);
         engine.Prefabs().Register("Tutorial", [](engine::GameObject&) {});
-
-        kit::SignalBusInstaller::Install(project);
-        LevelSignals::DeclareSignals(project);
-        project.Start();
-        mission = project.CreateSubContainer("MissionScene");
-
-        scene = engine::GameObject::Create("MissionSceneController")->AddComponent<MissionSceneController>();
-        scene->SetMissionSceneSettings(MissionSceneSettings::LoadShipped());
-        camera = engine::GameObject::Create("MissionCamera")->AddComponent<engine::Camera>();
-        scene->SetMissionCamera(camera);
-        bootstrap = engine::GameObject::Create("GameBootstrap")->AddComponent<GameBootstrap>();
-        gameLogic = engine::GameObject::Create("GameLogic")->transform();
-        bootstrap->SetGameLogicTransform(gameLogic);
         bootstrap->SetTutorialTemplate(engine.Prefabs().Get("Tutorial"));
         bootstrap->Systems().Gameplay.push_back(
             [this](GameBootstrap::UnitQuadTree&) { return std::make_unique<CountingSystem>(gameplay); });
         bootstrap->Systems().Physics.push_back(
             [this](GameBootstrap::UnitQuadTree&) { return std::make_unique<CountingSystem>(physics); });
-
-        mission->BindInterfacesAndSelfTo<GamePauseStateHandler>().AsSingle().NonLazy();
-        mission->BindInterfacesAndSelfTo<UnitsContainer, IUnitsContainer>().AsSingle();
-        mission->BindInterfacesAndSelfTo<LevelConfigLoader>().AsSingle();
-        mission->BindInterfacesAndSelfTo<UnitsFactory>().AsSingle();
-        mission->BindInstance(*bootstrap);
-        mission->BindInstance(*scene);
-        mission->Start();
-        mission->Inject(*bootstrap);
-        Core::PKSceneContext::InitSceneContext(*mission, Core::SceneContextType::Mission);
-
-        bus = &mission->Resolve<kit::SignalBus>();
-        units = &mission->Resolve<UnitsContainer>();
-        loader = &mission->Resolve<LevelConfigLoader>();
+        units = &rig.mission->Resolve<UnitsContainer>();
+        loader = &rig.mission->Resolve<LevelConfigLoader>();
         listening.Add(bus->Subscribe<LevelLoadCompleteSignal>([this](const LevelLoadCompleteSignal&) {
             completedAt = engine.GetTime().time;
             ambientAtCompletion = engine::RenderSettings::Active().ambientMode;
@@ -134,7 +96,6 @@ protected:
         listening.Add(bus->Subscribe<LevelLoadFailedSignal>(
             [this](const LevelLoadFailedSignal& signal) { failures.push_back(signal.LevelFileName); }));
     }
-    ~BattleWorld() override { Core::PKSceneContext::RemoveContainer(*mission); }
 
     // Level_7 with two tankers sailing and one standing, the start in view.
     static LevelConfig ThreeShips() {
@@ -175,14 +136,13 @@ protected:
     }
     void Pause(bool paused) { bus->AbstractFire(LevelPauseStateChangeRequestSignal(this, paused, false)); }
 
-    engine::Engine engine;
-    kit::DiContainer project{"Project"};
-    std::unique_ptr<kit::DiContainer> mission;
-    MissionSceneController* scene = nullptr;
-    engine::Camera* camera = nullptr;
-    GameBootstrap* bootstrap = nullptr;
-    engine::Transform* gameLogic = nullptr;
-    kit::SignalBus* bus = nullptr;
+    testing::MissionWorldRig rig;
+    engine::Engine& engine = rig.engine;
+    MissionSceneController* scene = rig.scene;
+    engine::Camera* camera = rig.camera;
+    GameBootstrap* bootstrap = rig.bootstrap;
+    engine::Transform* gameLogic = rig.gameLogic;
+    kit::SignalBus* bus = rig.bus;
     UnitsContainer* units = nullptr;
     LevelConfigLoader* loader = nullptr;
     std::shared_ptr<MissionConfig> missionConfig;

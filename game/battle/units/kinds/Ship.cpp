@@ -18,6 +18,7 @@
 #include "game/battle/flow/MissionManager.h"
 #include "game/battle/flow/level/LevelDefinitionConfig.h"
 #include "game/battle/flow/types/CoreSignals.h"
+#include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/units/world/ShipGameUnit.h"
@@ -75,15 +76,9 @@ float SinkWaitAfterDestruction() {
     return config.Get<CoreGameConfiguration>().ShipSinkingWaitingTimeInSeconds;
 }
 
-// What the level lifecycle will answer: whether the world holds the level's
-// runtime record yet, and whether that level is played under water. Until
-// the bootstrap keeps the record the ship takes every level as above water.
-bool HasCurrentLevel(const GameBootstrap&) {
-    return true;
-}
-
-bool IsCurrentLevelUnderwater(const GameBootstrap&) {
-    return false;
+bool IsCurrentLevelUnderwater(const GameBootstrap& bootstrap) {
+    const LevelRuntimeConfig* level = bootstrap.CurrentLevelConfig();
+    return level != nullptr && level->EnvironmentType() == LevelEnvironmentType::Underwater;
 }
 
 } // namespace
@@ -189,7 +184,7 @@ kit::Task<> Ship::StartUp(kit::CancellationToken token) {
     }
     SetEmissionMultiplier(StartEmission);
 
-    while (_gameBootstrap && !HasCurrentLevel(*_gameBootstrap) && !token.IsCancellationRequested()) {
+    while (_gameBootstrap && _gameBootstrap->CurrentLevelConfig() == nullptr && !token.IsCancellationRequested()) {
         co_await kit::NextFrame(kit::Phase::Update, token).SuppressCancellationThrow();
     }
     if (token.IsCancellationRequested()) {

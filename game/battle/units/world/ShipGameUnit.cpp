@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/types/CoreSignals.h"
+#include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/units/world/EngineRefsComponent.h"
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/units/world/MoveComponent.h"
@@ -36,15 +37,9 @@ float AxisValue(engine::Vector3 v, EAxis axis) {
     return 1.0f;
 }
 
-// What the level lifecycle will answer from the battle world: its quadtree
-// and whether the level is played under water. Until the bootstrap keeps
-// them the ship finds no quadtree and takes every level as above water.
-Navigation::QuadTree<TreeUnit>* CurrentQuadTree(GameBootstrap&) {
-    return nullptr;
-}
-
-bool IsUnderwaterLevel(GameBootstrap&) {
-    return false;
+bool IsUnderwaterLevel(const GameBootstrap& bootstrap) {
+    const LevelRuntimeConfig* level = bootstrap.CurrentLevelConfig();
+    return level != nullptr && level->EnvironmentType() == LevelEnvironmentType::Underwater;
 }
 
 } // namespace
@@ -187,7 +182,7 @@ void ShipGameUnit::OnDisable() {
     if (!_bootstrap) {
         return;
     }
-    if (auto* quadTree = CurrentQuadTree(*_bootstrap); quadTree != nullptr && *_treeUnit) {
+    if (auto* quadTree = _bootstrap->QuadTree(); quadTree != nullptr && *_treeUnit) {
         quadTree->Remove(**_treeUnit);
     }
     kit::ecs::World* world = _bootstrap->World();

@@ -6,7 +6,16 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
+#include "game/battle/flow/types/LevelConfig.h"
+#include "game/battle/flow/types/LevelRuntimeConfig.h"
+#include "game/battle/flow/types/LevelSignals.h"
+#include "game/battle/flow/types/LevelUnitConfig.h"
+#include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
+#include "game/battle/units/kinds/UnitsContainer.h"
+#include "game/battle/units/world/testing/MissionWorldRig.h"
 #include "game/battle/units/kinds/Ship.h"
 #include "game/battle/units/world/ShipAlertState.h"
 #include "game/battle/units/world/testing/ShipRig.h"
@@ -178,6 +187,102 @@ TEST(ShipGameUnit, ASwitchedOffShipLeavesTheWorldAndDoesNotComeBack) {
     rig.Ticks(3);
     EXPECT_EQ(rig.World().GetEntitiesCount(), 0);
     ship->SetSpeed(1.0f, 1.0f); // nothing to write to
+}
+
+} // namespace
+} // namespace Game::Units
+
+namespace Game::Units {
+namespace {
+
+// A level loaded through the battle world, as the mission flow asks for it.
+struct LoadedLevel {
+    testing::MissionWorldRig rig;
+    std::shared_ptr<MissionConfig> mission;
+    int completions = 0;
+    kit::Disposable listening;
+
+    explicit LoadedLevel(LevelEnvironmentType environment) {
+        listening = rig.bus->Subscribe<LevelLoadCompleteSignal>([this] { ++completions; });
+        LevelConfig level;
+        level.DesignId = 4;
+        level.LevelType = LevelType::Regular;
+        level.EnvironmentType = environment;
+        level.UnitSpeedModifier = 1.0f;
+        // Two tankers on crossing courses.
+        for (const auto& [from, to] : {std::pair{engine::Vector3(-300, 0, 400), engine::Vector3(300, 0, 700)},
+                                       std::pair{engine::Vector3(-300, 0, 700), engine::Vector3(300, 0, 400)}}) {
+            LevelUnitConfig unit;
+            unit.Type = UnitType::Tanker;
+            unit.TransformData = LevelSystem::TransformData(from, engine::Vector3(0.0f, 90.0f, 0.0f));
+            unit.MovePoints = {from, to};
+            level.Units.push_back(unit);
+        }
+        auto runtime = std::make_shared<LevelRuntimeConfig>(level.Identifier(), std::move(level));
+        mission = std::make_shared<MissionConfig>(Core::MissionProgressType::Regular, 5,
+                                                  std::vector<std::shared_ptr<LevelRuntimeConfig>>{runtime});
+        rig.bus->Fire(LevelLoadRequestSignal(mission->GetCurrentChunk(), false));
+        for (int i = 0; i < 120 && completions == 0; ++i) {
+            rig.engine.Tick(ShipRig::Dt);
+        }
+    }
+
+    std::vector<ShipGameUnit*> Ships() {
+        std::vector<ShipGameUnit*> ships;
+        for (CoreGameUnit* unit : rig.mission->Resolve<UnitsContainer>().EnemyShips()) {
+            ships.push_back(dynamic_cast<ShipGameUnit*>(unit));
+        }
+        return ships;
+    }
+};
+
+TEST(ShipsInALevel, SailTheirRoutesAndTakeTheirFootprintsAlongToTheUnload) {
+    LoadedLevel level(LevelEnvironmentType::Regular);
+    ASSERT_EQ(level.completions, 1);
+    const std::vector<ShipGameUnit*> ships = level.Ships();
+    ASSERT_EQ(ships.size(), 2u);
+    std::vector<engine::Vector3> starts;
+    for (ShipGameUnit* ship : ships) {
+        ASSERT_NE(ship, nullptr) << "the tanker model is a naval unit";
+        ASSERT_NE(ship->GetComponent<Ship>(), nullptr);
+        starts.push_back(ship->transform()->position());
+    }
+    for (int i = 0; i < 10 * 60; ++i) {
+        level.rig.engine.Tick(ShipRig::Dt);
+    }
+    for (size_t i = 0; i < ships.size(); ++i) {
+        EXPECT_EQ(ships[i]->MoveIndex(), 1) << "heading for the far point";
+        EXPECT_GT(glm::distance(ships[i]->transform()->position(), starts[i]), 50.0f) << "under way";
+    }
+    GameBootstrap::UnitQuadTree* tree = level.rig.bootstrap->QuadTree();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_GE(tree->StoredObjects().Count(), 3u) << "the blocker and both ships";
+
+    level.rig.bus->Fire(LevelUnloadRequestSignal(false));
+    level.rig.engine.Tick(ShipRig::Dt);
+    EXPECT_EQ(tree->StoredObjects().Count(), 1u) << "destroyed ships take their items out; the blocker stays";
+}
+
+TEST(ShipsInALevel, UnderWaterAnAlertIsAnnouncedButShowsNoAlarmAndKeepsTheSpeed) {
+    LoadedLevel level(LevelEnvironmentType::Underwater);
+    ASSERT_EQ(level.completions, 1);
+    ShipGameUnit* ship = level.Ships().front();
+    engine::GameObject* alarm = engine::GameObject::Create("Alarm", ship->transform());
+    alarm->SetActive(false);
+    ship->SetAuthoredParts(ship->transform(), ship->Rigidbody(), nullptr, ship->ShipMeshRenderer(), nullptr, alarm);
+    level.rig.bus->DeclareSignal<CoreSignals::ShipAlertedSignal>();
+    int alerted = 0;
+    kit::Disposable listening =
+        level.rig.bus->Subscribe<CoreSignals::ShipAlertedSignal>([&alerted] { ++alerted; });
+    kit::ecs::World& world = *level.rig.bootstrap->World();
+    int entity = -1;
+    ASSERT_TRUE(ship->UnitEntity().Unpack(world, entity));
+    const float before = world.GetPool<MoveComponent>().Get(entity).ForwardForce;
+
+    ship->ActivateAlertMode(nullptr);
+    EXPECT_EQ(alerted, 1);
+    EXPECT_FALSE(alarm->activeSelf());
+    EXPECT_FLOAT_EQ(world.GetPool<MoveComponent>().Get(entity).ForwardForce, before);
 }
 
 } // namespace

@@ -33,6 +33,8 @@ public:
     using QuadTreeType = Navigation::QuadTree<TreeUnit>;
     using PathResult = std::pair<std::vector<engine::Vector3>, kit::ecs::PackedEntity>;
 
+    // Seconds between navigation updates in a level.
+    static constexpr float NavigationUpdateInterval = 2.0f;
     static constexpr float FirstStepSpeedFactor = 1.3f;
     static constexpr float RequestSpacing = 0.05f;
     static constexpr int MaxSearchIterations = 100;

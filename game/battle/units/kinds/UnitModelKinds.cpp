@@ -70,18 +70,28 @@ std::vector<engine::Collider*> AddColliders(engine::GameObject& root, const Unit
     return colliders;
 }
 
+// The body of a unit that moves: no gravity (it floats or flies), the
+// model's handling, and its inertia where the model sets one.
+engine::Rigidbody* AddBody(engine::GameObject& root, const UnitTuningData& tuning) {
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetMass(tuning.Mass);
+    body->SetDrag(tuning.Drag);
+    body->SetAngularDrag(tuning.AngularDrag);
+    body->SetMaxAngularVelocity(tuning.MaxAngularVelocity);
+    if (tuning.Inertia != engine::Vector3(0.0f)) {
+        body->SetInertiaTensor(tuning.Inertia);
+    }
+    return body;
+}
+
 // Every unit: its CoreGameUnit with the authored values, its colliders, and
-// for units that move a body without gravity (they float or fly).
+// for units that move a body.
 void BuildCoreGameUnit(engine::GameObject& root, const UnitModelData& data) {
     auto* unit = root.AddComponent<CoreGameUnit>();
     unit->SetAuthoredValues(data.UnitType, data.Behaviour, data.NavigationSpace, data.IsLandingSpot);
     if (data.NavigationSpace == UnitNavigationSpace::Naval || data.NavigationSpace == UnitNavigationSpace::Aerial) {
-        auto* body = root.AddComponent<engine::Rigidbody>();
-        body->SetUseGravity(false);
-        body->SetMass(data.Tuning.Mass);
-        body->SetDrag(data.Tuning.Drag);
-        body->SetAngularDrag(data.Tuning.AngularDrag);
-        body->SetMaxAngularVelocity(data.Tuning.MaxAngularVelocity);
+        AddBody(root, data.Tuning);
     }
     unit->SetColliders(AddColliders(root, data));
 }
@@ -110,15 +120,7 @@ void BuildShip(engine::GameObject& root, const UnitModelData& data) {
 
     auto* unit = root.AddComponent<ShipGameUnit>();
     unit->SetAuthoredValues(data.UnitType, data.Behaviour, data.NavigationSpace, data.IsLandingSpot);
-    auto* body = root.AddComponent<engine::Rigidbody>();
-    body->SetUseGravity(false);
-    body->SetMass(data.Tuning.Mass);
-    body->SetDrag(data.Tuning.Drag);
-    body->SetAngularDrag(data.Tuning.AngularDrag);
-    body->SetMaxAngularVelocity(data.Tuning.MaxAngularVelocity);
-    if (data.Tuning.Inertia != engine::Vector3(0.0f)) {
-        body->SetInertiaTensor(data.Tuning.Inertia);
-    }
+    engine::Rigidbody* body = AddBody(root, data.Tuning);
     const std::vector<engine::Collider*> colliders = AddColliders(root, data);
     unit->SetColliders(colliders);
     unit->SetAuthoredParts(root.transform(), body, stem->transform(), hullRenderer, nullptr, nullptr);

@@ -7,6 +7,7 @@
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "game/battle/units/world/testing/ShipRig.h"
 #include "kit/core/Log.h"
@@ -229,6 +230,22 @@ TEST(Ship, ACertainBrokenHullAlwaysShowsAtDestruction) {
     rig.Hit(1000, engine::Vector3(0.0f));
     EXPECT_TRUE(broken->activeSelf());
     EXPECT_FALSE(rig.hull->gameObject()->activeSelf());
+}
+
+TEST(Ship, ItsNightLightsShowOnlyUnderADarkSky) {
+    for (const bool dark : {true, false}) {
+        ShipModelRig rig;
+        rig.levelDefinition.darkSkyboxes = {"NightSky"};
+        engine::GameObject* lights = rig.Effect("NightLights");
+        Ship::Parts parts = rig.parts;
+        parts.NightLights = lights;
+        rig.ship->SetParts(parts);
+        engine::Material* sky = engine::Material::Create(static_cast<engine::Shader*>(nullptr));
+        sky->SetName(dark ? "NightSky" : "DaySky");
+        engine::RenderSettings::Active().skybox = sky;
+        rig.bus->Fire(LevelLoadCompleteSignal{});
+        EXPECT_EQ(lights->activeSelf(), dark) << (dark ? "night" : "day");
+    }
 }
 
 TEST(Ship, APrecisionStrikeOnThisShipLightsItsExplosion) {

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/MissionManager.h"
+#include "game/battle/flow/level/LevelDefinitionConfig.h"
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/units/navigation/QuadTree.h"
@@ -81,6 +82,7 @@ struct ShipRig {
     kit::SignalBus* bus = nullptr;
     GameBootstrap* bootstrap = nullptr;
     MissionManager missionManager;
+    LevelDefinitionConfig levelDefinition;
     std::unique_ptr<Navigation::QuadTree<TreeUnit>> quadTree;
     std::unique_ptr<kit::ecs::Systems> gameplay;
     std::unique_ptr<kit::ecs::Systems> physics;
@@ -97,6 +99,7 @@ struct ShipRig {
         kit::DeclareSignal<Weapons::PrecisionStrikeSignal>(mission);
         mission.BindInstance(*bootstrap);
         mission.BindInstance(missionManager);
+        mission.BindInstance(levelDefinition);
         mission.Start();
         bus = &mission.Resolve<kit::SignalBus>();
         Core::PKSceneContext::InitSceneContext(mission, Core::SceneContextType::Mission);

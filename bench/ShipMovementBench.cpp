@@ -78,14 +78,20 @@ BENCHMARK(BM_ShipMovementSteeringStep)->Unit(benchmark::kMicrosecond);
 // A whole frame of one physics step at 50 fps with the fleet sailing: both
 // systems, the physics of 50 bodies, and the staggered searches as they come;
 // every hundredth step is a navigation update (50 footprints, 50 requests).
+// Arg 0: the same frame with the movement systems left out (the ships coast),
+// to tell their share from the engine's.
 void BM_ShipMovementFrame(benchmark::State& state) {
     Fleet fleet(2.0f);
+    if (state.range(0) == 0) {
+        fleet.rig.driver->Gameplay = nullptr;
+        fleet.rig.driver->Physics = nullptr;
+    }
     const int64_t before = PkBenchAllocationCount();
     for (auto _ : state) {
         fleet.rig.engine.Tick(0.02f);
     }
     ReportAllocations(state, before);
 }
-BENCHMARK(BM_ShipMovementFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShipMovementFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -7,19 +7,14 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/weapons/ammo/AmmoBlueprint.h"
 #include "game/battle/weapons/blueprints/BlueprintContainer.h"
-#include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
 #include "game/battle/weapons/blueprints/OwnershipHandler.h"
 #include "game/battle/weapons/projectiles/ProjectileBlueprint.h"
 #include "game/battle/weapons/projectiles/ProjectileStatData.h"
 #include "game/battle/weapons/stats/StatDataContainer.h"
 #include "game/battle/weapons/stats/StatHandler.h"
-#include "game/battle/weapons/stats/StatSystemInstaller.h"
+#include "game/battle/weapons/testing/BlueprintMission.h"
 #include "game/battle/weapons/testing/TestStatObjects.h"
-#include "game/core/containers/PKSceneContext.h"
-#include "game/core/pools/ObjectSpawner.h"
-#include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
-#include "kit/signals/SignalBusInstaller.h"
 
 // Every allocation of pk_bench is counted (bench/TrailBench.cpp).
 int64_t PkBenchAllocationCount();
@@ -81,19 +76,10 @@ void BM_SpawnAndDespawnAmmoWithThreeProjectiles(benchmark::State& state) {
     auto ammo = std::make_shared<AmmoBlueprint>("TripleTorpedo", AmmoBlueprintData{}, AmmoStatData(3.0f));
     auto head =
         std::make_shared<ProjectileBlueprint>("TripleTorpedoHead", ProjectileData{}, ProjectileStatData(18, 300));
-    auto list = std::make_shared<BlueprintContainer>(std::vector<std::shared_ptr<IObjectBlueprint>>{ammo, head});
-    kit::DiContainer mission("Mission");
-    kit::SignalBusInstaller::Install(mission);
-    auto* blueprints = engine::GameObject::Create("Context")->AddComponent<BlueprintSystemInstaller>();
-    blueprints->blueprintContainer = list;
-    mission.Install(*blueprints);
-    mission.Install(*engine::GameObject::Create("Context")->AddComponent<StatSystemInstaller>());
-    mission.Start();
-    Game::Core::PKSceneContext::InitSceneContext(mission, Game::Core::SceneContextType::Mission);
-    auto* bus = &mission.Resolve<kit::SignalBus>();
-    auto* pool = &mission.Resolve<Game::Core::ObjectSpawner>();
-    ammo->OnInject(bus, pool);
-    head->OnInject(bus, pool);
+    Testing::BlueprintMission mission(
+        std::make_shared<BlueprintContainer>(std::vector<std::shared_ptr<IObjectBlueprint>>{ammo, head}));
+    mission.Inject(*ammo);
+    mission.Inject(*head);
     const OwnerRef player = OwnerRef::Named("Player");
 
     auto cycle = [&] {
@@ -123,7 +109,6 @@ void BM_SpawnAndDespawnAmmoWithThreeProjectiles(benchmark::State& state) {
     }
     state.counters["allocations"] =
         benchmark::Counter(static_cast<double>(PkBenchAllocationCount() - before), benchmark::Counter::kAvgIterations);
-    Game::Core::PKSceneContext::RemoveContainer(mission);
 }
 BENCHMARK(BM_SpawnAndDespawnAmmoWithThreeProjectiles);
 

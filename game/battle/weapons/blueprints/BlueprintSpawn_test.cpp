@@ -10,20 +10,16 @@
 #include "engine/scene/PrefabRegistry.h"
 #include "game/battle/weapons/ammo/AmmoBlueprint.h"
 #include "game/battle/weapons/blueprints/BlueprintContainer.h"
-#include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
 #include "game/battle/weapons/blueprints/OwnershipHandler.h"
 #include "game/battle/weapons/blueprints/ProjectileHandler.h"
 #include "game/battle/weapons/projectiles/CurveProjectileData.h"
 #include "game/battle/weapons/projectiles/ProjectileBlueprint.h"
 #include "game/battle/weapons/stats/StatHandler.h"
-#include "game/battle/weapons/stats/StatSystemInstaller.h"
-#include "game/core/containers/PKSceneContext.h"
+#include "game/battle/weapons/testing/BlueprintMission.h"
 #include "game/core/pools/ObjectSpawner.h"
 #include "kit/core/Log.h"
-#include "kit/di/DiContainer.h"
 #include "kit/json/Json.h"
 #include "kit/signals/SignalBus.h"
-#include "kit/signals/SignalBusInstaller.h"
 
 namespace Game::Weapons {
 namespace {
@@ -68,35 +64,28 @@ protected:
         shell = std::make_shared<CountingShellBlueprint>("Shell", ProjectileData{}, ProjectileStatData(40, 100),
                                                          "CountingShell");
         ammo = std::make_shared<AmmoBlueprint>("HeavyTorpedo", AmmoBlueprintData{}, AmmoStatData(2.0f));
-        list = std::make_shared<BlueprintContainer>(std::vector<std::shared_ptr<IObjectBlueprint>>{shell, ammo});
+        mission = std::make_unique<Testing::BlueprintMission>(
+            std::make_shared<BlueprintContainer>(std::vector<std::shared_ptr<IObjectBlueprint>>{shell, ammo}));
+        list = mission->list;
 
-        kit::SignalBusInstaller::Install(mission);
-        auto* blueprints = engine::GameObject::Create("Context")->AddComponent<BlueprintSystemInstaller>();
-        blueprints->blueprintContainer = list;
-        mission.Install(*blueprints);
-        mission.Install(*engine::GameObject::Create("Context")->AddComponent<StatSystemInstaller>());
-        mission.Start();
-        Core::PKSceneContext::InitSceneContext(mission, Core::SceneContextType::Mission);
-
-        auto& bus = mission.Resolve<kit::SignalBus>();
+        auto& bus = mission->Bus();
         subscriptions.Add(bus.Subscribe<IBlueprintObjectSpawnedSignal>([this](const IBlueprintObjectSpawnedSignal& s) {
             log.spawned.emplace_back(s.Owner(), s.BlueprintObject());
         }));
         subscriptions.Add(bus.Subscribe<IBlueprintObjectDeSpawnedSignal>(
             [this](const IBlueprintObjectDeSpawnedSignal& s) { log.deSpawned.push_back(s.BlueprintObject()); }));
         // A handler over the list injects its blueprints.
-        handler = std::make_unique<ProjectileHandler>(*list, &mission);
-        ammo->OnInject(&bus, &mission.Resolve<Core::ObjectSpawner>());
+        handler = std::make_unique<ProjectileHandler>(*list, &mission->container);
+        mission->Inject(*ammo);
     }
-    ~BlueprintSpawnTest() override { Core::PKSceneContext::RemoveContainer(mission); }
 
-    OwnershipHandler& Ownership() { return mission.Resolve<OwnershipHandler>(); }
+    OwnershipHandler& Ownership() { return mission->container.Resolve<OwnershipHandler>(); }
 
     engine::Engine engine;
     std::shared_ptr<CountingShellBlueprint> shell;
     std::shared_ptr<AmmoBlueprint> ammo;
     std::shared_ptr<BlueprintContainer> list;
-    kit::DiContainer mission{"Mission"};
+    std::unique_ptr<Testing::BlueprintMission> mission;
     kit::CompositeDisposable subscriptions;
     SignalLog log;
     std::unique_ptr<ProjectileHandler> handler;
@@ -123,7 +112,8 @@ TEST_F(BlueprintSpawnTest, EachSpawnIsOwnedByItsRequestorAndReceivesTheBlueprint
     OwnerRef root;
     ASSERT_TRUE(Ownership().TryGetRootOwner(first, root));
     EXPECT_EQ(root, player);
-    mission.Resolve<StatHandler>().ApplyContainerBasedEffect(player, *shell, ProjectileStatType::Damage, "Up", 5.0f);
+    mission->container.Resolve<StatHandler>().ApplyContainerBasedEffect(player, *shell, ProjectileStatType::Damage,
+                                                                        "Up", 5.0f);
     EXPECT_FLOAT_EQ(first->GetStatValue(ProjectileStatType::Damage), 105);
     EXPECT_FLOAT_EQ(second->GetStatValue(ProjectileStatType::Damage), 100) << "another root owner";
     EXPECT_FLOAT_EQ(carrier->GetStatValue(AmmoStatType::Cooldown), 2) << "a generated template names its blueprint";
@@ -164,7 +154,7 @@ TEST_F(BlueprintSpawnTest, ADestroyedInstanceLeavesWithOneSignalAndWithoutItsHoo
     engine.Tick(1.0f / 60.0f);
     ASSERT_EQ(log.deSpawned.size(), 1u);
     EXPECT_EQ(Ownership().ActiveObjectCount(), 0);
-    EXPECT_TRUE(mission.Resolve<Core::ObjectSpawner>().SpawnedObjects().empty());
+    EXPECT_TRUE(mission->Pool().SpawnedObjects().empty());
 
     // The pool makes a new one for the next spawn.
     auto* next = dynamic_cast<CountingShell*>(shell->GetInstance(OwnerRef::Named("Player")));
@@ -183,7 +173,7 @@ TEST_F(BlueprintSpawnTest, AnInstanceThePoolDestroysLeavesOnceAndNeverReturnsToI
     idle->DeSpawn();
     log.deSpawned.clear();
 
-    mission.Resolve<Core::ObjectSpawner>().DisposePooledObjects<ProjectileBase>(1.0f);
+    mission->Pool().DisposePooledObjects<ProjectileBase>(1.0f);
     EXPECT_EQ(Ownership().ActiveObjectCount(), 0) << "gone from the records at once";
     const size_t leftAtOnce = log.deSpawned.size();
     engine.Tick(1.0f / 60.0f);
@@ -202,7 +192,7 @@ TEST_F(BlueprintSpawnTest, ATemplateNameWithoutTemplateIsLoggedAndSpawnsNothing)
     kit::LogCapture logs;
     auto missing =
         std::make_shared<ProjectileBlueprint>("Ghost", ProjectileData{}, ProjectileStatData(1, 1), "NoSuchTemplate");
-    missing->OnInject(&mission.Resolve<kit::SignalBus>(), &mission.Resolve<Core::ObjectSpawner>());
+    mission->Inject(*missing);
     ProjectileBase* instance = nullptr;
     EXPECT_FALSE(missing->TryGetInstance(OwnerRef::Named("Player"), instance));
     EXPECT_EQ(instance, nullptr);

@@ -1,5 +1,9 @@
 #include "game/battle/units/world/ShipGameUnit.h"
 
+#include <algorithm>
+
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -18,6 +22,7 @@
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
+#include "kit/tasks/Waits.h"
 
 namespace Game::Units {
 namespace {
@@ -221,6 +226,24 @@ void ShipGameUnit::OnAlertEnded() {
 void ShipGameUnit::SetYValuesToZero() {
     for (engine::Vector3& point : MovePoints) {
         point.y = 0.0f;
+    }
+}
+
+kit::Task<> ShipGameUnit::InvokeOnSelection() {
+    co_await kit::NextFrame(kit::Phase::Update);
+    for (int frame = 0; frame < 2 && Colliders().empty(); ++frame) {
+        co_await kit::NextFrame(kit::Phase::Update);
+    }
+    if (Colliders().empty()) {
+        co_return;
+    }
+    float length = 0.0f;
+    for (const engine::Collider* collider : Colliders()) {
+        const engine::Vector3 size = collider->bounds().size();
+        length = std::max({length, size.x, size.y, size.z});
+    }
+    if (!engine::Mathf::Approximately(length, 0.0f)) {
+        Length = length;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/util/tasks/ObservableEvent.h"
 #include "kit/ecs/World.h"
 #include "kit/signals/SignalsFwd.h"
+#include "kit/tasks/Task.h"
 
 namespace engine {
 class GameObject;
@@ -88,6 +89,9 @@ public:
     // Authoring helpers.
     void SetYValuesToZero();
     void MoveShipToTheFirstNode();
+    // Measures Length from the colliders' world bounds (their largest side),
+    // once they are there; a zero measure leaves Length as it was.
+    kit::Task<> InvokeOnSelection();
 
     const kit::ecs::PackedEntity& UnitEntity() const { return *_unitEntity; }
     ShipAlertState* AlertState() const { return _alertState->get(); }

@@ -8,6 +8,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/physics/CapsuleCollider.h"
 #include "game/battle/flow/types/LevelConfig.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/LevelSignals.h"
@@ -88,6 +89,21 @@ TEST(ShipFootprint, IsTheHullsScaledSizeAroundTheLocalPositionAndOneOffAxis) {
     const TreeUnit& item = ship->GetTreeUnit();
     EXPECT_EQ(item.Position(), engine::Vector2(100.0f, -50.0f));
     EXPECT_TRUE(item.Blocker());
+}
+
+TEST(ShipFootprint, SelectingAShipMeasuresItsLengthFromItsColliders) {
+    ShipRig rig;
+    ShipGameUnit* ship = rig.MakeShip(ShipSpec{});
+    ship->Length = 7.0f;
+    auto* hurtBox = ship->gameObject()->AddComponent<engine::CapsuleCollider>();
+    hurtBox->SetRadius(6.0f);
+    hurtBox->SetHeight(90.0f);
+    hurtBox->SetDirection(2);
+    ship->SetColliders({hurtBox});
+    kit::Task<> measuring = ship->InvokeOnSelection();
+    rig.Ticks(2);
+    ASSERT_TRUE(measuring.IsCompleted());
+    EXPECT_NEAR(ship->Length, 90.0f, 1e-3f);
 }
 
 // A ship with an alarm in a running mission, its route and registration done.

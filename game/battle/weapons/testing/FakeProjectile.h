@@ -13,6 +13,7 @@ class FakeProjectile : public engine::MonoBehaviour, public IProjectile, public 
 public:
     std::string id = "Torpedo";
     int despawns = 0;
+    int launches = 0;
 
     const std::string& Identifier() const override { return id; }
     using IHaveStats::GetStatValue;
@@ -23,7 +24,10 @@ public:
     const IProjectileData* ObjectData() const override { return this; }
     bool SetData(const IBlueprintObjectData*) override { return true; }
     void DeSpawn() override { ++despawns; }
+    void Launch() override { ++launches; }
     bool UpdateData(const IBlueprintObjectData&) override { return false; }
+    float LifeTime() const override { return 10.0f; }
+    bool UseGravity() const override { return false; }
     const Core::ProjectileParticleDataContainer* ProjectileParticleDataContainer() const override { return nullptr; }
 };
 

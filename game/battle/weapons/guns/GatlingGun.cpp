@@ -17,7 +17,15 @@ void GatlingGun::DataReceived() {
 
 void GatlingGun::PreDeSpawn() { _gatlingRotateUpdate->Dispose(); }
 
-void GatlingGun::OnTriggerStateChanged(bool isPulled) { SetVfxActive(isPulled && CanFire()); }
+// Pulled right after its first shot the gun waits for its fire delay: the
+// effects that shot switched on stay on.
+void GatlingGun::OnTriggerStateChanged(bool isPulled) {
+    if (!isPulled) {
+        SetVfxActive(false);
+    } else if (CanFire()) {
+        SetVfxActive(true);
+    }
+}
 
 void GatlingGun::OnFire() { SetVfxActive(CurrentMagazine().Count() > 0); }
 

@@ -2,7 +2,15 @@
 
 namespace Game::Weapons {
 
-void MachineGun::OnTriggerStateChanged(bool isPulled) { SetVfxActive(isPulled && CanFire()); }
+// Pulled right after its first shot the gun waits for its fire delay: the
+// effects that shot switched on stay on.
+void MachineGun::OnTriggerStateChanged(bool isPulled) {
+    if (!isPulled) {
+        SetVfxActive(false);
+    } else if (CanFire()) {
+        SetVfxActive(true);
+    }
+}
 
 void MachineGun::OnFire() { SetVfxActive(CurrentMagazine().Count() > 0); }
 

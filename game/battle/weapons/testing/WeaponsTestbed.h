@@ -15,7 +15,12 @@
 #include "game/battle/weapons/blueprints/BlueprintContainer.h"
 #include "game/battle/weapons/blueprints/GunHandler.h"
 #include "game/battle/weapons/blueprints/ProjectileHandler.h"
+#include "engine/render/Animation.h"
+#include "engine/render/FeedbackPlayer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/battle/weapons/guns/GatlingGun.h"
 #include "game/battle/weapons/guns/Gun.h"
+#include "game/battle/weapons/guns/MachineGun.h"
 #include "game/battle/weapons/guns/GunBlueprint.h"
 #include "game/battle/weapons/projectiles/ProjectileBlueprint.h"
 #include "game/battle/weapons/testing/BlueprintMission.h"
@@ -62,11 +67,30 @@ public:
                 gun->barrels.emplace_back(barrel->transform());
             }
         });
+        // The rapid-fire guns: one barrel, the two effects, a launch feedback
+        // that plays for 10 s, the gatling's barrel cluster and the machine
+        // gun's animation.
+        engine.Prefabs().Register("TestGatling", [](engine::GameObject& root) {
+            auto* gun = root.AddComponent<GatlingGun>();
+            gun->SetIdentifier("Gatling");
+            RapidFireParts(root, *gun);
+            gun->_gatlingObject = gun->barrels.front()->parent();
+        });
+        engine.Prefabs().Register("TestMachineGun", [](engine::GameObject& root) {
+            auto* gun = root.AddComponent<MachineGun>();
+            gun->SetIdentifier("MachineGun");
+            RapidFireParts(root, *gun);
+            gun->_anim = root.AddComponent<engine::Animation>();
+        });
         engine.Prefabs().Register("TestTorpedo", [](engine::GameObject& root) {
             root.AddComponent<CountingTorpedo>()->SetIdentifier("Torpedo");
         });
         gun = std::make_shared<GunBlueprint>("Cannon", GunData{}, GunStatData(600, 10, 1.0f, 10.0f, recoilRecoveryDuration, 0.5f),
                                              "TestCannon");
+        gatling = std::make_shared<GunBlueprint>("Gatling", GunData{}, GunStatData(600, 100, 1.0f, 2.0f, 1.0f, 0.1f),
+                                                 "TestGatling");
+        machineGun = std::make_shared<GunBlueprint>("MachineGun", GunData{},
+                                                    GunStatData(600, 100, 1.0f, 2.0f, 1.0f, 0.1f), "TestMachineGun");
         single = std::make_shared<AmmoBlueprint>("Single", Entries({Entry("Torpedo")}), AmmoStatData(1.0f));
         triple = std::make_shared<AmmoBlueprint>(
             "Triple", Entries({Entry("Torpedo", {-2, 0, 0}), Entry("Torpedo"), Entry("Torpedo", {2, 0, 0})}),
@@ -74,7 +98,7 @@ public:
         torpedo = std::make_shared<ProjectileBlueprint>("Torpedo", ProjectileData{}, ProjectileStatData(40, 100),
                                                         "TestTorpedo");
         list = std::make_shared<BlueprintContainer>(
-            std::vector<std::shared_ptr<IObjectBlueprint>>{gun, single, triple, torpedo});
+            std::vector<std::shared_ptr<IObjectBlueprint>>{gun, gatling, machineGun, single, triple, torpedo});
 
         bed = std::make_unique<BlueprintMission>(list);
         Bus().DeclareSignalWithInterfaces<AmmoFiredSignal, IAmmoFiredSignal>();
@@ -118,6 +142,21 @@ public:
         return data;
     }
 
+    template <class TGun> static void RapidFireParts(engine::GameObject& root, TGun& gun) {
+        engine::GameObject* cluster = engine::GameObject::Create("Cluster");
+        cluster->transform()->SetParent(root.transform(), false);
+        engine::GameObject* barrel = engine::GameObject::Create("Barrel");
+        barrel->transform()->SetParent(cluster->transform(), false);
+        gun.barrels.emplace_back(barrel->transform());
+        gun._muzzleVfx = engine::GameObject::Create("Muzzle")->AddComponent<engine::ParticleSystem>();
+        gun._muzzleVfx->transform()->SetParent(root.transform(), false);
+        gun._bulletsVfx = engine::GameObject::Create("Tracers")->AddComponent<engine::ParticleSystem>();
+        gun._bulletsVfx->transform()->SetParent(root.transform(), false);
+        auto* feedback = root.AddComponent<engine::FeedbackPlayer>();
+        feedback->duration = 10.0f;
+        gun._launchFeedback = feedback;
+    }
+
     kit::SignalBus& Bus() { return bed->Bus(); }
     Core::ObjectSpawner& Pool() { return bed->Pool(); }
     Gun* SpawnGun(const OwnerRef& owner = OwnerRef::Named("Player")) {
@@ -137,6 +176,8 @@ public:
 
     engine::Engine engine;
     std::shared_ptr<GunBlueprint> gun;
+    std::shared_ptr<GunBlueprint> gatling;
+    std::shared_ptr<GunBlueprint> machineGun;
     std::shared_ptr<AmmoBlueprint> single;
     std::shared_ptr<AmmoBlueprint> triple;
     std::shared_ptr<ProjectileBlueprint> torpedo;

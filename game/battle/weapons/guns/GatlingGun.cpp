@@ -1,5 +1,7 @@
 #include "game/battle/weapons/guns/GatlingGun.h"
 
+#include "game/battle/weapons/guns/RapidFireEffects.h"
+
 #include "engine/core/Time.h"
 #include "kit/reactive/Observables.h"
 
@@ -17,14 +19,8 @@ void GatlingGun::DataReceived() {
 
 void GatlingGun::PreDeSpawn() { _gatlingRotateUpdate->Dispose(); }
 
-// Pulled right after its first shot the gun waits for its fire delay: the
-// effects that shot switched on stay on.
 void GatlingGun::OnTriggerStateChanged(bool isPulled) {
-    if (!isPulled) {
-        SetVfxActive(false);
-    } else if (CanFire()) {
-        SetVfxActive(true);
-    }
+    SetVfxActive(RapidFireEffects::ForTrigger(isPulled, CanFire(), _isVfxActive));
 }
 
 void GatlingGun::OnFire() { SetVfxActive(CurrentMagazine().Count() > 0); }
@@ -38,23 +34,13 @@ void GatlingGun::SetVfxActive(bool isActive) {
     engine::ParticleSystem* bullets = _bulletsVfx.Get();
     engine::FeedbackPlayer* feedback = _launchFeedback.Get();
     if (isActive) {
-        if (muzzle) {
-            muzzle->Play();
-        }
-        if (bullets) {
-            bullets->Play();
-        }
+        RapidFireEffects::Play(muzzle, bullets);
         if (feedback) {
             feedback->PlayFeedbacks();
         }
         return;
     }
-    if (muzzle) {
-        muzzle->Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
-    }
-    if (bullets) {
-        bullets->Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
-    }
+    RapidFireEffects::StopEmitting(muzzle, bullets);
     if (feedback) {
         feedback->StopFeedbacks();
     }

@@ -1,15 +1,11 @@
 #include "game/battle/weapons/guns/MachineGun.h"
 
+#include "game/battle/weapons/guns/RapidFireEffects.h"
+
 namespace Game::Weapons {
 
-// Pulled right after its first shot the gun waits for its fire delay: the
-// effects that shot switched on stay on.
 void MachineGun::OnTriggerStateChanged(bool isPulled) {
-    if (!isPulled) {
-        SetVfxActive(false);
-    } else if (CanFire()) {
-        SetVfxActive(true);
-    }
+    SetVfxActive(RapidFireEffects::ForTrigger(isPulled, CanFire(), _isVfxActive));
 }
 
 void MachineGun::OnFire() { SetVfxActive(CurrentMagazine().Count() > 0); }
@@ -24,12 +20,7 @@ void MachineGun::SetVfxActive(bool isActive) {
     engine::Animation* anim = _anim.Get();
     engine::FeedbackPlayer* feedback = _launchFeedback.Get();
     if (isActive) {
-        if (muzzle) {
-            muzzle->Play();
-        }
-        if (bullets) {
-            bullets->Play();
-        }
+        RapidFireEffects::Play(muzzle, bullets);
         if (anim && !anim->isPlaying()) {
             anim->Play();
         }
@@ -41,12 +32,7 @@ void MachineGun::SetVfxActive(bool isActive) {
     if (anim && anim->isPlaying()) {
         anim->Stop();
     }
-    if (muzzle) {
-        muzzle->Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
-    }
-    if (bullets) {
-        bullets->Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
-    }
+    RapidFireEffects::StopEmitting(muzzle, bullets);
     if (feedback) {
         feedback->StopFeedbacks();
     }

@@ -10,6 +10,7 @@
 #include "game/battle/weapons/guns/GunStatType.h"
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/reactive/Observables.h"
+#include "kit/reactive/StreamScheduler.h"
 
 namespace Game::Weapons {
 namespace {
@@ -117,10 +118,16 @@ void GunBase::Fire() {
 
     const float roundsPerMinute = GetStatValue(GunStatType::RoundsPerMinute);
     const double delay = roundsPerMinute > 0.0f ? 60.0 / roundsPerMinute : ShortestFireDelay;
-    *_rpmUpdate = kit::Observables::Timer(delay).Subscribe([this](int64_t) { OnFireDelayEnded(); });
+    // Straight on the loop's stream timers: the observable form would add
+    // two allocations to every shot.
+    if (kit::MainLoop* loop = kit::MainLoop::Current()) {
+        *_rpmUpdate = loop->Service<kit::StreamScheduler>().Timer(
+            delay, -1.0, kit::StreamTime::Scaled, kit::Observer<int64_t>([this](const int64_t&) { OnFireDelayEnded(); }));
+    }
     _runtimeStats.IsWaitingForFireDelay = true;
 
     const float maxRecoil = GetStatValue(GunStatType::MaxRecoilAngle);
+    *_maxRecoilAtLastShot = maxRecoil;
     _runtimeStats.CurrentRecoilAngle =
         engine::Mathf::Clamp(_runtimeStats.CurrentRecoilAngle + maxRecoil * GetStatValue(GunStatType::RecoilGainRatio),
                              0.0f, maxRecoil);
@@ -149,8 +156,11 @@ void GunBase::RecoverRecoil(float deltaTime) {
     const float duration =
         std::max(GetStatValue(GunStatType::RecoilRecoveryDuration), engine::Mathf::Epsilon);
     const float angle = _runtimeStats.CurrentRecoilAngle;
+    // The decay only lowers an angle that the last shot clamped to its
+    // maximum, so the clamp takes the maximum that shot read: one stat read
+    // a frame instead of two for every recovering gun, pooled ones included.
     _runtimeStats.CurrentRecoilAngle =
-        engine::Mathf::Clamp(angle - deltaTime * angle / duration, 0.0f, GetStatValue(GunStatType::MaxRecoilAngle));
+        engine::Mathf::Clamp(angle - deltaTime * angle / duration, 0.0f, *_maxRecoilAtLastShot);
 }
 
 } // namespace Game::Weapons

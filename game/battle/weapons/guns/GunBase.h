@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/FeedbackPlayer.h"
@@ -84,6 +85,7 @@ private:
     engine::Transient<kit::CallbackList<>> _onFired;
     engine::Transient<kit::Disposable> _rpmUpdate;
     engine::Transient<kit::Disposable> _recoilRecovery;
+    engine::Transient<float> _maxRecoilAtLastShot{std::in_place, 0.0f};
 };
 
 } // namespace Game::Weapons

@@ -29,6 +29,11 @@
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
 
+namespace engine {
+struct Collision;
+class Collider;
+} // namespace engine
+
 namespace Game::Weapons::Testing {
 
 // A projectile that counts its launches and the frame of the last one.
@@ -44,6 +49,9 @@ protected:
         ++launches;
         launchFrame = engine::Engine::Current()->GetTime().frameCount;
     }
+    // The contact hooks of a flying projectile: a counted torpedo never flies.
+    void OnCollided(const engine::Collision& collision) { static_cast<void>(collision); }
+    void OnTriggered(engine::Collider* collider) { static_cast<void>(collider); }
 };
 
 // A mission container with the blueprint and stat systems over a small

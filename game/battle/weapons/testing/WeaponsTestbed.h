@@ -43,7 +43,6 @@ public:
     int64_t launchFrame = -1;
 
 protected:
-    void DataReceived() override {}
     void PostDeSpawn() override {}
     void OnLaunched() override {
         ++launches;

@@ -61,6 +61,7 @@ public:
     const IProjectileData* ObjectData() const override { return this; }
     bool SetData(const IBlueprintObjectData*) override { return true; }
     void DeSpawn() override {}
+    void Launch() override {}
     bool UpdateData(const IBlueprintObjectData&) override { return false; }
     float LifeTime() const override { return 0.0f; }
     bool UseGravity() const override { return false; }

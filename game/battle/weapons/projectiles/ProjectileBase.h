@@ -12,11 +12,15 @@ namespace Game::Weapons {
 class ProjectileBase : public BlueprintObjectBase<IProjectileData>, public IProjectile {
 public:
     const IProjectileData* ObjectData() const override { return BlueprintObjectBase::ObjectData(); }
+    // Flight (velocity, lifetime) comes with the projectiles; so far a
+    // launch is only its subclass hook.
+    void Launch() final { OnLaunched(); }
 
 protected:
     void DataReceived() override {}
     void PreDeSpawn() override {}
     void PostDeSpawn() override {}
+    virtual void OnLaunched() {}
 };
 
 } // namespace Game::Weapons

@@ -11,6 +11,9 @@ namespace Game::Weapons {
 class IProjectile : public virtual IBlueprintObject {
 public:
     const IProjectileData* ObjectData() const override = 0;
+    // Sent off by its Ammo, while still the Ammo's child (the Ammo detaches
+    // it right after).
+    virtual void Launch() = 0;
 
 protected:
     IProjectile() = default;

@@ -4,7 +4,10 @@
 #include "game/battle/weapons/blueprints/AmmoHandler.h"
 #include "game/battle/weapons/blueprints/Arsenal.h"
 #include "game/battle/weapons/blueprints/GunHandler.h"
+#include "game/battle/weapons/adapters/ProjectileLayeringHandler.h"
 #include "game/battle/weapons/blueprints/ProjectileHandler.h"
+#include "game/battle/weapons/types/AmmoFiredSignal.h"
+#include "kit/signals/SignalDeclarations.h"
 #include "kit/di/DiContainer.h"
 
 namespace Game::Weapons {
@@ -13,12 +16,13 @@ namespace Game::Weapons {
 // binding when the service arrives.
 void ShootingSystemInstaller::InstallBindings(kit::DiContainer& container) {
     CoreSignals::DeclareSignals(container); // 1
-    // 2 ProjectileCollisionSignal, ProjectileTriggerSignal and AmmoFiredSignal, each with its interfaces
+    // 2 ProjectileCollisionSignal, ProjectileTriggerSignal, each with its interfaces
+    kit::DeclareSignalWithInterfaces<AmmoFiredSignal, IAmmoFiredSignal>(container); // 2
     container.BindInterfacesAndSelfTo<GunHandler>().AsSingle();        // 3
     container.BindInterfacesAndSelfTo<ProjectileHandler>().AsSingle(); // 3
     container.BindInterfacesAndSelfTo<AmmoHandler>().AsSingle();       // 3
     container.BindInterfacesAndSelfTo<Arsenal, IArsenal>().AsSingle(); // 3
-    // 4 ProjectileLayeringHandler: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<ProjectileLayeringHandler>().AsSingle().NonLazy(); // 4
 }
 
 } // namespace Game::Weapons

@@ -68,6 +68,8 @@ public:
     bool SetData(const IBlueprintObjectData*) override { return true; }
     void DeSpawn() override {}
     bool UpdateData(const IBlueprintObjectData&) override { return false; }
+    float LifeTime() const override { return 0.0f; }
+    bool UseGravity() const override { return false; }
     const Core::ProjectileParticleDataContainer* ProjectileParticleDataContainer() const override { return &Effects; }
 };
 

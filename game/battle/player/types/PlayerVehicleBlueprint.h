@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/battle/player/types/PlayerVehicle.h"
 #include "game/battle/player/types/PlayerVehicleBlueprintData.h"
 #include "game/battle/player/types/PlayerVehicleType.h"
 #include "game/battle/player/types/VehicleStatData.h"
@@ -19,8 +20,6 @@ class AmmoBlueprint;
 }
 
 namespace Game::Player {
-
-class PlayerVehicle;
 
 // The blueprint of one of the player's vehicles, named by its vehicle id ("VIISubmarine"). It lives below the weapons
 // because the arsenal's vehicle handler holds it beside the gun and ammunition blueprints. A vehicle is also a reward

@@ -17,6 +17,7 @@
 #include "game/battle/flow/camera/CameraSystemInstaller.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
+#include "game/battle/weapons/player/PlayerVehicleTemplates.h"
 #include "game/core/containers/InitialSetupHolder.h"
 #include "game/core/containers/PellanInstaller.h"
 #include "game/core/containers/ProjectContext.h"
@@ -46,6 +47,8 @@ void StartupContent::Register(engine::Engine& engine, StartupServices services) 
     RegisterProjectContext(engine, std::move(services));
     // The effects the shipped particle container lists.
     ParticleTemplates::Register(engine.Prefabs());
+    // The player's vehicle bodies the vehicle blueprints name.
+    Game::Player::PlayerVehicleTemplates::Register(engine.Prefabs());
     RegisterLoaderScene(engine);
     // After the loader, which must stay the first scene of the build: a
     // reload of the game loads scene 0.

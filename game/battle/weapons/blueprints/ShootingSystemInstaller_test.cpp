@@ -13,9 +13,11 @@
 #include "game/battle/weapons/blueprints/GunHandler.h"
 #include "game/battle/weapons/blueprints/ProjectileHandler.h"
 #include "game/battle/weapons/blueprints/VehicleHandler.h"
+#include "game/battle/weapons/player/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/stats/StatHandler.h"
 #include "game/battle/weapons/stats/StatSystemInstaller.h"
 #include "game/battle/weapons/types/BlueprintObjectSignals.h"
+#include "game/core/physics/PhysicsLayers.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
@@ -32,6 +34,9 @@ TEST(ShootingSystemInstaller, TheMissionsHandlersAndStatsStandOnTheShippedBluepr
     engine::ApplicationSettings settings = application.Settings();
     settings.assetsPath = PK_ASSETS_DIR;
     application.Configure(settings);
+    // The shipped vehicle names its body's template, which start-up registers.
+    Core::PhysicsLayers::Apply(engine);
+    Player::PlayerVehicleTemplates::Register(engine.Prefabs());
     kit::LogCapture log;
 
     kit::DiContainer project("Project");

@@ -25,6 +25,8 @@ public:
     void DeSpawn() override { ++despawns; }
     bool UpdateData(const IBlueprintObjectData&) override { return false; }
     const Core::ProjectileParticleDataContainer* ProjectileParticleDataContainer() const override { return nullptr; }
+    float LifeTime() const override { return 0.0f; }
+    bool UseGravity() const override { return false; }
 };
 
 } // namespace Game::Weapons::Testing

@@ -47,8 +47,6 @@ void StartupContent::Register(engine::Engine& engine, StartupServices services) 
     RegisterProjectContext(engine, std::move(services));
     // The effects the shipped particle container lists.
     ParticleTemplates::Register(engine.Prefabs());
-    // The player's vehicle bodies the vehicle blueprints name.
-    Game::Player::PlayerVehicleTemplates::Register(engine.Prefabs());
     RegisterLoaderScene(engine);
     // After the loader, which must stay the first scene of the build: a
     // reload of the game loads scene 0.
@@ -61,6 +59,8 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
     std::shared_ptr<Lumarth::UIFramework::UISettings> ui = BuildUISettings(engine);
     // The engine's quality levels and their assets, as the project ships them.
     auto qualityLevels = QualitySettingsContainer::CreateShippedLevels();
+    // The player's vehicle bodies the shipped vehicle blueprints name.
+    Game::Player::PlayerVehicleTemplates::Register(engine);
     engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave, addProjectInstallers, ui,
                                                                           qualityLevels](engine::GameObject& root) {
         root.AddComponent<ProjectContext>();

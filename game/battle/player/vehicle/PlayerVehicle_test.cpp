@@ -173,9 +173,8 @@ TEST_F(PlayerVehicleTest, HealthComesFromTheStatTruncated) {
 
 TEST(PlayerVehicleTemplates, TheDefaultVehiclesTemplateHasItsBodyCameraAndLauncher) {
     engine::Engine engine;
-    Core::PhysicsLayers::Apply(engine);
     kit::LogCapture log;
-    PlayerVehicleTemplates::Register(engine.Prefabs());
+    PlayerVehicleTemplates::Register(engine);
     auto* vehicle = engine.Prefabs().Instantiate<PlayerVehicle>(PlayerVehicleTemplates::VIISubmarine);
     ASSERT_NE(vehicle, nullptr);
     EXPECT_EQ(vehicle->Identifier(), "VIISubmarine");

@@ -17,7 +17,6 @@
 #include "game/battle/weapons/stats/StatHandler.h"
 #include "game/battle/weapons/stats/StatSystemInstaller.h"
 #include "game/battle/weapons/types/BlueprintObjectSignals.h"
-#include "game/core/physics/PhysicsLayers.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
@@ -35,8 +34,7 @@ TEST(ShootingSystemInstaller, TheMissionsHandlersAndStatsStandOnTheShippedBluepr
     settings.assetsPath = PK_ASSETS_DIR;
     application.Configure(settings);
     // The shipped vehicle names its body's template, which start-up registers.
-    Core::PhysicsLayers::Apply(engine);
-    Player::PlayerVehicleTemplates::Register(engine.Prefabs());
+    Player::PlayerVehicleTemplates::Register(engine);
     kit::LogCapture log;
 
     kit::DiContainer project("Project");

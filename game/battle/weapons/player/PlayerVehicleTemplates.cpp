@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RigCamera.h"
@@ -68,8 +69,9 @@ void BuildVIISubmarine(engine::GameObject& root) {
 
 } // namespace
 
-void PlayerVehicleTemplates::Register(engine::PrefabRegistry& templates) {
-    templates.Register(std::string(VIISubmarine), &BuildVIISubmarine);
+void PlayerVehicleTemplates::Register(engine::Engine& engine) {
+    Core::PhysicsLayers::Apply(engine);
+    engine.Prefabs().Register(std::string(VIISubmarine), &BuildVIISubmarine);
 }
 
 } // namespace Game::Player

@@ -119,6 +119,23 @@ TEST_F(PlayerVehicleTest, ShowingSwapsTheBoxForTheBodyUnlessTheCollidersAreLeftA
     EXPECT_EQ(vehicle->Colliders(), std::vector<engine::Collider*>{vehicle->FpsModeCollider()});
 }
 
+TEST(PlayerVehicle, WithNoPartOnTheBodyLayerNothingCanBeHitWhileShown) {
+    engine::Engine engine;
+    engine.Prefabs().Register("Raft", [](engine::GameObject& root) {
+        auto* vehicle = root.AddComponent<PlayerVehicle>();
+        engine::GameObject::Create("Deck", root.transform())->AddComponent<engine::BoxCollider>();
+        vehicle->EditorInitialization();
+    });
+    auto* vehicle = engine.Prefabs().Instantiate<PlayerVehicle>("Raft");
+    ASSERT_NE(vehicle, nullptr);
+    EXPECT_EQ(vehicle->colliders.size(), 1u);
+    vehicle->SetVisibility(true, false);
+    EXPECT_TRUE(vehicle->Colliders().empty());
+    EXPECT_FALSE(vehicle->FpsModeCollider()->enabled());
+    EXPECT_TRUE(vehicle->GunSlots().empty());
+    EXPECT_EQ(vehicle->TpsCamera(), nullptr);
+}
+
 TEST_F(PlayerVehicleTest, TheBoxSitsOnTheWaterLineWhereverTheVehicleRides) {
     vehicle->transform()->SetPosition(Vector3(10, 4, 0));
     auto* copy = engine::Object::Instantiate(vehicle->gameObject())->GetComponent<PlayerVehicle>();

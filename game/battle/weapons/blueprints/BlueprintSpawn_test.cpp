@@ -16,8 +16,10 @@
 #include "game/battle/weapons/projectiles/ProjectileBlueprint.h"
 #include "game/battle/weapons/stats/StatHandler.h"
 #include "game/battle/weapons/testing/BlueprintMission.h"
+#include "game/core/containers/PKSceneContext.h"
 #include "game/core/pools/ObjectSpawner.h"
 #include "kit/core/Log.h"
+#include "kit/di/DiContainer.h"
 #include "kit/json/Json.h"
 #include "kit/signals/SignalBus.h"
 
@@ -198,6 +200,31 @@ TEST_F(BlueprintSpawnTest, ATemplateNameWithoutTemplateIsLoggedAndSpawnsNothing)
     EXPECT_EQ(instance, nullptr);
     EXPECT_TRUE(logs.Contains(kit::LogLevel::Error, "NoSuchTemplate"));
     EXPECT_TRUE(log.spawned.empty());
+}
+
+// The pool lives in the project; a pooled object is injected from the scene's
+// container and goes with the scene, after that container is gone.
+TEST(BlueprintSpawnLifetime, AnInstanceDestroyedAfterTheContainerThatInjectedItTouchesNoneOfItsServices) {
+    engine::Engine engine;
+    auto head = std::make_shared<ProjectileBlueprint>("Head", ProjectileData{}, ProjectileStatData(1, 1));
+    Testing::BlueprintMission project(
+        std::make_shared<BlueprintContainer>(std::vector<std::shared_ptr<IObjectBlueprint>>{head}));
+    project.Inject(*head);
+    // Its own bus comes with every scene container.
+    std::unique_ptr<kit::DiContainer> mission = project.container.CreateSubContainer("Mission");
+    mission->Start();
+    Core::PKSceneContext::InitSceneContext(*mission, Core::SceneContextType::Mission);
+
+    ProjectileBase* shot = head->GetInstance(OwnerRef::Named("Player"));
+    ASSERT_NE(shot, nullptr);
+    Core::PKSceneContext::RemoveContainer(*mission);
+    mission.reset();
+
+    kit::LogCapture logs;
+    engine::Object::Destroy(shot->gameObject());
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(project.Pool().SpawnedObjects().empty()) << "the pool forgot it";
+    EXPECT_EQ(logs.Count(kit::LogLevel::Error), 0u);
 }
 
 TEST_F(BlueprintSpawnTest, AnOverrideReachesLaterSpawnsOnlyWhenTheDataTakesIt) {

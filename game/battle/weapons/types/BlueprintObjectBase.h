@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -69,8 +70,8 @@ public:
         if (*_pool != nullptr) {
             (*_pool)->DeSpawn(this);
         }
-        if (*_signalBus != nullptr) {
-            (*_signalBus)->AbstractFire(BlueprintObjectDeSpawnedSignal(this));
+        if (kit::SignalBus* bus = SignalBus()) {
+            bus->AbstractFire(BlueprintObjectDeSpawnedSignal(this));
         }
         PostDeSpawn();
     }
@@ -90,7 +91,7 @@ public:
                  container.TryResolve<IStatHandler>());
     }
     void OnInject(kit::SignalBus* signalBus, Pool* pool, IStatHandler* statHandler) {
-        *_signalBus = signalBus;
+        *_signalBus = signalBus != nullptr ? signalBus->Lifetime() : std::weak_ptr<kit::SignalBus*>();
         *_pool = pool;
         *_statHandler = statHandler;
         if (!_transform->Get()) {
@@ -121,8 +122,8 @@ protected:
         }
         *_pool = nullptr;
         pool->DisposeObject(this);
-        if (*_signalBus != nullptr) {
-            (*_signalBus)->AbstractFire(BlueprintObjectDeSpawnedSignal(this));
+        if (kit::SignalBus* bus = SignalBus()) {
+            bus->AbstractFire(BlueprintObjectDeSpawnedSignal(this));
         }
     }
 
@@ -136,10 +137,10 @@ public:
             return;
         }
         *_pool = nullptr;
-        if (*_signalBus != nullptr) {
-            (*_signalBus)->AbstractFire(BlueprintObjectDeSpawnedSignal(this));
+        if (kit::SignalBus* bus = SignalBus()) {
+            bus->AbstractFire(BlueprintObjectDeSpawnedSignal(this));
         }
-        *_signalBus = nullptr;
+        _signalBus->reset();
         *_statHandler = nullptr;
     }
 
@@ -148,7 +149,12 @@ protected:
     virtual void PreDeSpawn() = 0;
     virtual void PostDeSpawn() = 0;
 
-    kit::SignalBus* SignalBus() const { return *_signalBus; }
+    // Null once the bus is gone: an object destroyed with its scene may
+    // outlive the scene's container, whose bus injected it.
+    kit::SignalBus* SignalBus() const {
+        const std::shared_ptr<kit::SignalBus*> bus = _signalBus->lock();
+        return bus ? *bus : nullptr;
+    }
     Pool* ObjectPool() const { return *_pool; }
 
 private:
@@ -161,7 +167,7 @@ private:
     engine::Transient<const TObjectData*> _objectData;
     engine::Transient<engine::Ref<engine::Transform>> _transform;
     engine::Transient<engine::Ref<engine::GameObject>> _gameObject;
-    engine::Transient<kit::SignalBus*> _signalBus;
+    engine::Transient<std::weak_ptr<kit::SignalBus*>> _signalBus;
     engine::Transient<Pool*> _pool;
     engine::Transient<IStatHandler*> _statHandler;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -65,7 +66,7 @@ public:
     // registers it with the pool (a second registration of one key keeps the
     // first template; the pool says so).
     void OnInject(kit::SignalBus* signalBus, Pool* multiMonoPool) {
-        _signalBus = signalBus;
+        _signalBus = signalBus != nullptr ? signalBus->Lifetime() : std::weak_ptr<kit::SignalBus*>();
         _pool = multiMonoPool;
         if (!_templateComponent) {
             _templateComponent = engine::Ref<TObject>(FindOrMakeTemplate());
@@ -96,8 +97,8 @@ public:
             instance->EditorInitialization();
         }
         const bool accepted = instance->SetData(&_objectData);
-        if (_signalBus != nullptr) {
-            _signalBus->AbstractFire(BlueprintObjectSpawnedSignal(requestor, instance));
+        if (const std::shared_ptr<kit::SignalBus*> bus = _signalBus.lock()) {
+            (*bus)->AbstractFire(BlueprintObjectSpawnedSignal(requestor, instance));
         }
         if (!accepted) {
             instance->DeSpawn();
@@ -167,7 +168,9 @@ private:
     }
 
     engine::Ref<TObject> _templateComponent;
-    kit::SignalBus* _signalBus = nullptr;
+    // Weak: a blueprint lives for the run, the containers whose handlers
+    // inject it come and go.
+    std::weak_ptr<kit::SignalBus*> _signalBus;
     Pool* _pool = nullptr;
     std::string _poolKey;
 };

@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 #include "game/battle/units/kinds/IGameUnit.h"
+#include "game/battle/weapons/types/damage/IHealthOperationData.h"
 #include "game/core/util/tasks/ObservableEvent.h"
 #include "kit/core/Disposable.h"
 #include "kit/signals/SignalsFwd.h"
@@ -99,6 +100,15 @@ public:
     // alive, and instead of it for the one that brought it to 0.
     void OnHealthChanged(const ShipHealthOperation& data);
     void OnHealthDepleted(const ShipHealthOperation& data);
+    // The damage system's operations carry no impact point yet.
+    void OnHealthChanged(const Weapons::IHealthOperationData& data) override {
+        OnHealthChanged(ShipHealthOperation{data.Amount(), std::nullopt});
+    }
+    void OnHealthDepleted(const Weapons::IHealthOperationData& data) override {
+        OnHealthDepleted(ShipHealthOperation{data.Amount(), std::nullopt});
+    }
+    Weapons::HealthOperationEvent& OnHealthChangedEvent() override { return *_onHealthChanged; }
+    Weapons::HealthOperationEvent& OnHealthDepletedEvent() override { return *_onHealthDepleted; }
 
     bool IsLinerStopped() const { return _stopLiner; }
     bool IsSunken() const { return _shipSunken; }
@@ -178,6 +188,8 @@ private:
     engine::Transient<Core::ObservableEvent<Ship*>> _hitByTorpedo;
     engine::Transient<Core::ObservableEvent<>> _shipWasHit;
     engine::Transient<Core::ObservableEvent<>> _shipDestroyedEvent;
+    engine::Transient<Weapons::HealthOperationEvent> _onHealthChanged;
+    engine::Transient<Weapons::HealthOperationEvent> _onHealthDepleted;
 };
 
 } // namespace Game::Units

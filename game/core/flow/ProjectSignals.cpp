@@ -1,5 +1,6 @@
 #include "game/core/flow/ProjectSignals.h"
 
+#include "game/battle/weapons/types/PlayerHealthSignals.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/online/ads/PKAdsManager.h"
 #include "kit/signals/SignalDeclarations.h"
@@ -17,6 +18,10 @@ void ProjectSignals::DeclareSignals(kit::DiContainer& container) {
     kit::DeclareSignal<VehicleHealRequestSignal>(container);
     kit::DeclareSignal<VehicleHpChangedSignal>(container);
     kit::DeclareSignal<MissionWonSignal>(container);
+    // Here, not with the damage system in the mission: the vehicle HP
+    // providers of this container hear the player vehicle's health.
+    kit::DeclareSignalWithInterfaces<Weapons::PlayerHealthChangedSignal, Weapons::IPlayerHealthChangedSignal>(
+        container);
 }
 
 } // namespace Game::Core

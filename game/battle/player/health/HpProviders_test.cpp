@@ -21,8 +21,8 @@
 #include "game/battle/weapons/blueprints/VehicleHandler.h"
 #include "game/battle/weapons/stats/StatDataContainer.h"
 #include "game/battle/weapons/stats/StatHandler.h"
-#include "game/battle/weapons/types/IHaveHealthPoints.h"
 #include "game/battle/weapons/types/PlayerHealthSignals.h"
+#include "game/battle/weapons/types/testing/TestHealthReceiver.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/data/config/testing/ConfigTestbed.h"
@@ -40,15 +40,6 @@ namespace {
 using Core::MissionProgressType;
 using Pellan::PellanKeltaIntegration::Load::PersistentHpConfiguration;
 
-// The player vehicle's health as the damage system leaves it.
-class Hull final : public Weapons::IHaveHealthPoints {
-public:
-    int Base = 1000;
-    int Current = 1000;
-    int BaseHealthPoints() const override { return Base; }
-    int CurrentHealthPoints() const override { return Current; }
-    void SetCurrentHealthPoints(int value) override { Current = value; }
-};
 
 std::shared_ptr<Player::PlayerVehicleBlueprint> Vehicle(const std::string& id, uint32_t hp) {
     return std::make_shared<Player::PlayerVehicleBlueprint>(id, Player::PlayerVehicleBlueprintData{},
@@ -101,7 +92,7 @@ protected:
     }
     // The damage system's report, read by the providers a frame later.
     void Damage(int currentHp) {
-        hull.Current = currentHp;
+        hull.currentHealth = currentHp;
         bus->AbstractFire(Weapons::PlayerHealthChangedSignal(&hull));
         engine.Tick(Dt);
         engine.Tick(Dt);
@@ -124,7 +115,8 @@ protected:
     kit::SignalBus* bus = nullptr;
     kit::Disposable changes;
     std::vector<int32_t> fired;
-    Hull hull;
+    // The player vehicle's health as the damage system leaves it.
+    Weapons::Testing::TestHealthReceiver hull{1000, 1000};
     DefaultHpProvider* fallback = nullptr;
     PersistentHpProvider* persistent = nullptr;
 };
@@ -203,7 +195,7 @@ TEST_F(HpProviders, BattleDamageIsKeptOnlyInRegularMissionsAfterTheIntroduction)
         if (!c.inMission) {
             bus->Fire(MissionEndedSignal());
         }
-        hull.Current = 640;
+        hull.currentHealth = 640;
         bus->AbstractFire(Weapons::PlayerHealthChangedSignal(&hull));
         EXPECT_EQ(hpData.GetHp("VIISubmarine", 0), 1000) << "read a frame later";
         engine.Tick(Dt);
@@ -310,7 +302,7 @@ TEST_F(HpProviders, AfterDisposalNothingIsHeard) {
     Start();
     hpData.SetHp("VIISubmarine", 300);
     bus->Fire(MissionStartedSignal(Mission(MissionProgressType::Regular, *submarine)));
-    hull.Current = 10;
+    hull.currentHealth = 10;
     bus->AbstractFire(Weapons::PlayerHealthChangedSignal(&hull));
     persistent->Dispose();
     engine.Tick(Dt);

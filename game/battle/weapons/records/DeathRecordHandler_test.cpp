@@ -7,12 +7,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transient.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/player/types/PlayerConstants.h"
 #include "game/battle/units/kinds/IGameUnit.h"
 #include "game/battle/weapons/blueprints/OwnershipHandler.h"
 #include "game/battle/weapons/testing/TestStatObjects.h"
 #include "game/battle/weapons/types/UnitDestroyedSignal.h"
+#include "game/battle/weapons/types/damage/IHealthOperationData.h"
 
 namespace Game {
 namespace {
@@ -32,10 +34,16 @@ public:
     int BaseHealthPoints() const override { return 100; }
     int CurrentHealthPoints() const override { return 0; }
     void SetCurrentHealthPoints(int) override {}
+    Weapons::HealthOperationEvent& OnHealthChangedEvent() override { return *_changed; }
+    Weapons::HealthOperationEvent& OnHealthDepletedEvent() override { return *_depleted; }
+    void OnHealthDepleted(const Weapons::IHealthOperationData&) override {}
+    void OnHealthChanged(const Weapons::IHealthOperationData&) override {}
 
 private:
     ::Game::UnitType _type;
     std::vector<engine::Collider*> _colliders;
+    engine::Transient<Weapons::HealthOperationEvent> _changed;
+    engine::Transient<Weapons::HealthOperationEvent> _depleted;
 };
 
 class DeathRecords : public ::testing::Test {

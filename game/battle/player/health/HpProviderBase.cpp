@@ -8,7 +8,7 @@
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/battle/weapons/blueprints/VehicleHandler.h"
 #include "game/battle/weapons/types/IHaveHealthPoints.h"
-#include "game/battle/weapons/types/PlayerHealthSignals.h"
+#include "game/battle/weapons/types/HealthSignals.h"
 #include "game/core/flow/GameFlowManager.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/data/player/DataManager.h"

@@ -21,7 +21,7 @@
 #include "game/battle/weapons/blueprints/VehicleHandler.h"
 #include "game/battle/weapons/stats/StatDataContainer.h"
 #include "game/battle/weapons/stats/StatHandler.h"
-#include "game/battle/weapons/types/PlayerHealthSignals.h"
+#include "game/battle/weapons/types/HealthSignals.h"
 #include "game/battle/weapons/types/testing/TestHealthReceiver.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/core/flow/ProjectSignals.h"
@@ -93,7 +93,7 @@ protected:
     // The damage system's report, read by the providers a frame later.
     void Damage(int currentHp) {
         hull.currentHealth = currentHp;
-        bus->AbstractFire(Weapons::PlayerHealthChangedSignal(&hull));
+        bus->AbstractFire(Weapons::PlayerHealthDamagedSignal(Weapons::OwnerRef(), nullptr, &hull));
         engine.Tick(Dt);
         engine.Tick(Dt);
     }
@@ -196,7 +196,7 @@ TEST_F(HpProviders, BattleDamageIsKeptOnlyInRegularMissionsAfterTheIntroduction)
             bus->Fire(MissionEndedSignal());
         }
         hull.currentHealth = 640;
-        bus->AbstractFire(Weapons::PlayerHealthChangedSignal(&hull));
+        bus->AbstractFire(Weapons::PlayerHealthDamagedSignal(Weapons::OwnerRef(), nullptr, &hull));
         EXPECT_EQ(hpData.GetHp("VIISubmarine", 0), 1000) << "read a frame later";
         engine.Tick(Dt);
         engine.Tick(Dt);
@@ -303,7 +303,7 @@ TEST_F(HpProviders, AfterDisposalNothingIsHeard) {
     hpData.SetHp("VIISubmarine", 300);
     bus->Fire(MissionStartedSignal(Mission(MissionProgressType::Regular, *submarine)));
     hull.currentHealth = 10;
-    bus->AbstractFire(Weapons::PlayerHealthChangedSignal(&hull));
+    bus->AbstractFire(Weapons::PlayerHealthDamagedSignal(Weapons::OwnerRef(), nullptr, &hull));
     persistent->Dispose();
     engine.Tick(Dt);
     engine.Tick(Dt);

@@ -3,7 +3,7 @@
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/units/kinds/IGameUnit.h"
 #include "game/battle/weapons/blueprints/OwnershipHandler.h"
-#include "game/battle/weapons/types/UnitDestroyedSignal.h"
+#include "game/battle/weapons/types/HealthSignals.h"
 #include "kit/core/MainLoop.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"

@@ -13,7 +13,7 @@
 #include "game/battle/units/kinds/IGameUnit.h"
 #include "game/battle/weapons/blueprints/OwnershipHandler.h"
 #include "game/battle/weapons/testing/TestStatObjects.h"
-#include "game/battle/weapons/types/UnitDestroyedSignal.h"
+#include "game/battle/weapons/types/HealthSignals.h"
 #include "game/battle/weapons/types/damage/IHealthOperationData.h"
 
 namespace Game {
@@ -51,7 +51,8 @@ protected:
     DeathRecords() : ownership(&bus), records(bus, ownership) {
         bus.DeclareSignal<LevelStartedSignal>();
         bus.DeclareSignal<LevelUnloadRequestSignal>();
-        bus.DeclareSignalWithInterfaces<Weapons::UnitDestroyedSignal, Weapons::IUnitDestroyedSignal>();
+        bus.DeclareSignalWithInterfaces<Weapons::UnitDestroyedSignal, Weapons::IUnitDestroyedSignal,
+                                        Weapons::IUnitHealthDamagedSignal, Weapons::IUnitHealthChangedSignal>();
         records.Initialize();
     }
     ~DeathRecords() override { records.Dispose(); }
@@ -63,7 +64,7 @@ protected:
         return object;
     }
     void Destroy(TestUnit& unit, const OwnerRef& finalOperator) {
-        bus.AbstractFire(Weapons::UnitDestroyedSignal(&unit, finalOperator));
+        bus.AbstractFire(Weapons::UnitDestroyedSignal(&unit, finalOperator, nullptr));
     }
     void StartLevel() { bus.Fire(LevelStartedSignal()); }
     void Unload(bool hasNextChunk) { bus.Fire(LevelUnloadRequestSignal(hasNextChunk)); }

@@ -1,7 +1,5 @@
 #include "game/battle/flow/types/MissionResultData.h"
 
-#include <algorithm>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +9,7 @@
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/player/types/IUpgradePointsProvider.h"
 #include "game/core/util/math/CoreUtils.h"
+#include "game/core/util/math/MathUtils.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/gameplay/MissionResultConfiguration.h"
 #include "game/data/config/sections/progression/MetaGameConfiguration.h"
@@ -25,13 +24,6 @@ namespace {
 using Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration;
 using Pellan::PellanKeltaIntegration::Load::MissionResultConfiguration;
 using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
-
-// A generous configuration on a long mission could pass the int range; the
-// points stay at its edge instead of wrapping.
-int32_t Saturated(int64_t value) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 ConfigManager& Config() {
     ConfigManager* config = ConfigManager::Instance();
@@ -111,7 +103,7 @@ int32_t MissionResultData::GetUpgradePoints(const MissionResultConfiguration& re
             points += TutorialPoints;
         }
     }
-    return Saturated(points);
+    return Core::MathUtils::SaturateToInt32(points);
 }
 
 int32_t MissionResultData::GetGoldHammerReward(const MissionResultConfiguration& results,

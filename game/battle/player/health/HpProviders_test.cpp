@@ -46,6 +46,45 @@ std::shared_ptr<Player::PlayerVehicleBlueprint> Vehicle(const std::string& id, u
                                                             Player::VehicleStatData(hp));
 }
 
+// A project container with the persistent provider alone, over one vehicle
+// ("Boat"), started as after the player data has loaded. The selected
+// vehicle has no blueprint, so the provider falls back to the first.
+struct OneVehicleProject {
+    OneVehicleProject(uint32_t baseHp, const PersistentHpConfiguration* configuration,
+                      Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager* configManager, float storedHp)
+        : bp(Vehicle("Boat", baseHp)), blueprints({bp}), handler(blueprints) {
+        kit::SignalBusInstaller::Install(project);
+        Core::ProjectSignals::DeclareSignals(project);
+        kit::DeclareSignal<MissionStartedSignal>(project);
+        kit::DeclareSignal<MissionEndedSignal>(project);
+        project.BindInstance(handler);
+        if (configManager) {
+            project.BindInstance(*configManager);
+        }
+        project.BindInterfacesAndSelfTo<PersistentHpProvider>().AsSingle();
+        project.Start();
+        bus = &project.Resolve<kit::SignalBus>();
+        provider = &project.Resolve<PersistentHpProvider>();
+        if (configuration) {
+            provider->UseConfiguration(configuration);
+        }
+        selected.SelectedVehicleId = "NoSuchVehicle";
+        store.SetHp("Boat", storedHp);
+        data.Use({&selected, &store}, {});
+        provider->OnInitFinishedFor(data);
+    }
+
+    std::shared_ptr<Player::PlayerVehicleBlueprint> bp;
+    Weapons::BlueprintContainer blueprints;
+    Weapons::VehicleHandler handler;
+    Data::VehicleData selected;
+    Data::VehicleHpData store;
+    Data::DataManager data;
+    kit::DiContainer project{"Project"};
+    kit::SignalBus* bus = nullptr;
+    PersistentHpProvider* provider = nullptr;
+};
+
 // A project container with both providers, started as after the player
 // data has loaded.
 class HpProviders : public ::testing::Test {
@@ -250,36 +289,16 @@ TEST_F(HpProviders, AHealAddsItsRoundedShareOfBaseHpWithinBaseHp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.healPercent << " % of " << c.baseHp);
-        auto bp = Vehicle("Boat", c.baseHp);
-        Weapons::BlueprintContainer own({bp});
-        Weapons::VehicleHandler handler(own);
-        kit::DiContainer project("Project");
-        kit::SignalBusInstaller::Install(project);
-        Core::ProjectSignals::DeclareSignals(project);
-        kit::DeclareSignal<MissionStartedSignal>(project);
-        kit::DeclareSignal<MissionEndedSignal>(project);
-        project.BindInstance(handler);
-        project.BindInterfacesAndSelfTo<PersistentHpProvider>().AsSingle();
-        project.Start();
-        auto& provider = project.Resolve<PersistentHpProvider>();
-        provider.UseConfiguration(&config);
-        Data::VehicleData selected;
-        selected.SelectedVehicleId = "NoSuchVehicle"; // falls back to the first blueprint
-        Data::VehicleHpData store;
-        Data::DataManager data;
-        data.Use({&selected, &store}, {});
-        provider.OnInitFinishedFor(data);
-        store.SetHp("Boat", c.stored);
+        OneVehicleProject one(c.baseHp, &config, nullptr, c.stored);
         std::vector<int32_t> announced;
-        auto listening = project.Resolve<kit::SignalBus>().Subscribe<Core::VehicleHpChangedSignal>(
-            [&](const Core::VehicleHpChangedSignal& signal) {
-                EXPECT_EQ(signal.Bp, bp.get());
-                EXPECT_EQ(signal.BaseHp, static_cast<int32_t>(c.baseHp));
-                announced.push_back(signal.CurrentHp);
-            });
-        EXPECT_EQ(provider.GetHealedHp(c.healPercent, *bp), c.healed);
-        project.Resolve<kit::SignalBus>().Fire(Core::VehicleHealRequestSignal(c.healPercent, false));
-        EXPECT_EQ(store.GetHp("Boat", 0), c.healed) << "FromMenu is not asked";
+        auto listening = one.bus->Subscribe<Core::VehicleHpChangedSignal>([&](const Core::VehicleHpChangedSignal& signal) {
+            EXPECT_EQ(signal.Bp, one.bp.get());
+            EXPECT_EQ(signal.BaseHp, static_cast<int32_t>(c.baseHp));
+            announced.push_back(signal.CurrentHp);
+        });
+        EXPECT_EQ(one.provider->GetHealedHp(c.healPercent, *one.bp), c.healed);
+        one.bus->Fire(Core::VehicleHealRequestSignal(c.healPercent, false));
+        EXPECT_EQ(one.store.GetHp("Boat", 0), c.healed) << "FromMenu is not asked";
         EXPECT_EQ(announced, std::vector<int32_t>{c.healed});
     }
 }
@@ -328,28 +347,10 @@ TEST(PersistentHpSwitch, OffAsShippedAndSwitchedOnByTheRemoteSettings) {
             bed.SetVariable("PersistentHpConfiguration", "MinHpPercent", "20");
         }
         ASSERT_TRUE(bed.Start());
-        auto bp = Vehicle("VIISubmarine", 1000);
-        Weapons::BlueprintContainer own({bp});
-        Weapons::VehicleHandler handler(own);
-        kit::DiContainer project("Project");
-        kit::SignalBusInstaller::Install(project);
-        Core::ProjectSignals::DeclareSignals(project);
-        kit::DeclareSignal<MissionStartedSignal>(project);
-        kit::DeclareSignal<MissionEndedSignal>(project);
-        project.BindInstance(handler);
-        project.BindInstance(bed.Config());
-        project.BindInterfacesAndSelfTo<PersistentHpProvider>().AsSingle();
-        project.Start();
-        auto& provider = project.Resolve<PersistentHpProvider>();
-        Data::VehicleData selected;
-        Data::VehicleHpData store;
-        store.SetHp("VIISubmarine", 100);
-        Data::DataManager data;
-        data.Use({&selected, &store}, {});
-        provider.OnInitFinishedFor(data);
-        EXPECT_EQ(provider.ProvidesFor(MissionProgressType::Regular), c.provides);
-        project.Resolve<kit::SignalBus>().Fire(Core::SceneChangedSignal(Core::SceneType::Menu, Core::SceneType::Mission));
-        EXPECT_EQ(store.GetHp("VIISubmarine", 0), c.afterMenu);
+        OneVehicleProject one(1000, nullptr, &bed.Config(), 100);
+        EXPECT_EQ(one.provider->ProvidesFor(MissionProgressType::Regular), c.provides);
+        one.bus->Fire(Core::SceneChangedSignal(Core::SceneType::Menu, Core::SceneType::Mission));
+        EXPECT_EQ(one.store.GetHp("Boat", 0), c.afterMenu);
     }
 }
 

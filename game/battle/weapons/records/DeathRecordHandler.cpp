@@ -60,8 +60,16 @@ void DeathRecordHandler::OnLevelUnloadRequest(const LevelUnloadRequestSignal& si
 
 void DeathRecordHandler::OnUnitDestroyed(const Weapons::IUnitDestroyedSignal& signal) {
     Units::IGameUnit* unit = signal.Receiver();
-    if (unit == nullptr || _unitToDeathLogDict.Find(unit) != nullptr) {
+    if (unit == nullptr) {
         return;
+    }
+    if (Entry* recorded = _unitToDeathLogDict.Find(unit)) {
+        if (!recorded->unit.IsMissing()) {
+            return;
+        }
+        // The recorded unit is gone and a new one took its address.
+        _deathLogPool.ReleaseObject(recorded->log);
+        _unitToDeathLogDict.Remove(unit);
     }
     Weapons::OwnerRef cause;
     Weapons::OwnerRef killer;
@@ -81,7 +89,7 @@ void DeathRecordHandler::OnUnitDestroyed(const Weapons::IUnitDestroyedSignal& si
     // The type is read now: a sunk unit may be gone when the mission's
     // result counts it.
     const UnitType type = unit->UnitType();
-    _unitToDeathLogDict.TryAdd(unit, Entry{std::move(log), type});
+    _unitToDeathLogDict.TryAdd(unit, Entry{std::move(log), engine::Ref<Units::IGameUnit>(unit), type});
     ++_missionKills.GetOrAdd(type);
 }
 

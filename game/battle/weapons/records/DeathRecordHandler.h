@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "game/battle/flow/types/IDeathRecordHandler.h"
 #include "game/battle/weapons/types/OwnerRef.h"
 #include "game/core/pools/bases/PoolBase.h"
@@ -35,7 +36,8 @@ namespace Game {
 // Recording runs from each level start to the next level unload, which
 // empties the records, so they always belong to the level being played.
 //
-// A unit reported destroyed twice in one level keeps its first record. Death
+// A unit reported destroyed twice in one level keeps its first record; a new
+// unit at the address of one destroyed earlier is a unit of its own. Death
 // times are seconds of the engine's monotonic clock (the loop's real time),
 // the clock the ownership handler stamps spawns with, so the two compare.
 //
@@ -84,6 +86,9 @@ private:
     using LogPtr = std::shared_ptr<DeathLog>;
     struct Entry {
         LogPtr log;
+        // Tells a unit reported again from a new unit at the address of a
+        // destroyed one (units spawn during play: paratroopers).
+        engine::Ref<Units::IGameUnit> unit;
         UnitType type = UnitType::None;
     };
 

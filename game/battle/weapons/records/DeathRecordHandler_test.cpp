@@ -46,6 +46,28 @@ private:
     engine::Transient<Weapons::HealthOperationEvent> _depleted;
 };
 
+// A unit that is a scene component, as the level's units are.
+class SceneUnit final : public engine::MonoBehaviour, public Units::IGameUnit {
+public:
+    Units::CoreGameUnit* CoreGameUnit() const override { return nullptr; }
+    ::Game::UnitType UnitType() const override { return UnitType::Paratrooper; }
+    const std::vector<engine::Collider*>& Colliders() const override { return _colliders; }
+    engine::Transform* Transform() const override { return transform(); }
+    engine::GameObject* SceneObject() const override { return gameObject(); }
+    int BaseHealthPoints() const override { return 1; }
+    int CurrentHealthPoints() const override { return 0; }
+    void SetCurrentHealthPoints(int) override {}
+    Weapons::HealthOperationEvent& OnHealthChangedEvent() override { return *_changed; }
+    Weapons::HealthOperationEvent& OnHealthDepletedEvent() override { return *_depleted; }
+    void OnHealthDepleted(const Weapons::IHealthOperationData&) override {}
+    void OnHealthChanged(const Weapons::IHealthOperationData&) override {}
+
+private:
+    std::vector<engine::Collider*> _colliders;
+    engine::Transient<Weapons::HealthOperationEvent> _changed;
+    engine::Transient<Weapons::HealthOperationEvent> _depleted;
+};
+
 class DeathRecords : public ::testing::Test {
 protected:
     DeathRecords() : ownership(&bus), records(bus, ownership) {
@@ -63,7 +85,7 @@ protected:
         FireSpawned(bus, owner, object);
         return object;
     }
-    void Destroy(TestUnit& unit, const OwnerRef& finalOperator) {
+    void Destroy(Units::IGameUnit& unit, const OwnerRef& finalOperator) {
         bus.AbstractFire(Weapons::UnitDestroyedSignal(&unit, finalOperator, nullptr));
     }
     void StartLevel() { bus.Fire(LevelStartedSignal()); }
@@ -179,6 +201,19 @@ TEST_F(DeathRecords, AnUnloadEmptiesTheLevelAndTheMissionCountsEveryChunk) {
     TestUnit again(UnitType::Paratrooper);
     Destroy(again, OwnerRef());
     EXPECT_EQ(records.CountKilledInMission(UnitType::Paratrooper), 1);
+}
+
+TEST_F(DeathRecords, AUnitSpawnedAfterAnotherDiedIsRecordedEvenAtItsAddress) {
+    StartLevel();
+    // Paratroopers jump during play: a new one may take the memory of one
+    // that died and was destroyed before it.
+    for (int i = 0; i < 3; ++i) {
+        auto* paratrooper = engine::GameObject::Create("Paratrooper")->AddComponent<SceneUnit>();
+        Destroy(*paratrooper, OwnerRef());
+        Destroy(*paratrooper, OwnerRef()); // reported twice while it lives: one record
+        engine::Object::DestroyImmediate(paratrooper->gameObject());
+    }
+    EXPECT_EQ(records.CountKilledInMission(UnitType::Paratrooper), 3);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/battle/flow/types/UnitTypeExtensions.h"
 #include "game/battle/player/types/IUpgradePointsProvider.h"
 #include "game/core/containers/PKSceneContext.h"
+#include "game/core/util/math/MathUtils.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/gameplay/MissionResultConfiguration.h"
 #include "game/data/config/sections/progression/MetaGameConfiguration.h"
@@ -22,13 +23,6 @@ namespace {
 using Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration;
 using Pellan::PellanKeltaIntegration::Load::MissionResultConfiguration;
 using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
-
-// Counts times points can pass the int range on a long mission with a
-// generous configuration; the sum stays at the edge instead of wrapping.
-int32_t Saturated(int64_t value) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 } // namespace
 
@@ -60,7 +54,7 @@ int32_t LevelInGameData::GetUpgradePointsForTorpedoesLeft(const MetaGameConfigur
     if (!RuntimeConfig().UseTorpedoCounter) {
         return 0;
     }
-    return Saturated(static_cast<int64_t>(TorpedoesLeft) * meta.TorpedoBonus);
+    return Core::MathUtils::SaturateToInt32(static_cast<int64_t>(TorpedoesLeft) * meta.TorpedoBonus);
 }
 
 int32_t LevelInGameData::GetUpgradePoints() const {
@@ -87,7 +81,7 @@ int32_t LevelInGameData::GetUpgradePoints(const MissionResultConfiguration& resu
     if (RuntimeConfig().IsTutorial()) {
         points += 100;
     }
-    return Saturated(points);
+    return Core::MathUtils::SaturateToInt32(points);
 }
 
 int32_t LevelInGameData::GetRaidScore(const Events::RaidScoreConfig& config) const {
@@ -101,7 +95,7 @@ int32_t LevelInGameData::GetRaidScore(const Events::RaidScoreConfig& config) con
         const int32_t weight = kit::Math::ToInt32(static_cast<double>(share * static_cast<float>(config.TorpedoLeft)));
         score += static_cast<int64_t>(TorpedoesLeft) * weight;
     }
-    return Saturated(score);
+    return Core::MathUtils::SaturateToInt32(score);
 }
 
 } // namespace Game

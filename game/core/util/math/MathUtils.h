@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 namespace Game::Core {
@@ -13,6 +15,12 @@ public:
     static int32_t BitFieldFromIndices(std::span<const int32_t> indices);
     static float Sqr(float v) { return v * v; }
     static int32_t Sqr(int32_t v) { return v * v; }
+    // A sum made in 64 bits, kept at the edge of the int range instead of
+    // wrapping (points and counts of a generous configuration).
+    static int32_t SaturateToInt32(int64_t value) {
+        return static_cast<int32_t>(
+            std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    }
 };
 
 } // namespace Game::Core

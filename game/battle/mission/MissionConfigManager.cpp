@@ -1,0 +1,114 @@
+#include "game/battle/mission/MissionConfigManager.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "game/battle/flow/level/LevelConfigContainer.h"
+#include "game/battle/flow/types/MissionConfig.h"
+#include "game/battle/flow/types/MissionVehicleData.h"
+#include "game/battle/mission/IMissionConfigHandler.h"
+#include "game/battle/mission/MissionTorpedoCountHelper.h"
+#include "game/battle/mission/MissionVehicleHandler.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/sections/levels/LevelsConfiguration.h"
+#include "kit/core/Log.h"
+#include "kit/di/DiContainer.h"
+#include "kit/dotnet/InvariantParse.h"
+
+namespace Game {
+
+using Pellan::PellanKeltaIntegration::Load::LevelsConfiguration;
+using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+const char* ProgressTypeName(Core::MissionProgressType type) {
+    switch (type) {
+    case Core::MissionProgressType::Regular:
+        return "Regular";
+    case Core::MissionProgressType::RaidEvent:
+        return "RaidEvent";
+    case Core::MissionProgressType::FourXMap:
+        return "FourXMap";
+    case Core::MissionProgressType::FleetBattle:
+        return "FleetBattle";
+    }
+    return "an unknown progression";
+}
+
+} // namespace
+
+MissionConfigManager::MissionConfigManager() = default;
+MissionConfigManager::~MissionConfigManager() = default;
+
+void MissionConfigManager::Inject(kit::DiContainer& container) {
+    Use(container.ResolveAll<IMissionConfigHandler>(), &container.Resolve<MissionVehicleHandler>());
+}
+
+void MissionConfigManager::Use(std::vector<IMissionConfigHandler*> handlers, MissionVehicleHandler* vehicleHandler) {
+    _handlers = std::move(handlers);
+    _vehicleHandler = vehicleHandler;
+}
+
+std::shared_ptr<MissionConfig> MissionConfigManager::GetNextMissionConfig(Core::MissionProgressType progressType) {
+    std::shared_ptr<MissionConfig> mission = SelectHandler(progressType).GetNextMissionConfig();
+    if (!mission) {
+        return nullptr;
+    }
+    mission->SetVehicleData(_vehicleHandler->GetVehicleData(*mission));
+    MissionTorpedoCountHelper::AdjustTorpedoCounts(*mission, *mission->VehicleData);
+    return mission;
+}
+
+void MissionConfigManager::OnMissionSuccess(Core::MissionProgressType progressType) {
+    SelectHandler(progressType).OnMissionSuccess();
+}
+
+IMissionConfigHandler& MissionConfigManager::SelectHandler(Core::MissionProgressType progressType) {
+    for (IMissionConfigHandler* handler : _handlers) {
+        if (handler->CanHandle(progressType)) {
+            return *handler;
+        }
+    }
+    throw std::logic_error(std::string("No mission configuration handler handles ") + ProgressTypeName(progressType));
+}
+
+void MissionConfigManager::OnInitFinishedFor(ConfigManager& configManager) {
+    CheckLevelOrder(configManager.Get<LevelsConfiguration>());
+}
+
+void MissionConfigManager::CheckLevelOrder(const LevelsConfiguration& levels) {
+    LevelConfigContainer& container = LevelConfigContainer::GetInstance();
+    const std::string_view order = levels.LevelOrder;
+    size_t start = 0;
+    for (int32_t mission = 1;; ++mission) {
+        const size_t comma = order.find(',', start);
+        const std::string_view entry =
+            Trim(order.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        int32_t designId = 0;
+        if (!kit::InvariantParse::TryParse(entry, designId)) {
+            kit::Log::Error("Level order entry " + std::to_string(mission) + " (\"" + std::string(entry) +
+                            "\") is not a design id; the level-order check skips it");
+        } else {
+            const LevelIdentifier identifier(designId, LevelType::Regular);
+            if (!container.GetAssetFor(identifier)) {
+                kit::Log::Error(identifier.FileName() + " is missing for mission " + std::to_string(mission) + "!");
+            }
+        }
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,239 @@
+#include "game/battle/mission/MissionConfigManager.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/battle/flow/types/LevelRuntimeConfig.h"
+#include "game/battle/flow/types/MissionConfig.h"
+#include "game/battle/flow/types/MissionVehicleData.h"
+#include "game/battle/mission/MissionTorpedoCountHelper.h"
+#include "game/battle/mission/testing/MissionRig.h"
+#include "game/battle/player/types/PlayerConstants.h"
+#include "game/battle/weapons/blueprints/OwnershipHandler.h"
+#include "game/battle/weapons/stats/StatDataContainer.h"
+#include "game/battle/weapons/stats/StatHandler.h"
+#include "game/data/config/sections/gameplay/CoreGameConfiguration.h"
+#include "game/data/config/sections/levels/LevelsConfiguration.h"
+#include "game/data/config/sections/progression/ChapterConfiguration.h"
+#include "game/meta/progression/types/ChunkData.h"
+#include "kit/core/Log.h"
+
+namespace Game {
+namespace {
+
+using Pellan::PellanKeltaIntegration::Load::ChapterConfiguration;
+using Pellan::PellanKeltaIntegration::Load::CoreGameConfiguration;
+using Pellan::PellanKeltaIntegration::Load::LevelsConfiguration;
+using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
+using testing::MissionRig;
+
+constexpr auto Regular = LevelEnvironmentType::Regular;
+constexpr auto Underwater = LevelEnvironmentType::Underwater;
+constexpr auto Both = static_cast<LevelEnvironmentType>(3);
+
+// Level 1 on the surface, level 2 under water; the tutorial; a chapter
+// mission of both. Vehicles: the surface-only "Cruiser" (shells), the
+// submarine "VIISubmarine" (both, torpedoes, the shipped default) and the
+// diver "Diver" (under water only, torpedoes).
+class MissionConfigManagerTest : public ::testing::Test {
+protected:
+    MissionConfigManagerTest() {
+        rig.WriteLevel("Level_1", 1, LevelType::Regular, Regular);
+        rig.WriteLevel("Level_2", 2, LevelType::Regular, Underwater);
+        rig.WriteLevel("Tutorial_2", 2, LevelType::Tutorial, Regular);
+        rig.bed.WriteAsset("VehicleBlueprintContainer.json",
+                           R"({"_submarines": [{"Identifier": "VIISubmarine", "IsDefault": true}]})");
+        rig.AddVehicle("Cruiser", 3000, Regular, "20.3cmSKC-34Shell");
+        rig.AddVehicle("VIISubmarine", 1000, Both);
+        rig.AddVehicle("Diver", 800, Underwater);
+    }
+
+    void Start(bool chapters, int32_t shellMultiplier = 3) {
+        rig.Start([&](ConfigManager& config) {
+            config.Get<ChapterConfiguration>().IsActive = chapters;
+            config.Get<CoreGameConfiguration>().ShellMultiplier = shellMultiplier;
+            LevelsConfiguration& levels = config.Get<LevelsConfiguration>();
+            levels.LevelOrder = "1,2";
+            levels.TorpedoCount = "10,10";
+        });
+        Meta::MissionData mission;
+        Meta::ChunkData surface;
+        surface.LevelIdentifier = LevelIdentifier(1, LevelType::Regular);
+        surface.InitialMainAmmoCount = 6;
+        Meta::ChunkData deep = surface;
+        deep.LevelIdentifier = LevelIdentifier(2, LevelType::Regular);
+        mission.MissionChunks = {surface, deep};
+        rig.chapters.Mission = mission;
+    }
+    void Select(const std::string& id, std::vector<std::string> unlocked) {
+        rig.vehicles.SelectedVehicleId = id;
+        for (const std::string& u : unlocked) {
+            rig.vehicles.SetUnlocked(u);
+        }
+    }
+
+    MissionRig rig;
+};
+
+TEST_F(MissionConfigManagerTest, TheChapterSwitchPicksTheRegularHandler) {
+    for (const bool chapters : {false, true}) {
+        MissionRig fresh;
+        fresh.WriteLevel("Level_1", 1, LevelType::Regular, Regular);
+        fresh.WriteLevel("Level_2", 2, LevelType::Regular, Underwater);
+        fresh.AddVehicle("VIISubmarine", 1000, Both);
+        fresh.vehicles.SelectedVehicleId = "VIISubmarine";
+        fresh.Start([&](ConfigManager& config) {
+            config.Get<ChapterConfiguration>().IsActive = chapters;
+            config.Get<LevelsConfiguration>().LevelOrder = "1,2";
+            config.Get<LevelsConfiguration>().TorpedoCount = "10,10";
+        });
+        Meta::MissionData mission;
+        mission.MissionChunks.resize(2);
+        mission.MissionChunks[0].LevelIdentifier = LevelIdentifier(2, LevelType::Regular);
+        mission.MissionChunks[1].LevelIdentifier = LevelIdentifier(1, LevelType::Regular);
+        fresh.chapters.Mission = mission;
+        fresh.progress.SetLevel(1);
+        const std::shared_ptr<MissionConfig> next = fresh.manager.GetNextMissionConfig(Core::MissionProgressType::Regular);
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->ChunkCount(), chapters ? 2 : 1) << chapters;
+        EXPECT_EQ(next->GetChunk(0)->RuntimeConfig->LevelIdentifier.DesignId, chapters ? 2 : 1) << chapters;
+        EXPECT_NO_THROW(fresh.manager.OnMissionSuccess(Core::MissionProgressType::Regular));
+        // Neither handler plays the other progressions; without their own
+        // handler bound, asking for one is a programming error.
+        EXPECT_THROW(fresh.manager.GetNextMissionConfig(Core::MissionProgressType::RaidEvent), std::logic_error);
+        EXPECT_THROW(fresh.manager.OnMissionSuccess(Core::MissionProgressType::FleetBattle), std::logic_error);
+    }
+}
+
+TEST_F(MissionConfigManagerTest, TheVehicleMustFightEveryChunk) {
+    Start(true);
+    rig.progress.SetLevel(4);
+    const struct {
+        const char* what;
+        const char* selected;
+        std::vector<std::string> unlocked;
+        const char* expected;
+        const char* error;
+    } cases[] = {
+        {"the selected vehicle fights everywhere", "VIISubmarine", {"Cruiser", "VIISubmarine"}, "VIISubmarine", nullptr},
+        {"a surface vehicle gives way to the first unlocked one that dives", "Cruiser", {"Cruiser", "VIISubmarine"},
+         "VIISubmarine", nullptr},
+        {"none unlocked can: the default vehicle", "Diver", {"Diver"}, "VIISubmarine",
+         "Couldn't find any available vehicle for mission 4!"},
+        {"an unknown selection: the first blueprint, replaced in turn", "Zeppelin", {"VIISubmarine"}, "VIISubmarine",
+         "Couldn't find the blueprint of Zeppelin vehicle!"},
+    };
+    for (const auto& c : cases) {
+        Select(c.selected, c.unlocked);
+        kit::LogCapture log;
+        const std::shared_ptr<MissionConfig> mission =
+            rig.manager.GetNextMissionConfig(Core::MissionProgressType::Regular);
+        ASSERT_TRUE(mission && mission->VehicleData) << c.what;
+        EXPECT_EQ(mission->VehicleIdentifier(), c.expected) << c.what;
+        EXPECT_EQ(log.Count(kit::LogLevel::Error), c.error ? 1u : 0u) << c.what;
+        if (c.error) {
+            EXPECT_TRUE(log.Contains(kit::LogLevel::Error, c.error)) << c.what;
+        }
+        for (const std::string& u : c.unlocked) {
+            rig.vehicles.SetLocked(u);
+        }
+    }
+}
+
+TEST_F(MissionConfigManagerTest, TheHealthIsTheVehicleStatForThePlayer) {
+    Start(false);
+    Select("Cruiser", {"Cruiser"});
+    rig.progress.SetLevel(1);
+    const std::shared_ptr<MissionConfig> plain = rig.manager.GetNextMissionConfig(Core::MissionProgressType::Regular);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->VehicleData->BaseHealth, 3000) << "outside a mission the base value";
+    EXPECT_EQ(plain->VehicleData->CurrentHp, 3000);
+
+    // The player's effects on the stat count, truncated.
+    Weapons::OwnershipHandler owners(static_cast<kit::SignalBus*>(nullptr));
+    Weapons::StatDataContainer statData;
+    Weapons::StatHandler stats(owners, statData);
+    stats.ApplyStatBasedEffect(Player::PlayerConstants::PlayerOwnershipKey, "HealthPoints", "armour", 250.9f);
+    rig.vehicleData.Use(rig.vehicleHandler.get(), &rig.data, &rig.upgrades, &stats);
+    const std::shared_ptr<MissionConfig> boosted = rig.manager.GetNextMissionConfig(Core::MissionProgressType::Regular);
+    EXPECT_EQ(boosted->VehicleData->BaseHealth, 3250);
+    EXPECT_EQ(boosted->VehicleData->CurrentHp, 3250);
+}
+
+TEST_F(MissionConfigManagerTest, TorpedoBudgetsFollowTheVehiclesAmmunition) {
+    Start(false, 3);
+    const struct {
+        const char* what;
+        const char* vehicle;
+        bool counted;
+        int32_t count;
+        int32_t expected;
+    } cases[] = {
+        {"a torpedo vehicle keeps the count", "VIISubmarine", true, 10, 10},
+        {"a shell vehicle gets the shell multiple", "Cruiser", true, 10, 30},
+        {"no counter: unlimited", "Cruiser", false, 10, INT_MAX},
+        {"a product past the int range reads as unlimited", "Cruiser", true, 1 << 30, INT_MAX},
+    };
+    for (const auto& c : cases) {
+        Player::PlayerVehicleBlueprint* bp = nullptr;
+        ASSERT_TRUE(rig.vehicleHandler->TryGetBlueprint(c.vehicle, bp));
+        MissionVehicleData vehicle(bp, 100);
+        vehicle.IsPrimaryAmmoTorpedoType = std::string(c.vehicle) == "VIISubmarine";
+        LevelRuntimeConfig record(LevelIdentifier(1, LevelType::Regular), LevelConfig{});
+        record.WithUseTorpedoCounter(c.counted);
+        MissionTorpedoCountHelper::AdjustTorpedoCount(record, vehicle, c.count, 3);
+        EXPECT_EQ(record.BaseTorpedoCount, c.expected) << c.what;
+        EXPECT_EQ(record.AdditionalTorpedoCount, 0) << c.what;
+    }
+}
+
+TEST_F(MissionConfigManagerTest, RepeatedCallsNeverScaleTwice) {
+    Start(true, 3);
+    Select("Cruiser", {"Cruiser"});
+    rig.chapters.Mission->MissionChunks.pop_back(); // the surface chunk only
+    rig.progress.SetLevel(2);
+    for (int call = 0; call < 3; ++call) {
+        const std::shared_ptr<MissionConfig> mission =
+            rig.manager.GetNextMissionConfig(Core::MissionProgressType::Regular);
+        ASSERT_TRUE(mission);
+        EXPECT_EQ(mission->VehicleIdentifier(), "Cruiser");
+        EXPECT_FALSE(mission->VehicleData->IsPrimaryAmmoTorpedoType);
+        EXPECT_EQ(mission->GetChunk(0)->RuntimeConfig->BaseTorpedoCount, 18) << "6 shells times 3, call " << call;
+    }
+}
+
+TEST_F(MissionConfigManagerTest, TheLevelOrderCheckNamesEveryMissingMission) {
+    rig.WriteLevel("Level_12", 12, LevelType::Regular);
+    rig.WriteLevel("Level_13", 13, LevelType::Regular);
+    Start(false);
+    const struct {
+        const char* order;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"12,13,99", {"Level_99 is missing for mission 3!"}},
+        {" 12 , 13", {}},
+        {"12,x13,,13", {"Level order entry 2 (\"x13\") is not a design id; the level-order check skips it",
+                        "Level order entry 3 (\"\") is not a design id; the level-order check skips it"}},
+        {"7,12", {"Level_7 is missing for mission 1!"}},
+    };
+    for (const auto& c : cases) {
+        LevelsConfiguration& levels = rig.Config().Get<LevelsConfiguration>();
+        levels.LevelOrder = c.order;
+        kit::LogCapture log;
+        rig.manager.OnInitFinishedFor(rig.Config());
+        std::vector<std::string> errors;
+        for (const kit::LogEntry& entry : log.Entries()) {
+            if (entry.level == kit::LogLevel::Error) {
+                errors.push_back(entry.message);
+            }
+        }
+        EXPECT_EQ(errors, c.errors) << c.order;
+    }
+}
+
+} // namespace
+} // namespace Game

@@ -39,36 +39,40 @@ constexpr auto Both = static_cast<LevelEnvironmentType>(3);
 // mission of both. Vehicles: the surface-only "Cruiser" (shells), the
 // submarine "VIISubmarine" (both, torpedoes, the shipped default) and the
 // diver "Diver" (under water only, torpedoes).
+void Prepare(MissionRig& rig) {
+    rig.WriteLevel("Level_1", 1, LevelType::Regular, Regular);
+    rig.WriteLevel("Level_2", 2, LevelType::Regular, Underwater);
+    rig.WriteLevel("Tutorial_2", 2, LevelType::Tutorial, Regular);
+    rig.bed.WriteAsset("VehicleBlueprintContainer.json",
+                       R"({"_submarines": [{"Identifier": "VIISubmarine", "IsDefault": true}]})");
+    rig.AddVehicle("Cruiser", 3000, Regular, "20.3cmSKC-34Shell");
+    rig.AddVehicle("VIISubmarine", 1000, Both);
+    rig.AddVehicle("Diver", 800, Underwater);
+}
+
+void Start(MissionRig& rig, bool chapters, int32_t shellMultiplier = 3) {
+    rig.Start([&](ConfigManager& config) {
+        config.Get<ChapterConfiguration>().IsActive = chapters;
+        config.Get<CoreGameConfiguration>().ShellMultiplier = shellMultiplier;
+        LevelsConfiguration& levels = config.Get<LevelsConfiguration>();
+        levels.LevelOrder = "1,2";
+        levels.TorpedoCount = "10,10";
+    });
+    Meta::MissionData mission;
+    Meta::ChunkData surface;
+    surface.LevelIdentifier = LevelIdentifier(1, LevelType::Regular);
+    surface.InitialMainAmmoCount = 6;
+    Meta::ChunkData deep = surface;
+    deep.LevelIdentifier = LevelIdentifier(2, LevelType::Regular);
+    mission.MissionChunks = {surface, deep};
+    rig.chapters.Mission = mission;
+}
+
 class MissionConfigManagerTest : public ::testing::Test {
 protected:
-    MissionConfigManagerTest() {
-        rig.WriteLevel("Level_1", 1, LevelType::Regular, Regular);
-        rig.WriteLevel("Level_2", 2, LevelType::Regular, Underwater);
-        rig.WriteLevel("Tutorial_2", 2, LevelType::Tutorial, Regular);
-        rig.bed.WriteAsset("VehicleBlueprintContainer.json",
-                           R"({"_submarines": [{"Identifier": "VIISubmarine", "IsDefault": true}]})");
-        rig.AddVehicle("Cruiser", 3000, Regular, "20.3cmSKC-34Shell");
-        rig.AddVehicle("VIISubmarine", 1000, Both);
-        rig.AddVehicle("Diver", 800, Underwater);
-    }
+    MissionConfigManagerTest() { Prepare(rig); }
 
-    void Start(bool chapters, int32_t shellMultiplier = 3) {
-        rig.Start([&](ConfigManager& config) {
-            config.Get<ChapterConfiguration>().IsActive = chapters;
-            config.Get<CoreGameConfiguration>().ShellMultiplier = shellMultiplier;
-            LevelsConfiguration& levels = config.Get<LevelsConfiguration>();
-            levels.LevelOrder = "1,2";
-            levels.TorpedoCount = "10,10";
-        });
-        Meta::MissionData mission;
-        Meta::ChunkData surface;
-        surface.LevelIdentifier = LevelIdentifier(1, LevelType::Regular);
-        surface.InitialMainAmmoCount = 6;
-        Meta::ChunkData deep = surface;
-        deep.LevelIdentifier = LevelIdentifier(2, LevelType::Regular);
-        mission.MissionChunks = {surface, deep};
-        rig.chapters.Mission = mission;
-    }
+    void Start(bool chapters, int32_t shellMultiplier = 3) { Game::Start(rig, chapters, shellMultiplier); }
     void Select(const std::string& id, std::vector<std::string> unlocked) {
         rig.vehicles.SelectedVehicleId = id;
         for (const std::string& u : unlocked) {
@@ -79,33 +83,24 @@ protected:
     MissionRig rig;
 };
 
-TEST_F(MissionConfigManagerTest, TheChapterSwitchPicksTheRegularHandler) {
+TEST(MissionConfigManager, TheChapterSwitchPicksTheRegularHandler) {
     for (const bool chapters : {false, true}) {
-        MissionRig fresh;
-        fresh.WriteLevel("Level_1", 1, LevelType::Regular, Regular);
-        fresh.WriteLevel("Level_2", 2, LevelType::Regular, Underwater);
-        fresh.AddVehicle("VIISubmarine", 1000, Both);
-        fresh.vehicles.SelectedVehicleId = "VIISubmarine";
-        fresh.Start([&](ConfigManager& config) {
-            config.Get<ChapterConfiguration>().IsActive = chapters;
-            config.Get<LevelsConfiguration>().LevelOrder = "1,2";
-            config.Get<LevelsConfiguration>().TorpedoCount = "10,10";
-        });
-        Meta::MissionData mission;
-        mission.MissionChunks.resize(2);
-        mission.MissionChunks[0].LevelIdentifier = LevelIdentifier(2, LevelType::Regular);
-        mission.MissionChunks[1].LevelIdentifier = LevelIdentifier(1, LevelType::Regular);
-        fresh.chapters.Mission = mission;
-        fresh.progress.SetLevel(1);
-        const std::shared_ptr<MissionConfig> next = fresh.manager.GetNextMissionConfig(Core::MissionProgressType::Regular);
+        MissionRig rig;
+        Prepare(rig);
+        rig.vehicles.SelectedVehicleId = "VIISubmarine";
+        Start(rig, chapters);
+        rig.progress.SetLevel(2);
+        const std::shared_ptr<MissionConfig> next = rig.manager.GetNextMissionConfig(Core::MissionProgressType::Regular);
         ASSERT_TRUE(next);
+        // The level order plays design 2 at level 2; the chapter mission both designs.
         EXPECT_EQ(next->ChunkCount(), chapters ? 2 : 1) << chapters;
-        EXPECT_EQ(next->GetChunk(0)->RuntimeConfig->LevelIdentifier.DesignId, chapters ? 2 : 1) << chapters;
-        EXPECT_NO_THROW(fresh.manager.OnMissionSuccess(Core::MissionProgressType::Regular));
+        EXPECT_EQ(next->GetChunk(0)->RuntimeConfig->LevelIdentifier.DesignId, chapters ? 1 : 2) << chapters;
+        EXPECT_EQ(next->VehicleIdentifier(), "VIISubmarine");
+        EXPECT_NO_THROW(rig.manager.OnMissionSuccess(Core::MissionProgressType::Regular));
         // Neither handler plays the other progressions; without their own
         // handler bound, asking for one is a programming error.
-        EXPECT_THROW(fresh.manager.GetNextMissionConfig(Core::MissionProgressType::RaidEvent), std::logic_error);
-        EXPECT_THROW(fresh.manager.OnMissionSuccess(Core::MissionProgressType::FleetBattle), std::logic_error);
+        EXPECT_THROW(rig.manager.GetNextMissionConfig(Core::MissionProgressType::RaidEvent), std::logic_error);
+        EXPECT_THROW(rig.manager.OnMissionSuccess(Core::MissionProgressType::FleetBattle), std::logic_error);
     }
 }
 

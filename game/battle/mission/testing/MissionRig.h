@@ -65,6 +65,8 @@ public:
     MissionRig() {
         Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<
             Pellan::PellanKeltaIntegration::Load::BonusLevelsConfigurationDeserialized>(bed);
+        // No unit models: every unit reads the fallback's (empty) properties.
+        bed.WriteAsset("UnitsConfigNewShips.json", R"({"_unitPrefabs": []})");
     }
 
     // Before Start: the level container lists the folder on first use.

@@ -12,6 +12,7 @@
 #include "game/battle/mission/MissionVehicleHandler.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/levels/LevelsConfiguration.h"
+#include "game/data/config/sections/progression/MissionProgressTypeName.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/dotnet/InvariantParse.h"
@@ -29,20 +30,6 @@ std::string_view Trim(std::string_view text) {
         return {};
     }
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-const char* ProgressTypeName(Core::MissionProgressType type) {
-    switch (type) {
-    case Core::MissionProgressType::Regular:
-        return "Regular";
-    case Core::MissionProgressType::RaidEvent:
-        return "RaidEvent";
-    case Core::MissionProgressType::FourXMap:
-        return "FourXMap";
-    case Core::MissionProgressType::FleetBattle:
-        return "FleetBattle";
-    }
-    return "an unknown progression";
 }
 
 } // namespace
@@ -79,7 +66,8 @@ IMissionConfigHandler& MissionConfigManager::SelectHandler(Core::MissionProgress
             return *handler;
         }
     }
-    throw std::logic_error(std::string("No mission configuration handler handles ") + ProgressTypeName(progressType));
+    throw std::logic_error("No mission configuration handler handles " +
+                           Pellan::PellanKeltaIntegration::Load::ProgressTypeText(progressType));
 }
 
 void MissionConfigManager::OnInitFinishedFor(ConfigManager& configManager) {

@@ -4,7 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ReflectionProbe.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/SceneSystem.h"
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/camera/VirtualCameraSetup.h"
@@ -15,6 +17,7 @@
 #include "game/core/flow/ApplicationState.h"
 #include "game/core/flow/MenuSceneController.h"
 #include "game/core/flow/MetaSceneController.h"
+#include "game/core/services/ReflectionProbeController.h"
 #include "game/modes/fleet/FleetSceneController.h"
 #include "game/modes/fourx/FourXModeInstaller.h"
 #include "game/modes/fourx/FourXSceneController.h"
@@ -41,6 +44,27 @@ void RegisterOnce(engine::SceneSystem& scenes, const std::string& name, engine::
     }
 }
 
+// The tutorial levels' own object; the tutorial overlay lives on it.
+constexpr const char* TutorialTemplateName = "Mission/Tutorial";
+
+void RegisterTemplateOnce(engine::Engine& engine, const char* name) {
+    if (!engine.Prefabs().Contains(name)) {
+        engine.Prefabs().Register(name, [](engine::GameObject&) {});
+    }
+}
+
+// The battle world with its authored references: the root of the game
+// logic, which each level moves to its start, the tutorial template and the
+// scene's reflection probe.
+void AddBattleWorld(engine::Engine& engine) {
+    auto* bootstrap = engine::GameObject::Create("GameBootstrap")->AddComponent<Game::Units::GameBootstrap>();
+    bootstrap->SetGameLogicTransform(engine::GameObject::Create("GameLogic")->transform());
+    bootstrap->SetTutorialTemplate(engine.Prefabs().Get(TutorialTemplateName));
+    engine::GameObject* probe = engine::GameObject::Create("ReflectionProbe");
+    probe->AddComponent<engine::ReflectionProbe>();
+    bootstrap->SetReflectionProbeController(probe->AddComponent<ReflectionProbeController>());
+}
+
 } // namespace
 
 void FlowContent::Register(engine::Engine& engine) {
@@ -59,12 +83,13 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
         Game::VirtualCameraSetup{}.Create("MenuMainCamera");
     });
     RegisterOnce(scenes, "MetaScene", [](engine::Scene) { AddController<MetaSceneController>("MetaSceneController"); });
-    RegisterOnce(scenes, "MissionScene", [](engine::Scene) {
+    RegisterTemplateOnce(engine, TutorialTemplateName);
+    RegisterOnce(scenes, "MissionScene", [&engine](engine::Scene) {
         AddContext<MissionInstaller, Weapons::StatSystemInstaller, Weapons::ShootingSystemInstaller>();
         auto* mission = engine::GameObject::Create("MissionSceneController")->AddComponent<Game::MissionSceneController>();
         mission->SetMissionSceneSettings(Game::MissionSceneSettings::LoadShipped());
         mission->SetMissionCamera(engine::GameObject::Create("MissionCamera")->AddComponent<engine::Camera>());
-        AddController<Game::Units::GameBootstrap>("GameBootstrap");
+        AddBattleWorld(engine);
         Game::VirtualCameraSetup{}.Create("BattleCamera");
         Game::VirtualCameraSetup{.enabled = false}.Create("TransitionCamera");
     });

@@ -10,11 +10,15 @@
 #include "engine/device/ApplicationService.h"
 #include "engine/render/RigCamera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/scene/Transform.h"
 #include "game/battle/flow/camera/CameraSystemInstaller.h"
 #include "game/battle/flow/camera/CameraTransitionsWrapper.h"
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/flow/camera/VirtualCameraController.h"
+#include "game/battle/units/world/GameBootstrap.h"
+#include "game/core/services/ReflectionProbeController.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBusInstaller.h"
@@ -84,6 +88,22 @@ TEST(FlowContent, TheMenuAndMissionScenesFilmThroughUniquelyNamedCamerasThatTheS
     engine.Run(3, 0.1f);
     EXPECT_EQ(completedOn, switchedOn + 1);
     EXPECT_TRUE(transition->VCam()->enabled());
+}
+
+TEST(FlowContent, TheMissionScenesBattleWorldHasItsGameLogicRootTutorialTemplateAndProbe) {
+    engine::Engine engine;
+    engine.Scenes().RegisterScene("Loader", [](engine::Scene) {});
+    FlowContent::RegisterScenes(engine);
+    engine.Scenes().LoadScene("MissionScene");
+    engine.Run(1, 0.1f);
+
+    auto* bootstrap = engine::Object::FindObjectOfType<Units::GameBootstrap>(true);
+    ASSERT_NE(bootstrap, nullptr);
+    ASSERT_NE(bootstrap->GameLogicTransform(), nullptr);
+    EXPECT_EQ(bootstrap->GameLogicTransform()->gameObject()->name(), "GameLogic");
+    EXPECT_NE(engine::Object::FindObjectOfType<ReflectionProbeController>(true), nullptr);
+    EXPECT_TRUE(engine.Prefabs().Contains("Mission/Tutorial"));
+    EXPECT_FALSE(bootstrap->enabled()) << "no level is live before the first load";
 }
 
 } // namespace

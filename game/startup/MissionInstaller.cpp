@@ -10,6 +10,7 @@
 #include "game/battle/units/kinds/UnitsContainer.h"
 #include "game/battle/units/kinds/UnitsFactory.h"
 #include "game/battle/units/world/GameBootstrap.h"
+#include "game/battle/weapons/records/DeathRecordHandler.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "kit/di/DiContainer.h"
 
@@ -48,7 +49,7 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     // 24 PrecisionMechanicHandler: at once
     // 25 PrecisionZoneVisualElementsHandler: at once
     // 26 LevelIntroCinematicHandler: at once
-    // 27 DeathRecordHandler: at once
+    container.BindInterfacesAndSelfTo<DeathRecordHandler, IDeathRecordHandler>().AsSingle().NonLazy(); // 27
     // 28 ProjectileGuidanceController: at once
     // 29 ChunkTransitionController: that class only, from the scene hierarchy (inactive included), on use
     container.BindInterfacesAndSelfTo<ProjectileParticlesHandler, IInitializableAfterAll>().AsSingle().NonLazy(); // 30

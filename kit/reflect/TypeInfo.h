@@ -76,6 +76,9 @@ public:
     const std::vector<const TypeInfo*>& Interfaces() const { return _interfaceTypes; }
     bool IsInterface() const { return _isInterface; }
     bool IsAbstract() const { return _isAbstract || _isInterface || !_create; }
+    // Abstract or an interface by declaration, telling those apart from a
+    // concrete class that only lacks a parameterless constructor.
+    bool IsAbstractClass() const { return _isAbstract || _isInterface; }
     bool CanCreate() const { return !_isAbstract && !_isInterface && static_cast<bool>(_create); }
 
     bool IsGenericDefinition() const { return _isGenericDefinition; }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/battle/flow/health/types/IVehicleHpProvider.h"
 #include "game/battle/flow/level/LevelConfigContainer.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionVehicleData.h"
@@ -38,12 +39,16 @@ MissionConfigManager::MissionConfigManager() = default;
 MissionConfigManager::~MissionConfigManager() = default;
 
 void MissionConfigManager::Inject(kit::DiContainer& container) {
-    Use(container.ResolveAll<IMissionConfigHandler>(), &container.Resolve<MissionVehicleHandler>());
+    Use(container.ResolveAll<IMissionConfigHandler>(), container.ResolveAll<IVehicleHpProvider>(),
+        &container.Resolve<MissionVehicleHandler>());
 }
 
-void MissionConfigManager::Use(std::vector<IMissionConfigHandler*> handlers, MissionVehicleHandler* vehicleHandler) {
+void MissionConfigManager::Use(std::vector<IMissionConfigHandler*> handlers,
+                               std::vector<IVehicleHpProvider*> hpProviders, MissionVehicleHandler* vehicleHandler) {
     _handlers = std::move(handlers);
+    _hpProviders = std::move(hpProviders);
     _vehicleHandler = vehicleHandler;
+    _defaultHpProvider = nullptr;
 }
 
 std::shared_ptr<MissionConfig> MissionConfigManager::GetNextMissionConfig(Core::MissionProgressType progressType) {
@@ -51,13 +56,39 @@ std::shared_ptr<MissionConfig> MissionConfigManager::GetNextMissionConfig(Core::
     if (!mission) {
         return nullptr;
     }
-    mission->SetVehicleData(_vehicleHandler->GetVehicleData(*mission));
+    std::shared_ptr<MissionVehicleData> vehicle = _vehicleHandler->GetVehicleData(*mission);
+    // Held to 0 .. the base health: a stored health above a base that has
+    // since shrunk plays as full health.
+    vehicle->SetHp(GetHpProvider(progressType).GetCurrentHpFor(*vehicle->PlayerVehicleBp));
+    mission->SetVehicleData(std::move(vehicle));
     MissionTorpedoCountHelper::AdjustTorpedoCounts(*mission, *mission->VehicleData);
     return mission;
 }
 
 void MissionConfigManager::OnMissionSuccess(Core::MissionProgressType progressType) {
     SelectHandler(progressType).OnMissionSuccess();
+}
+
+IVehicleHpProvider& MissionConfigManager::GetHpProvider(Core::MissionProgressType progressType) {
+    for (IVehicleHpProvider* provider : _hpProviders) {
+        if (provider->ProvidesFor(progressType)) {
+            return *provider;
+        }
+    }
+    if (!_defaultHpProvider) {
+        for (IVehicleHpProvider* provider : _hpProviders) {
+            if (provider->IsDefault()) {
+                _defaultHpProvider = provider;
+                break;
+            }
+        }
+    }
+    if (!_defaultHpProvider) {
+        throw std::logic_error("No vehicle HP provider provides for " +
+                               Pellan::PellanKeltaIntegration::Load::ProgressTypeText(progressType) +
+                               " and none is the default");
+    }
+    return *_defaultHpProvider;
 }
 
 IMissionConfigHandler& MissionConfigManager::SelectHandler(Core::MissionProgressType progressType) {

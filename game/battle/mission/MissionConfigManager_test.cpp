@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -156,7 +157,47 @@ TEST_F(MissionConfigManagerTest, TheHealthIsTheVehicleStatForThePlayer) {
     rig.vehicleData.Use(rig.vehicleHandler.get(), &rig.data, &rig.upgrades, &stats);
     const std::shared_ptr<MissionConfig> boosted = rig.manager.GetNextMissionConfig(Core::MissionProgressType::Regular);
     EXPECT_EQ(boosted->VehicleData->BaseHealth, 3250);
-    EXPECT_EQ(boosted->VehicleData->CurrentHp, 3250);
+}
+
+TEST_F(MissionConfigManagerTest, TheProgressionsHpProviderGivesTheCurrentHealth) {
+    Start(false);
+    Select("VIISubmarine", {"VIISubmarine"});
+    rig.progress.SetLevel(1);
+    const struct {
+        const char* what;
+        bool persistentOn;
+        std::optional<int32_t> stored;
+        int32_t expected;
+    } cases[] = {
+        {"persistent health off: the default provider's full health", false, 400, 1000},
+        {"persistent health on: the stored health", true, 400, 400},
+        {"a stored health above the base is held to it", true, 5000, 1000},
+        {"a negative stored health is none", true, -20, 0},
+    };
+    for (const auto& c : cases) {
+        rig.persistentHp.Provides.clear();
+        if (c.persistentOn) {
+            rig.persistentHp.Provides.push_back(Core::MissionProgressType::Regular);
+        }
+        rig.persistentHp.Hp = c.stored;
+        const std::shared_ptr<MissionConfig> mission =
+            rig.manager.GetNextMissionConfig(Core::MissionProgressType::Regular);
+        ASSERT_TRUE(mission) << c.what;
+        EXPECT_EQ(mission->VehicleData->BaseHealth, 1000) << c.what;
+        EXPECT_EQ(mission->VehicleData->CurrentHp, c.expected) << c.what;
+        EXPECT_EQ(&rig.manager.GetHpProvider(Core::MissionProgressType::Regular),
+                  c.persistentOn ? static_cast<IVehicleHpProvider*>(&rig.persistentHp) : &rig.defaultHp)
+            << c.what;
+    }
+    EXPECT_EQ(&rig.manager.GetHpProvider(Core::MissionProgressType::RaidEvent), &rig.defaultHp)
+        << "a progression no provider names gets the default";
+
+    // The default is found by its flag, wherever it is bound, and kept.
+    testing::TestHpProvider other(false);
+    rig.manager.Use({&rig.defaults}, {&other, &rig.defaultHp}, &rig.vehicleData);
+    EXPECT_EQ(&rig.manager.GetHpProvider(Core::MissionProgressType::Regular), &rig.defaultHp);
+    rig.manager.Use({&rig.defaults}, {&other}, &rig.vehicleData);
+    EXPECT_THROW(rig.manager.GetHpProvider(Core::MissionProgressType::Regular), std::logic_error);
 }
 
 TEST_F(MissionConfigManagerTest, TorpedoBudgetsFollowTheVehiclesAmmunition) {

@@ -1,9 +1,12 @@
 #include "game/battle/mission/MissionSystemInstaller.h"
 
+#include "game/battle/flow/health/types/IVehicleHpProvider.h"
 #include "game/battle/mission/ChapterMissionConfigHandler.h"
 #include "game/battle/mission/DefaultMissionConfigHandler.h"
 #include "game/battle/mission/MissionConfigManager.h"
 #include "game/battle/mission/MissionVehicleHandler.h"
+#include "game/battle/player/health/DefaultHpProvider.h"
+#include "game/battle/player/health/PersistentHpProvider.h"
 #include "game/battle/weapons/PlayerUpgradesManager.h"
 #include "kit/signals/SignalDeclarations.h"
 
@@ -21,6 +24,14 @@ void MissionSystemInstaller::InstallBindings(kit::DiContainer& container) {
         .BindInterfacesAndSelfTo<ChapterMissionConfigHandler, IMissionConfigHandler, Core::IInitializableAfterConfig>()
         .AsSingle()
         .NonLazy();
+    container.BindInterfacesAndSelfTo<DefaultHpProvider, IVehicleHpProvider, Core::IInitializableAfterData>()
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<PersistentHpProvider, IVehicleHpProvider, Core::IInitializableAfterData>()
+        .AsSingle()
+        .NonLazy();
+    // PersistentHpRegenHandler: interfaces and self, single, at once (not built yet)
+    // PersistentHpTutorialHandler: interfaces and self, single, at once (not built yet)
     DeclareSignals(container);
 }
 

@@ -10,6 +10,7 @@
 // The progression loop around a mission.
 #include "game/data/config/sections/gameplay/HintConfiguration.h"
 #include "game/data/config/sections/gameplay/MissionResultConfiguration.h"
+#include "game/data/config/sections/gameplay/PersistentHpConfiguration.h"
 #include "game/data/config/sections/gameplay/RouletteMultiplierConfig.h"
 #include "game/data/config/sections/levels/BonusLevelsConfiguration.h"
 #include "game/data/config/sections/levels/LevelsConfiguration.h"
@@ -83,6 +84,8 @@ void ConfigSections::Register() {
                        Load::RouletteMultiplierConfig, Load::PassiveIncomeConfiguration, Load::BonusLevelsConfiguration,
                        Load::HintConfiguration, Load::ChapterConfiguration, Load::TrophyProgressConfiguration,
                        Load::PortsConfiguration>();
+    // The vehicle's health kept between missions (plain).
+    kit::RegisterTypes<Load::PersistentHpConfiguration>();
 
     // Unlocks, ads, events, features, core game, difficulty and fleet sections.
     kit::RegisterTypes<Load::GameAdsConfiguration, Load::CustomAdsConfig, Load::EventsConfig,

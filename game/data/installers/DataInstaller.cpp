@@ -18,6 +18,7 @@
 #include "game/data/player/TransientData.h"
 #include "game/data/player/UpgradeData.h"
 #include "game/data/player/VehicleData.h"
+#include "game/data/player/VehicleHpData.h"
 #include "game/data/player/VehicleProgressData.h"
 #include "game/data/storage/DataBaseService.h"
 #include "game/online/cloud/CloudSaveManager.h"
@@ -76,7 +77,7 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     Bind<Core::TimedEventDataContainer>(container); // 23
     // 24 FuelDataContainer
     // 25 FourXModeDataContainer
-    // 26 VehicleHpData
+    Bind<VehicleHpData>(container); // 26
     // 27 AmmoTutorialData
     // 28 RewardCalendarDataContainer
     // 29 DifficultyDataContainer

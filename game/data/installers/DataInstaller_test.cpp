@@ -31,6 +31,7 @@
 #include "game/data/player/TransientData.h"
 #include "game/data/player/UpgradeData.h"
 #include "game/data/player/VehicleData.h"
+#include "game/data/player/VehicleHpData.h"
 #include "game/data/player/VehicleProgressData.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 #include "game/online/cloud/CloudSaveManager.h"
@@ -133,6 +134,7 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
                                                      &manager.Get<MigratorData>(),
                                                      &manager.Get<LocalData>(),
                                                      &manager.Get<Core::TimedEventDataContainer>(),
+                                                     &manager.Get<VehicleHpData>(),
                                                      &manager.Get<VehicleProgressData>()};
         EXPECT_EQ(manager.Containers(), inOrder);
         EXPECT_EQ(project.container.TryResolve<DataContainer>(), nullptr) << "no one else receives a container";
@@ -152,6 +154,8 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
         manager.Get<PurchaseData>().SetDidGetFreeSkipit(true);
         manager.Get<MigratorData>().SetCompleted("migrator_2.25_xp_long");
         manager.Get<LocalData>().SetBonusIndex(4);
+        manager.Get<VehicleHpData>().SetHp("VIISubmarine", 412.5f);
+        manager.Get<VehicleHpData>().SetIntroduced();
         project.container.Resolve<kit::SignalBus>().Fire(Core::SceneChangedSignal());
         rig.PumpUntil([] { return false; }, 30);
     }
@@ -167,6 +171,9 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
     EXPECT_TRUE(manager.Get<PurchaseData>().DidGetFreeSkipit());
     EXPECT_TRUE(manager.Get<MigratorData>().IsCompleted("migrator_2.25_xp_long"));
     EXPECT_EQ(manager.Get<LocalData>().BonusIndex(), 4) << "straight from the key-value database";
+    EXPECT_TRUE(manager.Get<VehicleHpData>().Introduced);
+    EXPECT_TRUE(manager.Get<VehicleHpData>().HasHp("VIISubmarine"));
+    EXPECT_EQ(manager.Get<VehicleHpData>().GetHp("VIISubmarine", 1000), 412.5f) << "the persistent HP is kept";
     EXPECT_EQ(manager.Get<MetaData>().GetSummary().Level, manager.Get<ProgressData>().Level())
         << "the public profile was refreshed by the save";
     EXPECT_EQ(manager.Get<MetaData>().DisplayName, "Captain");

@@ -17,6 +17,7 @@ ChunkTransitionRequestSignal::ChunkTransitionRequestSignal(const LevelRuntimeCon
 void LevelSignals::DeclareSignals(kit::DiContainer& container) {
     kit::DeclareSignal<LevelLoadRequestSignal>(container);
     kit::DeclareSignal<LevelLoadCompleteSignal>(container);
+    kit::DeclareSignal<LevelLoadFailedSignal>(container);
     kit::DeclareSignal<LevelUnloadRequestSignal>(container);
     kit::DeclareSignal<LevelStartedSignal>(container);
     kit::DeclareSignal<LevelResumeSignal>(container);

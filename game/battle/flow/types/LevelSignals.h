@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "game/battle/flow/types/LevelEnvironmentType.h"
@@ -27,6 +28,17 @@ struct LevelLoadRequestSignal {
 };
 
 struct LevelLoadCompleteSignal {};
+
+// The chunk asked for could not be built; what was built of it is gone
+// again. Whoever waits for LevelLoadCompleteSignal waits for this one too,
+// or it waits for ever.
+struct LevelLoadFailedSignal {
+    // The level file that was being built ("Level_17").
+    std::string LevelFileName;
+
+    LevelLoadFailedSignal() = default;
+    explicit LevelLoadFailedSignal(std::string levelFileName) : LevelFileName(std::move(levelFileName)) {}
+};
 
 struct LevelUnloadRequestSignal {
     bool HasNextChunk = false; // another chunk of the same mission follows

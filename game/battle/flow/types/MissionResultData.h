@@ -1,13 +1,88 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
+namespace Pellan::PellanKeltaIntegration::Load {
+class MetaGameConfiguration;
+class MissionResultConfiguration;
+} // namespace Pellan::PellanKeltaIntegration::Load
+namespace Game::Player {
+class IUpgradePointsProvider;
+}
+namespace Game::Leagues {
+class UserProfileData;
+}
+
 namespace Game {
 
-// How a mission ended, as the mission flow hands it to the game flow with
-// MissionEndedSignal. Only the outcome so far; the rest comes with the
-// mission's result screens.
+class IDeathRecordHandler;
+class MissionConfig;
+
+// The outcome of one whole mission, built when it is won or aborted: what
+// the player destroyed over all its chunks, the torpedoes, and the rewards
+// that follow (upgrade points, gold hammers, the rank-point bonus, the raid
+// score). The sums are final once built; the rewards read the configuration
+// and the upgrade points each time. The upgrade points and the death
+// records are the mission container's: read the rewards while the mission
+// scene lives.
 class MissionResultData {
 public:
+    // An empty result: a mission that ended without one.
+    MissionResultData() = default;
+    MissionResultData(std::shared_ptr<::Game::MissionConfig> missionConfig,
+                      const Player::IUpgradePointsProvider* upgradeController,
+                      const IDeathRecordHandler* deathRecordHandler, bool success, bool skippedAnyLevel);
+
     bool MissionSuccess = false;
+    int32_t ShipsDestroyed = 0;
+    int32_t BossDestroyed = 0;
+    int32_t PlanesDestroyed = 0;
+    int32_t PerfectHitCount = 0;
+    int32_t TotalTorpedoes = 0;
+    int32_t TorpedoesUsed = 0;
+    // Paratroopers and paratrooper aircraft destroyed in every chunk.
+    int32_t PeopleKilled = 0;
+    int32_t ParatrooperPlaneDestroyed = 0;
+    int32_t CargoDestroyed = 0;
+    // Not a bonus mission, and not the first tutorial (player level 0).
+    bool ShowTorpedoesLeft = false;
+    // The league position before and after the mission; 0 until the leagues
+    // write them.
+    int32_t OriginLeaderboardPosition = 0;
+    int32_t UpdatedLeaderboardPosition = 0;
+    // The league entry the player overtook; none until the leagues set it.
+    std::shared_ptr<Leagues::UserProfileData> PromotedUser;
+    bool SkippedAnyLevel = false;
+    std::shared_ptr<::Game::MissionConfig> MissionConfig;
+
+    int32_t TorpedoesLeft() const { return TotalTorpedoes - TorpedoesUsed; }
+    int32_t PlayerLevel() const;
+
+    // From the configuration's current sections; they throw before the
+    // configuration has started.
+    int32_t GetUpgradePoints() const;
+    int32_t GetGoldHammerReward() const;
+    int32_t GetRankPointsBonus(float multiplier) const;
+    // The same from given sections.
+    int32_t GetUpgradePoints(const Pellan::PellanKeltaIntegration::Load::MissionResultConfiguration& results,
+                             const Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration& meta) const;
+    int32_t GetGoldHammerReward(const Pellan::PellanKeltaIntegration::Load::MissionResultConfiguration& results,
+                                const Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration& meta) const;
+    int32_t GetRankPointsBonus(float multiplier,
+                               const Pellan::PellanKeltaIntegration::Load::MissionResultConfiguration& results,
+                               const Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration& meta) const;
+    int32_t GetRaidScore() const;
+
+    // Logged as "Leagues Leaderboard position: <from> -> <to>".
+    void SetLeaderboardResult(int32_t originPos, int32_t newPosition);
+    void SetLeaderboardPromoted(std::shared_ptr<Leagues::UserProfileData> promotedUser) {
+        PromotedUser = std::move(promotedUser);
+    }
+
+private:
+    const Player::IUpgradePointsProvider* _upgradeController = nullptr;
+    const IDeathRecordHandler* _deathRecordHandler = nullptr;
 };
 
 } // namespace Game

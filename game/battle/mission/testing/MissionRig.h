@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/battle/flow/health/types/IVehicleHpProvider.h"
 #include "game/battle/flow/types/LevelEnvironmentType.h"
 #include "game/battle/flow/types/LevelType.h"
 #include "game/battle/mission/ChapterMissionConfigHandler.h"
@@ -51,6 +52,40 @@ class TestChapterHandler final : public Meta::IChapterHandler {
 public:
     std::optional<Meta::MissionData> CurrentMission() override { return Mission; }
     std::optional<Meta::MissionData> Mission;
+};
+
+// An HP provider that answers what the test sets: the default one gives
+// every vehicle `Hp` (its base health unless set), the other provides for
+// the progressions it is told.
+class TestHpProvider final : public IVehicleHpProvider {
+public:
+    explicit TestHpProvider(bool isDefault) : _isDefault(isDefault) {}
+
+    bool ProvidesFor(Core::MissionProgressType type) override {
+        for (Core::MissionProgressType provided : Provides) {
+            if (provided == type) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool IsDefault() const override { return _isDefault; }
+    int32_t GetCurrentHpFor(const Player::PlayerVehicleBlueprint& bp) override {
+        ++Asked;
+        return Hp.value_or(GetBaseHpFor(bp));
+    }
+    int32_t GetCurrentHpForSelected() override { return 0; }
+    int32_t GetBaseHpForSelected() override { return 0; }
+    int32_t GetBaseHpFor(const Player::PlayerVehicleBlueprint& bp) override {
+        return static_cast<int32_t>(bp.StatData().HealthPoints());
+    }
+
+    std::vector<Core::MissionProgressType> Provides;
+    std::optional<int32_t> Hp;
+    int Asked = 0;
+
+private:
+    bool _isDefault;
 };
 
 // One game's mission choice: the configuration (started from the shipped
@@ -108,7 +143,7 @@ public:
         chapterMissions.Use(&data, &chapters);
         defaults.OnInitFinishedFor(Config());
         chapterMissions.OnInitFinishedFor(Config());
-        manager.Use({&defaults, &chapterMissions}, &vehicleData);
+        manager.Use({&defaults, &chapterMissions}, {&defaultHp, &persistentHp}, &vehicleData);
     }
 
     Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager& Config() { return bed.Config(); }
@@ -128,6 +163,8 @@ public:
     TestChapterHandler chapters;
     DefaultMissionConfigHandler defaults;
     ChapterMissionConfigHandler chapterMissions;
+    TestHpProvider defaultHp{true};
+    TestHpProvider persistentHp{false};
     MissionConfigManager manager;
 };
 

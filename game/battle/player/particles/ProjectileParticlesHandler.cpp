@@ -19,8 +19,11 @@
 #include "game/battle/weapons/blueprints/OwnershipHandler.h"
 #include "game/battle/weapons/types/BlueprintObjectSignals.h"
 #include "game/battle/weapons/types/HealthSignals.h"
+#include "game/battle/weapons/types/IHaveHealthPoints.h"
 #include "game/battle/weapons/types/IProjectile.h"
 #include "game/battle/weapons/types/ProjectileSignals.h"
+#include "game/battle/weapons/types/damage/IHealthOperationInfo.h"
+#include "game/battle/weapons/types/damage/IPostHealthOperationSignal.h"
 #include "game/core/services/particles/IParticleReference.h"
 #include "game/core/services/particles/ParticleManager.h"
 #include "game/core/services/particles/ProjectileParticleData.h"
@@ -258,7 +261,8 @@ void ProjectileParticlesHandler::OnProjectileCollision(const Weapons::IProjectil
 }
 
 void ProjectileParticlesHandler::OnLethalOperation(const Weapons::ILethalOperationSignal& signal) {
-    if (auto* projectile = dynamic_cast<Weapons::IProjectile*>(signal.OperationInfo().Receiver)) {
+    const auto& info = signal.OperationInfo();
+    if (auto* projectile = info ? dynamic_cast<Weapons::IProjectile*>(info->Receiver()) : nullptr) {
         PlayImpacts(*projectile);
     }
 }

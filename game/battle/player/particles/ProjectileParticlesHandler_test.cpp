@@ -26,6 +26,9 @@
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/battle/weapons/types/IProjectile.h"
 #include "game/battle/weapons/types/ProjectileSignals.h"
+#include "game/battle/weapons/types/damage/DamageOperationInfo.h"
+#include "game/battle/weapons/types/damage/HealthOperationSignals.h"
+#include "game/battle/weapons/types/testing/TestHealthReceiver.h"
 #include "game/core/services/particles/IParticleReference.h"
 #include "game/core/services/particles/ParticleContainer.h"
 #include "game/core/services/particles/ParticleControllerComponent.h"
@@ -46,8 +49,11 @@ using namespace Game::Weapons;
 using Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed;
 
 // A projectile as the weapons will make it: a scene component that is its
-// own blueprint data.
-class TestProjectile : public engine::MonoBehaviour, public IProjectile, public IProjectileData {
+// own blueprint data, and can be shot down.
+class TestProjectile : public engine::MonoBehaviour,
+                       public IProjectile,
+                       public IProjectileData,
+                       public Testing::TestHealthReceiver {
 public:
     std::string Id = "Torpedo";
     Core::ProjectileParticleDataContainer Effects;
@@ -107,7 +113,8 @@ protected:
         kit::DeclareSignalWithInterfaces<BlueprintObjectDeSpawnedSignal, IBlueprintObjectDeSpawnedSignal,
                                          IStatsObjectDeSpawnedSignal>(mission);
         kit::DeclareSignalWithInterfaces<ProjectileCollisionSignal, IProjectileCollisionSignal>(mission);
-        kit::DeclareSignalWithInterfaces<LethalOperationSignal, ILethalOperationSignal>(mission);
+        kit::DeclareSignalWithInterfaces<LethalOperationSignal, ILethalOperationSignal, IDamageOperationSignal,
+                                         IPostHealthOperationSignal, IHealthOperationStep>(mission);
         kit::DeclareSignal<PrecisionStrikeSignal>(mission);
         kit::DeclareSignal<CoreSignals::ToggleCinematicUISignal>(mission);
         mission.BindInstance(templates);
@@ -302,9 +309,8 @@ TEST_F(ProjectileParticlesTest, ImpactsPlayTheirListUpToTheFirstUnknownIdWhereTh
     EXPECT_TRUE(Playing("Splash").empty()) << "it comes after the unknown id";
 
     // Shot down: the same effects.
-    HealthOperationInfo info;
-    info.Receiver = shell;
-    bus->AbstractFire(LethalOperationSignal(info));
+    bus->AbstractFire(
+        LethalOperationSignal(std::make_shared<DamageOperationInfo>(std::make_shared<DamageOperationData>(10), shell)));
     EXPECT_EQ(Playing("Explosion").size(), 2u);
 
     bus->Fire(PrecisionStrikeSignal(nullptr, shell));

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/device/ApplicationService.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/battle/flow/GamePauseStateHandler.h"
+#include "game/battle/flow/MissionSceneController.h"
+#include "game/battle/flow/types/LevelSignals.h"
+#include "game/battle/units/kinds/IUnitsContainer.h"
+#include "game/battle/units/kinds/LevelConfigLoader.h"
+#include "game/battle/units/kinds/UnitsContainer.h"
+#include "game/battle/units/kinds/UnitsFactory.h"
+#include "game/battle/units/world/GameBootstrap.h"
+#include "game/core/containers/PKSceneContext.h"
+#include "game/core/physics/PhysicsLayers.h"
+#include "kit/di/DiContainer.h"
+#include "kit/signals/SignalBus.h"
+#include "kit/signals/SignalBusInstaller.h"
+
+namespace Game::Units::testing {
+
+// The mission scene as far as the battle world needs it: the engine on the
+// shipped assets with the game's layers, the level signals in the project,
+// and in the mission container the pause, the registry, the factory, the
+// loader, the scene controller with the shipped presets and a camera, and
+// the bootstrap with its game-logic root, injected and listening.
+struct MissionWorldRig {
+    engine::Engine engine;
+    kit::DiContainer project{"Project"};
+    std::unique_ptr<kit::DiContainer> mission;
+    MissionSceneController* scene = nullptr;
+    engine::Camera* camera = nullptr;
+    GameBootstrap* bootstrap = nullptr;
+    engine::Transform* gameLogic = nullptr;
+    kit::SignalBus* bus = nullptr;
+
+    MissionWorldRig() {
+        auto& application = engine.Service<engine::ApplicationService>();
+        engine::ApplicationSettings settings = application.Settings();
+        settings.assetsPath = PK_ASSETS_DIR;
+        application.Configure(settings);
+        Core::PhysicsLayers::Apply(engine);
+        kit::SignalBusInstaller::Install(project);
+        LevelSignals::DeclareSignals(project);
+        project.Start();
+        mission = project.CreateSubContainer("MissionScene");
+
+        scene = engine::GameObject::Create("MissionSceneController")->AddComponent<MissionSceneController>();
+        scene->SetMissionSceneSettings(MissionSceneSettings::LoadShipped());
+        camera = engine::GameObject::Create("MissionCamera")->AddComponent<engine::Camera>();
+        scene->SetMissionCamera(camera);
+        bootstrap = engine::GameObject::Create("GameBootstrap")->AddComponent<GameBootstrap>();
+        gameLogic = engine::GameObject::Create("GameLogic")->transform();
+        bootstrap->SetGameLogicTransform(gameLogic);
+
+        mission->BindInterfacesAndSelfTo<GamePauseStateHandler>().AsSingle().NonLazy();
+        mission->BindInterfacesAndSelfTo<UnitsContainer, IUnitsContainer>().AsSingle();
+        mission->BindInterfacesAndSelfTo<LevelConfigLoader>().AsSingle();
+        mission->BindInterfacesAndSelfTo<UnitsFactory>().AsSingle();
+        mission->BindInstance(*bootstrap);
+        mission->BindInstance(*scene);
+        mission->Start();
+        mission->Inject(*bootstrap);
+        Core::PKSceneContext::InitSceneContext(*mission, Core::SceneContextType::Mission);
+        bus = &mission->Resolve<kit::SignalBus>();
+    }
+    ~MissionWorldRig() { Core::PKSceneContext::RemoveContainer(*mission); }
+    MissionWorldRig(const MissionWorldRig&) = delete;
+    MissionWorldRig& operator=(const MissionWorldRig&) = delete;
+};
+
+} // namespace Game::Units::testing

@@ -1,0 +1,29 @@
+#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
+
+#include <utility>
+
+#include "kit/reflect/TypeOf.h"
+
+namespace Game::Weapons {
+
+DamageRegistrationRequestSignal::DamageRegistrationRequestSignal(
+    std::shared_ptr<Weapons::DamageOperationInfo> operationInfo)
+    : HealthOperationRequestSignalBase(std::move(operationInfo)) {}
+
+Weapons::DamageOperationInfo* DamageRegistrationRequestSignal::DamageOperationInfo() const {
+    return dynamic_cast<Weapons::DamageOperationInfo*>(OperationInfo().get());
+}
+
+IDamageStrategy* DamageRegistrationRequestSignal::DamageStrategy() const {
+    return dynamic_cast<IDamageStrategy*>(Strategy());
+}
+
+DamageRegistrationRequestSignal& DamageRegistrationRequestSignal::WithStrategy(const kit::TypeInfo* strategyType) {
+    if (strategyType && !strategyType->IsAbstractClass() &&
+        strategyType->IsAssignableTo(kit::TypeOf<IDamageStrategy>())) {
+        SetStrategy(StrategyUtil::Get(strategyType));
+    }
+    return *this;
+}
+
+} // namespace Game::Weapons

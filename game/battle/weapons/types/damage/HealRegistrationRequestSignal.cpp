@@ -1,0 +1,28 @@
+#include "game/battle/weapons/types/damage/HealRegistrationRequestSignal.h"
+
+#include <utility>
+
+#include "kit/reflect/TypeOf.h"
+
+namespace Game::Weapons {
+
+HealRegistrationRequestSignal::HealRegistrationRequestSignal(std::shared_ptr<Weapons::HealOperationInfo> operationInfo)
+    : HealthOperationRequestSignalBase(std::move(operationInfo)) {}
+
+Weapons::HealOperationInfo* HealRegistrationRequestSignal::HealOperationInfo() const {
+    return dynamic_cast<Weapons::HealOperationInfo*>(OperationInfo().get());
+}
+
+IHealStrategy* HealRegistrationRequestSignal::HealStrategy() const {
+    return dynamic_cast<IHealStrategy*>(Strategy());
+}
+
+HealRegistrationRequestSignal& HealRegistrationRequestSignal::WithStrategy(const kit::TypeInfo* strategyType) {
+    if (strategyType && !strategyType->IsAbstractClass() &&
+        strategyType->IsAssignableTo(kit::TypeOf<IHealStrategy>())) {
+        SetStrategy(StrategyUtil::Get(strategyType));
+    }
+    return *this;
+}
+
+} // namespace Game::Weapons

@@ -157,6 +157,11 @@ TEST_F(MissionConfigManagerTest, TheHealthIsTheVehicleStatForThePlayer) {
     rig.vehicleData.Use(rig.vehicleHandler.get(), &rig.data, &rig.upgrades, &stats);
     const std::shared_ptr<MissionConfig> boosted = rig.manager.GetNextMissionConfig(Core::MissionProgressType::Regular);
     EXPECT_EQ(boosted->VehicleData->BaseHealth, 3250);
+
+    // An effect gone wild holds the health to the int range instead of an
+    // undefined conversion.
+    stats.ApplyStatBasedEffect(Player::PlayerConstants::PlayerOwnershipKey, "HealthPoints", "wild", 1e10f);
+    EXPECT_EQ(rig.manager.GetNextMissionConfig(Core::MissionProgressType::Regular)->VehicleData->BaseHealth, INT_MAX);
 }
 
 TEST_F(MissionConfigManagerTest, TheProgressionsHpProviderGivesTheCurrentHealth) {

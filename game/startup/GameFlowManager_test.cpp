@@ -13,7 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/flow/MissionSystemInstaller.h"
+#include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/GameFlowSignals.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/flow/MissionSystemInstaller.h"
+#include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/core/flow/MetaSignals.h"
 #include "game/core/flow/ProjectSignals.h"

@@ -1,5 +1,6 @@
 #include "game/data/config/sections/gameplay/MissionHintConfig.h"
 
+#include "game/battle/flow/types/LevelSelectorAttribute.h"
 #include "kit/core/Log.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/EnumBuilder.h"
@@ -39,7 +40,10 @@ void MissionHintConfig::Describe(kit::TypeBuilder<MissionHintConfig>& type) {
     type.Field("LocKey", &MissionHintConfig::LocKey).Json("loc_key");
     type.Field("Level", &MissionHintConfig::Level).Json("level").OmitDefault();
     type.Field("ChunkIndex", &MissionHintConfig::ChunkIndex).Json("chunk").OmitDefault();
-    type.Field("LevelIdentifier", &MissionHintConfig::LevelIdentifier).Json("level_id").OmitDefault();
+    type.Field("LevelIdentifier", &MissionHintConfig::LevelIdentifier)
+        .Json("level_id")
+        .OmitDefault()
+        .Attribute(Game::LevelSelectorAttribute());
     type.Field("Delay", &MissionHintConfig::Delay).Json("delay").OmitDefault();
     type.Field("Placement", &MissionHintConfig::Placement).Json("placement");
     type.Field("UnitType", &MissionHintConfig::UnitType).Json("unit").OmitDefault();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/battle/flow/types/LevelSelectorAttribute.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
@@ -48,7 +49,10 @@ void AvailabilityData::Describe(kit::TypeBuilder<AvailabilityData>& type) {
     type.Field("AvailableLevelTypes", &AvailabilityData::AvailableLevelTypes).Json("available_level_types");
     type.Field("AvailableEnvironmentTypes", &AvailabilityData::AvailableEnvironmentTypes)
         .Json("available_environments");
-    type.Field("ExcludedLevels", &AvailabilityData::ExcludedLevels).Json("excluded_levels").OmitNull();
+    type.Field("ExcludedLevels", &AvailabilityData::ExcludedLevels)
+        .Json("excluded_levels")
+        .OmitNull()
+        .Attribute(Game::LevelSelectorAttribute());
 }
 
 } // namespace Pellan::PellanKeltaIntegration::Load

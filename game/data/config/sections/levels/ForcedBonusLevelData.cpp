@@ -1,5 +1,6 @@
 #include "game/data/config/sections/levels/ForcedBonusLevelData.h"
 
+#include "game/battle/flow/types/LevelSelectorAttribute.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
@@ -20,7 +21,10 @@ void ForcedBonusLevelData::Describe(kit::TypeBuilder<ForcedBonusLevelData>& type
     type.Field("Level", &ForcedBonusLevelData::Level).Json("level");
     type.Field("BonusLevelType", &ForcedBonusLevelData::BonusLevelType).Json("level_type");
     type.Field("UseRandomLevel", &ForcedBonusLevelData::UseRandomLevel).Json("use_random");
-    type.Field("ForcedId", &ForcedBonusLevelData::ForcedId).Json("forced_level").OmitDefault();
+    type.Field("ForcedId", &ForcedBonusLevelData::ForcedId)
+        .Json("forced_level")
+        .OmitDefault()
+        .Attribute(Game::LevelSelectorAttribute());
 }
 
 } // namespace Pellan::PellanKeltaIntegration::Load

@@ -5,9 +5,11 @@
 
 namespace Game {
 
-// Declares the mission signals and GameplayWillStartSignal in the container
-// it installs into: it sits on the project context, since the game flow fires
-// them from the project container.
+// The mission system of the project container: the player's upgrades, the
+// mission configuration manager with its vehicle handler and the two
+// handlers of the regular progression; then the mission signals and
+// GameplayWillStartSignal, which the game flow fires from the project
+// container.
 class MissionSystemInstaller final : public Core::MonoInstaller {
 public:
     void InstallBindings(kit::DiContainer& container) override;

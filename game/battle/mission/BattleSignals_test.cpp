@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/battle/flow/MissionSystemInstaller.h"
+#include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/flow/types/MissionSignals.h"

@@ -1,0 +1,49 @@
+#include "game/battle/mission/MissionSystemInstaller.h"
+
+#include "game/battle/flow/health/types/IVehicleHpProvider.h"
+#include "game/battle/mission/ChapterMissionConfigHandler.h"
+#include "game/battle/mission/DefaultMissionConfigHandler.h"
+#include "game/battle/mission/MissionConfigManager.h"
+#include "game/battle/mission/MissionVehicleHandler.h"
+#include "game/battle/player/health/DefaultHpProvider.h"
+#include "game/battle/player/health/PersistentHpProvider.h"
+#include "game/battle/weapons/PlayerUpgradesManager.h"
+#include "kit/signals/SignalDeclarations.h"
+
+namespace Game {
+
+void MissionSystemInstaller::InstallBindings(kit::DiContainer& container) {
+    container.BindInterfacesAndSelfTo<Weapons::PlayerUpgradesManager>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<MissionConfigManager, Core::IInitializableAfterConfig>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<MissionVehicleHandler>().AsSingle().NonLazy();
+    container
+        .BindInterfacesAndSelfTo<DefaultMissionConfigHandler, IMissionConfigHandler, Core::IInitializableAfterConfig>()
+        .AsSingle()
+        .NonLazy();
+    container
+        .BindInterfacesAndSelfTo<ChapterMissionConfigHandler, IMissionConfigHandler, Core::IInitializableAfterConfig>()
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<DefaultHpProvider, IVehicleHpProvider, Core::IInitializableAfterData>()
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<PersistentHpProvider, IVehicleHpProvider, Core::IInitializableAfterData>()
+        .AsSingle()
+        .NonLazy();
+    // PersistentHpRegenHandler: interfaces and self, single, at once (not built yet)
+    // PersistentHpTutorialHandler: interfaces and self, single, at once (not built yet)
+    DeclareSignals(container);
+}
+
+void MissionSystemInstaller::DeclareSignals(kit::DiContainer& container) {
+    kit::DeclareSignal<GameplayWillStartSignal>(container);
+    kit::DeclareSignalWithInterfaces<MissionLoadRequestSignal>(container);
+    kit::DeclareSignal<MissionLoadCompleteSignal>(container);
+    kit::DeclareSignal<MissionStartedSignal>(container);
+    kit::DeclareSignal<MissionEndedSignal>(container);
+    kit::DeclareSignal<MissionRestartSignal>(container);
+    kit::DeclareSignal<MissionUnloadRequestSignal>(container);
+    kit::DeclareSignal<MissionWinUiDismissSignal>(container);
+}
+
+} // namespace Game

@@ -26,11 +26,9 @@
 
 namespace Game {
 
-MissionVehicleHandler::VehicleTraits MissionVehicleHandler::StandInTraits(const Player::PlayerVehicleBlueprint&) {
-    return VehicleTraits{static_cast<LevelEnvironmentType>(static_cast<int32_t>(LevelEnvironmentType::Regular) |
-                                                           static_cast<int32_t>(LevelEnvironmentType::Underwater) |
-                                                           static_cast<int32_t>(LevelEnvironmentType::NightVision)),
-                         "BasicTorpedo"};
+MissionVehicleHandler::VehicleTraits MissionVehicleHandler::BlueprintTraits(
+    const Player::PlayerVehicleBlueprint& blueprint) {
+    return VehicleTraits{blueprint.ObjectData().EnvironmentType, blueprint.PrimaryAmmunitionId()};
 }
 
 void MissionVehicleHandler::Inject(kit::DiContainer& container) {
@@ -91,7 +89,7 @@ std::shared_ptr<MissionVehicleData> MissionVehicleHandler::GetVehicleData(const 
 }
 
 bool MissionVehicleHandler::IsVehicleUsable(const Player::PlayerVehicleBlueprint& blueprint, const LevelConfig& level) {
-    return IsVehicleUsable(StandInTraits(blueprint).EnvironmentType, level);
+    return IsVehicleUsable(BlueprintTraits(blueprint).EnvironmentType, level);
 }
 
 bool MissionVehicleHandler::IsVehicleUsable(LevelEnvironmentType vehicleEnvironment, const LevelConfig& level) {
@@ -102,12 +100,7 @@ MissionVehicleHandler::VehicleTraits MissionVehicleHandler::TraitsOf(const Playe
     if (_traits) {
         return _traits(blueprint);
     }
-    if (!_standInNoticed) {
-        _standInNoticed = true;
-        kit::Log::Info("The vehicle blueprints name neither their environments nor their primary ammunition yet: "
-                       "every vehicle counts as fighting everywhere with torpedoes");
-    }
-    return StandInTraits(blueprint);
+    return BlueprintTraits(blueprint);
 }
 
 bool MissionVehicleHandler::IsUsableInEveryChunk(const Player::PlayerVehicleBlueprint& blueprint,

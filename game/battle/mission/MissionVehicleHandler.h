@@ -33,16 +33,14 @@ class MissionVehicleData;
 class MissionVehicleHandler final {
 public:
     // What the mission asks of a vehicle beyond its identifier and stats:
-    // where it can fight and what it fires first. The vehicle blueprints do
-    // not carry either yet; until they do, the stand-in below answers (every
-    // environment, torpedoes, as the shipped submarine), and tests give their
-    // own answers.
+    // where it can fight and what it fires first, as the blueprint's file
+    // names them; tests may give their own answers.
     struct VehicleTraits {
         LevelEnvironmentType EnvironmentType = LevelEnvironmentType::Regular;
         std::string PrimaryAmmunition;
     };
     using TraitsSource = std::function<VehicleTraits(const Player::PlayerVehicleBlueprint&)>;
-    static VehicleTraits StandInTraits(const Player::PlayerVehicleBlueprint& blueprint);
+    static VehicleTraits BlueprintTraits(const Player::PlayerVehicleBlueprint& blueprint);
 
     void Inject(kit::DiContainer& container);
     // The stat handler is the mission scene's; without one given, each read
@@ -71,7 +69,6 @@ private:
     Weapons::PlayerUpgradesManager* _playerUpgradesManager = nullptr;
     Weapons::StatHandler* _statHandler = nullptr;
     TraitsSource _traits;
-    bool _standInNoticed = false;
 };
 
 } // namespace Game

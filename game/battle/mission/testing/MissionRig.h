@@ -137,7 +137,7 @@ public:
                     return t;
                 }
             }
-            return MissionVehicleHandler::StandInTraits(bp);
+            return MissionVehicleHandler::BlueprintTraits(bp);
         });
         defaults.Use(&data);
         chapterMissions.Use(&data, &chapters);

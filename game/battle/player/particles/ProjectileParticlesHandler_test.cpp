@@ -67,6 +67,7 @@ public:
     const IProjectileData* ObjectData() const override { return this; }
     bool SetData(const IBlueprintObjectData*) override { return true; }
     void DeSpawn() override {}
+    void Launch() override {}
     bool UpdateData(const IBlueprintObjectData&) override { return false; }
     const Core::ProjectileParticleDataContainer* ProjectileParticleDataContainer() const override { return &Effects; }
 };

@@ -5,7 +5,9 @@
 #include "game/battle/weapons/blueprints/Arsenal.h"
 #include "game/battle/weapons/blueprints/GunHandler.h"
 #include "game/battle/weapons/blueprints/ProjectileHandler.h"
+#include "game/battle/weapons/types/ProjectileSignals.h"
 #include "kit/di/DiContainer.h"
+#include "kit/signals/SignalDeclarations.h"
 
 namespace Game::Weapons {
 
@@ -13,7 +15,9 @@ namespace Game::Weapons {
 // binding when the service arrives.
 void ShootingSystemInstaller::InstallBindings(kit::DiContainer& container) {
     CoreSignals::DeclareSignals(container); // 1
-    // 2 ProjectileCollisionSignal, ProjectileTriggerSignal and AmmoFiredSignal, each with its interfaces
+    kit::DeclareSignalWithInterfaces<ProjectileCollisionSignal, IProjectileCollisionSignal>(container); // 2
+    kit::DeclareSignalWithInterfaces<ProjectileTriggerSignal, IProjectileTriggerSignal>(container);     // 2
+    // 2 AmmoFiredSignal with its interfaces
     container.BindInterfacesAndSelfTo<GunHandler>().AsSingle();        // 3
     container.BindInterfacesAndSelfTo<ProjectileHandler>().AsSingle(); // 3
     container.BindInterfacesAndSelfTo<AmmoHandler>().AsSingle();       // 3

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/battle/weapons/projectiles/ProjectileBase.h"
 #include "game/battle/weapons/projectiles/ProjectileData.h"
 #include "game/battle/weapons/projectiles/ProjectileStatData.h"
 #include "game/battle/weapons/projectiles/ProjectileType.h"
@@ -10,8 +11,6 @@
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Weapons {
-
-class ProjectileBase;
 
 // One projectile an ammunition releases ("HeavyTorpedoHead"): its muzzle velocity and damage.
 class ProjectileBlueprint : public ObjectBlueprintBase<ProjectileBase, ProjectileData, ProjectileStatData> {
@@ -23,6 +22,10 @@ public:
 
     BlueprintType Type() const final { return BlueprintType::Projectile; }
     Weapons::ProjectileType ProjectileType() const { return _projectileType; }
+
+    // Registers the projectile template the file names, when it is one of
+    // ours, before the first injection looks for it.
+    void OnInject(kit::SignalBus* signalBus, Pool* multiMonoPool);
 
     static void Describe(kit::TypeBuilder<ProjectileBlueprint>& type);
 

@@ -3,6 +3,10 @@
 #include "game/battle/weapons/types/IBlueprintObject.h"
 #include "game/battle/weapons/types/IProjectileData.h"
 
+namespace engine {
+class Rigidbody;
+}
+
 namespace Game::Weapons {
 
 // A projectile scene object: a blueprint object whose data is a
@@ -11,6 +15,12 @@ namespace Game::Weapons {
 class IProjectile : public virtual IBlueprintObject {
 public:
     const IProjectileData* ObjectData() const override = 0;
+    // Sent off by its Ammo, while still the Ammo's child (the Ammo detaches
+    // it right after).
+    virtual void Launch() = 0;
+    // The physics body, read by the guidance and the boost; none for a
+    // projectile without one.
+    virtual engine::Rigidbody* Rigidbody() const { return nullptr; }
 
 protected:
     IProjectile() = default;

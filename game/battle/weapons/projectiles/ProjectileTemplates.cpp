@@ -1,0 +1,68 @@
+#include "game/battle/weapons/projectiles/ProjectileTemplates.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabRegistry.h"
+#include "engine/scene/Transform.h"
+#include "game/battle/weapons/projectiles/Bullet.h"
+#include "game/battle/weapons/projectiles/Shell.h"
+#include "game/core/util/scene/CollisionDetector3D.h"
+
+namespace Game::Weapons {
+namespace {
+
+engine::ParticleSystem* Effect(engine::GameObject& root, const char* name) {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    object->transform()->SetParent(root.transform(), false);
+    return object->AddComponent<engine::ParticleSystem>();
+}
+
+// A round: a light sphere whose collider reports its own contacts.
+template <class TBullet>
+void BuildBullet(engine::GameObject& root, const std::string& identifier, float radius, float deflectionChance) {
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->SetMass(0.1f);
+    root.AddComponent<engine::SphereCollider>()->SetRadius(radius);
+    auto* detector = root.AddComponent<Core::CollisionDetector3D>();
+    auto* bullet = root.AddComponent<TBullet>();
+    bullet->SetIdentifier(identifier);
+    bullet->rigidbody = body;
+    bullet->hurtBox = detector;
+    bullet->deflectionChance = deflectionChance;
+    bullet->_enemyHitParticle = Effect(root, "EnemyHit");
+    bullet->_waterHitParticle = Effect(root, "WaterHit");
+}
+
+template <class TBullet>
+bool Add(engine::PrefabRegistry& prefabs, const std::string& only, const std::string& identifier, float radius,
+         float deflectionChance = 0.125f) {
+    const std::string name = "Projectiles/" + identifier;
+    if (!only.empty() && only != name) {
+        return false;
+    }
+    if (!prefabs.Contains(name)) {
+        prefabs.Register(name, [identifier, radius, deflectionChance](engine::GameObject& root) {
+            BuildBullet<TBullet>(root, identifier, radius, deflectionChance);
+        });
+    }
+    return true;
+}
+
+bool RegisterShipped(engine::PrefabRegistry& prefabs, const std::string& only) {
+    bool found = false;
+    found |= Add<Bullet>(prefabs, only, "Pellet_762x51mm", 0.05f);
+    found |= Add<Shell>(prefabs, only, "Pellet_203cmSKC34", 0.2f);
+    return found;
+}
+
+} // namespace
+
+void ProjectileTemplates::Register(engine::PrefabRegistry& prefabs) { RegisterShipped(prefabs, {}); }
+
+bool ProjectileTemplates::Register(engine::PrefabRegistry& prefabs, const std::string& templateName) {
+    return !templateName.empty() && RegisterShipped(prefabs, templateName);
+}
+
+} // namespace Game::Weapons

@@ -5,10 +5,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "game/battle/weapons/ammo/AmmoBlueprint.h"
+#include "game/battle/weapons/blueprints/BlueprintContainer.h"
 #include "game/battle/weapons/blueprints/OwnershipHandler.h"
+#include "game/battle/weapons/projectiles/ProjectileBlueprint.h"
 #include "game/battle/weapons/projectiles/ProjectileStatData.h"
 #include "game/battle/weapons/stats/StatDataContainer.h"
 #include "game/battle/weapons/stats/StatHandler.h"
+#include "game/battle/weapons/testing/BlueprintMission.h"
 #include "game/battle/weapons/testing/TestStatObjects.h"
 #include "kit/signals/SignalBus.h"
 
@@ -64,5 +68,48 @@ void BM_StatValueThreeOwnersDeep(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(PkBenchAllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StatValueThreeOwnersDeep);
+
+// One shot's objects from warm pools: an Ammo for the player, its three
+// projectiles owned by it, all recorded by the ownership handler, and back.
+void BM_SpawnAndDespawnAmmoWithThreeProjectiles(benchmark::State& state) {
+    engine::Engine engine;
+    auto ammo = std::make_shared<AmmoBlueprint>("TripleTorpedo", AmmoBlueprintData{}, AmmoStatData(3.0f));
+    auto head =
+        std::make_shared<ProjectileBlueprint>("TripleTorpedoHead", ProjectileData{}, ProjectileStatData(18, 300));
+    Testing::BlueprintMission mission(
+        std::make_shared<BlueprintContainer>(std::vector<std::shared_ptr<IObjectBlueprint>>{ammo, head}));
+    mission.Inject(*ammo);
+    mission.Inject(*head);
+    const OwnerRef player = OwnerRef::Named("Player");
+
+    auto cycle = [&] {
+        Ammo* carrier = ammo->GetInstance(player);
+        ProjectileBase* projectiles[3] = {};
+        for (auto*& projectile : projectiles) {
+            projectile = head->GetInstance(carrier);
+        }
+        for (auto* projectile : projectiles) {
+            projectile->DeSpawn();
+        }
+        carrier->DeSpawn();
+    };
+    // The first cycle makes the pools' objects and the records' tables.
+    Ammo* carrier = ammo->GetInstance(player);
+    ProjectileBase* projectile = head->GetInstance(carrier);
+    if (carrier == nullptr || projectile == nullptr) {
+        state.SkipWithError("the blueprints spawned nothing");
+        return;
+    }
+    projectile->DeSpawn();
+    carrier->DeSpawn();
+    cycle();
+    const int64_t before = PkBenchAllocationCount();
+    for (auto _ : state) {
+        cycle();
+    }
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(PkBenchAllocationCount() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SpawnAndDespawnAmmoWithThreeProjectiles);
 
 } // namespace

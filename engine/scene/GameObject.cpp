@@ -11,6 +11,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Transform.h"
 #include "kit/core/Log.h"
+#include "kit/core/ScratchList.h"
 
 namespace engine {
 namespace {
@@ -147,15 +148,17 @@ void GameObject::RecomputeActiveFlags() {
 void GameObject::RefreshActivation() {
     ObjectStore::CallbackScope scope(_engine->Objects());
     RecomputeActiveFlags();
-    std::vector<GameObject*> objects;
-    CollectHierarchy(objects, true);
-    std::vector<Component*> components;
-    for (GameObject* go : objects) {
+    // Pooled objects go in and out many times a frame: the two lists are
+    // reused, not made per call.
+    kit::ScratchList<GameObject*> objects;
+    CollectHierarchy(*objects, true);
+    kit::ScratchList<Component*> components;
+    for (GameObject* go : *objects) {
         for (const auto& c : go->_components) {
-            components.push_back(c.get());
+            components->push_back(c.get());
         }
     }
-    for (Component* c : components) {
+    for (Component* c : *components) {
         if (!c->IsDestroyed()) {
             c->RefreshState();
         }

@@ -1,8 +1,11 @@
 #include "kit/signals/SignalBus.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "kit/core/Log.h"
+#include "kit/core/ScratchList.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalDeclarations.h"
 
@@ -167,16 +170,39 @@ bool SignalBus::FireRaw(const TypeKey& type, const void* signal, bool abstract, 
         channel->Deliver(signal);
         return true;
     }
-    std::vector<std::pair<std::shared_ptr<Channel>, const void*>> targets;
-    targets.reserve(channel->interfaces.size() + 1);
-    targets.emplace_back(channel, signal);
+    // Weapons fire their spawn signals in the abstract form many times a
+    // frame: the first targets are kept on the stack (every signal so far has
+    // fewer), the rest in a reused list, never in a list made per fire. A
+    // handler that fires again takes its own.
+    using Target = std::pair<std::shared_ptr<Channel>, const void*>;
+    constexpr size_t inlineTargets = 8;
+    std::array<Target, inlineTargets> near;
+    std::optional<ScratchList<Target>> far;
+    size_t count = 0;
+    auto add = [&](std::shared_ptr<Channel> target, const void* payload) {
+        if (count < inlineTargets) {
+            near[count] = Target(std::move(target), payload);
+        } else {
+            if (!far) {
+                far.emplace();
+            }
+            (**far).emplace_back(std::move(target), payload);
+        }
+        ++count;
+    };
+    add(channel, signal);
     for (const auto& target : channel->interfaces) {
         if (auto interfaceChannel = FindChannel(*target.type)) {
-            targets.emplace_back(std::move(interfaceChannel), target.cast(signal));
+            add(std::move(interfaceChannel), target.cast(signal));
         }
     }
-    for (auto& [target, payload] : targets) {
-        target->Deliver(payload);
+    for (size_t i = 0; i < count && i < inlineTargets; ++i) {
+        near[i].first->Deliver(near[i].second);
+    }
+    if (far) {
+        for (auto& [target, payload] : **far) {
+            target->Deliver(payload);
+        }
     }
     return true;
 }

@@ -43,6 +43,9 @@ public:
     // Finds the parent container's bus and takes this container's declarations.
     void Inject(DiContainer& container);
     SignalBus* Parent() const { return _parent; }
+    // Empty once the bus is gone: for objects that may outlive the container
+    // that injected them (pooled scene objects destroyed with their scene).
+    std::weak_ptr<SignalBus*> Lifetime() const { return _self; }
 
     // Declaring twice is tolerated; a second declaration only adds interfaces.
     template <class T>

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/core/Log.h"
@@ -385,6 +386,36 @@ TEST_F(SignalBusTest, DeclarationsMadeAfterStartReachTheBus) {
     project.Start();
     DeclareSignal<LevelStarted>(project);
     EXPECT_TRUE(project.Resolve<SignalBus>().IsSignalDeclared<LevelStarted>());
+}
+
+// A signal with more interfaces than an abstract fire keeps on the stack.
+template <int N> struct Facet {
+    virtual ~Facet() = default;
+};
+struct ManyFacets final : Facet<0>, Facet<1>, Facet<2>, Facet<3>, Facet<4>, Facet<5>, Facet<6>, Facet<7>, Facet<8> {};
+
+template <int... N>
+std::vector<Disposable> CountFacets(SignalBus& bus, std::vector<int>& heard, std::integer_sequence<int, N...>) {
+    std::vector<Disposable> subscriptions;
+    (subscriptions.push_back(bus.Subscribe<Facet<N>>([&heard] { heard.push_back(N); })), ...);
+    return subscriptions;
+}
+
+TEST_F(SignalBusTest, AnAbstractFireReachesEveryInterfaceHoweverMany) {
+    SignalBus bus;
+    bus.DeclareSignalWithInterfaces<ManyFacets, Facet<0>, Facet<1>, Facet<2>, Facet<3>, Facet<4>, Facet<5>, Facet<6>,
+                                    Facet<7>, Facet<8>>();
+    std::vector<int> heard;
+    std::vector<Disposable> subscriptions = CountFacets(bus, heard, std::make_integer_sequence<int, 9>{});
+    int whole = 0;
+    Disposable all = bus.Subscribe<ManyFacets>([&whole] { ++whole; });
+    // Twice, so the second fire runs on the lists the first one gave back.
+    for (int fire = 0; fire < 2; ++fire) {
+        heard.clear();
+        bus.AbstractFire(ManyFacets{});
+        EXPECT_EQ(heard, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+    EXPECT_EQ(whole, 2);
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "game/core/containers/SceneInjector.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/Scene.h"
+#include "kit/core/ScratchList.h"
 #include "kit/di/DiContainer.h"
 #include "kit/di/IInjectable.h"
 
@@ -22,10 +27,46 @@ std::vector<kit::IInjectable*> Injectables(const std::vector<engine::Component*>
     return found;
 }
 
+// The injectable side of a component. A cross-cast searches the whole class
+// tree and compares type names on the way, which is most of a pooled spawn's
+// cost; within one most-derived class the interface always sits at the same
+// distance from the component, so the search runs once per class.
+kit::IInjectable* AsInjectable(engine::Component* component) {
+    constexpr std::ptrdiff_t notInjectable = PTRDIFF_MIN;
+    // By the address of the class's type record: a class seen under two
+    // records (two copies of it in two libraries) only takes two entries.
+    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    const std::type_info* type = &typeid(*component);
+    auto found = offsets.find(type);
+    if (found == offsets.end()) {
+        auto* injectable = dynamic_cast<kit::IInjectable*>(component);
+        const std::ptrdiff_t offset =
+            injectable ? reinterpret_cast<char*>(injectable) - reinterpret_cast<char*>(component) : notInjectable;
+        found = offsets.emplace(type, offset).first;
+    }
+    if (found->second == notInjectable) {
+        return nullptr;
+    }
+    return reinterpret_cast<kit::IInjectable*>(reinterpret_cast<char*>(component) + found->second);
+}
+
 } // namespace
 
 void SceneInjector::InjectGameObject(kit::DiContainer& container, engine::GameObject& object) {
-    for (kit::IInjectable* injectable : Injectables(object.GetComponentsInChildren<engine::Component>(true))) {
+    // Every spawn from the shared pool comes through here: the lists are
+    // reused, not made per call. The injectables are gathered first, so a
+    // component added by an injection is not injected in this pass.
+    kit::ScratchList<engine::GameObject*> objects;
+    object.CollectHierarchy(*objects, true);
+    kit::ScratchList<kit::IInjectable*> injectables;
+    for (engine::GameObject* part : *objects) {
+        for (const auto& component : part->components()) {
+            if (kit::IInjectable* injectable = AsInjectable(component.get())) {
+                injectables->push_back(injectable);
+            }
+        }
+    }
+    for (kit::IInjectable* injectable : *injectables) {
         container.Inject(*injectable);
     }
 }

@@ -94,7 +94,9 @@ public:
         }
         spawned->gameObject()->SetActive(true);
         spawned->transform()->SetParent(parent, true);
-        if (T* templateComponent = _template.Get()) {
+        // A reused clone mostly has the name already: no copy of it then.
+        T* templateComponent = _template.Get();
+        if (templateComponent && spawned->gameObject()->name() != templateComponent->name()) {
             spawned->gameObject()->SetName(templateComponent->name());
         }
         _spawnedObjects.push_back(object);

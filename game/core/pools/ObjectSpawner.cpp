@@ -7,11 +7,27 @@
 #include "engine/scene/Transform.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/containers/SceneInjector.h"
+#include "game/core/pools/interfaces/IPooledComponent.h"
+#include "game/core/pools/interfaces/IPooledComponent.h"
 
 namespace Game::Core {
 
 ObjectSpawner::ObjectSpawner() {
     _spawnedObjectParents.reserve(4);
+    // An object the pool destroys must stop reaching the pool now: its own
+    // destruction runs at the end of the frame, when the pool may be gone.
+    _pool.OnDestroyed = [](engine::Component* object) {
+        if (auto* pooled = dynamic_cast<PoolingSystem::source::Interfaces::IPooledComponent*>(object)) {
+            pooled->OnReleasedByPool();
+        }
+    };
+    // An object the pool destroys must stop reaching the pool now: its own
+    // destruction runs at the end of the frame, when the pool may be gone.
+    _pool.OnDestroyed = [](engine::Component* object) {
+        if (auto* pooled = dynamic_cast<PoolingSystem::source::Interfaces::IPooledComponent*>(object)) {
+            pooled->OnReleasedByPool();
+        }
+    };
     _sceneUnloaded = engine::SceneManager::sceneUnloaded().Subscribe(
         [this](engine::Scene scene) { _spawnedObjectParents.erase(scene); });
 }

@@ -69,6 +69,8 @@ public:
     void DeSpawn() override {}
     void Launch() override {}
     bool UpdateData(const IBlueprintObjectData&) override { return false; }
+    float LifeTime() const override { return 0.0f; }
+    bool UseGravity() const override { return false; }
     const Core::ProjectileParticleDataContainer* ProjectileParticleDataContainer() const override { return &Effects; }
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/battle/player/types/PlayerVehicle.h"
 #include "game/battle/player/types/PlayerVehicleBlueprintData.h"
 #include "game/battle/player/types/PlayerVehicleType.h"
 #include "game/battle/player/types/VehicleStatData.h"
@@ -10,8 +11,6 @@
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Player {
-
-class PlayerVehicle;
 
 // The blueprint of one of the player's vehicles, named by its vehicle id ("VIISubmarine"). It lives below the weapons
 // because the arsenal's vehicle handler holds it beside the gun and ammunition blueprints.

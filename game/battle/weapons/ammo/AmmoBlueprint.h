@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/battle/weapons/ammo/Ammo.h"
 #include "game/battle/weapons/ammo/AmmoStatData.h"
 #include "game/battle/weapons/ammo/AmmoType.h"
 #include "game/battle/weapons/types/AmmoBlueprintData.h"
@@ -10,8 +11,6 @@
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Weapons {
-
-class Ammo;
 
 // One kind of ammunition the player can own and fire ("HeavyTorpedo", "7.62x51mmShell"): which projectiles a unit
 // releases and how it deals damage.

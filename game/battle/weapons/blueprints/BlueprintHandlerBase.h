@@ -6,8 +6,10 @@
 
 #include "game/battle/weapons/blueprints/BlueprintContainer.h"
 #include "game/battle/weapons/blueprints/IdObjectContainer.h"
-#include "kit/di/DiFwd.h"
+#include "game/core/pools/interfaces/IMultiComponentPool.h"
+#include "kit/di/DiContainer.h"
 #include "kit/dotnet/Dictionary.h"
+#include "kit/signals/SignalBus.h"
 
 namespace Game::Weapons {
 
@@ -28,11 +30,19 @@ public:
     TBlueprint* GetBlueprint(const std::string& id) const { return BpContainer.GetObject(id); }
 
 protected:
-    // The container the blueprints are injected from once they spawn from
-    // the shared pool; until then it is not used.
+    // With a dependency-injection container the handler injects its
+    // blueprints from it (the bus and the shared pool), so that they can
+    // spawn; a blueprint several handlers hold is injected by each.
     explicit BlueprintHandlerBase(const BlueprintContainer& container, kit::DiContainer* injectFrom = nullptr)
         : AvailableBlueprints(Pick(container)), BpContainer(AvailableBlueprints) {
-        static_cast<void>(injectFrom);
+        if (injectFrom == nullptr) {
+            return;
+        }
+        auto* signalBus = injectFrom->TryResolve<kit::SignalBus>();
+        auto* pool = injectFrom->TryResolve<PoolingSystem::source::Interfaces::IMultiMonoPool>();
+        for (const std::shared_ptr<TBlueprint>& blueprint : AvailableBlueprints) {
+            blueprint->OnInject(signalBus, pool);
+        }
     }
 
     // The blueprints by their kind's enum, in list order: a blueprint whose

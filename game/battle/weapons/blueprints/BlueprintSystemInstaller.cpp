@@ -2,6 +2,7 @@
 
 #include "game/battle/weapons/blueprints/BlueprintContainer.h"
 #include "game/battle/weapons/types/BlueprintObjectSignals.h"
+#include "game/core/pools/ObjectSpawner.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalDeclarations.h"
 
@@ -16,7 +17,8 @@ void BlueprintSystemInstaller::DeclareSignals(kit::DiContainer& container) {
 
 void BlueprintSystemInstaller::InstallBindings(kit::DiContainer& container) {
     DeclareSignals(container);
-    // The shared pool of scene components: IMultiMonoPool to ObjectSpawner, single
+    container.BindInterfacesAndSelfTo<Core::ObjectSpawner, PoolingSystem::source::Interfaces::IMultiMonoPool>()
+        .AsSingle();
     if (!blueprintContainer) {
         blueprintContainer = BlueprintContainer::LoadShipped();
     }

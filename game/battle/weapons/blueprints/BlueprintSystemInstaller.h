@@ -14,8 +14,8 @@ namespace Game::Weapons {
 class BlueprintContainer;
 
 // The blueprint system, on the project context: the blueprint signals with
-// their interfaces and the blueprint list, indexed when the container starts.
-// The shared pool of scene components joins them with the pools.
+// their interfaces, the shared pool of scene components (ObjectSpawner as the
+// IMultiMonoPool) and the blueprint list, indexed when the container starts.
 class BlueprintSystemInstaller final : public Core::MonoInstaller, public Core::INeedEditorInitialization {
 public:
     // The blueprint list; without one the shipped list is read.

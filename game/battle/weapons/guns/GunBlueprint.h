@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/battle/weapons/guns/GunBase.h"
 #include "game/battle/weapons/guns/GunCategory.h"
 #include "game/battle/weapons/guns/GunData.h"
 #include "game/battle/weapons/guns/GunStatData.h"
@@ -11,8 +12,6 @@
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Weapons {
-
-class GunBase;
 
 // One gun ("TorpedoLauncher", "GatlingGun"); its blueprint file names its kind and category.
 class GunBlueprint : public ObjectBlueprintBase<GunBase, GunData, GunStatData> {

@@ -3,14 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "game/battle/weapons/projectiles/BluePrintCurveProjectileBase.h"
 #include "game/battle/weapons/projectiles/CurveProjectileData.h"
 #include "game/battle/weapons/projectiles/CurveProjectileStatData.h"
 #include "game/battle/weapons/types/ObjectBlueprintBase.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Weapons {
-
-class BluePrintCurveProjectileBase;
 
 // One shell an enemy gun lobs on a curve; the enemy's gun calibre chooses it.
 class CurveProjectileBlueprint

@@ -8,9 +8,12 @@ class ProjectileParticleDataContainer;
 
 namespace Game::Weapons {
 
-// The object data of a projectile blueprint, as far as the effects read it.
+// The object data of a projectile blueprint.
 class IProjectileData : public IBlueprintObjectData {
 public:
+    // Seconds from launch until the projectile goes back by itself.
+    virtual float LifeTime() const = 0;
+    virtual bool UseGravity() const = 0;
     // The blueprint's default effects per level environment; may be null.
     virtual const Core::ProjectileParticleDataContainer* ProjectileParticleDataContainer() const = 0;
 

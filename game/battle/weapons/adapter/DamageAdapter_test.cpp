@@ -279,12 +279,15 @@ class Transmitters : public DamageAdapter {
 protected:
     DamageTransmitter* Part(TestGameUnit* unit, DamageTransmitter::DamageTransmitType type, int baseHealth,
                             float percentage = 0.0f) {
+        // Authored before it wakes, as a template's values are.
         engine::GameObject* part = engine::GameObject::Create("Turret", unit->transform());
+        part->SetActive(false);
         part->transform()->SetLocalPosition({1.0f, 2.0f, 3.0f});
         auto* transmitter = part->AddComponent<DamageTransmitter>();
         transmitter->_damageTransmitType = type;
         transmitter->_baseHealthPoints = baseHealth;
         transmitter->_damagePercentageOnDeath = percentage;
+        part->SetActive(true);
         return transmitter;
     }
 };
@@ -343,10 +346,12 @@ TEST_F(Transmitters, ForwardedDamageCarriesThePartsPositionAndOperator) {
 
 TEST_F(Transmitters, WithoutATargetOrOnAHealHitNothingIsForwarded) {
     engine::GameObject* loose = engine::GameObject::Create("Loose");
+    loose->SetActive(false);
     auto* part = loose->AddComponent<DamageTransmitter>();
     part->_damageTransmitType = DamageTransmitter::DamageTransmitType::PercentageOnDeath;
     part->_damagePercentageOnDeath = 0.5f;
     part->_baseHealthPoints = 10;
+    loose->SetActive(true);
     engine.Tick(kStep);
     EXPECT_EQ(part->TargetHealth(), nullptr);
     requestDamages.clear();

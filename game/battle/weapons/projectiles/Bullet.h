@@ -1,14 +1,11 @@
 #pragma once
 
 #include "engine/math/MathTypes.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 #include "game/battle/weapons/projectiles/OnContactProjectile.h"
 #include "kit/core/Disposable.h"
-
-namespace engine {
-class ParticleSystem;
-}
 
 namespace Game::Weapons {
 

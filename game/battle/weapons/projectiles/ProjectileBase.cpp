@@ -1,5 +1,6 @@
 #include "game/battle/weapons/projectiles/ProjectileBase.h"
 
+#include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "engine/math/MathTypes.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/FeedbackPlayer.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 #include "game/battle/weapons/types/BlueprintObjectBase.h"
 #include "game/battle/weapons/types/IDealDamage.h"
 #include "game/battle/weapons/types/IProjectile.h"
 #include "game/battle/weapons/types/IProjectileData.h"
+#include "game/core/util/scene/CollisionDetector3D.h"
 #include "kit/core/Disposable.h"
 
 namespace engine {
 class Collider;
-class FeedbackPlayer;
-class Rigidbody;
 struct Collision;
 } // namespace engine
 
@@ -20,10 +21,6 @@ namespace Game {
 class GamePauseStateHandler;
 struct LevelPauseStateChangedSignal;
 } // namespace Game
-
-namespace Game::Core {
-class CollisionDetector3D;
-}
 
 namespace Game::Weapons {
 
@@ -53,7 +50,8 @@ protected:
     ProjectileBase(const ProjectileBase&) = default;
 
     void DataReceived() override;
-    void PreDeSpawn() final;
+    // Ends the flight; a subclass that overrides it calls it first.
+    void PreDeSpawn() override;
     void OnDestroy() override;
     void OnEnable() override;
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/weapons/projectiles/Bullet.h"
 #include "game/battle/weapons/projectiles/Shell.h"
+#include "game/battle/weapons/projectiles/TorpedoHeadStandIn.h"
 #include "game/core/util/scene/CollisionDetector3D.h"
 
 namespace Game::Weapons {
@@ -35,6 +36,29 @@ void BuildBullet(engine::GameObject& root, const std::string& identifier, float 
     bullet->_waterHitParticle = Effect(root, "WaterHit");
 }
 
+// A torpedo head: a heavier, slimmer body.
+void BuildTorpedoHead(engine::GameObject& root, const std::string& identifier) {
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->SetMass(5.0f);
+    root.AddComponent<engine::SphereCollider>()->SetRadius(0.4f);
+    auto* detector = root.AddComponent<Core::CollisionDetector3D>();
+    auto* head = root.AddComponent<TorpedoHeadStandIn>();
+    head->SetIdentifier(identifier);
+    head->rigidbody = body;
+    head->hurtBox = detector;
+}
+
+bool AddTorpedoHead(engine::PrefabRegistry& prefabs, const std::string& only, const std::string& identifier) {
+    const std::string name = "Projectiles/" + identifier;
+    if (!only.empty() && only != name) {
+        return false;
+    }
+    if (!prefabs.Contains(name)) {
+        prefabs.Register(name, [identifier](engine::GameObject& root) { BuildTorpedoHead(root, identifier); });
+    }
+    return true;
+}
+
 template <class TBullet>
 bool Add(engine::PrefabRegistry& prefabs, const std::string& only, const std::string& identifier, float radius,
          float deflectionChance = 0.125f) {
@@ -54,6 +78,10 @@ bool RegisterShipped(engine::PrefabRegistry& prefabs, const std::string& only) {
     bool found = false;
     found |= Add<Bullet>(prefabs, only, "Pellet_762x51mm", 0.05f);
     found |= Add<Shell>(prefabs, only, "Pellet_203cmSKC34", 0.2f);
+    for (const char* head : {"BasicTorpedoHead", "DoubleTorpedoHead", "GuidedTorpedoHead", "HeavyTorpedoHead",
+                             "HomingTorpedoHead", "ScatteredTorpedoHead", "TripleTorpedoHead"}) {
+        found |= AddTorpedoHead(prefabs, only, head);
+    }
     return found;
 }
 

@@ -2,48 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/math/Rotations.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/render/FeedbackJournal.h"
-#include "engine/render/FeedbackPlayer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/GamePauseStateHandler.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/units/types/IPhysicsObject.h"
-#include "game/battle/weapons/adapter/DamageSystemAdapterInstaller.h"
-#include "game/battle/weapons/blueprints/BlueprintContainer.h"
-#include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
-#include "game/battle/weapons/blueprints/ShootingSystemInstaller.h"
 #include "game/battle/weapons/projectiles/Bullet.h"
 #include "game/battle/weapons/projectiles/ProjectileBlueprint.h"
 #include "game/battle/weapons/projectiles/Shell.h"
 #include "game/battle/weapons/stats/EffectData.h"
 #include "game/battle/weapons/stats/StatHandler.h"
-#include "game/battle/weapons/stats/StatSystemInstaller.h"
+#include "game/battle/weapons/testing/ProjectileMission.h"
 #include "game/battle/weapons/testing/TestGameUnit.h"
 #include "game/battle/weapons/types/BlueprintObjectSignals.h"
 #include "game/battle/weapons/types/ProjectileDamageData.h"
 #include "game/battle/weapons/types/ProjectileSignals.h"
 #include "game/battle/weapons/types/StatNames.h"
 #include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
-#include "game/core/containers/PKSceneContext.h"
 #include "game/core/physics/TriggerSurfaces.h"
-#include "game/core/util/scene/CollisionDetector3D.h"
 #include "kit/di/DiContainer.h"
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/signals/SignalBus.h"
-#include "kit/signals/SignalBusInstaller.h"
 
 namespace Game::Weapons {
 namespace {
@@ -62,55 +50,30 @@ public:
     engine::Vector3 AngularVelocity() const override { return engine::Vector3(0.0f); }
 };
 
-// A round of the given class: body, collider with its contact detector,
-// hit effects and a launch feedback.
-template <class TBullet>
-void BuildRound(engine::GameObject& root, const std::string& identifier, float deflectionChance) {
-    auto* body = root.AddComponent<engine::Rigidbody>();
-    body->SetMass(0.1f);
-    root.AddComponent<engine::SphereCollider>()->SetRadius(0.1f);
-    auto* detector = root.AddComponent<Core::CollisionDetector3D>();
-    auto* round = root.AddComponent<TBullet>();
-    round->SetIdentifier(identifier);
-    round->rigidbody = body;
-    round->hurtBox = detector;
-    round->deflectionChance = deflectionChance;
-    for (const char* name : {"EnemyHit", "WaterHit", "Launch"}) {
-        engine::GameObject* child = engine::GameObject::Create(name);
-        child->transform()->SetParent(root.transform(), false);
-    }
-    round->_enemyHitParticle = root.transform()->Find("EnemyHit")->gameObject()->AddComponent<engine::ParticleSystem>();
-    round->_waterHitParticle = root.transform()->Find("WaterHit")->gameObject()->AddComponent<engine::ParticleSystem>();
-    round->_launchFeedback = root.transform()->Find("Launch")->gameObject()->AddComponent<engine::FeedbackPlayer>();
-}
+// A contact projectile that does nothing after its damage: only the base's
+// once-per-launch rule keeps it from damaging twice.
+class PlainContactRound final : public OnContactProjectile {
+protected:
+    void OnLaunched() override {}
+    void OnCollision(const engine::Collision&) override {}
+    void OnTriggered(engine::Collider*) override {}
+    void PostDeSpawn() override {}
+};
 
-// The project container with the blueprint system and the damage adapter,
-// and the mission's stat and shooting systems and pause under it, over
-// four round blueprints: bullets that always, never or by the shipped chance
-// glance off, and a shell by the shipped chance. Every damage request, despawn
-// and collision signal is recorded.
+// The projectile mission over five round blueprints: bullets that always,
+// never or by the shipped chance glance off, and a shell by the shipped
+// chance. Every damage request, despawn and contact signal is recorded.
 class Projectiles : public ::testing::Test {
 protected:
     Projectiles() {
-        AddRound<Bullet>("AlwaysDeflects", 1.0f);
-        AddRound<Bullet>("NeverDeflects", 0.0f);
-        AddRound<Bullet>("Bullet", 0.125f);
-        AddRound<Shell>("Shell", 0.125f);
-        kit::SignalBusInstaller::Install(project);
-        auto* system = engine::GameObject::Create("ProjectContext")->AddComponent<BlueprintSystemInstaller>();
-        system->blueprintContainer = std::make_shared<BlueprintContainer>(blueprints);
-        project.Install(*system);
-        project.Install<DamageSystemAdapterInstaller>();
-        LevelSignals::DeclareSignals(project);
-        project.Start();
-        mission = project.CreateSubContainer("Mission");
-        engine::GameObject* context = engine::GameObject::Create("SceneContext");
-        mission->Install(*context->AddComponent<StatSystemInstaller>());
-        mission->Install(*context->AddComponent<ShootingSystemInstaller>());
-        mission->BindInterfacesAndSelfTo<GamePauseStateHandler>().AsSingle().NonLazy();
-        mission->Start();
-        Core::PKSceneContext::InitSceneContext(*mission, Core::SceneContextType::Mission);
-        bus = &mission->Resolve<kit::SignalBus>();
+        world.AddRound<Bullet>("AlwaysDeflects", kMuzzleVelocity, 40, 1.0f);
+        world.AddRound<Bullet>("NeverDeflects", kMuzzleVelocity, 40, 0.0f);
+        world.AddRound<Bullet>("Bullet", kMuzzleVelocity, 40, 0.125f);
+        world.AddRound<Shell>("Shell", kMuzzleVelocity, 40, 0.125f);
+        world.AddRound<PlainContactRound>("Plain", kMuzzleVelocity, 40, 0.0f);
+        world.Start();
+        mission = world.mission.get();
+        bus = &world.Bus();
         subscriptions.Add(bus->Subscribe<IDamageRegistrationRequestSignal>(
             [this](const IDamageRegistrationRequestSignal& s) {
                 requests.push_back(-s.OperationInfo()->OperationData()->Amount());
@@ -129,37 +92,12 @@ protected:
                 positionAtTrigger.push_back(s.Projectile()->Transform()->position());
             }));
     }
-    ~Projectiles() override { Core::PKSceneContext::RemoveContainer(*mission); }
 
-    template <class TBullet>
-    void AddRound(const std::string& identifier, float deflectionChance) {
-        const std::string name = "Test/" + identifier;
-        engine.Prefabs().Register(name, [identifier, deflectionChance](engine::GameObject& root) {
-            BuildRound<TBullet>(root, identifier, deflectionChance);
-        });
-        blueprints.push_back(std::make_shared<ProjectileBlueprint>(
-            identifier, ProjectileData(false, 2.0f), ProjectileStatData(kMuzzleVelocity, 40), name));
-    }
-    ProjectileBlueprint& Blueprint(const std::string& identifier) {
-        for (auto& blueprint : blueprints) {
-            if (blueprint->Identifier() == identifier) {
-                return static_cast<ProjectileBlueprint&>(*blueprint);
-            }
-        }
-        throw std::logic_error("no blueprint " + identifier);
-    }
-
-    // A round of the blueprint at `position` looking along `forward`, under
-    // `parent` when given, not launched yet.
+    ProjectileBlueprint& Blueprint(const std::string& identifier) { return world.Blueprint(identifier); }
     ProjectileBase* Spawn(const std::string& identifier, engine::Vector3 position,
                           engine::Vector3 forward = {0.0f, 0.0f, 1.0f}, engine::Transform* parent = nullptr) {
-        ProjectileBase* round = Blueprint(identifier).GetInstance(OwnerRef::Named("Player"));
+        ProjectileBase* round = world.Spawn(identifier, position, forward, parent);
         EXPECT_NE(round, nullptr);
-        if (parent != nullptr) {
-            round->transform()->SetParent(parent);
-        }
-        round->transform()->SetPosition(position);
-        round->transform()->SetRotation(engine::Rotations::LookRotation(forward));
         return round;
     }
     ProjectileBase* Fire(const std::string& identifier, engine::Vector3 position,
@@ -181,9 +119,8 @@ protected:
     void Pause(bool paused) { bus->AbstractFire(LevelPauseStateChangeRequestSignal(this, paused, false)); }
 
     engine::Engine engine;
-    std::vector<std::shared_ptr<IObjectBlueprint>> blueprints;
-    kit::DiContainer project{"Project"};
-    std::unique_ptr<kit::DiContainer> mission;
+    Testing::ProjectileMission world;
+    kit::DiContainer* mission = nullptr;
     kit::SignalBus* bus = nullptr;
     kit::CompositeDisposable subscriptions;
     std::vector<int> requests;
@@ -255,13 +192,15 @@ TEST_F(Projectiles, OneRequestPerLaunchWithTheDamageRoundedHalfToEven) {
 }
 
 TEST_F(Projectiles, TwoTargetsInOneStepGetOneRequest) {
-    // Both hulls already overlap the round: two contacts due in its first step.
-    TestGameUnit* first = Target("First", 0.0f, {0.5f, 0.5f, 0.5f});
-    first->transform()->SetPosition({0.3f, 0.0f, 0.0f});
-    TestGameUnit* second = Target("Second", 0.0f, {0.5f, 0.5f, 0.5f});
-    second->transform()->SetPosition({-0.3f, 0.0f, 0.0f});
-    Fire("AlwaysDeflects", {0, 0, 0});
+    // Two hulls side by side across the path, both reached at the same
+    // moment of one step.
+    TestGameUnit* first = Target("First", 1.0f, {0.2f, 1.0f, 0.1f});
+    first->transform()->SetPosition({0.15f, 0.0f, 1.0f});
+    TestGameUnit* second = Target("Second", 1.0f, {0.2f, 1.0f, 0.1f});
+    second->transform()->SetPosition({-0.15f, 0.0f, 1.0f});
+    Fire("Plain", {0, 0, 0});
     engine.Run(5, kStep);
+    EXPECT_EQ(velocityAtHit.size(), 1u);
     EXPECT_EQ(requests.size(), 1u);
     EXPECT_EQ(first->health.currentHealth + second->health.currentHealth, 2000 - 40);
 }

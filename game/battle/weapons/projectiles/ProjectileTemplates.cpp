@@ -1,7 +1,5 @@
 #include "game/battle/weapons/projectiles/ProjectileTemplates.h"
 
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
@@ -9,7 +7,6 @@
 #include "game/battle/weapons/projectiles/Bullet.h"
 #include "game/battle/weapons/projectiles/Shell.h"
 #include "game/battle/weapons/projectiles/TorpedoHeadStandIn.h"
-#include "game/core/util/scene/CollisionDetector3D.h"
 
 namespace Game::Weapons {
 namespace {
@@ -23,14 +20,7 @@ engine::ParticleSystem* Effect(engine::GameObject& root, const char* name) {
 // A round: a light sphere whose collider reports its own contacts.
 template <class TBullet>
 void BuildBullet(engine::GameObject& root, const std::string& identifier, float radius, float deflectionChance) {
-    auto* body = root.AddComponent<engine::Rigidbody>();
-    body->SetMass(0.1f);
-    root.AddComponent<engine::SphereCollider>()->SetRadius(radius);
-    auto* detector = root.AddComponent<Core::CollisionDetector3D>();
-    auto* bullet = root.AddComponent<TBullet>();
-    bullet->SetIdentifier(identifier);
-    bullet->rigidbody = body;
-    bullet->hurtBox = detector;
+    auto* bullet = ProjectileTemplates::BuildBody<TBullet>(root, identifier, radius, 0.1f);
     bullet->deflectionChance = deflectionChance;
     bullet->_enemyHitParticle = Effect(root, "EnemyHit");
     bullet->_waterHitParticle = Effect(root, "WaterHit");
@@ -38,14 +28,7 @@ void BuildBullet(engine::GameObject& root, const std::string& identifier, float 
 
 // A torpedo head: a heavier, slimmer body.
 void BuildTorpedoHead(engine::GameObject& root, const std::string& identifier) {
-    auto* body = root.AddComponent<engine::Rigidbody>();
-    body->SetMass(5.0f);
-    root.AddComponent<engine::SphereCollider>()->SetRadius(0.4f);
-    auto* detector = root.AddComponent<Core::CollisionDetector3D>();
-    auto* head = root.AddComponent<TorpedoHeadStandIn>();
-    head->SetIdentifier(identifier);
-    head->rigidbody = body;
-    head->hurtBox = detector;
+    ProjectileTemplates::BuildBody<TorpedoHeadStandIn>(root, identifier, 0.4f, 5.0f);
 }
 
 bool AddTorpedoHead(engine::PrefabRegistry& prefabs, const std::string& only, const std::string& identifier) {

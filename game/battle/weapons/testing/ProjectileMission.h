@@ -24,6 +24,7 @@
 #include "game/battle/weapons/blueprints/ShootingSystemInstaller.h"
 #include "game/battle/weapons/projectiles/Bullet.h"
 #include "game/battle/weapons/projectiles/ProjectileBlueprint.h"
+#include "game/battle/weapons/projectiles/ProjectileTemplates.h"
 #include "game/battle/weapons/stats/StatSystemInstaller.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/util/scene/CollisionDetector3D.h"
@@ -38,14 +39,7 @@ namespace Game::Weapons::Testing {
 // and the deflection chance.
 template <class TBullet>
 void BuildRound(engine::GameObject& root, const std::string& identifier, float deflectionChance, float radius = 0.1f) {
-    auto* body = root.AddComponent<engine::Rigidbody>();
-    body->SetMass(0.1f);
-    root.AddComponent<engine::SphereCollider>()->SetRadius(radius);
-    auto* detector = root.AddComponent<Core::CollisionDetector3D>();
-    auto* round = root.AddComponent<TBullet>();
-    round->SetIdentifier(identifier);
-    round->rigidbody = body;
-    round->hurtBox = detector;
+    auto* round = ProjectileTemplates::BuildBody<TBullet>(root, identifier, radius, 0.1f);
     engine::GameObject* effects[3] = {};
     const char* names[3] = {"EnemyHit", "WaterHit", "Launch"};
     for (int i = 0; i < 3; ++i) {

@@ -10,6 +10,7 @@
 #include "game/battle/units/kinds/UnitsContainer.h"
 #include "game/battle/units/kinds/UnitsFactory.h"
 #include "game/battle/units/world/GameBootstrap.h"
+#include "game/battle/weapons/adapters/AmmunitionPoolSizeHandler.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "kit/di/DiContainer.h"
 
@@ -52,7 +53,7 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     // 28 ProjectileGuidanceController: at once
     // 29 ChunkTransitionController: that class only, from the scene hierarchy (inactive included), on use
     container.BindInterfacesAndSelfTo<ProjectileParticlesHandler, IInitializableAfterAll>().AsSingle().NonLazy(); // 30
-    // 31 AmmunitionPoolSizeHandler: at once
+    container.BindInterfacesAndSelfTo<Weapons::AmmunitionPoolSizeHandler>().AsSingle().NonLazy(); // 31
     // 32 PlayerVehicleAttributesHandler: at once
     // 33 CoreAmmoPurchaseHandler: at once
     // 34 container.Install<BonusLevelInstaller>();

@@ -17,6 +17,7 @@
 #include "game/battle/flow/camera/CameraSystemInstaller.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
+#include "game/battle/weapons/player/PlayerVehicleTemplates.h"
 #include "game/core/containers/InitialSetupHolder.h"
 #include "game/core/containers/PellanInstaller.h"
 #include "game/core/containers/ProjectContext.h"
@@ -58,6 +59,8 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
     std::shared_ptr<Lumarth::UIFramework::UISettings> ui = BuildUISettings(engine);
     // The engine's quality levels and their assets, as the project ships them.
     auto qualityLevels = QualitySettingsContainer::CreateShippedLevels();
+    // The player's vehicle bodies the shipped vehicle blueprints name.
+    Game::Player::PlayerVehicleTemplates::Register(engine);
     engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave, addProjectInstallers, ui,
                                                                           qualityLevels](engine::GameObject& root) {
         root.AddComponent<ProjectContext>();

@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
+#include "game/battle/player/types/testing/VehicleListFiles.h"
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "game/data/migration/DatabaseServiceExtensions.h"
 #include "game/data/migration/SeparatedUpgradesMigrator.h"
@@ -135,30 +137,41 @@ TEST_F(VersionedMigrations, SeparatedUpgradesWaitForTheSwitchThenCopyTheLevelsOf
     EXPECT_EQ(upgrades.Get(EAds::TorpedoDamage, "TypeXXI"), 2) << "copied once only";
 }
 
-TEST(SubmarineDataInitializer, AVehicleListWithoutADefaultChangesNothing) {
-    kit::testing::TempDir dir;
-    {
-        std::filesystem::create_directories(dir.Path() / "assets");
-        std::ofstream(dir.Path() / "assets" / "VehicleBlueprintContainer.json")
-            << R"({"_submarines":[{"Identifier":"TypeXXI","IsDefault":false}]})";
+// A shipped list without a default vehicle is bad data: its first vehicle
+// serves (after one error), so a new player still gets a vehicle to sail;
+// only an empty list leaves the player's vehicles alone.
+TEST(SubmarineDataInitializer, AListWithoutADefaultServesItsFirstVehicleAndAnEmptyListChangesNothing) {
+    struct Case {
+        std::vector<Player::Testing::ListedVehicle> listed;
+        const char* expectedError;
+        std::optional<std::string> selected;
+    };
+    for (const Case& c :
+         {Case{{{"TypeXXI"}, {"VIISubmarine"}}, "no vehicle is marked default; the first one, TypeXXI", "TypeXXI"},
+          Case{{}, "SubmarineDataInitializer: the vehicle list names no default vehicle", std::nullopt}}) {
+        kit::testing::TempDir dir;
+        for (const auto& [file, text] : Player::Testing::VehicleListFiles(c.listed)) {
+            std::filesystem::create_directories((dir.Path() / "assets" / file).parent_path());
+            std::ofstream(dir.Path() / "assets" / file) << text;
+        }
+        engine::Engine engine;
+        engine::ApplicationSettings app = engine.Service<engine::ApplicationService>().Settings();
+        app.persistentDataPath = (dir.Path() / "data").string();
+        app.assetsPath = (dir.Path() / "assets").string();
+        engine.Service<engine::ApplicationService>().Configure(app);
+        Pellan::Morsk::DB::DataBaseService db;
+        db.Init({});
+        VehicleData vehicles;
+        MigratorData migrators;
+        DataManager manager;
+        manager.Use({&vehicles, &migrators}, {});
+        kit::LogCapture log;
+        SubmarineDataInitializer initializer;
+        EXPECT_EQ(initializer.OnMigration(manager, db), c.selected.has_value());
+        EXPECT_EQ(log.CountContaining(c.expectedError), 1u) << c.expectedError;
+        EXPECT_EQ(vehicles.SelectedVehicleId, c.selected);
+        EXPECT_EQ(vehicles.UnlockedVehicles().size(), c.selected ? 1u : 0u);
     }
-    engine::Engine engine;
-    engine::ApplicationSettings app = engine.Service<engine::ApplicationService>().Settings();
-    app.persistentDataPath = (dir.Path() / "data").string();
-    app.assetsPath = (dir.Path() / "assets").string();
-    engine.Service<engine::ApplicationService>().Configure(app);
-    Pellan::Morsk::DB::DataBaseService db;
-    db.Init({});
-    VehicleData vehicles;
-    MigratorData migrators;
-    DataManager manager;
-    manager.Use({&vehicles, &migrators}, {});
-    kit::LogCapture log;
-    SubmarineDataInitializer initializer;
-    EXPECT_FALSE(initializer.OnMigration(manager, db));
-    EXPECT_TRUE(log.Contains("SubmarineDataInitializer: the vehicle list names no default vehicle"));
-    EXPECT_EQ(vehicles.SelectedVehicleId, std::nullopt);
-    EXPECT_TRUE(vehicles.UnlockedVehicles().empty());
 }
 
 class Failing final : public MigratorBase {

@@ -1,7 +1,5 @@
 #include "game/data/migration/SubmarineDataInitializer.h"
 
-#include <stdexcept>
-
 #include "game/battle/player/types/VehicleBlueprintContainer.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/VehicleData.h"
@@ -17,14 +15,9 @@ bool SubmarineDataInitializer::CanRun(const MigratorData& migratorData) const {
 bool SubmarineDataInitializer::RunMigration(DataManager& dataManager, Pellan::Morsk::DB::DataBaseService& db) {
     static_cast<void>(db);
     const std::shared_ptr<Player::VehicleBlueprintContainer> blueprints = Player::VehicleBlueprintContainer::GetInstance();
-    std::string defaultId;
-    try {
-        if (blueprints) {
-            defaultId = blueprints->DefaultId();
-        }
-    } catch (const std::runtime_error&) {
-        defaultId.clear();
-    }
+    // Empty only for a missing or empty list: a list without a vehicle
+    // marked default serves its first one.
+    const std::string defaultId = blueprints ? blueprints->DefaultId() : std::string();
     if (defaultId.empty()) {
         // Selecting nothing would leave the player without a vehicle to sail.
         kit::Log::Error("SubmarineDataInitializer: the vehicle list names no default vehicle; the player's vehicles "

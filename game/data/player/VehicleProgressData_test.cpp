@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/battle/player/types/UpgradeTypes.h"
+#include "game/battle/player/types/testing/VehicleListFiles.h"
 #include "game/data/config/sections/testing/ShippedDefaults.h"
 #include "game/data/config/sections/upgrades/UpgradesConfigDeserialized.h"
 #include "game/data/config/sections/vehicles/VehicleUpgradeConfigurationDeserialized.h"
@@ -50,9 +51,10 @@ std::string GlobalLevels(int level) {
 class VehicleLevels : public ::testing::Test {
 protected:
     VehicleLevels() {
-        bed.WriteAsset("VehicleBlueprintContainer.json", R"({"_submarines": [
-            {"Identifier": "VIISubmarine", "IsDefault": true}, {"Identifier": "GatoSubmarine"},
-            {"Identifier": "Zeppelin"}]})");
+        for (const auto& [file, text] :
+             Player::Testing::VehicleListFiles({{"VIISubmarine", true}, {"GatoSubmarine"}, {"Zeppelin"}})) {
+            bed.WriteAsset(file, text);
+        }
         ShipDefault<VehicleUpgradeConfigurationDeserialized>(bed, R"({"VehicleUpgradeData": {"config_data": [
             {"vehicle_id": "VIISubmarine", "upgrade_types": [2, 1], "level_data": [
                 {"is_sharded": false, "points_cost": 500, "upgrades": [1, 0]},
@@ -137,7 +139,9 @@ TEST_F(VehicleLevels, UnusableUpgradeTablesNeitherTransferNorCountAsDone) {
     const std::string unusable[] = {Tables(1), Tables(11, false)};
     for (const std::string& tables : unusable) {
         ConfigTestbed device;
-        device.WriteAsset("VehicleBlueprintContainer.json", R"({"_submarines": [{"Identifier": "VIISubmarine"}]})");
+        for (const auto& [file, text] : Player::Testing::VehicleListFiles({{"VIISubmarine", true}})) {
+            device.WriteAsset(file, text);
+        }
         ShipDefault<VehicleUpgradeConfigurationDeserialized>(device, R"({"VehicleUpgradeData": {}})");
         ShipDefault<UpgradesConfigDeserialized>(device, tables);
         device.SetVariable("VehicleUpgradeConfiguration", "IsActive", "true");

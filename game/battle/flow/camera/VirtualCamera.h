@@ -13,6 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Transient.h"
+#include "game/battle/flow/types/IVirtualCamera.h"
 
 namespace Game {
 
@@ -22,7 +23,7 @@ namespace Game {
 //
 // A setter that is not to blend first switches the matching damping off for
 // two frames, so the rig jumps to the new framing instead of easing into it.
-class VirtualCamera : public engine::MonoBehaviour {
+class VirtualCamera : public engine::MonoBehaviour, public IVirtualCamera {
 public:
     // A framing: stage dampings, the follow offset and the two targets.
     // Copies share the targets, as the targets are scene objects.
@@ -58,7 +59,7 @@ public:
     const VirtualCamRuntimeData& Current() const { return *_current; }
     bool IsLookingAtCustomTarget() const { return *_isLookingAtCustomTarget; }
 
-    void SetFollowTarget(engine::Transform* target, bool shouldBlend);
+    void SetFollowTarget(engine::Transform* target, bool shouldBlend) override;
     void ResetFollowTarget(bool shouldBlend);
     void SetFollowOffset(engine::Vector3 offset, bool shouldBlend);
     void ResetFollowOffset(bool shouldBlend);

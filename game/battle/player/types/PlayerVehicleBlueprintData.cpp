@@ -1,11 +1,19 @@
 #include "game/battle/player/types/PlayerVehicleBlueprintData.h"
 
+#include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Game::Player {
 
 bool PlayerVehicleBlueprintData::UpdateData(const Weapons::IBlueprintObjectData& overrideData) {
-    return dynamic_cast<const PlayerVehicleBlueprintData*>(&overrideData) != nullptr;
+    const auto* vehicleData = dynamic_cast<const PlayerVehicleBlueprintData*>(&overrideData);
+    if (!vehicleData) {
+        return false;
+    }
+    if (vehicleData->VehicleAttributes) {
+        VehicleAttributes = vehicleData->VehicleAttributes;
+    }
+    return true;
 }
 
 bool PlayerVehicleBlueprintData::TryGetParticleSettings(const std::string& ammoId,
@@ -38,7 +46,14 @@ bool PlayerVehicleBlueprintData::TryGetParticleSettings(const std::string& ammoI
 }
 
 void PlayerVehicleBlueprintData::Describe(kit::TypeBuilder<PlayerVehicleBlueprintData>& type) {
+    using C = PlayerVehicleBlueprintData;
     type.Name("Game.Player.PlayerVehicleBlueprintData");
+    type.Field("VehicleAttributes", &C::VehicleAttributes).Json("attributes").OmitNull();
+    type.OnBeforeWrite([](C& data) {
+        if (data.VehicleAttributes && data.VehicleAttributes->empty()) {
+            data.VehicleAttributes = nullptr;
+        }
+    });
 }
 
 } // namespace Game::Player

@@ -5,26 +5,44 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/battle/flow/types/LevelEnvironmentType.h"
+#include "game/battle/player/types/EAdsPlacementType.h"
+#include "game/battle/player/types/VehicleAttribute.h"
 #include "game/battle/weapons/types/IBlueprintObjectData.h"
 #include "game/core/services/particles/ProjectileParticleOverrideData.h"
+#include "game/menus/types/MainMenuSettingType.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Player {
 
-// The data part of a player vehicle's blueprint, as the vehicle
-// configuration carries it ("vehicle_data") to replace the shipped data of
-// an enabled vehicle at start-up. Its one JSON member, the vehicle's
-// attribute list ("attributes"), arrives with the vehicle attributes; until
-// then the record reads as empty and a configured attribute list is skipped.
+// The object data of a player vehicle's blueprint: what its body gets when
+// spawned, how the menus stage it, where it may be used, and its special
+// attributes.
+//
+// Its JSON form has one member: the attribute list ("attributes"), left out
+// when there is none (an empty list is written as none). That is the form
+// the vehicle configuration carries as "vehicle_data" to replace a shipped
+// vehicle's attributes at start-up. The other fields come with the blueprint
+// file (its "ObjectData", read by PlayerVehicleBlueprint).
 class PlayerVehicleBlueprintData final : public Weapons::IBlueprintObjectData {
 public:
-    // Takes the override's attribute list when it has one (none yet), and
-    // answers true for any vehicle data.
-    bool UpdateData(const Weapons::IBlueprintObjectData& overrideData) override;
-
-    // The vehicle's own effects for some of its projectiles, set with the
-    // blueprint (never read from the configuration); absent when none is set.
+    // The vehicle's own effects for some of its projectiles; absent when the
+    // blueprint sets none.
     std::optional<std::vector<Core::ProjectileParticleOverrideData>> ProjectileParticleOverrides;
+    // The level environments the vehicle may be used in, as a set of bits: a
+    // level accepts the vehicle when they share one.
+    LevelEnvironmentType EnvironmentType = LevelEnvironmentType::Regular;
+    Menus::MainMenuSettingType MainMenuEnvironmentType = Menus::MainMenuSettingType::DefaultUnderwater;
+    // May be none.
+    VehicleAttributeList VehicleAttributes;
+    // Authored with the vehicle; the upgrades in play come from the vehicle
+    // upgrade configuration instead.
+    std::vector<Pellan::PellanKeltaIntegration::EAdsPlacementType> UpgradeTypes;
+
+    // Another vehicle data's attribute list, when it has one, replaces this
+    // one's (the list itself is shared); nothing else is taken. True for any
+    // vehicle data, false (nothing changed) for data of another kind.
+    bool UpdateData(const Weapons::IBlueprintObjectData& overrideData) override;
 
     // The override for a projectile blueprint id; false, with none, for an
     // id without one. The lookup is built on the first call that finds a

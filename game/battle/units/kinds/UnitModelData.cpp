@@ -37,6 +37,7 @@ void UnitTuningData::Describe(kit::TypeBuilder<UnitTuningData>& type) {
     type.Field("TurningForce", &UnitTuningData::TurningForce).Json("TurningForce");
     type.Field("MaxAngularVelocity", &UnitTuningData::MaxAngularVelocity).Json("MaxAngularVelocity");
     type.Field("MaxTurningAngle", &UnitTuningData::MaxTurningAngle).Json("MaxTurningAngle");
+    LevelVector::Member(type, "Inertia", "Inertia", &UnitTuningData::Inertia);
 }
 
 void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
@@ -49,6 +50,8 @@ void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
     type.Field("HealthPoints", &UnitModelData::HealthPoints).Json("HealthPoints");
     type.Field("Tuning", &UnitModelData::Tuning).Json("Tuning");
     type.Field("Colliders", &UnitModelData::Colliders).Json("Colliders");
+    LevelVector::Member(type, "HullSize", "HullSize", &UnitModelData::HullSize);
+    LevelVector::Member(type, "StemPosition", "StemPosition", &UnitModelData::StemPosition);
 }
 
 } // namespace Game::Units

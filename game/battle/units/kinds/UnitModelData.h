@@ -50,6 +50,10 @@ struct UnitTuningData {
     float MaxAngularVelocity = 0.5f;
     // Degrees.
     float MaxTurningAngle = 30.0f;
+    // The body's diagonal inertia, set explicitly: the one our physics would
+    // work out from the hull's box makes a long ship turn many times slower
+    // than its turning force and angular cap are tuned for. Zero: worked out.
+    engine::Vector3 Inertia{0.0f};
 
     static void Describe(kit::TypeBuilder<UnitTuningData>& type);
 };
@@ -66,6 +70,10 @@ struct UnitModelData {
     int32_t HealthPoints = 0;
     UnitTuningData Tuning;
     std::vector<UnitColliderData> Colliders;
+    // Ships: the hull's size (x across, y up, z along), which the footprint
+    // in the navigation map is measured from, and the bow point.
+    engine::Vector3 HullSize{0.0f};
+    engine::Vector3 StemPosition{0.0f};
 
     static void Describe(kit::TypeBuilder<UnitModelData>& type);
 };

@@ -8,11 +8,19 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/battle/units/kinds/Ship.h"
 #include "game/battle/units/kinds/TorpedoSensor.h"
 #include "game/battle/units/kinds/UnitModelData.h"
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/units/world/LandingColliderMarker.h"
+#include "game/battle/units/world/ShipGameUnit.h"
 
 namespace Game::Units {
 namespace {
@@ -62,20 +70,82 @@ std::vector<engine::Collider*> AddColliders(engine::GameObject& root, const Unit
     return colliders;
 }
 
+// The body of a unit that moves: no gravity (it floats or flies), the
+// model's handling, and its inertia where the model sets one.
+engine::Rigidbody* AddBody(engine::GameObject& root, const UnitTuningData& tuning) {
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetMass(tuning.Mass);
+    body->SetDrag(tuning.Drag);
+    body->SetAngularDrag(tuning.AngularDrag);
+    body->SetMaxAngularVelocity(tuning.MaxAngularVelocity);
+    if (tuning.Inertia != engine::Vector3(0.0f)) {
+        body->SetInertiaTensor(tuning.Inertia);
+    }
+    return body;
+}
+
 // Every unit: its CoreGameUnit with the authored values, its colliders, and
-// for units that move a body without gravity (they float or fly).
+// for units that move a body.
 void BuildCoreGameUnit(engine::GameObject& root, const UnitModelData& data) {
     auto* unit = root.AddComponent<CoreGameUnit>();
     unit->SetAuthoredValues(data.UnitType, data.Behaviour, data.NavigationSpace, data.IsLandingSpot);
     if (data.NavigationSpace == UnitNavigationSpace::Naval || data.NavigationSpace == UnitNavigationSpace::Aerial) {
-        auto* body = root.AddComponent<engine::Rigidbody>();
-        body->SetUseGravity(false);
-        body->SetMass(data.Tuning.Mass);
-        body->SetDrag(data.Tuning.Drag);
-        body->SetAngularDrag(data.Tuning.AngularDrag);
-        body->SetMaxAngularVelocity(data.Tuning.MaxAngularVelocity);
+        AddBody(root, data.Tuning);
     }
     unit->SetColliders(AddColliders(root, data));
+}
+
+engine::GameObject* Part(engine::GameObject& root, const char* name, bool particles = false) {
+    engine::GameObject* part = engine::GameObject::Create(name, root.transform());
+    if (particles) {
+        part->AddComponent<engine::ParticleSystem>();
+    }
+    part->SetActive(false);
+    return part;
+}
+
+// A naval unit that sails and sinks: the ShipGameUnit that moves it and the
+// Ship that holds its health, on a body with its inertia set, the capsule
+// hurt box among its colliders, the hull renderer whose bounds make its
+// footprint, and the bow point.
+void BuildShip(engine::GameObject& root, const UnitModelData& data) {
+    engine::GameObject* stem = engine::GameObject::Create("Stem", root.transform());
+    stem->transform()->SetLocalPosition(data.StemPosition);
+    engine::GameObject* hull = engine::GameObject::Create("Hull", root.transform());
+    hull->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Cube());
+    auto* hullRenderer = hull->AddComponent<engine::MeshRenderer>();
+    hull->transform()->SetLocalScale(data.HullSize);
+    hullRenderer->SetSharedMaterial(engine::Material::Create(static_cast<engine::Shader*>(nullptr)));
+
+    auto* unit = root.AddComponent<ShipGameUnit>();
+    unit->SetAuthoredValues(data.UnitType, data.Behaviour, data.NavigationSpace, data.IsLandingSpot);
+    engine::Rigidbody* body = AddBody(root, data.Tuning);
+    const std::vector<engine::Collider*> colliders = AddColliders(root, data);
+    unit->SetColliders(colliders);
+    unit->SetAuthoredParts(root.transform(), body, stem->transform(), hullRenderer, nullptr, nullptr);
+    unit->SetTuning(data.Tuning.ForwardForce, data.Tuning.TurningForce, data.Tuning.MaxAngularVelocity,
+                    data.Tuning.MaxTurningAngle);
+    unit->SetBoundsAxes(EAxis::X, EAxis::Z);
+    unit->Length = data.HullSize.z;
+
+    Ship::Parts parts;
+    for (engine::Collider* collider : colliders) {
+        if (auto* capsule = dynamic_cast<engine::CapsuleCollider*>(collider); capsule && !capsule->isTrigger()) {
+            parts.Collider = capsule;
+            break;
+        }
+    }
+    parts.Fire = Part(root, "Fire", true);
+    parts.SinkingSmokes = Part(root, "SinkingSmokes", true);
+    parts.SinkingFoams = Part(root, "SinkingFoams");
+    parts.PreciseExplosion = Part(root, "PreciseExplosion");
+    parts.Splash = Part(root, "Splash");
+    parts.Splash->SetActive(true);
+    parts.HullRenderer = hullRenderer;
+    auto* ship = root.AddComponent<Ship>();
+    ship->SetParts(parts);
+    ship->SetBaseHealthPoints(data.HealthPoints);
 }
 
 void BuildTorpedoSensor(engine::GameObject& root, const UnitModelData& data) {
@@ -83,8 +153,9 @@ void BuildTorpedoSensor(engine::GameObject& root, const UnitModelData& data) {
     AddColliders(root, data);
 }
 
-constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 2> Kinds{{
+constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 3> Kinds{{
     {"CoreGameUnit", &BuildCoreGameUnit},
+    {"Ship", &BuildShip},
     {"TorpedoSensor", &BuildTorpedoSensor},
 }};
 

@@ -18,6 +18,8 @@
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/units/kinds/LevelConfigLoader.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
+#include "game/battle/units/world/FindMoveTargetSystem.h"
+#include "game/battle/units/world/UnitsMoveSystem.h"
 #include "game/core/services/ReflectionProbeController.h"
 #include "game/core/services/quality/IQualitySettingsHandler.h"
 #include "kit/core/Log.h"
@@ -32,9 +34,11 @@ namespace Game::Units {
 
 GameBootstrap::LevelSystems GameBootstrap::MovementSystems() {
     LevelSystems systems;
-    // Gameplay: FindMoveTargetSystem on the quadtree. Physics: UnitsMoveSystem
-    // on the quadtree with a 2 s update interval. Both join here with the
-    // movement systems.
+    systems.Gameplay.emplace_back(
+        [](UnitQuadTree& quadTree) { return std::make_unique<FindMoveTargetSystem>(quadTree); });
+    systems.Physics.emplace_back([](UnitQuadTree& quadTree) {
+        return std::make_unique<UnitsMoveSystem>(quadTree, UnitsMoveSystem::NavigationUpdateInterval);
+    });
     return systems;
 }
 

@@ -59,10 +59,33 @@ Reader ReaderOf(std::string_view kind) {
     return nullptr;
 }
 
+void ResolvePrimaryAmmunition(Player::PlayerVehicleBlueprint& vehicle,
+                              const std::vector<std::shared_ptr<IObjectBlueprint>>& blueprints) {
+    const std::string& ammoId = vehicle.PrimaryAmmunitionId();
+    if (ammoId.empty()) {
+        return;
+    }
+    for (const std::shared_ptr<IObjectBlueprint>& candidate : blueprints) {
+        if (candidate->Identifier() == ammoId) {
+            if (auto ammo = std::dynamic_pointer_cast<AmmoBlueprint>(candidate)) {
+                vehicle.SetPrimaryAmmunition(std::move(ammo));
+                return;
+            }
+            break;
+        }
+    }
+    kit::Log::Error("Blueprint " + vehicle.Identifier() + " names primary ammunition " + ammoId +
+                    " that no ammunition blueprint has");
+}
+
 // A gun's file names its ammunition; the blueprints are found among those
 // read, by identifier (the first of one identifier, as everywhere).
 void ResolveAmmunition(const std::vector<std::shared_ptr<IObjectBlueprint>>& blueprints) {
     for (const std::shared_ptr<IObjectBlueprint>& blueprint : blueprints) {
+        if (auto vehicle = std::dynamic_pointer_cast<Player::PlayerVehicleBlueprint>(blueprint)) {
+            ResolvePrimaryAmmunition(*vehicle, blueprints);
+            continue;
+        }
         auto gun = std::dynamic_pointer_cast<GunBlueprint>(blueprint);
         if (!gun) {
             continue;
@@ -105,6 +128,14 @@ std::shared_ptr<BlueprintContainer> BlueprintContainer::LoadShipped() {
         const Reader read = slash == std::string::npos ? nullptr : ReaderOf(std::string_view(entry).substr(0, slash));
         if (read == nullptr || slash + 1 >= entry.size()) {
             kit::Log::Error("Blueprint list entry " + entry + " names no blueprint kind and identifier");
+            continue;
+        }
+        if (read == &Read<Player::PlayerVehicleBlueprint>) {
+            // The vehicle list holds the same objects: one blueprint per
+            // vehicle, whoever reads it.
+            if (auto vehicle = Player::PlayerVehicleBlueprint::LoadShipped(entry.substr(slash + 1))) {
+                container->_blueprints.push_back(std::move(vehicle));
+            }
             continue;
         }
         const std::shared_ptr<const engine::TextAsset> file = engine::Resources::LoadText("Blueprints/" + entry);

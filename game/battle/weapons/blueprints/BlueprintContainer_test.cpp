@@ -64,6 +64,9 @@ TEST(BlueprintContainer, TheShippedListReadsEveryBlueprintInItsOrderWithoutAnErr
     Player::PlayerVehicleBlueprint* vehicle = nullptr;
     ASSERT_TRUE(vehicles.TryGetBlueprint(Player::PlayerVehicleType::VIISubmarine, vehicle));
     EXPECT_FLOAT_EQ(vehicle->StatData().GetBaseValue(Player::VehicleStatType::HealthPoints), 1000);
+    ASSERT_NE(vehicle->PrimaryAmmunition(), nullptr);
+    EXPECT_EQ(vehicle->PrimaryAmmunition()->Identifier(), "BasicTorpedo") << "found among the listed ammunition";
+    EXPECT_EQ(vehicle, Player::PlayerVehicleBlueprint::LoadShipped("VIISubmarine").get()) << "the vehicle list's";
 }
 
 TEST(BlueprintContainer, ABrokenFileIsOneErrorAndTheRestLoadAndADuplicateIdentifierKeepsTheFirst) {

@@ -4,7 +4,9 @@
 #include "game/battle/weapons/blueprints/AmmoHandler.h"
 #include "game/battle/weapons/blueprints/Arsenal.h"
 #include "game/battle/weapons/blueprints/GunHandler.h"
+#include "game/battle/weapons/adapters/ProjectileLayeringHandler.h"
 #include "game/battle/weapons/blueprints/ProjectileHandler.h"
+#include "game/battle/weapons/types/AmmoFiredSignal.h"
 #include "game/battle/weapons/types/ProjectileSignals.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalDeclarations.h"
@@ -17,12 +19,12 @@ void ShootingSystemInstaller::InstallBindings(kit::DiContainer& container) {
     CoreSignals::DeclareSignals(container); // 1
     kit::DeclareSignalWithInterfaces<ProjectileCollisionSignal, IProjectileCollisionSignal>(container); // 2
     kit::DeclareSignalWithInterfaces<ProjectileTriggerSignal, IProjectileTriggerSignal>(container);     // 2
-    // 2 AmmoFiredSignal with its interfaces
+    kit::DeclareSignalWithInterfaces<AmmoFiredSignal, IAmmoFiredSignal>(container);                     // 2
     container.BindInterfacesAndSelfTo<GunHandler>().AsSingle();        // 3
     container.BindInterfacesAndSelfTo<ProjectileHandler>().AsSingle(); // 3
     container.BindInterfacesAndSelfTo<AmmoHandler>().AsSingle();       // 3
     container.BindInterfacesAndSelfTo<Arsenal, IArsenal>().AsSingle(); // 3
-    // 4 ProjectileLayeringHandler: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<ProjectileLayeringHandler>().AsSingle().NonLazy(); // 4
 }
 
 } // namespace Game::Weapons

@@ -13,6 +13,7 @@
 #include "game/battle/weapons/blueprints/GunHandler.h"
 #include "game/battle/weapons/blueprints/ProjectileHandler.h"
 #include "game/battle/weapons/blueprints/VehicleHandler.h"
+#include "game/battle/weapons/player/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/stats/StatHandler.h"
 #include "game/battle/weapons/stats/StatSystemInstaller.h"
 #include "game/battle/weapons/types/BlueprintObjectSignals.h"
@@ -32,6 +33,8 @@ TEST(ShootingSystemInstaller, TheMissionsHandlersAndStatsStandOnTheShippedBluepr
     engine::ApplicationSettings settings = application.Settings();
     settings.assetsPath = PK_ASSETS_DIR;
     application.Configure(settings);
+    // The shipped vehicle names its body's template, which start-up registers.
+    Player::PlayerVehicleTemplates::Register(engine);
     kit::LogCapture log;
 
     kit::DiContainer project("Project");

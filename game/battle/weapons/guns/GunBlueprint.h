@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/camera/CameraImpulseDefinition.h"
 #include "game/battle/weapons/guns/GunBase.h"
 #include "game/battle/weapons/guns/GunCategory.h"
 #include "game/battle/weapons/guns/GunData.h"
@@ -24,6 +25,16 @@ public:
     BlueprintType Type() const final { return BlueprintType::Gun; }
     Weapons::GunType GunType() const { return _gunType; }
     Weapons::GunCategory GunCategory() const { return _gunCategory; }
+
+    // Played by the camera when the gun fires.
+    engine::CameraImpulseDefinition FireImpulseDefinition;
+    // The gun's picture in the screens.
+    std::string GunSprite;
+
+    // The handlers' injection; a shipped gun's template is registered in the
+    // running engine first, on its first use, so that every engine (and
+    // every test) that reads the shipped files can spawn the gun.
+    void OnInject(kit::SignalBus* signalBus, Pool* multiMonoPool);
 
     static void Describe(kit::TypeBuilder<GunBlueprint>& type);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/player/types/EAdsPlacementType.h"
 #include "game/battle/weapons/guns/IGunData.h"
 #include "kit/reflect/ReflectFwd.h"
 
@@ -11,19 +12,24 @@ namespace Game::Weapons {
 
 class AmmoBlueprint;
 
-// The object data of a gun blueprint: which ammunition it can load. The
-// rest of a gun's data (firing, aim limits, environments) comes with the
-// guns themselves.
+// The object data of a gun blueprint.
 //
 // A blueprint file names the ammunition by identifier
 // ("AvailableAmmunitionTypes"); the blueprint list resolves the names into
 // the blueprints once every file is read.
 class GunData final : public IGunData {
 public:
-    std::vector<std::shared_ptr<AmmoBlueprint>> AvailableAmmunitionTypes;
     // As the file names them, in its order.
     std::vector<std::string> AvailableAmmunitionIds;
-    bool IsAutomatic = true;
+    // The upgrades that act on this gun.
+    std::vector<Pellan::PellanKeltaIntegration::EAdsPlacementType> TargetUpgradeTypes;
+
+    // Only the authoring tools show the underwater limits, and only for a
+    // gun that can be used underwater.
+    bool ShouldEnableUwConstraints() const {
+        return (static_cast<int32_t>(AvailableEnvironments) &
+                static_cast<int32_t>(Game::LevelEnvironmentType::Underwater)) != 0;
+    }
 
     // A gun's data takes no override.
     bool UpdateData(const IBlueprintObjectData& overrideData) override {

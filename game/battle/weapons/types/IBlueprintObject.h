@@ -10,8 +10,10 @@ class IBlueprintObjectData;
 
 // A spawned instance of a blueprint: a pooled scene component that holds
 // its blueprint's object data (shared with the blueprint, never copied) and
-// reads its stats through the stat system.
-class IBlueprintObject : public IHaveStats, public Core::ISceneObject, public Core::INeedEditorInitialization {
+// reads its stats through the stat system. Its scene-object view is a
+// virtual base, so that an object that is also hit (IHaveColliders, as the
+// player's vehicle) has one view, answered by its blueprint-object base.
+class IBlueprintObject : public IHaveStats, public virtual Core::ISceneObject, public Core::INeedEditorInitialization {
 public:
     // The data last accepted by SetData; null before.
     virtual const IBlueprintObjectData* ObjectData() const = 0;

@@ -19,10 +19,7 @@ IDamageStrategy* DamageRegistrationRequestSignal::DamageStrategy() const {
 }
 
 DamageRegistrationRequestSignal& DamageRegistrationRequestSignal::WithStrategy(const kit::TypeInfo* strategyType) {
-    if (strategyType && !strategyType->IsAbstractClass() &&
-        strategyType->IsAssignableTo(kit::TypeOf<IDamageStrategy>())) {
-        SetStrategy(StrategyUtil::Get(strategyType));
-    }
+    SetStrategyOfKind(strategyType, kit::TypeOf<IDamageStrategy>());
     return *this;
 }
 

@@ -18,10 +18,7 @@ IHealStrategy* HealRegistrationRequestSignal::HealStrategy() const {
 }
 
 HealRegistrationRequestSignal& HealRegistrationRequestSignal::WithStrategy(const kit::TypeInfo* strategyType) {
-    if (strategyType && !strategyType->IsAbstractClass() &&
-        strategyType->IsAssignableTo(kit::TypeOf<IHealStrategy>())) {
-        SetStrategy(StrategyUtil::Get(strategyType));
-    }
+    SetStrategyOfKind(strategyType, kit::TypeOf<IHealStrategy>());
     return *this;
 }
 

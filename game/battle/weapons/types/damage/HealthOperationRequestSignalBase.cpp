@@ -7,6 +7,7 @@
 #include "game/battle/weapons/types/damage/IHealthOperationData.h"
 #include "game/battle/weapons/types/damage/IHealthOperationInfo.h"
 #include "game/battle/weapons/types/damage/StrategyUtil.h"
+#include "kit/reflect/TypeInfo.h"
 
 namespace Game::Weapons {
 
@@ -17,6 +18,12 @@ HealthOperationRequestSignalBase::HealthOperationRequestSignalBase(std::shared_p
         _strategy = StrategyUtil::Get<FlatDamageStrategy>();
     } else {
         _strategy = StrategyUtil::Get<FlatHealStrategy>();
+    }
+}
+
+void HealthOperationRequestSignalBase::SetStrategyOfKind(const kit::TypeInfo* strategyType, const kit::TypeInfo& kind) {
+    if (strategyType && !strategyType->IsAbstractClass() && strategyType->IsAssignableTo(kind)) {
+        SetStrategy(StrategyUtil::Get(strategyType));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/battle/weapons/types/damage/IHealthOperationStep.h"
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Weapons {
 
@@ -17,6 +18,9 @@ public:
 
 protected:
     explicit HealthOperationRequestSignalBase(std::shared_ptr<IHealthOperationInfo> operationInfo);
+    // The cached instance of `strategyType` when that class is concrete and
+    // implements `kind`; otherwise the strategy stays.
+    void SetStrategyOfKind(const kit::TypeInfo* strategyType, const kit::TypeInfo& kind);
 
 private:
     std::shared_ptr<IHealthOperationInfo> _operationInfo;

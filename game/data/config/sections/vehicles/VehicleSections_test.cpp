@@ -134,9 +134,11 @@ void ShipTheDefaults(ConfigTestbed& bed) {
     testing::ShipDefault<VehiclePurchaseConfigurationDeserialized>(bed);
     testing::ShipDefault<VehicleUnlockConfigurationDeserialized>(bed);
     testing::ShipDefault<VehicleUpgradeConfigurationDeserialized>(bed);
-    std::ifstream list(std::filesystem::path(PK_ASSETS_DIR) / "VehicleBlueprintContainer.json", std::ios::binary);
-    bed.WriteAsset("VehicleBlueprintContainer.json",
-                   std::string(std::istreambuf_iterator<char>(list), std::istreambuf_iterator<char>()));
+    // The shipped vehicle list and its blueprints.
+    for (const std::string file : {"VehicleBlueprintContainer.json", "Blueprints/Vehicles/VIISubmarine.json"}) {
+        std::ifstream shipped(std::filesystem::path(PK_ASSETS_DIR) / file, std::ios::binary);
+        bed.WriteAsset(file, std::string(std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()));
+    }
 }
 
 TEST(VehicleSections, TheShippedDefaultsReadCleanlyAndFitEachOther) {

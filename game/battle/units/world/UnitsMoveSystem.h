@@ -1,0 +1,81 @@
+#pragma once
+
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "engine/math/MathTypes.h"
+#include "game/battle/units/navigation/AStar.h"
+#include "game/battle/units/navigation/QuadTree.h"
+#include "game/battle/units/world/TreeUnit.h"
+#include "kit/ecs/Pool.h"
+#include "kit/ecs/Systems.h"
+#include "kit/ecs/World.h"
+#include "kit/tasks/Task.h"
+
+namespace kit::ecs {
+class Filter;
+}
+
+namespace Game::Units {
+
+struct EngineRefsComponent;
+struct MoveComponent;
+
+// Once per physics step: steers every ship towards the nearest point of its
+// path with a forward force and a turning torque, and eases the hull's roll
+// into the turn. Every update interval it also puts each ship's footprint in
+// the navigation map again and asks for a new path per ship; the searches of
+// one update are spread 0.05 s of real time apart, in filter order, and each
+// finished path is handed to its ship on a later step.
+class UnitsMoveSystem final : public kit::ecs::IRunSystem {
+public:
+    using QuadTreeType = Navigation::QuadTree<TreeUnit>;
+    using PathResult = std::pair<std::vector<engine::Vector3>, kit::ecs::PackedEntity>;
+
+    // Seconds between navigation updates in a level.
+    static constexpr float NavigationUpdateInterval = 2.0f;
+    static constexpr float FirstStepSpeedFactor = 1.3f;
+    static constexpr float RequestSpacing = 0.05f;
+    static constexpr int MaxSearchIterations = 100;
+
+    UnitsMoveSystem(QuadTreeType& quadTree, float updateInterval);
+    ~UnitsMoveSystem() override;
+
+    void Run(kit::ecs::Systems& systems) override;
+
+    void UpdateQuadTree(kit::ecs::Filter& filter, kit::ecs::Pool<EngineRefsComponent>& refs);
+    kit::Task<PathResult> UpdatePath(engine::Vector3 myPosition, engine::Vector3 stemPosition,
+                                     engine::Vector2 targetPosition, TreeUnit* treeUnit,
+                                     kit::ecs::PackedEntity entity, int index);
+    // The points where the chain enters its second to last cell, at the
+    // height of `position`; one cell gives none.
+    static std::vector<engine::Vector3> ConvertAStarPath(const QuadTreeType& quadTree,
+                                                        const QuadTreeType::NodeList& cells,
+                                                        engine::Vector3 position);
+    // Debug lines only.
+    static void DrawPath(const std::vector<engine::Vector3>& points);
+
+    // Path requests not yet handed to their ships.
+    size_t PendingTaskCount() const { return _tasks.size(); }
+
+private:
+    struct PathTask {
+        kit::ecs::PackedEntity Entity;
+        kit::Task<PathResult> Task;
+    };
+
+    void DropTasksOfGoneEntities(kit::ecs::World& world, const kit::ecs::Filter& filter);
+    void Collect(kit::ecs::PackedEntity entity, MoveComponent& move);
+
+    QuadTreeType& _quadTree;
+    QuadTreeType::AStar _aStar;
+    float _updateInterval;
+    float _timeFromLastUpdate = std::numeric_limits<float>::infinity();
+    std::vector<PathTask> _tasks;
+    bool _everUpdated = false;
+    kit::ecs::Systems* _systems = nullptr;
+    kit::ecs::Filter* _filter = nullptr;
+};
+
+} // namespace Game::Units

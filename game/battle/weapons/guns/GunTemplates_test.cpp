@@ -1,0 +1,86 @@
+#include "game/battle/weapons/guns/GunTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/device/ApplicationService.h"
+#include "game/battle/flow/camera/VirtualCamera.h"
+#include "game/battle/weapons/aim/AimHelper.h"
+#include "game/battle/weapons/ammo/AmmoBlueprint.h"
+#include "game/battle/weapons/blueprints/AmmoHandler.h"
+#include "game/battle/weapons/blueprints/GunHandler.h"
+#include "game/battle/weapons/blueprints/ProjectileHandler.h"
+#include "game/battle/weapons/guns/GatlingGun.h"
+#include "game/battle/weapons/guns/Gun.h"
+#include "game/battle/weapons/guns/GunBlueprint.h"
+#include "game/battle/weapons/testing/BlueprintMission.h"
+#include "game/battle/weapons/types/AmmoFiredSignal.h"
+#include "kit/core/Log.h"
+
+namespace Game::Weapons {
+namespace {
+
+// The shipped torpedo launcher, spawned from its file and its code template,
+// fires the shipped basic torpedo.
+TEST(ShippedGuns, TheTorpedoLauncherSpawnsWithItsPartsAndFiresABasicTorpedo) {
+    engine::Engine engine;
+    auto& application = engine.Service<engine::ApplicationService>();
+    engine::ApplicationSettings settings = application.Settings();
+    settings.assetsPath = PK_ASSETS_DIR;
+    application.Configure(settings);
+    kit::LogCapture log;
+    const std::shared_ptr<BlueprintContainer> shipped = BlueprintContainer::LoadShipped();
+    shipped->Initialize();
+    Testing::BlueprintMission mission(shipped);
+    GunHandler guns(*shipped, &mission.container);
+    ProjectileHandler projectiles(*shipped, &mission.container);
+    AmmoHandler ammo(*shipped, &mission.container);
+    mission.Bus().DeclareSignalWithInterfaces<AmmoFiredSignal, IAmmoFiredSignal>();
+    std::vector<size_t> fired;
+    kit::Disposable watch = mission.Bus().Subscribe<IAmmoFiredSignal>(
+        [&](const IAmmoFiredSignal& signal) { fired.push_back(signal.Projectiles().size()); });
+
+    GunBlueprint* launcherBp = nullptr;
+    ASSERT_TRUE(guns.TryGetBlueprint(GunType::TorpedoLauncher, launcherBp));
+    EXPECT_EQ(launcherBp->PoolKey(), "Gun/TorpedoLauncher");
+    auto* launcher = dynamic_cast<Gun*>(launcherBp->GetInstance(OwnerRef::Named("Player")));
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_EQ(launcher->Identifier(), "TorpedoLauncher") << "its stats are the launcher's";
+    EXPECT_EQ(launcher->Barrels().size(), 1u);
+    EXPECT_NE(launcher->GetComponent<AimHelper>(), nullptr);
+    EXPECT_NE(launcher->GetComponentInChildren<Game::VirtualCamera>(true), nullptr);
+
+    GunBlueprint* gatlingBp = nullptr;
+    ASSERT_TRUE(guns.TryGetBlueprint(GunType::GatlingGun, gatlingBp));
+    EXPECT_NE(dynamic_cast<GatlingGun*>(gatlingBp->GetInstance(OwnerRef::Named("Player"))), nullptr);
+
+    AmmoBlueprint* basic = nullptr;
+    ASSERT_TRUE(ammo.TryGetBlueprint(AmmoType::BasicTorpedo, basic));
+    basic->SetProjectileHandler(&projectiles);
+    EXPECT_EQ(basic->LocalizationKeys().NameKey, "ammo_basic_torpedo");
+    EXPECT_EQ(basic->RewardIdentifier(), Meta::Shop::RewardIdentifier(Meta::Shop::RewardType::Ammo, "BasicTorpedo"));
+    MagazineInfo ejected;
+    launcher->LoadAmmo(MagazineInfo(basic, 1), ejected);
+    launcher->SqueezeTriggerOnce();
+    EXPECT_EQ(fired, std::vector<size_t>{1u});
+    EXPECT_FALSE(launcher->HasAmmo());
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+}
+
+TEST(GunTemplates, RegisterOnlyTheirOwnNamesAndKeepWhatIsThere) {
+    engine::Engine engine;
+    EXPECT_TRUE(GunTemplates::Register(engine.Prefabs(), "Guns/FlakGun"));
+    EXPECT_TRUE(engine.Prefabs().Contains("Guns/FlakGun"));
+    EXPECT_FALSE(engine.Prefabs().Contains("Guns/BraunM2"));
+    EXPECT_FALSE(GunTemplates::Register(engine.Prefabs(), "Units/Destroyer"));
+    EXPECT_FALSE(GunTemplates::Register(engine.Prefabs(), ""));
+    GunTemplates::Register(engine.Prefabs());
+    EXPECT_TRUE(engine.Prefabs().Contains("Guns/BraunM2"));
+    EXPECT_EQ(engine.Prefabs().Get("Guns/FlakGun")->GetComponent<Gun>()->Barrels().size(), 2u);
+}
+
+} // namespace
+} // namespace Game::Weapons

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "game/meta/shop/types/RewardIdentifier.h"
+
+namespace Game::Meta::Shop {
+
+struct RewardsSprites;
+
+// Something that is shown as a reward (an ammunition kind, a vehicle): its
+// pictures, its name on reward cards and the identity by which rewards name
+// it. The card's texts and the card itself come with the reward screens.
+class IRewardable {
+public:
+    virtual ~IRewardable() = default;
+    virtual const Shop::RewardsSprites& RewardsSprites() const = 0;
+    virtual const std::string& RewardCardNameLocKey() const = 0;
+    virtual Shop::RewardIdentifier RewardIdentifier() const = 0;
+    virtual bool ShowDoober() const = 0;
+    virtual bool ShowRewardCard() const = 0;
+
+    bool IsIdentifiedBy(const Shop::RewardIdentifier& identifier) const { return RewardIdentifier() == identifier; }
+
+protected:
+    IRewardable() = default;
+    IRewardable(const IRewardable&) = default;
+    IRewardable& operator=(const IRewardable&) = default;
+};
+
+} // namespace Game::Meta::Shop

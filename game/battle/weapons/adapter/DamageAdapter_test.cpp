@@ -42,8 +42,12 @@ using Testing::TestHealthReceiver;
 
 constexpr float kStep = 0.02f;
 
-// The player's vehicle as far as damage sees it.
-class TestPlayerVehicle : public Player::PlayerVehicle, public TestHealthReceiver {};
+// The player's vehicle with its base health set here instead of read from
+// its stat.
+class TestPlayerVehicle : public Player::PlayerVehicle {
+public:
+    int BaseHealthPoints() const override { return 100; }
+};
 
 // A container with the adapter (and through it the damage system), the
 // mission's reward signals, registered as the mission context so that
@@ -131,8 +135,7 @@ TEST_F(DamageAdapter, ResultsBecomeUnitAndPlayerSignals) {
         TestGameUnit* unit = MakeTestUnit("Ship", 100);
         unit->health.currentHealth = 50;
         auto* vehicle = engine::GameObject::Create("Vehicle")->AddComponent<TestPlayerVehicle>();
-        vehicle->baseHealth = 100;
-        vehicle->currentHealth = 50;
+        vehicle->SetCurrentHealthPoints(50);
         IHaveHealthPoints* receiver = c.player ? static_cast<IHaveHealthPoints*>(vehicle) : unit;
         heard.clear();
         if (c.heal) {

@@ -5,11 +5,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabRegistry.h"
 #include "game/battle/weapons/ammo/AmmoBlueprint.h"
 #include "game/battle/weapons/blueprints/BlueprintContainer.h"
 #include "game/battle/weapons/blueprints/OwnershipHandler.h"
 #include "game/battle/weapons/projectiles/ProjectileBlueprint.h"
 #include "game/battle/weapons/projectiles/ProjectileStatData.h"
+#include "game/battle/weapons/projectiles/Shell.h"
 #include "game/battle/weapons/stats/StatDataContainer.h"
 #include "game/battle/weapons/stats/StatHandler.h"
 #include "game/battle/weapons/testing/BlueprintMission.h"
@@ -74,8 +76,11 @@ BENCHMARK(BM_StatValueThreeOwnersDeep);
 void BM_SpawnAndDespawnAmmoWithThreeProjectiles(benchmark::State& state) {
     engine::Engine engine;
     auto ammo = std::make_shared<AmmoBlueprint>("TripleTorpedo", AmmoBlueprintData{}, AmmoStatData(3.0f));
-    auto head =
-        std::make_shared<ProjectileBlueprint>("TripleTorpedoHead", ProjectileData{}, ProjectileStatData(18, 300));
+    engine.Prefabs().Register("Bench/TripleTorpedoHead", [](engine::GameObject& root) {
+        root.AddComponent<Shell>()->SetIdentifier("TripleTorpedoHead");
+    });
+    auto head = std::make_shared<ProjectileBlueprint>("TripleTorpedoHead", ProjectileData{},
+                                                      ProjectileStatData(18, 300), "Bench/TripleTorpedoHead");
     Testing::BlueprintMission mission(
         std::make_shared<BlueprintContainer>(std::vector<std::shared_ptr<IObjectBlueprint>>{ammo, head}));
     mission.Inject(*ammo);

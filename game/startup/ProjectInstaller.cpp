@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/player/UpgradeController.h"
+#include "game/battle/weapons/adapter/DamageSystemAdapterInstaller.h"
 #include "game/battle/weapons/blueprints/AmmoHandler.h"
 #include "game/battle/weapons/blueprints/Arsenal.h"
 #include "game/battle/weapons/blueprints/GunHandler.h"
@@ -168,7 +169,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
 
     // Last, into the same container:
     container.Install<ParticleSystemInstaller>();
-    // container.Install<DamageSystemAdapterInstaller>();
+    container.Install<Weapons::DamageSystemAdapterInstaller>();
     LevelSignals::DeclareSignals(container);
 }
 

@@ -82,10 +82,13 @@ TEST_F(AmmoTest, ADelayedLaunchWaitsItsGameTimeAndEndsWithAnEarlyDespawn) {
 
     Ammo* early = Spawn(*single);
     CountingTorpedo* waiting = TorpedoesOf(early).at(0);
+    // The first torpedo's lifetime may have sent it back already, so this
+    // can be the same instance, launched once before.
+    const int launchesBefore = waiting->launches;
     early->Fire();
     early->DeSpawn();
     Step(20);
-    EXPECT_EQ(waiting->launches, 0) << "cancelled with the despawn";
+    EXPECT_EQ(waiting->launches, launchesBefore) << "cancelled with the despawn";
     EXPECT_EQ(waiting->transform()->parent(), early->Transform()) << "and left where it was";
 }
 

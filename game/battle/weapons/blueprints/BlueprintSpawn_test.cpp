@@ -37,6 +37,9 @@ protected:
     void DataReceived() override { ++received; }
     void PreDeSpawn() override { ++preDeSpawns; }
     void PostDeSpawn() override { ++postDeSpawns; }
+    void OnLaunched() override {}
+    void OnCollided(const engine::Collision&) override {}
+    void OnTriggered(engine::Collider*) override {}
 };
 
 // A projectile blueprint that counts its data updates.
@@ -206,7 +209,11 @@ TEST_F(BlueprintSpawnTest, ATemplateNameWithoutTemplateIsLoggedAndSpawnsNothing)
 // container and goes with the scene, after that container is gone.
 TEST(BlueprintSpawnLifetime, AnInstanceDestroyedAfterTheContainerThatInjectedItTouchesNoneOfItsServices) {
     engine::Engine engine;
-    auto head = std::make_shared<ProjectileBlueprint>("Head", ProjectileData{}, ProjectileStatData(1, 1));
+    engine.Prefabs().Register("CountingHead", [](engine::GameObject& root) {
+        root.AddComponent<CountingShell>()->SetIdentifier("Head");
+    });
+    auto head =
+        std::make_shared<ProjectileBlueprint>("Head", ProjectileData{}, ProjectileStatData(1, 1), "CountingHead");
     Testing::BlueprintMission project(
         std::make_shared<BlueprintContainer>(std::vector<std::shared_ptr<IObjectBlueprint>>{head}));
     project.Inject(*head);

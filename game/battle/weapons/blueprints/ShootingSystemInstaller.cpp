@@ -7,8 +7,9 @@
 #include "game/battle/weapons/adapters/ProjectileLayeringHandler.h"
 #include "game/battle/weapons/blueprints/ProjectileHandler.h"
 #include "game/battle/weapons/types/AmmoFiredSignal.h"
-#include "kit/signals/SignalDeclarations.h"
+#include "game/battle/weapons/types/ProjectileSignals.h"
 #include "kit/di/DiContainer.h"
+#include "kit/signals/SignalDeclarations.h"
 
 namespace Game::Weapons {
 
@@ -16,8 +17,9 @@ namespace Game::Weapons {
 // binding when the service arrives.
 void ShootingSystemInstaller::InstallBindings(kit::DiContainer& container) {
     CoreSignals::DeclareSignals(container); // 1
-    // 2 ProjectileCollisionSignal, ProjectileTriggerSignal, each with its interfaces
-    kit::DeclareSignalWithInterfaces<AmmoFiredSignal, IAmmoFiredSignal>(container); // 2
+    kit::DeclareSignalWithInterfaces<ProjectileCollisionSignal, IProjectileCollisionSignal>(container); // 2
+    kit::DeclareSignalWithInterfaces<ProjectileTriggerSignal, IProjectileTriggerSignal>(container);     // 2
+    kit::DeclareSignalWithInterfaces<AmmoFiredSignal, IAmmoFiredSignal>(container);                     // 2
     container.BindInterfacesAndSelfTo<GunHandler>().AsSingle();        // 3
     container.BindInterfacesAndSelfTo<ProjectileHandler>().AsSingle(); // 3
     container.BindInterfacesAndSelfTo<AmmoHandler>().AsSingle();       // 3

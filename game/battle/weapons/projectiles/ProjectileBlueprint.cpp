@@ -1,9 +1,18 @@
 #include "game/battle/weapons/projectiles/ProjectileBlueprint.h"
 
+#include "engine/core/Engine.h"
+#include "game/battle/weapons/projectiles/ProjectileTemplates.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Game::Weapons {
+
+void ProjectileBlueprint::OnInject(kit::SignalBus* signalBus, Pool* multiMonoPool) {
+    if (engine::Engine* engine = engine::Engine::Current(); engine != nullptr && !_template.empty()) {
+        ProjectileTemplates::Register(engine->Prefabs(), _template);
+    }
+    ObjectBlueprintBase::OnInject(signalBus, multiMonoPool);
+}
 
 void ProjectileBlueprint::Describe(kit::TypeBuilder<ProjectileBlueprint>& type) {
     using C = ProjectileBlueprint;

@@ -23,6 +23,10 @@ public:
     BlueprintType Type() const final { return BlueprintType::Projectile; }
     Weapons::ProjectileType ProjectileType() const { return _projectileType; }
 
+    // Registers the projectile template the file names, when it is one of
+    // ours, before the first injection looks for it.
+    void OnInject(kit::SignalBus* signalBus, Pool* multiMonoPool);
+
     static void Describe(kit::TypeBuilder<ProjectileBlueprint>& type);
 
 protected:

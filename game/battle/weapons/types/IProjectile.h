@@ -3,6 +3,10 @@
 #include "game/battle/weapons/types/IBlueprintObject.h"
 #include "game/battle/weapons/types/IProjectileData.h"
 
+namespace engine {
+class Rigidbody;
+}
+
 namespace Game::Weapons {
 
 // A projectile scene object: a blueprint object whose data is a
@@ -14,6 +18,9 @@ public:
     // Sent off by its Ammo, while still the Ammo's child (the Ammo detaches
     // it right after).
     virtual void Launch() = 0;
+    // The physics body, read by the guidance and the boost; none for a
+    // projectile without one.
+    virtual engine::Rigidbody* Rigidbody() const { return nullptr; }
 
 protected:
     IProjectile() = default;

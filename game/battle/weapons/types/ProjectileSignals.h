@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
+class Collider;
 struct Collision;
-}
+} // namespace engine
 
 namespace Game::Weapons {
 
@@ -24,6 +25,24 @@ struct ProjectileCollisionSignal final : IProjectileCollisionSignal {
         : HitProjectile(projectile), Contact(collision) {}
     IProjectile* Projectile() const override { return HitProjectile; }
     const engine::Collision* Collision() const override { return Contact; }
+};
+
+// A projectile entered a trigger (the sea's surface, a zone); declared with
+// its interfaces.
+class IProjectileTriggerSignal {
+public:
+    virtual ~IProjectileTriggerSignal() = default;
+    virtual IProjectile* Projectile() const = 0;
+    virtual engine::Collider* OtherCollider() const = 0;
+};
+
+struct ProjectileTriggerSignal final : IProjectileTriggerSignal {
+    IProjectile* TriggeredProjectile = nullptr;
+    engine::Collider* Entered = nullptr;
+    ProjectileTriggerSignal(IProjectile* projectile, engine::Collider* otherCollider)
+        : TriggeredProjectile(projectile), Entered(otherCollider) {}
+    IProjectile* Projectile() const override { return TriggeredProjectile; }
+    engine::Collider* OtherCollider() const override { return Entered; }
 };
 
 } // namespace Game::Weapons

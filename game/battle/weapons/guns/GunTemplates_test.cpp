@@ -27,14 +27,18 @@
 namespace Game::Weapons {
 namespace {
 
-// The shipped torpedo launcher, spawned from its file and its code template,
-// fires the shipped basic torpedo.
-TEST(ShippedGuns, TheTorpedoLauncherSpawnsWithItsPartsAndFiresABasicTorpedo) {
-    engine::Engine engine;
+void UseShippedAssets(engine::Engine& engine) {
     auto& application = engine.Service<engine::ApplicationService>();
     engine::ApplicationSettings settings = application.Settings();
     settings.assetsPath = PK_ASSETS_DIR;
     application.Configure(settings);
+}
+
+// The shipped torpedo launcher, spawned from its file and its code template,
+// fires the shipped basic torpedo.
+TEST(ShippedGuns, TheTorpedoLauncherSpawnsWithItsPartsAndFiresABasicTorpedo) {
+    engine::Engine engine;
+    UseShippedAssets(engine);
     kit::LogCapture log;
     const std::shared_ptr<BlueprintContainer> shipped = BlueprintContainer::LoadShipped();
     shipped->Initialize();
@@ -78,10 +82,7 @@ TEST(ShippedGuns, TheTorpedoLauncherSpawnsWithItsPartsAndFiresABasicTorpedo) {
 // missing one shows its bare key on the weapon panel.
 TEST(ShippedGuns, EveryAmmunitionHasItsEnglishTexts) {
     engine::Engine engine;
-    auto& application = engine.Service<engine::ApplicationService>();
-    engine::ApplicationSettings settings = application.Settings();
-    settings.assetsPath = PK_ASSETS_DIR;
-    application.Configure(settings);
+    UseShippedAssets(engine);
     const std::optional<std::string> english =
         engine::Files::ReadAllText(std::string(PK_ASSETS_DIR) + "/Localization/EN.json");
     ASSERT_TRUE(english.has_value());

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "backends/publisher/LocalLocalizationTable.h"
 #include "engine/core/Engine.h"
+#include "engine/device/Files.h"
 #include "engine/device/ApplicationService.h"
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/weapons/aim/AimHelper.h"
@@ -23,14 +27,18 @@
 namespace Game::Weapons {
 namespace {
 
-// The shipped torpedo launcher, spawned from its file and its code template,
-// fires the shipped basic torpedo.
-TEST(ShippedGuns, TheTorpedoLauncherSpawnsWithItsPartsAndFiresABasicTorpedo) {
-    engine::Engine engine;
+void UseShippedAssets(engine::Engine& engine) {
     auto& application = engine.Service<engine::ApplicationService>();
     engine::ApplicationSettings settings = application.Settings();
     settings.assetsPath = PK_ASSETS_DIR;
     application.Configure(settings);
+}
+
+// The shipped torpedo launcher, spawned from its file and its code template,
+// fires the shipped basic torpedo.
+TEST(ShippedGuns, TheTorpedoLauncherSpawnsWithItsPartsAndFiresABasicTorpedo) {
+    engine::Engine engine;
+    UseShippedAssets(engine);
     kit::LogCapture log;
     const std::shared_ptr<BlueprintContainer> shipped = BlueprintContainer::LoadShipped();
     shipped->Initialize();
@@ -68,6 +76,34 @@ TEST(ShippedGuns, TheTorpedoLauncherSpawnsWithItsPartsAndFiresABasicTorpedo) {
     EXPECT_EQ(fired, std::vector<size_t>{1u});
     EXPECT_FALSE(launcher->HasAmmo());
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+}
+
+// Every text a shipped ammunition names is in the shipped English table: a
+// missing one shows its bare key on the weapon panel.
+TEST(ShippedGuns, EveryAmmunitionHasItsEnglishTexts) {
+    engine::Engine engine;
+    UseShippedAssets(engine);
+    const std::optional<std::string> english =
+        engine::Files::ReadAllText(std::string(PK_ASSETS_DIR) + "/Localization/EN.json");
+    ASSERT_TRUE(english.has_value());
+    backends::LocalLocalizationTable table;
+    table.AddLanguage("EN", *english, "EN.json");
+    const std::shared_ptr<BlueprintContainer> shipped = BlueprintContainer::LoadShipped();
+    size_t keysNamed = 0;
+    for (const auto& blueprint : shipped->Blueprints()) {
+        const auto* ammo = dynamic_cast<const AmmoBlueprint*>(blueprint.get());
+        if (ammo == nullptr) {
+            continue;
+        }
+        const AmmoLocalizationKeys& keys = ammo->LocalizationKeys();
+        for (const std::string& key : {keys.NameKey, keys.ShortNameKey, keys.DescriptionKey}) {
+            if (!key.empty()) {
+                ++keysNamed;
+                EXPECT_TRUE(table.HasKey(key)) << ammo->Identifier() << ": " << key;
+            }
+        }
+    }
+    EXPECT_GE(keysNamed, 3u);
 }
 
 TEST(GunTemplates, RegisterOnlyTheirOwnNamesAndKeepWhatIsThere) {

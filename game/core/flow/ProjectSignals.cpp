@@ -1,6 +1,5 @@
 #include "game/core/flow/ProjectSignals.h"
 
-#include "game/battle/weapons/types/HealthSignals.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/online/ads/PKAdsManager.h"
 #include "kit/signals/SignalDeclarations.h"
@@ -18,14 +17,6 @@ void ProjectSignals::DeclareSignals(kit::DiContainer& container) {
     kit::DeclareSignal<VehicleHealRequestSignal>(container);
     kit::DeclareSignal<VehicleHpChangedSignal>(container);
     kit::DeclareSignal<MissionWonSignal>(container);
-    // Here, not only in the mission: the vehicle HP providers of this
-    // container hear the player vehicle's health, which the mission fires.
-    kit::DeclareSignalWithInterfaces<Weapons::PlayerHealthDamagedSignal, Weapons::IPlayerHealthDamagedSignal,
-                                     Weapons::IPlayerHealthChangedSignal>(container);
-    kit::DeclareSignalWithInterfaces<Weapons::PlayerHealthRecoveredSignal, Weapons::IPlayerHealthRecoveredSignal,
-                                     Weapons::IPlayerHealthChangedSignal>(container);
-    kit::DeclareSignalWithInterfaces<Weapons::PlayerHealthDepletedSignal, Weapons::IPlayerHealthDepletedSignal,
-                                     Weapons::IPlayerHealthChangedSignal>(container);
 }
 
 } // namespace Game::Core

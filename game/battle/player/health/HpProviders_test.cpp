@@ -24,6 +24,7 @@
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/battle/weapons/types/testing/TestHealthReceiver.h"
 #include "game/core/flow/GameFlowSignals.h"
+#include "game/battle/weapons/adapter/DamageSystemAdapterInstaller.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "game/data/player/DataManager.h"
@@ -55,6 +56,7 @@ struct OneVehicleProject {
         : bp(Vehicle("Boat", baseHp)), blueprints({bp}), handler(blueprints) {
         kit::SignalBusInstaller::Install(project);
         Core::ProjectSignals::DeclareSignals(project);
+        Weapons::DamageSystemAdapterInstaller::DeclareSignals(project);
         kit::DeclareSignal<MissionStartedSignal>(project);
         kit::DeclareSignal<MissionEndedSignal>(project);
         project.BindInstance(handler);
@@ -97,6 +99,7 @@ protected:
           statHandler(ownership, statData) {
         kit::SignalBusInstaller::Install(container);
         Core::ProjectSignals::DeclareSignals(container);
+        Weapons::DamageSystemAdapterInstaller::DeclareSignals(container);
         kit::DeclareSignal<MissionStartedSignal>(container);
         kit::DeclareSignal<MissionEndedSignal>(container);
         container.BindInstance(vehicles);

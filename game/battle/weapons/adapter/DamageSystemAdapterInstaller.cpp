@@ -10,6 +10,11 @@ namespace Game::Weapons {
 
 void DamageSystemAdapterInstaller::InstallBindings(kit::DiContainer& container) {
     container.Install<DamageSystemInstaller>();
+    DeclareSignals(container);
+    container.BindInterfacesAndSelfTo<DamageSystemSignalInterpreter>().AsSingle().NonLazy();
+}
+
+void DamageSystemAdapterInstaller::DeclareSignals(kit::DiContainer& container) {
     kit::DeclareSignalWithInterfaces<PlayerHealthDamagedSignal, IPlayerHealthDamagedSignal,
                                      IPlayerHealthChangedSignal>(container);
     kit::DeclareSignalWithInterfaces<PlayerHealthRecoveredSignal, IPlayerHealthRecoveredSignal,
@@ -24,7 +29,6 @@ void DamageSystemAdapterInstaller::InstallBindings(kit::DiContainer& container) 
                                      IUnitHealthChangedSignal>(container);
     kit::DeclareSignal<PrecisionStrikeSignal>(container);
     kit::DeclareSignal<RequestPeriscopeWetnessSignal>(container);
-    container.BindInterfacesAndSelfTo<DamageSystemSignalInterpreter>().AsSingle().NonLazy();
 }
 
 } // namespace Game::Weapons

@@ -10,6 +10,9 @@ namespace Game::Weapons {
 class DamageSystemAdapterInstaller final : public kit::Installer {
 public:
     void InstallBindings(kit::DiContainer& container) override;
+    // The health signals alone, for containers that hear them without the
+    // damage system (the project's vehicle HP providers are bound beside it).
+    static void DeclareSignals(kit::DiContainer& container);
 };
 
 } // namespace Game::Weapons

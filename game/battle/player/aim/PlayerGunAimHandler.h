@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <unordered_set>
 
@@ -129,6 +130,7 @@ private:
     PlayerGunAimConstraintProvider* _constraintProvider = nullptr;
     Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager* _configManager = nullptr;
     const Pellan::PellanKeltaIntegration::Load::SensitivityConfig* _sensitivityConfig = nullptr;
+    std::unique_ptr<Pellan::PellanKeltaIntegration::Load::SensitivityConfig> _fallbackSensitivity;
 
     kit::CompositeDisposable _compositeDisposable;
     kit::CompositeDisposable _levelDisposables;

@@ -1,5 +1,7 @@
 #include "game/battle/player/systems/PlayerSystemsInstaller.h"
 
+#include "game/battle/player/aim/PlayerGunAimConstraintProvider.h"
+#include "game/battle/player/aim/PlayerGunAimHandler.h"
 #include "game/battle/player/systems/PlayerCameraModeManager.h"
 #include "game/battle/player/systems/PlayerVehicleVisibilityHandler.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
@@ -45,7 +47,7 @@ void PlayerSystemsInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<PlayerVehicleVisibilityHandler, IInitializableAfterConfig>()
         .AsSingle()
         .NonLazy(); // 4
-    // 5  PlayerGunAimHandler
+    container.BindInterfacesAndSelfTo<PlayerGunAimHandler, Core::IInitializableAfterData>().AsSingle().NonLazy(); // 5
     container.BindInterfacesAndSelfTo<PlayerVehicleInitializationHandler, IInitializableAfterConfig>()
         .AsSingle()
         .NonLazy(); // 6
@@ -56,7 +58,7 @@ void PlayerSystemsInstaller::InstallBindings(kit::DiContainer& container) {
     // 11 PlayerGunSystemsUIController
     // 12 WeaponCameraShakesHandler
     container.BindInterfacesAndSelfTo<PlayerCameraModeManager, IInitializableAfterAll>().AsSingle().NonLazy(); // 13
-    // 14 PlayerGunAimConstraintProvider
+    container.BindInterfacesAndSelfTo<PlayerGunAimConstraintProvider>().AsSingle().NonLazy(); // 14
     // 15 container.Install<AbilitiesInstaller>();
 }
 

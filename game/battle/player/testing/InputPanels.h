@@ -82,14 +82,14 @@ class FakeGuidedMissileScreen final : public FakePanel<Core::UI::IGuidedMissileS
 // input provider handler.
 struct InputRig {
     engine::Engine engine;
-    std::shared_ptr<Lumarth::UIFramework::UISettings> settings = Core::UI::GameUISettings::Create();
+    std::shared_ptr<Lumarth::UIFramework::UISettings> settings = Core::GameUISettings::Create();
     std::unique_ptr<kit::DiContainer> project = std::make_unique<kit::DiContainer>("Project");
     Core::UIManager* ui = nullptr;
     InputProviderHandler* inputs = nullptr;
 
     InputRig() {
         for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
-            if (layer.Name == Core::UI::GameUISettings::PanelLayer) {
+            if (layer.Name == Core::GameUISettings::PanelLayer) {
                 layer.Screens.push_back(Template<FakeJoystickPanel>("Fake.Joystick"));
                 layer.Screens.push_back(Template<FakePanPanel>("Fake.Pan"));
                 layer.Screens.push_back(Template<FakeZoomPanel>("Fake.Zoom"));

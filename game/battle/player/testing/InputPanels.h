@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/Transient.h"
 #include "engine/ui/RectTransform.h"
@@ -79,7 +81,8 @@ protected:
 class FakeGuidedMissileScreen final : public FakePanel<Core::UI::IGuidedMissileScreen> {};
 
 // A project container with the UI manager over the four fake panels and the
-// input provider handler.
+// input provider handler; `extraBindings` adds a test's own rows before the
+// container starts.
 struct InputRig {
     engine::Engine engine;
     std::shared_ptr<Lumarth::UIFramework::UISettings> settings = Core::GameUISettings::Create();
@@ -87,7 +90,8 @@ struct InputRig {
     Core::UIManager* ui = nullptr;
     InputProviderHandler* inputs = nullptr;
 
-    InputRig() {
+    explicit InputRig(const std::function<void(InputRig&, kit::DiContainer&)>& extraBindings = {},
+                      bool withInputProviders = true) {
         for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
             if (layer.Name == Core::GameUISettings::PanelLayer) {
                 layer.Screens.push_back(Template<FakeJoystickPanel>("Fake.Joystick"));
@@ -97,14 +101,21 @@ struct InputRig {
             }
         }
         Lumarth::UIFramework::UIFrame* frame = settings->BuildUIFrame();
+        // As the project's frame: it outlives the scenes a test loads.
+        engine::Object::DontDestroyOnLoad(frame->gameObject());
         kit::SignalBusInstaller::Install(*project);
         Core::ProjectSignals::DeclareSignals(*project);
         project->BindInstance(*frame);
         project->BindInterfacesAndSelfTo<Core::UIManager>().AsSingle().NonLazy();
-        project->BindInterfacesAndSelfTo<InputProviderHandler>().AsSingle().NonLazy();
+        if (withInputProviders) {
+            project->BindInterfacesAndSelfTo<InputProviderHandler>().AsSingle().NonLazy();
+        }
+        if (extraBindings) {
+            extraBindings(*this, *project);
+        }
         project->Start();
         ui = &project->Resolve<Core::UIManager>();
-        inputs = &project->Resolve<InputProviderHandler>();
+        inputs = project->TryResolve<InputProviderHandler>();
         bool showArmory = false;
         ui->StartAfterPlayerData(showArmory);
         Step();

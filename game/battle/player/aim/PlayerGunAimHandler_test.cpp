@@ -5,204 +5,42 @@
 #include <cmath>
 #include <functional>
 #include <stdexcept>
-#include <memory>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/device/ApplicationService.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/CameraBrain.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneSystem.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/flow/camera/VirtualCamera.h"
-#include "game/battle/flow/camera/VirtualCameraController.h"
-#include "game/battle/flow/camera/VirtualCameraSetup.h"
-#include "game/battle/flow/types/ActiveCameraChangedSignal.h"
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/player/aim/PlayerGunAimConstraintProvider.h"
-#include "game/battle/player/systems/PlayerSystemsInstaller.h"
-#include "game/battle/player/testing/InputPanels.h"
-#include "game/battle/player/types/PlayerVehicle.h"
-#include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
-#include "game/battle/weapons/aim/IAimHelper.h"
+#include "game/battle/player/testing/AimMission.h"
 #include "game/battle/weapons/aim/RotationResetComponent.h"
-#include "game/battle/weapons/controllers/GunController.h"
 #include "game/battle/weapons/guns/GunData.h"
 #include "game/battle/weapons/player/GunSlot.h"
-#include "game/battle/weapons/player/GunSystemsController.h"
-#include "game/battle/weapons/player/PlayerCameraController.h"
-#include "game/battle/weapons/testing/FakeGun.h"
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/battle/weapons/types/WeaponSwitchSignals.h"
 #include "game/core/physics/PhysicsLayers.h"
-#include "game/data/config/ConfigManager.h"
-#include "game/data/config/sections/ui/SensitivityConfig.h"
-#include "game/data/player/DataManager.h"
-#include "game/data/player/SettingsData.h"
-#include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
-#include "kit/signals/SignalDeclarations.h"
 
 namespace Game::Player {
 namespace {
 
-using Weapons::AxisRotationConstraint;
+using Testing::Axis;
+using Testing::Limits;
 using Weapons::CameraMode;
 using Weapons::RotationConstraint;
 using Weapons::RotationType;
 
 constexpr float Dt = 1.0f / 60.0f;
 
-// Records the points a gun is aimed at.
-class RecordingAimHelper final : public Weapons::IAimHelper {
-public:
-    Game::LevelEnvironmentType LevelEnvironmentType() const override { return Game::LevelEnvironmentType::Regular; }
-    void SetLevelEnvironmentType(Game::LevelEnvironmentType) override {}
-    void AimAt(engine::Vector3 position, bool isInstant) override {
-        points.push_back(position);
-        instant.push_back(isInstant);
-    }
-    std::vector<engine::Vector3> points;
-    std::vector<bool> instant;
-};
-
-RotationConstraint Limits(AxisRotationConstraint pitch, AxisRotationConstraint yaw) {
-    return RotationConstraint({pitch, yaw});
-}
-AxisRotationConstraint Axis(RotationType type, float min, float max) {
-    return AxisRotationConstraint(type, {min, max});
-}
-
-// One gun as the gun systems make it: its object with the gun, a camera
-// under it and a controller over both.
-struct TestGun {
-    Weapons::Testing::FakeGun* gun = nullptr;
-    Game::VirtualCamera* camera = nullptr;
-    RecordingAimHelper aim;
-    std::unique_ptr<Weapons::GunController> controller;
-
-    TestGun(const char* name, engine::Transform* parent, RotationConstraint limits) {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->transform()->SetParent(parent, false);
-        object->AddComponent<Weapons::RotationResetComponent>();
-        gun = object->AddComponent<Weapons::Testing::FakeGun>();
-        gun->data.FirstPersonRegularConstraints = limits;
-        gun->data.FirstPersonUnderwaterConstraints = limits;
-        gun->data.ThirdPersonRegularConstraints = limits;
-        gun->data.ThirdPersonUnderwaterConstraints = limits;
-        camera = VirtualCameraSetup{.enabled = false}.Create(std::string(name) + "Camera", object->transform());
-        controller = std::make_unique<Weapons::GunController>(camera, gun, &aim, false, Game::LevelEnvironmentType::Regular,
-                                                              Game::LevelType::Regular);
-    }
-    engine::Transform* Transform() const { return gun->transform(); }
-};
-
-// A mission with the aim handler over two guns on a vehicle: the project's
-// screens, input providers and cameras, a scene with a brain, and the
-// player's camera controller, vehicle handler and limits; the joystick and
-// zoom panels are the fakes. Starting a level takes one frame more, as the
-// aim takes the joystick one frame after the level's start.
-class GunAim : public ::testing::Test {
+// The aim mission as a test fixture, with the angles read back in -180..180.
+class GunAim : public ::testing::Test, public Testing::AimMission {
 protected:
-    explicit GunAim(bool withInputProviders = true)
-        : rig(
-              [](Testing::InputRig& r, kit::DiContainer& project) {
-                  auto& application = r.engine.Service<engine::ApplicationService>();
-                  engine::ApplicationSettings settings = application.Settings();
-                  settings.assetsPath = PK_ASSETS_DIR;
-                  application.Configure(settings);
-                  Core::PhysicsLayers::Apply(r.engine);
-                  LevelSignals::DeclareSignals(project);
-                  kit::DeclareSignal<ActiveCameraChangedSignal>(project);
-                  project.Bind<Game::VirtualCameraController>().AsSingle().NonLazy();
-              },
-              withInputProviders) {
-        rig.engine.Scenes().RegisterScene("Battle", [](engine::Scene) {
-            engine::GameObject::Create("Main Camera")->AddComponent<engine::CameraBrain>();
-        });
-        rig.engine.Scenes().LoadScene("Battle");
-        rig.Step(2);
+    explicit GunAim(bool withInputProviders = true) : Testing::AimMission(withInputProviders) {}
 
-        mission = rig.project->CreateSubContainer("Mission");
-        CoreSignals::DeclareSignals(*mission);
-        PlayerSystemsInstaller::DeclareSignals(*mission);
-        mission->BindInterfacesAndSelfTo<Weapons::PlayerVehicleInitializationHandler>().AsSingle();
-        mission->BindInterfacesAndSelfTo<Weapons::PlayerCameraController>().AsSingle();
-        mission->BindInterfacesAndSelfTo<PlayerGunAimConstraintProvider>().AsSingle();
-        mission->BindInterfacesAndSelfTo<PlayerGunAimHandler>().AsSingle();
-        mission->Start();
-        bus = &mission->Resolve<kit::SignalBus>();
-        vehicles = &mission->Resolve<Weapons::PlayerVehicleInitializationHandler>();
-        cameras = &mission->Resolve<Weapons::PlayerCameraController>();
-        aim = &mission->Resolve<PlayerGunAimHandler>();
-        states = bus->Subscribe<Weapons::PlayerGunSystemsActivationStateChangedSignal>(
-            [this](const Weapons::PlayerGunSystemsActivationStateChangedSignal& s) { activations.push_back(s.IsEnabled); });
-
-        engine::GameObject* vehicleObject = engine::GameObject::Create("Vehicle");
-        vehicle = vehicleObject->AddComponent<PlayerVehicle>();
-        vehicle->EditorInitialization();
-        vehicle->tpsCamera = VirtualCameraSetup{.enabled = false}.Create("TpsCamera", vehicleObject->transform());
-        vehicles->PlayerVehicle = vehicle;
-        guns.push_back(std::make_unique<TestGun>("Front", vehicleObject->transform(), Default()));
-        guns.push_back(std::make_unique<TestGun>("Rear", vehicleObject->transform(), Default()));
-
-        {
-            // Only its start is heard: gone again before anything reads
-            // the configuration (the joystick factor is then 1).
-            Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager config;
-            cameras->OnInitFinishedFor(config);
-        }
-        aim->UseSensitivityConfig(&sensitivity);
-        settings.JoystickSensitivity = Pellan::PellanKeltaIntegration::Load::SensitivityType::Mid;
-        data.Use({&settings}, {});
-        aim->OnInitFinishedFor(data);
-    }
-    ~GunAim() override {
-        states.Dispose();
-        if (systems) {
-            systems->Dispose();
-        }
-        mission.reset();
-    }
-
-    static RotationConstraint Default() {
-        return Limits(Axis(RotationType::GunBody, -90.0f, 90.0f), Axis(RotationType::GunBody, -180.0f, 180.0f));
-    }
-
-    // The guns are ready and the level has started (a frame later, the aim
-    // holds the joystick).
-    void StartLevel() {
-        systems = std::make_unique<Weapons::GunSystemsController>(
-            std::vector<Weapons::IGunController*>{guns[0]->controller.get(), guns[1]->controller.get()});
-        bus->Fire(Weapons::PlayerGunSystemsInitializedSignal{systems.get()});
-        bus->Fire(LevelStartedSignal());
-        rig.Step(2);
-    }
-    Testing::FakeJoystickPanel* Joystick() {
-        return dynamic_cast<Testing::FakeJoystickPanel*>(rig.ui->GetScreen<Core::UI::IJoystickPanel>());
-    }
-    void Toggle(const void* requester, bool isEnabled) {
-        bus->Fire(Weapons::PlayerGunSystemsToggleRequestSignal{requester, isEnabled});
-    }
     static float Yaw(const engine::Transform* t) { return PlayerGunAimHandler::WrapOnce(t->localEulerAngles().y); }
     static float Pitch(const engine::Transform* t) { return PlayerGunAimHandler::WrapOnce(t->localEulerAngles().x); }
-
-    Testing::InputRig rig;
-    std::unique_ptr<kit::DiContainer> mission;
-    kit::SignalBus* bus = nullptr;
-    Weapons::PlayerVehicleInitializationHandler* vehicles = nullptr;
-    Weapons::PlayerCameraController* cameras = nullptr;
-    PlayerGunAimHandler* aim = nullptr;
-    PlayerVehicle* vehicle = nullptr;
-    std::vector<std::unique_ptr<TestGun>> guns;
-    std::unique_ptr<Weapons::GunSystemsController> systems;
-    Pellan::PellanKeltaIntegration::Load::SensitivityConfig sensitivity;
-    Data::SettingsData settings;
-    Data::DataManager data;
-    kit::Disposable states;
-    std::vector<bool> activations;
 };
 
 TEST_F(GunAim, TheJoystickIsTakenAFrameAfterTheLevelStartsAndGivenBackAtItsUnload) {

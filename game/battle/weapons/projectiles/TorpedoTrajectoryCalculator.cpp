@@ -162,16 +162,20 @@ void TorpedoTrajectoryCalculator::CheckActiveShipsInFront() {
         StopCheckingActiveShips();
     }
     Torpedo* torpedo = _lastTorpedo.Get();
-    const std::string torpedoName = NameOf(torpedo != nullptr ? torpedo->gameObject() : nullptr);
+    if (torpedo == nullptr) {
+        // The level ended (or the torpedo was destroyed) under a running
+        // watch: nothing is left to look ahead of, and no one to tell.
+        StopCheckingActiveShips();
+        return;
+    }
+    const std::string torpedoName = NameOf(torpedo->gameObject());
     Units::CoreGameUnit* inFront = nullptr;
-    if (torpedo != nullptr) {
-        const engine::Transform* body = torpedo->transform();
-        for (const auto& active : _activeShips) {
-            Units::CoreGameUnit* unit = active.Get();
-            if (unit != nullptr && body->InverseTransformPoint(unit->transform()->position()).z >= 0.0f) {
-                inFront = unit;
-                break;
-            }
+    const engine::Transform* body = torpedo->transform();
+    for (const auto& active : _activeShips) {
+        Units::CoreGameUnit* unit = active.Get();
+        if (unit != nullptr && body->InverseTransformPoint(unit->transform()->position()).z >= 0.0f) {
+            inFront = unit;
+            break;
         }
     }
     if (inFront != nullptr) {

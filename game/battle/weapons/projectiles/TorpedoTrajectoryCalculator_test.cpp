@@ -263,10 +263,14 @@ TEST_F(TorpedoWatch, ANewWatchOrTheLevelsEndForgetsTheTorpedo) {
     EXPECT_EQ(missed, 0) << "the first torpedo is no longer watched";
     EXPECT_EQ(secondMissed, 0);
 
+    kit::LogCapture log;
     bus->Fire(Core::LevelEndedSignal());
     second->DeSpawn();
     Run(2.0f);
     EXPECT_EQ(secondMissed, 0) << "the level is over";
+    EXPECT_FALSE(calculator->IsWatching()) << "with no torpedo left the watch ends at its next step";
+    EXPECT_FALSE(log.Contains("missed all the ships"));
+    EXPECT_FALSE(log.Contains("Target Missed"));
 }
 
 TEST_F(TorpedoWatch, DisposingEndsTheWatchAndAPendingMiss) {

@@ -10,9 +10,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/units/kinds/Ship.h"
-#include "game/battle/units/world/ShipGameUnit.h"
 #include "game/battle/weapons/projectiles/Torpedo.h"
 #include "game/battle/weapons/projectiles/TorpedoTrajectoryCalculator.h"
+#include "game/battle/weapons/testing/TestShip.h"
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/physics/PhysicsLayers.h"
@@ -56,18 +56,13 @@ void BM_TorpedoTrajectoryQuery(benchmark::State& state) {
         const float bearing = target ? Weapons::TorpedoTrajectoryCalculator::RayAngle(firstHit - 1)
                                      : side * (15.0f + 2.0f * static_cast<float>(i));
         const float range = target ? 1500.0f : 150.0f + 50.0f * static_cast<float>(i);
-        engine::GameObject* hull = engine::GameObject::Create("Ship" + std::to_string(i));
+        Units::Ship* ship = Game::Weapons::Testing::MakeTestShip("Ship" + std::to_string(i), 1000, 1000);
+        engine::GameObject* hull = ship->gameObject();
         hull->SetLayer(Core::PhysicsLayers::Ship);
-        auto* unit = hull->AddComponent<Units::ShipGameUnit>();
-        unit->SetEnabled(false);
-        auto* ship = hull->AddComponent<Units::Ship>();
-        ship->SetEnabled(false);
-        ship->SetBaseHealthPoints(1000);
-        ship->SetCurrentHealthPoints(1000);
         hull->AddComponent<engine::BoxCollider>()->SetSize({20.0f, 12.0f, 160.0f});
         const engine::Quaternion turn = engine::Rotations::AngleAxis(bearing, {0.0f, 1.0f, 0.0f});
         hull->transform()->SetPositionAndRotation(turn * engine::Vector3(0.0f, 0.0f, range), turn);
-        units.push_back(unit);
+        units.push_back(ship->CoreGameUnit());
     }
     calculator.Setup(units);
     auto* torpedo = engine::GameObject::Create("Torpedo")->AddComponent<Weapons::Torpedo>();

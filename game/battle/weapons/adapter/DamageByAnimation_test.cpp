@@ -15,9 +15,9 @@
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/kinds/Ship.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
-#include "game/battle/units/world/ShipGameUnit.h"
 #include "game/battle/weapons/adapter/DamageSystemAdapterInstaller.h"
 #include "game/battle/weapons/testing/TestGameUnit.h"
+#include "game/battle/weapons/testing/TestShip.h"
 #include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/IHealthOperationInfo.h"
 #include "game/core/containers/PKSceneContext.h"
@@ -58,16 +58,9 @@ protected:
     // A ship of the level, `offset` from the blast's centre.
     Units::Ship* AddShip(const std::string& name, engine::Vector3 offset, int health,
                          Units::UnitBehaviour behaviour = Units::UnitBehaviour::Enemy) {
-        engine::GameObject* hull = engine::GameObject::Create(name);
-        hull->transform()->SetPosition(centre->transform()->position() + offset);
-        auto* unit = hull->AddComponent<Units::ShipGameUnit>();
-        unit->SetEnabled(false);
-        unit->SetAuthoredValues(UnitType::Destroyer, behaviour, Units::UnitNavigationSpace::Naval, false);
-        auto* ship = hull->AddComponent<Units::Ship>();
-        ship->SetEnabled(false);
-        ship->SetBaseHealthPoints(1000);
-        ship->SetCurrentHealthPoints(health);
-        units->AddUnit(unit);
+        Units::Ship* ship = Testing::MakeTestShip(name, 1000, health, behaviour);
+        ship->transform()->SetPosition(centre->transform()->position() + offset);
+        units->AddUnit(ship->CoreGameUnit());
         return ship;
     }
 

@@ -13,9 +13,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/units/kinds/Ship.h"
-#include "game/battle/units/world/ShipGameUnit.h"
 #include "game/battle/weapons/projectiles/Torpedo.h"
 #include "game/battle/weapons/testing/TestGameUnit.h"
+#include "game/battle/weapons/testing/TestShip.h"
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/physics/PhysicsLayers.h"
@@ -51,16 +51,9 @@ protected:
 
     Units::Ship* AddShip(const std::string& name, float bearing, int health = 100, float range = kRange,
                          float width = 1.0f) {
-        engine::GameObject* hull = engine::GameObject::Create(name);
+        Units::Ship* ship = Testing::MakeTestShip(name, 100, health);
+        engine::GameObject* hull = ship->gameObject();
         hull->SetLayer(Core::PhysicsLayers::Ship);
-        auto* unit = hull->AddComponent<Units::ShipGameUnit>();
-        unit->SetEnabled(false);
-        unit->SetAuthoredValues(UnitType::Destroyer, Units::UnitBehaviour::Enemy, Units::UnitNavigationSpace::Naval,
-                                false);
-        auto* ship = hull->AddComponent<Units::Ship>();
-        ship->SetEnabled(false);
-        ship->SetBaseHealthPoints(100);
-        ship->SetCurrentHealthPoints(health);
         hull->AddComponent<engine::BoxCollider>()->SetSize({width, 6.0f, 1.0f});
         const engine::Quaternion turn = engine::Rotations::AngleAxis(bearing, {0.0f, 1.0f, 0.0f});
         hull->transform()->SetPositionAndRotation(turn * engine::Vector3(0.0f, 0.0f, range), turn);

@@ -45,17 +45,17 @@ void BM_TorpedoTrajectoryQuery(benchmark::State& state) {
     Weapons::TorpedoTrajectoryCalculator calculator(container.Resolve<kit::SignalBus>());
     calculator.Initialize();
 
-    // A level's fleet: 30 hulls of 20 x 160, bows on to the torpedo, 150 to
-    // 1,600 ahead and all outside the fan but the target, which lies 1,500
-    // ahead at the bearing of the asked ray, narrow enough there for that
-    // ray alone.
+    // A level's fleet: 30 hulls of 20 x 160, bows on to the torpedo, 300 to
+    // 1,750 ahead (bow and stern 80 nearer and farther) and all outside the
+    // fan but the target, which lies 1,500 ahead at the bearing of the asked
+    // ray, narrow enough there for that ray alone.
     std::vector<Units::CoreGameUnit*> units;
     for (int i = 0; i < kShips; ++i) {
         const bool target = firstHit > 0 && i == 0;
         const float side = i % 2 == 0 ? 1.0f : -1.0f;
         const float bearing = target ? Weapons::TorpedoTrajectoryCalculator::RayAngle(firstHit - 1)
                                      : side * (15.0f + 2.0f * static_cast<float>(i));
-        const float range = target ? 1500.0f : 150.0f + 50.0f * static_cast<float>(i);
+        const float range = target ? 1500.0f : 300.0f + 50.0f * static_cast<float>(i);
         Units::Ship* ship = Game::Weapons::Testing::MakeTestShip("Ship" + std::to_string(i), 1000, 1000);
         engine::GameObject* hull = ship->gameObject();
         hull->SetLayer(Core::PhysicsLayers::Ship);

@@ -21,6 +21,7 @@
 #include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/IHealthOperationInfo.h"
 #include "game/core/containers/PKSceneContext.h"
+#include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
@@ -118,6 +119,18 @@ TEST_F(AnimatedBlast, SinksEveryEnemyShipInItsRadiusAndShakesTheCamera) {
     blast->DoDamage();
     EXPECT_TRUE(requests.empty()) << "sunk ships are not hit again";
     EXPECT_EQ(shakes.Journal().size(), 2u) << "the camera shakes all the same";
+}
+
+TEST_F(AnimatedBlast, WithoutATargetTheBlastIsCentredOnItself) {
+    blast->_target = nullptr;
+    blast->transform()->SetPosition({-500.0f, 0.0f, 0.0f});
+    Units::Ship* there = AddShip("There", {-600.0f, 0.0f, -50.0f}, 100);
+    Units::Ship* here = AddShip("Here", {10.0f, 0.0f, 0.0f}, 100);
+    kit::LogCapture log;
+    blast->DoDamage();
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Warning, "DamageByAnimation on Explosion has no target"));
+    EXPECT_EQ(requests, (std::vector<Request>{{there, 100}}));
+    EXPECT_EQ(here->CurrentHealthPoints(), 100);
 }
 
 } // namespace

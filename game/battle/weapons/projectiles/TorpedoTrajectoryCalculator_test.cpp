@@ -171,6 +171,23 @@ TEST_F(TrajectoryCalculator, DestroyedShipsLeaveTheSetButACharmedOneStays) {
     EXPECT_FALSE(log.Contains("Plane got hit"));
 }
 
+TEST_F(TrajectoryCalculator, AShipGoneWithoutADestructionIsNoLongerCounted) {
+    Units::Ship* gone = AddShip("Gone", 0);
+    AddShip("Behind", 180);
+    SetupShips();
+    engine::Object::DestroyImmediate(gone->gameObject());
+    ships.erase(ships.begin());
+    EXPECT_EQ(calculator->ActiveShips().size(), 1u);
+    EXPECT_EQ(ShipOnCourse(), std::nullopt);
+    engine::Object::DestroyImmediate(ships[0]->gameObject());
+    ships.clear();
+    int missed = 0;
+    calculator->Calculate(*torpedo, [&missed] { ++missed; });
+    torpedo->DeSpawn();
+    Run(2.0f);
+    EXPECT_EQ(missed, 0) << "no ship is left afloat to miss";
+}
+
 // The watch over the last torpedo fired.
 class TorpedoWatch : public TrajectoryCalculator {
 protected:

@@ -22,7 +22,10 @@
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/units/world/ShipGameUnit.h"
+#include "game/battle/weapons/types/EnemyGunsController.h"
 #include "game/battle/weapons/types/HealthSignals.h"
+#include "game/battle/weapons/types/IBullet.h"
+#include "game/battle/weapons/types/ProjectileDamageData.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/core/util/math/PolygonUtils.h"
@@ -135,6 +138,12 @@ void Ship::Awake() {
     }
     if (_signalBus) {
         _subscriptions->Add(_signalBus->Subscribe<Weapons::PrecisionStrikeSignal>(this, &Ship::OnPrecisionShot));
+        _subscriptions->Add(_signalBus->Subscribe<Weapons::IUnitDestroyedSignal>(
+            [this](const Weapons::IUnitDestroyedSignal& signal) {
+                if (signal.Receiver() == this && signal.Operator().As<Weapons::IBullet>() != nullptr) {
+                    OnMachineGunKill();
+                }
+            }));
     }
     _currentHealthPoints = _baseHealthPoints;
     *_cts = kit::CancellationTokenSource();
@@ -257,6 +266,9 @@ void Ship::TryBreakHull() {
     if (_hullRenderer) {
         _hullRenderer->gameObject()->SetActive(false);
     }
+    if (auto* guns = gameObject()->GetComponent<Weapons::EnemyGunsController>()) {
+        guns->HideAllGuns();
+    }
     _brokenBody->SetActive(true);
 }
 
@@ -377,6 +389,22 @@ void Ship::OnPrecisionShot(const Weapons::PrecisionStrikeSignal& signal) {
     }
     SetObjectActive(_preciseExplosion, true);
     SetObjectActive(_sinkingSmokes, true);
+}
+
+void Ship::OnMachineGunKill() {
+    if (!_chainExplosions) {
+        kit::Log::Warning("_chainExplosions was not referenced, aborts vfx.");
+        return;
+    }
+    _chainExplosions->SetActive(true);
+}
+
+ShipHealthOperation Ship::ToShipOperation(const Weapons::IHealthOperationData& data) {
+    ShipHealthOperation operation{data.Amount(), std::nullopt};
+    if (const auto* projectile = dynamic_cast<const Weapons::ProjectileDamageData*>(&data)) {
+        operation.ImpactPosition = projectile->ImpactPosition;
+    }
+    return operation;
 }
 
 void Ship::SetEmissionMultiplier(float value) {

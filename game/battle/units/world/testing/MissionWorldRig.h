@@ -9,23 +9,27 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/GamePauseStateHandler.h"
 #include "game/battle/flow/MissionSceneController.h"
+#include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/kinds/LevelConfigLoader.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
 #include "game/battle/units/kinds/UnitsFactory.h"
 #include "game/battle/units/world/GameBootstrap.h"
+#include "game/battle/weapons/types/HealthSignals.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/physics/PhysicsLayers.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
+#include "kit/signals/SignalDeclarations.h"
 
 namespace Game::Units::testing {
 
 // The mission scene as far as the battle world needs it: the engine on the
-// shipped assets with the game's layers, the level signals in the project,
-// and in the mission container the pause, the registry, the factory, the
+// shipped assets with the game's layers, the level signals and the damage
+// adapter's unit signals in the project, and in the mission container the
+// core signals, the pause, the registry, the factory, the
 // loader, the scene controller with the shipped presets and a camera, and
 // the bootstrap with its game-logic root, injected and listening.
 struct MissionWorldRig {
@@ -46,8 +50,14 @@ struct MissionWorldRig {
         Core::PhysicsLayers::Apply(engine);
         kit::SignalBusInstaller::Install(project);
         LevelSignals::DeclareSignals(project);
+        // What the damage adapter declares in the project, which ships hear.
+        kit::DeclareSignal<Weapons::PrecisionStrikeSignal>(project);
+        kit::DeclareSignalWithInterfaces<Weapons::UnitDestroyedSignal, Weapons::IUnitDestroyedSignal,
+                                         Weapons::IUnitHealthDamagedSignal, Weapons::IUnitHealthChangedSignal>(
+            project);
         project.Start();
         mission = project.CreateSubContainer("MissionScene");
+        CoreSignals::DeclareSignals(*mission);
 
         scene = engine::GameObject::Create("MissionSceneController")->AddComponent<MissionSceneController>();
         scene->SetMissionSceneSettings(MissionSceneSettings::LoadShipped());

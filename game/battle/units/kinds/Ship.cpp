@@ -20,6 +20,7 @@
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/LevelSignals.h"
+#include "game/battle/flow/types/MissionState.h"
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/units/world/ShipGameUnit.h"
 #include "game/battle/weapons/types/EnemyGunsController.h"
@@ -200,8 +201,16 @@ kit::Task<> Ship::StartUp(kit::CancellationToken token) {
         co_return;
     }
     _underwaterLevel = _gameBootstrap && IsCurrentLevelUnderwater(*_gameBootstrap);
-    // The mission's state comes with the mission flow; until then the level
-    // counts as running from here, and the health set at level load holds.
+    // The full health is taken once the level is played: in a mission's
+    // first level the difficulty scaling sets it at level load, after this
+    // ship woke. A ship outside a mission (no manager) takes it now.
+    while (_missionManager && _missionManager->CurrentMissionState != MissionState::Ongoing &&
+           !token.IsCancellationRequested()) {
+        co_await kit::NextFrame(kit::Phase::Update, token).SuppressCancellationThrow();
+    }
+    if (token.IsCancellationRequested()) {
+        co_return;
+    }
     _currentHealthPoints = _baseHealthPoints;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,7 +14,9 @@
 #include <glm/geometric.hpp>
 
 #include "engine/physics/CapsuleCollider.h"
+#include "game/battle/flow/MissionManager.h"
 #include "game/battle/flow/types/LevelConfig.h"
+#include "game/battle/flow/types/MissionState.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/flow/types/LevelUnitConfig.h"
@@ -227,7 +230,10 @@ struct LoadedLevel {
     int completions = 0;
     kit::Disposable listening;
 
-    explicit LoadedLevel(LevelEnvironmentType environment) { Load(CrossingTankers(environment)); }
+    explicit LoadedLevel(LevelEnvironmentType environment, MissionManager* missionManager = nullptr)
+        : rig(missionManager) {
+        Load(CrossingTankers(environment));
+    }
 
     // A shipped level file, read once the engine knows the shipped assets.
     explicit LoadedLevel(const LevelIdentifier& shipped) {
@@ -317,6 +323,7 @@ int ShippedBasicTorpedoDamage() {
 // budget of ten wins it, and missing with all ten loses it): an underwater
 // explosion, no foam, and one sunk signal per ship after its wait.
 TEST(ShipsInALevel, TheShippedUnderwaterLevelSailsAndSinksUnderWater) {
+    kit::LogCapture log;
     LoadedLevel level(LevelIdentifier(10, LevelType::Regular));
     ASSERT_EQ(level.completions, 1) << "Level_10 loads";
     ASSERT_NE(level.rig.bootstrap->CurrentLevelConfig(), nullptr);
@@ -358,6 +365,35 @@ TEST(ShipsInALevel, TheShippedUnderwaterLevelSailsAndSinksUnderWater) {
     for (ShipGameUnit* ship : ships) {
         EXPECT_EQ(std::count(sunk.begin(), sunk.end(), ship), 1) << ship->gameObject()->name();
     }
+    for (const auto& entry : log.Entries()) {
+        EXPECT_NE(entry.level, kit::LogLevel::Error) << entry.message;
+    }
+}
+
+// A ship takes its full health only once the mission is under way: the
+// difficulty scaling of a mission's first level sets it at level load, after
+// the ship woke with its model's value. A ship destroyed while it waits just
+// stops waiting.
+TEST(ShipsInALevel, ShipsTakeTheirFullHealthOnceTheMissionIsUnderWay) {
+    MissionManager missionManager;
+    ASSERT_EQ(missionManager.CurrentMissionState, MissionState::PreLevel);
+    LoadedLevel level(LevelEnvironmentType::Regular, &missionManager);
+    ASSERT_EQ(level.completions, 1);
+    const std::vector<ShipGameUnit*> ships = level.Ships();
+    ASSERT_EQ(ships.size(), 2u);
+    Ship* scaled = ships[0]->GetComponent<Ship>();
+    const int modelHealth = scaled->CurrentHealthPoints();
+    ASSERT_GT(modelHealth, 0);
+    scaled->SetBaseHealthPoints(modelHealth * 2);
+    engine::Object::Destroy(ships[1]->gameObject());
+    for (int i = 0; i < 30; ++i) {
+        level.rig.engine.Tick(ShipRig::Dt);
+    }
+    EXPECT_EQ(scaled->CurrentHealthPoints(), modelHealth) << "still before the level is played";
+    missionManager.CurrentMissionState = MissionState::Ongoing;
+    level.rig.engine.Tick(ShipRig::Dt);
+    level.rig.engine.Tick(ShipRig::Dt);
+    EXPECT_EQ(scaled->CurrentHealthPoints(), modelHealth * 2);
 }
 
 TEST(ShipsInALevel, UnderWaterAnAlertIsAnnouncedButShowsNoAlarmAndKeepsTheSpeed) {

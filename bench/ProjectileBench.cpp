@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/weapons/projectiles/Bullet.h"
-#include "game/battle/weapons/projectiles/TorpedoHeadStandIn.h"
+#include "game/battle/weapons/projectiles/Torpedo.h"
 #include "game/battle/weapons/testing/ProjectileMission.h"
 #include "game/battle/weapons/testing/TestGameUnit.h"
 #include "game/battle/weapons/types/BlueprintObjectSignals.h"
@@ -36,7 +36,7 @@ void BM_ProjectilesInFlightAmongMovingShips(benchmark::State& state) {
     engine::Engine engine;
     Testing::ProjectileMission world;
     world.AddRound<Bullet>("Bullet", 100.0f, 12, 0.125f, 6.0f);
-    world.AddRound<TorpedoHeadStandIn>("Torpedo", 18.0f, 400, 0.0f, 25.0f);
+    world.AddRound<Torpedo>("Torpedo", 18.0f, 400, 0.0f, 25.0f);
     world.Start();
 
     std::vector<engine::Rigidbody*> ships;

@@ -4,6 +4,7 @@
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/level/LevelDefinitionConfig.h"
 #include "game/battle/flow/types/CoreSignals.h"
+#include "game/battle/player/cooldowns/LevelCooldownHandler.h"
 #include "game/battle/player/particles/ProjectileParticlesHandler.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/kinds/LevelConfigLoader.h"
@@ -11,6 +12,7 @@
 #include "game/battle/units/kinds/UnitsFactory.h"
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/weapons/adapters/AmmunitionPoolSizeHandler.h"
+#include "game/battle/weapons/projectiles/TorpedoTrajectoryCalculator.h"
 #include "game/battle/weapons/records/DeathRecordHandler.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "kit/di/DiContainer.h"
@@ -30,8 +32,9 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<GamePauseStateHandler>().AsSingle().NonLazy(); // 4
     // 5  MissionManager: on use (an initializable)
     container.BindInterfacesAndSelfTo<Units::UnitsContainer, Units::IUnitsContainer>().AsSingle(); // 6
-    // 7  LevelCooldownHandler: on use
-    // 8  TorpedoTrajectoryCalculator: on use (an initializable)
+    container.BindInterfacesAndSelfTo<Player::LevelCooldownHandler>().AsSingle(); // 7
+    container.BindInterfacesAndSelfTo<Weapons::TorpedoTrajectoryCalculator, Weapons::ITorpedoTrajectoryCalculator>()
+        .AsSingle(); // 8
     // 9  AverageShotGapCalculator: that class only, on use
     container.BindInterfacesAndSelfTo<Units::LevelConfigLoader>().AsSingle(); // 10
     container.BindInterfacesAndSelfTo<Units::UnitsFactory>().AsSingle();      // 11

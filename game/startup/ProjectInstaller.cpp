@@ -42,6 +42,7 @@
 #include "game/data/installers/DataInstaller.h"
 #include "game/data/player/DataManager.h"
 #include "game/events/leagues/CustomizeManager.h"
+#include "game/events/leagues/LeaguesPlayerDataStandIn.h"
 #include "game/events/leagues/PlayerProfileManager.h"
 #include "game/modes/fleet/types/FleetSignals.h"
 #include "game/modes/fourx/types/FourXSignals.h"
@@ -125,6 +126,8 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Leagues::CustomizeManager, Leagues::ICustomizeManager>()
         .AsSingle()
         .NonLazy(); // 24
+    // Until the leagues exist: a player in no league.
+    container.BindInterfacesAndSelfTo<Leagues::LeaguesPlayerDataStandIn, Leagues::ILeaguesPlayerData>().AsSingle();
     // 25 the XpToRankIconMap asset queued for injection of its own members
     // The arsenal over the blueprint list of the blueprint system installer.
     container.Bind<Weapons::GunHandler>().AsSingle();

@@ -27,7 +27,7 @@ using Pellan::PellanKeltaIntegration::Load::LevelsConfiguration;
 using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
 using testing::MissionRig;
 
-// The only record of a one-level mission.
+// The only record of a one-level mission; it lives as long as the mission.
 const LevelRuntimeConfig& Record(const std::shared_ptr<MissionConfig>& mission) {
     EXPECT_EQ(mission->ChunkCount(), 1);
     return *mission->GetChunk(0)->RuntimeConfig;
@@ -107,7 +107,8 @@ TEST_F(DefaultHandler, RegularRecordsWalkTheLevelOrderAndRepeatPastItsEnd) {
         bool hard;
     } cases[] = {{1, 1, 10, false}, {2, 2, 12, true}, {3, 4, 14, false}};
     for (const auto& c : cases) {
-        const LevelRuntimeConfig& r = Record(Next(c.playerLevel));
+        const auto mission = Next(c.playerLevel);
+        const LevelRuntimeConfig& r = Record(mission);
         EXPECT_EQ(r.LevelIdentifier, LevelIdentifier(c.design, LevelType::Regular)) << c.playerLevel;
         EXPECT_EQ(r.LevelConfig.DesignId, c.design) << "the design's own file";
         EXPECT_EQ(r.PlayerLevel, c.playerLevel);
@@ -221,7 +222,8 @@ TEST_F(DefaultHandler, BonusRulesByKind) {
         entry.Level = 9;
         entry.ForcedId = c.forced;
         forced = {entry};
-        const LevelRuntimeConfig& r = Record(NextBonus(9, 0));
+        const auto mission = NextBonus(9, 0);
+        const LevelRuntimeConfig& r = Record(mission);
         EXPECT_EQ(r.LevelIdentifier, c.forced) << c.what;
         EXPECT_EQ(r.DamageOn, c.damage) << c.what;
         EXPECT_EQ(r.UseTorpedoCounter, c.counter) << c.what;

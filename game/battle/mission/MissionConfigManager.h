@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/battle/mission/types/IMissionConfigManager.h"
 #include "game/core/flow/MissionProgressType.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "kit/di/DiFwd.h"
@@ -21,9 +22,9 @@ class MissionVehicleHandler;
 // Which mission comes next for a progression: the first bound handler that
 // can handle it builds the mission, the vehicle handler gives it the
 // player's vehicle with its current health from the progression's HP
-// provider, and every chunk's torpedo budget is fitted to that vehicle. Menus and analytics call it to preview the next mission too;
-// every call builds a new mission and vehicle record.
-class MissionConfigManager final : public Core::IInitializableAfterConfig {
+// provider, and every chunk's torpedo budget is fitted to that vehicle. Menus and analytics call it to preview the next
+// mission too; every call builds a new mission and vehicle record.
+class MissionConfigManager final : public Core::IInitializableAfterConfig, public IMissionConfigManager {
 public:
     MissionConfigManager();
     ~MissionConfigManager() override;
@@ -34,8 +35,8 @@ public:
 
     // None when the handler builds none. Throws std::logic_error for a
     // progression no handler answers (fleet battles never reach here).
-    std::shared_ptr<MissionConfig> GetNextMissionConfig(Core::MissionProgressType progressType);
-    void OnMissionSuccess(Core::MissionProgressType progressType);
+    std::shared_ptr<MissionConfig> GetNextMissionConfig(Core::MissionProgressType progressType) override;
+    void OnMissionSuccess(Core::MissionProgressType progressType) override;
     // The first provider for the progression, else the default one (found
     // once and kept). Throws std::logic_error without any default provider.
     IVehicleHpProvider& GetHpProvider(Core::MissionProgressType progressType);

@@ -14,7 +14,9 @@ namespace Game {
 
 void MissionSystemInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Weapons::PlayerUpgradesManager>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<MissionConfigManager, Core::IInitializableAfterConfig>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<MissionConfigManager, Core::IInitializableAfterConfig, IMissionConfigManager>()
+        .AsSingle()
+        .NonLazy();
     container.BindInterfacesAndSelfTo<MissionVehicleHandler>().AsSingle().NonLazy();
     container
         .BindInterfacesAndSelfTo<DefaultMissionConfigHandler, IMissionConfigHandler, Core::IInitializableAfterConfig>()

@@ -17,6 +17,8 @@ namespace {
 class RankByThousands final : public IRankManager {
 public:
     int32_t GetRankForXp(int64_t experience) override { return static_cast<int32_t>(experience / 1000); }
+    int32_t GetRankPointsEarn(int32_t upgradePoints, int32_t bonus) override { return upgradePoints + bonus; }
+    void AddProgress(int32_t) override {}
 };
 
 TEST(MetaData, EverySaveStoresTheCurrentNumbersUnderThePublicKeys) {

@@ -1,5 +1,6 @@
 #include "game/meta/progression/RankManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -7,6 +8,8 @@
 
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/progression/MetaGameConfiguration.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/ProgressData.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/dotnet/InvariantParse.h"
@@ -57,6 +60,26 @@ int64_t NextThreshold(int64_t threshold, float multiplier) {
 
 void RankManager::Inject(kit::DiContainer& container) {
     _config = container.TryResolve<Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager>();
+    _dataManager = container.TryResolve<Data::DataManager>();
+}
+
+int32_t RankManager::GetRankPointsEarn(int32_t upgradePoints, int32_t bonus) {
+    if (!_earnStandInSaid) {
+        _earnStandInSaid = true;
+        kit::Log::Info(
+            "RankManager.GetRankPointsEarn is a stand-in: a mission earns its upgrade points plus its bonus");
+    }
+    const int64_t sum = static_cast<int64_t>(upgradePoints) + bonus;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+}
+
+void RankManager::AddProgress(int32_t rankPoints) {
+    Data::ProgressData* progress = _dataManager ? _dataManager->Find<Data::ProgressData>() : nullptr;
+    if (!progress) {
+        kit::Log::Error("RankManager: no player progress to add " + std::to_string(rankPoints) + " rank points to");
+        return;
+    }
+    progress->Xp = std::max<int64_t>(0, progress->Xp + rankPoints);
 }
 
 void RankManager::UseConfiguration(const MetaGameConfiguration& configuration) {

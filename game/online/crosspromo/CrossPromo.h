@@ -8,6 +8,11 @@ class CrossPromo {
 public:
     static void CountGamesStarted();
     static int GamesPlayedSinceLastCrossPromo();
+    // The promotion's banner over the result screens. Until the publisher's
+    // promotion is wired in, only whether it is up.
+    static void Show();
+    static void Hide();
+    static bool IsShown();
     // For a new run in tests and tools.
     static void Reset();
 };

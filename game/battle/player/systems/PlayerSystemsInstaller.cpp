@@ -2,6 +2,8 @@
 
 #include "game/battle/player/aim/PlayerGunAimConstraintProvider.h"
 #include "game/battle/player/aim/PlayerGunAimHandler.h"
+#include "game/battle/player/cooldowns/PlayerWeaponCooldownHandler.h"
+#include "game/battle/player/shakes/WeaponCameraShakesHandler.h"
 #include "game/battle/player/systems/PlayerCameraModeManager.h"
 #include "game/battle/player/systems/PlayerVehicleVisibilityHandler.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
@@ -54,9 +56,9 @@ void PlayerSystemsInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<PlayerVehicleController, IInitializableAfterConfig>().AsSingle().NonLazy(); // 7
     // 8  PlayerAmmunitionManager
     // 9  PlayerInGameAmmunitionRewardsHandler
-    // 10 PlayerWeaponCooldownHandler
+    container.BindInterfacesAndSelfTo<PlayerWeaponCooldownHandler>().AsSingle().NonLazy(); // 10
     // 11 PlayerGunSystemsUIController
-    // 12 WeaponCameraShakesHandler
+    container.BindInterfacesAndSelfTo<WeaponCameraShakesHandler>().AsSingle().NonLazy(); // 12
     container.BindInterfacesAndSelfTo<PlayerCameraModeManager, IInitializableAfterAll>().AsSingle().NonLazy(); // 13
     container.BindInterfacesAndSelfTo<PlayerGunAimConstraintProvider>().AsSingle().NonLazy(); // 14
     // 15 container.Install<AbilitiesInstaller>();

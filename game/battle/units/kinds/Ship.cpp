@@ -20,9 +20,13 @@
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/LevelSignals.h"
+#include "game/battle/flow/types/MissionState.h"
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/units/world/ShipGameUnit.h"
+#include "game/battle/weapons/types/EnemyGunsController.h"
 #include "game/battle/weapons/types/HealthSignals.h"
+#include "game/battle/weapons/types/IBullet.h"
+#include "game/battle/weapons/types/ProjectileDamageData.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/core/util/math/PolygonUtils.h"
@@ -135,6 +139,12 @@ void Ship::Awake() {
     }
     if (_signalBus) {
         _subscriptions->Add(_signalBus->Subscribe<Weapons::PrecisionStrikeSignal>(this, &Ship::OnPrecisionShot));
+        _subscriptions->Add(_signalBus->Subscribe<Weapons::IUnitDestroyedSignal>(
+            [this](const Weapons::IUnitDestroyedSignal& signal) {
+                if (signal.Receiver() == this && signal.Operator().As<Weapons::IBullet>() != nullptr) {
+                    OnMachineGunKill();
+                }
+            }));
     }
     _currentHealthPoints = _baseHealthPoints;
     *_cts = kit::CancellationTokenSource();
@@ -191,8 +201,16 @@ kit::Task<> Ship::StartUp(kit::CancellationToken token) {
         co_return;
     }
     _underwaterLevel = _gameBootstrap && IsCurrentLevelUnderwater(*_gameBootstrap);
-    // The mission's state comes with the mission flow; until then the level
-    // counts as running from here, and the health set at level load holds.
+    // The full health is taken once the level is played: in a mission's
+    // first level the difficulty scaling sets it at level load, after this
+    // ship woke. A ship outside a mission (no manager) takes it now.
+    while (_missionManager && _missionManager->CurrentMissionState != MissionState::Ongoing &&
+           !token.IsCancellationRequested()) {
+        co_await kit::NextFrame(kit::Phase::Update, token).SuppressCancellationThrow();
+    }
+    if (token.IsCancellationRequested()) {
+        co_return;
+    }
     _currentHealthPoints = _baseHealthPoints;
 }
 
@@ -256,6 +274,9 @@ void Ship::TryBreakHull() {
     }
     if (_hullRenderer) {
         _hullRenderer->gameObject()->SetActive(false);
+    }
+    if (auto* guns = gameObject()->GetComponent<Weapons::EnemyGunsController>()) {
+        guns->HideAllGuns();
     }
     _brokenBody->SetActive(true);
 }
@@ -377,6 +398,22 @@ void Ship::OnPrecisionShot(const Weapons::PrecisionStrikeSignal& signal) {
     }
     SetObjectActive(_preciseExplosion, true);
     SetObjectActive(_sinkingSmokes, true);
+}
+
+void Ship::OnMachineGunKill() {
+    if (!_chainExplosions) {
+        kit::Log::Warning("_chainExplosions was not referenced, aborts vfx.");
+        return;
+    }
+    _chainExplosions->SetActive(true);
+}
+
+ShipHealthOperation Ship::ToShipOperation(const Weapons::IHealthOperationData& data) {
+    ShipHealthOperation operation{data.Amount(), std::nullopt};
+    if (const auto* projectile = dynamic_cast<const Weapons::ProjectileDamageData*>(&data)) {
+        operation.ImpactPosition = projectile->ImpactPosition;
+    }
+    return operation;
 }
 
 void Ship::SetEmissionMultiplier(float value) {

@@ -100,12 +100,10 @@ public:
     // alive, and instead of it for the one that brought it to 0.
     void OnHealthChanged(const ShipHealthOperation& data);
     void OnHealthDepleted(const ShipHealthOperation& data);
-    // The damage system's operations carry no impact point yet.
-    void OnHealthChanged(const Weapons::IHealthOperationData& data) override {
-        OnHealthChanged(ShipHealthOperation{data.Amount(), std::nullopt});
-    }
+    // A projectile's damage says where it struck; other operations do not.
+    void OnHealthChanged(const Weapons::IHealthOperationData& data) override { OnHealthChanged(ToShipOperation(data)); }
     void OnHealthDepleted(const Weapons::IHealthOperationData& data) override {
-        OnHealthDepleted(ShipHealthOperation{data.Amount(), std::nullopt});
+        OnHealthDepleted(ToShipOperation(data));
     }
     Weapons::HealthOperationEvent& OnHealthChangedEvent() override { return *_onHealthChanged; }
     Weapons::HealthOperationEvent& OnHealthDepletedEvent() override { return *_onHealthDepleted; }
@@ -148,6 +146,9 @@ private:
     void ShowHitEffects(const ShipHealthOperation& data);
     void TryBreakHull();
     void OnPrecisionShot(const Weapons::PrecisionStrikeSignal& signal);
+    // The killing blow was a machine-gun round's.
+    void OnMachineGunKill();
+    static ShipHealthOperation ToShipOperation(const Weapons::IHealthOperationData& data);
     float SinkingDepth() const;
     void FireSunkSignal();
 

@@ -10,6 +10,9 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "game/battle/units/world/testing/ShipRig.h"
+#include "game/battle/weapons/types/EnemyGunsController.h"
+#include "game/battle/weapons/types/IBullet.h"
+#include "game/battle/weapons/types/ProjectileDamageData.h"
 #include "kit/core/Log.h"
 
 namespace Game::Units {
@@ -72,6 +75,7 @@ struct ShipModelRig : ShipRig {
         parts.Smoke[0]->SetActive(true);
         parts.Smoke[0]->GetComponent<engine::ParticleSystem>()->Play();
         parts.UnderwaterExplosion = Effect("UnderwaterExplosion");
+        parts.ChainExplosions = Effect("ChainExplosions");
         parts.HullRenderer = hull;
         // Laid out before it wakes, as a copy of its template is.
         unit->gameObject()->SetActive(false);
@@ -230,6 +234,118 @@ TEST(Ship, ACertainBrokenHullAlwaysShowsAtDestruction) {
     rig.Hit(1000, engine::Vector3(0.0f));
     EXPECT_TRUE(broken->activeSelf());
     EXPECT_FALSE(rig.hull->gameObject()->activeSelf());
+}
+
+// At destruction the broken hull shows by its chance; with it the ship's
+// guns go (they stood on the hull that went), and without it they stay.
+struct BrokenHullCase {
+    std::string name;
+    float chance;
+    bool withController;
+    bool broken;
+};
+
+class BrokenHull : public ::testing::TestWithParam<BrokenHullCase> {};
+
+TEST_P(BrokenHull, HidesTheGunsExactlyWhenItShows) {
+    const BrokenHullCase& c = GetParam();
+    ShipModelRig rig;
+    engine::GameObject* broken = rig.Effect("Broken");
+    Ship::Parts parts = rig.parts;
+    parts.BrokenBody = broken;
+    rig.ship->SetParts(parts);
+    rig.ship->SimulationChance = c.chance;
+    std::vector<engine::GameObject*> guns;
+    for (const char* name : {"BowGun", "SternGun"}) {
+        guns.push_back(engine::GameObject::Create(name, rig.unit->transform()));
+        guns.back()->AddComponent<Weapons::EnemyGunBase>();
+    }
+    if (c.withController) {
+        auto* controller = rig.unit->gameObject()->AddComponent<Weapons::EnemyGunsController>();
+        controller->FindGuns();
+        ASSERT_EQ(controller->gunInfoList.size(), 2u);
+        // A listed gun that was destroyed meanwhile is passed over.
+        engine::GameObject* lost = engine::GameObject::Create("LostGun", rig.unit->transform());
+        controller->gunInfoList.emplace_back(lost->AddComponent<Weapons::EnemyGunBase>(), "lost");
+        engine::Object::Destroy(lost);
+        rig.Ticks(1);
+    }
+    rig.Hit(1000, engine::Vector3(0.0f));
+    EXPECT_EQ(broken->activeSelf(), c.broken);
+    EXPECT_EQ(rig.hull->gameObject()->activeSelf(), !c.broken);
+    for (engine::GameObject* gun : guns) {
+        EXPECT_EQ(gun->activeSelf(), !(c.broken && c.withController)) << gun->name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenHull,
+                         ::testing::Values(BrokenHullCase{"Certain", 1.0f, true, true},
+                                           BrokenHullCase{"Never", 0.0f, true, false},
+                                           BrokenHullCase{"CertainWithoutGuns", 1.0f, false, true}),
+                         [](const auto& info) { return info.param.name; });
+
+// A round of a machine gun, as the damage system names the operator.
+class TestRound : public engine::MonoBehaviour, public Weapons::IBullet {};
+class TestTorpedo : public engine::MonoBehaviour {};
+
+struct DestroyedCase {
+    std::string name;
+    bool byRound;
+    bool thisShip;
+    bool chainExplosions;
+};
+
+class MachineGunKill : public ::testing::TestWithParam<DestroyedCase> {};
+
+TEST_P(MachineGunKill, SetsOffTheChainExplosionsOnlyForARoundThatKilledThisShip) {
+    const DestroyedCase& c = GetParam();
+    ShipModelRig rig;
+    engine::MonoBehaviour* slayer =
+        c.byRound ? static_cast<engine::MonoBehaviour*>(engine::GameObject::Create("Round")->AddComponent<TestRound>())
+                  : engine::GameObject::Create("Torpedo")->AddComponent<TestTorpedo>();
+    engine::GameObject* other = engine::GameObject::Create("OtherShip");
+    Ship* otherShip = other->AddComponent<Ship>();
+    Weapons::DamageOperationData data(1000);
+    rig.bus->AbstractFire(Weapons::UnitDestroyedSignal(c.thisShip ? static_cast<IGameUnit*>(rig.ship) : otherShip,
+                                                       Weapons::OwnerRef::Of(slayer), &data));
+    EXPECT_EQ(rig.parts.ChainExplosions->activeSelf(), c.chainExplosions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MachineGunKill,
+                         ::testing::Values(DestroyedCase{"ByARound", true, true, true},
+                                           DestroyedCase{"ARoundKilledAnother", true, false, false},
+                                           DestroyedCase{"ByATorpedo", false, true, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Ship, AMachineGunKillWithoutChainExplosionsOnlyWarns) {
+    ShipModelRig rig;
+    Ship::Parts parts = rig.parts;
+    parts.ChainExplosions = nullptr;
+    rig.ship->SetParts(parts);
+    kit::LogCapture log;
+    Weapons::DamageOperationData data(1000);
+    auto* round = engine::GameObject::Create("Round")->AddComponent<TestRound>();
+    rig.bus->AbstractFire(Weapons::UnitDestroyedSignal(rig.ship, Weapons::OwnerRef::Of(round), &data));
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Warning, "_chainExplosions was not referenced, aborts vfx."));
+}
+
+// What the damage system hands over: a projectile's damage says where it
+// struck (a flame column and a damage zone there), a plain damage does not.
+TEST(Ship, TheDamageSystemsProjectileDamageShowsWhereItStruck) {
+    ShipModelRig rig(1000);
+    const engine::Vector3 bow = rig.unit->transform()->TransformPoint(engine::Vector3(0.0f, 0.0f, 70.0f));
+    Weapons::DamageOperationData plain(200);
+    rig.ship->SetCurrentHealthPoints(800);
+    static_cast<Weapons::IHaveHealthPoints*>(rig.ship)->OnHealthChanged(plain);
+    EXPECT_EQ(rig.wasHit, 1);
+    EXPECT_TRUE(rig.ship->FirePoints().empty());
+    Weapons::ProjectileDamageData projectile(bow, 200);
+    rig.ship->SetCurrentHealthPoints(600);
+    static_cast<Weapons::IHaveHealthPoints*>(rig.ship)->OnHealthChanged(projectile);
+    EXPECT_EQ(rig.wasHit, 2);
+    EXPECT_EQ(rig.ship->FirePoints().size(), 1u);
+    rig.Seconds(0.3f);
+    EXPECT_EQ(Zones(*rig.hull), engine::Vector4(0.0f, 1.0f, 1.0f, 0.0f));
 }
 
 TEST(Ship, ItsNightLightsShowOnlyUnderADarkSky) {

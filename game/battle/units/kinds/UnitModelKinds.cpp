@@ -14,6 +14,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/units/kinds/Ship.h"
 #include "game/battle/units/kinds/TorpedoSensor.h"
@@ -96,6 +97,21 @@ void BuildCoreGameUnit(engine::GameObject& root, const UnitModelData& data) {
     unit->SetColliders(AddColliders(root, data));
 }
 
+// The hull's colliders go on the layer every battle unit is on, in the model
+// itself: the torpedo's trajectory and the cinematic camera cast on it, and
+// a ship built from its model alone (not through the factory) must be seen
+// too. An engine without the game's layers (a tool, a bare test) has no such
+// layer, and the colliders keep theirs.
+void PutOnShipLayer(const std::vector<engine::Collider*>& colliders) {
+    const int layer = engine::LayerMask::NameToLayer("Ship");
+    if (layer < 0) {
+        return;
+    }
+    for (engine::Collider* collider : colliders) {
+        collider->gameObject()->SetLayer(layer);
+    }
+}
+
 engine::GameObject* Part(engine::GameObject& root, const char* name, bool particles = false) {
     engine::GameObject* part = engine::GameObject::Create(name, root.transform());
     if (particles) {
@@ -122,6 +138,7 @@ void BuildShip(engine::GameObject& root, const UnitModelData& data) {
     unit->SetAuthoredValues(data.UnitType, data.Behaviour, data.NavigationSpace, data.IsLandingSpot);
     engine::Rigidbody* body = AddBody(root, data.Tuning);
     const std::vector<engine::Collider*> colliders = AddColliders(root, data);
+    PutOnShipLayer(colliders);
     unit->SetColliders(colliders);
     unit->SetAuthoredParts(root.transform(), body, stem->transform(), hullRenderer, nullptr, nullptr);
     unit->SetTuning(data.Tuning.ForwardForce, data.Tuning.TurningForce, data.Tuning.MaxAngularVelocity,
@@ -140,6 +157,8 @@ void BuildShip(engine::GameObject& root, const UnitModelData& data) {
     parts.SinkingSmokes = Part(root, "SinkingSmokes", true);
     parts.SinkingFoams = Part(root, "SinkingFoams");
     parts.PreciseExplosion = Part(root, "PreciseExplosion");
+    parts.ChainExplosions = Part(root, "ChainExplosions", true);
+    parts.UnderwaterExplosion = Part(root, "UnderwaterExplosion", true);
     parts.Splash = Part(root, "Splash");
     parts.Splash->SetActive(true);
     parts.HullRenderer = hullRenderer;

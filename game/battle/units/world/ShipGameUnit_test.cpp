@@ -2,20 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
 
 #include "engine/physics/CapsuleCollider.h"
+#include "game/battle/flow/MissionManager.h"
 #include "game/battle/flow/types/LevelConfig.h"
+#include "game/battle/flow/types/MissionState.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/flow/types/LevelUnitConfig.h"
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
+#include "game/battle/flow/level/LevelConfigContainer.h"
+#include "game/battle/flow/types/LevelIdentifier.h"
+#include "game/battle/units/kinds/UnitPrefabContainer.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
+#include "game/battle/weapons/types/ProjectileDamageData.h"
+#include "kit/json/JsonDocument.h"
 #include "game/battle/units/world/testing/MissionWorldRig.h"
 #include "game/battle/units/kinds/Ship.h"
 #include "game/battle/units/world/ShipAlertState.h"
@@ -218,8 +230,32 @@ struct LoadedLevel {
     int completions = 0;
     kit::Disposable listening;
 
-    explicit LoadedLevel(LevelEnvironmentType environment) {
+    explicit LoadedLevel(LevelEnvironmentType environment, MissionManager* missionManager = nullptr)
+        : rig(missionManager) {
+        Load(CrossingTankers(environment));
+    }
+
+    // A shipped level file, read once the engine knows the shipped assets.
+    explicit LoadedLevel(const LevelIdentifier& shipped) {
+        std::optional<LevelConfig> level =
+            LevelConfigContainer::GetInstance().GetConfigFor(shipped, *UnitPrefabContainer::GetInstance(), false);
+        if (level) {
+            Load(std::move(*level));
+        }
+    }
+
+    void Load(LevelConfig level) {
         listening = rig.bus->Subscribe<LevelLoadCompleteSignal>([this] { ++completions; });
+        auto runtime = std::make_shared<LevelRuntimeConfig>(level.Identifier(), std::move(level));
+        mission = std::make_shared<MissionConfig>(Core::MissionProgressType::Regular, 5,
+                                                  std::vector<std::shared_ptr<LevelRuntimeConfig>>{runtime});
+        rig.bus->Fire(LevelLoadRequestSignal(mission->GetCurrentChunk(), false));
+        for (int i = 0; i < 120 && completions == 0; ++i) {
+            rig.engine.Tick(ShipRig::Dt);
+        }
+    }
+
+    static LevelConfig CrossingTankers(LevelEnvironmentType environment) {
         LevelConfig level;
         level.DesignId = 4;
         level.LevelType = LevelType::Regular;
@@ -234,13 +270,7 @@ struct LoadedLevel {
             unit.MovePoints = {from, to};
             level.Units.push_back(unit);
         }
-        auto runtime = std::make_shared<LevelRuntimeConfig>(level.Identifier(), std::move(level));
-        mission = std::make_shared<MissionConfig>(Core::MissionProgressType::Regular, 5,
-                                                  std::vector<std::shared_ptr<LevelRuntimeConfig>>{runtime});
-        rig.bus->Fire(LevelLoadRequestSignal(mission->GetCurrentChunk(), false));
-        for (int i = 0; i < 120 && completions == 0; ++i) {
-            rig.engine.Tick(ShipRig::Dt);
-        }
+        return level;
     }
 
     std::vector<ShipGameUnit*> Ships() {
@@ -277,6 +307,93 @@ TEST(ShipsInALevel, SailTheirRoutesAndTakeTheirFootprintsAlongToTheUnload) {
     level.rig.bus->Fire(LevelUnloadRequestSignal(false));
     level.rig.engine.Tick(ShipRig::Dt);
     EXPECT_EQ(tree->StoredObjects().Count(), 1u) << "destroyed ships take their items out; the blocker stays";
+}
+
+// The damage of the basic torpedo, the player's first ammunition, as shipped.
+int ShippedBasicTorpedoDamage() {
+    std::ifstream in(std::filesystem::path(PK_ASSETS_DIR) / "Blueprints/Projectiles/BasicTorpedoHead.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const kit::JsonDocument document = kit::JsonDocument::Parse(text);
+    return static_cast<int>(document.Root().Find("StatData").Find("damage").GetInt());
+}
+
+// The shipped submarine level is played submerged: its three ships sail
+// their crossing routes from their first points, each knows it is fought
+// under water, and each goes down from one basic torpedo (so the level's
+// budget of ten wins it, and missing with all ten loses it): an underwater
+// explosion, no foam, and one sunk signal per ship after its wait.
+TEST(ShipsInALevel, TheShippedUnderwaterLevelSailsAndSinksUnderWater) {
+    kit::LogCapture log;
+    LoadedLevel level(LevelIdentifier(10, LevelType::Regular));
+    ASSERT_EQ(level.completions, 1) << "Level_10 loads";
+    ASSERT_NE(level.rig.bootstrap->CurrentLevelConfig(), nullptr);
+    EXPECT_EQ(level.rig.bootstrap->CurrentLevelConfig()->EnvironmentType(), LevelEnvironmentType::Underwater);
+    const std::vector<ShipGameUnit*> ships = level.Ships();
+    ASSERT_EQ(ships.size(), 3u);
+    std::vector<engine::Vector3> starts;
+    for (ShipGameUnit* ship : ships) {
+        ASSERT_NE(ship, nullptr);
+        starts.push_back(ship->transform()->position());
+    }
+    level.rig.engine.Tick(ShipRig::Dt);
+    for (int i = 0; i < 15 * 60; ++i) {
+        level.rig.engine.Tick(ShipRig::Dt);
+    }
+    const int torpedo = ShippedBasicTorpedoDamage();
+    ASSERT_GT(torpedo, 0);
+    std::vector<const CoreGameUnit*> sunk;
+    kit::Disposable sinking = level.rig.bus->Subscribe<CoreSignals::UnitSunkSignal>(
+        [&sunk](const CoreSignals::UnitSunkSignal& signal) { sunk.push_back(signal.Unit); });
+    for (size_t i = 0; i < ships.size(); ++i) {
+        SCOPED_TRACE(ships[i]->gameObject()->name());
+        EXPECT_EQ(ships[i]->MoveIndex(), 1) << "heading for its far point";
+        EXPECT_GT(glm::distance(ships[i]->transform()->position(), starts[i]), 50.0f) << "under way";
+        Ship* ship = ships[i]->GetComponent<Ship>();
+        ASSERT_NE(ship, nullptr);
+        EXPECT_TRUE(ship->IsUnderwaterLevel());
+        EXPECT_EQ(ship->CurrentHealthPoints(), ship->BaseHealthPoints());
+        EXPECT_LE(ship->BaseHealthPoints(), torpedo) << "one torpedo sinks it";
+        ship->ApplyOperation(Weapons::ProjectileDamageData(ship->transform()->position(), static_cast<uint32_t>(torpedo)));
+        EXPECT_TRUE(ship->IsLinerStopped());
+        EXPECT_TRUE(ship->transform()->Find("UnderwaterExplosion")->gameObject()->activeSelf());
+        EXPECT_FALSE(ship->transform()->Find("SinkingFoams")->gameObject()->activeSelf());
+    }
+    for (int i = 0; i < 6 * 60; ++i) {
+        level.rig.engine.Tick(ShipRig::Dt);
+    }
+    ASSERT_EQ(sunk.size(), ships.size());
+    for (ShipGameUnit* ship : ships) {
+        EXPECT_EQ(std::count(sunk.begin(), sunk.end(), ship), 1) << ship->gameObject()->name();
+    }
+    for (const auto& entry : log.Entries()) {
+        EXPECT_NE(entry.level, kit::LogLevel::Error) << entry.message;
+    }
+}
+
+// A ship takes its full health only once the mission is under way: the
+// difficulty scaling of a mission's first level sets it at level load, after
+// the ship woke with its model's value. A ship destroyed while it waits just
+// stops waiting.
+TEST(ShipsInALevel, ShipsTakeTheirFullHealthOnceTheMissionIsUnderWay) {
+    MissionManager missionManager;
+    ASSERT_EQ(missionManager.CurrentMissionState, MissionState::PreLevel);
+    LoadedLevel level(LevelEnvironmentType::Regular, &missionManager);
+    ASSERT_EQ(level.completions, 1);
+    const std::vector<ShipGameUnit*> ships = level.Ships();
+    ASSERT_EQ(ships.size(), 2u);
+    Ship* scaled = ships[0]->GetComponent<Ship>();
+    const int modelHealth = scaled->CurrentHealthPoints();
+    ASSERT_GT(modelHealth, 0);
+    scaled->SetBaseHealthPoints(modelHealth * 2);
+    engine::Object::Destroy(ships[1]->gameObject());
+    for (int i = 0; i < 30; ++i) {
+        level.rig.engine.Tick(ShipRig::Dt);
+    }
+    EXPECT_EQ(scaled->CurrentHealthPoints(), modelHealth) << "still before the level is played";
+    missionManager.CurrentMissionState = MissionState::Ongoing;
+    level.rig.engine.Tick(ShipRig::Dt);
+    level.rig.engine.Tick(ShipRig::Dt);
+    EXPECT_EQ(scaled->CurrentHealthPoints(), modelHealth * 2);
 }
 
 TEST(ShipsInALevel, UnderWaterAnAlertIsAnnouncedButShowsNoAlarmAndKeepsTheSpeed) {

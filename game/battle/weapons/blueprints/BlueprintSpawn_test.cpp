@@ -26,17 +26,31 @@
 namespace Game::Weapons {
 namespace {
 
-// A projectile that counts its hooks.
+// Hook counts that can outlive the object they count.
+struct DeSpawnHooks {
+    int pre = 0;
+    int post = 0;
+};
+
+// A projectile that counts its hooks; a test that watches it past its
+// destruction points `hooks` at counts of its own.
 class CountingShell final : public ProjectileBase {
 public:
     int received = 0;
     int preDeSpawns = 0;
     int postDeSpawns = 0;
+    DeSpawnHooks* hooks = nullptr;
 
 protected:
     void DataReceived() override { ++received; }
-    void PreDeSpawn() override { ++preDeSpawns; }
-    void PostDeSpawn() override { ++postDeSpawns; }
+    void PreDeSpawn() override {
+        ++preDeSpawns;
+        if (hooks) ++hooks->pre;
+    }
+    void PostDeSpawn() override {
+        ++postDeSpawns;
+        if (hooks) ++hooks->post;
+    }
     void OnLaunched() override {}
     void OnCollided(const engine::Collision&) override {}
     void OnTriggered(engine::Collider*) override {}
@@ -175,6 +189,8 @@ TEST_F(BlueprintSpawnTest, AnInstanceThePoolDestroysLeavesOnceAndNeverReturnsToI
     auto* idle = dynamic_cast<CountingShell*>(shell->GetInstance(OwnerRef::Named("Player")));
     ASSERT_NE(spawned, nullptr);
     ASSERT_NE(idle, nullptr);
+    DeSpawnHooks spawnedHooks;
+    spawned->hooks = &spawnedHooks;
     idle->DeSpawn();
     log.deSpawned.clear();
 
@@ -184,8 +200,9 @@ TEST_F(BlueprintSpawnTest, AnInstanceThePoolDestroysLeavesOnceAndNeverReturnsToI
     engine.Tick(1.0f / 60.0f);
     EXPECT_EQ(log.deSpawned.size(), leftAtOnce) << "no second signal when the destruction runs";
     EXPECT_EQ(std::count(log.deSpawned.begin(), log.deSpawned.end(), spawned), 1);
-    EXPECT_EQ(spawned->preDeSpawns, 0);
-    EXPECT_EQ(spawned->postDeSpawns, 0);
+    // `spawned` is destroyed by now: only its pointer value and its own counts remain.
+    EXPECT_EQ(spawnedHooks.pre, 0);
+    EXPECT_EQ(spawnedHooks.post, 0);
 
     // The key stays registered: the next spawn is a new object.
     auto* next = dynamic_cast<CountingShell*>(shell->GetInstance(OwnerRef::Named("Player")));

@@ -5,6 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 #include "game/battle/weapons/projectiles/OnContactProjectile.h"
+#include "game/battle/weapons/types/IBullet.h"
 #include "kit/core/Disposable.h"
 
 namespace Game::Weapons {
@@ -14,7 +15,7 @@ namespace Game::Weapons {
 // the pool. A deflection too slow to matter (below √0.1 of the muzzle
 // velocity) despawns at once. A round in the water without glancing goes
 // back 0.5 s later, hitting still until then.
-class Bullet : public OnContactProjectile {
+class Bullet : public OnContactProjectile, public IBullet {
 public:
     static constexpr float MinDeflectionFactor = 0.125f;
     static constexpr float MaxDeflectionFactor = 0.675f;

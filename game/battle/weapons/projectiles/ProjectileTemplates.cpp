@@ -6,7 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/weapons/projectiles/Bullet.h"
 #include "game/battle/weapons/projectiles/Shell.h"
-#include "game/battle/weapons/projectiles/TorpedoHeadStandIn.h"
+#include "game/battle/weapons/projectiles/Torpedo.h"
 
 namespace Game::Weapons {
 namespace {
@@ -28,7 +28,7 @@ void BuildBullet(engine::GameObject& root, const std::string& identifier, float 
 
 // A torpedo head: a heavier, slimmer body.
 void BuildTorpedoHead(engine::GameObject& root, const std::string& identifier) {
-    ProjectileTemplates::BuildBody<TorpedoHeadStandIn>(root, identifier, 0.4f, 5.0f);
+    ProjectileTemplates::BuildBody<Torpedo>(root, identifier, 0.4f, 5.0f);
 }
 
 bool AddTorpedoHead(engine::PrefabRegistry& prefabs, const std::string& only, const std::string& identifier) {

@@ -8,24 +8,30 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/GamePauseStateHandler.h"
+#include "game/battle/flow/MissionManager.h"
 #include "game/battle/flow/MissionSceneController.h"
+#include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/kinds/LevelConfigLoader.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
 #include "game/battle/units/kinds/UnitsFactory.h"
 #include "game/battle/units/world/GameBootstrap.h"
+#include "game/battle/weapons/types/HealthSignals.h"
 #include "game/core/containers/PKSceneContext.h"
+#include "game/core/flow/GameFlowSignals.h"
 #include "game/core/physics/PhysicsLayers.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
+#include "kit/signals/SignalDeclarations.h"
 
 namespace Game::Units::testing {
 
 // The mission scene as far as the battle world needs it: the engine on the
-// shipped assets with the game's layers, the level signals in the project,
-// and in the mission container the pause, the registry, the factory, the
+// shipped assets with the game's layers, the game-flow, level and damage
+// adapter's signals in the project, and in the mission container the
+// core signals, the pause, the registry, the factory, the
 // loader, the scene controller with the shipped presets and a camera, and
 // the bootstrap with its game-logic root, injected and listening.
 struct MissionWorldRig {
@@ -38,16 +44,26 @@ struct MissionWorldRig {
     engine::Transform* gameLogic = nullptr;
     kit::SignalBus* bus = nullptr;
 
-    MissionWorldRig() {
+    // With a mission manager, the mission container has it (the rig does not
+    // own it): the ships then read the mission's state from it. Without one
+    // the level is built outside a mission.
+    explicit MissionWorldRig(MissionManager* missionManager = nullptr) {
         auto& application = engine.Service<engine::ApplicationService>();
         engine::ApplicationSettings settings = application.Settings();
         settings.assetsPath = PK_ASSETS_DIR;
         application.Configure(settings);
         Core::PhysicsLayers::Apply(engine);
         kit::SignalBusInstaller::Install(project);
+        Core::GameFlowSignals::DeclareSignals(project);
         LevelSignals::DeclareSignals(project);
+        // What the damage adapter declares in the project, which ships hear.
+        kit::DeclareSignal<Weapons::PrecisionStrikeSignal>(project);
+        kit::DeclareSignalWithInterfaces<Weapons::UnitDestroyedSignal, Weapons::IUnitDestroyedSignal,
+                                         Weapons::IUnitHealthDamagedSignal, Weapons::IUnitHealthChangedSignal>(
+            project);
         project.Start();
         mission = project.CreateSubContainer("MissionScene");
+        CoreSignals::DeclareSignals(*mission);
 
         scene = engine::GameObject::Create("MissionSceneController")->AddComponent<MissionSceneController>();
         scene->SetMissionSceneSettings(MissionSceneSettings::LoadShipped());
@@ -63,6 +79,9 @@ struct MissionWorldRig {
         mission->BindInterfacesAndSelfTo<UnitsFactory>().AsSingle();
         mission->BindInstance(*bootstrap);
         mission->BindInstance(*scene);
+        if (missionManager) {
+            mission->BindInstance(*missionManager);
+        }
         mission->Start();
         mission->Inject(*bootstrap);
         Core::PKSceneContext::InitSceneContext(*mission, Core::SceneContextType::Mission);

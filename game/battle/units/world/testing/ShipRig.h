@@ -97,6 +97,9 @@ struct ShipRig {
         kit::DeclareSignal<Core::SetShipEmission>(mission);
         kit::DeclareSignal<LevelLoadCompleteSignal>(mission);
         kit::DeclareSignal<Weapons::PrecisionStrikeSignal>(mission);
+        kit::DeclareSignalWithInterfaces<Weapons::UnitDestroyedSignal, Weapons::IUnitDestroyedSignal,
+                                         Weapons::IUnitHealthDamagedSignal, Weapons::IUnitHealthChangedSignal>(
+            mission);
         mission.BindInstance(*bootstrap);
         mission.BindInstance(missionManager);
         mission.BindInstance(levelDefinition);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "game/core/ui/ScreenPropertiesBase.h"
+
+namespace Game {
+class LevelRuntimeConfig;
+}
+
+namespace Game::Core::UI {
+
+// Opens the battle HUD for one level.
+class BattleUiPanelProperties final : public Lumarth::UIFramework::ScreenPropertiesBase {
+public:
+    explicit BattleUiPanelProperties(std::shared_ptr<LevelRuntimeConfig> runtimeConfig)
+        : RuntimeConfig(std::move(runtimeConfig)) {}
+
+    std::shared_ptr<LevelRuntimeConfig> RuntimeConfig;
+};
+
+} // namespace Game::Core::UI

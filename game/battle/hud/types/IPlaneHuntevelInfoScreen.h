@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/ui/IScreen.h"
+
+namespace Game::Core::UI {
+
+// The plane-hunt level's info screen; closed when the level ends.
+class IPlaneHuntevelInfoScreen : public virtual Lumarth::UIFramework::IScreen {
+protected:
+    IPlaneHuntevelInfoScreen() = default;
+};
+
+} // namespace Game::Core::UI

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "game/core/ui/ScreenPropertiesBase.h"
+
+namespace Game {
+class MissionResultData;
+}
+
+namespace Game::Core::UI {
+
+// What the win screen shows: the won mission's result.
+class WinScreenProperties final : public Lumarth::UIFramework::ScreenPropertiesBase {
+public:
+    std::shared_ptr<MissionResultData> Result;
+};
+
+} // namespace Game::Core::UI

@@ -1,0 +1,29 @@
+#include "game/events/leagues/LeaguesPlayerDataStandIn.h"
+
+#include "kit/core/Log.h"
+
+namespace Game::Leagues {
+
+void LeaguesPlayerDataStandIn::SayStandIn() const {
+    if (!_said) {
+        _said = true;
+        kit::Log::Info("ILeaguesPlayerData is a stand-in: the player is in no league until the leagues are built");
+    }
+}
+
+bool LeaguesPlayerDataStandIn::HasPlayerJoinedLeague() const {
+    SayStandIn();
+    return false;
+}
+
+void LeaguesPlayerDataStandIn::IteratePosition(int32_t& fromPosition, int32_t& toPosition, float) {
+    SayStandIn();
+    fromPosition = 0;
+    toPosition = 0;
+}
+
+void LeaguesPlayerDataStandIn::CheckPromoteOnTop(bool, std::function<void(std::shared_ptr<UserProfileData>)>) {
+    SayStandIn();
+}
+
+} // namespace Game::Leagues

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "game/events/leagues/types/ILeaguesPlayerData.h"
+
+namespace Game::Leagues {
+
+// Stands in for the player's league data until the leagues are built: the
+// player has joined no league, so a won mission moves no league position.
+// Says once that it is a stand-in, the first time it is asked.
+class LeaguesPlayerDataStandIn final : public ILeaguesPlayerData {
+public:
+    bool HasPlayerJoinedLeague() const override;
+    // Not in a league: the position stays 0.
+    void IteratePosition(int32_t& fromPosition, int32_t& toPosition, float modifier) override;
+    // Never promotes: the callback is not called.
+    void CheckPromoteOnTop(bool isBoost, std::function<void(std::shared_ptr<UserProfileData>)> callback) override;
+
+private:
+    void SayStandIn() const;
+
+    mutable bool _said = false;
+};
+
+} // namespace Game::Leagues

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace Game::Leagues {
+
+class UserProfileData;
+
+// The player's place in the leagues, as a won mission moves it.
+class ILeaguesPlayerData {
+public:
+    virtual ~ILeaguesPlayerData() = default;
+    virtual bool HasPlayerJoinedLeague() const = 0;
+    // Moves the player on the league leaderboard after a win; the positions
+    // before and after.
+    virtual void IteratePosition(int32_t& fromPosition, int32_t& toPosition, float modifier) = 0;
+    // Calls back with the entry the player overtook at the top, when one was.
+    virtual void CheckPromoteOnTop(bool isBoost, std::function<void(std::shared_ptr<UserProfileData>)> callback) = 0;
+
+protected:
+    ILeaguesPlayerData() = default;
+    ILeaguesPlayerData(const ILeaguesPlayerData&) = default;
+    ILeaguesPlayerData& operator=(const ILeaguesPlayerData&) = default;
+};
+
+} // namespace Game::Leagues

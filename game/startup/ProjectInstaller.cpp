@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/player/UpgradeController.h"
+#include "game/battle/player/input/InputProviderHandler.h"
 #include "game/battle/weapons/adapter/DamageSystemAdapterInstaller.h"
 #include "game/battle/weapons/blueprints/AmmoHandler.h"
 #include "game/battle/weapons/blueprints/Arsenal.h"
@@ -158,7 +159,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
                                  IInitializableAfterAll>()
         .AsSingle()
         .NonLazy(); // 42
-    // 43 InputProviderHandler: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<Player::InputProviderHandler>().AsSingle().NonLazy(); // 43
     // 44 CurveProjectileBluePrintHandler: interfaces and self, single, on use
     // 45 BlueprintProjectileProvider: interfaces and self, single, on use
     // Until the game server's version check exists: no update is ever forced.

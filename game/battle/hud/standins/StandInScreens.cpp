@@ -14,6 +14,7 @@
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/standins/ZoomPanelStandIn.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
+#include "game/battle/hud/types/IGuidedMissileScreen.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
 #include "game/battle/hud/types/ILiteWinScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
@@ -60,6 +61,7 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     screens.push_back(Template<GunFirePanelStandIn>(engine, "StandIn.GunFirePanel"));
     screens.push_back(Template<ZoomPanelStandIn>(engine, "StandIn.ZoomPanel"));
     screens.push_back(Template<KillCamPanelStandIn>(engine, "StandIn.KillCamPanel"));
+    screens.push_back(Template<StandInScreen<IGuidedMissileScreen>>(engine, "StandIn.GuidedMissileScreen"));
     screens.push_back(Template<StandInScreen<IGiveUpPanel>>(engine, "StandIn.GiveUpPanel"));
     screens.push_back(Template<StandInScreen<ILiteWinScreen>>(engine, "StandIn.LiteWinScreen"));
     screens.push_back(Template<StandInScreen<IWinScreen>>(engine, "StandIn.WinScreen"));

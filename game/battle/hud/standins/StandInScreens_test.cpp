@@ -11,6 +11,7 @@
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
 #include "game/battle/hud/types/IBattleUi.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
+#include "game/battle/hud/types/IGuidedMissileScreen.h"
 #include "game/battle/hud/types/IGunFirePanel.h"
 #include "game/battle/hud/types/IJoystickPanel.h"
 #include "game/battle/hud/types/IKillCamPanel.h"
@@ -77,6 +78,7 @@ TEST(StandInScreens, EachOpensUnderItsInterfaceAndSaysOnceThatItIsAStandIn) {
     rig.OpenAndClose<IGunFirePanel>(log, "IGunFirePanel");
     rig.OpenAndClose<IZoomPanel>(log, "IZoomPanel");
     rig.OpenAndClose<IKillCamPanel>(log, "IKillCamPanel");
+    rig.OpenAndClose<IGuidedMissileScreen>(log, "IGuidedMissileScreen");
     rig.OpenAndClose<IGiveUpPanel>(log, "IGiveUpPanel");
     rig.OpenAndClose<ILiteWinScreen>(log, "ILiteWinScreen");
     rig.OpenAndClose<IWinScreen>(log, "IWinScreen");

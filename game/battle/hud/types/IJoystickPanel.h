@@ -1,16 +1,14 @@
 #pragma once
 
 #include "engine/math/MathTypes.h"
+#include "game/battle/player/types/IInputProvider.h"
 #include "game/core/ui/IScreen.h"
 
 namespace Game::Core::UI {
 
-// The on-screen joystick that steers the player's vehicle.
-class IJoystickPanel : public virtual Lumarth::UIFramework::IScreen {
-public:
-    // The stick's deflection, each axis -1 to 1.
-    virtual engine::Vector2 Input() const = 0;
-
+// The on-screen joystick that steers the player's vehicle; as an input
+// provider its Input is the stick's deflection, each axis -1 to 1.
+class IJoystickPanel : public virtual Lumarth::UIFramework::IScreen, public Player::IInputProvider {
 protected:
     IJoystickPanel() = default;
 };

@@ -1,5 +1,7 @@
 #include "game/battle/player/systems/PlayerSystemsInstaller.h"
 
+#include "game/battle/player/aim/PlayerGunAimConstraintProvider.h"
+#include "game/battle/player/aim/PlayerGunAimHandler.h"
 #include "game/battle/player/cooldowns/PlayerWeaponCooldownHandler.h"
 #include "game/battle/player/shakes/WeaponCameraShakesHandler.h"
 #include "game/battle/player/systems/PlayerCameraModeManager.h"
@@ -47,7 +49,7 @@ void PlayerSystemsInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<PlayerVehicleVisibilityHandler, IInitializableAfterConfig>()
         .AsSingle()
         .NonLazy(); // 4
-    // 5  PlayerGunAimHandler
+    container.BindInterfacesAndSelfTo<PlayerGunAimHandler, Core::IInitializableAfterData>().AsSingle().NonLazy(); // 5
     container.BindInterfacesAndSelfTo<PlayerVehicleInitializationHandler, IInitializableAfterConfig>()
         .AsSingle()
         .NonLazy(); // 6
@@ -58,7 +60,7 @@ void PlayerSystemsInstaller::InstallBindings(kit::DiContainer& container) {
     // 11 PlayerGunSystemsUIController
     container.BindInterfacesAndSelfTo<WeaponCameraShakesHandler>().AsSingle().NonLazy(); // 12
     container.BindInterfacesAndSelfTo<PlayerCameraModeManager, IInitializableAfterAll>().AsSingle().NonLazy(); // 13
-    // 14 PlayerGunAimConstraintProvider
+    container.BindInterfacesAndSelfTo<PlayerGunAimConstraintProvider>().AsSingle().NonLazy(); // 14
     // 15 container.Install<AbilitiesInstaller>();
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Game::Core::UI {
+
+// What every zoom panel shares. So far only the slider's scale, which the
+// aim reads to turn slower when zoomed in.
+class ZoomPanelBase {
+public:
+    // The zoom slider's value at a field of view: 1 at 80 degrees, 5 at 20,
+    // 8 at 5; the slider moves three times as fast per degree below 20.
+    static constexpr float GetSliderValue(float fieldOfView) {
+        return fieldOfView >= 20.0f ? 5.0f + (20.0f - fieldOfView) / 15.0f : 5.0f + (20.0f - fieldOfView) / 5.0f;
+    }
+
+private:
+    ZoomPanelBase() = default;
+};
+
+} // namespace Game::Core::UI

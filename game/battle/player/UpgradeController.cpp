@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
-#include <limits>
 
 #include "engine/math/Mathf.h"
 #include "game/battle/flow/types/MissionSignals.h"
@@ -56,20 +55,6 @@ bool IsConfiguredValue(EAdsPlacementType type) {
            (n >= static_cast<int32_t>(EAdsPlacementType::GatlingGunDamage) &&
             n <= static_cast<int32_t>(EAdsPlacementType::ArtilleryShellSpeed)) ||
            type == EAdsPlacementType::VehicleHp;
-}
-
-// A float held to the int range, truncated; NaN reads as 0.
-int32_t TruncatedToInt(float value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= static_cast<float>(std::numeric_limits<int32_t>::max())) {
-        return std::numeric_limits<int32_t>::max();
-    }
-    if (value <= static_cast<float>(std::numeric_limits<int32_t>::min())) {
-        return std::numeric_limits<int32_t>::min();
-    }
-    return static_cast<int32_t>(std::trunc(value));
 }
 
 } // namespace
@@ -316,7 +301,8 @@ void UpgradeController::UpdateUpgradedGameValues() {
     kit::Log::Info("UpdateUpgradedGameValues");
     SpeedTorpedo = GetUpgradeValue(EAdsPlacementType::TorpedoSpeed);
     SpeedReload = GetUpgradeValue(EAdsPlacementType::TorpedoReload);
-    _pointsCountShip = TruncatedToInt(GetUpgradeValue(EAdsPlacementType::PointsRevenue));
+    // The runtime's (int) conversion: the value is whole already.
+    _pointsCountShip = kit::Math::ToInt32(GetUpgradeValue(EAdsPlacementType::PointsRevenue));
     if (_started) {
         const MissionResultConfiguration& rewards = _config->Get<MissionResultConfiguration>();
         _pointsCountPlane = rewards.RewardForPlane;

@@ -134,6 +134,8 @@ protected:
     }
     template <class S> float Stat(const std::string& blueprint, S stat) { return Stat(blueprint, StatNames::Of(stat)); }
 
+    // Before the engine: the ammunition objects it destroys last point at it.
+    AmmoBlueprintData shotData;
     engine::Engine engine;
     Testing::BlueprintSignalBus bus;
     OwnershipHandler ownership{&bus};
@@ -289,7 +291,7 @@ protected:
         gun->identifier = "GatlingGun";
         Testing::FireSpawned(bus, Player::PlayerConstants::PlayerOwnershipKey, gun);
         shot = engine::GameObject::Create("Ammo")->AddComponent<Ammo>();
-        shot->SetData(&data);
+        shot->SetData(&shotData);
         Testing::FireSpawned(bus, gun, shot);
         for (auto*& projectile : projectilesFired) {
             projectile = engine::GameObject::Create("Head")->AddComponent<Testing::FakeProjectile>();
@@ -303,7 +305,7 @@ protected:
     }
     float Damage(int i) { return statHandler->GetValueFor(*projectilesFired[i], ProjectileStatType::Damage); }
 
-    AmmoBlueprintData data;
+    AmmoBlueprintData& data = shotData;
     Ammo* shot = nullptr;
     Testing::FakeProjectile* projectilesFired[2] = {};
 };

@@ -11,6 +11,7 @@
 #include "game/battle/units/kinds/UnitsContainer.h"
 #include "game/battle/units/kinds/UnitsFactory.h"
 #include "game/battle/units/world/GameBootstrap.h"
+#include "game/battle/weapons/PlayerUpgradesManager.h"
 #include "game/battle/weapons/adapters/AmmunitionPoolSizeHandler.h"
 #include "game/battle/weapons/projectiles/TorpedoTrajectoryCalculator.h"
 #include "game/battle/weapons/records/DeathRecordHandler.h"
@@ -25,6 +26,8 @@ namespace Game::Core {
 void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     PKBaseGameInstaller::InstallBindings(container); // 1
     CoreSignals::DeclareSignals(container);          // 2
+    // The player's upgrades manager (the mission-system row): it lays the upgrades in this scene's stat system.
+    container.BindInterfacesAndSelfTo<Weapons::PlayerUpgradesManager>().AsSingle().NonLazy();
     if (!_levelDefinitionConfig) {
         _levelDefinitionConfig = LevelDefinitionConfig::LoadShipped();
     }

@@ -101,7 +101,9 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<GameFlowManager, IInitializableAfterAll>().AsSingle().NonLazy(); // 13
     // The flow fires the fleet battle's request from this container.
     kit::DeclareSignal<Fleet::FleetSignals::FleetBattleOpenRequestSignal>(container);
-    container.BindInterfacesAndSelfTo<::UpgradeController, Game::Player::IUpgradePointsProvider>()
+    container
+        .BindInterfacesAndSelfTo<::UpgradeController, Game::Player::IUpgradePointsProvider,
+                                 Game::Player::IUpgradeController, IInitializableAfterAll>()
         .AsSingle()
         .NonLazy(); // 14
     container.BindInterfacesAndSelfTo<UIManager, IRequireInit, IInitializableAfter<Data::DataManager>>()

@@ -13,9 +13,16 @@
 #include "game/battle/flow/types/MissionVehicleData.h"
 #include "game/battle/mission/MissionTorpedoCountHelper.h"
 #include "game/battle/mission/testing/MissionRig.h"
+#include "game/battle/player/types/IUpgradeController.h"
 #include "game/battle/player/types/PlayerConstants.h"
 #include "game/battle/player/types/testing/VehicleListFiles.h"
+#include "game/battle/weapons/PlayerUpgradesManager.h"
+#include "game/battle/weapons/blueprints/AmmoHandler.h"
+#include "game/battle/weapons/blueprints/Arsenal.h"
+#include "game/battle/weapons/blueprints/GunHandler.h"
 #include "game/battle/weapons/blueprints/OwnershipHandler.h"
+#include "game/core/containers/PKSceneContext.h"
+#include "kit/di/DiContainer.h"
 #include "game/battle/weapons/stats/StatDataContainer.h"
 #include "game/battle/weapons/stats/StatHandler.h"
 #include "game/data/config/sections/gameplay/CoreGameConfiguration.h"
@@ -27,6 +34,7 @@
 namespace Game {
 namespace {
 
+using Pellan::PellanKeltaIntegration::EAdsPlacementType;
 using Pellan::PellanKeltaIntegration::Load::ChapterConfiguration;
 using Pellan::PellanKeltaIntegration::Load::CoreGameConfiguration;
 using Pellan::PellanKeltaIntegration::Load::LevelsConfiguration;
@@ -156,7 +164,7 @@ TEST_F(MissionConfigManagerTest, TheHealthIsTheVehicleStatForThePlayer) {
     Weapons::StatDataContainer statData;
     Weapons::StatHandler stats(owners, statData);
     stats.ApplyStatBasedEffect(Player::PlayerConstants::PlayerOwnershipKey, "HealthPoints", "armour", 250.9f);
-    rig.vehicleData.Use(rig.vehicleHandler.get(), &rig.data, &rig.upgrades, &stats);
+    rig.vehicleData.Use(rig.vehicleHandler.get(), &rig.data, nullptr, &stats);
     const std::shared_ptr<MissionConfig> boosted = rig.manager.GetNextMissionConfig(Core::MissionProgressType::Regular);
     EXPECT_EQ(boosted->VehicleData->BaseHealth, 3250);
 
@@ -164,6 +172,46 @@ TEST_F(MissionConfigManagerTest, TheHealthIsTheVehicleStatForThePlayer) {
     // undefined conversion.
     stats.ApplyStatBasedEffect(Player::PlayerConstants::PlayerOwnershipKey, "HealthPoints", "wild", 1e10f);
     EXPECT_EQ(rig.manager.GetNextMissionConfig(Core::MissionProgressType::Regular)->VehicleData->BaseHealth, INT_MAX);
+}
+
+// A health upgrade of a quarter, and nothing else.
+class HealthUpgrade final : public Player::IUpgradeController {
+public:
+    float GetUpgradeValue(EAdsPlacementType type, int32_t, const std::string&) override {
+        return type == EAdsPlacementType::VehicleHp ? 1.25f : 0.0f;
+    }
+    bool SeparatedUpgrades() const override { return false; }
+    float GetSpeedTorpedo() const override { return 0.0f; }
+    float GetSpeedReload() const override { return 0.0f; }
+    float GetGunReloadTime() const override { return 0.0f; }
+    float GetMaxedZoom() const override { return 0.0f; }
+};
+
+TEST_F(MissionConfigManagerTest, TheRunningMissionsUpgradesAreLaidBeforeTheHealthIsRead) {
+    Start(false);
+    Select("Cruiser", {"Cruiser"});
+    rig.progress.SetLevel(1);
+    // The mission scene's stat system and upgrades manager, found as the
+    // mission's vehicle handler finds them.
+    Weapons::OwnershipHandler owners(static_cast<kit::SignalBus*>(nullptr));
+    Weapons::StatDataContainer statData;
+    Weapons::StatHandler stats(owners, statData);
+    Weapons::GunHandler guns(*rig.container);
+    Weapons::AmmoHandler ammo(*rig.container);
+    Weapons::Arsenal arsenal(guns, ammo, *rig.vehicleHandler);
+    HealthUpgrade upgrades;
+    Weapons::PlayerUpgradesManager manager;
+    manager.Use(nullptr, &arsenal, &upgrades, &stats, &owners);
+    kit::DiContainer mission{"Mission"};
+    mission.BindInstance(manager);
+    mission.BindInstance(stats);
+    Core::PKSceneContext::InitSceneContext(mission, Core::SceneContextType::Mission);
+    mission.Start();
+    const std::shared_ptr<MissionConfig> upgraded =
+        rig.manager.GetNextMissionConfig(Core::MissionProgressType::Regular);
+    Core::PKSceneContext::RemoveContainer(mission);
+    ASSERT_TRUE(upgraded);
+    EXPECT_EQ(upgraded->VehicleData->BaseHealth, 3750) << "a quarter over the Cruiser's 3000";
 }
 
 TEST_F(MissionConfigManagerTest, TheProgressionsHpProviderGivesTheCurrentHealth) {

@@ -7,13 +7,12 @@
 #include "game/battle/mission/MissionVehicleHandler.h"
 #include "game/battle/player/health/DefaultHpProvider.h"
 #include "game/battle/player/health/PersistentHpProvider.h"
-#include "game/battle/weapons/PlayerUpgradesManager.h"
 #include "kit/signals/SignalDeclarations.h"
 
 namespace Game {
 
 void MissionSystemInstaller::InstallBindings(kit::DiContainer& container) {
-    container.BindInterfacesAndSelfTo<Weapons::PlayerUpgradesManager>().AsSingle().NonLazy();
+    // PlayerUpgradesManager: the mission scene's installer binds it, beside the stat system it fills
     container.BindInterfacesAndSelfTo<MissionConfigManager, Core::IInitializableAfterConfig, IMissionConfigManager>()
         .AsSingle()
         .NonLazy();

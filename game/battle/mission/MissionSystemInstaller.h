@@ -5,8 +5,7 @@
 
 namespace Game {
 
-// The mission system of the project container: the player's upgrades, the
-// mission configuration manager with its vehicle handler and the two
+// The mission system of the project container: the mission configuration manager with its vehicle handler and the two
 // handlers of the regular progression; then the mission signals and
 // GameplayWillStartSignal, which the game flow fires from the project
 // container.

@@ -33,7 +33,7 @@ MissionVehicleHandler::VehicleTraits MissionVehicleHandler::BlueprintTraits(
 
 void MissionVehicleHandler::Inject(kit::DiContainer& container) {
     Use(&container.Resolve<Weapons::VehicleHandler>(), &container.Resolve<Data::DataManager>(),
-        &container.Resolve<Weapons::PlayerUpgradesManager>(), container.TryResolve<Weapons::StatHandler>());
+        container.TryResolve<Weapons::PlayerUpgradesManager>(), container.TryResolve<Weapons::StatHandler>());
 }
 
 void MissionVehicleHandler::Use(Weapons::VehicleHandler* vehicleHandler, Data::DataManager* dataManager,
@@ -80,7 +80,15 @@ std::shared_ptr<MissionVehicleData> MissionVehicleHandler::GetVehicleData(const 
         }
     }
 
-    _playerUpgradesManager->RegisterUpgrades(*blueprint);
+    // The upgrades are laid in the running mission's stat system; outside a
+    // mission there is none, and the health read below is the base value.
+    Weapons::PlayerUpgradesManager* upgrades = _playerUpgradesManager;
+    if (!upgrades) {
+        Core::PKSceneContext::TryResolveUsingDi(Core::SceneContextType::Mission, upgrades);
+    }
+    if (upgrades) {
+        upgrades->RegisterUpgrades(*blueprint);
+    }
     auto vehicle = std::make_shared<MissionVehicleData>(blueprint, BaseHealthFor(*blueprint));
     vehicle->VehicleIdentifier = blueprint->Identifier();
     vehicle->IsPrimaryAmmoTorpedoType =

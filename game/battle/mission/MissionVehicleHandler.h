@@ -43,9 +43,10 @@ public:
     static VehicleTraits BlueprintTraits(const Player::PlayerVehicleBlueprint& blueprint);
 
     void Inject(kit::DiContainer& container);
-    // The stat handler is the mission scene's; without one given, each read
-    // looks for the running mission's, and outside a mission the health is
-    // the blueprint's base value (no effects exist then).
+    // The upgrades manager and the stat handler are the mission scene's;
+    // without them given, each choice looks for the running mission's, and
+    // outside a mission no upgrades are laid and the health is the
+    // blueprint's base value (no effects exist then).
     void Use(Weapons::VehicleHandler* vehicleHandler, Data::DataManager* dataManager,
              Weapons::PlayerUpgradesManager* playerUpgradesManager, Weapons::StatHandler* statHandler = nullptr);
     void UseTraits(TraitsSource traits) { _traits = std::move(traits); }

@@ -17,7 +17,6 @@
 #include "game/battle/mission/MissionConfigManager.h"
 #include "game/battle/mission/MissionVehicleHandler.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
-#include "game/battle/weapons/PlayerUpgradesManager.h"
 #include "game/battle/weapons/blueprints/BlueprintContainer.h"
 #include "game/battle/weapons/blueprints/VehicleHandler.h"
 #include "game/data/config/ConfigManager.h"
@@ -130,7 +129,8 @@ public:
             std::vector<std::shared_ptr<Weapons::IObjectBlueprint>>(blueprints.begin(), blueprints.end()));
         container->Initialize();
         vehicleHandler = std::make_unique<Weapons::VehicleHandler>(*container);
-        vehicleData.Use(vehicleHandler.get(), &data, &upgrades);
+        // No mission scene: no upgrades are laid, every vehicle plays its base stats.
+        vehicleData.Use(vehicleHandler.get(), &data, nullptr);
         vehicleData.UseTraits([this](const Player::PlayerVehicleBlueprint& bp) {
             for (const auto& [id, t] : traits) {
                 if (id == bp.Identifier()) {
@@ -158,7 +158,6 @@ public:
     std::vector<std::pair<std::string, MissionVehicleHandler::VehicleTraits>> traits;
     std::unique_ptr<Weapons::BlueprintContainer> container;
     std::unique_ptr<Weapons::VehicleHandler> vehicleHandler;
-    Weapons::PlayerUpgradesManager upgrades;
     MissionVehicleHandler vehicleData;
     TestChapterHandler chapters;
     DefaultMissionConfigHandler defaults;

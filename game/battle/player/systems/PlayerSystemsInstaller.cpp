@@ -6,12 +6,10 @@
 #include "game/battle/weapons/player/PlayerCameraController.h"
 #include "game/battle/weapons/player/PlayerGunSystemsManager.h"
 #include "game/battle/weapons/player/PlayerVehicleController.h"
-#include "game/battle/weapons/types/PlayerSystemSignals.h"
-#include "game/battle/weapons/types/WeaponSwitchSignals.h"
+#include "game/battle/weapons/player/PlayerSignalDeclarations.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "game/data/config/ConfigManager.h"
 #include "kit/di/DiContainer.h"
-#include "kit/signals/SignalDeclarations.h"
 
 namespace Game::Player {
 
@@ -20,19 +18,7 @@ using Core::IInitializableAfterConfig;
 using namespace Game::Weapons;
 
 void PlayerSystemsInstaller::DeclareSignals(kit::DiContainer& container) {
-    kit::DeclareSignal<PlayerGunSystemsInitializedSignal>(container);
-    kit::DeclareSignal<PlayerVehicleInitializedSignal>(container);
-    kit::DeclareSignalWithInterfaces<PlayerRevealedSignal, IPlayerRevealedSignal>(container);
-    kit::DeclareSignalWithInterfaces<PlayerFiredSignal, IPlayerRevealedSignal>(container);
-    kit::DeclareSignal<FireButtonStateChangedSignal>(container);
-    kit::DeclareSignal<AmmunitionSwitchRequestSignal>(container);
-    kit::DeclareSignal<AmmunitionSwitchedSignal>(container);
-    kit::DeclareSignal<GunSwitchRequestSignal>(container);
-    kit::DeclareSignal<GunSwitchedSignal>(container);
-    kit::DeclareSignal<PlayerGunSystemsToggleRequestSignal>(container);
-    kit::DeclareSignal<PlayerGunSystemsActivationStateChangedSignal>(container);
-    kit::DeclareSignal<PlayerVehicleEnvironmentTypeChangedSignal>(container);
-    kit::DeclareSignal<PlayerGunSystemsWillInitializeSignal>(container);
+    PlayerSignalDeclarations::DeclareSignals(container);
 }
 
 // One line per row, in the table's order; interfaces and self, single, made

@@ -135,10 +135,9 @@ void PlayerGunSystemsManager::Dispose() {
     _vehicleVisibility.Dispose();
     _cameraModeSubscription.Dispose();
     _compositeDisposable.Clear();
-    if (_gunSystemsController) {
-        _gunSystemsController->Dispose();
-        _gunSystemsController.reset();
-    }
+    // The mission scene goes with the container, its guns with it: nothing
+    // is handed back to a pool here (a gun may already be destroyed).
+    _gunSystemsController.reset();
     _ownedControllers.clear();
 }
 
@@ -703,11 +702,21 @@ void PlayerGunSystemsManager::OnLevelUnload() {
     _forcedGunsForTheLevel.clear();
     _levelRuntimeConfig.reset();
     _levelInGameData.reset();
-    for (const auto& [gun, controller] : _gunToControllerDict) {
-        // The controller's disposal gives the gun back to its pool.
-        if (Game::VirtualCamera* camera = controller->Camera(); camera != nullptr && gun->Transform() != nullptr) {
+    if (_gunSystemsController) {
+        _gunSystemsController->SetTriggerState(false);
+    }
+    // Every gun built for the level goes back, also those of an equipping
+    // the unload cut short (they are in no queue yet).
+    for (const std::unique_ptr<IGunController>& controller : _ownedControllers) {
+        IGun* gun = controller->ControlledGun();
+        if (Game::VirtualCamera* camera = controller->Camera();
+            camera != nullptr && gun != nullptr && gun->Transform() != nullptr) {
             camera->transform()->SetParent(gun->Transform(), true);
         }
+        if (Player::GunSlot* slot = nullptr; TryGetGunSlot(controller.get(), slot) && slot->OccupyingGun() == gun) {
+            slot->EjectCurrent();
+        }
+        controller->Dispose();
     }
     _controllerToSlotDict.clear();
     _controllerToUnvisibleLocalPosition.clear();
@@ -715,7 +724,6 @@ void PlayerGunSystemsManager::OnLevelUnload() {
     _gunToControllerDict.clear();
     _disabledIndices.clear();
     if (_gunSystemsController) {
-        _gunSystemsController->SetTriggerState(false);
         _gunSystemsController->Dispose();
         _gunSystemsController.reset();
     }

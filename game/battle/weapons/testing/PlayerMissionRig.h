@@ -44,6 +44,13 @@
 #include "game/data/player/IDataContainerList.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "kit/di/DiContainer.h"
+#include "kit/testing/TempDir.h"
+#include "game/battle/weapons/player/GunSlot.h"
+#include "game/battle/weapons/guns/GunBlueprint.h"
+#include "game/battle/weapons/blueprints/GunHandler.h"
+#include "game/battle/weapons/types/PlayerSystemSignals.h"
+#include "game/battle/player/types/PlayerVehicle.h"
+#include "engine/scene/Transform.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
@@ -66,6 +73,7 @@ public:
         auto& application = engine.Service<engine::ApplicationService>();
         engine::ApplicationSettings settings = application.Settings();
         settings.assetsPath = PK_ASSETS_DIR;
+        settings.persistentDataPath = dataFolder.Path().string();
         application.Configure(settings);
         Player::PlayerVehicleTemplates::Register(engine);
 
@@ -147,6 +155,24 @@ public:
         blueprint = project.Resolve<VehicleHandler>().GetBlueprint("VIISubmarine");
     }
 
+    // Slots of these categories join the boat when it is first made (the
+    // shipped boat has a launcher and a machine-gun slot only).
+    void AddSlotsToTheBoat(std::vector<GunCategory> categories) {
+        _slotAdder = Bus().Subscribe<PlayerGunSystemsWillInitializeSignal>(
+            [this, categories](const PlayerGunSystemsWillInitializeSignal&) {
+                Player::PlayerVehicle* vehicle = Vehicle().PlayerVehicle;
+                if (vehicle == nullptr || _slotsAdded) {
+                    return;
+                }
+                _slotsAdded = true;
+                for (GunCategory category : categories) {
+                    engine::GameObject* object = engine::GameObject::Create("ExtraSlot", vehicle->BodyTransform());
+                    object->AddComponent<Player::GunSlot>()->category = category;
+                }
+            });
+    }
+    GunBlueprint& Gun(const std::string& id) { return *mission->Resolve<Arsenal>().GunHandler().GetBlueprint(id); }
+
     kit::SignalBus& Bus() { return mission->Resolve<kit::SignalBus>(); }
     PlayerGunSystemsManager& Guns() { return mission->Resolve<PlayerGunSystemsManager>(); }
     PlayerVehicleInitializationHandler& Vehicle() { return mission->Resolve<PlayerVehicleInitializationHandler>(); }
@@ -194,6 +220,7 @@ public:
         return current != nullptr ? current->ControlledGun()->Identifier() : "none";
     }
 
+    kit::testing::TempDir dataFolder;
     engine::Engine engine;
     kit::DiContainer project{"Project"};
     std::unique_ptr<kit::DiContainer> mission;
@@ -206,6 +233,8 @@ public:
     Player::PlayerVehicleBlueprint* blueprint = nullptr;
 
 private:
+    kit::Disposable _slotAdder;
+    bool _slotsAdded = false;
     struct NoPlayerData final : Data::IDataContainerList {
         const std::vector<Data::DataContainer*>& Containers() const override { return none; }
         std::vector<Data::DataContainer*> none;

@@ -34,7 +34,7 @@ void PlayerCameraModeManager::Inject(kit::DiContainer& container) {
 }
 
 void PlayerCameraModeManager::OnAllInitFinished() {
-    if (_config != nullptr) {
+    if (_config != nullptr && !_configurationGiven) {
         _thirdPersonCameraEnabled =
             _config->Get<Pellan::PellanKeltaIntegration::Load::CoreGameplayCameraConfiguration>().ThirdPersonCameraEnabled;
     }

@@ -60,7 +60,8 @@ void Build(engine::GameObject& root, const std::string& identifier, int barrelCo
     auto* aim = root.AddComponent<AimHelper>();
     aim->aimConstraints[Game::LevelEnvironmentType::Regular] = {Turning(turret, false, true, pitchLimits),
                                                                  Turning(cradle, true, false, pitchLimits)};
-    engine::Transform* camera = Child(cradle, "Camera", {0.0f, 0.3f, -1.0f});
+    // The camera controller knows a scene's cameras by name: one per gun.
+    engine::Transform* camera = Child(cradle, identifier + "Camera", {0.0f, 0.3f, -1.0f});
     camera->gameObject()->AddComponent<engine::RigCamera>();
     camera->gameObject()->AddComponent<Game::VirtualCamera>();
 }

@@ -46,6 +46,8 @@
 #include "kit/di/DiContainer.h"
 #include "kit/testing/TempDir.h"
 #include "game/battle/weapons/player/GunSlot.h"
+#include "game/battle/weapons/controllers/IGunController.h"
+#include "game/battle/weapons/guns/IGun.h"
 #include "game/battle/weapons/guns/GunBlueprint.h"
 #include "game/battle/weapons/blueprints/GunHandler.h"
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
@@ -122,6 +124,9 @@ public:
         project.Install<DamageSystemAdapterInstaller>();
         LevelSignals::DeclareSignals(project);
         kit::DeclareSignal<Core::VehicleHealRequestSignal>(project);
+        if (projectExtras) {
+            projectExtras(project);
+        }
         project.Start();
 
         engine.Scenes().RegisterScene("PlayerMission", [](engine::Scene) {
@@ -219,6 +224,9 @@ public:
         IGunController* current = Guns().Current();
         return current != nullptr ? current->ControlledGun()->Identifier() : "none";
     }
+
+    // Bindings a test adds to the project container before it starts.
+    Install projectExtras;
 
     kit::testing::TempDir dataFolder;
     engine::Engine engine;

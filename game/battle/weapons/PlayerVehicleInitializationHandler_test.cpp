@@ -12,8 +12,8 @@
 #include "game/battle/weapons/guns/IGun.h"
 #include "game/battle/weapons/testing/PlayerMissionRig.h"
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
-#include "game/battle/weapons/types/damage/HealRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/HealOperationInfo.h"
+#include "game/battle/weapons/types/damage/HealRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/IHealthOperationData.h"
 #include "kit/core/Log.h"
 
@@ -85,8 +85,8 @@ TEST_F(PlayerVehicleInitialization, OneSignalOnEnteringTheWaterAndOneOnLeavingIt
 
     gun->SetPosition(engine::Vector3(0.0f, 10.0f, 0.0f));
     rig.Step(5);
-    EXPECT_EQ(changes, (std::vector<LevelEnvironmentType>{LevelEnvironmentType::Underwater,
-                                                          LevelEnvironmentType::Regular}));
+    EXPECT_EQ(changes,
+              (std::vector<LevelEnvironmentType>{LevelEnvironmentType::Underwater, LevelEnvironmentType::Regular}));
 }
 
 TEST_F(PlayerVehicleInitialization, HealRequestsAskForWholePercentagesOfTheBaseHealth) {
@@ -96,12 +96,9 @@ TEST_F(PlayerVehicleInitialization, HealRequestsAskForWholePercentagesOfTheBaseH
         std::vector<int> heals;
     };
     const Case cases[] = {
-        {25, false, {250}},
-        {33, false, {330}}, // 0.33 * 1000 in floating point truncates to 329
-        {7, false, {70}},
-        {0, false, {}},
-        {-10, false, {}},
-        {50, true, {}}, // the menu heals through the HP providers
+        {25, false, {250}}, {33, false, {330}}, // 0.33 * 1000 in floating point truncates to 329
+        {7, false, {70}},   {0, false, {}},
+        {-10, false, {}},   {50, true, {}}, // the menu heals through the HP providers
     };
     auto mission = rig.Mission();
     rig.Play(*mission);
@@ -115,9 +112,9 @@ TEST_F(PlayerVehicleInitialization, HealRequestsAskForWholePercentagesOfTheBaseH
 }
 
 TEST_F(PlayerVehicleInitialization, TheHealthIsKeptIntoTheNextChunk) {
-    auto mission = rig.Mission({{LevelType::Regular, LevelEnvironmentType::Regular},
-                                {LevelType::Regular, LevelEnvironmentType::Underwater}},
-                               600);
+    auto mission = rig.Mission(
+        {{LevelType::Regular, LevelEnvironmentType::Regular}, {LevelType::Regular, LevelEnvironmentType::Underwater}},
+        600);
     rig.Play(*mission);
     EXPECT_EQ(Vehicle()->CurrentHealthPoints(), 600) << "the mission's health, not a full one";
     rig.Bus().Fire(Core::VehicleHealRequestSignal(10, false));

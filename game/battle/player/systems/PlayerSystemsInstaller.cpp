@@ -5,8 +5,8 @@
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
 #include "game/battle/weapons/player/PlayerCameraController.h"
 #include "game/battle/weapons/player/PlayerGunSystemsManager.h"
-#include "game/battle/weapons/player/PlayerVehicleController.h"
 #include "game/battle/weapons/player/PlayerSignalDeclarations.h"
+#include "game/battle/weapons/player/PlayerVehicleController.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "game/data/config/ConfigManager.h"
 #include "kit/di/DiContainer.h"
@@ -27,14 +27,14 @@ void PlayerSystemsInstaller::InstallBindings(kit::DiContainer& container) {
     DeclareSignals(container);
     // 1  PlayerBoostHandler
     container.BindInterfacesAndSelfTo<PlayerGunSystemsManager, IInitializableAfterConfig>().AsSingle().NonLazy(); // 2
-    container.BindInterfacesAndSelfTo<PlayerCameraController, IInitializableAfterConfig>().AsSingle().NonLazy(); // 3
+    container.BindInterfacesAndSelfTo<PlayerCameraController, IInitializableAfterConfig>().AsSingle().NonLazy();  // 3
     container.BindInterfacesAndSelfTo<PlayerVehicleVisibilityHandler, IInitializableAfterConfig>()
         .AsSingle()
         .NonLazy(); // 4
     // 5  PlayerGunAimHandler
     container.BindInterfacesAndSelfTo<PlayerVehicleInitializationHandler, IInitializableAfterConfig>()
         .AsSingle()
-        .NonLazy(); // 6
+        .NonLazy();                                                                                               // 6
     container.BindInterfacesAndSelfTo<PlayerVehicleController, IInitializableAfterConfig>().AsSingle().NonLazy(); // 7
     // 8  PlayerAmmunitionManager
     // 9  PlayerInGameAmmunitionRewardsHandler

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/GameObject.h"
 #include "game/battle/player/systems/PlayerSystemsInstaller.h"
 #include "game/battle/player/types/PlayerVehicle.h"
 #include "game/battle/weapons/guns/GunBlueprint.h"
 #include "game/battle/weapons/player/PlayerCameraController.h"
 #include "game/battle/weapons/testing/PlayerMissionRig.h"
 #include "game/battle/weapons/types/WeaponSwitchSignals.h"
-#include "engine/scene/GameObject.h"
 #include "kit/core/Log.h"
 
 namespace Game::Player {

@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RigCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
@@ -14,7 +15,6 @@
 #include "game/battle/weapons/guns/Gun.h"
 #include "game/battle/weapons/guns/MachineGun.h"
 #include "game/battle/weapons/guns/ShipArtilleryGun.h"
-#include "engine/render/ParticleSystem.h"
 
 namespace Game::Weapons {
 namespace {
@@ -53,7 +53,8 @@ void Build(engine::GameObject& root, const std::string& identifier, int barrelCo
     }
     if constexpr (std::is_same_v<TGun, ShipArtilleryGun>) {
         gun->_cannon = cradle;
-        gun->_muzzleVfx = Child(cradle, "MuzzleVfx", {0.0f, 0.0f, 1.6f})->gameObject()->AddComponent<engine::ParticleSystem>();
+        gun->_muzzleVfx =
+            Child(cradle, "MuzzleVfx", {0.0f, 0.0f, 1.6f})->gameObject()->AddComponent<engine::ParticleSystem>();
         gun->_bulletsVfx =
             Child(cradle, "BulletsVfx", {0.0f, 0.0f, 1.6f})->gameObject()->AddComponent<engine::ParticleSystem>();
     }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/testing/ExpectVector.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/testing/ExpectVector.h"
 #include "engine/render/RigCamera.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/camera/VirtualCamera.h"
@@ -128,8 +128,7 @@ TEST_F(PlayerCameras, AfterTheUnloadEveryCameraIsOffAtEightyDegrees) {
 // The body follows the active camera: in yaw always, in pitch only under
 // water. The gun's camera is taken off the boat so that turning the boat
 // does not turn it.
-class VehicleTurning : public PlayerCameras,
-                       public ::testing::WithParamInterface<LevelEnvironmentType> {};
+class VehicleTurning : public PlayerCameras, public ::testing::WithParamInterface<LevelEnvironmentType> {};
 
 TEST_P(VehicleTurning, TheBodyFollowsTheCamera) {
     Start(GetParam());

@@ -61,13 +61,17 @@ namespace {
 constexpr const char* NoUsableWeapons = "Current vehicle doesn't have any usable weapons!";
 constexpr const char* SwitchedToKey = "HasSwitchedTo";
 
-bool SharesBit(int32_t a, int32_t b) { return (a & b) != 0; }
+bool SharesBit(int32_t a, int32_t b) {
+    return (a & b) != 0;
+}
 
 } // namespace
 
 PlayerGunSystemsManager::PlayerGunSystemsManager() = default;
 
-PlayerGunSystemsManager::~PlayerGunSystemsManager() { Dispose(); }
+PlayerGunSystemsManager::~PlayerGunSystemsManager() {
+    Dispose();
+}
 
 void PlayerGunSystemsManager::Inject(kit::DiContainer& container) {
     _container = &container;
@@ -105,8 +109,8 @@ void PlayerGunSystemsManager::OnInitFinishedFor(Pellan::PellanKeltaIntegration::
     }
     _compositeDisposable.Add(_signalBus->Subscribe<LevelLoadRequestSignal>(
         [this](const LevelLoadRequestSignal& signal) { OnLevelLoadRequest(signal); }));
-    _compositeDisposable.Add(
-        _signalBus->Subscribe<LevelStartedSignal>([this](const LevelStartedSignal& signal) { OnLevelStarted(signal); }));
+    _compositeDisposable.Add(_signalBus->Subscribe<LevelStartedSignal>(
+        [this](const LevelStartedSignal& signal) { OnLevelStarted(signal); }));
     _compositeDisposable.Add(_signalBus->Subscribe<PlayerVehicleInitializedSignal>(
         [this](const PlayerVehicleInitializedSignal&) { OnPlayerVehicleInitialized(); }));
     _compositeDisposable.Add(
@@ -122,10 +126,12 @@ void PlayerGunSystemsManager::OnInitFinishedFor(Pellan::PellanKeltaIntegration::
             }
         }));
     _compositeDisposable.Add(_signalBus->Subscribe<PlayerVehicleEnvironmentTypeChangedSignal>(
-        [this](const PlayerVehicleEnvironmentTypeChangedSignal& signal) { OnEnvironmentChanged(signal.EnvironmentType); }));
+        [this](const PlayerVehicleEnvironmentTypeChangedSignal& signal) {
+            OnEnvironmentChanged(signal.EnvironmentType);
+        }));
     if (_playerCameraController != nullptr) {
-        _cameraModeSubscription =
-            _playerCameraController->ActiveCameraModeProperty().Subscribe([this](CameraMode) { OnCameraModeChanged(); });
+        _cameraModeSubscription = _playerCameraController->ActiveCameraModeProperty().Subscribe(
+            [this](CameraMode) { OnCameraModeChanged(); });
     }
 }
 
@@ -312,8 +318,8 @@ std::vector<IGunController*> PlayerGunSystemsManager::InitializeGuns(Player::Pla
         if (camera == nullptr) {
             kit::Log::Error("Value cannot be null. Parameter name: Camera of " + gun->Identifier() +
                             " is missing! Add a camera to the gun's template.");
-            camera = Game::VirtualCameraSetup{.enabled = false}.Create(gun->Identifier() + " - FpCamera",
-                                                                        gun->Transform());
+            camera =
+                Game::VirtualCameraSetup{.enabled = false}.Create(gun->Identifier() + " - FpCamera", gun->Transform());
         }
         const IGunData& data = blueprint->ObjectData();
         auto owned = std::make_unique<GunController>(camera, gun, gun->gameObject()->GetComponent<AimHelper>(),
@@ -389,9 +395,8 @@ void PlayerGunSystemsManager::DisposeController(IGunController* controller) {
     _controllerToSlotDict.erase(controller);
     _controllerToUnvisibleLocalPosition.erase(controller);
     _controllerToConstraint.erase(controller);
-    std::erase_if(_ownedControllers, [controller](const std::unique_ptr<IGunController>& owned) {
-        return owned.get() == controller;
-    });
+    std::erase_if(_ownedControllers,
+                  [controller](const std::unique_ptr<IGunController>& owned) { return owned.get() == controller; });
 }
 
 void PlayerGunSystemsManager::FinishEquipping(std::vector<IGunController*> controllers) {

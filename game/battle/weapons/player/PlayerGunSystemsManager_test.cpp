@@ -66,8 +66,8 @@ TEST_P(Equipping, KeepsTheGunsTheLevelAllows) {
     rig.Start();
     rig.AddSlotsToTheBoat({GunCategory::AntiAir, GunCategory::Cannon});
     kit::LogCapture log;
-    auto forcing = rig.Bus().Subscribe<PlayerGunSystemsWillInitializeSignal>(
-        [&c](const PlayerGunSystemsWillInitializeSignal& s) {
+    auto forcing =
+        rig.Bus().Subscribe<PlayerGunSystemsWillInitializeSignal>([&c](const PlayerGunSystemsWillInitializeSignal& s) {
             for (const std::string& id : c.forced) {
                 s.RequestForcedGun(id);
             }
@@ -116,30 +116,68 @@ void AddArtillery(PlayerMissionRig& rig) {
     rig.inventory.SetUnlocked("20.3cmSKC-34Shell");
 }
 
-void PrintTo(const EquipCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const EquipCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 const EquipCase EquipCases[] = {
     {"both guns", nullptr, LevelType::Regular, {}, {"TorpedoLauncher", "BraunM2"}},
     {"a disabled gun", [](PlayerMissionRig& r) { Disable(r, "BraunM2"); }, LevelType::Regular, {}, {"TorpedoLauncher"}},
     {"a gun the section does not list",
-     [](PlayerMissionRig& r) { r.weapons.WeaponConfigurations.pop_back(); }, LevelType::Regular, {}, {"TorpedoLauncher"}},
-    {"a locked gun", [](PlayerMissionRig& r) { r.guns.SetLocked("BraunM2"); }, LevelType::Regular, {}, {"TorpedoLauncher"}},
+     [](PlayerMissionRig& r) { r.weapons.WeaponConfigurations.pop_back(); },
+     LevelType::Regular,
+     {},
+     {"TorpedoLauncher"}},
+    {"a locked gun",
+     [](PlayerMissionRig& r) { r.guns.SetLocked("BraunM2"); },
+     LevelType::Regular,
+     {},
+     {"TorpedoLauncher"}},
     {"a level type the gun is not made for", nullptr, LevelType::Tutorial, {}, {"TorpedoLauncher"}},
     {"the same level forcing the gun", nullptr, LevelType::Tutorial, {"BraunM2"}, {"TorpedoLauncher", "BraunM2"}},
-    {"a forced gun the vehicle does not carry", [](PlayerMissionRig& r) { Carry(r, {"TorpedoLauncher"}); AddArtillery(r); },
-     LevelType::Regular, {"ArtilleryGun"}, {"TorpedoLauncher", "ArtilleryGun"}},
+    {"a forced gun the vehicle does not carry",
+     [](PlayerMissionRig& r) {
+         Carry(r, {"TorpedoLauncher"});
+         AddArtillery(r);
+     },
+     LevelType::Regular,
+     {"ArtilleryGun"},
+     {"TorpedoLauncher", "ArtilleryGun"}},
     {"the flak gun without enemy planes, even forced",
-     [](PlayerMissionRig& r) { Carry(r, {"TorpedoLauncher", "FlakGun"}); }, LevelType::Regular, {"FlakGun"}, {"TorpedoLauncher"}},
+     [](PlayerMissionRig& r) {
+         Carry(r, {"TorpedoLauncher", "FlakGun"});
+     },
+     LevelType::Regular,
+     {"FlakGun"},
+     {"TorpedoLauncher"}},
     {"ammunition the section disables",
-     [](PlayerMissionRig& r) { r.ammunition.AmmoConfigDatas[1].Enabled = false; }, LevelType::Regular, {}, {"TorpedoLauncher"}},
+     [](PlayerMissionRig& r) { r.ammunition.AmmoConfigDatas[1].Enabled = false; },
+     LevelType::Regular,
+     {},
+     {"TorpedoLauncher"}},
     {"ammunition the section does not list",
-     [](PlayerMissionRig& r) { r.ammunition.AmmoConfigDatas.pop_back(); }, LevelType::Regular, {}, {"TorpedoLauncher"}},
-    {"ammunition still locked", [](PlayerMissionRig& r) { r.inventory.SetLocked("7.62x51mmShell"); },
-     LevelType::Regular, {}, {"TorpedoLauncher"}},
-    {"no usable gun", [](PlayerMissionRig& r) { Disable(r, "BraunM2"); Disable(r, "TorpedoLauncher"); },
-     LevelType::Regular, {}, {}},
+     [](PlayerMissionRig& r) { r.ammunition.AmmoConfigDatas.pop_back(); },
+     LevelType::Regular,
+     {},
+     {"TorpedoLauncher"}},
+    {"ammunition still locked",
+     [](PlayerMissionRig& r) { r.inventory.SetLocked("7.62x51mmShell"); },
+     LevelType::Regular,
+     {},
+     {"TorpedoLauncher"}},
+    {"no usable gun",
+     [](PlayerMissionRig& r) {
+         Disable(r, "BraunM2");
+         Disable(r, "TorpedoLauncher");
+     },
+     LevelType::Regular,
+     {},
+     {}},
     {"a vehicle the section does not list",
-     [](PlayerMissionRig& r) { r.vehicles.VehicleConfigurations[0].VehicleType = "TypeXXI"; }, LevelType::Regular, {}, {}},
+     [](PlayerMissionRig& r) { r.vehicles.VehicleConfigurations[0].VehicleType = "TypeXXI"; },
+     LevelType::Regular,
+     {},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(PlayerGunSystems, Equipping, ::testing::ValuesIn(EquipCases),
@@ -157,9 +195,8 @@ class PlayerGunSystems : public ::testing::Test {
 protected:
     void Start(LevelEnvironmentType environment = LevelEnvironmentType::Regular) {
         rig.Start();
-        switched = rig.Bus().Subscribe<GunSwitchedSignal>([this](const GunSwitchedSignal& s) {
-            switches.push_back(Name(s.Previous) + " -> " + Name(s.Current));
-        });
+        switched = rig.Bus().Subscribe<GunSwitchedSignal>(
+            [this](const GunSwitchedSignal& s) { switches.push_back(Name(s.Previous) + " -> " + Name(s.Current)); });
         toggles = rig.Bus().Subscribe<PlayerGunSystemsToggleRequestSignal>(
             [this](const PlayerGunSystemsToggleRequestSignal& s) { toggled.push_back(s.IsEnabled); });
         mission = rig.Mission(environment);
@@ -229,12 +266,10 @@ TEST_F(PlayerGunSystems, SwitchingPassesOverADisabledGunAndNotifiesOnceWithTheGu
     rig.Start();
     rig.AddSlotsToTheBoat({GunCategory::Cannon});
     // The cannon works under water in this test; the deck gun does not.
-    rig.Gun("ArtilleryGun").ObjectData().AvailableEnvironments =
-        static_cast<LevelEnvironmentType>(static_cast<int>(LevelEnvironmentType::Regular) |
-                                          static_cast<int>(LevelEnvironmentType::Underwater));
-    switched = rig.Bus().Subscribe<GunSwitchedSignal>([this](const GunSwitchedSignal& s) {
-        switches.push_back(Name(s.Previous) + " -> " + Name(s.Current));
-    });
+    rig.Gun("ArtilleryGun").ObjectData().AvailableEnvironments = static_cast<LevelEnvironmentType>(
+        static_cast<int>(LevelEnvironmentType::Regular) | static_cast<int>(LevelEnvironmentType::Underwater));
+    switched = rig.Bus().Subscribe<GunSwitchedSignal>(
+        [this](const GunSwitchedSignal& s) { switches.push_back(Name(s.Previous) + " -> " + Name(s.Current)); });
     mission = rig.Mission(LevelEnvironmentType::Underwater);
     rig.Play(*mission);
     ASSERT_EQ(Ids(rig.Guns()), (std::vector<std::string>{"TorpedoLauncher", "BraunM2", "ArtilleryGun"}));
@@ -277,7 +312,8 @@ TEST_F(PlayerGunSystems, ANewlyUnlockableGunIsCurrentInTheFirstLevelItIsIn) {
     Load::testing::ProgressStandIn progress;
     progress.Level = 6;
     kit::Disposable installed = Load::UnlockProgress::Install(progress);
-    rig.weapons.WeaponConfigurations[1].UnlockConfiguration = Load::UnlockConfiguration::Create(Load::UnlockType::Level, 5);
+    rig.weapons.WeaponConfigurations[1].UnlockConfiguration =
+        Load::UnlockConfiguration::Create(Load::UnlockType::Level, 5);
     Start();
     EXPECT_EQ(rig.CurrentGun(), "BraunM2");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("HasSwitchedToBraunM2"), 1);
@@ -303,7 +339,8 @@ TEST_F(PlayerGunSystems, OnlyShotsOfThePlayersGunsArePlayerShots) {
     Start();
     std::vector<IGunController*> shots;
     int reveals = 0;
-    auto fired = rig.Bus().Subscribe<PlayerFiredSignal>([&](const PlayerFiredSignal& s) { shots.push_back(s.GunController); });
+    auto fired =
+        rig.Bus().Subscribe<PlayerFiredSignal>([&](const PlayerFiredSignal& s) { shots.push_back(s.GunController); });
     auto revealed = rig.Bus().Subscribe<IPlayerRevealedSignal>([&](const IPlayerRevealedSignal&) { ++reveals; });
 
     AmmoBlueprint* torpedo = rig.mission->Resolve<Arsenal>().AmmoHandler().GetBlueprint("BasicTorpedo");
@@ -341,7 +378,9 @@ TEST(PlayerGunSystemsEquipping, WaitsForTheLevelAndStopsWaitingAtTheUnload) {
         mission.BindInterfacesAndSelfTo<PlayerVehicleInitializationHandler, Core::IInitializableAfterConfig>()
             .AsSingle()
             .NonLazy();
-        mission.BindInterfacesAndSelfTo<PlayerGunSystemsManager, Core::IInitializableAfterConfig>().AsSingle().NonLazy();
+        mission.BindInterfacesAndSelfTo<PlayerGunSystemsManager, Core::IInitializableAfterConfig>()
+            .AsSingle()
+            .NonLazy();
         mission.BindInterfacesAndSelfTo<PlayerCameraController, Core::IInitializableAfterConfig>().AsSingle().NonLazy();
     });
     int initialised = 0;

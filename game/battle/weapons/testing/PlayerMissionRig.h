@@ -11,6 +11,7 @@
 #include "engine/render/CameraBrain.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/scene/Transform.h"
 #include "game/battle/flow/camera/CameraSystemInstaller.h"
 #include "game/battle/flow/types/LevelConfig.h"
 #include "game/battle/flow/types/LevelIdentifier.h"
@@ -19,20 +20,27 @@
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionVehicleData.h"
+#include "game/battle/player/types/PlayerVehicle.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
 #include "game/battle/weapons/adapter/DamageSystemAdapterInstaller.h"
 #include "game/battle/weapons/blueprints/Arsenal.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
+#include "game/battle/weapons/blueprints/GunHandler.h"
 #include "game/battle/weapons/blueprints/ShootingSystemInstaller.h"
 #include "game/battle/weapons/blueprints/VehicleHandler.h"
+#include "game/battle/weapons/controllers/IGunController.h"
+#include "game/battle/weapons/guns/GunBlueprint.h"
+#include "game/battle/weapons/guns/IGun.h"
+#include "game/battle/weapons/player/GunSlot.h"
 #include "game/battle/weapons/player/PlayerCameraController.h"
 #include "game/battle/weapons/player/PlayerGunSystemsManager.h"
 #include "game/battle/weapons/player/PlayerSignalDeclarations.h"
 #include "game/battle/weapons/player/PlayerVehicleController.h"
 #include "game/battle/weapons/player/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/stats/StatSystemInstaller.h"
+#include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/startup/IInitializableAfter.h"
@@ -44,18 +52,10 @@
 #include "game/data/player/IDataContainerList.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "kit/di/DiContainer.h"
-#include "kit/testing/TempDir.h"
-#include "game/battle/weapons/player/GunSlot.h"
-#include "game/battle/weapons/controllers/IGunController.h"
-#include "game/battle/weapons/guns/IGun.h"
-#include "game/battle/weapons/guns/GunBlueprint.h"
-#include "game/battle/weapons/blueprints/GunHandler.h"
-#include "game/battle/weapons/types/PlayerSystemSignals.h"
-#include "game/battle/player/types/PlayerVehicle.h"
-#include "engine/scene/Transform.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
+#include "kit/testing/TempDir.h"
 
 namespace Game::Weapons::Testing {
 
@@ -144,10 +144,18 @@ public:
             install(*mission);
         } else {
             PlayerSignalDeclarations::DeclareSignals(*mission);
-            mission->BindInterfacesAndSelfTo<PlayerGunSystemsManager, Core::IInitializableAfterConfig>().AsSingle().NonLazy();
-            mission->BindInterfacesAndSelfTo<PlayerCameraController, Core::IInitializableAfterConfig>().AsSingle().NonLazy();
-            mission->BindInterfacesAndSelfTo<PlayerVehicleInitializationHandler, Core::IInitializableAfterConfig>().AsSingle().NonLazy();
-            mission->BindInterfacesAndSelfTo<PlayerVehicleController, Core::IInitializableAfterConfig>().AsSingle().NonLazy();
+            mission->BindInterfacesAndSelfTo<PlayerGunSystemsManager, Core::IInitializableAfterConfig>()
+                .AsSingle()
+                .NonLazy();
+            mission->BindInterfacesAndSelfTo<PlayerCameraController, Core::IInitializableAfterConfig>()
+                .AsSingle()
+                .NonLazy();
+            mission->BindInterfacesAndSelfTo<PlayerVehicleInitializationHandler, Core::IInitializableAfterConfig>()
+                .AsSingle()
+                .NonLazy();
+            mission->BindInterfacesAndSelfTo<PlayerVehicleController, Core::IInitializableAfterConfig>()
+                .AsSingle()
+                .NonLazy();
         }
         mission->Start();
         Core::PKSceneContext::InitSceneContext(*mission, Core::SceneContextType::Mission);
@@ -202,12 +210,8 @@ public:
     }
 
     // The flow of one chunk: the load request, a frame, the start.
-    void Load(MissionConfig& config) {
-        Bus().Fire(LevelLoadRequestSignal(config.GetCurrentChunk(), false));
-    }
-    void StartLevel(MissionConfig& config) {
-        Bus().Fire(LevelStartedSignal(*config.GetCurrentChunk(), false));
-    }
+    void Load(MissionConfig& config) { Bus().Fire(LevelLoadRequestSignal(config.GetCurrentChunk(), false)); }
+    void StartLevel(MissionConfig& config) { Bus().Fire(LevelStartedSignal(*config.GetCurrentChunk(), false)); }
     void Play(MissionConfig& config) {
         Load(config);
         Step();

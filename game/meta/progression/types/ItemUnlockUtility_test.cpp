@@ -36,18 +36,12 @@ struct Case {
 };
 
 const Case Cases[] = {
-    {"no requirement", std::nullopt, false, true},
-    {"rank 0", Of(UnlockType::Rank, 0), false, true},
-    {"rank 3", Of(UnlockType::Rank, 3), true, true},
-    {"rank 4", Of(UnlockType::Rank, 4), true, false},
-    {"level 0", Of(UnlockType::Level, 0), false, true},
-    {"level 7", Of(UnlockType::Level, 7), true, true},
-    {"level 8", Of(UnlockType::Level, 8), true, false},
-    {"chapter 0 mission 0", Chapter(0, 0), false, true},
-    {"chapter 0 mission 4", Chapter(0, 4), true, true},
-    {"chapter 1 mission 2", Chapter(1, 2), true, true},
-    {"chapter 1 mission 3", Chapter(1, 3), true, false},
-    {"league 0", Of(UnlockType::League, 0), true, false},
+    {"no requirement", std::nullopt, false, true},       {"rank 0", Of(UnlockType::Rank, 0), false, true},
+    {"rank 3", Of(UnlockType::Rank, 3), true, true},     {"rank 4", Of(UnlockType::Rank, 4), true, false},
+    {"level 0", Of(UnlockType::Level, 0), false, true},  {"level 7", Of(UnlockType::Level, 7), true, true},
+    {"level 8", Of(UnlockType::Level, 8), true, false},  {"chapter 0 mission 0", Chapter(0, 0), false, true},
+    {"chapter 0 mission 4", Chapter(0, 4), true, true},  {"chapter 1 mission 2", Chapter(1, 2), true, true},
+    {"chapter 1 mission 3", Chapter(1, 3), true, false}, {"league 0", Of(UnlockType::League, 0), true, false},
 };
 
 TEST(ItemUnlockUtility, ShouldBeUnlockedWhenTheRequirementAsksForSomething) {

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/camera/VirtualCameraSetup.h"
+#include "game/battle/player/systems/PlayerSystemsInstaller.h"
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/weapons/blueprints/ShootingSystemInstaller.h"
 #include "game/battle/weapons/stats/StatSystemInstaller.h"
@@ -85,7 +86,8 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
     RegisterOnce(scenes, "MetaScene", [](engine::Scene) { AddController<MetaSceneController>("MetaSceneController"); });
     RegisterTemplateOnce(engine, TutorialTemplateName);
     RegisterOnce(scenes, "MissionScene", [&engine](engine::Scene) {
-        AddContext<MissionInstaller, Weapons::StatSystemInstaller, Weapons::ShootingSystemInstaller>();
+        AddContext<MissionInstaller, Weapons::StatSystemInstaller, Weapons::ShootingSystemInstaller,
+                   Player::PlayerSystemsInstaller>();
         auto* mission = engine::GameObject::Create("MissionSceneController")->AddComponent<Game::MissionSceneController>();
         mission->SetMissionSceneSettings(Game::MissionSceneSettings::LoadShipped());
         mission->SetMissionCamera(engine::GameObject::Create("MissionCamera")->AddComponent<engine::Camera>());

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/scene/Transform.h"
+#include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/flow/types/MissionChunkData.h"
@@ -19,7 +20,6 @@
 #include "game/battle/weapons/types/damage/HealOperationData.h"
 #include "game/battle/weapons/types/damage/HealOperationInfo.h"
 #include "game/battle/weapons/types/damage/HealRegistrationRequestSignal.h"
-#include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/data/config/ConfigManager.h"
 #include "kit/core/Log.h"
@@ -30,7 +30,9 @@
 namespace Game::Weapons {
 
 PlayerVehicleInitializationHandler::PlayerVehicleInitializationHandler() = default;
-PlayerVehicleInitializationHandler::~PlayerVehicleInitializationHandler() { Dispose(); }
+PlayerVehicleInitializationHandler::~PlayerVehicleInitializationHandler() {
+    Dispose();
+}
 
 void PlayerVehicleInitializationHandler::Inject(kit::DiContainer& container) {
     _signalBus = &container.Resolve<kit::SignalBus>();
@@ -42,11 +44,12 @@ void PlayerVehicleInitializationHandler::OnInitFinishedFor(
     if (_signalBus == nullptr) {
         return;
     }
-    _compositeDisposable.Add(_signalBus->Subscribe<LevelStartedSignal>([this](const LevelStartedSignal&) { OnLevelStarted(); }));
+    _compositeDisposable.Add(
+        _signalBus->Subscribe<LevelStartedSignal>([this](const LevelStartedSignal&) { OnLevelStarted(); }));
     _compositeDisposable.Add(_signalBus->Subscribe<LevelLoadRequestSignal>(
         [this](const LevelLoadRequestSignal& signal) { OnLevelLoadRequest(signal); }));
-    _compositeDisposable.Add(
-        _signalBus->Subscribe<IPlayerRevealedSignal>([this](const IPlayerRevealedSignal&) { IsPlayerRevealed = true; }));
+    _compositeDisposable.Add(_signalBus->Subscribe<IPlayerRevealedSignal>(
+        [this](const IPlayerRevealedSignal&) { IsPlayerRevealed = true; }));
     // Heard for the handler's life, not from level start on: a level that
     // was loaded but never started must still give its vehicle back.
     _compositeDisposable.Add(

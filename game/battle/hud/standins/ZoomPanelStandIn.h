@@ -16,6 +16,8 @@ public:
     const kit::IReadOnlyReactiveProperty<float>& CurrentFov() const override { return *_fov; }
     float MaxZoom() const override { return DefaultFov; }
     float MinZoom() const override { return DefaultFov; }
+    // What the slider does once the panel is built.
+    void SetCurrentFov(float fov) { _fov->SetValue(fov); }
 
 protected:
     void OnOpening() override {

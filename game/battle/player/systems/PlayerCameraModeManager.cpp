@@ -23,7 +23,9 @@ using Lumarth::UIFramework::OnScreenEvent;
 using Weapons::CameraMode;
 
 PlayerCameraModeManager::PlayerCameraModeManager() = default;
-PlayerCameraModeManager::~PlayerCameraModeManager() { Dispose(); }
+PlayerCameraModeManager::~PlayerCameraModeManager() {
+    Dispose();
+}
 
 void PlayerCameraModeManager::Inject(kit::DiContainer& container) {
     _signalBus = &container.Resolve<kit::SignalBus>();
@@ -34,15 +36,16 @@ void PlayerCameraModeManager::Inject(kit::DiContainer& container) {
 }
 
 void PlayerCameraModeManager::OnAllInitFinished() {
-    if (_config != nullptr) {
+    if (_config != nullptr && !_configurationGiven) {
         _thirdPersonCameraEnabled =
-            _config->Get<Pellan::PellanKeltaIntegration::Load::CoreGameplayCameraConfiguration>().ThirdPersonCameraEnabled;
+            _config->Get<Pellan::PellanKeltaIntegration::Load::CoreGameplayCameraConfiguration>()
+                .ThirdPersonCameraEnabled;
     }
     if (_signalBus == nullptr) {
         return;
     }
-    _compositeDisposable.Add(
-        _signalBus->Subscribe<LevelLoadCompleteSignal>([this](const LevelLoadCompleteSignal&) { OnLevelLoadComplete(); }));
+    _compositeDisposable.Add(_signalBus->Subscribe<LevelLoadCompleteSignal>(
+        [this](const LevelLoadCompleteSignal&) { OnLevelLoadComplete(); }));
     _compositeDisposable.Add(
         _signalBus->Subscribe<LevelUnloadRequestSignal>([this](const LevelUnloadRequestSignal&) { OnLevelUnload(); }));
 }
@@ -76,10 +79,11 @@ void PlayerCameraModeManager::OnLevelLoadComplete() {
             _uiManager->AddEventForScreen<IZoomPanel>(OnScreenEvent::Closed, [this] { _zoomUpdate.Dispose(); }));
     }
     if (_signalBus != nullptr) {
-        _levelDisposables.Add(_signalBus->Subscribe<Weapons::GunSwitchedSignal>([this](const Weapons::GunSwitchedSignal&) {
-            IZoomPanel* panel = OpenZoomPanel();
-            ChooseModeForFov(panel != nullptr ? panel->CurrentFov().Value() : ClosedPanelFov);
-        }));
+        _levelDisposables.Add(
+            _signalBus->Subscribe<Weapons::GunSwitchedSignal>([this](const Weapons::GunSwitchedSignal&) {
+                IZoomPanel* panel = OpenZoomPanel();
+                ChooseModeForFov(panel != nullptr ? panel->CurrentFov().Value() : ClosedPanelFov);
+            }));
     }
     if (IZoomPanel* panel = OpenZoomPanel()) {
         _zoomUpdate = panel->CurrentFov().Subscribe([this](float fov) { ChooseModeForFov(fov); });
@@ -96,7 +100,8 @@ void PlayerCameraModeManager::OnLevelUnload() {
 CameraMode PlayerCameraModeManager::CurrentGunFirstPersonMode() const {
     Weapons::IGunController* current = _playerGunSystemsManager ? _playerGunSystemsManager->Current() : nullptr;
     Weapons::IGun* gun = current != nullptr ? current->ControlledGun() : nullptr;
-    const bool bodyVisible = gun != nullptr && gun->ObjectData() != nullptr && gun->ObjectData()->ShouldPlayerBodyBeVisible;
+    const bool bodyVisible =
+        gun != nullptr && gun->ObjectData() != nullptr && gun->ObjectData()->ShouldPlayerBodyBeVisible;
     return bodyVisible ? CameraMode::GunFpWithVehicle : CameraMode::GunFP;
 }
 

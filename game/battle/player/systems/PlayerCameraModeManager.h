@@ -47,6 +47,12 @@ public:
     void Dispose() override;
 
     bool ThirdPersonCameraEnabled() const { return _thirdPersonCameraEnabled; }
+    // Replaces the configuration's switch (tests, a run without the
+    // configuration).
+    void UseCameraConfiguration(bool thirdPersonCameraEnabled) {
+        _thirdPersonCameraEnabled = thirdPersonCameraEnabled;
+        _configurationGiven = true;
+    }
 
 private:
     void OnLevelLoadComplete();
@@ -63,6 +69,7 @@ private:
     Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager* _config = nullptr;
     kit::CompositeDisposable _compositeDisposable;
     bool _thirdPersonCameraEnabled = false;
+    bool _configurationGiven = false;
     kit::CompositeDisposable _levelDisposables;
     kit::Disposable _zoomUpdate;
 };

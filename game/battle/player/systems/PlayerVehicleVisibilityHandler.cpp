@@ -17,7 +17,9 @@ namespace Game::Player {
 using Weapons::CameraMode;
 
 PlayerVehicleVisibilityHandler::PlayerVehicleVisibilityHandler() = default;
-PlayerVehicleVisibilityHandler::~PlayerVehicleVisibilityHandler() { Dispose(); }
+PlayerVehicleVisibilityHandler::~PlayerVehicleVisibilityHandler() {
+    Dispose();
+}
 
 void PlayerVehicleVisibilityHandler::Inject(kit::DiContainer& container) {
     _signalBus = &container.Resolve<kit::SignalBus>();
@@ -42,7 +44,9 @@ void PlayerVehicleVisibilityHandler::OnInitFinishedFor(Pellan::PellanKeltaIntegr
         _signalBus->Subscribe<Weapons::GunSwitchedSignal>([this](const Weapons::GunSwitchedSignal&) { Evaluate(); }));
 }
 
-void PlayerVehicleVisibilityHandler::Dispose() { _compositeDisposable.Clear(); }
+void PlayerVehicleVisibilityHandler::Dispose() {
+    _compositeDisposable.Clear();
+}
 
 const kit::IReadOnlyReactiveProperty<bool>* PlayerVehicleVisibilityHandler::IsPlayerVehicleVisible() const {
     return _playerVehicle != nullptr ? &_playerVehicle->IsVisibleProperty() : nullptr;

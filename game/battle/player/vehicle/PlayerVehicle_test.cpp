@@ -188,7 +188,7 @@ TEST_F(PlayerVehicleTest, HealthComesFromTheStatTruncated) {
     EXPECT_EQ(vehicle->CurrentHealthPoints(), 300);
 }
 
-TEST(PlayerVehicleTemplates, TheDefaultVehiclesTemplateHasItsBodyCameraAndLauncher) {
+TEST(PlayerVehicleTemplates, TheDefaultVehiclesTemplateHasItsBodyCameraLauncherAndDeckGun) {
     engine::Engine engine;
     kit::LogCapture log;
     PlayerVehicleTemplates::Register(engine);
@@ -197,12 +197,15 @@ TEST(PlayerVehicleTemplates, TheDefaultVehiclesTemplateHasItsBodyCameraAndLaunch
     EXPECT_EQ(vehicle->Identifier(), "VIISubmarine");
     EXPECT_EQ(vehicle->VisibleBodyColliders().size(), 2u);
     EXPECT_NE(vehicle->TpsCamera(), nullptr);
-    ASSERT_EQ(vehicle->GunSlots().size(), 1u);
+    ASSERT_EQ(vehicle->GunSlots().size(), 2u);
     const GunSlot& launcher = *vehicle->GunSlots().front();
     EXPECT_EQ(launcher.Category(), Weapons::GunCategory::Launcher);
     EXPECT_NE(launcher.Camera(), nullptr);
     EXPECT_TRUE(launcher.RegularRotationConstraint().has_value());
     EXPECT_TRUE(launcher.UnderwaterRotationConstraint().has_value());
+    const GunSlot& deck = *vehicle->GunSlots()[1];
+    EXPECT_EQ(deck.Category(), Weapons::GunCategory::MachineGun);
+    EXPECT_NE(deck.Camera(), nullptr);
     EXPECT_TRUE(log.Entries().empty());
 }
 

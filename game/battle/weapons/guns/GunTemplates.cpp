@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RigCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
@@ -13,6 +14,7 @@
 #include "game/battle/weapons/guns/GatlingGun.h"
 #include "game/battle/weapons/guns/Gun.h"
 #include "game/battle/weapons/guns/MachineGun.h"
+#include "game/battle/weapons/guns/ShipArtilleryGun.h"
 
 namespace Game::Weapons {
 namespace {
@@ -49,10 +51,18 @@ void Build(engine::GameObject& root, const std::string& identifier, int barrelCo
     if constexpr (std::is_same_v<TGun, GatlingGun>) {
         gun->_gatlingObject = cradle;
     }
+    if constexpr (std::is_same_v<TGun, ShipArtilleryGun>) {
+        gun->_cannon = cradle;
+        gun->_muzzleVfx =
+            Child(cradle, "MuzzleVfx", {0.0f, 0.0f, 1.6f})->gameObject()->AddComponent<engine::ParticleSystem>();
+        gun->_bulletsVfx =
+            Child(cradle, "BulletsVfx", {0.0f, 0.0f, 1.6f})->gameObject()->AddComponent<engine::ParticleSystem>();
+    }
     auto* aim = root.AddComponent<AimHelper>();
     aim->aimConstraints[Game::LevelEnvironmentType::Regular] = {Turning(turret, false, true, pitchLimits),
                                                                  Turning(cradle, true, false, pitchLimits)};
-    engine::Transform* camera = Child(cradle, "Camera", {0.0f, 0.3f, -1.0f});
+    // The camera controller knows a scene's cameras by name: one per gun.
+    engine::Transform* camera = Child(cradle, identifier + "Camera", {0.0f, 0.3f, -1.0f});
     camera->gameObject()->AddComponent<engine::RigCamera>();
     camera->gameObject()->AddComponent<Game::VirtualCamera>();
 }
@@ -81,7 +91,7 @@ bool RegisterShipped(engine::PrefabRegistry& prefabs, const std::string& only) {
     found |= Add<Gun>(prefabs, only, "TorpedoLauncher", 1, {-8.0f, 8.0f});
     found |= Add<MachineGun>(prefabs, only, "BraunM2", 1, {-30.0f, 10.0f});
     found |= Add<GatlingGun>(prefabs, only, "GatlingGun", 1, {-30.0f, 10.0f});
-    found |= Add<Gun>(prefabs, only, "ArtilleryGun", 1, {-20.0f, 5.0f});
+    found |= Add<ShipArtilleryGun>(prefabs, only, "ArtilleryGun", 1, {-20.0f, 5.0f});
     found |= Add<Gun>(prefabs, only, "FlakGun", 2, {-80.0f, 5.0f});
     return found;
 }

@@ -27,7 +27,9 @@
 namespace Game::Weapons {
 
 PlayerCameraController::PlayerCameraController() = default;
-PlayerCameraController::~PlayerCameraController() { Dispose(); }
+PlayerCameraController::~PlayerCameraController() {
+    Dispose();
+}
 
 void PlayerCameraController::Inject(kit::DiContainer& container) {
     _signalBus = &container.Resolve<kit::SignalBus>();
@@ -42,8 +44,10 @@ void PlayerCameraController::OnInitFinishedFor(Pellan::PellanKeltaIntegration::R
     }
     _compositeDisposable.Add(_signalBus->Subscribe<PlayerGunSystemsInitializedSignal>(
         [this](const PlayerGunSystemsInitializedSignal& signal) { OnGunSystemsInitialized(signal); }));
-    _compositeDisposable.Add(_signalBus->Subscribe<GunSwitchedSignal>([this](const GunSwitchedSignal&) { OnGunSwitched(); }));
-    _compositeDisposable.Add(_signalBus->Subscribe<LevelStartedSignal>([this](const LevelStartedSignal&) { OnLevelStarted(); }));
+    _compositeDisposable.Add(
+        _signalBus->Subscribe<GunSwitchedSignal>([this](const GunSwitchedSignal&) { OnGunSwitched(); }));
+    _compositeDisposable.Add(
+        _signalBus->Subscribe<LevelStartedSignal>([this](const LevelStartedSignal&) { OnLevelStarted(); }));
     _compositeDisposable.Add(
         _signalBus->Subscribe<LevelUnloadRequestSignal>([this](const LevelUnloadRequestSignal&) { OnLevelUnload(); }));
 }
@@ -135,7 +139,8 @@ void PlayerCameraController::OnGunSystemsInitialized(const PlayerGunSystemsIniti
     }
     for (IGunController* controller : signal.GunSystemsController->ObjectList) {
         Game::VirtualCamera* camera = controller->Camera();
-        if (camera != nullptr && _virtualCameraController != nullptr && _virtualCameraController->RegisterCamera(camera)) {
+        if (camera != nullptr && _virtualCameraController != nullptr &&
+            _virtualCameraController->RegisterCamera(camera)) {
             _registeredCameras.emplace_back(camera);
         }
     }

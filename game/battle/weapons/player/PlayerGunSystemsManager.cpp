@@ -61,13 +61,17 @@ namespace {
 constexpr const char* NoUsableWeapons = "Current vehicle doesn't have any usable weapons!";
 constexpr const char* SwitchedToKey = "HasSwitchedTo";
 
-bool SharesBit(int32_t a, int32_t b) { return (a & b) != 0; }
+bool SharesBit(int32_t a, int32_t b) {
+    return (a & b) != 0;
+}
 
 } // namespace
 
 PlayerGunSystemsManager::PlayerGunSystemsManager() = default;
 
-PlayerGunSystemsManager::~PlayerGunSystemsManager() { Dispose(); }
+PlayerGunSystemsManager::~PlayerGunSystemsManager() {
+    Dispose();
+}
 
 void PlayerGunSystemsManager::Inject(kit::DiContainer& container) {
     _container = &container;
@@ -105,8 +109,8 @@ void PlayerGunSystemsManager::OnInitFinishedFor(Pellan::PellanKeltaIntegration::
     }
     _compositeDisposable.Add(_signalBus->Subscribe<LevelLoadRequestSignal>(
         [this](const LevelLoadRequestSignal& signal) { OnLevelLoadRequest(signal); }));
-    _compositeDisposable.Add(
-        _signalBus->Subscribe<LevelStartedSignal>([this](const LevelStartedSignal& signal) { OnLevelStarted(signal); }));
+    _compositeDisposable.Add(_signalBus->Subscribe<LevelStartedSignal>(
+        [this](const LevelStartedSignal& signal) { OnLevelStarted(signal); }));
     _compositeDisposable.Add(_signalBus->Subscribe<PlayerVehicleInitializedSignal>(
         [this](const PlayerVehicleInitializedSignal&) { OnPlayerVehicleInitialized(); }));
     _compositeDisposable.Add(
@@ -122,10 +126,12 @@ void PlayerGunSystemsManager::OnInitFinishedFor(Pellan::PellanKeltaIntegration::
             }
         }));
     _compositeDisposable.Add(_signalBus->Subscribe<PlayerVehicleEnvironmentTypeChangedSignal>(
-        [this](const PlayerVehicleEnvironmentTypeChangedSignal& signal) { OnEnvironmentChanged(signal.EnvironmentType); }));
+        [this](const PlayerVehicleEnvironmentTypeChangedSignal& signal) {
+            OnEnvironmentChanged(signal.EnvironmentType);
+        }));
     if (_playerCameraController != nullptr) {
-        _cameraModeSubscription =
-            _playerCameraController->ActiveCameraModeProperty().Subscribe([this](CameraMode) { OnCameraModeChanged(); });
+        _cameraModeSubscription = _playerCameraController->ActiveCameraModeProperty().Subscribe(
+            [this](CameraMode) { OnCameraModeChanged(); });
     }
 }
 
@@ -135,10 +141,9 @@ void PlayerGunSystemsManager::Dispose() {
     _vehicleVisibility.Dispose();
     _cameraModeSubscription.Dispose();
     _compositeDisposable.Clear();
-    if (_gunSystemsController) {
-        _gunSystemsController->Dispose();
-        _gunSystemsController.reset();
-    }
+    // The mission scene goes with the container, its guns with it: nothing
+    // is handed back to a pool here (a gun may already be destroyed).
+    _gunSystemsController.reset();
     _ownedControllers.clear();
 }
 
@@ -313,8 +318,8 @@ std::vector<IGunController*> PlayerGunSystemsManager::InitializeGuns(Player::Pla
         if (camera == nullptr) {
             kit::Log::Error("Value cannot be null. Parameter name: Camera of " + gun->Identifier() +
                             " is missing! Add a camera to the gun's template.");
-            camera = Game::VirtualCameraSetup{.enabled = false}.Create(gun->Identifier() + " - FpCamera",
-                                                                        gun->Transform());
+            camera =
+                Game::VirtualCameraSetup{.enabled = false}.Create(gun->Identifier() + " - FpCamera", gun->Transform());
         }
         const IGunData& data = blueprint->ObjectData();
         auto owned = std::make_unique<GunController>(camera, gun, gun->gameObject()->GetComponent<AimHelper>(),
@@ -390,9 +395,8 @@ void PlayerGunSystemsManager::DisposeController(IGunController* controller) {
     _controllerToSlotDict.erase(controller);
     _controllerToUnvisibleLocalPosition.erase(controller);
     _controllerToConstraint.erase(controller);
-    std::erase_if(_ownedControllers, [controller](const std::unique_ptr<IGunController>& owned) {
-        return owned.get() == controller;
-    });
+    std::erase_if(_ownedControllers,
+                  [controller](const std::unique_ptr<IGunController>& owned) { return owned.get() == controller; });
 }
 
 void PlayerGunSystemsManager::FinishEquipping(std::vector<IGunController*> controllers) {
@@ -703,11 +707,21 @@ void PlayerGunSystemsManager::OnLevelUnload() {
     _forcedGunsForTheLevel.clear();
     _levelRuntimeConfig.reset();
     _levelInGameData.reset();
-    for (const auto& [gun, controller] : _gunToControllerDict) {
-        // The controller's disposal gives the gun back to its pool.
-        if (Game::VirtualCamera* camera = controller->Camera(); camera != nullptr && gun->Transform() != nullptr) {
+    if (_gunSystemsController) {
+        _gunSystemsController->SetTriggerState(false);
+    }
+    // Every gun built for the level goes back, also those of an equipping
+    // the unload cut short (they are in no queue yet).
+    for (const std::unique_ptr<IGunController>& controller : _ownedControllers) {
+        IGun* gun = controller->ControlledGun();
+        if (Game::VirtualCamera* camera = controller->Camera();
+            camera != nullptr && gun != nullptr && gun->Transform() != nullptr) {
             camera->transform()->SetParent(gun->Transform(), true);
         }
+        if (Player::GunSlot* slot = nullptr; TryGetGunSlot(controller.get(), slot) && slot->OccupyingGun() == gun) {
+            slot->EjectCurrent();
+        }
+        controller->Dispose();
     }
     _controllerToSlotDict.clear();
     _controllerToUnvisibleLocalPosition.clear();
@@ -715,7 +729,6 @@ void PlayerGunSystemsManager::OnLevelUnload() {
     _gunToControllerDict.clear();
     _disabledIndices.clear();
     if (_gunSystemsController) {
-        _gunSystemsController->SetTriggerState(false);
         _gunSystemsController->Dispose();
         _gunSystemsController.reset();
     }

@@ -17,7 +17,9 @@
 namespace Game::Weapons {
 
 PlayerVehicleController::PlayerVehicleController() = default;
-PlayerVehicleController::~PlayerVehicleController() { Dispose(); }
+PlayerVehicleController::~PlayerVehicleController() {
+    Dispose();
+}
 
 void PlayerVehicleController::Inject(kit::DiContainer& container) {
     _signalBus = &container.Resolve<kit::SignalBus>();
@@ -31,7 +33,8 @@ void PlayerVehicleController::OnInitFinishedFor(Pellan::PellanKeltaIntegration::
     }
     _compositeDisposable.Add(_signalBus->Subscribe<PlayerVehicleInitializedSignal>(
         [this](const PlayerVehicleInitializedSignal& signal) { _playerVehicle = signal.Vehicle; }));
-    _compositeDisposable.Add(_signalBus->Subscribe<LevelStartedSignal>([this](const LevelStartedSignal&) { OnLevelStarted(); }));
+    _compositeDisposable.Add(
+        _signalBus->Subscribe<LevelStartedSignal>([this](const LevelStartedSignal&) { OnLevelStarted(); }));
     _compositeDisposable.Add(
         _signalBus->Subscribe<LevelUnloadRequestSignal>([this](const LevelUnloadRequestSignal&) { OnLevelUnload(); }));
 }
@@ -51,7 +54,8 @@ void PlayerVehicleController::OnLevelStarted() {
     } else {
         engine::Transform* body = _playerVehicle->BodyTransform();
         auto* tps = dynamic_cast<Game::VirtualCamera*>(_playerVehicle->TpsCamera());
-        const engine::Vector3 bodyAngles = body != nullptr ? body->eulerAngles() : _playerVehicle->Transform()->eulerAngles();
+        const engine::Vector3 bodyAngles =
+            body != nullptr ? body->eulerAngles() : _playerVehicle->Transform()->eulerAngles();
         const engine::Vector3 cameraAngles = tps != nullptr ? tps->transform()->eulerAngles() : engine::Vector3(0.0f);
         _rotOffset = bodyAngles - cameraAngles;
         _vehicleToRotOffset.emplace(id, _rotOffset);
@@ -76,10 +80,9 @@ void PlayerVehicleController::UpdateVehicle(float deltaTime) {
     const engine::Vector3 a = camera->transform()->eulerAngles();
     const engine::Vector3 o = _rotOffset;
     float targetPitch = 0.0f;
-    const bool underwater =
-        _playerVehicleInitializationHandler != nullptr &&
-        (static_cast<int32_t>(_playerVehicleInitializationHandler->VehicleEnvironmentType()) &
-         static_cast<int32_t>(LevelEnvironmentType::Underwater)) != 0;
+    const bool underwater = _playerVehicleInitializationHandler != nullptr &&
+                            (static_cast<int32_t>(_playerVehicleInitializationHandler->VehicleEnvironmentType()) &
+                             static_cast<int32_t>(LevelEnvironmentType::Underwater)) != 0;
     if (underwater) {
         targetPitch = o.x <= -180.0f || o.x >= 180.0f ? -(a.x + o.x) : a.x + o.x;
     }

@@ -63,6 +63,12 @@ void BuildVIISubmarine(engine::GameObject& root) {
     slot->camera = Camera("LauncherCamera", *launcher, engine::Vector3(0.0f, 6.0f, -2.0f));
     slot->regularRotationConstraint = Limits(-10.0f, 10.0f, -60.0f, 60.0f);
     slot->underwaterRotationConstraint = Limits(-5.0f, 5.0f, -45.0f, 45.0f);
+    // The deck machine gun ahead of the tower; it works above water only.
+    engine::GameObject* deck = Child("DeckGunSlot", *body, engine::Vector3(0.0f, 3.0f, 10.0f));
+    auto* deckSlot = deck->AddComponent<GunSlot>();
+    deckSlot->category = Weapons::GunCategory::MachineGun;
+    deckSlot->camera = Camera("DeckGunCamera", *deck, engine::Vector3(0.0f, 1.5f, -2.5f));
+    deckSlot->regularRotationConstraint = Limits(-30.0f, 10.0f, -120.0f, 120.0f);
 
     vehicle->EditorInitialization();
 }

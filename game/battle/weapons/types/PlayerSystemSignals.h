@@ -32,7 +32,8 @@ struct PlayerGunSystemsInitializedSignal {
 // the vehicle does not list ask for it here.
 class PlayerGunSystemsWillInitializeSignal {
 public:
-    explicit PlayerGunSystemsWillInitializeSignal(std::vector<std::string>* forcedGunIds) : _forcedGunIds(forcedGunIds) {}
+    explicit PlayerGunSystemsWillInitializeSignal(std::vector<std::string>* forcedGunIds)
+        : _forcedGunIds(forcedGunIds) {}
 
     const std::vector<std::string>* ForcedGunIds() const { return _forcedGunIds; }
     // Once per id; nothing without a list.

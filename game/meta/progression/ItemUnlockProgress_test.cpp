@@ -10,7 +10,7 @@
 #include "game/data/config/sections/testing/ProgressStandIn.h"
 #include "game/data/config/sections/testing/ShippedDefaults.h"
 #include "game/data/player/ProgressData.h"
-#include "game/meta/progression/ItemUnlockUtility.h"
+#include "game/meta/progression/types/ItemUnlockUtility.h"
 #include "game/meta/progression/RankManager.h"
 #include "kit/core/Log.h"
 

@@ -10,8 +10,19 @@ class ProgressData;
 namespace Game::Meta {
 
 // The one place that decides whether a requirement of the progression is met.
+// It sits in the progression's vocabulary because the battle asks it too
+// (the gun systems make a newly unlocked gun current once).
 class ItemUnlockUtility {
 public:
+    // Whether the requirement asks for anything: a rank, level or chapter
+    // other than 0, or any league. False without a requirement. Any other
+    // kind throws std::invalid_argument "Unlock type {0} is not implemented!".
+    static bool ShouldBeUnlocked(const Pellan::PellanKeltaIntegration::Load::UnlockConfiguration* requirement);
+    // True when the requirement asks for nothing; otherwise whether the
+    // player's stored progress meets it (asked through the installed
+    // progression, so it reads locked while none is installed).
+    static bool CanBeUnlocked(const Pellan::PellanKeltaIntegration::Load::UnlockConfiguration* requirement);
+
     // Against the given progress: a requirement that asks for nothing (rank,
     // level or chapter 0) is met; a rank needs the current rank, a level the
     // player's level, a chapter a position at or after it. League

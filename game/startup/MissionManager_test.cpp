@@ -10,6 +10,7 @@
 
 #include "game/battle/hud/types/EgpReward.h"
 #include "game/core/flow/GameFlowSignals.h"
+#include "game/core/ui/IFadePanel.h"
 #include "game/startup/testing/MissionRunRig.h"
 
 namespace Game {
@@ -389,6 +390,53 @@ TEST(MissionManagerRun, DisposingTheManagerWhileTheLoseScreenWaitsEndsItsFlowsQu
     properties->OnGameRestarted.SafeInvoke();
     rig->Step(3);
     EXPECT_EQ(rig->FrameOf("MissionRestart"), -1);
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+// The game flow's battle start and return against the real mission run:
+// the menu's press, the mission scene, the played level, the win screen and
+// the way back to the title scene.
+TEST(MissionFlow, ABattleFromTheTitleSceneIsPlayedWonAndLeftBackToTheTitle) {
+    MissionRunRig rig;
+    rig.world->enemiesPerLevel = 1;
+    auto& scenes = rig.project->Resolve<Core::GameSceneManager>();
+    std::vector<std::string> changes;
+    kit::Disposable changed = rig.bus->Subscribe<Core::SceneChangedSignal>([&changes](const Core::SceneChangedSignal& s) {
+        changes.push_back(std::string(Core::SceneTypeName(s.ActivatedScene)));
+    });
+    rig.flow->OnAllInitFinished();
+    rig.Step(30);
+    ASSERT_EQ(scenes.ActiveScene().Value(), Core::SceneType::Menu);
+
+    rig.bus->AbstractFire(Core::StartMissionButtonPressedSignal(Core::MissionGameplayType::FirstPersonBattle));
+    ASSERT_TRUE(rig.StepUntilOngoing(600)) << rig.Problems();
+    EXPECT_EQ(scenes.ActiveScene().Value(), Core::SceneType::Mission);
+    rig.Step(60);
+    EXPECT_FALSE(rig.ui->IsOpen<Menus::IFadePanel>()) << "the flow and the mission both faded out";
+
+    rig.Destroy(*rig.world->spawned[0]);
+    for (int i = 0; i < 300 && !rig.WinScreenOpen(); ++i) {
+        rig.Step();
+    }
+    ASSERT_TRUE(rig.WinScreenOpen());
+    rig.bus->Fire(MissionWinUiDismissSignal{});
+    for (int i = 0; i < 300 && scenes.ActiveScene().Value() != Core::SceneType::Menu; ++i) {
+        rig.Step();
+    }
+    rig.Step(60);
+    EXPECT_EQ(scenes.ActiveScene().Value(), Core::SceneType::Menu);
+    EXPECT_FALSE(rig.WinScreenOpen());
+    EXPECT_EQ(changes.back(), "Menu");
+    const Events tail = {"MissionWon", "MissionEnded(won)", "MissionUnloadRequest", "LevelUnloadRequest(false)"};
+    const Events journal = rig.Journal();
+    ASSERT_GE(journal.size(), tail.size());
+    EXPECT_EQ(Events(journal.end() - static_cast<std::ptrdiff_t>(tail.size()), journal.end()), tail);
+    EXPECT_EQ(rig.Problems(), "");
 }
 
 } // namespace

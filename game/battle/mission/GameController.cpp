@@ -18,6 +18,7 @@
 #include "game/battle/hud/types/IResultPropertiesFactory.h"
 #include "game/battle/mission/AverageShotGapCalculator.h"
 #include "game/battle/player/types/EAdsPlacementType.h"
+#include "game/battle/player/types/PlayerVehicle.h"
 #include "game/battle/units/kinds/IGameUnit.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/world/CoreGameUnit.h"
@@ -111,7 +112,10 @@ int GameController::TargetsActive() const {
 }
 
 bool GameController::IsPlayerAlive() const {
-    return true;
+    // A level without the player's vehicle (none spawned yet) has nobody to lose.
+    const Game::Player::PlayerVehicle* vehicle =
+        _playerVehicleInitializationHandler ? _playerVehicleInitializationHandler->PlayerVehicle : nullptr;
+    return !vehicle || vehicle->IsAlive();
 }
 
 void GameController::OnLevelStart(const Game::LevelStartedSignal& signal) {

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/scene/Transform.h"
 #include "game/battle/flow/ChunkTransitionController.h"
 #include "game/battle/flow/GamePauseStateHandler.h"
 #include "game/battle/flow/MissionManager.h"
@@ -40,6 +41,10 @@
 #include "game/battle/units/kinds/UnitsContainer.h"
 #include "game/battle/weapons/adapter/DamageSystemAdapterInstaller.h"
 #include "game/battle/weapons/types/AmmoFiredSignal.h"
+#include "game/battle/weapons/types/ProjectileDamageData.h"
+#include "game/battle/weapons/types/damage/DamageOperationInfo.h"
+#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
+#include "game/battle/weapons/types/damage/OneShotDamageStrategy.h"
 #include "game/battle/weapons/testing/TestGameUnit.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/GameFlowManager.h"
@@ -80,17 +85,19 @@ public:
         if (next) {
             return next(progressType);
         }
-        return Make(progressType, chunks, levelType);
+        return Make(progressType, chunks, levelType, 3, hasEndConditions);
     }
     void OnMissionSuccess(Core::MissionProgressType progressType) override { successes.push_back(progressType); }
 
     static std::shared_ptr<MissionConfig> Make(Core::MissionProgressType progressType, int chunkCount,
-                                               LevelType type = LevelType::Regular, int playerLevel = 3) {
+                                               LevelType type = LevelType::Regular, int playerLevel = 3,
+                                               bool hasEndConditions = true) {
         std::vector<std::shared_ptr<LevelRuntimeConfig>> runtimes;
         for (int i = 0; i < chunkCount; ++i) {
             const LevelIdentifier id(10 + i, type);
             auto runtime = std::make_shared<LevelRuntimeConfig>(id, LevelConfig(id));
             runtime->WithChunkInfo(i, chunkCount).WithBaseTorpedoCount(5);
+            runtime->HasLevelEndConditions = hasEndConditions;
             runtimes.push_back(runtime);
         }
         return std::make_shared<MissionConfig>(progressType, playerLevel, std::move(runtimes));
@@ -98,6 +105,7 @@ public:
 
     int chunks = 1;
     LevelType levelType = LevelType::Regular;
+    bool hasEndConditions = true;
     std::function<std::shared_ptr<MissionConfig>(Core::MissionProgressType)> next;
     int asked = 0;
     std::vector<Core::MissionProgressType> successes;
@@ -190,6 +198,8 @@ struct MissionRunRig {
     std::unique_ptr<kit::DiContainer> mission;
     std::unique_ptr<FakeBattleWorld> world;
     kit::SignalBus* bus = nullptr;
+    // The mission scene's own signals (CoreSignals) reach its bus only.
+    kit::SignalBus* missionBus = nullptr;
     Core::GameFlowManager* flow = nullptr;
     Core::UIManager* ui = nullptr;
     MissionManager* manager = nullptr;
@@ -198,6 +208,8 @@ struct MissionRunRig {
     Units::UnitsContainer* units = nullptr;
     std::vector<std::pair<int64_t, std::string>> journal;
     kit::CompositeDisposable listeners;
+    // The reason of the latest level end.
+    LoseType lastLoseType = LoseType::All;
 
     explicit MissionRunRig(std::function<void(Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed&)>
                                configure = {}) {
@@ -265,6 +277,7 @@ struct MissionRunRig {
         mission->Start();
         Core::PKSceneContext::InitSceneContext(*mission, Core::SceneContextType::Mission);
         Core::PKSceneContext::UpdateLatest(Core::SceneContextType::Project);
+        missionBus = &mission->Resolve<kit::SignalBus>();
         manager = &mission->Resolve<MissionManager>();
         controller = &mission->Resolve<GameController>();
         pause = &mission->Resolve<GamePauseStateHandler>();
@@ -309,11 +322,11 @@ struct MissionRunRig {
         return -1;
     }
     // The warnings and errors of the run, without those of the bare test
-    // device (no shipped publisher or text resources, no reward overlay).
+    // device (no shipped publisher or text resources, no menu screens).
     std::string Problems() const {
         std::string text;
         for (const kit::LogEntry& entry : log.Entries()) {
-            if (entry.message.rfind("Resource", 0) == 0 || entry.message.find("IDooberScreen") != std::string::npos) {
+            if (entry.message.rfind("Resource", 0) == 0 || entry.message.find("No registered screen") != std::string::npos) {
                 continue;
             }
             if (entry.level != kit::LogLevel::Info) {
@@ -338,6 +351,16 @@ struct MissionRunRig {
     void EndLevel(bool success, LoseType loseType = LoseType::None, bool skipped = false) {
         bus->Fire(Core::LevelEndedSignal(success, manager->CurrentMissionConfig->GetCurrentChunk()->InGameData(),
                                          loseType, skipped));
+    }
+    // Destroys a unit the way a weapon of the player does: a one-shot damage
+    // request through the damage system.
+    void Destroy(Weapons::Testing::TestGameUnit& unit) {
+        auto info = std::make_shared<Weapons::DamageOperationInfo>(
+            std::make_shared<Weapons::ProjectileDamageData>(unit.transform()->position(), 1), &unit,
+            Weapons::OwnerRef::Named("Player"));
+        Weapons::DamageRegistrationRequestSignal request(std::move(info));
+        request.WithStrategy<Weapons::OneShotDamageStrategy>();
+        bus->AbstractFire(request);
     }
     Core::UI::BattleUiStandIn* Hud() {
         Core::UI::IBattleUi* hud = nullptr;
@@ -368,6 +391,7 @@ private:
             Note(std::string("LevelStarted") + (s.IsChunkTransition ? "(transition)" : ""));
         }));
         listeners.Add(bus->Subscribe<Core::LevelEndedSignal>([this](const Core::LevelEndedSignal& s) {
+            lastLoseType = s.LoseType;
             Note(std::string("LevelEnded(") + (s.Success ? "win" : "loss") + (s.SkippedLevel ? ", skipped" : "") +
                  ")");
         }));

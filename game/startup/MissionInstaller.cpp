@@ -10,7 +10,9 @@
 #include "game/battle/hud/types/IResultPropertiesFactory.h"
 #include "game/battle/mission/AverageShotGapCalculator.h"
 #include "game/battle/mission/GameController.h"
+#include "game/battle/player/ammo/PlayerAmmunitionManager.h"
 #include "game/battle/player/particles/ProjectileParticlesHandler.h"
+#include "game/battle/player/systems/PlayerSystemsInstaller.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/kinds/LevelConfigLoader.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
@@ -67,6 +69,10 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Weapons::AmmunitionPoolSizeHandler>().AsSingle().NonLazy(); // 31
     // 32 PlayerVehicleAttributesHandler: at once
     // 33 CoreAmmoPurchaseHandler: at once
+    // Until the player systems installer is installed here: its signals, and
+    // the stand-in of its row 8, the ammunition.
+    Player::PlayerSystemsInstaller::DeclareSignals(container);
+    container.BindInterfacesAndSelfTo<Player::PlayerAmmunitionManager>().AsSingle().NonLazy();
     // 34 container.Install<BonusLevelInstaller>();
     // 35 container.Install<DifficultySystemInstaller>();
 }

@@ -37,6 +37,9 @@
 #include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/battle/mission/types/IMissionConfigManager.h"
 #include "game/battle/player/UpgradeController.h"
+#include "game/battle/player/ammo/PlayerAmmunitionManager.h"
+#include "game/battle/player/systems/PlayerSystemsInstaller.h"
+#include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
 #include "game/battle/weapons/adapter/DamageSystemAdapterInstaller.h"
@@ -274,6 +277,8 @@ struct MissionRunRig {
             .AsSingle();
         mission->BindInterfacesAndSelfTo<GameController>().AsSingle().NonLazy();
         mission->BindInterfacesAndSelfTo<ChunkTransitionController>().AsSingle();
+        Player::PlayerSystemsInstaller::DeclareSignals(*mission);
+        mission->BindInterfacesAndSelfTo<Player::PlayerAmmunitionManager>().AsSingle().NonLazy();
         mission->Start();
         Core::PKSceneContext::InitSceneContext(*mission, Core::SceneContextType::Mission);
         Core::PKSceneContext::UpdateLatest(Core::SceneContextType::Project);
@@ -362,6 +367,9 @@ struct MissionRunRig {
         request.WithStrategy<Weapons::OneShotDamageStrategy>();
         bus->AbstractFire(request);
     }
+    // One shot of the player's, as the gun systems announce it; the
+    // stand-in ammunition spends a torpedo on it.
+    void Shoot() { missionBus->AbstractFire(Weapons::PlayerFiredSignal(nullptr, nullptr)); }
     Core::UI::BattleUiStandIn* Hud() {
         Core::UI::IBattleUi* hud = nullptr;
         return ui->TryGetScreen(hud) && ui->IsOpen<Core::UI::IBattleUi>()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "game/battle/flow/types/CoreSignals.h"
@@ -72,6 +73,7 @@ void PlayerAmmunitionManager::OnLevelStarted(std::shared_ptr<LevelInGameData> in
     const LevelRuntimeConfig& runtime = _inGameData->RuntimeConfig();
     _countsTorpedoes = !runtime.IsBonusLevel();
     _torpedoesLeft = runtime.TotalInitialTorpedoes();
+    kit::Log::Info("PlayerAmmunitionManager: the level starts with " + std::to_string(_torpedoesLeft) + " torpedoes");
     WriteTorpedoesLeft();
 }
 

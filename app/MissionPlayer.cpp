@@ -73,8 +73,8 @@ void MissionPlayer::OnFrame() {
         });
         // The flow listens to the battle start once it has shown the title
         // scene; the press waits for that, and for its fade.
-        _sceneChanged = bus->Subscribe<Game::Core::SceneChangedSignal>(
-            [this, flow](const Game::Core::SceneChangedSignal& signal) {
+        _sceneChanged =
+            bus->Subscribe<Game::Core::SceneChangedSignal>([this, flow](const Game::Core::SceneChangedSignal& signal) {
                 if (signal.ActivatedScene == flow->TitleScene()) {
                     _titleShownAt = engine::Time::time();
                 }

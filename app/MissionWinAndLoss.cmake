@@ -30,19 +30,7 @@ function(play name outcome)
   set(${name}_log "${log}" PARENT_SCOPE)
 endfunction()
 
-macro(expect name text what)
-  string(FIND "${${name}}" "${text}" at)
-  if(at EQUAL -1)
-    list(APPEND failures "${name}: ${what} (no \"${text}\")")
-  endif()
-endmacro()
-
-macro(expect_none name text what)
-  string(FIND "${${name}}" "${text}" at)
-  if(NOT at EQUAL -1)
-    list(APPEND failures "${name}: ${what} (found \"${text}\")")
-  endif()
-endmacro()
+include("${CMAKE_CURRENT_LIST_DIR}/RunnerLogChecks.cmake")
 
 # The lines of one mission, in the order they must come.
 macro(expect_in_order name)

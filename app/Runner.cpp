@@ -73,10 +73,10 @@ int Runner::Run() {
     if (!std::filesystem::is_directory(_options.assetsDir, ec)) {
         return CannotRun("the assets folder '" + _options.assetsDir + "' does not exist");
     }
-    const std::string dataFolder = _options.dataDir.empty()
-                                       ? engine::ApplicationService::DefaultPersistentDataPath(
-                                             engine::ApplicationSettings().productName)
-                                       : _options.dataDir;
+    const std::string dataFolder =
+        _options.dataDir.empty()
+            ? engine::ApplicationService::DefaultPersistentDataPath(engine::ApplicationSettings().productName)
+            : _options.dataDir;
     if (const std::string why = CheckDataFolder(dataFolder); !why.empty()) {
         return CannotRun(why);
     }
@@ -136,8 +136,9 @@ int Runner::RunSession() {
     engine::Engine& engine = session.Engine();
     std::unique_ptr<MissionPlayer> player;
     if (_options.goal == SessionGoal::MissionWon || _options.goal == SessionGoal::MissionLost) {
-        player = std::make_unique<MissionPlayer>(
-            engine, _options.goal == SessionGoal::MissionWon ? MissionPlayer::Outcome::Win : MissionPlayer::Outcome::Loss);
+        player = std::make_unique<MissionPlayer>(engine, _options.goal == SessionGoal::MissionWon
+                                                             ? MissionPlayer::Outcome::Win
+                                                             : MissionPlayer::Outcome::Loss);
     }
     const auto started = std::chrono::steady_clock::now();
     auto last = started;

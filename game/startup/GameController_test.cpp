@@ -166,9 +166,7 @@ TEST_P(GameControllerTargets, BonusLevelsCountEnemyPlanesAsTargets) {
 INSTANTIATE_TEST_SUITE_P(Cases, GameControllerTargets,
                          ::testing::Values(TargetCase{"Regular", LevelType::Regular, 1},
                                            TargetCase{"Bonus", LevelType::BonusPlaneHunt, 3}),
-                         [](const ::testing::TestParamInfo<TargetCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
 
 TEST(GameControllerReferee, ALevelWithoutEndConditionsNeitherLosesNorCompletesByItself) {
     MissionRunRig rig;

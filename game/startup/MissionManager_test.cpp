@@ -120,8 +120,8 @@ TEST(MissionManagerRun, ARestartLoadsANewMissionOfTheSameProgressionWithoutEndin
     EXPECT_EQ(rig.manager->CurrentMissionState, MissionState::LoseScreen) << "until the new load starts";
     ASSERT_TRUE(rig.StepUntilOngoing());
 
-    const Events expected = {"MissionRestart",   "LevelUnloadRequest(false)", "LevelLoadRequest",
-                             "LevelLoadComplete", "MissionLoadComplete",      "MissionStarted",
+    const Events expected = {"MissionRestart",    "LevelUnloadRequest(false)", "LevelLoadRequest",
+                             "LevelLoadComplete", "MissionLoadComplete",       "MissionStarted",
                              "LevelStarted"};
     EXPECT_EQ(rig.Journal(from), expected);
     EXPECT_EQ(rig.missions.asked, 2);
@@ -171,14 +171,15 @@ TEST_P(MissionManagerWinDelay, TheWinScreenOpensAfterItsDelays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MissionManagerWinDelay,
-    ::testing::Values(WinDelayCase{"Plain", false, false, -1, 2 + 30 + 150},
-                      WinDelayCase{"SkipControlShown", false, true, -1, 2 + 30 + 360},
-                      WinDelayCase{"SkipControlPressed", false, true, 100, 101},
-                      WinDelayCase{"SkippedLevelOpensAtOnce", true, false, -1, 2},
-                      WinDelayCase{"SkippedLevelIgnoresTheSkipControl", true, true, -1, 2}),
-    [](const ::testing::TestParamInfo<WinDelayCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MissionManagerWinDelay,
+                         ::testing::Values(WinDelayCase{"Plain", false, false, -1, 2 + 30 + 150},
+                                           WinDelayCase{"SkipControlShown", false, true, -1, 2 + 30 + 360},
+                                           WinDelayCase{"SkipControlPressed", false, true, 100, 101},
+                                           WinDelayCase{"SkippedLevelOpensAtOnce", true, false, -1, 2},
+                                           WinDelayCase{"SkippedLevelIgnoresTheSkipControl", true, true, -1, 2}),
+                         [](const ::testing::TestParamInfo<WinDelayCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(MissionManagerRun, ASkippedFirstChunkEndsTheMissionWonAndTheResultSaysSo) {
     MissionRunRig rig;
@@ -258,10 +259,9 @@ TEST_P(MissionManagerAbort, AnAbortEndsTheMissionLostAndLeavesTheArmoryFlagForTh
     EXPECT_TRUE(rig.missions.successes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MissionManagerAbort, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "ToTheArmory" : "ToTheTitle");
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, MissionManagerAbort, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "ToTheArmory" : "ToTheTitle");
+});
 
 TEST(MissionManagerRun, ALevelStartWaitsUntilEveryPauseRequesterHasLetGo) {
     MissionRunRig rig;
@@ -310,12 +310,12 @@ TEST_P(MissionManagerTransactions, AWinAddsWhatItsProgressionGrants) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MissionManagerTransactions,
-    ::testing::Values(
-        TransactionCase{"Regular", MissionProgressType::Regular, LevelType::Regular, true, true},
-        TransactionCase{"BonusInTheRegularProgression", MissionProgressType::Regular, LevelType::BonusPlaneHunt,
-                        false, true},
-        TransactionCase{"FourXMap", MissionProgressType::FourXMap, LevelType::Regular, false, true},
-        TransactionCase{"RaidEventAddsNothing", MissionProgressType::RaidEvent, LevelType::Regular, false, false}),
+    ::testing::Values(TransactionCase{"Regular", MissionProgressType::Regular, LevelType::Regular, true, true},
+                      TransactionCase{"BonusInTheRegularProgression", MissionProgressType::Regular,
+                                      LevelType::BonusPlaneHunt, false, true},
+                      TransactionCase{"FourXMap", MissionProgressType::FourXMap, LevelType::Regular, false, true},
+                      TransactionCase{"RaidEventAddsNothing", MissionProgressType::RaidEvent, LevelType::Regular, false,
+                                      false}),
     [](const ::testing::TestParamInfo<TransactionCase>& info) { return std::string(info.param.name); });
 
 TEST(MissionManagerRun, AWinAddsTheMissionsRankPointsToThePlayersExperience) {
@@ -357,9 +357,9 @@ TEST_P(MissionManagerNoMission, TheLoadIsAnsweredAndTheMissionEndsWithoutAResult
     rig.bus->Fire(MissionUnloadRequestSignal{});
     rig.Step(2);
     Events events = rig.Journal();
-    events.erase(std::remove_if(events.begin(), events.end(),
-                                [](const std::string& e) { return e.rfind("LevelLoad", 0) == 0; }),
-                 events.end());
+    events.erase(
+        std::remove_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("LevelLoad", 0) == 0; }),
+        events.end());
     const Events expected = {"MissionLoadComplete", "MissionEnded(none)", "MissionUnloadRequest",
                              "LevelUnloadRequest(false)"};
     EXPECT_EQ(events, expected);
@@ -406,9 +406,10 @@ TEST(MissionFlow, ABattleFromTheTitleSceneIsPlayedWonAndLeftBackToTheTitle) {
     rig.world->enemiesPerLevel = 1;
     auto& scenes = rig.project->Resolve<Core::GameSceneManager>();
     std::vector<std::string> changes;
-    kit::Disposable changed = rig.bus->Subscribe<Core::SceneChangedSignal>([&changes](const Core::SceneChangedSignal& s) {
-        changes.push_back(std::string(Core::SceneTypeName(s.ActivatedScene)));
-    });
+    kit::Disposable changed =
+        rig.bus->Subscribe<Core::SceneChangedSignal>([&changes](const Core::SceneChangedSignal& s) {
+            changes.push_back(std::string(Core::SceneTypeName(s.ActivatedScene)));
+        });
     rig.flow->OnAllInitFinished();
     rig.Step(30);
     ASSERT_EQ(scenes.ActiveScene().Value(), Core::SceneType::Menu);

@@ -20,12 +20,10 @@ AverageShotGapCalculator::AverageShotGapCalculator(kit::DiContainer& container)
 AverageShotGapCalculator::AverageShotGapCalculator(kit::SignalBus& signalBus,
                                                    const Game::Weapons::OwnershipHandler* ownershipHandler) {
     _shotTimes.reserve(InitialCapacity);
-    _playerFireHandle =
-        signalBus.Subscribe<Game::Weapons::IAmmoFiredSignal>([this, ownershipHandler](
-                                                                 const Game::Weapons::IAmmoFiredSignal& signal) {
-            if (ownershipHandler &&
-                ownershipHandler->IsOwnedBy(Game::Weapons::OwnerRef::KeyOf(signal.Ammo()),
-                                            Game::Player::PlayerConstants::PlayerOwnershipKey)) {
+    _playerFireHandle = signalBus.Subscribe<Game::Weapons::IAmmoFiredSignal>(
+        [this, ownershipHandler](const Game::Weapons::IAmmoFiredSignal& signal) {
+            if (ownershipHandler && ownershipHandler->IsOwnedBy(Game::Weapons::OwnerRef::KeyOf(signal.Ammo()),
+                                                                Game::Player::PlayerConstants::PlayerOwnershipKey)) {
                 AddShotTime(static_cast<float>(engine::Time::time()));
             }
         });

@@ -70,15 +70,14 @@ void GameController::Inject(kit::DiContainer& container) {
         }
     };
 
-    _disposables.Add(_signalBus->Subscribe<Game::LevelLoadRequestSignal>(
-        [this](const Game::LevelLoadRequestSignal& signal) {
+    _disposables.Add(
+        _signalBus->Subscribe<Game::LevelLoadRequestSignal>([this](const Game::LevelLoadRequestSignal& signal) {
             _runtimeConfig = signal.MissionChunkData ? signal.MissionChunkData->RuntimeConfig : nullptr;
         }));
     _disposables.Add(_signalBus->Subscribe<Game::LevelStartedSignal>(
         [this](const Game::LevelStartedSignal& signal) { OnLevelStart(signal); }));
     _disposables.Add(_signalBus->Subscribe<Game::LevelResumeSignal>([this] { OnLevelResume(); }));
-    _disposables.Add(
-        _signalBus->Subscribe<Game::LevelUnloadRequestSignal>([this] { UnsubscribeFromGameEvents(); }));
+    _disposables.Add(_signalBus->Subscribe<Game::LevelUnloadRequestSignal>([this] { UnsubscribeFromGameEvents(); }));
     _disposables.Add(_signalBus->Subscribe<Pellan::PellanKeltaIntegration::AdRewardGrantedSignal>(
         [this](const Pellan::PellanKeltaIntegration::AdRewardGrantedSignal& signal) {
             if (signal.PlacementType == Pellan::PellanKeltaIntegration::EAdsPlacementType::SkipLvl) {
@@ -257,8 +256,8 @@ void GameController::LevelCompleted(LoseType loseType, bool skipLevel) {
     // A loss request that comes when no target is left is a win.
     const bool win = TargetsActive() < 1 || !HasLevelEndConditions();
     _inGameData->OnLevelEnd(win, _shotGapCalculator->GetAverage());
-    _signalBus->Fire(Game::Core::LevelEndedSignal(win, _inGameData, win ? LoseType::None : loseType,
-                                                  win ? skipLevel : false));
+    _signalBus->Fire(
+        Game::Core::LevelEndedSignal(win, _inGameData, win ? LoseType::None : loseType, win ? skipLevel : false));
     _uiManager->TryClose<Game::Core::UI::IPlaneHuntevelInfoScreen>();
 }
 

@@ -39,16 +39,16 @@
 #include "game/battle/player/UpgradeController.h"
 #include "game/battle/player/ammo/PlayerAmmunitionManager.h"
 #include "game/battle/player/systems/PlayerSystemsInstaller.h"
-#include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
 #include "game/battle/weapons/adapter/DamageSystemAdapterInstaller.h"
+#include "game/battle/weapons/testing/TestGameUnit.h"
 #include "game/battle/weapons/types/AmmoFiredSignal.h"
+#include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/battle/weapons/types/ProjectileDamageData.h"
 #include "game/battle/weapons/types/damage/DamageOperationInfo.h"
 #include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/OneShotDamageStrategy.h"
-#include "game/battle/weapons/testing/TestGameUnit.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/GameFlowManager.h"
 #include "game/core/flow/GameSceneManager.h"
@@ -122,9 +122,8 @@ class FakeBattleWorld {
 public:
     FakeBattleWorld(kit::SignalBus& bus, Units::IUnitsContainer& units, engine::Engine& engine)
         : _bus(bus), _units(units) {
-        _subscriptions.Add(bus.Subscribe<LevelLoadRequestSignal>([this, &engine] {
-            answerAt = engine.GetTime().frameCount + loadFrames;
-        }));
+        _subscriptions.Add(bus.Subscribe<LevelLoadRequestSignal>(
+            [this, &engine] { answerAt = engine.GetTime().frameCount + loadFrames; }));
         _subscriptions.Add(bus.Subscribe<LevelUnloadRequestSignal>([this] { Clear(); }));
         _hook = engine.AddHook(kit::Phase::Update, 0, [this, &engine] {
             if (answerAt >= 0 && engine.GetTime().frameCount >= answerAt) {
@@ -214,8 +213,8 @@ struct MissionRunRig {
     // The reason of the latest level end.
     LoseType lastLoseType = LoseType::All;
 
-    explicit MissionRunRig(std::function<void(Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed&)>
-                               configure = {}) {
+    explicit MissionRunRig(
+        std::function<void(Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed&)> configure = {}) {
         Pellan::Utils::PellanKeltaIntegration::CrossPromo::Reset();
         bed.WriteAsset("Configs/Pellan.PellanKeltaIntegration.Load.FeaturesUnlockConfigurationDeserialized.json",
                        R"({"FeatureUnlockConfigs": []})");
@@ -331,7 +330,8 @@ struct MissionRunRig {
     std::string Problems() const {
         std::string text;
         for (const kit::LogEntry& entry : log.Entries()) {
-            if (entry.message.rfind("Resource", 0) == 0 || entry.message.find("No registered screen") != std::string::npos) {
+            if (entry.message.rfind("Resource", 0) == 0 ||
+                entry.message.find("No registered screen") != std::string::npos) {
                 continue;
             }
             if (entry.level != kit::LogLevel::Info) {
@@ -400,8 +400,7 @@ private:
         }));
         listeners.Add(bus->Subscribe<Core::LevelEndedSignal>([this](const Core::LevelEndedSignal& s) {
             lastLoseType = s.LoseType;
-            Note(std::string("LevelEnded(") + (s.Success ? "win" : "loss") + (s.SkippedLevel ? ", skipped" : "") +
-                 ")");
+            Note(std::string("LevelEnded(") + (s.Success ? "win" : "loss") + (s.SkippedLevel ? ", skipped" : "") + ")");
         }));
         listeners.Add(bus->Subscribe<LevelUnloadRequestSignal>([this](const LevelUnloadRequestSignal& s) {
             Note(std::string("LevelUnloadRequest(") + (s.HasNextChunk ? "true" : "false") + ")");
@@ -410,13 +409,15 @@ private:
         listeners.Add(bus->Subscribe<Core::MissionWonSignal>([this] { Note("MissionWon"); }));
         listeners.Add(bus->Subscribe<MissionEndedSignal>([this](const MissionEndedSignal& s) {
             Note(std::string("MissionEnded(") +
-                 (!s.MissionResult ? "none" : s.MissionResult->MissionSuccess ? "won" : "lost") + ")");
+                 (!s.MissionResult                  ? "none"
+                  : s.MissionResult->MissionSuccess ? "won"
+                                                    : "lost") +
+                 ")");
         }));
         listeners.Add(bus->Subscribe<MissionUnloadRequestSignal>([this] { Note("MissionUnloadRequest"); }));
         listeners.Add(bus->Subscribe<MissionRestartSignal>([this] { Note("MissionRestart"); }));
-        listeners.Add(bus->Subscribe<LevelResumeSignal>([this](const LevelResumeSignal& s) {
-            Note("LevelResume(" + std::to_string(s.TorpedoReward) + ")");
-        }));
+        listeners.Add(bus->Subscribe<LevelResumeSignal>(
+            [this](const LevelResumeSignal& s) { Note("LevelResume(" + std::to_string(s.TorpedoReward) + ")"); }));
         listeners.Add(bus->Subscribe<Core::VehicleHealRequestSignal>([this](const Core::VehicleHealRequestSignal& s) {
             Note("VehicleHealRequest(" + std::to_string(s.HealPercent) + ")");
         }));

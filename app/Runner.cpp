@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/GameSession.h"
+#include "app/MissionPlayer.h"
 #include "backends/gameserver/GameServerOptions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -72,10 +73,10 @@ int Runner::Run() {
     if (!std::filesystem::is_directory(_options.assetsDir, ec)) {
         return CannotRun("the assets folder '" + _options.assetsDir + "' does not exist");
     }
-    const std::string dataFolder = _options.dataDir.empty()
-                                       ? engine::ApplicationService::DefaultPersistentDataPath(
-                                             engine::ApplicationSettings().productName)
-                                       : _options.dataDir;
+    const std::string dataFolder =
+        _options.dataDir.empty()
+            ? engine::ApplicationService::DefaultPersistentDataPath(engine::ApplicationSettings().productName)
+            : _options.dataDir;
     if (const std::string why = CheckDataFolder(dataFolder); !why.empty()) {
         return CannotRun(why);
     }
@@ -133,6 +134,12 @@ int Runner::RunSession() {
         return ExitGoalNotReached;
     }
     engine::Engine& engine = session.Engine();
+    std::unique_ptr<MissionPlayer> player;
+    if (_options.goal == SessionGoal::MissionWon || _options.goal == SessionGoal::MissionLost) {
+        player = std::make_unique<MissionPlayer>(engine, _options.goal == SessionGoal::MissionWon
+                                                             ? MissionPlayer::Outcome::Win
+                                                             : MissionPlayer::Outcome::Loss);
+    }
     const auto started = std::chrono::steady_clock::now();
     auto last = started;
     for (int64_t i = 0; i < frames; ++i) {
@@ -147,12 +154,17 @@ int Runner::RunSession() {
             last = now;
         }
         session.Step(dt);
+        if (player && (player->Done() || player->Failed())) {
+            break;
+        }
     }
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    const bool reached = GoalReached(session);
+    const bool reached = GoalReached(session, player.get());
     if (!reached) {
-        kit::Log::Error("The title scene was not reached in " + std::to_string(frames) + " frames");
+        kit::Log::Error(player ? "The mission was not played to its end and back to the title scene in " +
+                                     std::to_string(frames) + " frames"
+                               : "The title scene was not reached in " + std::to_string(frames) + " frames");
     }
     char summary[160];
     std::snprintf(summary, sizeof summary, "Session ended: %lld frames, %.2f simulated seconds, %.3f wall seconds",
@@ -167,10 +179,13 @@ int Runner::RunSession() {
     return reached ? ExitGoalReached : ExitGoalNotReached;
 }
 
-bool Runner::GoalReached(const GameSession& session) const {
+bool Runner::GoalReached(const GameSession& session, const MissionPlayer* player) const {
     switch (_options.goal) {
     case SessionGoal::TitleScene:
         return session.ReachedTitleScene();
+    case SessionGoal::MissionWon:
+    case SessionGoal::MissionLost:
+        return player && player->Done() && !player->Failed();
     }
     return false;
 }

@@ -8,6 +8,7 @@
 namespace app {
 
 class GameSession;
+class MissionPlayer;
 
 // Starts the game headless and steps it until the session ends. Returns the
 // process exit status: ExitGoalReached only when the session did what it was
@@ -29,7 +30,7 @@ public:
 
 private:
     int RunSession();
-    bool GoalReached(const GameSession& session) const;
+    bool GoalReached(const GameSession& session, const MissionPlayer* player) const;
 
     RunnerOptions _options;
 };

@@ -39,6 +39,10 @@ std::string RunnerUsage() {
            "  --secret-file F  the sign-in secret shared with the game server (default with the\n"
            "                   embedded server: a fresh one per run)\n"
            "  --dump-ui        print the UI tree (open layers and screens) at exit\n"
+           "  --play-mission win|lose\n"
+           "                   at the title scene start a mission and play it to a win (destroying\n"
+           "                   the enemies one by one) or to a loss (shooting until the torpedoes\n"
+           "                   run out), then leave it; done once back at the title scene\n"
            "  --help           show this text\n"
            "Exit status: 0 when the session reached the title scene within its frames, 1 when it\n"
            "did not, 2 when it could not run (bad arguments, folders or files it cannot use).\n";
@@ -116,6 +120,17 @@ ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
             }
             while (o.serverUrl.size() > 1 && o.serverUrl.back() == '/') {
                 o.serverUrl.pop_back();
+            }
+        } else if (arg == "--play-mission") {
+            if (!value(v))
+                break;
+            if (v == "win") {
+                o.goal = SessionGoal::MissionWon;
+            } else if (v == "lose") {
+                o.goal = SessionGoal::MissionLost;
+            } else {
+                result.error = "--play-mission needs win or lose, got '" + v + "'";
+                break;
             }
         } else if (arg == "--secret-file") {
             if (!value(o.secretFile))

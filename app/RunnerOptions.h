@@ -14,9 +14,11 @@ inline constexpr double RunnerFramesPerSecond = 60.0;
 inline constexpr double RunnerMaxSeconds = 1.0e17;
 
 // What a session is asked to do; the runner's exit status is 0 only when it
-// was done. Playing a mission joins here when missions can be played.
+// was done.
 enum class SessionGoal {
-    TitleScene, // reach the title scene within the frames asked
+    TitleScene,  // reach the title scene within the frames asked
+    MissionWon,  // from the title scene play a mission to a win and come back to the title
+    MissionLost, // the same, to a loss, leaving from the loss screen
 };
 
 struct RunnerOptions {

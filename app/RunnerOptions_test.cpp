@@ -20,6 +20,12 @@ TEST(RunnerOptions, ParsesEveryOption) {
     EXPECT_TRUE(r.options.dumpUi);
     EXPECT_EQ(r.options.serverUrl, "http://127.0.0.1:7350") << "a trailing slash would double in every call's path";
     EXPECT_EQ(r.options.secretFile, "secret.txt");
+    EXPECT_EQ(r.options.goal, SessionGoal::TitleScene);
+}
+
+TEST(RunnerOptions, PlayMissionAsksForAWinOrALoss) {
+    EXPECT_EQ(ParseRunnerOptions({"--play-mission", "win"}).options.goal, SessionGoal::MissionWon);
+    EXPECT_EQ(ParseRunnerOptions({"--play-mission", "lose"}).options.goal, SessionGoal::MissionLost);
 }
 
 TEST(RunnerOptions, DefaultsWithNoArguments) {
@@ -52,6 +58,8 @@ TEST(RunnerOptions, MalformedArgumentsAreRefusedWithAClearMessage) {
         {{"--seconds", "1e30"}, "--seconds 1e30 is more than the runner can count in frames (at most 1e17)"},
         {{"--data-dir", ""}, "--data-dir needs a folder, got ''"},
         {{"--assets", ""}, "--assets needs a folder, got ''"},
+        {{"--play-mission", "draw"}, "--play-mission needs win or lose, got 'draw'"},
+        {{"--play-mission"}, "missing value for --play-mission"},
     };
     for (const auto& c : cases) {
         auto r = ParseRunnerOptions(c.args);

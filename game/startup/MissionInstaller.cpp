@@ -1,9 +1,15 @@
 #include "game/startup/MissionInstaller.h"
 
+#include "game/battle/flow/ChunkTransitionController.h"
 #include "game/battle/flow/GamePauseStateHandler.h"
+#include "game/battle/flow/MissionManager.h"
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/level/LevelDefinitionConfig.h"
 #include "game/battle/flow/types/CoreSignals.h"
+#include "game/battle/hud/standins/ResultPropertiesFactory.h"
+#include "game/battle/hud/types/IResultPropertiesFactory.h"
+#include "game/battle/mission/AverageShotGapCalculator.h"
+#include "game/battle/mission/GameController.h"
 #include "game/battle/player/cooldowns/LevelCooldownHandler.h"
 #include "game/battle/player/particles/ProjectileParticlesHandler.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
@@ -33,12 +39,12 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     }
     container.BindInstance(*_levelDefinitionConfig); // 3
     container.BindInterfacesAndSelfTo<GamePauseStateHandler>().AsSingle().NonLazy(); // 4
-    // 5  MissionManager: on use (an initializable)
+    container.BindInterfacesAndSelfTo<MissionManager>().AsSingle(); // 5
     container.BindInterfacesAndSelfTo<Units::UnitsContainer, Units::IUnitsContainer>().AsSingle(); // 6
     container.BindInterfacesAndSelfTo<Player::LevelCooldownHandler>().AsSingle(); // 7
     container.BindInterfacesAndSelfTo<Weapons::TorpedoTrajectoryCalculator, Weapons::ITorpedoTrajectoryCalculator>()
         .AsSingle(); // 8
-    // 9  AverageShotGapCalculator: that class only, on use
+    container.Bind<AverageShotGapCalculator>().AsSingle(); // 9
     container.BindInterfacesAndSelfTo<Units::LevelConfigLoader>().AsSingle(); // 10
     container.BindInterfacesAndSelfTo<Units::UnitsFactory>().AsSingle();      // 11
     // 12 BoostersManager: on use
@@ -48,7 +54,9 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     // 16 IBoosterRequester -> LevelBasedBoosterRequester, only where injected into BoostersManager, on use
     // 17 LoadOutBoosterHandler: at once
     container.Bind<Units::GameBootstrap>().FromComponentInHierarchy().AsSingle().NonLazy(); // 18
-    // 19 GameController: at once
+    // The result screens' properties, which the game controller is given too.
+    container.BindInterfacesAndSelfTo<UI::ResultPropertiesFactory, UI::IResultPropertiesFactory>().AsSingle();
+    container.BindInterfacesAndSelfTo<GameController>().AsSingle().NonLazy(); // 19
     // 20 KillCamController: at once
     // 21 KillCamUiElementsHandler: at once
     container.Bind<MissionSceneController>().FromComponentInHierarchy().AsSingle().NonLazy(); // 22
@@ -58,7 +66,9 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     // 26 LevelIntroCinematicHandler: at once
     container.BindInterfacesAndSelfTo<DeathRecordHandler, IDeathRecordHandler>().AsSingle().NonLazy(); // 27
     // 28 ProjectileGuidanceController: at once
-    // 29 ChunkTransitionController: that class only, from the scene hierarchy (inactive included), on use
+    // 29 ChunkTransitionController: that class only, from the scene hierarchy (inactive included), on use.
+    // Until the transition's cinematic exists, a stand-in that is no scene component.
+    container.BindInterfacesAndSelfTo<ChunkTransitionController>().AsSingle();
     container.BindInterfacesAndSelfTo<ProjectileParticlesHandler, IInitializableAfterAll>().AsSingle().NonLazy(); // 30
     container.BindInterfacesAndSelfTo<Weapons::AmmunitionPoolSizeHandler>().AsSingle().NonLazy(); // 31
     // 32 PlayerVehicleAttributesHandler: at once

@@ -283,7 +283,7 @@ void MissionManager::MissionSuccessTransactions(MissionResultData& result) {
         return;
     }
     Data::ProgressData* progressData = _dataManager ? _dataManager->Find<Data::ProgressData>() : nullptr;
-    if (progress == MissionProgressType::Regular && !CurrentMissionConfig->IsBonus() && progressData) {
+    if (progress == MissionProgressType::Regular && !result.MissionConfig->IsBonus() && progressData) {
         progressData->SetLevel(progressData->Level() + 1);
     }
     _configManager->OnMissionSuccess(progress);
@@ -330,7 +330,13 @@ kit::Task<> MissionManager::ShowWinUI(std::shared_ptr<MissionResultData> result,
         if (_remoteConfig && _remoteConfig->Get<UIAndVisualsConfiguration>().ShowSkipEnd) {
             IBattleUi* hud = nullptr;
             if (_uiManager->TryGetScreen(hud)) {
-                hud->ShowSkip([skip]() mutable { skip.Cancel(); });
+                // The HUD may keep the control past this wait; a late press
+                // then finds the source disposed and does nothing.
+                hud->ShowSkip([skip]() mutable {
+                    if (!skip.IsDisposed()) {
+                        skip.Cancel();
+                    }
+                });
             }
             endDelay = WinScreenEndDelayWithSkip;
         }

@@ -22,8 +22,8 @@ class MissionVehicleHandler;
 // Which mission comes next for a progression: the first bound handler that
 // can handle it builds the mission, the vehicle handler gives it the
 // player's vehicle with its current health from the progression's HP
-// provider, and every chunk's torpedo budget is fitted to that vehicle. Menus and analytics call it to preview the next
-// mission too; every call builds a new mission and vehicle record.
+// provider, and every chunk's torpedo budget is fitted to that vehicle. Menus and analytics call it to preview the next mission too;
+// every call builds a new mission and vehicle record.
 class MissionConfigManager final : public Core::IInitializableAfterConfig, public IMissionConfigManager {
 public:
     MissionConfigManager();

@@ -18,6 +18,7 @@
 #include "game/battle/hud/types/ILiteLoseScreen.h"
 #include "game/battle/hud/types/ILiteWinScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
+#include "game/battle/hud/types/IPlaneHuntevelInfoScreen.h"
 #include "game/battle/hud/types/IWinScreen.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/LayerInfo.h"
@@ -67,6 +68,7 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     screens.push_back(Template<StandInScreen<IWinScreen>>(engine, "StandIn.WinScreen"));
     screens.push_back(Template<StandInScreen<ILiteLoseScreen>>(engine, "StandIn.LiteLoseScreen"));
     screens.push_back(Template<StandInScreen<ILoseScreen>>(engine, "StandIn.LoseScreen"));
+    screens.push_back(Template<StandInScreen<IPlaneHuntevelInfoScreen>>(engine, "StandIn.PlaneHuntLevelInfoScreen"));
 }
 
 } // namespace Game::Core::UI

@@ -1,6 +1,7 @@
 #include "game/battle/player/systems/PlayerSystemsInstaller.h"
 
 #include "game/battle/player/aim/PlayerGunAimConstraintProvider.h"
+#include "game/battle/player/ammo/PlayerAmmunitionManager.h"
 #include "game/battle/player/aim/PlayerGunAimHandler.h"
 #include "game/battle/player/cooldowns/PlayerWeaponCooldownHandler.h"
 #include "game/battle/player/shakes/WeaponCameraShakesHandler.h"
@@ -40,7 +41,7 @@ void PlayerSystemsInstaller::InstallBindings(kit::DiContainer& container) {
         .AsSingle()
         .NonLazy();                                                                                               // 6
     container.BindInterfacesAndSelfTo<PlayerVehicleController, IInitializableAfterConfig>().AsSingle().NonLazy(); // 7
-    // 8  PlayerAmmunitionManager
+    container.BindInterfacesAndSelfTo<PlayerAmmunitionManager>().AsSingle().NonLazy(); // 8
     // 9  PlayerInGameAmmunitionRewardsHandler
     container.BindInterfacesAndSelfTo<PlayerWeaponCooldownHandler>().AsSingle().NonLazy(); // 10
     // 11 PlayerGunSystemsUIController

@@ -1,0 +1,17 @@
+# The log checks of the runner's CTest scripts: each appends a line to the
+# caller's `failures` list when a run's text lacks (or has) a line.
+#   expect(<variable> <text> <what>)        the text must be in ${<variable>}
+#   expect_none(<variable> <text> <what>)   it must not
+macro(expect name text what)
+  string(FIND "${${name}}" "${text}" at)
+  if(at EQUAL -1)
+    list(APPEND failures "${name}: ${what} (no \"${text}\")")
+  endif()
+endmacro()
+
+macro(expect_none name text what)
+  string(FIND "${${name}}" "${text}" at)
+  if(NOT at EQUAL -1)
+    list(APPEND failures "${name}: ${what} (found \"${text}\")")
+  endif()
+endmacro()

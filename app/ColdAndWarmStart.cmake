@@ -3,16 +3,8 @@
 #   cmake -DRUNNER=<game_runner> -DASSETS=<dir> -DWORK=<dir> -DFRAMES=<n> -P ColdAndWarmStart.cmake
 # The runner steps fixed frames and waits for the loopback game server between
 # them, so both runs see the same frames whatever the machine's speed.
-foreach(var RUNNER ASSETS WORK FRAMES)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "ColdAndWarmStart.cmake needs -D${var}=...")
-  endif()
-endforeach()
-
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-set(data "${WORK}/data")
-set(failures "")
+include("${CMAKE_CURRENT_LIST_DIR}/RunnerLogChecks.cmake")
+runner_script_start(ColdAndWarmStart.cmake)
 
 function(play name)
   execute_process(
@@ -30,8 +22,6 @@ function(play name)
   file(READ "${WORK}/${name}.out" out)
   set(${name}_out "${out}" PARENT_SCOPE)
 endfunction()
-
-include("${CMAKE_CURRENT_LIST_DIR}/RunnerLogChecks.cmake")
 
 play(cold)
 expect(cold_log "Cold start: the data folder" "the first run starts from an empty folder")

@@ -4,16 +4,8 @@
 # runner's shots hit nothing until the torpedoes run out) and leaves from the
 # loss screen. Both must come back to the title scene; each log is checked.
 #   cmake -DRUNNER=<game_runner> -DASSETS=<dir> -DWORK=<dir> -DFRAMES=<n> -P MissionWinAndLoss.cmake
-foreach(var RUNNER ASSETS WORK FRAMES)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "MissionWinAndLoss.cmake needs -D${var}=...")
-  endif()
-endforeach()
-
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-set(data "${WORK}/data")
-set(failures "")
+include("${CMAKE_CURRENT_LIST_DIR}/RunnerLogChecks.cmake")
+runner_script_start(MissionWinAndLoss.cmake)
 
 function(play name outcome)
   execute_process(
@@ -29,8 +21,6 @@ function(play name outcome)
   file(READ "${WORK}/${name}.log" log)
   set(${name}_log "${log}" PARENT_SCOPE)
 endfunction()
-
-include("${CMAKE_CURRENT_LIST_DIR}/RunnerLogChecks.cmake")
 
 # The lines of one mission, in the order they must come.
 macro(expect_in_order name)

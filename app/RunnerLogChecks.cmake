@@ -1,5 +1,8 @@
-# The log checks of the runner's CTest scripts: each appends a line to the
-# caller's `failures` list when a run's text lacks (or has) a line.
+# The common start and the log checks of the runner's CTest scripts.
+#   runner_script_start(<script>)           the definitions every script needs,
+#                                           a new ${WORK} with its ${data} folder
+# Each check appends a line to the caller's `failures` list when a run's text
+# lacks (or has) a line.
 #   expect(<variable> <text> <what>)        the text must be in ${<variable>}
 #   expect_none(<variable> <text> <what>)   it must not
 macro(expect name text what)
@@ -14,4 +17,16 @@ macro(expect_none name text what)
   if(NOT at EQUAL -1)
     list(APPEND failures "${name}: ${what} (found \"${text}\")")
   endif()
+endmacro()
+
+macro(runner_script_start script)
+  foreach(var RUNNER ASSETS WORK FRAMES)
+    if(NOT DEFINED ${var})
+      message(FATAL_ERROR "${script} needs -D${var}=...")
+    endif()
+  endforeach()
+  file(REMOVE_RECURSE "${WORK}")
+  file(MAKE_DIRECTORY "${WORK}")
+  set(data "${WORK}/data")
+  set(failures "")
 endmacro()

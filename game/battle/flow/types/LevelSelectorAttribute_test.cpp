@@ -1,6 +1,8 @@
-#include "game/battle/flow/types/LevelSelectorAttribute.h"
+#include "game/data/config/sections/levels/LevelSelectorAttribute.h"
 
 #include <gtest/gtest.h>
+
+#include "game/battle/flow/types/LevelType.h"
 
 #include <string>
 
@@ -15,6 +17,9 @@
 namespace Game {
 namespace {
 
+// The marks sit on configuration and progression members, so their test sits
+// with the level vocabulary, which may see both.
+
 template <class T> const LevelSelectorAttribute* SelectorOf(const std::string& member) {
     for (const auto& m : kit::TypeOf<T>().DeclaredMembers()) {
         if (m->Name() == member) {
@@ -25,6 +30,12 @@ template <class T> const LevelSelectorAttribute* SelectorOf(const std::string& m
 }
 
 TEST(LevelSelectorAttribute, MarksTheConfigurationsLevelFieldsForTheTools) {
+    static_assert(static_cast<int32_t>(LevelSelectorAttribute::AllLevelTypes) ==
+                      (static_cast<int32_t>(LevelType::Regular) | static_cast<int32_t>(LevelType::Tutorial) |
+                       static_cast<int32_t>(LevelType::BonusAirplane) | static_cast<int32_t>(LevelType::BonusPlaneHunt) |
+                       static_cast<int32_t>(LevelType::BonusCargoHunt) |
+                       static_cast<int32_t>(LevelType::BonusParatrooperHunt)),
+                  "every kind a level can be");
     EXPECT_EQ(static_cast<int32_t>(LevelSelectorAttribute().LevelType), 63) << "every kind by default";
     EXPECT_EQ(LevelSelectorAttribute(LevelType::BonusCargoHunt).LevelType, LevelType::BonusCargoHunt);
 

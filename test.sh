@@ -12,7 +12,8 @@ build_dir="build/test"
 extra=()
 if [ -n "${PK_SANITIZE:-}" ]; then
   build_dir="build/test-${PK_SANITIZE//,/-}"
-  extra+=("-DPK_SANITIZE=${PK_SANITIZE}")
+  # The benchmarks run in no test; the plain build already compiles them.
+  extra+=("-DPK_SANITIZE=${PK_SANITIZE}" -DPK_BUILD_BENCH=OFF)
 fi
 
 jobs=${PK_JOBS:-$(nproc)}

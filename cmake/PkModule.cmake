@@ -27,7 +27,10 @@ function(pk_apply_flags target)
     # otherwise only printed, and the test passes anyway.
     target_compile_options(${target} PRIVATE -fsanitize=${PK_SANITIZE} -fno-sanitize-recover=all
                                              -fno-omit-frame-pointer)
-    target_link_options(${target} PUBLIC -fsanitize=${PK_SANITIZE} -fno-sanitize-recover=all)
+    # Position-dependent executables: under the sanitizers every check's
+    # source record is a pointer in .data, and in a position-independent
+    # executable each needs a dynamic relocation, a third of its size.
+    target_link_options(${target} PUBLIC -fsanitize=${PK_SANITIZE} -fno-sanitize-recover=all -no-pie)
   endif()
 endfunction()
 

@@ -221,9 +221,10 @@ TEST_F(ComponentPoolTest, AGoneTemplateMakesSpawnFailWithTheRegistrationError) {
 // Several templates under names.
 class MultiPoolTest : public ComponentPoolTest {
 protected:
-    MultiPoolTest() : multi({{"shell", Template("Shell")}, {"siren", Template("Siren")}}) {
+    MultiPoolTest() : shellTemplate(Template("Shell")), multi({{"shell", shellTemplate}, {"siren", Template("Siren")}}) {
         multi.OnRelease = [this](Probe* p) { journal.push_back("release " + p->name()); };
     }
+    Probe* shellTemplate;
     MultiComponentPool<Probe> multi;
 };
 
@@ -237,6 +238,10 @@ TEST_F(MultiPoolTest, NamesPickTheirTemplateAndUnknownOnesAreLoggedErrors) {
     kit::LogCapture log;
     EXPECT_EQ(multi.Spawn("torpedo", parent), nullptr);
     EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Couldn't find the prefab: torpedo!"));
+
+    // Each handler over one blueprint registers its template again: no error.
+    multi.AddTemplate("shell", shellTemplate);
+    EXPECT_FALSE(log.Contains(kit::LogLevel::Error, "Couldn't add prefab(shell)"));
 
     multi.AddTemplate("shell", Template("Siren"));
     EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Couldn't add prefab(shell)"));

@@ -159,8 +159,12 @@ protected:
 
 private:
     void AddTemplateOf(const std::string& name, T* templateComponent) {
-        if (_index.contains(name)) {
-            kit::Log::Error("Couldn't add prefab(" + name + ")");
+        if (const auto known = _index.find(name); known != _index.end()) {
+            // Every handler built over one blueprint registers its template
+            // again; only a different template under a taken name is a fault.
+            if (_templates[known->second].second->Template() != templateComponent) {
+                kit::Log::Error("Couldn't add prefab(" + name + ")");
+            }
             return;
         }
         auto pool = std::make_unique<ComponentPool<T>>(

@@ -63,8 +63,8 @@ public:
 
     // Run by every handler built over the blueprint; must have run before the
     // first GetInstance. The first run finds or makes the template; every run
-    // registers it with the pool (a second registration of one key keeps the
-    // first template; the pool says so).
+    // registers it with the pool (the same template again changes nothing;
+    // another one under a taken key keeps the first, and the pool says so).
     void OnInject(kit::SignalBus* signalBus, Pool* multiMonoPool) {
         _signalBus = signalBus != nullptr ? signalBus->Lifetime() : std::weak_ptr<kit::SignalBus*>();
         _pool = multiMonoPool;

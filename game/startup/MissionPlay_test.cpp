@@ -60,6 +60,28 @@ TEST_P(MissionPlay, ALastTorpedoThatMissesLosesTheLevelOnceItsRunIsOver) {
                                                        "PlayerFired", "GameLoseRequest", "LevelEnded(loss)"}));
 }
 
+TEST_P(MissionPlay, AContinueWithTorpedoesLoadsTheLauncherAgainAndItsShotCanStillWin) {
+    ASSERT_TRUE(rig.AimAt(40.0f)) << rig.AimYaw();
+    rig.PressFire();
+    rig.StepSeconds(2.5);
+    rig.PressFire();
+    ASSERT_TRUE(rig.StepUntil([this] { return rig.LoseProperties() != nullptr; }, 60 * 40)) << rig.Problems();
+    rig.LoseProperties()->RewardGranted.SafeInvoke(Core::UI::EgpReward(1, 0));
+    ASSERT_TRUE(rig.StepUntil(
+        [this] { return rig.Mission()->CurrentMissionState == MissionState::Ongoing && !rig.LevelEnded(); }, 600));
+    EXPECT_EQ(rig.Ammunition()->StockOf("BasicTorpedo"), 1);
+    EXPECT_EQ(rig.InGameData()->TotalTorpedoesForThisLevel, 3);
+    rig.StepSeconds(2.5); // the launcher's reload
+    ASSERT_TRUE(rig.AimAt(0.0f, 0.5f)) << rig.AimYaw();
+    rig.PressFire();
+    ASSERT_TRUE(rig.StepUntil([this] { return rig.LevelEnded(); }, 60 * 40)) << rig.Problems();
+    EXPECT_TRUE(rig.Won());
+    EXPECT_EQ(rig.Journal(),
+              (std::vector<std::string>{"GameplayWillStart", "LevelStarted", "PlayerFired", "PlayerFired",
+                                        "GameLoseRequest", "LevelEnded(loss)", "LevelResume(1)", "PlayerFired",
+                                        "UnitDestroyed", "LevelEnded(win)"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLoseRules, MissionPlay, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "NewRule" : "OldRule"; });
 

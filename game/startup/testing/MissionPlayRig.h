@@ -33,6 +33,7 @@
 #include "game/battle/hud/types/IJoystickPanel.h"
 #include "game/battle/hud/types/IWinScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
+#include "game/battle/hud/types/LoseScreenProperties.h"
 #include "game/battle/mission/MissionConfigManager.h"
 #include "game/battle/mission/MissionLevelReader.h"
 #include "game/battle/mission/types/IMissionConfigManager.h"
@@ -249,6 +250,15 @@ public:
         MissionBus()->Fire(Weapons::FireButtonStateChangedSignal{true});
         MissionBus()->Fire(Weapons::FireButtonStateChangedSignal{false});
     }
+    // The loss screen's properties while it is open.
+    std::shared_ptr<Core::UI::LoseScreenProperties> LoseProperties() {
+        Core::UI::ILoseScreen* screen = nullptr;
+        Core::UIManager* ui = Ui();
+        if (ui == nullptr || !ui->TryGetScreen(screen) || !ui->IsOpen<Core::UI::ILoseScreen>()) {
+            return nullptr;
+        }
+        return std::dynamic_pointer_cast<Core::UI::LoseScreenProperties>(screen->PropertiesBase());
+    }
     bool LevelEnded() const { return _levelEnded; }
     bool Won() const { return _won; }
     LoseType LastLoseType() const { return _loseType; }
@@ -311,6 +321,10 @@ private:
                 _won = s.Success;
                 _loseType = s.LoseType;
                 Note(std::string("LevelEnded(") + (s.Success ? "win" : "loss") + ")");
+            }));
+            _listeners.Add(project->Subscribe<LevelResumeSignal>([this](const LevelResumeSignal& s) {
+                _levelEnded = false;
+                Note("LevelResume(" + std::to_string(s.TorpedoReward) + ")");
             }));
             _listeners.Add(project->Subscribe<MissionEndedSignal>([this](const MissionEndedSignal& s) {
                 Note(std::string("MissionEnded(") +

@@ -115,6 +115,9 @@ void PlayerAmmunitionManager::Inject(kit::DiContainer& container) {
         _compositeDisposable.Add(
             _signalBus->Subscribe<Core::LevelEndedSignal>([this](const Core::LevelEndedSignal&) { OnLevelEnded(); }));
     }
+    // A continue plays the lost level on: its shots count again.
+    _compositeDisposable.Add(
+        _signalBus->Subscribe<LevelResumeSignal>([this](const LevelResumeSignal&) { _levelEnded = false; }));
     _compositeDisposable.Add(_signalBus->Subscribe<Weapons::PlayerGunSystemsInitializedSignal>(
         [this](const Weapons::PlayerGunSystemsInitializedSignal& signal) {
             OnGunSystemsInitialized(signal.GunSystemsController);

@@ -14,7 +14,9 @@
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGunFirePanel.h"
+#include "game/battle/player/ammo/PlayerInGameAmmunitionRewardsHandler.h"
 #include "game/battle/player/testing/InputPanels.h"
+#include "game/data/player/DataManager.h"
 #include "game/battle/weapons/ammo/AmmoBlueprint.h"
 #include "game/battle/weapons/controllers/IGunController.h"
 #include "game/battle/weapons/guns/IGun.h"
@@ -96,6 +98,8 @@ public:
             Core::ProjectSignals::DeclareSignals(project);
             project.BindInstance(*frame);
             project.BindInterfacesAndSelfTo<Core::UIManager>().AsSingle().NonLazy();
+            data.Use({&rig.inventory}, {});
+            project.BindInstance(data);
         };
     }
     ~Ammunition() override {
@@ -137,6 +141,7 @@ public:
             mission.BindInstance<Weapons::ITorpedoTrajectoryCalculator>(trajectory);
             // Its configuration is the rig's own records, given below.
             mission.BindInterfacesAndSelfTo<PlayerAmmunitionManager>().AsSingle().NonLazy();
+            mission.BindInterfacesAndSelfTo<PlayerInGameAmmunitionRewardsHandler>().AsSingle().NonLazy();
         });
         manager = &rig.mission->Resolve<PlayerAmmunitionManager>();
         manager->UseSources({&rig.ammunition, &rig.inventory, useNewConditions, false, unlockOf});
@@ -148,6 +153,8 @@ public:
         switches = rig.Bus().Subscribe<Weapons::AmmunitionSwitchedSignal>(
             [this](const Weapons::AmmunitionSwitchedSignal& s) { switched.push_back(Name(s.AmmoBlueprint)); });
         units = &rig.mission->Resolve<Units::UnitsContainer>();
+        rewards = &rig.mission->Resolve<PlayerInGameAmmunitionRewardsHandler>();
+        rewards->OnAllInitFinished();
     }
 
     void AddEnemy(::Game::UnitType type = ::Game::UnitType::Destroyer,
@@ -214,6 +221,8 @@ public:
     std::shared_ptr<Lumarth::UIFramework::UISettings> settings = Core::GameUISettings::Create();
     std::shared_ptr<MissionConfig> mission;
     PlayerAmmunitionManager* manager = nullptr;
+    PlayerInGameAmmunitionRewardsHandler* rewards = nullptr;
+    Data::DataManager data;
     Core::UIManager* ui = nullptr;
     Units::UnitsContainer* units = nullptr;
     std::vector<Weapons::Testing::TestGameUnit*> enemies;
@@ -473,6 +482,35 @@ TEST_F(Ammunition, AntiAirShellsComeSixAPlaneOrWithoutLimitInABonusLevel) {
     rig.Step();
     Play(3, LevelEnvironmentType::Regular, LevelType::BonusPlaneHunt);
     EXPECT_EQ(Stock(PlayerAmmunitionManager::AntiAirShellId), std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(Ammunition, AContinuesTorpedoesArriveAndTheLauncherIsMadeCurrentWithThem) {
+    Start();
+    Play(1);
+    Shoot();
+    rig.Bus().Fire(Weapons::GunSwitchRequestSignal(true));
+    ASSERT_EQ(rig.CurrentGun(), "BraunM2");
+    rig.Bus().Fire(LevelResumeSignal(LoseType::TorpedoFinished, 3));
+    EXPECT_EQ(Stock("BasicTorpedo"), 3);
+    EXPECT_EQ(Data().TotalTorpedoesForThisLevel, 4);
+    EXPECT_EQ(Data().RewardedTorpedoCount, 3);
+    EXPECT_EQ(rig.CurrentGun(), "TorpedoLauncher");
+    EXPECT_EQ(Name(manager->Current()), "BasicTorpedo");
+    EXPECT_EQ(Loaded("TorpedoLauncher"), 0u) << "its empty magazine of them reloads";
+    rig.Step(static_cast<int>(2.1 / PlayerMissionRig::Frame));
+    EXPECT_EQ(Loaded("TorpedoLauncher"), 1u);
+}
+
+// The walk to the rewarded ammunition once stopped only there: with no gun
+// that loads it, it went round for ever.
+TEST_F(Ammunition, AContinuesRewardThatNoGunLoadsEndsTheWalkAfterOnePass) {
+    rig.vehicles.VehicleConfigurations[0].EnabledGuns = {"BraunM2"};
+    Start();
+    Play(1);
+    ASSERT_EQ(rig.CurrentGun(), "BraunM2");
+    rig.Bus().Fire(LevelResumeSignal(LoseType::TorpedoFinished, 3));
+    EXPECT_EQ(Stock("BasicTorpedo"), 4) << "the torpedoes are the player's, whatever carries them";
+    EXPECT_EQ(Name(manager->Current()), "7.62x51mmShell");
 }
 
 } // namespace

@@ -60,6 +60,7 @@
 #include "game/online/time/testing/LocalTimeService.h"
 #include "game/startup/StartupContent.h"
 #include "kit/core/Log.h"
+#include "kit/dotnet/EngineRandom.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/testing/TempDir.h"
@@ -123,7 +124,9 @@ class MissionPlayRig {
 public:
     static constexpr float Dt = 1.0f / 60.0f;
 
-    MissionPlayRig(LevelIdentifier level, int32_t torpedoes) : _missions(level, torpedoes) {
+    MissionPlayRig(LevelIdentifier level, int32_t torpedoes, int32_t seed = 7) : _missions(level, torpedoes) {
+        // The engine's shared draws (spreads, the ships' choices) repeat run after run.
+        kit::EngineRandom::Shared().InitState(seed);
         auto& application = engine.Service<engine::ApplicationService>();
         engine::ApplicationSettings settings = application.Settings();
         settings.persistentDataPath = _dir.Path().string();

@@ -18,6 +18,8 @@
 #include "game/battle/weapons/controllers/IGunController.h"
 #include "game/battle/weapons/guns/IGun.h"
 #include "game/battle/weapons/player/PlayerGunSystemsManager.h"
+#include "game/battle/weapons/projectiles/Torpedo.h"
+#include "engine/scene/Object.h"
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/GameFlowSignals.h"
@@ -139,16 +141,23 @@ void BM_BattleFrameWithTorpedoesInFlight(benchmark::State& state) {
     }
 
     int64_t frames = 0;
+    int64_t inFlight = 0;
+    int64_t samples = 0;
     for (auto _ : state) {
         if (frames % FramesBetweenShots == 0) {
             state.PauseTiming();
             Fire();
+            inFlight += static_cast<int64_t>(engine::Object::FindObjectsOfType<Game::Weapons::Torpedo>().size());
+            ++samples;
             state.ResumeTiming();
         }
         session->Step(FrameTime);
         ++frames;
     }
     state.counters["ongoing"] = benchmark::Counter(Ongoing() ? 1.0 : 0.0);
+    state.counters["aim_deg"] = benchmark::Counter(AimYaw());
+    state.counters["torpedoes_in_flight"] =
+        benchmark::Counter(samples > 0 ? static_cast<double>(inFlight) / static_cast<double>(samples) : 0.0);
     state.counters["errors"] = benchmark::Counter(static_cast<double>(sink.errors));
     session.reset();
     kit::Log::RemoveSink(&sink);

@@ -21,9 +21,10 @@
 namespace Game {
 namespace {
 
-// Every regular level that ships and stands in the default level order can
-// be won with its default torpedoes: one basic torpedo sinks any ship model
-// that ships, and the level has a torpedo for each of its ships.
+// The torpedo budget of every regular level that ships and stands in the
+// default level order: one basic torpedo sinks any ship model that ships,
+// and the level has a torpedo for each of its ships. (Whether the ships
+// sail within a torpedo's reach is the level's own layout.)
 TEST(ShippedLevels, EachRegularLevelOfTheOrderHasATorpedoForEachShipAndOneTorpedoSinksAnyShip) {
     engine::Engine engine;
     engine::ApplicationSettings settings = engine.Service<engine::ApplicationService>().Settings();

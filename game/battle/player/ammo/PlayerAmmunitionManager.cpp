@@ -358,6 +358,7 @@ void PlayerAmmunitionManager::AddInitialAmmunition() {
     const int32_t total = _levelRuntimeConfig->TotalInitialTorpedoes();
     _inGameData->TotalTorpedoesForThisLevel = total;
     _inGameData->TorpedoesLeft = total;
+    kit::Log::Info("PlayerAmmunitionManager: the level starts with " + std::to_string(total) + " torpedoes");
     Data::PlayerAmmoInventoryData* inventory = _sources.Inventory;
     if (inventory == nullptr) {
         if (!_saidNoInventory) {

@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/hud/types/IGiveUpPanel.h"
+#include "game/battle/weapons/ammo/AmmoBlueprint.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/PlayerAmmoInventoryData.h"
+#include "game/online/analytics/AnalyticsPlacement.h"
 #include "game/startup/testing/MissionPlayRig.h"
 
 namespace Game {
@@ -84,6 +89,42 @@ TEST_P(MissionPlay, AContinueWithTorpedoesLoadsTheLauncherAgainAndItsShotCanStil
 
 INSTANTIATE_TEST_SUITE_P(BothLoseRules, MissionPlay, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "NewRule" : "OldRule"; });
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+// Under the new rule a premium torpedo in stock keeps the level going: the
+// last basic torpedo offers to give up and the launcher turns to the premium
+// one, whose miss then loses the level.
+TEST(MissionPlayNewRule, TheLastBasicTorpedoOffersToGiveUpAndTheLastPremiumOneLoses) {
+    testing::MissionPlayRig rig(TestLevel, 1);
+    ASSERT_TRUE(rig.StepUntilTitle()) << rig.Problems();
+    rig.UseNewAmmunitionLoseConditions(true);
+    auto* data = testing::MissionPlayRig::Find<Data::DataManager>(Core::SceneContextType::Project);
+    ASSERT_NE(data, nullptr);
+    Data::PlayerAmmoInventoryData* inventory = data->Find<Data::PlayerAmmoInventoryData>();
+    ASSERT_NE(inventory, nullptr);
+    inventory->SetUnlocked("HeavyTorpedo");
+    inventory->SetInventoryFor("HeavyTorpedo", 1, Pellan::PellanKeltaIntegration::AnalyticsPlacement());
+    ASSERT_TRUE(rig.PressPlayAndStepUntilOngoing()) << rig.Problems();
+    rig.Step(2);
+    ASSERT_TRUE(rig.AimAt(40.0f)) << rig.AimYaw();
+    rig.PressFire();
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.Ui()->IsOpen<Core::UI::IGiveUpPanel>(); }, 60 * 40))
+        << rig.Problems();
+    EXPECT_FALSE(rig.LevelEnded());
+    EXPECT_EQ(rig.Ammunition()->Current()->Identifier(), "HeavyTorpedo");
+    EXPECT_TRUE(rig.log.Contains("IGiveUpPanel is a stand-in"));
+    rig.StepSeconds(2.5);
+    rig.PressFire();
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.LevelEnded(); }, 60 * 40)) << rig.Problems();
+    EXPECT_EQ(rig.LastLoseType(), LoseType::TorpedoFinished);
+    EXPECT_EQ(inventory->GetInventoryFor("HeavyTorpedo"), 0);
+    EXPECT_FALSE(rig.Ui()->IsOpen<Core::UI::IGiveUpPanel>()) << "the level's end closes the offer";
+}
 
 } // namespace
 } // namespace Game

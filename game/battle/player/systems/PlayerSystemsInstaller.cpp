@@ -2,6 +2,7 @@
 
 #include "game/battle/player/aim/PlayerGunAimConstraintProvider.h"
 #include "game/battle/player/ammo/PlayerAmmunitionManager.h"
+#include "game/battle/player/ammo/PlayerInGameAmmunitionRewardsHandler.h"
 #include "game/battle/player/aim/PlayerGunAimHandler.h"
 #include "game/battle/player/cooldowns/PlayerWeaponCooldownHandler.h"
 #include "game/battle/player/shakes/WeaponCameraShakesHandler.h"
@@ -41,8 +42,8 @@ void PlayerSystemsInstaller::InstallBindings(kit::DiContainer& container) {
         .AsSingle()
         .NonLazy();                                                                                               // 6
     container.BindInterfacesAndSelfTo<PlayerVehicleController, IInitializableAfterConfig>().AsSingle().NonLazy(); // 7
-    container.BindInterfacesAndSelfTo<PlayerAmmunitionManager>().AsSingle().NonLazy(); // 8
-    // 9  PlayerInGameAmmunitionRewardsHandler
+    container.BindInterfacesAndSelfTo<PlayerAmmunitionManager, IInitializableAfterConfig>().AsSingle().NonLazy(); // 8
+    container.BindInterfacesAndSelfTo<PlayerInGameAmmunitionRewardsHandler, IInitializableAfterAll>().AsSingle().NonLazy(); // 9
     container.BindInterfacesAndSelfTo<PlayerWeaponCooldownHandler>().AsSingle().NonLazy(); // 10
     // 11 PlayerGunSystemsUIController
     container.BindInterfacesAndSelfTo<WeaponCameraShakesHandler>().AsSingle().NonLazy(); // 12

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/battle/hud/types/IGiveUpPanel.h"
+#include "game/battle/weapons/ammo/AmmoBlueprint.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/PlayerAmmoInventoryData.h"
+#include "game/online/analytics/AnalyticsPlacement.h"
+#include "game/startup/testing/MissionPlayRig.h"
+
+namespace Game {
+namespace {
+
+using testing::MissionPlayRig;
+
+// The shipped test level: one tanker broadside ahead of the start heading.
+const LevelIdentifier TestLevel(900, LevelType::Regular);
+
+// Each run starts a new player's game, presses Play at the title scene and
+// plays the test level with two counted torpedoes.
+struct MissionPlay : ::testing::TestWithParam<bool> {
+    MissionPlay() : rig(TestLevel, 2) {}
+    void SetUp() override {
+        ASSERT_TRUE(rig.StepUntilTitle()) << rig.Problems();
+        rig.UseNewAmmunitionLoseConditions(GetParam());
+        ASSERT_TRUE(rig.PressPlayAndStepUntilOngoing()) << rig.Problems();
+        ASSERT_NE(rig.InGameData(), nullptr);
+        ASSERT_NE(rig.Guns(), nullptr);
+        ASSERT_NE(rig.Guns()->Current(), nullptr) << rig.Problems();
+        rig.Step(2); // the aim takes the joystick a frame after the start
+    }
+    MissionPlayRig rig;
+};
+
+TEST_P(MissionPlay, ATorpedoAimedAtTheShipSinksItAndWinsTheLevel) {
+    EXPECT_EQ(rig.InGameData()->TorpedoesLeft, 2);
+    EXPECT_EQ(rig.Guns()->Current()->ControlledGun()->Identifier(), "TorpedoLauncher");
+    // Away from the ship and back onto it, through the stick.
+    ASSERT_TRUE(rig.AimAt(25.0f)) << rig.AimYaw();
+    ASSERT_TRUE(rig.AimAt(0.0f, 0.5f)) << rig.AimYaw();
+    rig.PressFire();
+    EXPECT_EQ(rig.InGameData()->TorpedoesLeft, 1);
+    ASSERT_TRUE(rig.StepUntil([this] { return rig.LevelEnded(); }, 60 * 40)) << rig.Problems();
+    EXPECT_TRUE(rig.Won());
+    rig.StepSeconds(3.0);
+    EXPECT_EQ(rig.Journal(), (std::vector<std::string>{"GameplayWillStart", "LevelStarted", "PlayerFired",
+                                                       "UnitDestroyed", "LevelEnded(win)"}))
+        << rig.Problems();
+    EXPECT_EQ(rig.FrameOf("GameLoseRequest"), -1);
+}
+
+TEST_P(MissionPlay, ALastTorpedoThatMissesLosesTheLevelOnceItsRunIsOver) {
+    ASSERT_TRUE(rig.AimAt(40.0f)) << rig.AimYaw();
+    rig.PressFire();
+    rig.StepSeconds(2.5); // the launcher's shot delay and reload
+    rig.PressFire();
+    EXPECT_EQ(rig.InGameData()->TorpedoesLeft, 0);
+    EXPECT_EQ(rig.FrameOf("GameLoseRequest"), -1) << "the last torpedo may still hit";
+    ASSERT_TRUE(rig.StepUntil([this] { return rig.LevelEnded(); }, 60 * 40)) << rig.Problems();
+    EXPECT_FALSE(rig.Won());
+    EXPECT_EQ(rig.LastLoseType(), LoseType::TorpedoFinished);
+    EXPECT_EQ(rig.Journal(), (std::vector<std::string>{"GameplayWillStart", "LevelStarted", "PlayerFired",
+                                                       "PlayerFired", "GameLoseRequest", "LevelEnded(loss)"}));
+}
+
+TEST_P(MissionPlay, AContinueWithTorpedoesLoadsTheLauncherAgainAndItsShotCanStillWin) {
+    ASSERT_TRUE(rig.AimAt(40.0f)) << rig.AimYaw();
+    rig.PressFire();
+    rig.StepSeconds(2.5);
+    rig.PressFire();
+    ASSERT_TRUE(rig.StepUntil([this] { return rig.LoseProperties() != nullptr; }, 60 * 40)) << rig.Problems();
+    rig.LoseProperties()->RewardGranted.SafeInvoke(Core::UI::EgpReward(1, 0));
+    ASSERT_TRUE(rig.StepUntil(
+        [this] { return rig.Mission()->CurrentMissionState == MissionState::Ongoing && !rig.LevelEnded(); }, 600));
+    EXPECT_EQ(rig.Ammunition()->StockOf("BasicTorpedo"), 1);
+    EXPECT_EQ(rig.InGameData()->TotalTorpedoesForThisLevel, 3);
+    rig.StepSeconds(2.5); // the launcher's reload
+    ASSERT_TRUE(rig.AimAt(0.0f, 0.5f)) << rig.AimYaw();
+    rig.PressFire();
+    ASSERT_TRUE(rig.StepUntil([this] { return rig.LevelEnded(); }, 60 * 40)) << rig.Problems();
+    EXPECT_TRUE(rig.Won());
+    EXPECT_EQ(rig.Journal(),
+              (std::vector<std::string>{"GameplayWillStart", "LevelStarted", "PlayerFired", "PlayerFired",
+                                        "GameLoseRequest", "LevelEnded(loss)", "LevelResume(1)", "PlayerFired",
+                                        "UnitDestroyed", "LevelEnded(win)"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLoseRules, MissionPlay, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "NewRule" : "OldRule"; });
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+// Under the new rule a premium torpedo in stock keeps the level going: the
+// last basic torpedo offers to give up and the launcher turns to the premium
+// one, whose miss then loses the level.
+TEST(MissionPlayNewRule, TheLastBasicTorpedoOffersToGiveUpAndTheLastPremiumOneLoses) {
+    testing::MissionPlayRig rig(TestLevel, 1);
+    ASSERT_TRUE(rig.StepUntilTitle()) << rig.Problems();
+    rig.UseNewAmmunitionLoseConditions(true);
+    auto* data = testing::MissionPlayRig::Find<Data::DataManager>(Core::SceneContextType::Project);
+    ASSERT_NE(data, nullptr);
+    Data::PlayerAmmoInventoryData* inventory = data->Find<Data::PlayerAmmoInventoryData>();
+    ASSERT_NE(inventory, nullptr);
+    inventory->SetUnlocked("HeavyTorpedo");
+    inventory->SetInventoryFor("HeavyTorpedo", 1, Pellan::PellanKeltaIntegration::AnalyticsPlacement());
+    ASSERT_TRUE(rig.PressPlayAndStepUntilOngoing()) << rig.Problems();
+    rig.Step(2);
+    ASSERT_TRUE(rig.AimAt(40.0f)) << rig.AimYaw();
+    rig.PressFire();
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.Ui()->IsOpen<Core::UI::IGiveUpPanel>(); }, 60 * 40))
+        << rig.Problems();
+    EXPECT_FALSE(rig.LevelEnded());
+    EXPECT_EQ(rig.Ammunition()->Current()->Identifier(), "HeavyTorpedo");
+    EXPECT_TRUE(rig.log.Contains("IGiveUpPanel is a stand-in"));
+    rig.StepSeconds(2.5);
+    rig.PressFire();
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.LevelEnded(); }, 60 * 40)) << rig.Problems();
+    EXPECT_EQ(rig.LastLoseType(), LoseType::TorpedoFinished);
+    EXPECT_EQ(inventory->GetInventoryFor("HeavyTorpedo"), 0);
+    EXPECT_FALSE(rig.Ui()->IsOpen<Core::UI::IGiveUpPanel>()) << "the level's end closes the offer";
+}
+
+} // namespace
+} // namespace Game

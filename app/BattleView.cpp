@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
@@ -136,24 +135,6 @@ std::string BattleView::NameOf(const CoreGameUnit* unit) const {
         }
     }
     return {};
-}
-
-const CoreGameUnit* BattleView::NearestEnemyShip(engine::Vector3 from) const {
-    const CoreGameUnit* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (const UnitState& state : Units()) {
-        if (!state.Enemy || !state.Ship || !state.Alive) {
-            continue;
-        }
-        const engine::Vector3 offset = state.Position - from;
-        const float distance = offset.x * offset.x + offset.z * offset.z;
-        // Ties go to the earlier spawn, so the choice is the same every run.
-        if (distance < best) {
-            best = distance;
-            nearest = state.Unit;
-        }
-    }
-    return nearest;
 }
 
 std::vector<BattleView::ProjectileState> BattleView::ProjectilesInFlight() const {

@@ -100,8 +100,6 @@ public:
     // Every unit of the level whose object still exists, sunk ones
     // included, in the order they spawned.
     std::vector<UnitState> Units() const;
-    // The live enemy ship nearest to a point, or none.
-    const Game::Units::CoreGameUnit* NearestEnemyShip(engine::Vector3 from) const;
     // A unit's state as Units() reports it; its name from its place.
     static UnitState StateOf(Game::Units::CoreGameUnit& unit, size_t place);
     // The name Units() gives the unit, or "" for one it has not seen.

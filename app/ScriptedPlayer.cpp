@@ -147,16 +147,8 @@ void ScriptedPlayer::Play() {
         _aim.reset();
         return;
     }
-    const CoreGameUnit* target = ChooseTarget(muzzle);
-    if (!target) {
-        Steer(0.0f);
-        _aim.reset();
-        return;
-    }
-    std::vector<BattleView::UnitState> units = _view.Units();
-    const auto found = std::find_if(units.begin(), units.end(),
-                                    [target](const BattleView::UnitState& s) { return s.Unit == target; });
-    if (found == units.end()) {
+    const std::optional<BattleView::UnitState> found = ChooseTarget(muzzle);
+    if (!found) {
         Steer(0.0f);
         _aim.reset();
         return;
@@ -175,7 +167,7 @@ void ScriptedPlayer::Play() {
     const float bearing = BattleView::HeadingOf(Flat(aimPoint - muzzle));
     const float error = engine::Mathf::DeltaAngle(BattleView::HeadingOf(Flat(pointing)), bearing);
     Steer(std::clamp(error / FullStickError, -1.0f, 1.0f));
-    _aim = Aim{target, found->Name, bearing, glm::length(Flat(found->Position - muzzle)), meet ? run : 0.0};
+    _aim = Aim{found->Unit, found->Name, bearing, glm::length(Flat(found->Position - muzzle)), meet ? run : 0.0};
     if (inReach && std::fabs(error) <= FireTolerance && Ready(*gun)) {
         _pressedFor = _aim;
         PressFire(true);
@@ -228,18 +220,18 @@ bool ScriptedPlayer::Engaged(const CoreGameUnit* unit) const {
                        [unit](const Engagement& e) { return e.Target.Get() == unit; });
 }
 
-const CoreGameUnit* ScriptedPlayer::ChooseTarget(engine::Vector3 from) const {
-    const CoreGameUnit* nearest = nullptr;
+std::optional<BattleView::UnitState> ScriptedPlayer::ChooseTarget(engine::Vector3 from) const {
+    std::optional<BattleView::UnitState> nearest;
     float best = 0.0f;
-    for (const BattleView::UnitState& state : _view.Units()) {
+    for (BattleView::UnitState& state : _view.Units()) {
         if (!state.Enemy || !state.Ship || !state.Alive || Engaged(state.Unit)) {
             continue;
         }
         const float distance = glm::length(Flat(state.Position - from));
         // Ties go to the earlier spawn: the same choice every run.
         if (!nearest || distance < best) {
-            nearest = state.Unit;
             best = distance;
+            nearest = std::move(state);
         }
     }
     return nearest;

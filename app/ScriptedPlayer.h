@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BattleView.h"
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Ref.h"
 #include "kit/core/Disposable.h"
@@ -19,8 +20,6 @@ class IUnitHealthDamagedSignal;
 } // namespace Game::Weapons
 
 namespace app {
-
-class BattleView;
 
 // The runner's player in a level, playing only through a player's inputs:
 // it deflects the on-screen joystick, which the gun aim handler turns into
@@ -84,7 +83,7 @@ private:
     void OnFired(const Game::Weapons::PlayerFiredSignal& signal);
     void OnHit(const Game::Weapons::IUnitHealthDamagedSignal& signal);
     bool Engaged(const Game::Units::CoreGameUnit* unit) const;
-    const Game::Units::CoreGameUnit* ChooseTarget(engine::Vector3 from) const;
+    std::optional<BattleView::UnitState> ChooseTarget(engine::Vector3 from) const;
     bool Ready(Game::Weapons::IGunController& gun) const;
     // The loaded torpedo's speed and life; false with nothing loaded.
     bool Torpedo(Game::Weapons::IGunController& gun, float& speed, float& lifeTime) const;

@@ -61,6 +61,7 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
+#include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/data/player/ProgressData.h"
 #include "game/data/player/TransientData.h"
 #include "game/menus/popups/FadePanel.h"
@@ -194,6 +195,7 @@ struct MissionRunRig {
     Data::TransientData transient;
     Data::ProgressData progress;
     Data::CurrencyData currencies;
+    Data::PlayerAmmoInventoryData ammunition;
     Data::DataManager data;
     ScriptedMissions missions;
     std::unique_ptr<kit::DiContainer> project;
@@ -218,6 +220,8 @@ struct MissionRunRig {
         Pellan::Utils::PellanKeltaIntegration::CrossPromo::Reset();
         bed.WriteAsset("Configs/Pellan.PellanKeltaIntegration.Load.FeaturesUnlockConfigurationDeserialized.json",
                        R"({"FeatureUnlockConfigs": []})");
+        bed.WriteAsset("Configs/Pellan.PellanKeltaIntegration.Load.AmmoConfigDeserialized.json",
+                       R"({"AmmoConfigDatas": []})");
         if (configure) {
             configure(bed);
         }
@@ -236,7 +240,7 @@ struct MissionRunRig {
         Core::UI::StandInScreens::Register(engine, *settings);
         Lumarth::UIFramework::UIFrame* frame = settings->BuildUIFrame();
 
-        data.Use({&transient, &progress, &currencies}, {});
+        data.Use({&transient, &progress, &currencies, &ammunition}, {});
         project = std::make_unique<kit::DiContainer>("Project");
         Core::PKSceneContext::InitSceneContext(*project, Core::SceneContextType::Project);
         kit::SignalBusInstaller::Install(*project);
@@ -279,6 +283,8 @@ struct MissionRunRig {
         Player::PlayerSystemsInstaller::DeclareSignals(*mission);
         mission->BindInterfacesAndSelfTo<Player::PlayerAmmunitionManager>().AsSingle().NonLazy();
         mission->Start();
+        // The configuration has finished before the mission scene starts.
+        mission->Resolve<Player::PlayerAmmunitionManager>().OnInitFinishedFor(bed.Config());
         Core::PKSceneContext::InitSceneContext(*mission, Core::SceneContextType::Mission);
         Core::PKSceneContext::UpdateLatest(Core::SceneContextType::Project);
         missionBus = &mission->Resolve<kit::SignalBus>();
@@ -367,9 +373,6 @@ struct MissionRunRig {
         request.WithStrategy<Weapons::OneShotDamageStrategy>();
         bus->AbstractFire(request);
     }
-    // One shot of the player's, as the gun systems announce it; the
-    // stand-in ammunition spends a torpedo on it.
-    void Shoot() { missionBus->AbstractFire(Weapons::PlayerFiredSignal(nullptr, nullptr)); }
     Core::UI::BattleUiStandIn* Hud() {
         Core::UI::IBattleUi* hud = nullptr;
         return ui->TryGetScreen(hud) && ui->IsOpen<Core::UI::IBattleUi>()

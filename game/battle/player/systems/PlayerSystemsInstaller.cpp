@@ -41,7 +41,7 @@ void PlayerSystemsInstaller::InstallBindings(kit::DiContainer& container) {
         .AsSingle()
         .NonLazy();                                                                                               // 6
     container.BindInterfacesAndSelfTo<PlayerVehicleController, IInitializableAfterConfig>().AsSingle().NonLazy(); // 7
-    container.BindInterfacesAndSelfTo<PlayerAmmunitionManager>().AsSingle().NonLazy(); // 8
+    container.BindInterfacesAndSelfTo<PlayerAmmunitionManager, IInitializableAfterConfig>().AsSingle().NonLazy(); // 8
     // 9  PlayerInGameAmmunitionRewardsHandler
     container.BindInterfacesAndSelfTo<PlayerWeaponCooldownHandler>().AsSingle().NonLazy(); // 10
     // 11 PlayerGunSystemsUIController

@@ -48,14 +48,21 @@ Weapons::RotationConstraint Limits(float minPitch, float maxPitch, float minYaw,
 // A type VII boat: a hull of about 67 by 6 units riding at the water line,
 // its tower, the third-person camera behind and above it, and the bow
 // launcher with its periscope camera.
+//
+// The boat's bow points along the vehicle's -z: a vehicle is placed turned
+// by 180 degrees at every level start, and the levels lay their ships out
+// along +z, in front of the player.
 void BuildVIISubmarine(engine::GameObject& root) {
     auto* vehicle = root.AddComponent<PlayerVehicle>();
     vehicle->SetIdentifier("VIISubmarine");
     engine::GameObject* body = Child("Body", root, engine::Vector3(0.0f));
+    body->transform()->SetLocalEulerAngles(engine::Vector3(0.0f, 180.0f, 0.0f));
     BodyPart("Hull", *body, engine::Vector3(0.0f, 0.0f, 0.0f), engine::Vector3(6.0f, 5.0f, 67.0f));
     BodyPart("Tower", *body, engine::Vector3(0.0f, 4.0f, 4.0f), engine::Vector3(2.5f, 4.0f, 8.0f));
     vehicle->bodyTransform = body->transform();
-    vehicle->tpsCamera = Camera("TpsCamera", root, engine::Vector3(0.0f, 12.0f, -45.0f));
+    VirtualCamera* tps = Camera("TpsCamera", root, engine::Vector3(0.0f, 12.0f, 45.0f));
+    tps->transform()->SetLocalEulerAngles(engine::Vector3(0.0f, 180.0f, 0.0f));
+    vehicle->tpsCamera = tps;
 
     engine::GameObject* launcher = Child("LauncherSlot", *body, engine::Vector3(0.0f, 1.0f, 30.0f));
     auto* slot = launcher->AddComponent<GunSlot>();

@@ -94,11 +94,13 @@ void BattleStory::OnMissionEnded(const Game::MissionEndedSignal& signal) {
         return;
     }
     std::string text = std::string("mission ") + (result->MissionSuccess ? "won" : "lost") + ", ";
-    // Levels that count no torpedoes (the first tutorial, bonus levels)
-    // hold no budget to tell; the shots say what was used.
-    text += result->TotalTorpedoes > 0 ? std::to_string(result->TorpedoesUsed) + " of " +
-                                             std::to_string(result->TotalTorpedoes) + " torpedoes used"
-                                       : std::to_string(_shots) + " torpedoes used";
+    // The shots the story saw: the first tutorial counts no torpedoes, so
+    // the result's own count is no use there.
+    text += std::to_string(_shots) + " torpedoes used";
+    if (result->ShowTorpedoesLeft) {
+        text += " (" + std::to_string(result->TorpedoesLeft()) + " of " + std::to_string(result->TotalTorpedoes) +
+                " left)";
+    }
     text += ", ships sunk: " + std::to_string(result->ShipsDestroyed);
     if (result->MissionSuccess) {
         // Read now: the rewards come from the configuration and the mission

@@ -133,6 +133,10 @@ void ScriptedPlayer::Subscribe() {
 void ScriptedPlayer::Play() {
     Subscribe();
     const double now = engine::Time::time();
+    if (!_playing) {
+        _playing = true;
+        _lastShotAt = now;
+    }
     std::erase_if(_engagements, [now](const Engagement& e) { return !e.Target || now >= e.Until; });
     // The press lasts one frame: a single-shot launcher fires once per pull.
     if (_pressed) {
@@ -168,13 +172,17 @@ void ScriptedPlayer::Play() {
     const float error = engine::Mathf::DeltaAngle(BattleView::HeadingOf(Flat(pointing)), bearing);
     Steer(std::clamp(error / FullStickError, -1.0f, 1.0f));
     _aim = Aim{found->Unit, found->Name, bearing, glm::length(Flat(found->Position - muzzle)), meet ? run : 0.0};
-    if (inReach && std::fabs(error) <= FireTolerance && Ready(*gun)) {
+    // A player kept waiting by ships out of reach tries a long shot in the
+    // end, so a level that cannot be won still runs out of torpedoes.
+    const bool impatient = now >= _lastShotAt + Patience;
+    if ((inReach || (meet && impatient)) && std::fabs(error) <= FireTolerance && Ready(*gun)) {
         _pressedFor = _aim;
         PressFire(true);
     }
 }
 
 void ScriptedPlayer::Stop() {
+    _playing = false;
     if (_pressed) {
         PressFire(false);
     }
@@ -186,6 +194,7 @@ void ScriptedPlayer::Stop() {
 
 void ScriptedPlayer::OnFired(const Game::Weapons::PlayerFiredSignal& signal) {
     ++_shots;
+    _lastShotAt = engine::Time::time();
     std::string ammunition = "an unknown ammunition";
     if (signal.AmmoFiredSignal && signal.AmmoFiredSignal->Ammo()) {
         ammunition = signal.AmmoFiredSignal->Ammo()->Identifier();

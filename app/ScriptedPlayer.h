@@ -32,9 +32,10 @@ namespace app {
 // Each frame it takes the nearest enemy ship not already waiting for a
 // torpedo, works out where ship and torpedo meet (the ship's velocity, the
 // torpedo's speed from its stats), turns the launcher onto that bearing and
-// fires once the launcher is ready and on it. A ship fired at waits for its
-// torpedo: a hit or the torpedo's expected run plus a margin frees it for
-// another shot. Every shot is a "[Battle]" line in game time: its number,
+// fires once the launcher is ready and on it, and the torpedo's life lasts
+// the run (after Patience seconds without a shot, also when it does not). A
+// ship fired at waits for its torpedo: a hit or the torpedo's expected run
+// plus a margin frees it for another shot. Every shot is a "[Battle]" line in game time: its number,
 // the ammunition, the target, the bearing and the range.
 class ScriptedPlayer {
 public:
@@ -45,6 +46,9 @@ public:
     static constexpr float FullStickError = 20.0f;
     // The share of a torpedo's life its run to the meeting point may take.
     static constexpr float ReachShare = 0.9f;
+    // Seconds without a shot after which a ship out of reach is fired at
+    // all the same.
+    static constexpr double Patience = 20.0;
     // Seconds a ship fired at waits beyond its torpedo's expected run.
     static constexpr double MissMargin = 3.0;
 
@@ -101,6 +105,9 @@ private:
     bool _noStickSaid = false;
     float _stick = 0.0f;
     int _shots = 0;
+    // The level's start counts as a shot: patience starts there.
+    double _lastShotAt = 0.0;
+    bool _playing = false;
 };
 
 } // namespace app

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds the game runner in release mode and plays the default session: a
 # start of the whole game (with the game server embedded) to the title scene,
-# logged as it happens, and the UI tree at the end. The first run on a data
-# folder is a cold start, the next ones start from what it saved.
+# a mission played from there by the runner's scripted player and the way
+# back to the title scene, logged as it happens, and the UI tree at the end.
+# The first run on a data folder is a cold start, the next ones start from
+# what it saved.
 # Arguments after -- go to the runner: ./run.sh -- --frames 600 --realtime
 #   ./run.sh -- --data-dir /tmp/fresh     a cold start on a new folder
+#   ./run.sh -- --mission Level_9001      that level as the mission (lost)
 set -euo pipefail
 cd "$(dirname "$0")"
 

@@ -104,7 +104,10 @@ bool GameSession::Start() {
             return false;
         }
         serverUrl = _server->BaseUrl();
-        kit::Log::Info("Embedded game server at " + serverUrl + " (" + ServerDatabaseName + " in the data folder)");
+        // Its port is the system's pick, another on every run: it stays out of
+        // the log, so two runs of one seed log alike.
+        kit::Log::Info(std::string("Embedded game server on a loopback port (") + ServerDatabaseName +
+                       " in the data folder)");
     } else {
         kit::Log::Info("Playing against the game server at " + serverUrl);
     }
@@ -130,8 +133,9 @@ bool GameSession::Start() {
         installer.device.secureStorage = keychain;
     };
 
+    services.addProjectInstallers = _settings.addProjectInstallers;
     kit::Log::Info("Runner started (seed " + std::to_string(_settings.seed) + ")");
-    _watcher = std::make_unique<StartupWatcher>(*_engine);
+    _watcher = std::make_unique<StartupWatcher>(*_engine, _dataFolder);
     Game::Core::StartupContent::Register(*_engine, std::move(services));
     _engine->Scenes().LoadScene(Game::Core::StartupContent::LoaderScene);
     return true;
@@ -216,7 +220,13 @@ void GameSession::FlushServerLog() {
         std::lock_guard lock(*_serverLogMutex);
         lines.swap(*_serverLog);
     }
-    for (const auto& line : lines) {
+    const std::string address = _server ? _server->BaseUrl() : std::string();
+    for (ServerLine& line : lines) {
+        if (!address.empty()) {
+            for (size_t at = line.text.find(address); at != std::string::npos; at = line.text.find(address, at)) {
+                line.text.replace(at, address.size(), "loopback");
+            }
+        }
         kit::Log::Write(line.level, "[GameServer] " + line.text);
     }
 }

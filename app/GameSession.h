@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -15,7 +16,8 @@ class GameServer;
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+} // namespace engine
 
 namespace Game::Online {
 class MemorySecureStorage;
@@ -40,6 +42,8 @@ struct GameSessionSettings {
     // a run of N frames sees the same answers on the same frames every time.
     // Real-time runs let answers arrive as they come.
     bool waitForNetwork = true;
+    // The runner's own installers on the project context, after the game's.
+    std::function<void(engine::GameObject& projectContext)> addProjectInstallers;
 };
 
 // One run of the whole game in this process, from a cold or warm data folder:

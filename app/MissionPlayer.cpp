@@ -2,32 +2,27 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "app/BattleStory.h"
+#include "app/BattleView.h"
+#include "app/ScriptedPlayer.h"
+#include "app/StartupWatcher.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "game/battle/flow/MissionManager.h"
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/battle/flow/types/MissionSignals.h"
 #include "game/battle/hud/types/ILoseScreen.h"
 #include "game/battle/hud/types/IWinScreen.h"
 #include "game/battle/hud/types/LoseScreenProperties.h"
-#include "game/battle/player/types/PlayerConstants.h"
-#include "game/battle/units/kinds/IUnitsContainer.h"
-#include "game/battle/units/world/CoreGameUnit.h"
-#include "game/battle/weapons/types/IHaveHealthPoints.h"
-#include "game/battle/weapons/types/PlayerSystemSignals.h"
-#include "game/battle/weapons/types/ProjectileDamageData.h"
-#include "game/battle/weapons/types/damage/DamageOperationInfo.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
-#include "game/battle/weapons/types/damage/OneShotDamageStrategy.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/GameFlowManager.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/core/flow/GameSceneManager.h"
 #include "game/core/ui/UIManager.h"
+#include "game/data/player/CurrencyData.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/ProgressData.h"
 #include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
 
@@ -43,18 +38,30 @@ template <class T> T* Find(SceneContextType type) {
     return found;
 }
 
-Game::Weapons::IHaveHealthPoints* HealthOf(Game::Units::CoreGameUnit* unit) {
-    engine::GameObject* object = unit ? unit->SceneObject() : nullptr;
-    return object ? object->GetComponentInChildren<Game::Weapons::IHaveHealthPoints>(true) : nullptr;
-}
-
 } // namespace
 
-MissionPlayer::MissionPlayer(engine::Engine& engine, Outcome outcome) : _engine(engine), _outcome(outcome) {
+MissionPlayer::MissionPlayer(engine::Engine& engine)
+    : _view(std::make_unique<BattleView>(engine)), _player(std::make_unique<ScriptedPlayer>(*_view)),
+      _story(std::make_unique<BattleStory>(*_view)) {
     _frameHook = engine.AddHook(kit::Phase::LateUpdate, 0, [this] { OnFrame(); });
 }
 
 MissionPlayer::~MissionPlayer() = default;
+
+std::string MissionPlayer::PlayerDataSummary() {
+    auto* data = Find<Game::Data::DataManager>(SceneContextType::Project);
+    if (!data) {
+        return "no player data";
+    }
+    std::string summary;
+    if (const auto* progress = data->Find<Game::Data::ProgressData>()) {
+        summary = "level " + std::to_string(progress->Level()) + ", Xp " + std::to_string(progress->Xp);
+    }
+    if (const auto* currencies = data->Find<Game::Data::CurrencyData>()) {
+        summary += (summary.empty() ? "" : ", ") + StartupWatcher::Balances(*currencies);
+    }
+    return summary;
+}
 
 void MissionPlayer::OnFrame() {
     auto* flow = Find<Game::Core::GameFlowManager>(SceneContextType::Project);
@@ -80,15 +87,16 @@ void MissionPlayer::OnFrame() {
                 }
             });
     }
+    _story->Follow();
     const Game::Core::SceneType active = scenes->ActiveScene().Value();
-    auto* mission = Find<Game::MissionManager>(SceneContextType::Mission);
     switch (_step) {
     case Step::WaitForTitle:
         if (active == Game::Core::SceneType::Loader) {
             return;
         }
-        if (mission && mission->CurrentMissionState == Game::MissionState::Ongoing) {
+        if (_view->LevelOngoing()) {
             kit::Log::Info("[Runner] The game started a mission by itself; playing it");
+            _dataBefore = PlayerDataSummary();
             _step = Step::Play;
             return;
         }
@@ -98,33 +106,31 @@ void MissionPlayer::OnFrame() {
         }
         return;
     case Step::WaitForLevel:
-        if (mission && mission->CurrentMissionState == Game::MissionState::Ongoing) {
-            kit::Log::Info("[Runner] The level is being played");
-            _nextAction = engine::Time::time() + ActionInterval;
+        if (_view->LevelOngoing()) {
+            kit::Log::Info("[Runner] The level is being played: the scripted player takes the stick and the fire "
+                           "button");
             _step = Step::Play;
         }
         return;
     case Step::Play:
         LeaveResultScreens();
         if (_ended) {
-            if (_won != (_outcome == Outcome::Win)) {
-                _failed = true;
-                kit::Log::Error(std::string("[Runner] The mission was to be ") +
-                                (_outcome == Outcome::Win ? "won" : "lost") + " but ended the other way");
-            }
+            _player->Stop();
             _titleShownAt = -1.0;
             _step = Step::WaitForTitleAgain;
             return;
         }
-        if (mission && mission->CurrentMissionState == Game::MissionState::Ongoing &&
-            engine::Time::time() >= _nextAction) {
-            _nextAction = engine::Time::time() + ActionInterval;
-            Act();
+        if (_view->LevelOngoing()) {
+            _player->Play();
+        } else {
+            _player->Stop();
         }
         return;
     case Step::WaitForTitleAgain:
         if (active == flow->TitleScene() && _titleShownAt >= 0.0) {
             kit::Log::Info("[Runner] Back at the title scene after the mission");
+            kit::Log::Info("[Runner] The player data holds " + PlayerDataSummary() + " (before the mission: " +
+                           _dataBefore + ")");
             _step = Step::Done;
         }
         return;
@@ -135,60 +141,19 @@ void MissionPlayer::OnFrame() {
 
 void MissionPlayer::PressBattleStart() {
     auto* bus = Find<kit::SignalBus>(SceneContextType::Project);
-    kit::Log::Info("[Runner] Pressing the battle start in place of the menu's Play button");
+    _dataBefore = PlayerDataSummary();
+    kit::Log::Info("[Runner] The menus are not built yet: pressing the battle start in place of the menu's Play "
+                   "button");
     bus->AbstractFire(Game::Core::StartMissionButtonPressedSignal(Game::Core::MissionGameplayType::FirstPersonBattle));
-}
-
-void MissionPlayer::Act() {
-    if (_outcome == Outcome::Win) {
-        DestroyNextEnemy();
-    } else {
-        FireAShot();
-    }
-}
-
-void MissionPlayer::DestroyNextEnemy() {
-    auto* units = Find<Game::Units::IUnitsContainer>(SceneContextType::Mission);
-    auto* bus = Find<kit::SignalBus>(SceneContextType::Mission);
-    if (!units || !bus) {
-        return;
-    }
-    for (Game::Units::CoreGameUnit* unit : units->AllEnemyUnits()) {
-        Game::Weapons::IHaveHealthPoints* health = HealthOf(unit);
-        if (!health || !health->IsAlive()) {
-            continue;
-        }
-        const std::string name = unit->SceneObject()->name();
-        kit::Log::Info("[Runner] Destroying " + name + " with a damage request from the player");
-        auto info = std::make_shared<Game::Weapons::DamageOperationInfo>(
-            std::make_shared<Game::Weapons::ProjectileDamageData>(unit->Transform()->position(), 1), health,
-            Game::Player::PlayerConstants::PlayerOwnershipKey);
-        Game::Weapons::DamageRegistrationRequestSignal request(std::move(info));
-        request.WithStrategy<Game::Weapons::OneShotDamageStrategy>();
-        bus->AbstractFire(request);
-        return;
-    }
-}
-
-void MissionPlayer::FireAShot() {
-    auto* bus = Find<kit::SignalBus>(SceneContextType::Mission);
-    if (!bus) {
-        return;
-    }
-    kit::Log::Info("[Runner] Firing a shot that hits nothing");
-    bus->AbstractFire(Game::Weapons::PlayerFiredSignal(nullptr, nullptr));
 }
 
 void MissionPlayer::LeaveResultScreens() {
     auto* ui = Find<Game::Core::UIManager>(SceneContextType::Project);
     auto* bus = Find<kit::SignalBus>(SceneContextType::Project);
-    if (!ui || !bus) {
+    if (!ui || !bus || _left || _ended) {
         return;
     }
     Game::Core::UI::IWinScreen* win = nullptr;
-    if (_left || _ended) {
-        return;
-    }
     if (ui->TryGetScreen(win) && ui->IsOpen<Game::Core::UI::IWinScreen>()) {
         _left = true;
         kit::Log::Info("[Runner] Dismissing the win screen");
@@ -200,7 +165,7 @@ void MissionPlayer::LeaveResultScreens() {
         auto properties = std::dynamic_pointer_cast<Game::Core::UI::LoseScreenProperties>(lose->PropertiesBase());
         if (properties) {
             _left = true;
-            kit::Log::Info("[Runner] Leaving the mission from the loss screen");
+            kit::Log::Info("[Runner] Aborting the mission from the loss screen");
             properties->OnAbort.SafeInvoke(false);
         }
     }

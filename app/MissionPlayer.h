@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "kit/core/Disposable.h"
 #include "kit/core/MainLoop.h"
@@ -11,31 +13,34 @@ class Engine;
 
 namespace app {
 
-// The runner's player of one mission, standing in for the menu's Play button
-// and for the player's weapons, which a headless run cannot aim: once the
-// title scene is shown it presses the battle start; while the level is being
-// played it either destroys the enemies one by one with damage requests from
-// the player's owner (a win) or fires shots that hit nothing until the
-// torpedoes run out (a loss); it dismisses the win screen or leaves the loss
-// screen; it is done once the game flow is back at the title scene. Every
-// step is a "[Runner]" line of the log. Runner-only: nothing of the game
-// knows it.
+class BattleStory;
+class BattleView;
+class ScriptedPlayer;
+
+// The runner's player of one mission, standing in for the menus that are
+// not built yet and for the person at the screen: once the title scene is
+// shown it presses the battle start in place of the menu's Play button;
+// while a level is played the scripted player aims and fires through the
+// player's inputs and the battle story tells it in the log; it dismisses the
+// win screen or aborts from the loss screen; it is done once the game flow
+// is back at the title scene, and then logs what the player data holds.
+// Every step is a "[Runner]" line of the log. Runner-only: nothing of the
+// game knows it.
 class MissionPlayer {
 public:
-    enum class Outcome { Win, Loss };
-
-    MissionPlayer(engine::Engine& engine, Outcome outcome);
+    explicit MissionPlayer(engine::Engine& engine);
     ~MissionPlayer();
     MissionPlayer(const MissionPlayer&) = delete;
     MissionPlayer& operator=(const MissionPlayer&) = delete;
 
-    // The mission ended as asked and the title scene is shown again.
+    // The battle start was pressed (or the game started a mission itself).
+    bool Started() const { return _step != Step::WaitForTitle; }
+    // The mission ended and the title scene is shown again.
     bool Done() const { return _step == Step::Done; }
-    // The mission ended the other way.
-    bool Failed() const { return _failed; }
+    bool Won() const { return _won; }
+    // The battle as the player sees it, for other observers of the run.
+    BattleView& View() { return *_view; }
 
-    // Seconds between two of the runner's actions in a level.
-    static constexpr double ActionInterval = 1.0;
     // Seconds from the title scene's announcement to the press.
     static constexpr double TitleSettleTime = 1.0;
 
@@ -44,25 +49,23 @@ private:
 
     void OnFrame();
     void PressBattleStart();
-    void Act();
-    void DestroyNextEnemy();
-    void FireAShot();
     void LeaveResultScreens();
+    // "level 1, Xp 40, UpgradePoints 150, ..." from the player data.
+    static std::string PlayerDataSummary();
 
-    engine::Engine& _engine;
-    Outcome _outcome;
+    std::unique_ptr<BattleView> _view;
+    std::unique_ptr<ScriptedPlayer> _player;
+    std::unique_ptr<BattleStory> _story;
     Step _step = Step::WaitForTitle;
-    bool _failed = false;
     bool _ended = false;
     bool _won = false;
     bool _left = false; // a result screen was answered
-    int64_t _titleChanges = 0;
-    double _nextAction = 0.0;
     kit::PhaseHook _frameHook;
     kit::Disposable _missionEnded;
     kit::Disposable _sceneChanged;
     double _titleShownAt = -1.0;
     const void* _subscribedBus = nullptr;
+    std::string _dataBefore;
 };
 
 } // namespace app

@@ -12,10 +12,13 @@
 
 #include "app/GameSession.h"
 #include "app/MissionPlayer.h"
+#include "app/RunnerMissionConfigHandler.h"
+#include "app/RunnerMissionInstaller.h"
 #include "backends/gameserver/GameServerOptions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/UiTreeDump.h"
 #include "kit/core/Log.h"
 
@@ -80,6 +83,12 @@ int Runner::Run() {
     if (const std::string why = CheckDataFolder(dataFolder); !why.empty()) {
         return CannotRun(why);
     }
+    if (!_options.mission.empty()) {
+        if (const std::string why = RunnerMissionConfigHandler::CheckLevelName(_options.assetsDir, _options.mission);
+            !why.empty()) {
+            return CannotRun("--mission: " + why);
+        }
+    }
 
     kit::StreamLogSink console(stdout);
     kit::Log::AddSink(&console);
@@ -118,13 +127,22 @@ int Runner::RunSession() {
         settings.signInSecret = secret.settings.signInSecret;
     }
 
-    int64_t frames = DefaultFrames;
+    // Asked for a number of frames, the run takes exactly that many; else it
+    // ends with the session, or at the cap.
+    const bool fixedLength = _options.frames || _options.seconds;
+    int64_t frames = MaxSessionFrames;
     if (_options.frames) {
         frames = *_options.frames;
     } else if (_options.seconds) {
         frames = static_cast<int64_t>(std::llround(*_options.seconds * RunnerFramesPerSecond));
     }
 
+    if (!_options.mission.empty()) {
+        const std::string level = _options.mission;
+        settings.addProjectInstallers = [level](engine::GameObject& root) {
+            root.AddComponent<RunnerMissionInstaller>()->LevelName = level;
+        };
+    }
     GameSession session(settings);
     engine::SteadyClock wall;
     if (_options.realtime) {
@@ -134,12 +152,7 @@ int Runner::RunSession() {
         return ExitGoalNotReached;
     }
     engine::Engine& engine = session.Engine();
-    std::unique_ptr<MissionPlayer> player;
-    if (_options.goal == SessionGoal::MissionWon || _options.goal == SessionGoal::MissionLost) {
-        player = std::make_unique<MissionPlayer>(engine, _options.goal == SessionGoal::MissionWon
-                                                             ? MissionPlayer::Outcome::Win
-                                                             : MissionPlayer::Outcome::Loss);
-    }
+    MissionPlayer player(engine);
     const auto started = std::chrono::steady_clock::now();
     auto last = started;
     for (int64_t i = 0; i < frames; ++i) {
@@ -154,17 +167,18 @@ int Runner::RunSession() {
             last = now;
         }
         session.Step(dt);
-        if (player && (player->Done() || player->Failed())) {
+        if (!fixedLength && player.Done()) {
             break;
         }
     }
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    const bool reached = GoalReached(session, player.get());
+    const bool reached = GoalReached(session, player);
     if (!reached) {
-        kit::Log::Error(player ? "The mission was not played to its end and back to the title scene in " +
-                                     std::to_string(frames) + " frames"
-                               : "The title scene was not reached in " + std::to_string(frames) + " frames");
+        kit::Log::Error(fixedLength && _options.mission.empty()
+                            ? "The title scene was not reached in " + std::to_string(frames) + " frames"
+                            : "The mission was not played to its end and back to the title scene in " +
+                                  std::to_string(frames) + " frames");
     }
     char summary[160];
     std::snprintf(summary, sizeof summary, "Session ended: %lld frames, %.2f simulated seconds, %.3f wall seconds",
@@ -179,15 +193,12 @@ int Runner::RunSession() {
     return reached ? ExitGoalReached : ExitGoalNotReached;
 }
 
-bool Runner::GoalReached(const GameSession& session, const MissionPlayer* player) const {
-    switch (_options.goal) {
-    case SessionGoal::TitleScene:
+bool Runner::GoalReached(const GameSession& session, const MissionPlayer& player) const {
+    const bool fixedLength = _options.frames || _options.seconds;
+    if (fixedLength && _options.mission.empty()) {
         return session.ReachedTitleScene();
-    case SessionGoal::MissionWon:
-    case SessionGoal::MissionLost:
-        return player && player->Done() && !player->Failed();
     }
-    return false;
+    return player.Done();
 }
 
 } // namespace app

@@ -10,19 +10,23 @@ namespace app {
 class GameSession;
 class MissionPlayer;
 
-// Starts the game headless and steps it until the session ends. Returns the
-// process exit status: ExitGoalReached only when the session did what it was
-// asked (RunnerOptions::goal), ExitGoalNotReached when it ran without doing
-// it, ExitCannotRun (after one line on stderr) when the folders or files it
-// was given cannot be used.
+// Starts the game headless and steps it until the session ends: the start
+// to the title scene, the mission the runner's player plays from there, and
+// the way back to the title scene. Returns the process exit status:
+// ExitGoalReached only when the session did that (with a fixed number of
+// frames and no --mission: when it reached the title scene in them),
+// ExitGoalNotReached when it ran without doing it, ExitCannotRun (after one
+// line on stderr) when the folders, files or level it was given cannot be
+// used.
 class Runner {
 public:
     explicit Runner(RunnerOptions options);
     int Run();
 
     static constexpr float FrameTime = static_cast<float>(1.0 / RunnerFramesPerSecond);
-    // Enough for a cold start to reach the title scene.
-    static constexpr int64_t DefaultFrames = 600;
+    // The longest session without --frames or --seconds: ten minutes of
+    // game time, far more than a start and one mission take.
+    static constexpr int64_t MaxSessionFrames = 36000;
 
     // Why the folder cannot hold the game's data (missing folders are made),
     // or empty when it can.
@@ -30,7 +34,7 @@ public:
 
 private:
     int RunSession();
-    bool GoalReached(const GameSession& session, const MissionPlayer* player) const;
+    bool GoalReached(const GameSession& session, const MissionPlayer& player) const;
 
     RunnerOptions _options;
 };

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 // One command line, with its folders written as placeholders that each run
 // fills in: {data} a new empty folder, {assets} the shipped assets, {damaged}
 // a copy of them with a truncated configuration file, {file} a plain file,
-// {missing} a folder that does not exist.
+// {missing} a folder that does not exist, {named} assets with one level file
+// named as no level is.
 struct StatusCase {
     const char* name;
     std::vector<std::string> args;
@@ -35,6 +36,9 @@ protected:
             Replace(arg, "{assets}", PK_ASSETS_DIR);
             Replace(arg, "{file}", File());
             Replace(arg, "{missing}", (_dir.Path() / "missing").string());
+            if (arg.find("{named}") != std::string::npos) {
+                Replace(arg, "{named}", OddlyNamedLevel());
+            }
             if (arg.find("{damaged}") != std::string::npos) {
                 Replace(arg, "{damaged}", DamagedAssets());
             }
@@ -53,6 +57,13 @@ private:
         const fs::path file = _dir.Path() / "a-file";
         std::ofstream(file) << "not a folder";
         return file.string();
+    }
+    // An assets folder whose one level file has a name no level has.
+    std::string OddlyNamedLevel() {
+        const fs::path folder = _dir.Path() / "named";
+        fs::create_directories(folder / "Levels");
+        std::ofstream(folder / "Levels" / "NotALevel.json") << R"({"units": []})";
+        return folder.string();
     }
     std::string DamagedAssets() {
         const fs::path copy = _dir.Path() / "assets";
@@ -122,6 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--frames", "120", "--data-dir", "/proc/self", "--assets", "{assets}"},
                    2,
                    "the data folder '/proc/self' cannot be written"},
+        StatusCase{"AnUnknownMission",
+                   {"--mission", "Level_999", "--data-dir", "{data}", "--assets", "{assets}"},
+                   2,
+                   "--mission: no level 'Level_999' in {assets}/Levels (the levels are: "},
+        // A file in the folder whose name no level reading understands.
+        StatusCase{"AMissionThatIsNoLevelName",
+                   {"--mission", "NotALevel", "--data-dir", "{data}", "--assets", "{named}"},
+                   2,
+                   "--mission: 'NotALevel' is no level file's name"},
         StatusCase{"AMissingAssetsFolder",
                    {"--frames", "120", "--data-dir", "{data}", "--assets", "{missing}"},
                    2,

@@ -5,6 +5,7 @@
 # lacks (or has) a line.
 #   expect(<variable> <text> <what>)        the text must be in ${<variable>}
 #   expect_none(<variable> <text> <what>)   it must not
+#   expect_in_order(<variable> <text>...)   the texts, each after the one before
 macro(expect name text what)
   string(FIND "${${name}}" "${text}" at)
   if(at EQUAL -1)
@@ -29,4 +30,17 @@ macro(runner_script_start script)
   file(MAKE_DIRECTORY "${WORK}")
   set(data "${WORK}/data")
   set(failures "")
+endmacro()
+
+macro(expect_in_order name)
+  set(from 0)
+  foreach(text ${ARGN})
+    string(SUBSTRING "${${name}}" ${from} -1 rest)
+    string(FIND "${rest}" "${text}" at)
+    if(at EQUAL -1)
+      list(APPEND failures "${name}: \"${text}\" missing or out of order")
+      break()
+    endif()
+    math(EXPR from "${from} + ${at} + 1")
+  endforeach()
 endmacro()

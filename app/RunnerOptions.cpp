@@ -27,7 +27,7 @@ bool ParseDouble(const std::string& text, double& out) {
 
 std::string RunnerUsage() {
     return "Usage: game_runner [options]\n"
-           "  --frames N       run N frames, then stop\n"
+           "  --frames N       run N frames, then stop (default: until the session is over)\n"
            "  --seconds S      run S simulated seconds, then stop\n"
            "  --realtime       pace frames by the wall clock (default: fast-forward at 60 fps)\n"
            "  --log FILE       write the engine log to FILE\n"
@@ -39,13 +39,15 @@ std::string RunnerUsage() {
            "  --secret-file F  the sign-in secret shared with the game server (default with the\n"
            "                   embedded server: a fresh one per run)\n"
            "  --dump-ui        print the UI tree (open layers and screens) at exit\n"
-           "  --play-mission win|lose\n"
-           "                   at the title scene start a mission and play it to a win (destroying\n"
-           "                   the enemies one by one) or to a loss (shooting until the torpedoes\n"
-           "                   run out), then leave it; done once back at the title scene\n"
+           "  --mission NAME   play the level file Levels/NAME.json (\"Level_2\") as the session's\n"
+           "                   mission instead of the one the progression picks\n"
            "  --help           show this text\n"
-           "Exit status: 0 when the session reached the title scene within its frames, 1 when it\n"
-           "did not, 2 when it could not run (bad arguments, folders or files it cannot use).\n";
+           "The session: a cold or warm start to the title scene, then the runner presses the\n"
+           "battle start, plays the mission with its scripted player and comes back to the title.\n"
+           "Exit status: 0 when the session did that (with --frames or --seconds: when it reached\n"
+           "the title scene within them, and with --mission too, played that mission back to the\n"
+           "title), 1 when it did not, 2 when it could not run (bad arguments, an unknown level,\n"
+           "folders or files it cannot use).\n";
 }
 
 ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
@@ -121,15 +123,14 @@ ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
             while (o.serverUrl.size() > 1 && o.serverUrl.back() == '/') {
                 o.serverUrl.pop_back();
             }
-        } else if (arg == "--play-mission") {
-            if (!value(v))
+        } else if (arg == "--mission") {
+            if (!value(o.mission))
                 break;
-            if (v == "win") {
-                o.goal = SessionGoal::MissionWon;
-            } else if (v == "lose") {
-                o.goal = SessionGoal::MissionLost;
-            } else {
-                result.error = "--play-mission needs win or lose, got '" + v + "'";
+            // The name becomes part of a resource path: a level file's own
+            // name only, never a way out of the levels folder.
+            if (o.mission.empty() || o.mission.find_first_of("/\\") != std::string::npos ||
+                o.mission.find("..") != std::string::npos) {
+                result.error = "--mission needs a level file's name, such as Level_2, got '" + o.mission + "'";
                 break;
             }
         } else if (arg == "--secret-file") {

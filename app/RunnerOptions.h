@@ -13,18 +13,13 @@ inline constexpr double RunnerFramesPerSecond = 60.0;
 // 64-bit frame count.
 inline constexpr double RunnerMaxSeconds = 1.0e17;
 
-// What a session is asked to do; the runner's exit status is 0 only when it
-// was done.
-enum class SessionGoal {
-    TitleScene,  // reach the title scene within the frames asked
-    MissionWon,  // from the title scene play a mission to a win and come back to the title
-    MissionLost, // the same, to a loss, leaving from the loss screen
-};
-
 struct RunnerOptions {
     std::optional<int64_t> frames;
     std::optional<double> seconds; // at most RunnerMaxSeconds
-    SessionGoal goal = SessionGoal::TitleScene;
+    // The level file (under Levels/, without ".json") the session's mission
+    // plays instead of the one the progression picks; empty: the
+    // progression's.
+    std::string mission;
     bool realtime = false;
     std::string logFile;
     uint32_t seed = 1;

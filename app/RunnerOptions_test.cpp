@@ -8,7 +8,7 @@ namespace {
 TEST(RunnerOptions, ParsesEveryOption) {
     auto r = ParseRunnerOptions({"--frames", "120", "--seconds", "2.5", "--realtime", "--log", "out.log", "--seed",
                                  "42", "--data-dir", "/tmp/d", "--assets", "a", "--dump-ui", "--server",
-                                 "http://127.0.0.1:7350/", "--secret-file", "secret.txt"});
+                                 "http://127.0.0.1:7350/", "--secret-file", "secret.txt", "--mission", "Level_2"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_EQ(*r.options.frames, 120);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
@@ -20,12 +20,7 @@ TEST(RunnerOptions, ParsesEveryOption) {
     EXPECT_TRUE(r.options.dumpUi);
     EXPECT_EQ(r.options.serverUrl, "http://127.0.0.1:7350") << "a trailing slash would double in every call's path";
     EXPECT_EQ(r.options.secretFile, "secret.txt");
-    EXPECT_EQ(r.options.goal, SessionGoal::TitleScene);
-}
-
-TEST(RunnerOptions, PlayMissionAsksForAWinOrALoss) {
-    EXPECT_EQ(ParseRunnerOptions({"--play-mission", "win"}).options.goal, SessionGoal::MissionWon);
-    EXPECT_EQ(ParseRunnerOptions({"--play-mission", "lose"}).options.goal, SessionGoal::MissionLost);
+    EXPECT_EQ(r.options.mission, "Level_2");
 }
 
 TEST(RunnerOptions, DefaultsWithNoArguments) {
@@ -37,6 +32,7 @@ TEST(RunnerOptions, DefaultsWithNoArguments) {
     EXPECT_EQ(r.options.seed, 1u);
     EXPECT_EQ(r.options.assetsDir, "assets");
     EXPECT_TRUE(r.options.serverUrl.empty()) << "the embedded game server by default";
+    EXPECT_TRUE(r.options.mission.empty()) << "the progression picks the mission";
 }
 
 struct BadCase {
@@ -58,8 +54,12 @@ TEST(RunnerOptions, MalformedArgumentsAreRefusedWithAClearMessage) {
         {{"--seconds", "1e30"}, "--seconds 1e30 is more than the runner can count in frames (at most 1e17)"},
         {{"--data-dir", ""}, "--data-dir needs a folder, got ''"},
         {{"--assets", ""}, "--assets needs a folder, got ''"},
-        {{"--play-mission", "draw"}, "--play-mission needs win or lose, got 'draw'"},
-        {{"--play-mission"}, "missing value for --play-mission"},
+        {{"--mission"}, "missing value for --mission"},
+        {{"--mission", ""}, "--mission needs a level file's name, such as Level_2, got ''"},
+        // The name goes into a resource path: nothing may lead out of the levels.
+        {{"--mission", "../Configs/Level_1"}, "--mission needs a level file's name, such as Level_2, got '../Configs/Level_1'"},
+        {{"--mission", "a\\b"}, "--mission needs a level file's name, such as Level_2, got 'a\\b'"},
+        {{"--play-mission", "win"}, "unknown argument '--play-mission'"},
     };
     for (const auto& c : cases) {
         auto r = ParseRunnerOptions(c.args);

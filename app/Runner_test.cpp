@@ -45,7 +45,7 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
     // finishes before all start-up is reported finished.
     const std::vector<std::string> chain = {
         "Cold start: the data folder ",
-        "Embedded game server at http://127.0.0.1:",
+        "Embedded game server on a loopback port",
         "[Startup] Project container installed",
         "[Startup] Loader container installed",
         "[Startup] Project sees PellanKeltaInitWrapper finished",
@@ -62,7 +62,7 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
         EXPECT_GE(at, previous) << line;
         previous = at;
     }
-    EXPECT_TRUE(log.Contains("[Cloud] Signed in to the game server as user "));
+    EXPECT_TRUE(log.Contains("[Cloud] Signed in to the game server: an account new to this data folder"));
     EXPECT_TRUE(log.Contains("[Loader] Progress 0.50"));
     for (const kit::LogEntry& entry : log.Entries()) {
         if (entry.level == kit::LogLevel::Error) {
@@ -100,9 +100,10 @@ TEST(Runner, NoLineOfAWarmStartNamesTheDeviceId) {
     ASSERT_EQ(Runner(OnFolder(dir, 120)).Run(), 0);
     ASSERT_TRUE(log.Contains("Warm start: the data folder "));
     // The device copy's folder is named after the device id; the line shows
-    // its short form, as it shows the account.
+    // its short form. The account is named by no id at all.
     EXPECT_TRUE(log.Contains("cloud_" + backends::ShortId::Of(deviceId) + ", "));
-    EXPECT_TRUE(log.Contains("[Cloud] Signed in to the game server as user \u2026"));
+    EXPECT_TRUE(
+        log.Contains("[Cloud] Signed in to the game server: the same account as the last run on this data folder"));
     for (const kit::LogEntry& entry : log.Entries()) {
         EXPECT_EQ(entry.message.find(deviceId), std::string::npos) << entry.message;
     }
@@ -160,7 +161,10 @@ TEST(Runner, ADamagedServerDatabaseIsKeptAsideAndTheGameStartsOnANewOne) {
                                                            "' is damaged (" + c.reason + "); it is kept as '" +
                                                            database + ".damaged' and the server starts on a new"));
         EXPECT_EQ(engine::Files::ReadAllText(database + ".damaged").value_or("<none>"), c.bytes);
-        EXPECT_TRUE(log.Contains("[Cloud] Signed in to the game server as user "));
+        // A new database is a new account for the same device.
+        EXPECT_TRUE(log.Contains(kit::LogLevel::Warning,
+                                 "[Cloud] Signed in to the game server: another account than the last run on this data "
+                                 "folder"));
         EXPECT_TRUE(log.Contains("Reached the title scene"));
         // What the device had sent goes to the new server again.
         EXPECT_TRUE(log.Contains(kit::LogLevel::Warning, "The game server no longer holds this account's copy of "));

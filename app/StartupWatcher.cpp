@@ -1,7 +1,10 @@
 #include "app/StartupWatcher.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 
 #include "backends/signin/ShortId.h"
 #include "engine/core/Engine.h"
@@ -40,7 +43,8 @@ bool IsTitleScene(Game::Core::SceneType type) {
 
 } // namespace
 
-StartupWatcher::StartupWatcher(engine::Engine& engine) : _engine(engine) {
+StartupWatcher::StartupWatcher(engine::Engine& engine, std::string dataFolder)
+    : _engine(engine), _dataFolder(std::move(dataFolder)) {
     _startupTrace = Game::Core::StartupTrace::Subscribe(
         [](const Game::Core::StartupEvent& event) { kit::Log::Info("[Startup] " + event.Describe()); });
     _activeScene = engine.Scenes().activeSceneChanged().Subscribe([](engine::Scene, engine::Scene to) {
@@ -131,8 +135,28 @@ void StartupWatcher::WatchCloudSave() {
     _cloudReported = true;
     if (cloud->UserId().empty()) {
         kit::Log::Info("[Cloud] Not signed in to the game server: the saved state loads from the device copy");
+        return;
+    }
+    // The account's id is the server's draw, different on every new folder:
+    // the log says only whether it is the last run's, so two runs of one
+    // seed log alike.
+    const std::string account = backends::ShortId::Of(cloud->UserId());
+    std::string previous;
+    const std::filesystem::path note = std::filesystem::path(_dataFolder) / AccountNoteName;
+    if (!_dataFolder.empty()) {
+        std::ifstream in(note);
+        std::getline(in, previous);
+    }
+    if (previous.empty()) {
+        kit::Log::Info("[Cloud] Signed in to the game server: an account new to this data folder");
+    } else if (previous == account) {
+        kit::Log::Info("[Cloud] Signed in to the game server: the same account as the last run on this data folder");
     } else {
-        kit::Log::Info("[Cloud] Signed in to the game server as user " + backends::ShortId::Of(cloud->UserId()));
+        kit::Log::Warning("[Cloud] Signed in to the game server: another account than the last run on this data "
+                          "folder");
+    }
+    if (!_dataFolder.empty() && previous != account) {
+        std::ofstream(note, std::ios::trunc) << account << "\n";
     }
 }
 
@@ -153,17 +177,21 @@ void StartupWatcher::WatchPlayerData() {
     kit::Log::Info("[Data] Player data loaded: start " + std::to_string(progress->SessionCount) +
                    " of the game, level " + std::to_string(progress->Level()));
     if (const auto* currencies = data->Find<Game::Data::CurrencyData>()) {
-        std::string line = "[Data] Balances:";
-        const char* separator = " ";
-        for (Game::Data::CurrencyType t :
-             {Game::Data::CurrencyType::UpgradePoints, Game::Data::CurrencyType::GoldHammers,
-              Game::Data::CurrencyType::Zeradov, Game::Data::CurrencyType::MapFuel, Game::Data::CurrencyType::Key}) {
-            line += separator + kit::EnumOf<Game::Data::CurrencyType>().ToText(static_cast<uint64_t>(t)) + " " +
-                    std::to_string(currencies->GetAmount(t));
-            separator = ", ";
-        }
-        kit::Log::Info(line);
+        kit::Log::Info("[Data] Balances: " + Balances(*currencies));
     }
+}
+
+std::string StartupWatcher::Balances(const Game::Data::CurrencyData& currencies) {
+    std::string line;
+    const char* separator = "";
+    for (Game::Data::CurrencyType t :
+         {Game::Data::CurrencyType::UpgradePoints, Game::Data::CurrencyType::GoldHammers,
+          Game::Data::CurrencyType::Zeradov, Game::Data::CurrencyType::MapFuel, Game::Data::CurrencyType::Key}) {
+        line += separator + kit::EnumOf<Game::Data::CurrencyType>().ToText(static_cast<uint64_t>(t)) + " " +
+                std::to_string(currencies.GetAmount(t));
+        separator = ", ";
+    }
+    return line;
 }
 
 void StartupWatcher::WatchActiveCamera() {

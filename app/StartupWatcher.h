@@ -16,6 +16,9 @@ class Engine;
 namespace Game::Core {
 class LoadingController;
 }
+namespace Game::Data {
+class CurrencyData;
+}
 
 namespace app {
 
@@ -29,13 +32,20 @@ namespace app {
 // container after a reload of the game.
 class StartupWatcher {
 public:
-    explicit StartupWatcher(engine::Engine& engine);
+    // `dataFolder` keeps which game-server account the last run signed in
+    // to, so the log can say whether this run signed in to the same one
+    // without naming it.
+    explicit StartupWatcher(engine::Engine& engine, std::string dataFolder = {});
+    // The runner's note of the last account, in the data folder.
+    static constexpr const char* AccountNoteName = ".game_runner_account";
     ~StartupWatcher();
     StartupWatcher(const StartupWatcher&) = delete;
     StartupWatcher& operator=(const StartupWatcher&) = delete;
 
     bool ReachedTitleScene() const { return _titleFrame >= 0; }
     int64_t TitleSceneFrame() const { return _titleFrame; }
+    // "UpgradePoints 0, GoldHammers 0, ...", as the log shows the balances.
+    static std::string Balances(const Game::Data::CurrencyData& currencies);
 
 private:
     void OnFrame();
@@ -46,6 +56,7 @@ private:
     void WatchActiveCamera();
 
     engine::Engine& _engine;
+    std::string _dataFolder;
     kit::Disposable _startupTrace;
     kit::Disposable _activeScene;
     kit::PhaseHook _frameHook;

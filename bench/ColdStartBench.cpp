@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/GameSession.h"
+#include "bench/CountingLogSink.h"
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
@@ -16,19 +17,8 @@ namespace {
 constexpr float FrameTime = 1.0f / 60.0f;
 constexpr int MaxFrames = 3000;
 
-// The game's log is kept out of the timing; errors still count.
-class CountingSink final : public kit::ILogSink {
-public:
-    void Write(const kit::LogEntry& entry) override {
-        if (entry.level == kit::LogLevel::Error) {
-            ++errors;
-        }
-    }
-    int64_t errors = 0;
-};
-
 void BM_ColdStartToTitleScene(benchmark::State& state) {
-    CountingSink sink;
+    bench::CountingLogSink sink;
     kit::Log::AddSink(&sink);
     int64_t frames = 0;
     int64_t runs = 0;

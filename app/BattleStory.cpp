@@ -1,0 +1,116 @@
+#include "app/BattleStory.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/BattleView.h"
+#include "engine/core/Time.h"
+#include "game/battle/flow/types/LoseType.h"
+#include "game/battle/flow/types/MissionResultData.h"
+#include "game/battle/flow/types/MissionSignals.h"
+#include "game/battle/units/kinds/IGameUnit.h"
+#include "game/battle/weapons/types/HealthSignals.h"
+#include "game/battle/weapons/types/PlayerSystemSignals.h"
+#include "game/battle/weapons/types/damage/IHealthOperationData.h"
+#include "game/core/flow/ProjectSignals.h"
+#include "kit/core/Log.h"
+#include "kit/reflect/EnumInfo.h"
+#include "kit/reflect/TypeOf.h"
+#include "kit/signals/SignalBus.h"
+
+namespace app {
+
+BattleStory::BattleStory(BattleView& view) : _view(view) {}
+
+BattleStory::~BattleStory() = default;
+
+std::string BattleStory::Text(const std::string& text) {
+    char time[32];
+    std::snprintf(time, sizeof time, "%.2f", engine::Time::time());
+    return "[Battle] " + std::string(time) + " s: " + text;
+}
+
+void BattleStory::Line(const std::string& text) {
+    kit::Log::Info(Text(text));
+}
+
+void BattleStory::Follow() {
+    if (!_heldBack.empty()) {
+        kit::Log::Info(_heldBack);
+        _heldBack.clear();
+    }
+    kit::SignalBus* bus = _view.MissionBus();
+    if (bus == _subscribedBus) {
+        return;
+    }
+    _subscriptions.Clear();
+    _subscribedBus = bus;
+    if (!bus) {
+        return;
+    }
+    _subscriptions.Add(bus->Subscribe<Game::Weapons::IUnitHealthDamagedSignal>(
+        [this](const Game::Weapons::IUnitHealthDamagedSignal& signal) { OnDamaged(signal); }));
+    _subscriptions.Add(bus->Subscribe<Game::Core::LevelEndedSignal>(
+        [this](const Game::Core::LevelEndedSignal& signal) { OnLevelEnded(signal); }));
+    _subscriptions.Add(bus->Subscribe<Game::MissionStartedSignal>([this] { _shots = 0; }));
+    _subscriptions.Add(bus->Subscribe<Game::Weapons::PlayerFiredSignal>([this] { ++_shots; }));
+    _subscriptions.Add(bus->Subscribe<Game::MissionEndedSignal>(
+        [this](const Game::MissionEndedSignal& signal) { OnMissionEnded(signal); }));
+}
+
+void BattleStory::OnDamaged(const Game::Weapons::IUnitHealthDamagedSignal& signal) {
+    Game::Units::IGameUnit* receiver = signal.Receiver();
+    if (!receiver) {
+        return;
+    }
+    std::string name = _view.NameOf(receiver->CoreGameUnit());
+    if (name.empty()) {
+        name = "a unit";
+    }
+    // Damage operations carry their amount as a loss of health.
+    const int damage = signal.OperationData() ? std::abs(signal.OperationData()->Amount()) : 0;
+    Line("hit " + name + " for " + std::to_string(damage) + " damage, " +
+         std::to_string(receiver->CurrentHealthPoints()) + " of " + std::to_string(receiver->BaseHealthPoints()) +
+         " health left");
+    if (dynamic_cast<const Game::Weapons::IUnitDestroyedSignal*>(&signal)) {
+        Line(name + " sinks");
+    }
+}
+
+void BattleStory::OnLevelEnded(const Game::Core::LevelEndedSignal& signal) {
+    if (signal.Success) {
+        _heldBack = Text(signal.SkippedLevel ? "level won (skipped)" : "level won");
+        return;
+    }
+    _heldBack =
+        Text("level lost (" +
+             kit::EnumOf<Game::LoseType>().ToText(static_cast<uint64_t>(static_cast<int64_t>(signal.LoseType))) + ")");
+}
+
+void BattleStory::OnMissionEnded(const Game::MissionEndedSignal& signal) {
+    const Game::MissionResultData* result = signal.MissionResult.get();
+    if (!result) {
+        Line("mission ended without a result");
+        return;
+    }
+    std::string text = std::string("mission ") + (result->MissionSuccess ? "won" : "lost") + ", ";
+    // The shots the story saw: the first tutorial counts no torpedoes, so
+    // the result's own count is no use there.
+    text += std::to_string(_shots) + " torpedoes used";
+    if (result->ShowTorpedoesLeft) {
+        text += " (" + std::to_string(result->TorpedoesLeft()) + " of " + std::to_string(result->TotalTorpedoes) +
+                " left)";
+    }
+    text += ", ships sunk: " + std::to_string(result->ShipsDestroyed);
+    if (result->MissionSuccess) {
+        // Read now: the rewards come from the configuration and the mission
+        // scene's upgrade points, both there while the signal is handled.
+        text += ", rewards: " + std::to_string(result->GetUpgradePoints()) + " UpgradePoints, " +
+                std::to_string(result->GetGoldHammerReward()) + " GoldHammers";
+    } else {
+        text += ", no rewards";
+    }
+    Line(text);
+}
+
+} // namespace app

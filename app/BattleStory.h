@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "kit/core/Disposable.h"
+
+namespace Game {
+struct MissionEndedSignal;
+}
+namespace Game::Core {
+struct LevelEndedSignal;
+}
+namespace Game::Weapons {
+class IUnitHealthDamagedSignal;
+}
+namespace Game {
+struct MissionStartedSignal;
+}
+
+namespace app {
+
+class BattleView;
+
+// Tells the battle in the log as it happens, one "[Battle]" line each in
+// game time: every hit on a unit (the unit, the damage, the health left),
+// every sinking, the end of each level (won or lost, and why) and the
+// mission's result (won or lost, torpedoes used, the points and rewards it
+// brings). The shots are the scripted player's own lines. Units are named as
+// the battle view names them, never by instance id, so two runs of one seed
+// tell the same story.
+class BattleStory {
+public:
+    explicit BattleStory(BattleView& view);
+    ~BattleStory();
+    BattleStory(const BattleStory&) = delete;
+    BattleStory& operator=(const BattleStory&) = delete;
+
+    // Follows the mission scene's bus and writes the lines held back in the
+    // frame; call once a frame, late in it.
+    void Follow();
+
+    // "[Battle] <game time> s: <text>", written now or as a text.
+    static void Line(const std::string& text);
+    static std::string Text(const std::string& text);
+
+private:
+    void OnDamaged(const Game::Weapons::IUnitHealthDamagedSignal& signal);
+    void OnLevelEnded(const Game::Core::LevelEndedSignal& signal);
+    void OnMissionEnded(const Game::MissionEndedSignal& signal);
+
+    BattleView& _view;
+    const void* _subscribedBus = nullptr;
+    // The game's referee hears a sinking before the story does and ends the
+    // level inside it; the end waits for the frame's later lines.
+    std::string _heldBack;
+    int _shots = 0;
+    kit::CompositeDisposable _subscriptions;
+};
+
+} // namespace app

@@ -1,0 +1,73 @@
+# The default session on a new data folder, as `./run.sh` plays it: a cold
+# start to the title scene, the battle start pressed in place of the menu's
+# Play button, the first mission (the tutorial for a new player) won by the
+# scripted player, the win screen dismissed and the way back to the title
+# scene, told in the log in game time. A second, short run on the same
+# folder finds the result saved with the player data.
+#   cmake -DRUNNER=<game_runner> -DASSETS=<dir> -DWORK=<dir> -DFRAMES=<n> -P DefaultSession.cmake
+# FRAMES is the warm run's length: enough for the title scene, too few for
+# the battle start.
+include("${CMAKE_CURRENT_LIST_DIR}/RunnerLogChecks.cmake")
+runner_script_start(DefaultSession.cmake)
+
+execute_process(
+  COMMAND "${RUNNER}" --seed 7 --data-dir "${data}" --assets "${ASSETS}" --log "${WORK}/session.log"
+  RESULT_VARIABLE status OUTPUT_FILE "${WORK}/session.out" ERROR_FILE "${WORK}/session.err")
+file(READ "${WORK}/session.log" session_log)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "The default session ended with status ${status}; its log:\n${session_log}")
+endif()
+expect_in_order(session_log
+  "Cold start: the data folder "
+  "Reached the title scene"
+  "[Runner] The menus are not built yet: pressing the battle start in place of the menu's Play button"
+  "[Flow] SceneChangedSignal: Menu -> Mission"
+  "[Runner] The level is being played"
+  "s: shot 1, BasicTorpedo at "
+  "s: hit "
+  " sinks"
+  "s: level won"
+  "IWinScreen is a stand-in"
+  "[Runner] Dismissing the win screen"
+  "[Runner] The mission ended won"
+  "s: mission won, "
+  "[Flow] SceneChangedSignal: Mission -> Menu"
+  "[Runner] Back at the title scene after the mission"
+  "[Runner] The player data holds level 1, ")
+expect(session_log "[Data] Player data loaded: start 1 of the game, level 0" "the first run starts a new player")
+# The shot names its target, bearing and range; the hit the damage and the
+# health left.
+if(NOT session_log MATCHES "\\[Battle\\] [0-9]+\\.[0-9][0-9] s: shot 1, BasicTorpedo at [A-Za-z0-9_]+ [0-9]+, bearing [0-9.]+, range [0-9]+ m")
+  list(APPEND failures "session_log: the shot line lacks its ammunition, target, bearing or range")
+endif()
+if(NOT session_log MATCHES "s: hit [A-Za-z0-9_]+ [0-9]+ for [0-9]+ damage, 0 of [0-9]+ health left")
+  list(APPEND failures "session_log: the hit line lacks its unit, damage or health left")
+endif()
+if(NOT session_log MATCHES "s: mission won, [0-9]+ torpedoes used, ships sunk: 1, rewards: [1-9][0-9]* UpgradePoints, [0-9]+ GoldHammers")
+  list(APPEND failures "session_log: the result line lacks its torpedoes, sinkings or rewards")
+endif()
+expect_none(session_log "ERROR [Runner]" "the runner's steps went as planned")
+expect_none(session_log "WARN [Runner]" "the scripted player had its stick")
+expect_none(session_log "Unobserved task exception" "no flow of the mission failed")
+expect_none(session_log "MissionManager:" "the mission run reported no problem")
+
+# What the first run saved is what the next start loads.
+string(REGEX MATCH "The player data holds level 1, Xp [0-9]+, ([^\n(]+) \\(before" _ "${session_log}")
+set(saved "${CMAKE_MATCH_1}")
+execute_process(
+  COMMAND "${RUNNER}" --frames ${FRAMES} --seed 7 --data-dir "${data}" --assets "${ASSETS}" --log "${WORK}/warm.log"
+  RESULT_VARIABLE status OUTPUT_FILE "${WORK}/warm.out" ERROR_FILE "${WORK}/warm.err")
+file(READ "${WORK}/warm.log" warm_log)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "The warm start ended with status ${status}; its log:\n${warm_log}")
+endif()
+expect(warm_log "[Data] Player data loaded: start 2 of the game, level 1" "the won mission raised the player's level")
+if(NOT saved OR NOT warm_log MATCHES "\\[Data\\] Balances: ${saved}\n")
+  list(APPEND failures "warm_log: the balances after the mission ('${saved}') must be the ones the next start loads")
+endif()
+
+if(failures)
+  list(JOIN failures "\n  " lines)
+  message(FATAL_ERROR "Default session:\n  ${lines}\nLogs in ${WORK}")
+endif()
+message(STATUS "Default session: cold start, the tutorial won, back at the title scene, the result saved")

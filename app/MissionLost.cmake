@@ -1,0 +1,44 @@
+# A mission built to be lost, played through the same flow as the default
+# session: `--mission Level_9001` (thirteen ships, twelve torpedoes, one
+# torpedo sinks one ship) on a new data folder; the scripted player fires
+# every torpedo, the level is lost when they run out, the runner aborts from
+# the loss screen and the flow comes back to the title scene with nothing
+# won.
+#   cmake -DRUNNER=<game_runner> -DASSETS=<dir> -DWORK=<dir> -DFRAMES=<n> -P MissionLost.cmake
+include("${CMAKE_CURRENT_LIST_DIR}/RunnerLogChecks.cmake")
+runner_script_start(MissionLost.cmake)
+
+execute_process(
+  COMMAND "${RUNNER}" --seed 7 --data-dir "${data}" --assets "${ASSETS}" --mission Level_9001 --log "${WORK}/lost.log"
+  RESULT_VARIABLE status OUTPUT_FILE "${WORK}/lost.out" ERROR_FILE "${WORK}/lost.err")
+file(READ "${WORK}/lost.log" lost_log)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "The lost mission's run ended with status ${status}; its log:\n${lost_log}")
+endif()
+expect_in_order(lost_log
+  "[Runner] The next regular mission is the level Level_9001"
+  "Reached the title scene"
+  "[Runner] The menus are not built yet: pressing the battle start in place of the menu's Play button"
+  "[Flow] SceneChangedSignal: Menu -> Mission"
+  "[Runner] The level is being played"
+  "s: shot 1, BasicTorpedo at "
+  "s: shot 12, BasicTorpedo at "
+  "s: level lost (TorpedoFinished)"
+  "ILoseScreen is a stand-in"
+  "[Runner] Aborting the mission from the loss screen"
+  "[Runner] The mission ended without a win"
+  "s: mission lost, 12 torpedoes used, "
+  "[Flow] SceneChangedSignal: Mission -> Menu"
+  "[Runner] Back at the title scene after the mission"
+  "[Runner] The player data holds level 0, Xp 0, UpgradePoints 0, GoldHammers 0")
+expect_none(lost_log "s: shot 13," "twelve torpedoes, no more")
+expect_none(lost_log "s: level won" "thirteen ships cannot all be sunk")
+expect_none(lost_log "ERROR [Runner]" "the runner's steps went as planned")
+expect_none(lost_log "Unobserved task exception" "no flow of the mission failed")
+expect_none(lost_log "MissionManager:" "the mission run reported no problem")
+
+if(failures)
+  list(JOIN failures "\n  " lines)
+  message(FATAL_ERROR "Mission lost:\n  ${lines}\nLog in ${WORK}")
+endif()
+message(STATUS "Mission lost: the torpedoes ran out, the loss screen was left, back at the title scene")

@@ -1,0 +1,97 @@
+#include "app/RunnerMissionConfigHandler.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "game/battle/flow/health/types/IVehicleHpProvider.h"
+#include "game/battle/flow/level/LevelConfigContainer.h"
+#include "game/battle/flow/types/LevelIdentifier.h"
+#include "game/battle/flow/types/LevelRuntimeConfig.h"
+#include "game/battle/flow/types/MissionConfig.h"
+#include "game/battle/mission/MissionConfigManager.h"
+#include "game/battle/mission/MissionLevelReader.h"
+#include "game/battle/mission/MissionVehicleHandler.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/sections/levels/LevelConfigExtension.h"
+#include "game/data/config/sections/levels/LevelsConfiguration.h"
+#include "game/data/player/DataManager.h"
+#include "kit/core/Log.h"
+#include "kit/di/DiContainer.h"
+
+namespace app {
+
+using Pellan::PellanKeltaIntegration::Load::LevelConfigExtension;
+using Pellan::PellanKeltaIntegration::Load::LevelsConfiguration;
+
+std::string RunnerMissionConfigHandler::CheckLevelName(const std::string& assetsFolder, const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(assetsFolder) / Game::LevelConfigContainer::LevelsFolderName;
+    std::error_code ec;
+    std::string known;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (entry.path().extension() == ".json") {
+            known += (known.empty() ? "" : ", ") + entry.path().stem().string();
+        }
+    }
+    const std::string listed = known.empty() ? " (it holds no level files)" : " (the levels are: " + known + ")";
+    if (!fs::is_regular_file(folder / (name + ".json"), ec)) {
+        return "no level '" + name + "' in " + folder.string() + listed;
+    }
+    try {
+        Game::LevelIdentifier identifier(name);
+        (void)identifier;
+    } catch (const std::exception&) {
+        return "'" + name + "' is no level file's name (Level_<n>, Tutorial_<n>, BonusLevel_<n>, ...)";
+    }
+    return {};
+}
+
+void RunnerMissionConfigHandler::Initialize() {
+    _manager = _container->TryResolve<Game::MissionConfigManager>();
+    _configManager = _container->TryResolve<Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager>();
+    _dataManager = _container->TryResolve<Game::Data::DataManager>();
+    auto* vehicles = _container->TryResolve<Game::MissionVehicleHandler>();
+    if (!_manager || !vehicles) {
+        kit::Log::Error("[Runner] No mission system to play " + _levelName + " through");
+        return;
+    }
+    std::vector<Game::IMissionConfigHandler*> handlers{this};
+    for (Game::IMissionConfigHandler* handler : _container->ResolveAll<Game::IMissionConfigHandler>()) {
+        handlers.push_back(handler);
+    }
+    _manager->Use(std::move(handlers), _container->ResolveAll<Game::IVehicleHpProvider>(), vehicles);
+    kit::Log::Info("[Runner] The next regular mission is the level " + _levelName);
+}
+
+bool RunnerMissionConfigHandler::CanHandle(Game::Core::MissionProgressType progressType) {
+    return progressType == Game::Core::MissionProgressType::Regular;
+}
+
+std::shared_ptr<Game::MissionConfig> RunnerMissionConfigHandler::GetNextMissionConfig() {
+    const Game::LevelIdentifier identifier(_levelName);
+    const int32_t playerLevel = _dataManager ? _dataManager->CurrentLevel() : 0;
+    std::shared_ptr<Game::LevelRuntimeConfig> record;
+    if (identifier.LevelType == Game::LevelType::Tutorial) {
+        record = Game::MissionLevelReader::TutorialRecord(identifier.DesignId);
+    } else {
+        record = Game::MissionLevelReader::Read(identifier);
+        if (record && _configManager) {
+            const LevelsConfiguration& levels = _configManager->Get<LevelsConfiguration>();
+            record->WithPlayerLevel(playerLevel, playerLevel + 1)
+                .WithDamageState(true)
+                .WithUseTorpedoCounter(true)
+                .WithHardLevelState(LevelConfigExtension::IsHardLevel(levels, identifier.DesignId))
+                .WithBaseTorpedoCount(LevelConfigExtension::GetTorpedoCountForLevel(levels, identifier.DesignId));
+        }
+    }
+    if (!record) {
+        kit::Log::Error("[Runner] The level " + _levelName + " could not be read");
+        return nullptr;
+    }
+    return std::make_shared<Game::MissionConfig>(Game::Core::MissionProgressType::Regular, playerLevel,
+                                                 std::vector<std::shared_ptr<Game::LevelRuntimeConfig>>{std::move(record)});
+}
+
+} // namespace app

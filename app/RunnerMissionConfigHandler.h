@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/battle/mission/IMissionConfigHandler.h"
+#include "kit/di/DiFwd.h"
+#include "kit/di/IInitializable.h"
+
+namespace Pellan::PellanKeltaIntegration::RemoteConfig {
+class ConfigManager;
+}
+namespace Game {
+class MissionConfigManager;
+}
+namespace Game::Data {
+class DataManager;
+}
+
+namespace app {
+
+// The runner's `--mission NAME`: the regular progression's next mission is
+// the named level file instead of the one the level order picks, a regular
+// level with the torpedoes the configuration gives its design (a tutorial
+// file plays as the tutorial does). Only the runner binds it; at start-up
+// it puts itself in front of the game's own handlers, which stay for every
+// other progression.
+class RunnerMissionConfigHandler final : public Game::IMissionConfigHandler, public kit::IInitializable {
+public:
+    RunnerMissionConfigHandler(std::string levelName, kit::DiContainer& container)
+        : _levelName(std::move(levelName)), _container(&container) {}
+
+    // Finds the game's services and goes in front of its handlers.
+    void Initialize() override;
+
+    bool CanHandle(Game::Core::MissionProgressType progressType) override;
+    std::shared_ptr<Game::MissionConfig> GetNextMissionConfig() override;
+    void OnMissionSuccess() override {}
+
+    // Why `name` names no level the runner can play from `assetsFolder`, or
+    // empty when it does.
+    static std::string CheckLevelName(const std::string& assetsFolder, const std::string& name);
+
+private:
+    std::string _levelName;
+    kit::DiContainer* _container = nullptr;
+    Game::MissionConfigManager* _manager = nullptr;
+    Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager* _configManager = nullptr;
+    Game::Data::DataManager* _dataManager = nullptr;
+};
+
+} // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/containers/MonoInstaller.h"
+
+namespace app {
+
+// Binds the runner's mission handler for `--mission NAME` into the project
+// container, after the game's mission system.
+class RunnerMissionInstaller final : public Game::Core::MonoInstaller {
+public:
+    void InstallBindings(kit::DiContainer& container) override;
+
+    std::string LevelName;
+};
+
+} // namespace app

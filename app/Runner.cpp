@@ -12,6 +12,7 @@
 
 #include "app/GameSession.h"
 #include "app/MissionPlayer.h"
+#include "app/snapshots/SnapshotRecorder.h"
 #include "backends/gameserver/GameServerOptions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -46,8 +47,11 @@ int RunnerMain(const std::vector<std::string>& args) {
 Runner::Runner(RunnerOptions options) : _options(std::move(options)) {}
 
 std::string Runner::CheckDataFolder(const std::string& folder) {
+    return CheckFolder(folder, "the data folder '" + folder + "'");
+}
+
+std::string Runner::CheckFolder(const std::string& folder, const std::string& named) {
     namespace fs = std::filesystem;
-    const std::string named = "the data folder '" + folder + "'";
     std::error_code ec;
     if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
         return named + " is not a folder";
@@ -56,8 +60,8 @@ std::string Runner::CheckDataFolder(const std::string& folder) {
     if (ec || !fs::is_directory(folder)) {
         return named + " cannot be created: " + (ec ? ec.message() : std::string("it is not a folder"));
     }
-    // Everything the game keeps goes there; finding out at the first save
-    // would lose that save.
+    // Finding out at the first write would lose what it wrote (a save, a
+    // picture).
     const fs::path probe = fs::path(folder) / ".game_runner_write_check";
     bool written = false;
     {
@@ -79,6 +83,13 @@ int Runner::Run() {
             : _options.dataDir;
     if (const std::string why = CheckDataFolder(dataFolder); !why.empty()) {
         return CannotRun(why);
+    }
+    if (!_options.snapshotsDir.empty()) {
+        if (const std::string why = CheckFolder(_options.snapshotsDir,
+                                                "the snapshot folder '" + _options.snapshotsDir + "'");
+            !why.empty()) {
+            return CannotRun(why);
+        }
     }
 
     kit::StreamLogSink console(stdout);
@@ -139,6 +150,10 @@ int Runner::RunSession() {
         player = std::make_unique<MissionPlayer>(engine, _options.goal == SessionGoal::MissionWon
                                                              ? MissionPlayer::Outcome::Win
                                                              : MissionPlayer::Outcome::Loss);
+    }
+    std::unique_ptr<SnapshotRecorder> snapshots;
+    if (!_options.snapshotsDir.empty()) {
+        snapshots = std::make_unique<SnapshotRecorder>(engine, _options.snapshotsDir, _options.snapshotEvery);
     }
     const auto started = std::chrono::steady_clock::now();
     auto last = started;

@@ -43,6 +43,10 @@ std::string RunnerUsage() {
            "                   at the title scene start a mission and play it to a win (destroying\n"
            "                   the enemies one by one) or to a loss (shooting until the torpedoes\n"
            "                   run out), then leave it; done once back at the title scene\n"
+           "  --snapshots DIR  while a battle runs, write a top-down PNG of it into DIR (made if\n"
+           "                   missing) at fixed game times, named by the time (t00012.000.png)\n"
+           "  --snapshot-every S\n"
+           "                   game seconds between two pictures (default 1)\n"
            "  --help           show this text\n"
            "Exit status: 0 when the session reached the title scene within its frames, 1 when it\n"
            "did not, 2 when it could not run (bad arguments, folders or files it cannot use).\n";
@@ -51,6 +55,7 @@ std::string RunnerUsage() {
 ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
     ParseResult result;
     auto& o = result.options;
+    bool snapshotEveryGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -132,6 +137,24 @@ ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
                 result.error = "--play-mission needs win or lose, got '" + v + "'";
                 break;
             }
+        } else if (arg == "--snapshots") {
+            if (!value(o.snapshotsDir))
+                break;
+            if (o.snapshotsDir.empty()) {
+                result.error = "--snapshots needs a folder, got ''";
+                break;
+            }
+        } else if (arg == "--snapshot-every") {
+            double s = 0;
+            if (!value(v))
+                break;
+            // Below a millisecond two pictures would share a name.
+            if (!ParseDouble(v, s) || s < 0.001) {
+                result.error = "--snapshot-every needs game seconds of at least 0.001, got '" + v + "'";
+                break;
+            }
+            o.snapshotEvery = s;
+            snapshotEveryGiven = true;
         } else if (arg == "--secret-file") {
             if (!value(o.secretFile))
                 break;
@@ -146,6 +169,9 @@ ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
             result.error = "unknown argument '" + arg + "'";
             break;
         }
+    }
+    if (result.Ok() && snapshotEveryGiven && o.snapshotsDir.empty()) {
+        result.error = "--snapshot-every needs --snapshots DIR";
     }
     return result;
 }

@@ -28,6 +28,14 @@ TEST(RunnerOptions, PlayMissionAsksForAWinOrALoss) {
     EXPECT_EQ(ParseRunnerOptions({"--play-mission", "lose"}).options.goal, SessionGoal::MissionLost);
 }
 
+TEST(RunnerOptions, SnapshotsGoIntoAFolderAtAnInterval) {
+    auto r = ParseRunnerOptions({"--snapshots", "/tmp/shots", "--snapshot-every", "0.5"});
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_EQ(r.options.snapshotsDir, "/tmp/shots");
+    EXPECT_DOUBLE_EQ(r.options.snapshotEvery, 0.5);
+    EXPECT_DOUBLE_EQ(ParseRunnerOptions({"--snapshots", "d"}).options.snapshotEvery, DefaultSnapshotInterval);
+}
+
 TEST(RunnerOptions, DefaultsWithNoArguments) {
     auto r = ParseRunnerOptions({});
     ASSERT_TRUE(r.Ok());
@@ -37,6 +45,7 @@ TEST(RunnerOptions, DefaultsWithNoArguments) {
     EXPECT_EQ(r.options.seed, 1u);
     EXPECT_EQ(r.options.assetsDir, "assets");
     EXPECT_TRUE(r.options.serverUrl.empty()) << "the embedded game server by default";
+    EXPECT_TRUE(r.options.snapshotsDir.empty()) << "no pictures unless asked";
 }
 
 struct BadCase {
@@ -60,6 +69,14 @@ TEST(RunnerOptions, MalformedArgumentsAreRefusedWithAClearMessage) {
         {{"--assets", ""}, "--assets needs a folder, got ''"},
         {{"--play-mission", "draw"}, "--play-mission needs win or lose, got 'draw'"},
         {{"--play-mission"}, "missing value for --play-mission"},
+        {{"--snapshots", ""}, "--snapshots needs a folder, got ''"},
+        {{"--snapshots"}, "missing value for --snapshots"},
+        {{"--snapshots", "d", "--snapshot-every", "0"}, "--snapshot-every needs game seconds of at least 0.001, got '0'"},
+        {{"--snapshots", "d", "--snapshot-every", "-2"},
+         "--snapshot-every needs game seconds of at least 0.001, got '-2'"},
+        {{"--snapshots", "d", "--snapshot-every", "often"},
+         "--snapshot-every needs game seconds of at least 0.001, got 'often'"},
+        {{"--snapshot-every", "2"}, "--snapshot-every needs --snapshots DIR"},
     };
     for (const auto& c : cases) {
         auto r = ParseRunnerOptions(c.args);

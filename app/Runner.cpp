@@ -85,8 +85,8 @@ int Runner::Run() {
         return CannotRun(why);
     }
     if (!_options.snapshotsDir.empty()) {
-        if (const std::string why = CheckFolder(_options.snapshotsDir,
-                                                "the snapshot folder '" + _options.snapshotsDir + "'");
+        if (const std::string why =
+                CheckFolder(_options.snapshotsDir, "the snapshot folder '" + _options.snapshotsDir + "'");
             !why.empty()) {
             return CannotRun(why);
         }

@@ -28,7 +28,9 @@ using Game::Units::ShipGameUnit;
 
 constexpr float DegToRad = 3.14159265358979f / 180.0f;
 
-engine::Vector2 Ground(engine::Vector3 v) { return {v.x, v.z}; }
+engine::Vector2 Ground(engine::Vector3 v) {
+    return {v.x, v.z};
+}
 
 engine::Vector2 Direction(engine::Vector3 v) {
     const engine::Vector2 flat = Ground(v);
@@ -83,8 +85,7 @@ std::array<engine::Vector2, 4> FootprintOf(CoreGameUnit& unit) {
     }
     const Game::Navigation::RotatedRect turned(rect, rotation);
     // Around the box, not criss-cross.
-    return {turned.UpperLeftCorner(), turned.UpperRightCorner(), turned.LowerRightCorner(),
-            turned.LowerLeftCorner()};
+    return {turned.UpperLeftCorner(), turned.UpperRightCorner(), turned.LowerRightCorner(), turned.LowerLeftCorner()};
 }
 
 std::vector<engine::Vector2> PathOf(const ShipGameUnit& ship, kit::ecs::World* world) {
@@ -152,7 +153,8 @@ std::optional<BattleSnapshot> BattleSnapshotReader::Read(const Game::Units::Game
     }
     // In flight means launched: a projectile waiting in its gun or its pool
     // is kinematic.
-    for (Game::Weapons::ProjectileBase* projectile : engine::Object::FindObjectsOfType<Game::Weapons::ProjectileBase>()) {
+    for (Game::Weapons::ProjectileBase* projectile :
+         engine::Object::FindObjectsOfType<Game::Weapons::ProjectileBase>()) {
         engine::Rigidbody* body = projectile->Rigidbody();
         if (body == nullptr || body->isKinematic()) {
             continue;

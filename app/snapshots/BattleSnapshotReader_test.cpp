@@ -56,8 +56,9 @@ protected:
         };
         const Game::LevelIdentifier id = level.Identifier();
         auto runtime = std::make_shared<Game::LevelRuntimeConfig>(id, std::move(level));
-        mission = std::make_shared<Game::MissionConfig>(Game::Core::MissionProgressType::Regular, 5,
-                                                        std::vector<std::shared_ptr<Game::LevelRuntimeConfig>>{runtime});
+        mission =
+            std::make_shared<Game::MissionConfig>(Game::Core::MissionProgressType::Regular, 5,
+                                                  std::vector<std::shared_ptr<Game::LevelRuntimeConfig>>{runtime});
     }
 
     void Load() { rig.bus->Fire(Game::LevelLoadRequestSignal(mission->GetCurrentChunk(), false)); }
@@ -126,8 +127,7 @@ TEST_F(LiveBattle, ReadsTheShipsWithTheirSidesFootprintsRoutesAndPaths) {
 
         // In the picture the ship's place has its side's colour.
         const engine::Vector2 at = drawer.ToPixels(centre);
-        EXPECT_EQ(picture.At(static_cast<int>(at.x), static_cast<int>(at.y)),
-                  SnapshotDrawer::SideColour(side));
+        EXPECT_EQ(picture.At(static_cast<int>(at.x), static_cast<int>(at.y)), SnapshotDrawer::SideColour(side));
     }
     EXPECT_GT(withPaths, 0) << "the sailing ships found their paths";
 }

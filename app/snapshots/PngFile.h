@@ -16,8 +16,8 @@ public:
     struct Image {
         int width = 0;
         int height = 0;
-        bool colour = false; // colour rather than grey
-        bool alpha = false;  // with an alpha channel
+        bool colour = false;      // colour rather than grey
+        bool alpha = false;       // with an alpha channel
         std::vector<uint8_t> rgb; // rows top to bottom, three bytes a pixel
     };
 

@@ -6,7 +6,9 @@
 namespace app {
 namespace {
 
-bool Finite(engine::Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool Finite(engine::Vector2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 // The first and one-past-last pixel whose centres lie in [from, to] (or
 // [from, to) when `open`), cut to [0, size). Values far outside are clamped
@@ -163,7 +165,8 @@ void Raster::DrawLine(engine::Vector2 from, engine::Vector2 to, Rgb colour) {
     const engine::Vector2 delta = to - from;
     const int steps = static_cast<int>(std::ceil(std::max(std::fabs(delta.x), std::fabs(delta.y))));
     for (int i = 0; i <= steps; ++i) {
-        const engine::Vector2 p = steps == 0 ? from : from + delta * (static_cast<float>(i) / static_cast<float>(steps));
+        const engine::Vector2 p =
+            steps == 0 ? from : from + delta * (static_cast<float>(i) / static_cast<float>(steps));
         Set(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)), colour);
     }
 }

@@ -26,7 +26,9 @@ std::vector<std::string> Inked(const Raster& raster) {
     return inked;
 }
 
-size_t InkedCount(const Raster& raster) { return Inked(raster).size(); }
+size_t InkedCount(const Raster& raster) {
+    return Inked(raster).size();
+}
 
 TEST(Raster, StartsInItsBackgroundAndAnswersTheBackgroundOutside) {
     Raster raster(4, 3, Rgb{1, 2, 3});
@@ -58,42 +60,97 @@ TEST(Raster, ClipsEveryShapeAtThePictureEdges) {
         {"rect over the top-left corner", [](Raster& r) { r.FillRect(-5, -5, 3, 2, Ink); }, 6, {"0,0", "2,1"}},
         {"rect over the bottom-right corner", [](Raster& r) { r.FillRect(8, 6, 100, 100, Ink); }, 4, {"9,7"}},
         {"rect wholly outside", [](Raster& r) { r.FillRect(10, 0, 20, 8, Ink); }, 0, {}},
-        {"square inside", [](Raster& r) {
+        {"square inside",
+         [](Raster& r) {
              const engine::Vector2 c[] = {{2, 2}, {6, 2}, {6, 6}, {2, 6}};
              r.FillPolygon(c, Ink);
-         }, 16, {"2,2", "5,5"}},
-        {"square over the top-left corner", [](Raster& r) {
+         },
+         16,
+         {"2,2", "5,5"}},
+        {"square over the top-left corner",
+         [](Raster& r) {
              const engine::Vector2 c[] = {{-3, -3}, {3, -3}, {3, 3}, {-3, 3}};
              r.FillPolygon(c, Ink);
-         }, 9, {"0,0", "2,2"}},
-        {"square over the right edge, wound the other way", [](Raster& r) {
+         },
+         9,
+         {"0,0", "2,2"}},
+        {"square over the right edge, wound the other way",
+         [](Raster& r) {
              const engine::Vector2 c[] = {{8, 0}, {8, 2}, {30, 2}, {30, 0}};
              r.FillPolygon(c, Ink);
-         }, 4, {"8,0", "9,1"}},
-        {"polygon with far corners covers the picture", [](Raster& r) {
+         },
+         4,
+         {"8,0", "9,1"}},
+        {"polygon with far corners covers the picture",
+         [](Raster& r) {
              const engine::Vector2 c[] = {{-Huge, -Huge}, {Huge, -Huge}, {Huge, Huge}, {-Huge, Huge}};
              r.FillPolygon(c, Ink);
-         }, 80, {"0,0", "9,7"}},
-        {"polygon with a NaN corner is left out", [](Raster& r) {
+         },
+         80,
+         {"0,0", "9,7"}},
+        {"polygon with a NaN corner is left out",
+         [](Raster& r) {
              const engine::Vector2 c[] = {{0, 0}, {NotANumber, 0}, {5, 5}};
              r.FillPolygon(c, Ink);
-         }, 0, {}},
-        {"circle at the corner keeps its quarter", [](Raster& r) { r.FillCircle({0, 0}, 2.5f, Ink); },
+         },
+         0,
+         {}},
+        {"circle at the corner keeps its quarter",
+         [](Raster& r) {
+             r.FillCircle({0, 0}, 2.5f, Ink);
+         },
          // Centres (0.5,0.5), (1.5,0.5), (0.5,1.5), (1.5,1.5) lie within 2.5;
          // (2.5,0.5) and (0.5,2.5) lie at 2.55, just outside.
-         4, {"0,0", "1,1"}},
-        {"dot smaller than a pixel still marks it", [](Raster& r) { r.FillCircle({9.9f, 7.9f}, 0.1f, Ink); }, 1,
+         4,
+         {"0,0", "1,1"}},
+        {"dot smaller than a pixel still marks it",
+         [](Raster& r) {
+             r.FillCircle({9.9f, 7.9f}, 0.1f, Ink);
+         },
+         1,
          {"9,7"}},
-        {"dot outside marks nothing", [](Raster& r) { r.FillCircle({-0.5f, 3.0f}, 0.1f, Ink); }, 0, {}},
-        {"huge circle covers the picture", [](Raster& r) { r.FillCircle({5, 4}, Huge, Ink); }, 80, {"0,0", "9,7"}},
-        {"line across from far outside", [](Raster& r) { r.DrawLine({-100.0f, 4.5f}, {100.0f, 4.5f}, Ink); }, 10,
+        {"dot outside marks nothing",
+         [](Raster& r) {
+             r.FillCircle({-0.5f, 3.0f}, 0.1f, Ink);
+         },
+         0,
+         {}},
+        {"huge circle covers the picture",
+         [](Raster& r) {
+             r.FillCircle({5, 4}, Huge, Ink);
+         },
+         80,
+         {"0,0", "9,7"}},
+        {"line across from far outside",
+         [](Raster& r) {
+             r.DrawLine({-100.0f, 4.5f}, {100.0f, 4.5f}, Ink);
+         },
+         10,
          {"0,4", "9,4"}},
-        {"diagonal line leaving at the bottom", [](Raster& r) { r.DrawLine({-5, -5}, {20, 20}, Ink); }, 8,
+        {"diagonal line leaving at the bottom",
+         [](Raster& r) {
+             r.DrawLine({-5, -5}, {20, 20}, Ink);
+         },
+         8,
          {"0,0", "7,7"}},
-        {"line wholly outside", [](Raster& r) { r.DrawLine({-5, -1}, {20, -1}, Ink); }, 0, {}},
-        {"line between far points", [](Raster& r) { r.DrawLine({0.5f, -1.0e6f}, {0.5f, 1.0e6f}, Ink); }, 8,
+        {"line wholly outside",
+         [](Raster& r) {
+             r.DrawLine({-5, -1}, {20, -1}, Ink);
+         },
+         0,
+         {}},
+        {"line between far points",
+         [](Raster& r) {
+             r.DrawLine({0.5f, -1.0e6f}, {0.5f, 1.0e6f}, Ink);
+         },
+         8,
          {"0,0", "0,7"}},
-        {"line of one point", [](Raster& r) { r.DrawLine({3.2f, 3.7f}, {3.2f, 3.7f}, Ink); }, 1, {"3,3"}},
+        {"line of one point",
+         [](Raster& r) {
+             r.DrawLine({3.2f, 3.7f}, {3.2f, 3.7f}, Ink);
+         },
+         1,
+         {"3,3"}},
     };
     for (const ClipCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,8 +8,8 @@ namespace app {
 namespace {
 
 bool Usable(const engine::Rect& rect) {
-    return std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) &&
-           std::isfinite(rect.height) && rect.width > 0.0f && rect.height > 0.0f;
+    return std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) && std::isfinite(rect.height) &&
+           rect.width > 0.0f && rect.height > 0.0f;
 }
 
 } // namespace
@@ -58,8 +58,8 @@ Raster SnapshotDrawer::Draw(const BattleSnapshot& snapshot) const {
     Raster raster(_width, _height, OffMap);
     const engine::Vector2 seaTopLeft = ToPixels({snapshot.area.xMin(), snapshot.area.yMax()});
     const engine::Vector2 seaBottomRight = ToPixels({snapshot.area.xMax(), snapshot.area.yMin()});
-    const engine::Vector2 sea[] = {seaTopLeft, {seaBottomRight.x, seaTopLeft.y}, seaBottomRight,
-                                   {seaTopLeft.x, seaBottomRight.y}};
+    const engine::Vector2 sea[] = {
+        seaTopLeft, {seaBottomRight.x, seaTopLeft.y}, seaBottomRight, {seaTopLeft.x, seaBottomRight.y}};
     raster.FillPolygon(sea, Sea);
     // The picture's y runs down, the ground's up.
     auto headingInPixels = [](engine::Vector2 heading) { return engine::Vector2(heading.x, -heading.y); };
@@ -104,7 +104,8 @@ Raster SnapshotDrawer::Draw(const BattleSnapshot& snapshot) const {
     if (snapshot.vehicle) {
         const engine::Vector2 at = ToPixels(snapshot.vehicle->position);
         raster.FillCircle(at, VehicleRadiusPixels, PlayerVehicle);
-        raster.DrawLine(at, at + headingInPixels(snapshot.vehicle->heading) * (VehicleRadiusPixels + HeadingStrokePixels),
+        raster.DrawLine(at,
+                        at + headingInPixels(snapshot.vehicle->heading) * (VehicleRadiusPixels + HeadingStrokePixels),
                         PlayerVehicle);
     }
     for (const BattleSnapshot::Projectile& projectile : snapshot.projectiles) {

@@ -56,7 +56,8 @@ protected:
 TEST_F(DrawnScene, ThePictureIsTheAreaNorthUpWithOnePixelAUnit) {
     EXPECT_EQ(drawer.Width(), 800);
     EXPECT_EQ(drawer.Height(), 400);
-    EXPECT_EQ(drawer.ToPixels({-400.0f, 500.0f}), engine::Vector2(0.0f, 0.0f)) << "the north-west corner at the top left";
+    EXPECT_EQ(drawer.ToPixels({-400.0f, 500.0f}), engine::Vector2(0.0f, 0.0f))
+        << "the north-west corner at the top left";
     EXPECT_EQ(drawer.ToPixels({400.0f, 100.0f}), engine::Vector2(800.0f, 400.0f));
 
     // Any area keeps its proportions within the longer side.

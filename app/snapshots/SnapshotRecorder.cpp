@@ -75,9 +75,8 @@ void SnapshotRecorder::OnFrame() {
     }
     ++_written;
     kit::Log::Info("[Snapshot] " + name + " at game time " + Seconds(at) + ": " +
-                   std::to_string(snapshot->units.size()) + " units, " +
-                   std::to_string(snapshot->projectiles.size()) + " projectiles" +
-                   (snapshot->vehicle ? ", the player's vehicle" : ""));
+                   std::to_string(snapshot->units.size()) + " units, " + std::to_string(snapshot->projectiles.size()) +
+                   " projectiles" + (snapshot->vehicle ? ", the player's vehicle" : ""));
 }
 
 } // namespace app

@@ -22,9 +22,8 @@ namespace fs = std::filesystem;
 
 TEST(SnapshotRecorder, NamesPicturesByGameTimeSoTheySortByTime) {
     const std::pair<double, const char*> cases[] = {
-        {0.0, "t00000.000.png"},     {0.0004, "t00000.000.png"}, {0.25, "t00000.250.png"},
-        {12.0, "t00012.000.png"},    {12.5, "t00012.500.png"},   {59.9996, "t00060.000.png"},
-        {3600.125, "t03600.125.png"}, {-1.0, "t00000.000.png"},
+        {0.0, "t00000.000.png"},  {0.0004, "t00000.000.png"},  {0.25, "t00000.250.png"},     {12.0, "t00012.000.png"},
+        {12.5, "t00012.500.png"}, {59.9996, "t00060.000.png"}, {3600.125, "t03600.125.png"}, {-1.0, "t00000.000.png"},
     };
     for (const auto& [time, name] : cases) {
         EXPECT_EQ(SnapshotRecorder::FileName(time), name) << time;
@@ -69,8 +68,7 @@ TEST(SnapshotRecorder, TakesOnePictureAtEachMultipleOfTheIntervalWhileABattleRun
     for (int i = 0; i < 180; ++i) { // three seconds
         engine.Tick(1.0f / 60.0f);
     }
-    const std::vector<std::string> expected = {"t00001.500.png", "t00002.000.png", "t00002.500.png",
-                                               "t00003.000.png"};
+    const std::vector<std::string> expected = {"t00001.500.png", "t00002.000.png", "t00002.500.png", "t00003.000.png"};
     EXPECT_EQ(Files(dir.Path()), expected) << "none before the battle, one at each half second of it";
     EXPECT_EQ(recorder.Written(), 4);
     EXPECT_FALSE(recorder.Failed());
@@ -155,7 +153,8 @@ TEST(SnapshotRecorder, TheRunnerDrawsTheMissionItPlays) {
     for (const std::string& name : files) {
         EXPECT_TRUE(log.Contains("[Snapshot] " + name + " at game time ")) << name;
         std::string error;
-        const std::optional<PngFile::Image> image = PngFile::Read((fs::path(options.snapshotsDir) / name).string(), error);
+        const std::optional<PngFile::Image> image =
+            PngFile::Read((fs::path(options.snapshotsDir) / name).string(), error);
         ASSERT_TRUE(image.has_value()) << error;
         EXPECT_TRUE(HasColour(*image, SnapshotDrawer::Sea)) << name;
         enemies = enemies || HasColour(*image, SnapshotDrawer::Enemy);

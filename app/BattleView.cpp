@@ -1,0 +1,190 @@
+#include "app/BattleView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "game/battle/flow/MissionManager.h"
+#include "game/battle/flow/types/UnitType.h"
+#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/units/kinds/IUnitsContainer.h"
+#include "game/battle/units/world/CoreGameUnit.h"
+#include "game/battle/units/world/GameBootstrap.h"
+#include "game/battle/units/world/ShipGameUnit.h"
+#include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
+#include "game/battle/weapons/player/PlayerGunSystemsManager.h"
+#include "game/battle/weapons/projectiles/ProjectileBase.h"
+#include "game/battle/weapons/types/IHaveHealthPoints.h"
+#include "game/battle/weapons/types/OwnerRef.h"
+#include "game/core/containers/PKSceneContext.h"
+#include "kit/di/DiContainer.h"
+#include "kit/reflect/EnumInfo.h"
+#include "kit/reflect/TypeOf.h"
+#include "kit/signals/SignalBus.h"
+
+namespace app {
+namespace {
+
+using Game::Units::CoreGameUnit;
+
+// Before the scene objects' own updates, so every reader of the frame sees
+// the same look-ups.
+constexpr int RefreshOrder = kit::PhaseOrder::Components - 100;
+
+Game::Weapons::IHaveHealthPoints* HealthOf(CoreGameUnit& unit) {
+    engine::GameObject* object = unit.SceneObject();
+    return object ? object->GetComponentInChildren<Game::Weapons::IHaveHealthPoints>(true) : nullptr;
+}
+
+} // namespace
+
+BattleView::BattleView(engine::Engine& engine) {
+    _refresh = engine.AddHook(kit::Phase::Update, RefreshOrder, [this] { Refresh(); });
+}
+
+BattleView::~BattleView() = default;
+
+void BattleView::Refresh() {
+    using Game::Core::PKSceneContext;
+    using Game::Core::SceneContextType;
+    kit::DiContainer* mission = PKSceneContext::GetContainerFor(SceneContextType::Mission);
+    if (mission != _mission) {
+        _mission = mission;
+        _seen.clear();
+    }
+    _missionBus = mission ? mission->TryResolve<kit::SignalBus>() : nullptr;
+    _missionManager = mission ? mission->TryResolve<Game::MissionManager>() : nullptr;
+    _units = mission ? mission->TryResolve<Game::Units::IUnitsContainer>() : nullptr;
+    _bootstrap = mission ? mission->TryResolve<Game::Units::GameBootstrap>() : nullptr;
+    _guns = mission ? mission->TryResolve<Game::Weapons::PlayerGunSystemsManager>() : nullptr;
+    _vehicles = mission ? mission->TryResolve<Game::Weapons::PlayerVehicleInitializationHandler>() : nullptr;
+    if (!_units) {
+        _seen.clear();
+        return;
+    }
+    // An unload empties the container: the next level's units count from 1.
+    if (_units->AllSpawnedUnits().empty()) {
+        _seen.clear();
+    }
+    // The live list only: every pointer in it names a unit that exists.
+    for (CoreGameUnit* unit : _units->AllUnits()) {
+        const bool known = std::any_of(_seen.begin(), _seen.end(),
+                                       [unit](const engine::Ref<CoreGameUnit>& ref) { return ref.Get() == unit; });
+        if (!known) {
+            _seen.emplace_back(unit);
+        }
+    }
+}
+
+bool BattleView::LevelOngoing() const {
+    return _missionManager && _missionManager->CurrentMissionState == Game::MissionState::Ongoing;
+}
+
+Game::Player::PlayerVehicle* BattleView::Vehicle() const {
+    return _vehicles ? _vehicles->PlayerVehicle : nullptr;
+}
+
+Game::Weapons::IGunController* BattleView::CurrentGun() const {
+    return _guns ? _guns->Current() : nullptr;
+}
+
+BattleView::UnitState BattleView::StateOf(CoreGameUnit& unit, size_t place) {
+    UnitState state;
+    state.Unit = &unit;
+    state.Name = kit::EnumOf<Game::UnitType>().ToText(static_cast<uint64_t>(static_cast<int64_t>(unit.UnitType()))) +
+                 " " + std::to_string(place + 1);
+    state.Enemy = unit.GetUnitBehaviour() == Game::Units::UnitBehaviour::Enemy;
+    state.Ship = unit.NavigationSpace() == Game::Units::UnitNavigationSpace::Naval;
+    if (Game::Weapons::IHaveHealthPoints* health = HealthOf(unit)) {
+        state.Health = health->CurrentHealthPoints();
+        state.BaseHealth = health->BaseHealthPoints();
+        state.Alive = health->IsAlive();
+    }
+    if (engine::Transform* transform = unit.Transform()) {
+        state.Position = transform->position();
+        state.Heading = HeadingOf(transform->forward());
+    }
+    if (auto* ship = dynamic_cast<Game::Units::ShipGameUnit*>(&unit)) {
+        if (engine::Rigidbody* body = ship->Rigidbody()) {
+            state.Velocity = body->velocity();
+        }
+    }
+    state.Route = &unit.MovePoints;
+    return state;
+}
+
+std::vector<BattleView::UnitState> BattleView::Units() const {
+    std::vector<UnitState> states;
+    states.reserve(_seen.size());
+    for (size_t i = 0; i < _seen.size(); ++i) {
+        if (CoreGameUnit* unit = _seen[i].Get()) {
+            states.push_back(StateOf(*unit, i));
+        }
+    }
+    return states;
+}
+
+std::string BattleView::NameOf(const CoreGameUnit* unit) const {
+    for (size_t i = 0; i < _seen.size(); ++i) {
+        if (CoreGameUnit* seen = _seen[i].Get(); seen && seen == unit) {
+            return StateOf(*seen, i).Name;
+        }
+    }
+    return {};
+}
+
+const CoreGameUnit* BattleView::NearestEnemyShip(engine::Vector3 from) const {
+    const CoreGameUnit* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const UnitState& state : Units()) {
+        if (!state.Enemy || !state.Ship || !state.Alive) {
+            continue;
+        }
+        const engine::Vector3 offset = state.Position - from;
+        const float distance = offset.x * offset.x + offset.z * offset.z;
+        // Ties go to the earlier spawn, so the choice is the same every run.
+        if (distance < best) {
+            best = distance;
+            nearest = state.Unit;
+        }
+    }
+    return nearest;
+}
+
+std::vector<BattleView::ProjectileState> BattleView::ProjectilesInFlight() const {
+    std::vector<ProjectileState> flying;
+    if (!_mission) {
+        return flying;
+    }
+    // Pooled projectiles wait switched off; the ones switched on are out.
+    for (Game::Weapons::ProjectileBase* projectile : engine::Object::FindObjectsOfType<Game::Weapons::ProjectileBase>()) {
+        ProjectileState state;
+        state.Projectile = projectile;
+        state.Identifier = projectile->Identifier();
+        state.FiredByPlayer = _guns && _guns->IsOwnedByPlayer(Game::Weapons::OwnerRef(projectile));
+        state.Position = projectile->transform()->position();
+        if (engine::Rigidbody* body = projectile->Rigidbody()) {
+            state.Velocity = body->velocity();
+        }
+        flying.push_back(std::move(state));
+    }
+    return flying;
+}
+
+float BattleView::HeadingOf(engine::Vector3 direction) {
+    if (direction.x == 0.0f && direction.z == 0.0f) {
+        return 0.0f;
+    }
+    float degrees = std::atan2(direction.x, direction.z) * 57.29577951308232f;
+    if (degrees < 0.0f) {
+        degrees += 360.0f;
+    }
+    return degrees >= 360.0f ? 0.0f : degrees;
+}
+
+} // namespace app

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/math/MathTypes.h"
+#include "engine/scene/Ref.h"
+#include "kit/core/MainLoop.h"
+#include "kit/di/DiFwd.h"
+#include "kit/signals/SignalsFwd.h"
+
+namespace engine {
+class Engine;
+}
+namespace Game {
+class MissionManager;
+}
+namespace Game::Units {
+class CoreGameUnit;
+class GameBootstrap;
+class IUnitsContainer;
+} // namespace Game::Units
+namespace Game::Player {
+class PlayerVehicle;
+}
+namespace Game::Weapons {
+class IGunController;
+class PlayerGunSystemsManager;
+class PlayerVehicleInitializationHandler;
+class ProjectileBase;
+} // namespace Game::Weapons
+
+namespace app {
+
+// The runner's eyes on the battle: what an observer of the running mission
+// (the scripted player, a picture of the scene) reads each frame. It looks
+// the mission scene's services up through the scene-context registry at the
+// start of every frame (a reload of the game brings new containers) and
+// keeps the level's units by reference from the frame they spawn, so a sunk
+// ship is still seen while its wreck floats, and a unit whose object went
+// is skipped rather than read.
+//
+// What it hands out is good for the frame it is read in: the level's
+// objects come and go with its loads and unloads, so keep none of it across
+// frames. Outside a mission everything is null or empty.
+class BattleView {
+public:
+    // One unit of the level as it is this frame.
+    struct UnitState {
+        Game::Units::CoreGameUnit* Unit = nullptr;
+        // The unit's type and its place among the level's units
+        // ("Destroyer 1"): the same from run to run, unlike instance ids.
+        std::string Name;
+        bool Enemy = false;
+        // A ship (naval), not a plane or a static object.
+        bool Ship = false;
+        bool Alive = false;
+        int Health = 0;
+        int BaseHealth = 0;
+        engine::Vector3 Position{0.0f};
+        // Metres per second; zero for a unit without a body.
+        engine::Vector3 Velocity{0.0f};
+        // Degrees about the vertical, see HeadingOf.
+        float Heading = 0.0f;
+        // The authored route, in world coordinates (the unit's own list).
+        const std::vector<engine::Vector3>* Route = nullptr;
+    };
+
+    // One projectile out of its pool this frame.
+    struct ProjectileState {
+        Game::Weapons::ProjectileBase* Projectile = nullptr;
+        // The blueprint's identifier ("BasicTorpedoHead").
+        std::string Identifier;
+        bool FiredByPlayer = false;
+        engine::Vector3 Position{0.0f};
+        engine::Vector3 Velocity{0.0f};
+    };
+
+    explicit BattleView(engine::Engine& engine);
+    ~BattleView();
+    BattleView(const BattleView&) = delete;
+    BattleView& operator=(const BattleView&) = delete;
+
+    // The mission scene's container and bus (its own signals and, through
+    // it, the project's); null outside the mission scene.
+    kit::DiContainer* MissionContainer() const { return _mission; }
+    kit::SignalBus* MissionBus() const { return _missionBus; }
+    Game::MissionManager* Mission() const { return _missionManager; }
+    // A level of the mission is being played.
+    bool LevelOngoing() const;
+    Game::Units::IUnitsContainer* UnitsContainer() const { return _units; }
+    // The battle world: the navigation quadtree and the level's record.
+    Game::Units::GameBootstrap* Bootstrap() const { return _bootstrap; }
+    // The player's vehicle of the level; null between levels.
+    Game::Player::PlayerVehicle* Vehicle() const;
+    // The gun the fire button pulls; null before the guns are fitted.
+    Game::Weapons::IGunController* CurrentGun() const;
+
+    // Every unit of the level whose object still exists, sunk ones
+    // included, in the order they spawned.
+    std::vector<UnitState> Units() const;
+    // The live enemy ship nearest to a point, or none.
+    const Game::Units::CoreGameUnit* NearestEnemyShip(engine::Vector3 from) const;
+    // A unit's state as Units() reports it; its name from its place.
+    static UnitState StateOf(Game::Units::CoreGameUnit& unit, size_t place);
+    // The name Units() gives the unit, or "" for one it has not seen.
+    std::string NameOf(const Game::Units::CoreGameUnit* unit) const;
+    // The projectiles out of their pools (fired, not yet back).
+    std::vector<ProjectileState> ProjectilesInFlight() const;
+
+    // Degrees about the vertical of a direction over the water: 0 along +z,
+    // 90 along +x, in [0, 360).
+    static float HeadingOf(engine::Vector3 direction);
+
+    // Looks everything up again and takes in the units spawned since; the
+    // view does it itself first thing every frame.
+    void Refresh();
+
+private:
+    kit::PhaseHook _refresh;
+    kit::DiContainer* _mission = nullptr;
+    kit::SignalBus* _missionBus = nullptr;
+    Game::MissionManager* _missionManager = nullptr;
+    Game::Units::IUnitsContainer* _units = nullptr;
+    Game::Units::GameBootstrap* _bootstrap = nullptr;
+    Game::Weapons::PlayerGunSystemsManager* _guns = nullptr;
+    Game::Weapons::PlayerVehicleInitializationHandler* _vehicles = nullptr;
+    // The level's units in spawn order, each kept by a reference that knows
+    // when its object is destroyed.
+    std::vector<engine::Ref<Game::Units::CoreGameUnit>> _seen;
+};
+
+} // namespace app

@@ -17,6 +17,8 @@ struct BattleSnapshot {
 
     struct Unit {
         Side side = Side::Enemy;
+        // Out of health: its wreck still floats for a while.
+        bool sunk = false;
         // The footprint's corners in order around it.
         std::array<engine::Vector2, 4> footprint{};
         // The move points it sails round (after the last, the first again).

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/BattleView.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/player/types/PlayerVehicle.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
@@ -15,9 +15,7 @@
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/units/world/MoveComponent.h"
 #include "game/battle/units/world/ShipGameUnit.h"
-#include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
 #include "game/battle/weapons/projectiles/ProjectileBase.h"
-#include "game/core/containers/PKSceneContext.h"
 #include "kit/ecs/World.h"
 
 namespace app {
@@ -53,9 +51,8 @@ BattleSnapshot::Side SideOf(const CoreGameUnit& unit) {
 // The footprint as the navigation map holds it: a ship's hull size centred
 // on the ship and turned by its heading. Other units (planes, ports, mines)
 // stand as the box around their colliders.
-std::array<engine::Vector2, 4> FootprintOf(CoreGameUnit& unit) {
-    engine::Transform* transform = unit.Transform();
-    const engine::Vector2 centre = Ground(transform->position());
+std::array<engine::Vector2, 4> FootprintOf(CoreGameUnit& unit, const BattleView::UnitState& state) {
+    const engine::Vector2 centre = Ground(state.Position);
     engine::Rect rect(centre.x - BattleSnapshotReader::UnmeasuredUnitSize / 2.0f,
                       centre.y - BattleSnapshotReader::UnmeasuredUnitSize / 2.0f,
                       BattleSnapshotReader::UnmeasuredUnitSize, BattleSnapshotReader::UnmeasuredUnitSize);
@@ -63,7 +60,7 @@ std::array<engine::Vector2, 4> FootprintOf(CoreGameUnit& unit) {
     if (auto* ship = dynamic_cast<ShipGameUnit*>(&unit)) {
         const engine::Rect hull = ship->BoundsRect();
         rect = engine::Rect(centre.x - hull.width / 2.0f, centre.y - hull.height / 2.0f, hull.width, hull.height);
-        rotation = -transform->eulerAngles().y * DegToRad;
+        rotation = -state.Heading * DegToRad;
     } else {
         bool any = false;
         engine::Vector2 low{0.0f};
@@ -106,64 +103,52 @@ std::vector<engine::Vector2> PathOf(const ShipGameUnit& ship, kit::ecs::World* w
 
 } // namespace
 
-std::optional<BattleSnapshot> BattleSnapshotReader::ReadCurrentBattle() {
-    using Game::Core::PKSceneContext;
-    using Game::Core::SceneContextType;
-    Game::Units::GameBootstrap* bootstrap = nullptr;
-    Game::Units::IUnitsContainer* units = nullptr;
-    if (!PKSceneContext::TryResolveUsingDi(SceneContextType::Mission, bootstrap) ||
-        !PKSceneContext::TryResolveUsingDi(SceneContextType::Mission, units)) {
-        return std::nullopt;
-    }
-    Game::Weapons::PlayerVehicleInitializationHandler* vehicles = nullptr;
-    PKSceneContext::TryResolveUsingDi(SceneContextType::Mission, vehicles);
-    return Read(*bootstrap, *units, vehicles ? vehicles->PlayerVehicle : nullptr);
-}
-
-std::optional<BattleSnapshot> BattleSnapshotReader::Read(const Game::Units::GameBootstrap& bootstrap,
-                                                         const Game::Units::IUnitsContainer& units,
-                                                         const Game::Player::PlayerVehicle* vehicle) {
-    if (!bootstrap.enabled() || bootstrap.QuadTree() == nullptr) {
+std::optional<BattleSnapshot> BattleSnapshotReader::Read(const BattleView& view) {
+    const Game::Units::GameBootstrap* bootstrap = view.Bootstrap();
+    if (bootstrap == nullptr || !bootstrap->enabled() || bootstrap->QuadTree() == nullptr) {
         return std::nullopt;
     }
     BattleSnapshot snapshot;
-    snapshot.area = bootstrap.QuadTree()->Bounds();
-    kit::ecs::World* world = bootstrap.World();
-    for (CoreGameUnit* unit : units.AllUnits()) {
-        engine::GameObject* object = unit ? unit->SceneObject() : nullptr;
+    snapshot.area = bootstrap->QuadTree()->Bounds();
+    kit::ecs::World* world = bootstrap->World();
+    for (const BattleView::UnitState& state : view.Units()) {
+        CoreGameUnit& unit = *state.Unit;
+        engine::GameObject* object = unit.SceneObject();
         if (object == nullptr || !object->activeInHierarchy()) {
             continue;
         }
         BattleSnapshot::Unit mark;
-        mark.side = SideOf(*unit);
-        mark.footprint = FootprintOf(*unit);
-        for (const engine::Vector3& point : unit->MovePoints) {
-            mark.route.push_back(Ground(point));
+        mark.side = SideOf(unit);
+        mark.sunk = !state.Alive;
+        mark.footprint = FootprintOf(unit, state);
+        if (state.Route != nullptr) {
+            for (const engine::Vector3& point : *state.Route) {
+                mark.route.push_back(Ground(point));
+            }
         }
-        if (auto* ship = dynamic_cast<const ShipGameUnit*>(unit)) {
+        if (auto* ship = dynamic_cast<const ShipGameUnit*>(&unit); ship != nullptr && state.Alive) {
             mark.path = PathOf(*ship, world);
         }
         snapshot.units.push_back(std::move(mark));
     }
-    if (vehicle != nullptr && vehicle->gameObject()->activeInHierarchy()) {
+    if (const Game::Player::PlayerVehicle* vehicle = view.Vehicle();
+        vehicle != nullptr && vehicle->gameObject()->activeInHierarchy()) {
         // The vehicle's models face their object's back: it is placed turned
         // half round, and turns after the player's camera from there.
         const engine::Transform* root = vehicle->transform();
         snapshot.vehicle = BattleSnapshot::Vehicle{Ground(root->position()), Direction(-root->forward())};
     }
-    // In flight means launched: a projectile waiting in its gun or its pool
-    // is kinematic.
-    for (Game::Weapons::ProjectileBase* projectile :
-         engine::Object::FindObjectsOfType<Game::Weapons::ProjectileBase>()) {
-        engine::Rigidbody* body = projectile->Rigidbody();
-        if (body == nullptr || body->isKinematic()) {
+    for (const BattleView::ProjectileState& state : view.ProjectilesInFlight()) {
+        // One spawned into its gun waits there kinematic until it is sent off.
+        engine::Rigidbody* body = state.Projectile->Rigidbody();
+        if (body != nullptr && body->isKinematic()) {
             continue;
         }
-        engine::Vector2 heading = Direction(body->velocity());
+        engine::Vector2 heading = Direction(state.Velocity);
         if (heading == engine::Vector2(0.0f)) {
-            heading = Direction(projectile->transform()->forward());
+            heading = Direction(state.Projectile->transform()->forward());
         }
-        snapshot.projectiles.push_back({Ground(projectile->transform()->position()), heading});
+        snapshot.projectiles.push_back({Ground(state.Position), heading});
     }
     return snapshot;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/BattleView.h"
 #include "app/snapshots/SnapshotDrawer.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
@@ -69,17 +70,18 @@ protected:
     }
 
     Game::Units::testing::MissionWorldRig rig;
+    BattleView view{rig.engine};
     std::shared_ptr<Game::MissionConfig> mission;
 };
 
 TEST_F(LiveBattle, NothingIsReadBetweenLevels) {
-    EXPECT_FALSE(BattleSnapshotReader::ReadCurrentBattle().has_value());
+    EXPECT_FALSE(BattleSnapshotReader::Read(view).has_value());
     Load();
     Sail(30);
-    EXPECT_TRUE(BattleSnapshotReader::ReadCurrentBattle().has_value());
+    EXPECT_TRUE(BattleSnapshotReader::Read(view).has_value());
     rig.bus->Fire(Game::LevelUnloadRequestSignal(false));
     rig.engine.Tick(Dt);
-    EXPECT_FALSE(BattleSnapshotReader::ReadCurrentBattle().has_value()) << "the level went";
+    EXPECT_FALSE(BattleSnapshotReader::Read(view).has_value()) << "the level went";
 }
 
 TEST_F(LiveBattle, ReadsTheShipsWithTheirSidesFootprintsRoutesAndPaths) {
@@ -90,7 +92,7 @@ TEST_F(LiveBattle, ReadsTheShipsWithTheirSidesFootprintsRoutesAndPaths) {
     friendly->SetUnitBehaviour(UnitBehaviour::Friendly);
     Sail(180);
 
-    const std::optional<BattleSnapshot> snapshot = BattleSnapshotReader::ReadCurrentBattle();
+    const std::optional<BattleSnapshot> snapshot = BattleSnapshotReader::Read(view);
     ASSERT_TRUE(snapshot.has_value());
     EXPECT_EQ(snapshot->area, rig.bootstrap->QuadTree()->Bounds());
     EXPECT_FALSE(snapshot->vehicle.has_value()) << "this world has no player";
@@ -148,7 +150,7 @@ TEST_F(LiveBattle, ReadsTheProjectilesInFlightWithTheirHeading) {
     waiting->rigidbody = waitingBody;
     waitingBody->SetIsKinematic(true);
 
-    const std::optional<BattleSnapshot> snapshot = BattleSnapshotReader::ReadCurrentBattle();
+    const std::optional<BattleSnapshot> snapshot = BattleSnapshotReader::Read(view);
     ASSERT_TRUE(snapshot.has_value());
     ASSERT_EQ(snapshot->projectiles.size(), 1u);
     EXPECT_EQ(snapshot->projectiles[0].position, engine::Vector2(30.0f, 250.0f));

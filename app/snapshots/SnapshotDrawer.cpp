@@ -95,7 +95,7 @@ Raster SnapshotDrawer::Draw(const BattleSnapshot& snapshot) const {
             top = i == 0 ? corners[i].y : std::min(top, corners[i].y);
             bottom = i == 0 ? corners[i].y : std::max(bottom, corners[i].y);
         }
-        const Rgb colour = SideColour(unit.side);
+        const Rgb colour = unit.sunk ? Wreck : SideColour(unit.side);
         raster.FillPolygon(corners, colour);
         if (right - left < MinFootprintPixels || bottom - top < MinFootprintPixels) {
             raster.FillCircle((corners[0] + corners[2]) * 0.5f, MinFootprintPixels * 0.5f, colour);

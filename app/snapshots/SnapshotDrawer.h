@@ -7,10 +7,10 @@ namespace app {
 
 // Draws a battle snapshot top-down, north (the world's +z) up, over a view
 // rectangle of the ground: the sea over the navigation area (darker water
-// around it), each ship's route and current path, the units'
-// footprints in their side's colour, the player's vehicle with a stroke
-// along its heading, and the projectiles in flight, each a dot that leads a
-// short stroke trailing behind it.
+// around it), each ship's route and current path, the units' footprints in
+// their side's colour (a sunk one's in the wreck colour), the player's
+// vehicle with a stroke along its heading, and the projectiles in flight,
+// each a dot that leads a short stroke trailing behind it.
 class SnapshotDrawer {
 public:
     // The picture's longer side; the other follows the area's proportions.
@@ -30,9 +30,10 @@ public:
     static constexpr Rgb Enemy{220, 50, 47};
     static constexpr Rgb PlayerSide{64, 200, 96};
     static constexpr Rgb Neutral{170, 170, 170};
+    static constexpr Rgb Wreck{96, 84, 72};
     static constexpr Rgb PlayerVehicle{255, 210, 40};
     static constexpr Rgb ProjectileMark{245, 245, 245};
-    static constexpr Rgb Route{70, 110, 150};
+    static constexpr Rgb Route{96, 144, 184};
     static constexpr Rgb Path{130, 220, 255};
 
     // The view, in ground units.

@@ -19,7 +19,7 @@ std::array<engine::Vector2, 4> Box(engine::Vector2 centre, float width, float de
 
 // A scene built by hand on an area of 800 × 400 (one pixel a unit): an enemy
 // ship sailing east with its route and path, a ship of the player's side, a
-// neutral one, the player's vehicle and a torpedo running north.
+// neutral one, a sunk enemy, the player's vehicle and a torpedo running north.
 class DrawnScene : public ::testing::Test {
 protected:
     DrawnScene() {
@@ -39,6 +39,11 @@ protected:
         // Smaller than a pixel: it still shows.
         neutral.footprint = Box({300.0f, 150.0f}, 0.5f, 0.5f);
         scene.units.push_back(neutral);
+        BattleSnapshot::Unit wreck;
+        wreck.side = Side::Enemy;
+        wreck.sunk = true;
+        wreck.footprint = Box({-300.0f, 300.0f}, 40.0f, 10.0f);
+        scene.units.push_back(wreck);
         scene.vehicle = BattleSnapshot::Vehicle{{0.0f, 150.0f}, {1.0f, 0.0f}};
         scene.projectiles.push_back({{-300.0f, 450.0f}, {0.0f, 1.0f}});
     }
@@ -85,6 +90,8 @@ TEST_F(DrawnScene, EveryMarkHasItsColourAtItsPlaceAndTheSeaIsEverywhereElse) {
     EXPECT_EQ(At({-190.0f, 190.0f}), SnapshotDrawer::PlayerSide);
     EXPECT_EQ(At({300.0f, 150.0f}), SnapshotDrawer::Neutral);
     EXPECT_EQ(At({300.0f, 150.0f}, {1.0f, 0.0f}), SnapshotDrawer::Neutral) << "at least a few pixels across";
+
+    EXPECT_EQ(At({-300.0f, 300.0f}), SnapshotDrawer::Wreck) << "a sunk ship is no longer the enemy's colour";
 
     EXPECT_EQ(At({0.0f, 150.0f}), SnapshotDrawer::PlayerVehicle);
     EXPECT_EQ(At({0.0f, 150.0f}, {12.0f, 0.0f}), SnapshotDrawer::PlayerVehicle) << "its heading stroke, east";

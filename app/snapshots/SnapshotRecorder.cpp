@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/BattleView.h"
 #include "app/snapshots/BattleSnapshotReader.h"
 #include "app/snapshots/PngFile.h"
 #include "app/snapshots/SnapshotDrawer.h"
@@ -37,7 +38,8 @@ std::string SnapshotRecorder::FileName(double gameTime) {
 SnapshotRecorder::SnapshotRecorder(engine::Engine& engine, std::string folder, double interval, Source source)
     : _engine(engine), _folder(std::move(folder)), _interval(interval), _source(std::move(source)) {
     if (!_source) {
-        _source = [] { return BattleSnapshotReader::ReadCurrentBattle(); };
+        _view = std::make_unique<BattleView>(engine);
+        _source = [view = _view.get()] { return BattleSnapshotReader::Read(*view); };
     }
     // After the frame's movement and shots, so a picture shows where things
     // ended up on its frame.

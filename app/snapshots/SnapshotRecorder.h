@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,8 @@ class Engine;
 }
 
 namespace app {
+
+class BattleView;
 
 // Takes a top-down picture of the battle at fixed game times while a level is
 // live: at every multiple of the interval (game seconds since the game
@@ -45,6 +48,8 @@ private:
     std::string _folder;
     double _interval;
     Source _source;
+    // The battle's look-ups, when the pictures are of the live battle.
+    std::unique_ptr<BattleView> _view;
     // The game time of the next picture, a multiple of the interval.
     double _nextDue = 0.0;
     int _written = 0;

@@ -133,10 +133,11 @@ std::optional<BattleSnapshot> BattleSnapshotReader::Read(const BattleView& view)
     }
     if (const Game::Player::PlayerVehicle* vehicle = view.Vehicle();
         vehicle != nullptr && vehicle->gameObject()->activeInHierarchy()) {
-        // The vehicle's models face their object's back: it is placed turned
-        // half round, and turns after the player's camera from there.
+        // The body's forward is the bow; the object that carries it is
+        // placed turned half round and follows the player's camera.
         const engine::Transform* root = vehicle->transform();
-        snapshot.vehicle = BattleSnapshot::Vehicle{Ground(root->position()), Direction(-root->forward())};
+        const engine::Transform* body = vehicle->BodyTransform() ? vehicle->BodyTransform() : root;
+        snapshot.vehicle = BattleSnapshot::Vehicle{Ground(root->position()), Direction(body->forward())};
     }
     for (const BattleView::ProjectileState& state : view.ProjectilesInFlight()) {
         // One spawned into its gun waits there kinematic until it is sent off.

@@ -14,6 +14,12 @@ bool Finite(engine::Vector2 p) {
 // [from, to) when `open`), cut to [0, size). Values far outside are clamped
 // before they become integers, which they would not fit.
 void PixelSpan(float from, float to, int size, bool open, int& first, int& last) {
+    // Extreme corners can make a crossing NaN (infinity less infinity).
+    if (std::isnan(from) || std::isnan(to)) {
+        first = 0;
+        last = 0;
+        return;
+    }
     const float lo = std::clamp(from - 0.5f, -1.0f, static_cast<float>(size) + 1.0f);
     const float hi = std::clamp(to - 0.5f, -1.0f, static_cast<float>(size) + 1.0f);
     first = std::max(0, static_cast<int>(std::ceil(lo)));
@@ -116,6 +122,11 @@ void Raster::FillPolygon(std::span<const engine::Vector2> corners, Rgb colour) {
                 crossings.push_back(a.x + (centre - a.y) * (b.x - a.x) / (b.y - a.y));
             }
         }
+        // Corners so far apart that their differences overflow give NaN
+        // crossings, which have no order to sort by: such a row is left out.
+        if (std::any_of(crossings.begin(), crossings.end(), [](float x) { return std::isnan(x); })) {
+            continue;
+        }
         std::sort(crossings.begin(), crossings.end());
         for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
             int first = 0;
@@ -160,6 +171,10 @@ void Raster::FillCircle(engine::Vector2 centre, float radius, Rgb colour) {
 void Raster::DrawLine(engine::Vector2 from, engine::Vector2 to, Rgb colour) {
     if (!Finite(from) || !Finite(to) ||
         !ClipSegment(from, to, static_cast<float>(_width), static_cast<float>(_height))) {
+        return;
+    }
+    // Ends so far apart that their distance overflows clip to NaN.
+    if (!Finite(from) || !Finite(to)) {
         return;
     }
     const engine::Vector2 delta = to - from;

@@ -145,6 +145,20 @@ TEST(Raster, ClipsEveryShapeAtThePictureEdges) {
          },
          8,
          {"0,0", "0,7"}},
+        // Beyond what floats can subtract: nothing rather than garbage.
+        {"line whose length overflows",
+         [](Raster& r) {
+             r.DrawLine({-3.0e38f, 1.0f}, {3.0e38f, 1.0f}, Ink);
+         },
+         0,
+         {}},
+        {"polygon whose edges overflow",
+         [](Raster& r) {
+             const engine::Vector2 c[] = {{-3.0e38f, -3.0e38f}, {3.0e38f, 3.0e38f}, {-3.0e38f, 3.0e38f}};
+             r.FillPolygon(c, Ink);
+         },
+         0,
+         {}},
         {"line of one point",
          [](Raster& r) {
              r.DrawLine({3.2f, 3.7f}, {3.2f, 3.7f}, Ink);

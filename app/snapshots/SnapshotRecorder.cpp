@@ -39,7 +39,12 @@ SnapshotRecorder::SnapshotRecorder(engine::Engine& engine, std::string folder, d
     : _engine(engine), _folder(std::move(folder)), _interval(interval), _source(std::move(source)) {
     if (!_source) {
         _view = std::make_unique<BattleView>(engine);
-        _source = [view = _view.get()] { return BattleSnapshotReader::Read(*view); };
+        // Looked up again at the picture's moment: a scene that went earlier
+        // in the frame must not be read through what the view held since.
+        _source = [view = _view.get()] {
+            view->Refresh();
+            return BattleSnapshotReader::Read(*view);
+        };
     }
     // After the frame's movement and shots, so a picture shows where things
     // ended up on its frame.

@@ -9,6 +9,8 @@ PACKAGES=(
   nlohmann-json3-dev libglm-dev
   libsqlcipher-dev libsqlite3-dev
   libcurl4-openssl-dev libcpp-httplib-dev
+  # Writes the runner's top-down battle pictures (app/snapshots/PngFile.cpp).
+  libpng-dev
   # The managed runtime and its JSON serializer, to regenerate the answers
   # kit/dotnet and kit/json are held to (tools/dotnet-reference).
   mono-mcs mono-runtime libnewtonsoft-json5.0-cil

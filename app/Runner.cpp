@@ -14,6 +14,7 @@
 #include "app/MissionPlayer.h"
 #include "app/RunnerMissionConfigHandler.h"
 #include "app/RunnerMissionInstaller.h"
+#include "app/snapshots/SnapshotRecorder.h"
 #include "backends/gameserver/GameServerOptions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -49,8 +50,11 @@ int RunnerMain(const std::vector<std::string>& args) {
 Runner::Runner(RunnerOptions options) : _options(std::move(options)) {}
 
 std::string Runner::CheckDataFolder(const std::string& folder) {
+    return CheckFolder(folder, "the data folder '" + folder + "'");
+}
+
+std::string Runner::CheckFolder(const std::string& folder, const std::string& named) {
     namespace fs = std::filesystem;
-    const std::string named = "the data folder '" + folder + "'";
     std::error_code ec;
     if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
         return named + " is not a folder";
@@ -59,8 +63,8 @@ std::string Runner::CheckDataFolder(const std::string& folder) {
     if (ec || !fs::is_directory(folder)) {
         return named + " cannot be created: " + (ec ? ec.message() : std::string("it is not a folder"));
     }
-    // Everything the game keeps goes there; finding out at the first save
-    // would lose that save.
+    // Finding out at the first write would lose what it wrote (a save, a
+    // picture).
     const fs::path probe = fs::path(folder) / ".game_runner_write_check";
     bool written = false;
     {
@@ -87,6 +91,13 @@ int Runner::Run() {
         if (const std::string why = RunnerMissionConfigHandler::CheckLevelName(_options.assetsDir, _options.mission);
             !why.empty()) {
             return CannotRun("--mission: " + why);
+        }
+    }
+    if (!_options.snapshotsDir.empty()) {
+        if (const std::string why =
+                CheckFolder(_options.snapshotsDir, "the snapshot folder '" + _options.snapshotsDir + "'");
+            !why.empty()) {
+            return CannotRun(why);
         }
     }
 
@@ -153,6 +164,10 @@ int Runner::RunSession() {
     }
     engine::Engine& engine = session.Engine();
     MissionPlayer player(engine);
+    std::unique_ptr<SnapshotRecorder> snapshots;
+    if (!_options.snapshotsDir.empty()) {
+        snapshots = std::make_unique<SnapshotRecorder>(engine, _options.snapshotsDir, _options.snapshotEvery);
+    }
     const auto started = std::chrono::steady_clock::now();
     auto last = started;
     for (int64_t i = 0; i < frames; ++i) {

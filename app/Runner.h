@@ -31,6 +31,9 @@ public:
     // Why the folder cannot hold the game's data (missing folders are made),
     // or empty when it can.
     static std::string CheckDataFolder(const std::string& folder);
+    // The same for any folder the run writes into; `named` says which in
+    // the answer ("the data folder '/x'").
+    static std::string CheckFolder(const std::string& folder, const std::string& named);
 
 private:
     int RunSession();

@@ -41,6 +41,10 @@ std::string RunnerUsage() {
            "  --dump-ui        print the UI tree (open layers and screens) at exit\n"
            "  --mission NAME   play the level file Levels/NAME.json (\"Level_2\") as the session's\n"
            "                   mission instead of the one the progression picks\n"
+           "  --snapshots DIR  while a battle runs, write a top-down PNG of it into DIR (made if\n"
+           "                   missing) at fixed game times, named by the time (t00012.000.png)\n"
+           "  --snapshot-every S\n"
+           "                   game seconds between two pictures (default 1)\n"
            "  --help           show this text\n"
            "The session: a cold or warm start to the title scene, then the runner presses the\n"
            "battle start, plays the mission with its scripted player and comes back to the title.\n"
@@ -53,6 +57,7 @@ std::string RunnerUsage() {
 ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
     ParseResult result;
     auto& o = result.options;
+    bool snapshotEveryGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -133,6 +138,24 @@ ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
                 result.error = "--mission needs a level file's name, such as Level_2, got '" + o.mission + "'";
                 break;
             }
+        } else if (arg == "--snapshots") {
+            if (!value(o.snapshotsDir))
+                break;
+            if (o.snapshotsDir.empty()) {
+                result.error = "--snapshots needs a folder, got ''";
+                break;
+            }
+        } else if (arg == "--snapshot-every") {
+            double s = 0;
+            if (!value(v))
+                break;
+            // Below a millisecond two pictures would share a name.
+            if (!ParseDouble(v, s) || s < 0.001) {
+                result.error = "--snapshot-every needs game seconds of at least 0.001, got '" + v + "'";
+                break;
+            }
+            o.snapshotEvery = s;
+            snapshotEveryGiven = true;
         } else if (arg == "--secret-file") {
             if (!value(o.secretFile))
                 break;
@@ -147,6 +170,9 @@ ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
             result.error = "unknown argument '" + arg + "'";
             break;
         }
+    }
+    if (result.Ok() && snapshotEveryGiven && o.snapshotsDir.empty()) {
+        result.error = "--snapshot-every needs --snapshots DIR";
     }
     return result;
 }

@@ -12,6 +12,8 @@ inline constexpr double RunnerFramesPerSecond = 60.0;
 // The most seconds a run can be asked for: their frames still fit the
 // 64-bit frame count.
 inline constexpr double RunnerMaxSeconds = 1.0e17;
+// Game seconds between two battle pictures unless --snapshot-every says.
+inline constexpr double DefaultSnapshotInterval = 1.0;
 
 struct RunnerOptions {
     std::optional<int64_t> frames;
@@ -33,6 +35,10 @@ struct RunnerOptions {
     std::string secretFile;
     // Print the UI tree (open canvases, layers and screens) when the session ends.
     bool dumpUi = false;
+    // Top-down pictures of the battle go into this folder (made if missing);
+    // empty: none are taken. One every snapshotEvery game seconds.
+    std::string snapshotsDir;
+    double snapshotEvery = DefaultSnapshotInterval;
     bool help = false;
 };
 

@@ -23,6 +23,14 @@ TEST(RunnerOptions, ParsesEveryOption) {
     EXPECT_EQ(r.options.mission, "Level_2");
 }
 
+TEST(RunnerOptions, SnapshotsGoIntoAFolderAtAnInterval) {
+    auto r = ParseRunnerOptions({"--snapshots", "/tmp/shots", "--snapshot-every", "0.5"});
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_EQ(r.options.snapshotsDir, "/tmp/shots");
+    EXPECT_DOUBLE_EQ(r.options.snapshotEvery, 0.5);
+    EXPECT_DOUBLE_EQ(ParseRunnerOptions({"--snapshots", "d"}).options.snapshotEvery, DefaultSnapshotInterval);
+}
+
 TEST(RunnerOptions, DefaultsWithNoArguments) {
     auto r = ParseRunnerOptions({});
     ASSERT_TRUE(r.Ok());
@@ -33,6 +41,7 @@ TEST(RunnerOptions, DefaultsWithNoArguments) {
     EXPECT_EQ(r.options.assetsDir, "assets");
     EXPECT_TRUE(r.options.serverUrl.empty()) << "the embedded game server by default";
     EXPECT_TRUE(r.options.mission.empty()) << "the progression picks the mission";
+    EXPECT_TRUE(r.options.snapshotsDir.empty()) << "no pictures unless asked";
 }
 
 struct BadCase {
@@ -60,6 +69,15 @@ TEST(RunnerOptions, MalformedArgumentsAreRefusedWithAClearMessage) {
         {{"--mission", "../Configs/Level_1"}, "--mission needs a level file's name, such as Level_2, got '../Configs/Level_1'"},
         {{"--mission", "a\\b"}, "--mission needs a level file's name, such as Level_2, got 'a\\b'"},
         {{"--play-mission", "win"}, "unknown argument '--play-mission'"},
+        {{"--snapshots", ""}, "--snapshots needs a folder, got ''"},
+        {{"--snapshots"}, "missing value for --snapshots"},
+        {{"--snapshots", "d", "--snapshot-every", "0"},
+         "--snapshot-every needs game seconds of at least 0.001, got '0'"},
+        {{"--snapshots", "d", "--snapshot-every", "-2"},
+         "--snapshot-every needs game seconds of at least 0.001, got '-2'"},
+        {{"--snapshots", "d", "--snapshot-every", "often"},
+         "--snapshot-every needs game seconds of at least 0.001, got 'often'"},
+        {{"--snapshot-every", "2"}, "--snapshot-every needs --snapshots DIR"},
     };
     for (const auto& c : cases) {
         auto r = ParseRunnerOptions(c.args);

@@ -13,6 +13,8 @@ endif()
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
 find_package(CURL REQUIRED)
+# The runner's battle pictures; only app/snapshots/PngFile.cpp includes it.
+find_package(PNG REQUIRED)
 # SQLCipher is the one SQLite of the build. It exports the same sqlite3_*
 # symbols as Debian's libsqlite3, so an executable linking both (the game with
 # its encrypted database and the embedded game server) would bind every call

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 #include "app/BattleStory.h"
@@ -112,6 +113,37 @@ std::optional<engine::Vector3> ScriptedPlayer::Intercept(engine::Vector3 from, e
     return target + v * t;
 }
 
+float ScriptedPlayer::StraightRunLeft(engine::Vector3 position, engine::Vector3 velocity,
+                                      const std::vector<engine::Vector3>& route) {
+    constexpr float None = std::numeric_limits<float>::infinity();
+    const engine::Vector3 v = Flat(velocity);
+    const float speed = glm::length(v);
+    if (route.size() < 2 || speed < 1e-3f) {
+        return None;
+    }
+    // The point it heads for is the one most nearly straight ahead.
+    float bestAlignment = 0.0f;
+    float distance = None;
+    for (const engine::Vector3& point : route) {
+        const engine::Vector3 to = Flat(point - position);
+        const float length = glm::length(to);
+        if (length < 1e-3f) {
+            continue;
+        }
+        const float alignment = glm::dot(to, v) / (length * speed);
+        if (alignment > bestAlignment) {
+            bestAlignment = alignment;
+            distance = length;
+        }
+    }
+    // Heading for none of its points, it is between legs: no straight run.
+    constexpr float Aligned = 0.97f;
+    if (bestAlignment < Aligned) {
+        return 0.0f;
+    }
+    return std::max(0.0f, distance - RoutePointReach);
+}
+
 void ScriptedPlayer::Subscribe() {
     kit::SignalBus* bus = _view.MissionBus();
     if (bus == _subscribedBus) {
@@ -151,31 +183,27 @@ void ScriptedPlayer::Play() {
         _aim.reset();
         return;
     }
-    const std::optional<BattleView::UnitState> found = ChooseTarget(muzzle);
+    float speed = 0.0f;
+    float lifeTime = 0.0f;
+    const bool loaded = Torpedo(*gun, speed, lifeTime);
+    const std::optional<Option> found = ChooseTarget(muzzle, loaded, speed, lifeTime);
     if (!found) {
         Steer(0.0f);
         _aim.reset();
         return;
     }
-    float speed = 0.0f;
-    float lifeTime = 0.0f;
-    const bool loaded = Torpedo(*gun, speed, lifeTime);
-    float run = 0.0f;
-    std::optional<engine::Vector3> meet =
-        loaded ? Intercept(muzzle, found->Position, found->Velocity, speed, run) : std::nullopt;
-    // A torpedo that would die on its way is not fired: the ship may come
-    // closer.
-    const bool inReach = meet && run <= lifeTime * ReachShare;
+    const BattleView::UnitState& ship = found->State;
     // A ship the torpedo cannot catch is aimed at where it is now.
-    const engine::Vector3 aimPoint = meet ? *meet : found->Position;
+    const engine::Vector3 aimPoint = found->Meet ? *found->Meet : ship.Position;
     const float bearing = BattleView::HeadingOf(Flat(aimPoint - muzzle));
     const float error = engine::Mathf::DeltaAngle(BattleView::HeadingOf(Flat(pointing)), bearing);
     Steer(std::clamp(error / FullStickError, -1.0f, 1.0f));
-    _aim = Aim{found->Unit, found->Name, bearing, glm::length(Flat(found->Position - muzzle)), meet ? run : 0.0};
+    _aim = Aim{ship.Unit, ship.Name, bearing, glm::length(Flat(ship.Position - muzzle)),
+               found->Meet ? static_cast<double>(found->Run) : 0.0};
     // A player kept waiting by ships out of reach tries a long shot in the
     // end, so a level that cannot be won still runs out of torpedoes.
     const bool impatient = now >= _lastShotAt + Patience;
-    if ((inReach || (meet && impatient)) && std::fabs(error) <= FireTolerance && Ready(*gun)) {
+    if ((found->Good || (found->InReach && impatient)) && std::fabs(error) <= FireTolerance && Ready(*gun)) {
         _pressedFor = _aim;
         PressFire(true);
     }
@@ -229,21 +257,81 @@ bool ScriptedPlayer::Engaged(const CoreGameUnit* unit) const {
                        [unit](const Engagement& e) { return e.Target.Get() == unit; });
 }
 
-std::optional<BattleView::UnitState> ScriptedPlayer::ChooseTarget(engine::Vector3 from) const {
-    std::optional<BattleView::UnitState> nearest;
-    float best = 0.0f;
-    for (BattleView::UnitState& state : _view.Units()) {
-        if (!state.Enemy || !state.Ship || !state.Alive || Engaged(state.Unit)) {
+bool ScriptedPlayer::Steady(const BattleView::UnitState& state, double now) {
+    const float course = BattleView::HeadingOf(Flat(state.Velocity));
+    const float speed = glm::length(Flat(state.Velocity));
+    auto track = std::find_if(_tracks.begin(), _tracks.end(), [&](const Track& t) { return t.Unit == state.Unit; });
+    if (track == _tracks.end()) {
+        // Seen once, its turn is not known yet: taken as turning.
+        _tracks.push_back({state.Unit, course, now, 0.0f, speed, 0.0f, false});
+        return false;
+    }
+    const double elapsed = now - track->At;
+    if (elapsed > 0.0) {
+        track->TurnRate =
+            static_cast<float>(std::fabs(engine::Mathf::DeltaAngle(track->Course, course)) / elapsed);
+        track->Acceleration = static_cast<float>(std::fabs(speed - track->Speed) / elapsed);
+        track->Course = course;
+        track->Speed = speed;
+        track->At = now;
+        track->Seen = true;
+    }
+    return track->Seen && track->TurnRate <= SteadyTurnRate && track->Acceleration <= SteadyAcceleration;
+}
+
+std::optional<ScriptedPlayer::Option> ScriptedPlayer::ChooseTarget(engine::Vector3 from, bool loaded, float speed,
+                                                                   float lifeTime) {
+    const double now = engine::Time::time();
+    std::vector<BattleView::UnitState> units = _view.Units();
+    // Tracks of ships gone are forgotten; the pointers are only compared.
+    std::erase_if(_tracks, [&units](const Track& t) {
+        return std::none_of(units.begin(), units.end(),
+                            [&t](const BattleView::UnitState& u) { return u.Unit == t.Unit && u.Alive; });
+    });
+    std::optional<Option> best;
+    float bestDistance = 0.0f;
+    for (BattleView::UnitState& state : units) {
+        if (!state.Enemy || !state.Ship || !state.Alive) {
             continue;
         }
+        const bool steady = Steady(state, now);
+        if (Engaged(state.Unit)) {
+            continue;
+        }
+        Option option;
+        float run = 0.0f;
+        option.Meet = loaded ? Intercept(from, state.Position, state.Velocity, speed, run) : std::nullopt;
+        option.Run = option.Meet ? run : 0.0f;
+        // A torpedo that would die on its way is not fired: the ship may
+        // come closer.
+        option.InReach = option.Meet && run <= lifeTime * ReachShare;
+        if (option.InReach && steady) {
+            const float sailed = glm::length(Flat(state.Velocity)) * run;
+            const float straight = state.Route ? StraightRunLeft(state.Position, state.Velocity, *state.Route)
+                                               : std::numeric_limits<float>::infinity();
+            option.Good = sailed + TurnMargin <= straight;
+        }
         const float distance = glm::length(Flat(state.Position - from));
+        option.State = std::move(state);
         // Ties go to the earlier spawn: the same choice every run.
-        if (!nearest || distance < best) {
-            best = distance;
-            nearest = std::move(state);
+        bool better = false;
+        if (!best) {
+            better = true;
+        } else if (option.Good != best->Good) {
+            better = option.Good;
+        } else if (option.Meet.has_value() != best->Meet.has_value()) {
+            better = option.Meet.has_value();
+        } else if (option.Meet) {
+            better = option.Run < best->Run;
+        } else {
+            better = distance < bestDistance;
+        }
+        if (better) {
+            best = std::move(option);
+            bestDistance = distance;
         }
     }
-    return nearest;
+    return best;
 }
 
 bool ScriptedPlayer::Ready(IGunController& gun) const {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 #include <optional>
 
 #include "app/BattleView.h"
@@ -46,6 +48,36 @@ TEST(ScriptedPlayer, InterceptMeetsTheShipWhereTheTorpedoGetsAtTheSameTime) {
         if (c.time > 0.0f) {
             EXPECT_NEAR(time, c.time, 1e-3f);
         }
+    }
+}
+
+struct StraightRunCase {
+    const char* name;
+    engine::Vector3 position;
+    engine::Vector3 velocity;
+    std::vector<engine::Vector3> route;
+    float left;
+};
+
+// A ship shuttling between two route points takes the next one
+// RoutePointReach metres short of the one it heads for, and turns there: the
+// torpedo must meet it before. Infinity: it sails on.
+TEST(ScriptedPlayer, StraightRunEndsWhereTheShipTurnsForItsNextRoutePoint) {
+    constexpr float Sails = std::numeric_limits<float>::infinity();
+    const float reach = ScriptedPlayer::RoutePointReach;
+    const std::vector<engine::Vector3> shuttle = {{-250.0f, 0.0f, 250.0f}, {250.0f, 0.0f, 250.0f}};
+    const StraightRunCase cases[] = {
+        {"HeadingEast", {-100.0f, 0.0f, 250.0f}, {6.0f, 0.0f, 0.0f}, shuttle, 350.0f - reach},
+        {"HeadingWestBack", {-100.0f, 0.0f, 250.0f}, {-6.0f, 0.0f, 0.0f}, shuttle, 150.0f - reach},
+        {"AlreadyWithinReach", {200.0f, 0.0f, 250.0f}, {6.0f, 0.0f, 0.0f}, shuttle, 0.0f},
+        {"TurningBetweenLegs", {260.0f, 0.0f, 250.0f}, {0.0f, 0.0f, 6.0f}, shuttle, 0.0f},
+        {"AtAnchor", {0.0f, 0.0f, 250.0f}, {0.0f, 0.0f, 0.0f}, shuttle, Sails},
+        {"NoRoute", {0.0f, 0.0f, 250.0f}, {6.0f, 0.0f, 0.0f}, {}, Sails},
+        {"OnePointOnly", {0.0f, 0.0f, 250.0f}, {6.0f, 0.0f, 0.0f}, {{300.0f, 0.0f, 250.0f}}, Sails},
+    };
+    for (const StraightRunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FLOAT_EQ(ScriptedPlayer::StraightRunLeft(c.position, c.velocity, c.route), c.left);
     }
 }
 

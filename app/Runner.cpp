@@ -166,7 +166,8 @@ int Runner::RunSession() {
     MissionPlayer player(engine);
     std::unique_ptr<SnapshotRecorder> snapshots;
     if (!_options.snapshotsDir.empty()) {
-        snapshots = std::make_unique<SnapshotRecorder>(engine, _options.snapshotsDir, _options.snapshotEvery);
+        snapshots = std::make_unique<SnapshotRecorder>(engine, _options.snapshotsDir, _options.snapshotEvery,
+                                                       SnapshotRecorder::LiveBattle(player.View()));
     }
     const auto started = std::chrono::steady_clock::now();
     auto last = started;

@@ -35,17 +35,17 @@ std::string SnapshotRecorder::FileName(double gameTime) {
     return name;
 }
 
+SnapshotRecorder::Source SnapshotRecorder::LiveBattle(BattleView& view) {
+    // Looked up again at the picture's moment: a scene that went earlier in
+    // the frame must not be read through what the view held since.
+    return [&view] {
+        view.Refresh();
+        return BattleSnapshotReader::Read(view);
+    };
+}
+
 SnapshotRecorder::SnapshotRecorder(engine::Engine& engine, std::string folder, double interval, Source source)
     : _engine(engine), _folder(std::move(folder)), _interval(interval), _source(std::move(source)) {
-    if (!_source) {
-        _view = std::make_unique<BattleView>(engine);
-        // Looked up again at the picture's moment: a scene that went earlier
-        // in the frame must not be read through what the view held since.
-        _source = [view = _view.get()] {
-            view->Refresh();
-            return BattleSnapshotReader::Read(*view);
-        };
-    }
     // After the frame's movement and shots, so a picture shows where things
     // ended up on its frame.
     _frameHook = engine.AddHook(kit::Phase::LateUpdate, kit::PhaseOrder::Tweens + 50, [this] { OnFrame(); });

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,14 +25,16 @@ class BattleView;
 // after which the recorder stops. Runner-only: the game knows nothing of it.
 class SnapshotRecorder {
 public:
-    // Where the pictures come from; the live battle unless a test says.
+    // Where the pictures come from: the live battle through the runner's
+    // view of it, or what a test hands in.
     using Source = std::function<std::optional<BattleSnapshot>()>;
+    static Source LiveBattle(BattleView& view);
 
     // "t00012.500.png" for 12.5 s: fixed width, so the names sort by time
     // (up to 99999 s), and in milliseconds, so two times never share a name.
     static std::string FileName(double gameTime);
 
-    SnapshotRecorder(engine::Engine& engine, std::string folder, double interval, Source source = {});
+    SnapshotRecorder(engine::Engine& engine, std::string folder, double interval, Source source);
     ~SnapshotRecorder();
     SnapshotRecorder(const SnapshotRecorder&) = delete;
     SnapshotRecorder& operator=(const SnapshotRecorder&) = delete;
@@ -48,8 +49,6 @@ private:
     std::string _folder;
     double _interval;
     Source _source;
-    // The battle's look-ups, when the pictures are of the live battle.
-    std::unique_ptr<BattleView> _view;
     // The game time of the next picture, a multiple of the interval.
     double _nextDue = 0.0;
     int _written = 0;

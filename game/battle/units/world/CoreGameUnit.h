@@ -34,7 +34,7 @@ struct BehaviourTypeChange {
 // is, whose side it is on, how it moves, and its colliders. The model's
 // authored values stand in its template; level spawning sets the route and
 // the speed.
-class CoreGameUnit : public UnitToEcs, public Weapons::IHaveColliders {
+class CoreGameUnit : public UnitToEcs, public virtual Weapons::IHaveColliders {
 public:
     CoreGameUnit() = default;
     CoreGameUnit(const CoreGameUnit& other);

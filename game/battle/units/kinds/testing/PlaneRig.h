@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -27,16 +29,32 @@ namespace Game::Units::testing {
 // level and battle signals, the mission manager (its state starts at
 // Ongoing; a test sets another), the battle world, on a stepped engine.
 // Planes are laid out by the "Plane" model kind, as the shipped models are.
+// On an engine of its own, or on one a test brings (the configuration's).
 struct PlaneRig {
     static constexpr float Dt = 1.0f / 60.0f;
 
-    engine::Engine engine;
+    std::unique_ptr<engine::Engine> ownEngine;
+    engine::Engine& engine;
     kit::DiContainer mission{"Mission"};
     kit::SignalBus* bus = nullptr;
     GameBootstrap* bootstrap = nullptr;
     MissionManager missionManager;
 
-    PlaneRig() {
+    PlaneRig() : PlaneRig(std::make_unique<engine::Engine>()) {}
+    explicit PlaneRig(engine::Engine& external) : engine(external) { Build(); }
+
+    // A switched-off plane to copy, as the model table registers it.
+    static engine::GameObject* Template(const UnitModelData& data) {
+        engine::GameObject* root = engine::GameObject::Create("PlaneTemplate");
+        root->SetActive(false);
+        UnitModelKinds::Find("Plane")(*root, data);
+        return root;
+    }
+
+private:
+    explicit PlaneRig(std::unique_ptr<engine::Engine> own) : ownEngine(std::move(own)), engine(*ownEngine) { Build(); }
+
+    void Build() {
         bootstrap = engine::GameObject::Create("GameBootstrap")->AddComponent<GameBootstrap>();
         kit::SignalBusInstaller::Install(mission);
         CoreSignals::DeclareSignals(mission);
@@ -51,6 +69,8 @@ struct PlaneRig {
         bootstrap->SetWorld(std::make_unique<kit::ecs::World>());
         missionManager.CurrentMissionState = MissionState::Ongoing;
     }
+
+public:
     ~PlaneRig() { Core::PKSceneContext::RemoveContainer(mission); }
     PlaneRig(const PlaneRig&) = delete;
     PlaneRig& operator=(const PlaneRig&) = delete;

@@ -94,6 +94,21 @@ void BM_PlaneFlightPhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaneFlightPhysicsStep)->Unit(benchmark::kMicrosecond);
 
+// The same frame with the planes' bodies flying on but no flight step: the
+// physics' share of the frame (and of its allocations).
+void BM_PlaneBodiesWithoutFlightStep(benchmark::State& state) {
+    Squadron squadron;
+    for (PlaneMovementHandler* handler : squadron.handlers) {
+        handler->SetEnabled(false);
+    }
+    const int64_t before = PkBenchAllocationCount();
+    for (auto _ : state) {
+        squadron.rig.engine.Tick(0.02f);
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_PlaneBodiesWithoutFlightStep)->Unit(benchmark::kMicrosecond);
+
 // The same frame without planes: the engine's own share.
 void BM_EmptyPlanePhysicsStep(benchmark::State& state) {
     PlaneRig rig;

@@ -14,6 +14,7 @@
 #include "game/battle/flow/types/MissionState.h"
 #include "game/battle/units/aircraft/PlaneMovementHandler.h"
 #include "game/battle/units/kinds/BezierMover.h"
+#include "game/battle/weapons/types/damage/IHealthOperationData.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "kit/core/MainLoop.h"
@@ -125,8 +126,11 @@ void PlaneGameUnit::SetEmissionMultiplier(float value) {
     }
 }
 
-void PlaneGameUnit::OnHealthChanged(const Weapons::IHealthOperationData&) {
-    ShowSmoke();
+// A hit it survives; a heal (which also reports a change) is no reason to smoke.
+void PlaneGameUnit::OnHealthChanged(const Weapons::IHealthOperationData& data) {
+    if (data.Amount() < 0) {
+        ShowSmoke();
+    }
 }
 
 void PlaneGameUnit::ShowSmoke() {

@@ -19,6 +19,7 @@
 #include "game/battle/units/kinds/BezierMover.h"
 #include "game/battle/units/kinds/testing/PlaneRig.h"
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
+#include "game/battle/weapons/types/damage/HealOperationData.h"
 
 namespace Game::Units {
 namespace {
@@ -71,6 +72,8 @@ TEST(PlaneGameUnit, IsItsOwnCoreGameUnitAndOneHittableObject) {
 TEST(PlaneGameUnit, SmokesFromTheFirstHitOnOnlyOnce) {
     PlaneUnitRig rig;
     EXPECT_FALSE(rig.Child("DamagedPlaneParticle")->activeSelf()) << "hidden on the first frame";
+    rig.plane->ApplyOperation(Weapons::HealOperationData(10));
+    EXPECT_FALSE(rig.Child("DamagedPlaneParticle")->activeSelf()) << "a heal is no hit";
     rig.Damage(10);
     ASSERT_TRUE(rig.Child("DamagedPlaneParticle")->activeSelf());
     EXPECT_TRUE(rig.Smoke().isPlaying());

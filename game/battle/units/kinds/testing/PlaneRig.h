@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -41,7 +42,11 @@ struct PlaneRig {
     MissionManager missionManager;
 
     PlaneRig() : PlaneRig(std::make_unique<engine::Engine>()) {}
-    explicit PlaneRig(engine::Engine& external) : engine(external) { Build(); }
+    // `bind` adds the test's own rows to the mission container before it starts.
+    explicit PlaneRig(engine::Engine& external, const std::function<void(kit::DiContainer&)>& bind = {})
+        : engine(external) {
+        Build(bind);
+    }
 
     // A switched-off plane to copy, as the model table registers it.
     static engine::GameObject* Template(const UnitModelData& data) {
@@ -52,9 +57,9 @@ struct PlaneRig {
     }
 
 private:
-    explicit PlaneRig(std::unique_ptr<engine::Engine> own) : ownEngine(std::move(own)), engine(*ownEngine) { Build(); }
+    explicit PlaneRig(std::unique_ptr<engine::Engine> own) : ownEngine(std::move(own)), engine(*ownEngine) { Build({}); }
 
-    void Build() {
+    void Build(const std::function<void(kit::DiContainer&)>& bind) {
         bootstrap = engine::GameObject::Create("GameBootstrap")->AddComponent<GameBootstrap>();
         kit::SignalBusInstaller::Install(mission);
         CoreSignals::DeclareSignals(mission);
@@ -63,6 +68,9 @@ private:
         kit::DeclareSignal<Core::SetShipEmission>(mission);
         mission.BindInstance(*bootstrap);
         mission.BindInstance(missionManager);
+        if (bind) {
+            bind(mission);
+        }
         mission.Start();
         bus = &mission.Resolve<kit::SignalBus>();
         Core::PKSceneContext::InitSceneContext(mission, Core::SceneContextType::Mission);

@@ -426,28 +426,40 @@ private:
 
     bool Tap(const std::string& path) {
         Errors errors(_log);
-        engine::GameObject* element = engine::UiAutomation::Find(path);
-        engine::Button* button = element ? element->GetComponent<engine::Button>() : nullptr;
-        if (!button) {
+        if (!engine::UiAutomation::Find(path)) {
             Fail("is not there when the screen is opened afresh");
             return false;
+        }
+        // As a player waits for a button to take a finger: a closed popup's
+        // dimmer fades out over the screen below, a screen's own opening may
+        // hold its buttons back a moment.
+        engine::UiTapResult ready = engine::UiAutomation::Check(path);
+        StepUntil(
+            [&] {
+                ready = engine::UiAutomation::Check(path);
+                return ready.ok();
+            },
+            _limits.openFrames);
+        engine::Button* button = ready.target ? ready.target->GetComponent<engine::Button>() : nullptr;
+        if (!ready.ok() || !button) {
+            Fail("the tap was refused: " + (ready.ok() ? "it is no button" : ready.reason));
+            return errors.Report(*this, "") && false;
         }
         bool clicked = false;
         kit::Disposable listening = button->onClick.Subscribe([&clicked] { clicked = true; });
         const size_t blockersBefore = Frame().BlockerCount();
-        const engine::UiTapResult result = engine::UiAutomation::Tap(element);
-        if (!result.ok()) {
-            Fail("the tap was refused: " + result.reason);
-            return false;
-        }
+        engine::UiAutomation::Tap(ready.target);
         const bool answered =
             StepUntil([&] { return clicked && Unsettled(blockersBefore).empty(); }, _limits.tapFrames);
-        if (!answered) {
+        listening.Dispose();
+        // A listener that threw stopped the ones after it, this crawl's
+        // among them: the error is the answer then.
+        const bool clean = errors.Report(*this, "");
+        if (!answered && clean) {
             const std::string why = clicked ? Unsettled(blockersBefore) : "the click never reached the button";
             Fail("the tap was not answered within " + std::to_string(_limits.tapFrames) + " frames: " + why);
         }
-        listening.Dispose();
-        return errors.Report(*this, "") && answered;
+        return clean && answered;
     }
 
     // Empty once nothing is in a transition and no block is held that was

@@ -30,10 +30,10 @@
 #include "game/battle/hud/types/LoseScreenProperties.h"
 #include "game/battle/hud/types/WinScreenProperties.h"
 #include "game/core/containers/PKSceneContext.h"
-#include "kit/core/TypeName.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/startup/testing/GameCrawlStage.h"
 #include "game/startup/testing/ScreenCrawler.h"
+#include "kit/core/TypeName.h"
 
 namespace Game::testing {
 
@@ -52,7 +52,8 @@ public:
 
             // The battle's stand-ins, in the level they serve.
             CrawlEntry::Of<BattleUiStandIn>(level).With([] {
-                return std::make_shared<BattleUiPanelProperties>(Mission().CurrentMissionConfig->GetCurrentChunk()->RuntimeConfig);
+                return std::make_shared<BattleUiPanelProperties>(
+                    Mission().CurrentMissionConfig->GetCurrentChunk()->RuntimeConfig);
             }),
             CrawlEntry::Of<JoystickPanelStandIn>(level),
             CrawlEntry::Of<PanGesturePanelStandIn>(level),
@@ -62,12 +63,12 @@ public:
             CrawlEntry::Of<StandInScreen<IGuidedMissileScreen>>(level),
             CrawlEntry::Of<StandInScreen<IGiveUpPanel>>(level),
             CrawlEntry::Of<StandInScreen<ILiteWinScreen>>(level),
-            CrawlEntry::Of<StandInScreen<IWinScreen>>(level).With([] {
-                return FromMission<IResultPropertiesFactory>().GetWinProperties(WonResult());
-            }),
+            CrawlEntry::Of<StandInScreen<IWinScreen>>(level).With(
+                [] { return FromMission<IResultPropertiesFactory>().GetWinProperties(WonResult()); }),
             CrawlEntry::Of<StandInScreen<ILiteLoseScreen>>(level),
             CrawlEntry::Of<StandInScreen<ILoseScreen>>(level).With([] {
-                return FromMission<IResultPropertiesFactory>().GetLoseProperties(InGameData(), LoseType::TorpedoFinished);
+                return FromMission<IResultPropertiesFactory>().GetLoseProperties(InGameData(),
+                                                                                 LoseType::TorpedoFinished);
             }),
             CrawlEntry::Of<StandInScreen<IPlaneHuntevelInfoScreen>>(level),
         };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -206,20 +207,24 @@ public:
             if (!entered) {
                 for (const CrawlEntry& entry : entries) {
                     if (entry.screen && entry.scene == scene) {
-                        Fail(Name(*entry.screen), "", "could not be crawled: the game did not reach " + scene.Name() +
-                                                          " (" + why + ")");
+                        Fail(Name(*entry.screen), "",
+                             "could not be crawled: the game did not reach " + scene.Name() + " (" + why + ")");
                     }
                 }
                 continue;
             }
-            if (!tableChecked) {
-                tableChecked = true;
-                CheckTable(entries);
-            }
-            for (const CrawlEntry& entry : entries) {
-                if (entry.screen && entry.scene == scene && Registered(*entry.screen)) {
-                    CrawlScreen(entry);
+            try {
+                if (!tableChecked) {
+                    tableChecked = true;
+                    CheckTable(entries);
                 }
+                for (const CrawlEntry& entry : entries) {
+                    if (entry.screen && entry.scene == scene && Registered(*entry.screen)) {
+                        CrawlScreen(entry);
+                    }
+                }
+            } catch (const std::exception& e) {
+                Fail(scene.Name(), "", std::string("the crawl stopped: ") + e.what());
             }
         }
         return std::move(_report);
@@ -298,10 +303,16 @@ private:
             // A screen the scene shows already (the battle's HUD in a level)
             // is closed first: every open of the crawl starts from Closed.
             if (Frame().IsOpen(type)) {
+                Errors errors(_log);
                 Frame().Close(type);
-                if (!StepUntil([&] { return StateOf(type) == ScreenState::Closed; }, _limits.closeFrames)) {
+                const bool closed =
+                    StepUntil([&] { return StateOf(type) == ScreenState::Closed; }, _limits.closeFrames);
+                if (!closed) {
                     Fail("was open in " + entry.scene.Name() + " and did not close before its crawl: still " +
                          StateName(type));
+                }
+                if (!errors.Report(*this, "while it was closed before its crawl") || !closed) {
+                    _report.crawled.emplace_back(_screen, 0);
                     return;
                 }
             }
@@ -393,8 +404,8 @@ private:
                 for (const std::string& path : own) {
                     all += (all.empty() ? "" : ", ") + path;
                 }
-                Fail("leaves alone '" + left.path + "', which it does not have (its buttons: " +
-                     (all.empty() ? "none" : all) + ")");
+                Fail("leaves alone '" + left.path +
+                     "', which it does not have (its buttons: " + (all.empty() ? "none" : all) + ")");
             }
             if (left.reason.empty()) {
                 Fail("leaves alone '" + left.path + "' without saying why");
@@ -473,7 +484,8 @@ private:
         for (Lumarth::UIFramework::UILayer* layer : Frame().GetAllLayers()) {
             for (Lumarth::UIFramework::UIScreenBase* screen : layer->GetVisibleScreens()) {
                 if (screen->GetState() != ScreenState::Opened) {
-                    return Name(typeid(*screen)) + " is still " + Lumarth::UIFramework::ScreenStateName(screen->GetState());
+                    return Name(typeid(*screen)) + " is still " +
+                           Lumarth::UIFramework::ScreenStateName(screen->GetState());
                 }
             }
         }

@@ -184,8 +184,7 @@ TEST(ScreenCrawler, TapsEveryButtonOfEveryScreenAndPassesACleanTable) {
 
     EXPECT_TRUE(report.Passed()) << report.Text();
     EXPECT_EQ(stage.entered, (std::vector<std::string>{"the title scene", "Level_900"})) << "the title scene first";
-    EXPECT_EQ(report.crawled,
-              (std::vector<std::pair<std::string, int>>{{"OfferPopup", 1}, {"ShopScreen", 4}}));
+    EXPECT_EQ(report.crawled, (std::vector<std::pair<std::string, int>>{{"OfferPopup", 1}, {"ShopScreen", 4}}));
     EXPECT_EQ(okTaps, 1);
     EXPECT_EQ(skippedVideo, std::vector<bool>{true}) << "the entry's fake answers hold while its screen is tapped";
     EXPECT_FALSE(stage.faking.Any()) << "and are given back afterwards";
@@ -204,7 +203,9 @@ struct FaultCase {
     const char* dumpShows; // what the UI dump of that moment shows
 };
 
-std::vector<CrawlEntry> ShopOnly() { return {CrawlEntry::Of<ShopScreen>(CrawlScene::Title())}; }
+std::vector<CrawlEntry> ShopOnly() {
+    return {CrawlEntry::Of<ShopScreen>(CrawlScene::Title())};
+}
 
 class ScreenCrawlerFault : public ::testing::TestWithParam<FaultCase> {};
 
@@ -218,9 +219,12 @@ TEST_P(ScreenCrawlerFault, FailsTheCrawlNamingScreenAndButton) {
     const CrawlFailure* failure = report.Find(fault.screen, fault.what, fault.button);
     ASSERT_NE(failure, nullptr) << report.Text();
     EXPECT_EQ(report.failures.front().what, failure->what) << "the fault is the first thing said\n" << report.Text();
+    std::string named = std::string(fault.screen) + ": ";
     if (*fault.button) {
         EXPECT_EQ(failure->button, std::string("[UIFrame]/PanelLayer/ShopScreen(Clone)/") + fault.button);
+        named = std::string(fault.screen) + ", button '" + failure->button + "': ";
     }
+    EXPECT_NE(report.Text().find(named + failure->what), std::string::npos) << report.Text();
     EXPECT_NE(failure->dump.find(fault.dumpShows), std::string::npos) << failure->dump;
 }
 
@@ -229,26 +233,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"AButtonThatLogsAnError",
                   [](FixtureStage& s) {
-                      s.Add<ShopScreen>(Panels, {{"_buttonOk", nullptr},
-                                                 {"_buttonBuy", [](FixtureScreen&) {
-                                                      kit::Log::Error("The shop has no offer at slot 3");
-                                                  }}});
+                      s.Add<ShopScreen>(Panels, {{"_buttonOk", nullptr}, {"_buttonBuy", [](FixtureScreen&) {
+                                                                              kit::Log::Error(
+                                                                                  "The shop has no offer at slot 3");
+                                                                          }}});
                   },
                   ShopOnly, "ShopScreen", "_buttonBuy", "logged an error: The shop has no offer at slot 3",
                   "ShopScreen(Clone) [Panel Opened]"},
         FaultCase{"AButtonThatThrows",
                   [](FixtureStage& s) {
-                      s.Add<ShopScreen>(Panels, {{"_buttonBuy", [](FixtureScreen&) {
-                                                      throw std::out_of_range("offer slot 3");
-                                                  }}});
+                      s.Add<ShopScreen>(
+                          Panels, {{"_buttonBuy", [](FixtureScreen&) { throw std::out_of_range("offer slot 3"); }}});
                   },
-                  ShopOnly, "ShopScreen", "_buttonBuy", "logged an error: offer slot 3", "ShopScreen(Clone) [Panel Opened]"},
+                  ShopOnly, "ShopScreen", "_buttonBuy", "logged an error: offer slot 3",
+                  "ShopScreen(Clone) [Panel Opened]"},
         FaultCase{"ATapThatNeverReturns",
                   [](FixtureStage& s) {
                       // Blocks input until the store answers; it never does.
-                      s.Add<ShopScreen>(Panels, {{"_buttonBuy", [](FixtureScreen& screen) {
-                                                      screen.Block();
-                                                  }}});
+                      s.Add<ShopScreen>(Panels, {{"_buttonBuy", [](FixtureScreen& screen) { screen.Block(); }}});
                   },
                   ShopOnly, "ShopScreen", "_buttonBuy",
                   "the tap was not answered within 120 frames: input is still blocked (1 block holders, 0 before "
@@ -268,16 +270,16 @@ INSTANTIATE_TEST_SUITE_P(
                   ShopOnly, "ShopScreen", "", "left an input block: 1 block holders (0 before)", "input-off"},
         FaultCase{"APopupTheTapOpenedThatStaysOpen",
                   [](FixtureStage& s) {
-                      s.Add<ShopScreen>(Panels, {{"_buttonOffer", [](FixtureScreen& screen) {
-                                                      screen.Frame().Open<OfferPopup>();
-                                                  }}});
+                      s.Add<ShopScreen>(
+                          Panels, {{"_buttonOffer", [](FixtureScreen& screen) { screen.Frame().Open<OfferPopup>(); }}});
                       s.Add<OfferPopup>(Popups, {}, [](FixtureScreen& screen) { screen.ignoresClose = true; });
                   },
                   [] {
                       return std::vector<CrawlEntry>{CrawlEntry::Of<ShopScreen>(CrawlScene::Title()),
                                                      CrawlEntry::Of<OfferPopup>(CrawlScene::Title())};
                   },
-                  "ShopScreen", "_buttonOffer", "left OfferPopup open: it did not close within 60 frames (still Opened)",
+                  "ShopScreen", "_buttonOffer",
+                  "left OfferPopup open: it did not close within 60 frames (still Opened)",
                   "OfferPopup(Clone) [Popup Opened]"},
         FaultCase{"AScreenWithoutAnEntry",
                   [](FixtureStage& s) {
@@ -291,7 +293,10 @@ INSTANTIATE_TEST_SUITE_P(
                                                      CrawlEntry::Of<ProfileScreen>(CrawlScene::Title())};
                   },
                   "ProfileScreen", "", "has a crawl entry but no layer of the frame registers it", "PanelLayer"},
-        FaultCase{"AButtonLeftAloneThatIsNotThere", [](FixtureStage& s) { s.Add<ShopScreen>(Panels, {{"_buttonOk", nullptr}}); },
+        FaultCase{"AButtonLeftAloneThatIsNotThere",
+                  [](FixtureStage& s) {
+                      s.Add<ShopScreen>(Panels, {{"_buttonOk", nullptr}});
+                  },
                   [] {
                       return std::vector<CrawlEntry>{CrawlEntry::Of<ShopScreen>(CrawlScene::Title())
                                                          .LeavingAlone("ShopScreen/_buttonPlay", "starts a mission")};
@@ -302,7 +307,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"AButtonThatCannotBeTapped",
                   [](FixtureStage& s) {
                       s.Add<ShopScreen>(Panels, {{"_buttonBuy", nullptr}}, [](FixtureScreen& screen) {
-                          screen.transform()->Find("_buttonBuy")->gameObject()->GetComponent<engine::Button>()->SetInteractable(false);
+                          screen.transform()
+                              ->Find("_buttonBuy")
+                              ->gameObject()
+                              ->GetComponent<engine::Button>()
+                              ->SetInteractable(false);
                       });
                   },
                   ShopOnly, "ShopScreen", "_buttonBuy",

@@ -454,7 +454,8 @@ private:
         engine::Button* button = ready.target ? ready.target->GetComponent<engine::Button>() : nullptr;
         if (!ready.ok() || !button) {
             Fail("the tap was refused: " + (ready.ok() ? "it is no button" : ready.reason));
-            return errors.Report(*this, "") && false;
+            errors.Report(*this, "");
+            return false;
         }
         bool clicked = false;
         kit::Disposable listening = button->onClick.Subscribe([&clicked] { clicked = true; });

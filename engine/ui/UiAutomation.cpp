@@ -376,14 +376,15 @@ UiTapResult UiAutomation::Check(GameObject* element) {
     auto& screen = engine.Service<ScreenService>();
     const Rect screenRect(0.0f, 0.0f, static_cast<float>(screen.Width()), static_cast<float>(screen.Height()));
     if (!screenRect.Contains(center)) {
-        return Fail(UiTapStatus::OffScreen, element, Quote(element) + " is off screen (centre " + Point(center) + ")");
+        return Fail(UiTapStatus::OffScreen, element,
+                    Quote(element) + " is off screen (centre " + Point(center) + ")");
     }
     for (const Transform* t = rect->parent(); t; t = t->parent()) {
         for (const auto& comp : t->gameObject()->components()) {
             auto* mask = dynamic_cast<Mask*>(comp.get());
             auto* mask2d = dynamic_cast<RectMask2D*>(comp.get());
-            const bool clips =
-                (mask && !mask->IsRaycastLocationValid(center)) || (mask2d && !mask2d->IsRaycastLocationValid(center));
+            const bool clips = (mask && !mask->IsRaycastLocationValid(center)) ||
+                               (mask2d && !mask2d->IsRaycastLocationValid(center));
             if (clips) {
                 return Fail(UiTapStatus::Invisible, element,
                             Quote(element) + " is clipped by the mask of " + Quote(t->gameObject()));

@@ -106,14 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
                         u.canvas->GetComponent<GraphicRaycaster>()->SetEnabled(false);
                         return "PlayButton";
                     },
-                    UiTapStatus::InputOff, "input to canvas '[UIFrame]' is switched off (its ray caster is disabled)"},
+                    UiTapStatus::InputOff,
+                    "input to canvas '[UIFrame]' is switched off (its ray caster is disabled)"},
         RefusalCase{"NotInteractable",
                     [](MenuRig& u) {
                         u.play->SetInteractable(false);
                         return "PlayButton";
                     },
-                    UiTapStatus::NotInteractable,
-                    "'[UIFrame]/PanelLayer/MainMenu(Clone)/PlayButton' is not interactable"},
+                    UiTapStatus::NotInteractable, "'[UIFrame]/PanelLayer/MainMenu(Clone)/PlayButton' is not interactable"},
         RefusalCase{"GroupNotInteractable",
                     [](MenuRig& u) {
                         u.menu->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
@@ -143,8 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                         u.Extra("Far", Rect(1100, 100, 200, 100));
                         return "Far";
                     },
-                    UiTapStatus::OffScreen,
-                    "'[UIFrame]/PanelLayer/MainMenu(Clone)/Far' is off screen (centre (1200, 150))"},
+                    UiTapStatus::OffScreen, "'[UIFrame]/PanelLayer/MainMenu(Clone)/Far' is off screen (centre (1200, 150))"},
         RefusalCase{"ScaledToNothing",
                     [](MenuRig& u) {
                         u.play->transform()->SetLocalScale(Vector3(0.0f));

@@ -10,7 +10,7 @@ namespace Game::Units {
 
 // A unit that can be damaged: its health and what its CoreGameUnit says of
 // it. Only CoreGameUnit() is the implementer's; the rest reads through it.
-class IGameUnit : public Weapons::IHaveHealthPoints, public Weapons::IHaveColliders {
+class IGameUnit : public Weapons::IHaveHealthPoints, public virtual Weapons::IHaveColliders {
 public:
     virtual Units::CoreGameUnit* CoreGameUnit() const = 0;
 

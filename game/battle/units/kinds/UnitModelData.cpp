@@ -52,6 +52,10 @@ void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
     type.Field("Colliders", &UnitModelData::Colliders).Json("Colliders");
     LevelVector::Member(type, "HullSize", "HullSize", &UnitModelData::HullSize);
     LevelVector::Member(type, "StemPosition", "StemPosition", &UnitModelData::StemPosition);
+    type.Field("Submarine", &UnitModelData::Submarine).Json("Submarine");
+    type.Field("Iceberg", &UnitModelData::Iceberg).Json("Iceberg");
+    type.Field("Port", &UnitModelData::Port).Json("Port");
+    type.Field("Spawner", &UnitModelData::Spawner).Json("Spawner");
 }
 
 } // namespace Game::Units

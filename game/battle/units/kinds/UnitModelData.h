@@ -6,6 +6,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "game/battle/flow/types/UnitType.h"
+#include "game/battle/units/kinds/SpecialUnitModelData.h"
 #include "game/battle/units/types/UnitBehaviour.h"
 #include "game/battle/units/types/UnitNavigationSpace.h"
 #include "kit/reflect/ReflectFwd.h"
@@ -74,6 +75,11 @@ struct UnitModelData {
     // in the navigation map is measured from, and the bow point.
     engine::Vector3 HullSize{0.0f};
     engine::Vector3 StemPosition{0.0f};
+    // The values of the static and special kinds that read them.
+    SubmarineModelData Submarine;
+    IcebergModelData Iceberg;
+    PortModelData Port;
+    SpawnerModelData Spawner;
 
     static void Describe(kit::TypeBuilder<UnitModelData>& type);
 };

@@ -17,6 +17,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/units/kinds/Ship.h"
+#include "game/battle/units/kinds/SpecialUnitKinds.h"
 #include "game/battle/units/kinds/TorpedoSensor.h"
 #include "game/battle/units/kinds/UnitModelData.h"
 #include "game/battle/units/world/CoreGameUnit.h"
@@ -172,10 +173,16 @@ void BuildTorpedoSensor(engine::GameObject& root, const UnitModelData& data) {
     AddColliders(root, data);
 }
 
-constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 3> Kinds{{
+constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 9> Kinds{{
     {"CoreGameUnit", &BuildCoreGameUnit},
     {"Ship", &BuildShip},
     {"TorpedoSensor", &BuildTorpedoSensor},
+    {"Mountain", &SpecialUnitKinds::BuildMountain},
+    {"NavalMine", &SpecialUnitKinds::BuildNavalMine},
+    {"Port", &SpecialUnitKinds::BuildPort},
+    {"Iceberg", &SpecialUnitKinds::BuildIceberg},
+    {"ShipSpawner", &SpecialUnitKinds::BuildShipSpawner},
+    {"Submarine", &SpecialUnitKinds::BuildSubmarine},
 }};
 
 } // namespace

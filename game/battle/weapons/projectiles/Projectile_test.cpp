@@ -48,6 +48,8 @@ public:
     engine::Vector3 velocity{0.0f};
     engine::Vector3 Velocity() const override { return velocity; }
     engine::Vector3 AngularVelocity() const override { return engine::Vector3(0.0f); }
+    engine::Transform* Transform() const override { return transform(); }
+    engine::GameObject* SceneObject() const override { return gameObject(); }
 };
 
 // A contact projectile that does nothing after its damage: only the base's

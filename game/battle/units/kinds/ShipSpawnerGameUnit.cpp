@@ -52,6 +52,21 @@ void ShipSpawnerGameUnit::Awake() {
     }
 }
 
+// The zone waits at the path's end from the moment the spawner has its
+// path, and only there: standing on the spawner, it would take out whatever
+// passes by. A spawner without a path keeps it off.
+void ShipSpawnerGameUnit::OnEnable() {
+    CoreGameUnit::OnEnable();
+    PlaceDespawner();
+}
+
+void ShipSpawnerGameUnit::PlaceDespawner() {
+    if (_despawnerGo && !MovePoints.empty()) {
+        _despawnerGo->transform()->SetPosition(MovePoints.back());
+        _despawnerGo->SetActive(true);
+    }
+}
+
 void ShipSpawnerGameUnit::OnDestroy() {
     _subscriptions->Dispose();
     StopLoop();
@@ -69,9 +84,7 @@ void ShipSpawnerGameUnit::HandleInitialSpawn() {
                         " path points, fewer than two, and sends no ships");
         return;
     }
-    if (_despawnerGo) {
-        _despawnerGo->transform()->SetPosition(MovePoints.back());
-    }
+    PlaceDespawner();
     StopLoop();
     _isSpawning = true;
     *_cts = kit::CancellationTokenSource();

@@ -65,9 +65,11 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
+    void PlaceDespawner();
     kit::Task<> SpawnLoop(kit::CancellationToken token);
     void StopLoop();
     bool HasPath() const;

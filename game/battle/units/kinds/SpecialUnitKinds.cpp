@@ -171,9 +171,10 @@ void SpecialUnitKinds::BuildShipSpawner(engine::GameObject& root, const UnitMode
     settings.SafeDistanceForSpawnAgain = data.Spawner.SafeDistanceForSpawnAgain;
     settings.SpawnUnitTypes = data.Spawner.SpawnUnitTypes;
     unit->SetSettings(settings);
-    // The zone at the path's end; a trigger on no unit layer, so the
-    // torpedoes' trajectory never takes it for a ship.
-    engine::GameObject* zone = Child(root, "Despawner");
+    // The zone at the path's end (off until the spawner has placed it); a
+    // trigger on no unit layer, so the torpedoes' trajectory never takes it
+    // for a ship.
+    engine::GameObject* zone = Child(root, "Despawner", false);
     auto* trigger = zone->AddComponent<engine::BoxCollider>();
     trigger->SetSize(data.Spawner.DespawnZoneSize);
     trigger->SetIsTrigger(true);

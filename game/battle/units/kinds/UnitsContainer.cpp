@@ -97,10 +97,13 @@ void UnitsContainer::UpdateContainer(CoreGameUnit* unit, UnitBehaviour behaviour
     if (addUnit) {
         _allUnits.Add(unit);
         _allSpawnedUnits.Add(unit);
+        // The registry hears a unit's behaviour changes before anyone who
+        // starts listening when it is told of the unit: the game controller
+        // counts a charmed ship once the ship has left the enemy sets.
+        Subscribe(unit);
         if (isFreshSpawn) {
             _onUnitSpawned.SafeInvoke(unit);
         }
-        Subscribe(unit);
     } else {
         _allUnits.Remove(unit);
         if (isFreshSpawn) {

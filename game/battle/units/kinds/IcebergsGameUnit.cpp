@@ -1,7 +1,5 @@
 #include "game/battle/units/kinds/IcebergsGameUnit.h"
 
-#include <memory>
-
 #include <glm/geometric.hpp>
 
 #include "engine/camera/CameraImpulseSource.h"
@@ -14,16 +12,16 @@
 #include "engine/scene/TransformTweens.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/units/types/IPlayerVehicleProvider.h"
+#include "game/battle/units/types/IUnitDamageRequests.h"
 #include "game/battle/weapons/types/IHaveHealthPoints.h"
-#include "game/battle/weapons/types/damage/DamageOperationData.h"
-#include "game/battle/weapons/types/damage/DamageOperationInfo.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
+#include "game/battle/weapons/types/OwnerRef.h"
 #include "game/battle/weapons/types/damage/OneShotDamageStrategy.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
+#include "kit/reflect/TypeOf.h"
 #include "kit/tween/Easing.h"
 
 namespace Game::Units {
@@ -38,6 +36,9 @@ void IcebergsGameUnit::Inject(kit::DiContainer& container) {
     }
     if (!_playerVehicleProvider) {
         _playerVehicleProvider = container.TryResolve<IPlayerVehicleProvider>();
+    }
+    if (!_damageRequests) {
+        _damageRequests = container.TryResolve<IUnitDamageRequests>();
     }
 }
 
@@ -151,13 +152,12 @@ void IcebergsGameUnit::OnCollisionEnter(const engine::Collision& collision) {
     if (receiver == nullptr || receiver == static_cast<Weapons::IHaveHealthPoints*>(this)) {
         return;
     }
-    if (_signalBus) {
-        auto info = std::make_shared<Weapons::DamageOperationInfo>(std::make_shared<Weapons::DamageOperationData>(1u),
-                                                                   receiver,
-                                                                   Weapons::OwnerRef::Of(static_cast<IDealDamage*>(this)));
-        Weapons::DamageRegistrationRequestSignal request(std::move(info));
-        request.WithStrategy<Weapons::OneShotDamageStrategy>();
-        _signalBus->AbstractFire(request);
+    // One blow that takes whatever health the receiver has.
+    if (_damageRequests) {
+        _damageRequests->RequestDamage(*receiver, 1u, Weapons::OwnerRef::Of(static_cast<IDealDamage*>(this)),
+                                       &kit::TypeOf<Weapons::OneShotDamageStrategy>());
+    } else {
+        kit::Log::Warning("The iceberg " + gameObject()->name() + " finds no damage system to destroy what it hit");
     }
     Demolish(collision.contacts.empty() ? transform()->position() : collision.contacts.front().point);
     if (_impulseSource) {

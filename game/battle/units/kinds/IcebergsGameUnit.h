@@ -25,6 +25,7 @@ class SignalBus;
 namespace Game::Units {
 
 class IPlayerVehicleProvider;
+class IUnitDamageRequests;
 
 // An iceberg that drifts at the player's vehicle at a steady speed while
 // the level runs (from its start or a continue, until it ends or pauses;
@@ -96,6 +97,7 @@ private:
     int _bigTotalHP = 1000;
     kit::SignalBus* _signalBus = nullptr;
     IPlayerVehicleProvider* _playerVehicleProvider = nullptr;
+    IUnitDamageRequests* _damageRequests = nullptr;
     engine::Transient<kit::CompositeDisposable> _levelDisposables;
     engine::Transient<kit::Tweener> _movementTween;
 };

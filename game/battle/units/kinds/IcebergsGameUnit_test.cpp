@@ -15,6 +15,7 @@
 #include "game/battle/units/kinds/testing/SpecialUnitsRig.h"
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
 #include "game/battle/weapons/types/damage/OneShotDamageStrategy.h"
+#include "kit/reflect/TypeOf.h"
 
 namespace Game::Units {
 namespace {
@@ -116,12 +117,12 @@ TEST(IcebergContact, DestroysWhatHasHealthWithOneRequestAndShatters) {
         ASSERT_EQ(rig.damageRequests.size(), 1u);
         const testing::SeenDamageRequest& request = rig.damageRequests[0];
         EXPECT_EQ(request.receiver, expected);
-        EXPECT_EQ(request.amount, -1);
-        EXPECT_NE(dynamic_cast<Weapons::OneShotDamageStrategy*>(request.strategy), nullptr);
+        EXPECT_EQ(request.damage, 1u);
+        ASSERT_EQ(request.strategy, &kit::TypeOf<Weapons::OneShotDamageStrategy>());
         EXPECT_EQ(request.op, Weapons::OwnerRef::Of(static_cast<Weapons::IDealDamage*>(&iceberg)));
         // As the damage system takes it: whatever its health, it is gone.
-        Weapons::DamageOperationData damage(1);
-        request.strategy->RegulateDamage(damage, *request.receiver);
+        Weapons::DamageOperationData damage(request.damage);
+        Weapons::OneShotDamageStrategy().RegulateDamage(damage, *request.receiver);
         request.receiver->ApplyOperation(damage);
         EXPECT_FALSE(request.receiver->IsAlive());
 

@@ -24,7 +24,8 @@
 #include "game/battle/units/types/IPlayerVehicleProvider.h"
 #include "game/battle/units/world/testing/MissionWorldRig.h"
 #include "game/battle/weapons/types/IHaveHealthPoints.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
+#include "game/battle/units/types/IUnitDamageRequests.h"
+#include "game/battle/weapons/types/OwnerRef.h"
 #include "game/core/physics/PhysicsLayers.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiContainer.h"
@@ -57,9 +58,19 @@ struct PlayerVehicleStandIn final : IPlayerVehicleProvider {
 // A damage request as the damage system would take it.
 struct SeenDamageRequest {
     Weapons::IHaveHealthPoints* receiver = nullptr;
-    Weapons::IDamageStrategy* strategy = nullptr;
-    int amount = 0;
+    const kit::TypeInfo* strategy = nullptr;
+    uint32_t damage = 0;
     Weapons::OwnerRef op;
+};
+
+// The damage system as the units ask it: every request recorded, none
+// applied.
+struct RecordedDamageRequests final : IUnitDamageRequests {
+    std::vector<SeenDamageRequest> seen;
+    void RequestDamage(Weapons::IHaveHealthPoints& receiver, uint32_t damage, const Weapons::OwnerRef& op,
+                       const kit::TypeInfo* strategy) override {
+        seen.push_back(SeenDamageRequest{&receiver, strategy, damage, op});
+    }
 };
 
 inline LevelUnitConfig UnitAt(::Game::UnitType type, engine::Vector3 position,
@@ -88,16 +99,20 @@ struct SpecialUnitsRig {
     static constexpr float Dt = 1.0f / 60.0f;
 
     PlayerVehicleStandIn player;
+    RecordedDamageRequests damage;
+    std::vector<SeenDamageRequest>& damageRequests = damage.seen;
     MissionWorldRig rig;
     TestVehicle* vehicle = nullptr;
     UnitsContainer* units = nullptr;
     std::shared_ptr<MissionConfig> mission;
-    std::vector<SeenDamageRequest> damageRequests;
     int completions = 0;
     kit::CompositeDisposable listening;
 
     explicit SpecialUnitsRig(engine::Vector3 vehicleAt = engine::Vector3(0.0f))
-        : rig(nullptr, [this](kit::DiContainer& mission) { mission.BindInstance<IPlayerVehicleProvider>(player); }) {
+        : rig(nullptr, [this](kit::DiContainer& mission) {
+              mission.BindInstance<IPlayerVehicleProvider>(player);
+              mission.BindInstance<IUnitDamageRequests>(damage);
+          }) {
         engine::GameObject* object = engine::GameObject::Create("PlayerVehicle");
         object->transform()->SetPosition(vehicleAt);
         engine::GameObject* hull = engine::GameObject::Create("Hull", object->transform());
@@ -107,17 +122,6 @@ struct SpecialUnitsRig {
         player.vehicle = object->transform();
         units = &rig.mission->Resolve<UnitsContainer>();
         listening.Add(rig.bus->Subscribe<LevelLoadCompleteSignal>([this] { ++completions; }));
-        listening.Add(rig.bus->Subscribe<Weapons::IDamageRegistrationRequestSignal>(
-            [this](const Weapons::IDamageRegistrationRequestSignal& request) {
-                SeenDamageRequest seen;
-                if (Weapons::DamageOperationInfo* info = request.DamageOperationInfo()) {
-                    seen.receiver = info->Receiver();
-                    seen.amount = info->OperationData() ? info->OperationData()->Amount() : 0;
-                    seen.op = info->Operator();
-                }
-                seen.strategy = request.DamageStrategy();
-                damageRequests.push_back(seen);
-            }));
     }
 
     void Load(LevelConfig level) {

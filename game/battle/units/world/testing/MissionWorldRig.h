@@ -19,7 +19,6 @@
 #include "game/battle/units/kinds/UnitsFactory.h"
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/weapons/types/HealthSignals.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/core/flow/ProjectSignals.h"
@@ -70,11 +69,6 @@ struct MissionWorldRig {
             project);
         // The end of a level, which units that act while it runs hear.
         kit::DeclareSignal<Core::LevelEndedSignal>(project);
-        // The damage system's requests, which units that deal damage fire.
-        kit::DeclareSignalWithInterfaces<Weapons::DamageRegistrationRequestSignal,
-                                         Weapons::IDamageRegistrationRequestSignal,
-                                         Weapons::IHealthOperationRequestSignal, Weapons::IHealthOperationStep>(
-            project);
         project.Start();
         mission = project.CreateSubContainer("MissionScene");
         CoreSignals::DeclareSignals(*mission);

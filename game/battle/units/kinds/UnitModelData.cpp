@@ -65,6 +65,10 @@ void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
     LevelVector::Member(type, "HullSize", "HullSize", &UnitModelData::HullSize);
     LevelVector::Member(type, "StemPosition", "StemPosition", &UnitModelData::StemPosition);
     type.Field("Plane", &UnitModelData::Plane).Json("Plane");
+    type.Field("Submarine", &UnitModelData::Submarine).Json("Submarine");
+    type.Field("Iceberg", &UnitModelData::Iceberg).Json("Iceberg");
+    type.Field("Port", &UnitModelData::Port).Json("Port");
+    type.Field("Spawner", &UnitModelData::Spawner).Json("Spawner");
 }
 
 } // namespace Game::Units

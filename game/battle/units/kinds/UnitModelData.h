@@ -6,6 +6,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "game/battle/flow/types/UnitType.h"
+#include "game/battle/units/kinds/SpecialUnitModelData.h"
 #include "game/battle/units/types/UnitBehaviour.h"
 #include "game/battle/units/types/UnitNavigationSpace.h"
 #include "kit/reflect/ReflectFwd.h"
@@ -98,6 +99,11 @@ struct UnitModelData {
     // Planes: their movers and their end. The hull size, where set, is the
     // size of the plane's body.
     UnitPlaneData Plane;
+    // The values of the static and special kinds that read them.
+    SubmarineModelData Submarine;
+    IcebergModelData Iceberg;
+    PortModelData Port;
+    SpawnerModelData Spawner;
 
     static void Describe(kit::TypeBuilder<UnitModelData>& type);
 };

@@ -23,6 +23,7 @@
 #include "game/battle/units/kinds/BezierMover.h"
 #include "game/battle/units/kinds/PlaneGameUnit.h"
 #include "game/battle/units/kinds/Ship.h"
+#include "game/battle/units/kinds/SpecialUnitKinds.h"
 #include "game/battle/units/kinds/TorpedoSensor.h"
 #include "game/battle/units/kinds/UnitModelData.h"
 #include "game/battle/units/world/CoreGameUnit.h"
@@ -231,11 +232,17 @@ void BuildTorpedoSensor(engine::GameObject& root, const UnitModelData& data) {
     AddColliders(root, data);
 }
 
-constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 4> Kinds{{
+constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 10> Kinds{{
     {"CoreGameUnit", &BuildCoreGameUnit},
     {"Ship", &BuildShip},
     {"Plane", &BuildPlane},
     {"TorpedoSensor", &BuildTorpedoSensor},
+    {"Mountain", &SpecialUnitKinds::BuildMountain},
+    {"NavalMine", &SpecialUnitKinds::BuildNavalMine},
+    {"Port", &SpecialUnitKinds::BuildPort},
+    {"Iceberg", &SpecialUnitKinds::BuildIceberg},
+    {"ShipSpawner", &SpecialUnitKinds::BuildShipSpawner},
+    {"Submarine", &SpecialUnitKinds::BuildSubmarine},
 }};
 
 } // namespace

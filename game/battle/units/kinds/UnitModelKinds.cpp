@@ -275,7 +275,13 @@ void UnitModelKinds::Extend(engine::Engine& engine, std::string_view kind, Build
         kit::Log::Error("The unit kind \"" + std::string(kind) + "\" cannot be extended: no unit kind of that name");
         return;
     }
-    engine.Service<UnitModelKindExtensions>().extensions.emplace_back(std::string(kind), extension);
+    auto& table = engine.Service<UnitModelKindExtensions>().extensions;
+    for (const auto& [name, added] : table) {
+        if (name == kind && added == extension) {
+            return;
+        }
+    }
+    table.emplace_back(std::string(kind), extension);
 }
 
 std::vector<UnitModelKinds::Builder> UnitModelKinds::ExtensionsOf(std::string_view kind) {

@@ -28,7 +28,8 @@ public:
     // the destroyer kinds of an engine (from the composition root, before
     // its first level). Each extension runs after the kind's own builder, in
     // the order they were added, for every model of the kind that the engine
-    // builds afterwards. A kind no row has is refused (logged).
+    // builds afterwards; adding one again changes nothing. A kind no row has is
+    // refused (logged).
     static void Extend(engine::Engine& engine, std::string_view kind, Builder extension);
     // The running engine's extensions of the kind; none without an engine.
     static std::vector<Builder> ExtensionsOf(std::string_view kind);

@@ -110,7 +110,11 @@ void DestroyerUnitKinds::BuildShootBackDestroyer(engine::GameObject& root, const
         const std::string index = std::to_string(i);
         engine::GameObject* mount = engine::GameObject::Create("Turret" + index, root.transform());
         mount->transform()->SetLocalPosition(turret.Position);
-        parts.LookAtConstraints.push_back(mount->AddComponent<engine::LookAtConstraint>());
+        // At rest: off, with no weight, until the battery turns it in.
+        auto* aim = mount->AddComponent<engine::LookAtConstraint>();
+        aim->SetWeight(0.0f);
+        aim->SetConstraintActive(false);
+        parts.LookAtConstraints.push_back(aim);
         engine::ParticleSystem* muzzle =
             Effect(("Muzzle" + index).c_str(), mount->transform(), MuzzleFlashDuration, true);
         muzzle->transform()->SetLocalPosition(turret.Muzzle);

@@ -409,6 +409,29 @@ TEST(ShipProjectileView, SoundsOnFiringAndSplashingButNotOnLand) {
     rig.ExpectNoErrors();
 }
 
+// The shells stand loose in the scene: they go with their battery, a shell
+// in flight included, and none calls back into it afterwards.
+TEST(ShipArtilery, TheShellsGoWithTheirBattery) {
+    BatteryRig rig;
+    ShipArtileryController* battery = rig.Destroyer();
+    battery->SetTarget(rig.Target(engine::Vector3(0.0f, 0.0f, 200.0f)));
+    battery->InstantiateProjectiles();
+    std::vector<engine::Ref<ShipProjectileView>> shells;
+    for (ShipProjectileView* shell : battery->Projectiles()) {
+        shells.emplace_back(shell);
+    }
+    int calls = 0;
+    battery->ShootProjectile(0, true, [&] { ++calls; });
+    rig.Ticks(10);
+    engine::Object::Destroy(battery->gameObject());
+    rig.Seconds(6.0f);
+    for (const engine::Ref<ShipProjectileView>& shell : shells) {
+        EXPECT_FALSE(shell) << "destroyed with the battery";
+    }
+    EXPECT_EQ(calls, 0);
+    rig.ExpectNoErrors();
+}
+
 // Bad models: a battery without barrels says so once and never fires; one
 // whose shell template went says a shell is missing at each shot.
 TEST(ShipArtilery, ABatteryWithoutBarrelsOrShellsTellsAndFiresNothing) {

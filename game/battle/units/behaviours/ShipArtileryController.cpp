@@ -35,6 +35,17 @@ constexpr float ScatterZ = 2.0f;
 // Chords a Catmull-Rom segment of a shell's arc is measured with.
 constexpr int ArcResolution = 3;
 
+// A turret's weight tweened to `end`; a turret that went changes nothing.
+kit::Tweener WeightTween(engine::Ref<engine::LookAtConstraint> turret, float end, float duration) {
+    auto weight = [turret] { return turret ? turret->weight() : 0.0f; };
+    auto setWeight = [turret](float value) {
+        if (turret) {
+            turret->SetWeight(value);
+        }
+    };
+    return kit::Tweens::To<float>(weight, setWeight, end, duration);
+}
+
 } // namespace
 
 // A copy is a new battery: its own turrets and shells, nothing queued.
@@ -148,18 +159,12 @@ void ShipArtileryController::ActivateLookAt() {
         constraint->SetWeight(0.0f);
         constraint->SetConstraintActive(true);
         engine::Ref<engine::LookAtConstraint> turret = constraint;
-        auto weight = [turret] { return turret ? turret->weight() : 0.0f; };
-        auto setWeight = [turret](float value) {
-            if (turret) {
-                turret->SetWeight(value);
-            }
-        };
         auto aimed = [turret] {
             if (turret) {
                 turret->SetWeight(1.0f);
             }
         };
-        sequence.Insert(0.0f, kit::Tweens::To<float>(weight, setWeight, 1.0f, _turretRotateSpeed)
+        sequence.Insert(0.0f, WeightTween(turret, 1.0f, _turretRotateSpeed)
                                   .SetDelay(random.Range(0.0f, AimStartDelayMax))
                                   .OnComplete(aimed));
     }
@@ -177,19 +182,13 @@ void ShipArtileryController::DeactivateLookAt() {
         }
         constraint->SetWeight(1.0f);
         engine::Ref<engine::LookAtConstraint> turret = constraint;
-        auto weight = [turret] { return turret ? turret->weight() : 0.0f; };
-        auto setWeight = [turret](float value) {
-            if (turret) {
-                turret->SetWeight(value);
-            }
-        };
         auto rested = [turret] {
             if (turret) {
                 turret->SetWeight(0.0f);
                 turret->SetConstraintActive(false);
             }
         };
-        sequence.Insert(0.0f, kit::Tweens::To<float>(weight, setWeight, 0.0f, _turretRotateSpeed).OnComplete(rested));
+        sequence.Insert(0.0f, WeightTween(turret, 0.0f, _turretRotateSpeed).OnComplete(rested));
     }
     sequence.OnComplete([this] { CheckFireQueue(); });
     *_lookAtSeq = sequence;

@@ -64,9 +64,6 @@ void CompassView::Inject(kit::DiContainer& container) {
 
 void CompassView::Awake() {
     State& state = *_state;
-    state.onSpawned = [this](Units::CoreGameUnit* unit) { InitializeUnitIndicator(unit); };
-    state.onDespawned = [this](Units::CoreGameUnit* unit) { RemoveCompassTarget(unit); };
-    state.onBehaviourChanged = [this](const Units::BehaviourTypeChange& change) { OnUnitBehaviourChanged(change); };
     HudViews::InjectFromMission(*this, TemplateName);
     if (engine::RawImage* strip = _compassImage.Get()) {
         state.compassUnit = strip->rectTransform()->rect().width / 360.0f;
@@ -95,7 +92,8 @@ void CompassView::Awake() {
         state.subscriptions.Add(bus->Subscribe<LevelLoadCompleteSignal>([this] { OnLevelLoaded(); }));
     }
     if (state.unitsContainer) {
-        state.unitsContainer->OnUnitDeSpawned() += state.onDespawned;
+        state.subscriptions.Add(state.unitsContainer->OnUnitDeSpawned().AsObservable().Subscribe(
+            [this](Units::CoreGameUnit* unit) { RemoveCompassTarget(unit); }));
     }
 }
 
@@ -139,9 +137,9 @@ void CompassView::InitializeCompassTargets(const std::vector<Units::CoreGameUnit
         InitializeUnitIndicator(unit);
     }
     // Once: every level load asks for it again.
-    if (!state.listensToSpawns && state.unitsContainer) {
-        state.unitsContainer->OnUnitSpawned() += state.onSpawned;
-        state.listensToSpawns = true;
+    if (!state.spawns.Active() && state.unitsContainer) {
+        state.spawns = state.unitsContainer->OnUnitSpawned().AsObservable().Subscribe(
+            [this](Units::CoreGameUnit* unit) { InitializeUnitIndicator(unit); });
     }
 }
 
@@ -173,8 +171,9 @@ void CompassView::InitializeUnitIndicator(Units::CoreGameUnit* unit) {
     }
     copy->SetActive(true);
     marker->SetBehaviorIndicator(unit->GetUnitBehaviour() == Units::UnitBehaviour::Enemy);
-    unit->OnBehaviourTypeChanged() += state.onBehaviourChanged;
-    state.compassTargets.Add(unit, CompassTargetObject{unit->Transform(), unit, marker});
+    kit::Disposable changes = unit->OnBehaviourTypeChanged().AsObservable().Subscribe(
+        [this](const Units::BehaviourTypeChange& change) { OnUnitBehaviourChanged(change); });
+    state.compassTargets.Add(unit, CompassTargetObject{unit->Transform(), unit, marker, std::move(changes)});
 }
 
 void CompassView::OnUnitBehaviourChanged(const Units::BehaviourTypeChange& change) {
@@ -190,11 +189,9 @@ void CompassView::RemoveCompassTarget(Units::CoreGameUnit* unit) {
     if (!found) {
         return;
     }
-    const CompassTargetObject target = *found;
+    CompassTargetObject target = std::move(*found);
     state.compassTargets.Remove(unit);
-    if (Units::CoreGameUnit* live = target.TargetUnit.Get()) {
-        live->OnBehaviourTypeChanged() -= state.onBehaviourChanged;
-    }
+    target.BehaviourChanges.Dispose();
     if (CompassIndicatorView* marker = target.CompassIndicatorView.Get()) {
         marker->TriggerFlash();
         marker->DestroyIndicator();
@@ -302,21 +299,13 @@ void CompassView::LateUpdate() {
     }
 }
 
-void CompassView::Unsubscribe() {
+void CompassView::OnDestroy() {
     State& state = *_state;
     state.subscriptions.Dispose();
-    if (Units::IUnitsContainer* units = state.unitsContainer) {
-        units->OnUnitSpawned() -= state.onSpawned;
-        units->OnUnitDeSpawned() -= state.onDespawned;
-    }
-    for (const auto& entry : state.compassTargets) {
-        if (Units::CoreGameUnit* unit = entry.Value.TargetUnit.Get()) {
-            unit->OnBehaviourTypeChanged() -= state.onBehaviourChanged;
-        }
-    }
+    state.spawns.Dispose();
+    // The markers' ears on their units go with the entries.
+    state.compassTargets.Clear();
 }
-
-void CompassView::OnDestroy() { Unsubscribe(); }
 
 CompassView* CompassView::Create(engine::Transform* parent) {
     constexpr engine::Vector2 StripSize(720.0f, 56.0f);

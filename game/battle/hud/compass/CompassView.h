@@ -8,7 +8,6 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 #include "game/battle/units/world/CoreGameUnit.h"
-#include "game/core/util/tasks/ObservableEvent.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/dotnet/Dictionary.h"
@@ -36,6 +35,9 @@ struct CompassTargetObject {
     engine::Ref<engine::Transform> WorldTargetPos;
     engine::Ref<Units::CoreGameUnit> TargetUnit;
     engine::Ref<::Game::Core::UI::CompassIndicatorView> CompassIndicatorView;
+    // The compass's ear on the unit's changes of side; safe to drop after
+    // the unit has gone.
+    kit::Disposable BehaviourChanges;
 };
 
 // The compass strip at the top of the battle HUD: a heading texture that
@@ -101,10 +103,9 @@ private:
         std::vector<CompassIndicatorView*> targettedIndicators;
         kit::Dictionary<Units::CoreGameUnit*, CompassTargetObject> compassTargets;
         kit::CompositeDisposable subscriptions;
-        ObservableEvent<Units::CoreGameUnit*>::Handler onSpawned;
-        ObservableEvent<Units::CoreGameUnit*>::Handler onDespawned;
-        ObservableEvent<Units::BehaviourTypeChange>::Handler onBehaviourChanged;
-        bool listensToSpawns = false;
+        // Streams rather than handlers: the registry may go before the HUD
+        // does (a reload takes the containers down first).
+        kit::Disposable spawns;
     };
     void OnLevelLoaded();
     void InitializeCompassTargets(const std::vector<Units::CoreGameUnit*>& targets);
@@ -114,7 +115,6 @@ private:
     // Entries whose unit went without a word (a level taken down) lose
     // their marker at once.
     void DropVanishedTargets();
-    void Unsubscribe();
 
     engine::Transient<State> _state;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
 #include "game/battle/flow/types/CoreSignals.h"
@@ -12,6 +13,10 @@
 #include "game/battle/player/types/PlayerVehicle.h"
 #include "game/battle/weapons/testing/PlayerMissionRig.h"
 #include "game/battle/weapons/types/HealthSignals.h"
+#include "game/core/ui/GameUISettings.h"
+#include "game/core/ui/LayerInfo.h"
+#include "game/core/ui/UIFrame.h"
+#include "game/core/ui/UISettings.h"
 
 namespace Game::Core::UI::Testing {
 
@@ -75,6 +80,20 @@ public:
         Player::BoosterOptionData option;
         option.Type = type;
         Bus().Fire(CoreSignals::ApplyBoosterSignal(mission->GetCurrentChunk(), option));
+    }
+
+    // A screen frame of the shipped layers with `screen` in the panel layer,
+    // built and initialised.
+    Lumarth::UIFramework::UIFrame* ScreenFrame(const Lumarth::UIFramework::ScreenInfo& screen) {
+        std::shared_ptr<Lumarth::UIFramework::UISettings> settings = GameUISettings::Create();
+        for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
+            if (layer.Name == GameUISettings::PanelLayer) {
+                layer.Screens.push_back(screen);
+            }
+        }
+        Lumarth::UIFramework::UIFrame* frame = settings->BuildUIFrame();
+        frame->Initialize();
+        return frame;
     }
 
     // Bindings a test adds to the project before it starts.

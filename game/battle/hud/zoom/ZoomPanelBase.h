@@ -9,6 +9,7 @@
 #include "game/battle/hud/types/ZoomSliderScale.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/UIScreen.h"
+#include "game/core/ui/UITransition.h"
 #include "game/core/util/scene/ISceneObject.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"

@@ -6,12 +6,8 @@
 namespace Game::Core::UI {
 
 engine::Vector3 PeriscopeScaler::GetAspectAppliedScale() const {
-    const int height = engine::Screen::height();
-    // A screen of no height has no aspect to be narrow by.
-    if (height <= 0) {
-        return engine::Vector3(1.0f);
-    }
-    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(height);
+    // The screen never has a size of 0 (the engine refuses one).
+    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     return aspect < _aspectTreshold ? engine::Vector3(1.2f) : engine::Vector3(1.0f);
 }
 

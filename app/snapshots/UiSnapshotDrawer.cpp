@@ -179,7 +179,8 @@ void UiSnapshotDrawer::DrawText(Raster& picture, const engine::Text& text, const
         return;
     }
     // About the height of the label's capitals.
-    const int pixel = std::max(1, static_cast<int>(text.fontSize() * _scale * 0.75f) / BitmapFont::GlyphHeight);
+    const int pixel = std::max(
+        1, static_cast<int>(std::lround(text.fontSize() * _scale * 0.75f / static_cast<float>(BitmapFont::GlyphHeight))));
     const int advance = BitmapFont::Advance * pixel;
     const int lineHeight = BitmapFont::LineHeight * pixel;
     const int perLine = std::max(1, (box.x1 - box.x0 + pixel) / advance);

@@ -106,7 +106,9 @@ struct Table {
 constexpr Table TheTable;
 constexpr BitmapFont::Glyph Missing = {0x1F, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F};
 
-char Folded(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char Folded(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 
 } // namespace
 

@@ -32,7 +32,9 @@ uint8_t Channel(float value) {
     return static_cast<uint8_t>(std::lround(std::clamp(std::isnan(value) ? 0.0f : value, 0.0f, 1.0f) * 255.0f));
 }
 
-Rgb ToRgb(const engine::Color& colour) { return {Channel(colour.r), Channel(colour.g), Channel(colour.b)}; }
+Rgb ToRgb(const engine::Color& colour) {
+    return {Channel(colour.r), Channel(colour.g), Channel(colour.b)};
+}
 
 engine::Rect ScreenRectOf(const engine::RectTransform& rect) {
     const auto corners = rect.GetWorldCorners();
@@ -53,7 +55,9 @@ UiSnapshotDrawer::Pixels Intersect(const UiSnapshotDrawer::Pixels& a, const UiSn
     return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
-bool Empty(const UiSnapshotDrawer::Pixels& p) { return p.x0 >= p.x1 || p.y0 >= p.y1; }
+bool Empty(const UiSnapshotDrawer::Pixels& p) {
+    return p.x0 >= p.x1 || p.y0 >= p.y1;
+}
 
 bool Clips(const engine::GameObject& object) {
     if (const auto* mask = object.GetComponent<engine::Mask>(); mask && mask->enabled()) {
@@ -179,8 +183,8 @@ void UiSnapshotDrawer::DrawText(Raster& picture, const engine::Text& text, const
         return;
     }
     // About the height of the label's capitals.
-    const int pixel = std::max(
-        1, static_cast<int>(std::lround(text.fontSize() * _scale * 0.75f / static_cast<float>(BitmapFont::GlyphHeight))));
+    const int pixel = std::max(1, static_cast<int>(std::lround(text.fontSize() * _scale * 0.75f /
+                                                               static_cast<float>(BitmapFont::GlyphHeight))));
     const int advance = BitmapFont::Advance * pixel;
     const int lineHeight = BitmapFont::LineHeight * pixel;
     const int perLine = std::max(1, (box.x1 - box.x0 + pixel) / advance);
@@ -217,9 +221,8 @@ void UiSnapshotDrawer::DrawText(Raster& picture, const engine::Text& text, const
                     if (!(glyph[static_cast<size_t>(gy)] & (1u << (BitmapFont::GlyphWidth - 1 - gx)))) {
                         continue;
                     }
-                    const Pixels dot = Intersect({x + gx * pixel, y + gy * pixel, x + (gx + 1) * pixel,
-                                                  y + (gy + 1) * pixel},
-                                                 clip);
+                    const Pixels dot =
+                        Intersect({x + gx * pixel, y + gy * pixel, x + (gx + 1) * pixel, y + (gy + 1) * pixel}, clip);
                     if (!Empty(dot)) {
                         picture.FillRect(dot.x0, dot.y0, dot.x1, dot.y1, colour);
                     }

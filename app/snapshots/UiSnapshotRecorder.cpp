@@ -51,10 +51,9 @@ UiSnapshotRecorder::~UiSnapshotRecorder() = default;
 
 void UiSnapshotRecorder::Watch(Lumarth::UIFramework::UIFrame& frame) {
     _frame = &frame;
-    _opened = frame.AddEventForAllScreens(Lumarth::UIFramework::OnScreenEvent::Opened,
-                                          [this](Lumarth::UIFramework::UIScreenBase& screen) {
-                                              _pending.emplace_back(&screen);
-                                          });
+    _opened = frame.AddEventForAllScreens(
+        Lumarth::UIFramework::OnScreenEvent::Opened,
+        [this](Lumarth::UIFramework::UIScreenBase& screen) { _pending.emplace_back(&screen); });
 }
 
 void UiSnapshotRecorder::OnFrame() {
@@ -87,8 +86,7 @@ void UiSnapshotRecorder::OnFrame() {
 
 void UiSnapshotRecorder::TakeWholeUi(const std::string& why) {
     if (!_failed) {
-        Write(FileName(_engine.GetTime().frameCount, "UI"), nullptr, engine::UiTreeDump::Dump(),
-              "the whole UI " + why);
+        Write(FileName(_engine.GetTime().frameCount, "UI"), nullptr, engine::UiTreeDump::Dump(), "the whole UI " + why);
     }
 }
 

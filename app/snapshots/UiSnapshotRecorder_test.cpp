@@ -40,9 +40,7 @@ namespace {
 // screen; the picture is half that.
 class FixtureScreen final : public Lumarth::UIFramework::UIScreen<> {
 public:
-    Lumarth::UIFramework::ScreenType GetScreenType() const override {
-        return Lumarth::UIFramework::ScreenType::Panel;
-    }
+    Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Panel; }
     bool ShowBackground() const override { return false; }
 };
 
@@ -152,8 +150,7 @@ TEST(UiSnapshotRecorder, EachScreenOnceOpenedAsBoxesAndLabelsWithItsTreeBeside) 
     fixture.Step();
     const std::string name = UiSnapshotRecorder::FileName(fixture.engine.GetTime().frameCount, "FixtureScreen");
     ASSERT_EQ(Files(fixture.dir.Path()), (std::vector<std::string>{name, name.substr(0, name.size() - 4) + ".txt"}));
-    EXPECT_EQ(log.CountContaining("[UiSnapshot] " + name + ": FixtureScreen opened, 3 boxes, 1 labels, 1 buttons"),
-              1u);
+    EXPECT_EQ(log.CountContaining("[UiSnapshot] " + name + ": FixtureScreen opened, 3 boxes, 1 labels, 1 buttons"), 1u);
 
     std::string error;
     const auto image = PngFile::Read(fixture.dir / name, error);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-std::string RawImage::textureName() const { return _texture ? _texture->name() : std::string(); }
+std::string RawImage::textureName() const {
+    return _texture ? _texture->name() : std::string();
+}
 
 void RawImage::DescribeForDump(std::string& out) const {
     if (!enabled()) {

@@ -31,7 +31,9 @@ void SetScale(engine::Transform* transform, float scale) {
     }
 }
 
-engine::Transform* TransformOf(engine::Component* component) { return component ? component->transform() : nullptr; }
+engine::Transform* TransformOf(engine::Component* component) {
+    return component ? component->transform() : nullptr;
+}
 
 } // namespace
 
@@ -88,8 +90,7 @@ void AimSelectionView::PlayLoopingSequence() {
     kit::Sequence seq = kit::Tweens::Sequence();
     seq.SetTarget(this);
     seq.Append(engine::UiTweens::DOFade(arrows, 0.0f, 0.0f));
-    seq.Append(
-        engine::TransformTweens::DOScale(_arrowsContainer.Get(), 0.85f, 1.0f).SetEase(kit::Ease::InOutQuad));
+    seq.Append(engine::TransformTweens::DOScale(_arrowsContainer.Get(), 0.85f, 1.0f).SetEase(kit::Ease::InOutQuad));
     seq.Join(engine::UiTweens::DOFade(arrows, 1.0f, 1.0f).SetEase(kit::Ease::InOutQuad));
     seq.Join(engine::UiTweens::DOFade(_crosshair2.Get(), 0.25f, 0.5f).SetEase(kit::Ease::InOutQuad));
     seq.SetLoops(-1, kit::LoopType::Restart);

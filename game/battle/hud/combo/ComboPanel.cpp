@@ -76,11 +76,12 @@ void ComboPanel::OnOpening() {
     if (!bus) {
         return;
     }
-    _state->hits.Add(bus->Subscribe<Game::CoreSignals::UnitHitSignal>([this](const Game::CoreSignals::UnitHitSignal& hit) {
-        if (hit.Unit && hit.Unit->GetUnitBehaviour() == Game::Units::UnitBehaviour::Enemy) {
-            RegisterCombo();
-        }
-    }));
+    _state->hits.Add(
+        bus->Subscribe<Game::CoreSignals::UnitHitSignal>([this](const Game::CoreSignals::UnitHitSignal& hit) {
+            if (hit.Unit && hit.Unit->GetUnitBehaviour() == Game::Units::UnitBehaviour::Enemy) {
+                RegisterCombo();
+            }
+        }));
     _state->hits.Add(bus->Subscribe<Game::Weapons::IUnitHealthDamagedSignal>(
         [this](const Game::Weapons::IUnitHealthDamagedSignal& damage) {
             const Game::Units::IGameUnit* unit = damage.Receiver();
@@ -96,7 +97,9 @@ void ComboPanel::OnOpened() {
     SetActive(_comboChainEndsState, false);
 }
 
-void ComboPanel::OnClosing() { _state->hits.Clear(); }
+void ComboPanel::OnClosing() {
+    _state->hits.Clear();
+}
 
 void ComboPanel::RegisterCombo() {
     State& state = *_state;
@@ -117,7 +120,9 @@ void ComboPanel::RegisterCombo() {
     state.comboActive = true;
 }
 
-Game::Data::DataManager* ComboPanel::Data() const { return _state->dataManager; }
+Game::Data::DataManager* ComboPanel::Data() const {
+    return _state->dataManager;
+}
 
 bool ComboPanel::CheckIfRecord() {
     Game::Data::DataManager* data = Data();

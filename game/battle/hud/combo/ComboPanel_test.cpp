@@ -139,8 +139,8 @@ TEST_F(Combo, OnlyTorpedoHitsOnEnemiesAndDamageToAircraftCount) {
     TorpedoHit(UnitBehaviour::Friendly);
     TorpedoHit(UnitBehaviour::Neutral);
     EXPECT_FALSE(panel->IsComboActive());
-    hud.Bus().AbstractFire(Game::Weapons::UnitHealthDamagedSignal(
-        Game::Weapons::Testing::MakeTestUnit("Ship", 100), Game::Weapons::OwnerRef(), nullptr));
+    hud.Bus().AbstractFire(Game::Weapons::UnitHealthDamagedSignal(Game::Weapons::Testing::MakeTestUnit("Ship", 100),
+                                                                  Game::Weapons::OwnerRef(), nullptr));
     EXPECT_FALSE(panel->IsComboActive()) << "a ship's damage counts only as a torpedo hit";
     PlaneDamaged();
     EXPECT_EQ(panel->ComboNumber(), 1);

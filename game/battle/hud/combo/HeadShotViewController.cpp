@@ -25,7 +25,9 @@ void SetAlpha(engine::Graphic* graphic, float alpha) {
     }
 }
 
-engine::Transform* TransformOf(engine::Component* component) { return component ? component->transform() : nullptr; }
+engine::Transform* TransformOf(engine::Component* component) {
+    return component ? component->transform() : nullptr;
+}
 
 void SetActive(engine::Component* component, bool active) {
     if (component) {
@@ -41,7 +43,9 @@ void HeadShotViewController::Awake() {
     }
 }
 
-void HeadShotViewController::Initialize() { SetActive(_precisionHitImage.Get(), false); }
+void HeadShotViewController::Initialize() {
+    SetActive(_precisionHitImage.Get(), false);
+}
 
 void HeadShotViewController::HandleHaptics() {
     if (engine::FeedbackPlayer* feedback = _feedbackPlayer.Get()) {
@@ -79,18 +83,20 @@ void HeadShotViewController::PlayPrecisionBannerAnim() {
         SetAlpha(banner.Get(), 0.0f);
         SetAlpha(text.Get(), 0.0f);
     });
-    seq.Insert(0.0f, engine::TransformTweens::DOScale(TransformOf(image), 1.0f, PopSeconds).SetEase(kit::Ease::OutQuad));
+    seq.Insert(0.0f,
+               engine::TransformTweens::DOScale(TransformOf(image), 1.0f, PopSeconds).SetEase(kit::Ease::OutQuad));
     seq.Insert(0.0f, engine::UiTweens::DOFade(icon, 1.0f, PopSeconds));
     seq.Insert(0.0f, engine::UiTweens::DOFade(image, 0.4f, PopSeconds));
-    seq.Insert(PopSeconds, engine::TransformTweens::DOScale(TransformOf(text), 1.0f, 0.5f)
-                               .SetEase(kit::Ease::OutBack)
-                               .OnComplete([extra] {
-                                   if (engine::GameObject* live = extra.Get()) {
-                                       live->SetActive(true);
-                                   }
-                               }));
+    seq.Insert(
+        PopSeconds,
+        engine::TransformTweens::DOScale(TransformOf(text), 1.0f, 0.5f).SetEase(kit::Ease::OutBack).OnComplete([extra] {
+            if (engine::GameObject* live = extra.Get()) {
+                live->SetActive(true);
+            }
+        }));
     seq.Insert(PopSeconds, engine::UiTweens::DOFade(text, 1.0f, PopSeconds));
-    seq.Insert(OutAt, engine::TransformTweens::DOScale(TransformOf(image), 0.0f, PopSeconds).SetEase(kit::Ease::OutQuad));
+    seq.Insert(OutAt,
+               engine::TransformTweens::DOScale(TransformOf(image), 0.0f, PopSeconds).SetEase(kit::Ease::OutQuad));
     seq.Insert(OutAt, engine::UiTweens::DOFade(icon, 0.0f, PopSeconds));
     seq.Insert(OutAt, engine::UiTweens::DOFade(image, 0.0f, PopSeconds));
     seq.Insert(OutAt, engine::UiTweens::DOFade(text, 0.0f, PopSeconds));

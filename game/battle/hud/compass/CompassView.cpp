@@ -55,8 +55,8 @@ void CompassView::Inject(kit::DiContainer& container) {
     _state->signalBus = container.TryResolve<kit::SignalBus>();
     _state->cameras = container.TryResolve<Game::VirtualCameraController>();
     if (_state->signalBus) {
-        _state->subscriptions.Add(_state->signalBus->Subscribe<ActiveCameraChangedSignal>(
-            [this](const ActiveCameraChangedSignal& signal) {
+        _state->subscriptions.Add(
+            _state->signalBus->Subscribe<ActiveCameraChangedSignal>([this](const ActiveCameraChangedSignal& signal) {
                 _state->cameraTransform = signal.ActivatedCamera ? signal.ActivatedCamera->transform() : nullptr;
             }));
     }
@@ -69,15 +69,15 @@ void CompassView::Awake() {
         state.compassUnit = strip->rectTransform()->rect().width / 360.0f;
     }
     if (kit::SignalBus* bus = state.signalBus) {
-        state.subscriptions.Add(bus->Subscribe<Weapons::IUnitHealthDamagedSignal>(
-            [this](const Weapons::IUnitHealthDamagedSignal& signal) {
+        state.subscriptions.Add(
+            bus->Subscribe<Weapons::IUnitHealthDamagedSignal>([this](const Weapons::IUnitHealthDamagedSignal& signal) {
                 Units::IGameUnit* receiver = signal.Receiver();
                 if (CompassIndicatorView* marker = receiver ? IndicatorOf(receiver->CoreGameUnit()) : nullptr) {
                     marker->BlinkIndicator(3);
                 }
             }));
-        state.subscriptions.Add(bus->Subscribe<Weapons::IUnitDestroyedSignal>(
-            [this](const Weapons::IUnitDestroyedSignal& signal) {
+        state.subscriptions.Add(
+            bus->Subscribe<Weapons::IUnitDestroyedSignal>([this](const Weapons::IUnitDestroyedSignal& signal) {
                 if (Units::IGameUnit* receiver = signal.Receiver()) {
                     RemoveCompassTarget(receiver->CoreGameUnit());
                 }

@@ -42,8 +42,7 @@ protected:
     }
     Units::UnitsContainer& Units() { return hud.rig.mission->Resolve<Units::UnitsContainer>(); }
     TestGameUnit* Unit(const std::string& name, engine::Vector3 at, UnitBehaviour side = UnitBehaviour::Enemy,
-                       UnitType type = UnitType::Destroyer,
-                       UnitNavigationSpace space = UnitNavigationSpace::Naval) {
+                       UnitType type = UnitType::Destroyer, UnitNavigationSpace space = UnitNavigationSpace::Naval) {
         TestGameUnit* unit = Weapons::Testing::MakeTestUnit(name, 100);
         unit->CoreGameUnit()->SetAuthoredValues(type, side, space, false);
         unit->transform()->SetPosition(at);
@@ -81,8 +80,8 @@ TEST_F(Compass, MarkersSitAtTheirBearingRightPositiveAndBehindAtPlusHalfTheStrip
         float degrees;
     };
     const std::vector<Case> cases = {
-        {"ahead", {0.0f, 0.0f, 100.0f}, 0.0f},   {"right", {100.0f, 0.0f, 0.0f}, 90.0f},
-        {"left", {-100.0f, 0.0f, 0.0f}, -90.0f}, {"behind", {0.0f, 0.0f, -100.0f}, 180.0f},
+        {"ahead", {0.0f, 0.0f, 100.0f}, 0.0f},         {"right", {100.0f, 0.0f, 0.0f}, 90.0f},
+        {"left", {-100.0f, 0.0f, 0.0f}, -90.0f},       {"behind", {0.0f, 0.0f, -100.0f}, 180.0f},
         {"half right", {100.0f, 0.0f, 100.0f}, 45.0f}, {"overhead", {0.0f, 300.0f, 0.0f}, 0.0f},
         {"at the camera", {0.0f, 0.0f, 0.0f}, 0.0f},
     };
@@ -135,8 +134,8 @@ TEST_F(Compass, SidesColoursAndMarkerKinds) {
     TestGameUnit* enemy = Unit("enemy", {0.0f, 0.0f, 100.0f});
     TestGameUnit* friendly = Unit("friend", {10.0f, 0.0f, 100.0f}, UnitBehaviour::Friendly);
     TestGameUnit* boss = Unit("boss", {20.0f, 0.0f, 100.0f}, UnitBehaviour::Enemy, UnitType::DestroyerStingerBoss);
-    TestGameUnit* port = Unit("port", {30.0f, 0.0f, 100.0f}, UnitBehaviour::Enemy, UnitType::Destroyer,
-                              UnitNavigationSpace::Static);
+    TestGameUnit* port =
+        Unit("port", {30.0f, 0.0f, 100.0f}, UnitBehaviour::Enemy, UnitType::Destroyer, UnitNavigationSpace::Static);
     LoadLevel();
     EXPECT_EQ(Marker(enemy)._indicationImage->color(), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_EQ(Marker(friendly)._indicationImage->color(), engine::Color(0.0f, 1.0f, 0.0f, 1.0f));

@@ -19,7 +19,8 @@ using Game::Core::UI::HudViews;
 
 void MissionHealthBarView::Inject(kit::DiContainer& container) {
     _mission->signalBus = container.TryResolve<kit::SignalBus>();
-    _mission->playerVehicleInitializationHandler = container.TryResolve<Game::Weapons::PlayerVehicleInitializationHandler>();
+    _mission->playerVehicleInitializationHandler =
+        container.TryResolve<Game::Weapons::PlayerVehicleInitializationHandler>();
     _mission->shakeHandler = container.TryResolve<Game::CameraShakeHandler>();
 }
 

@@ -48,9 +48,8 @@ TEST(MorskHealthBarView, CriticalAtAQuarterOrLessAndBothPartsTakeTheColour) {
         bool critical;
     };
     // No base (no vehicle yet) is an empty bar, not a division by zero.
-    for (const Case c : {Case{1000, 1000, 1.0f, false}, Case{251, 1000, 0.251f, false},
-                         Case{250, 1000, 0.25f, true}, Case{1, 4, 0.25f, true}, Case{0, 1000, 0.0f, true},
-                         Case{0, 0, 0.0f, false}}) {
+    for (const Case c : {Case{1000, 1000, 1.0f, false}, Case{251, 1000, 0.251f, false}, Case{250, 1000, 0.25f, true},
+                         Case{1, 4, 0.25f, true}, Case{0, 1000, 0.0f, true}, Case{0, 0, 0.0f, false}}) {
         SCOPED_TRACE(std::to_string(c.current) + "/" + std::to_string(c.base));
         bar->SetValues(c.current, c.base, false);
         const BarLook look = Look(*bar);

@@ -45,7 +45,9 @@ bool MorskHealthBarView::IsCritical(int currentHp, int baseHp) {
     return baseHp > 0 && Fraction(currentHp, baseHp) <= CriticalShare;
 }
 
-void MorskHealthBarView::SetVisibility(bool show) { gameObject()->SetActive(show); }
+void MorskHealthBarView::SetVisibility(bool show) {
+    gameObject()->SetActive(show);
+}
 
 void MorskHealthBarView::Initialize() {
     if (_state->initialized) {
@@ -98,8 +100,8 @@ void MorskHealthBarView::SetFillColor(bool toCritical) {
     _state->colorSeq.Kill(true);
     kit::Sequence seq = kit::Tweens::Sequence();
     seq.SetTarget(_fill.Get() ? _fill->gameObject() : nullptr);
-    seq.Join(engine::UiTweens::DOColor(FillImage(), toCritical ? _criticalColor : _state->defaultFillColor,
-                                       StepSeconds));
+    seq.Join(
+        engine::UiTweens::DOColor(FillImage(), toCritical ? _criticalColor : _state->defaultFillColor, StepSeconds));
     seq.Join(engine::UiTweens::DOColor(_fillBackground.Get(),
                                        toCritical ? _criticalColor : _state->defaultBackgroundColor, StepSeconds));
     _state->colorSeq = seq;
@@ -143,18 +145,18 @@ void MorskHealthBarView::UpdateProgressHealthBar(int currentHp, int baseHp, bool
         seq.InsertCallback(StepSeconds, [this] { SetAlpha(_damageScreenEffect.Get(), DamageEffectIdleAlpha); });
         pulseAt = StepSeconds;
     }
-    seq.Insert(pulseAt,
-               engine::TransformTweens::DOScale(_healthBar.Get(), PulseScale, PulseSeconds).SetEase(kit::Ease::OutQuad));
+    seq.Insert(
+        pulseAt,
+        engine::TransformTweens::DOScale(_healthBar.Get(), PulseScale, PulseSeconds).SetEase(kit::Ease::OutQuad));
 
     engine::Ref<engine::Transform> fill = _fill.Get();
-    kit::Tweener fillRun = kit::Tweens::To<float>(
-        [from] { return from; },
-        [fill](float x) {
-            if (engine::Transform* live = fill.Get()) {
-                live->SetLocalScale(engine::Vector3(x, 1.0f, 1.0f));
-            }
-        },
-        to, StepSeconds);
+    kit::Tweener fillRun = kit::Tweens::To<float>([from] { return from; },
+                                                  [fill](float x) {
+                                                      if (engine::Transform* live = fill.Get()) {
+                                                          live->SetLocalScale(engine::Vector3(x, 1.0f, 1.0f));
+                                                      }
+                                                  },
+                                                  to, StepSeconds);
     fillRun.SetEase(kit::Ease::Linear).SetTarget(fill.Get());
     fillRun.OnComplete([this, critical, currentHp] {
         SetFillColor(critical);
@@ -162,8 +164,8 @@ void MorskHealthBarView::UpdateProgressHealthBar(int currentHp, int baseHp, bool
         _state->previousHealthVal = currentHp;
     });
     seq.Append(fillRun);
-    seq.Append(engine::UiTweens::DOFade(FillImage(), critical ? _criticalColor.a : _state->defaultFillAlpha,
-                                        StepSeconds));
+    seq.Append(
+        engine::UiTweens::DOFade(FillImage(), critical ? _criticalColor.a : _state->defaultFillAlpha, StepSeconds));
     seq.OnComplete([this] { SetDamageScreenEffectState(false); });
     _state->healthBarSeq = seq;
 }

@@ -45,9 +45,9 @@ TEST_F(Cracks, OneChannelByTheShareOfHealthAndNoneFrom85Percent) {
         int health;
         const char* channel;
     };
-    for (const Case c : {Case{1000, ""}, Case{850, ""}, Case{849, "_R"}, Case{840, "_R"}, Case{600, "_R"},
-                         Case{599, "_G"}, Case{400, "_G"}, Case{399, "_B"}, Case{200, "_B"}, Case{190, "_A"},
-                         Case{0, "_A"}}) {
+    for (const Case c :
+         {Case{1000, ""}, Case{850, ""}, Case{849, "_R"}, Case{840, "_R"}, Case{600, "_R"}, Case{599, "_G"},
+          Case{400, "_G"}, Case{399, "_B"}, Case{200, "_B"}, Case{190, "_A"}, Case{0, "_A"}}) {
         cracks->SetUpCracks(c.health, 1000);
         EXPECT_EQ(Channel(*cracks->_crackMaterial), c.channel) << c.health;
         if (*c.channel) {

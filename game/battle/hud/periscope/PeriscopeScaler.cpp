@@ -11,6 +11,8 @@ engine::Vector3 PeriscopeScaler::GetAspectAppliedScale() const {
     return aspect < _aspectTreshold ? engine::Vector3(1.2f) : engine::Vector3(1.0f);
 }
 
-void PeriscopeScaler::Start() { transform()->SetLocalScale(GetAspectAppliedScale()); }
+void PeriscopeScaler::Start() {
+    transform()->SetLocalScale(GetAspectAppliedScale());
+}
 
 } // namespace Game::Core::UI

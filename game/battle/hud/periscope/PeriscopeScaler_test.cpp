@@ -16,8 +16,8 @@ TEST(PeriscopeScaler, NarrowScreensGetALargerPeriscope) {
         int height;
         float scale;
     };
-    for (const Case c : {Case{1024, 768, 1.2f}, Case{1920, 1080, 1.0f}, Case{1500, 1000, 1.0f},
-                         Case{1499, 1000, 1.2f}, Case{1080, 1920, 1.2f}}) {
+    for (const Case c : {Case{1024, 768, 1.2f}, Case{1920, 1080, 1.0f}, Case{1500, 1000, 1.0f}, Case{1499, 1000, 1.2f},
+                         Case{1080, 1920, 1.2f}}) {
         engine::Engine engine;
         engine.Service<engine::ScreenService>().SetResolution(c.width, c.height);
         auto* scaler = engine::GameObject::Create("Periscope")->AddComponent<PeriscopeScaler>();

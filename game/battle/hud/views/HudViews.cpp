@@ -12,7 +12,9 @@ engine::RectTransform* HudViews::BeginView(const std::string& name, engine::Tran
     return root;
 }
 
-void HudViews::EndView(engine::RectTransform* root) { root->gameObject()->SetActive(true); }
+void HudViews::EndView(engine::RectTransform* root) {
+    root->gameObject()->SetActive(true);
+}
 
 engine::RectTransform* HudViews::Place(engine::RectTransform* rect, engine::Vector2 position, engine::Vector2 size) {
     rect->SetSizeDelta(size);

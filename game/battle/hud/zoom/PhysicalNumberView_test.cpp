@@ -32,11 +32,11 @@ TEST(PhysicalNumberView, DigitsArePaddedRoundedHalfToEvenAndCappedAtNines) {
         float value;
         const char* shown;
     };
-    for (const Case c : {Case{0.6f, "0000"}, Case{0.0f, "0000"}, Case{-3.0f, "0000"}, Case{1.0f, "0001"},
-                         Case{7.5f, "0008"}, Case{8.5f, "0008"}, Case{9.6f, "0010"}, Case{42.5f, "0042"},
-                         Case{9999.4f, "9999"}, Case{9999.5f, "9999"}, Case{12345.0f, "9999"},
-                         Case{std::numeric_limits<float>::quiet_NaN(), "0000"},
-                         Case{std::numeric_limits<float>::infinity(), "9999"}, Case{3.0e30f, "9999"}}) {
+    for (const Case c :
+         {Case{0.6f, "0000"}, Case{0.0f, "0000"}, Case{-3.0f, "0000"}, Case{1.0f, "0001"}, Case{7.5f, "0008"},
+          Case{8.5f, "0008"}, Case{9.6f, "0010"}, Case{42.5f, "0042"}, Case{9999.4f, "9999"}, Case{9999.5f, "9999"},
+          Case{12345.0f, "9999"}, Case{std::numeric_limits<float>::quiet_NaN(), "0000"},
+          Case{std::numeric_limits<float>::infinity(), "9999"}, Case{3.0e30f, "9999"}}) {
         view->SetTextFields(c.value);
         EXPECT_EQ(Shown(*view->gameObject()), c.shown) << c.value;
     }

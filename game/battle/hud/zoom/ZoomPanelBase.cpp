@@ -14,9 +14,9 @@
 #include "game/battle/flow/types/ActiveCameraChangedSignal.h"
 #include "game/battle/hud/views/HudViews.h"
 #include "game/battle/hud/zoom/PhysicalNumberView.h"
-#include "game/core/ui/UITransition.h"
 #include "game/battle/player/types/IUpgradeController.h"
 #include "game/battle/weapons/player/PlayerCameraController.h"
+#include "game/core/ui/UITransition.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/gameplay/CoreGameplayCameraConfiguration.h"
 #include "kit/di/DiContainer.h"
@@ -31,7 +31,9 @@ namespace {
 constexpr const char* PanelName = "ZoomPanelBase";
 constexpr int ZoomDigits = 1;
 
-engine::RigCamera* LensOf(Game::VirtualCamera* camera) { return camera ? camera->VCam() : nullptr; }
+engine::RigCamera* LensOf(Game::VirtualCamera* camera) {
+    return camera ? camera->VCam() : nullptr;
+}
 
 } // namespace
 
@@ -42,9 +44,13 @@ void ZoomPanelBase::Inject(kit::DiContainer& container) {
     _state->signalBus = container.TryResolve<kit::SignalBus>();
 }
 
-engine::Transform* ZoomPanelBase::Transform() const { return transform(); }
+engine::Transform* ZoomPanelBase::Transform() const {
+    return transform();
+}
 
-engine::GameObject* ZoomPanelBase::SceneObject() const { return gameObject(); }
+engine::GameObject* ZoomPanelBase::SceneObject() const {
+    return gameObject();
+}
 
 void ZoomPanelBase::OnCreated() {
     HudViews::InjectFromMission(*this, PanelName);
@@ -105,7 +111,9 @@ void ZoomPanelBase::OnOpening() {
     }
 }
 
-void ZoomPanelBase::OnClosing() { _state->compositeDisposable.Clear(); }
+void ZoomPanelBase::OnClosing() {
+    _state->compositeDisposable.Clear();
+}
 
 void ZoomPanelBase::Zoom(engine::Slider& slider) {
     _state->currentFov.SetValue(slider.value());
@@ -135,7 +143,8 @@ void ZoomPanelBase::BuildTree(ZoomPanelBase& panel, engine::RectTransform& root)
     slider->SetValueWithoutNotify(WidestFov);
     Game::Core::Panels::PhysicalNumberView* digits =
         Game::Core::Panels::PhysicalNumberView::Create("_xZoomText", &root, ZoomDigits);
-    HudViews::Place(engine::RectTransform::Of(digits->transform()), engine::Vector2(0.0f, 310.0f), engine::RectTransform::Of(digits->transform())->sizeDelta());
+    HudViews::Place(engine::RectTransform::Of(digits->transform()), engine::Vector2(0.0f, 310.0f),
+                    engine::RectTransform::Of(digits->transform())->sizeDelta());
     // Beside the digits, not among them: every label under the view is a digit.
     engine::Text* times = engine::UiFactory::CreateText("ZoomX", &root, "x");
     HudViews::Place(times->rectTransform(), engine::Vector2(-40.0f, 310.0f), engine::Vector2(28.0f, 40.0f));

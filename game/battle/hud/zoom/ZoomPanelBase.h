@@ -59,9 +59,7 @@ public:
 
     void Inject(kit::DiContainer& container);
 
-    Lumarth::UIFramework::ScreenType GetScreenType() const override {
-        return Lumarth::UIFramework::ScreenType::Panel;
-    }
+    Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Panel; }
     bool ShowBackground() const override { return false; }
     const kit::IReadOnlyReactiveProperty<float>& CurrentFov() const override { return _state->currentFov; }
     float MaxZoom() const override { return _state->maxZoom; }
@@ -111,7 +109,6 @@ private:
 
 template <class TPanel>
 Lumarth::UIFramework::ScreenInfo ZoomPanelBase::RegisterTemplate(engine::Engine& engine, std::string_view name) {
-    return Register(engine, name, [](engine::GameObject& root) -> ZoomPanelBase& {
-        return *root.AddComponent<TPanel>();
-    });
+    return Register(engine, name,
+                    [](engine::GameObject& root) -> ZoomPanelBase& { return *root.AddComponent<TPanel>(); });
 }

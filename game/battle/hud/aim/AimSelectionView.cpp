@@ -11,6 +11,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTweens.h"
 #include "game/battle/hud/views/HudViews.h"
+#include "game/core/util/scene/EngineExtensions.h"
 #include "kit/tween/Tweens.h"
 
 namespace Game::Core::UI {
@@ -18,12 +19,6 @@ namespace Game::Core::UI {
 namespace {
 
 constexpr float Step = 0.25f;
-
-void SetAlpha(engine::Graphic* graphic, float alpha) {
-    if (graphic) {
-        graphic->SetColor(graphic->color().WithAlpha(alpha));
-    }
-}
 
 void SetScale(engine::Transform* transform, float scale) {
     if (transform) {
@@ -67,10 +62,10 @@ void AimSelectionView::ActivateCrosshair() {
     if (arrows) {
         arrows->SetAlpha(0.0f);
     }
-    SetAlpha(inner, 0.0f);
+    EngineExtensions::SetAlpha(inner, 0.0f);
     SetScale(TransformOf(inner), 0.0f);
     SetScale(TransformOf(outer), 1.34f);
-    SetAlpha(outer, 0.0f);
+    EngineExtensions::SetAlpha(outer, 0.0f);
 
     kit::Sequence seq = kit::Tweens::Sequence();
     seq.SetTarget(this);
@@ -112,8 +107,8 @@ void AimSelectionView::DeactivateCrosshair() {
     if (arrows) {
         arrows->SetAlpha(1.0f);
     }
-    SetAlpha(inner, 1.0f);
-    SetAlpha(outer, 0.6f);
+    EngineExtensions::SetAlpha(inner, 1.0f);
+    EngineExtensions::SetAlpha(outer, 0.6f);
 
     kit::Sequence seq = kit::Tweens::Sequence();
     seq.SetTarget(this);

@@ -20,6 +20,8 @@
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/core/services/loca/LocaHelper.h"
 #include "game/core/ui/UITransition.h"
+#include "game/core/util/scene/EngineExtensions.h"
+#include "game/core/util/scene/SceneObjectExtensions.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/LocalData.h"
 #include "kit/di/DiContainer.h"
@@ -27,18 +29,13 @@
 #include "kit/dotnet/NumberFormat.h"
 #include "kit/signals/SignalBus.h"
 
+using Game::Core::EngineExtensions;
 using Game::Core::UI::HudViews;
 
 namespace {
 
 constexpr float LowestCountAlpha = 0.25f;
 constexpr float MaskSoftnessFull = 300.0f;
-
-void SetAlpha(engine::Graphic* graphic, float alpha) {
-    if (graphic) {
-        graphic->SetColor(graphic->color().WithAlpha(alpha));
-    }
-}
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* live = object.Get()) {
@@ -104,8 +101,9 @@ void ComboPanel::OnClosing() {
 void ComboPanel::RegisterCombo() {
     State& state = *_state;
     // Again from its first frame.
-    SetActive(_comboGainState, false);
-    SetActive(_comboGainState, true);
+    if (engine::GameObject* gain = _comboGainState.Get()) {
+        Game::Core::SceneObjectExtensions::Reset(*gain);
+    }
     ++state.comboNumber;
     state.timer = _ComboTimer;
     SetText(_comboCountTxt, std::to_string(state.comboNumber));
@@ -161,15 +159,15 @@ void ComboPanel::Update() {
 
 void ComboPanel::UpdateFillView() {
     const float ratio = _ComboTimer > 0.0f ? std::clamp(_state->timer / _ComboTimer, 0.0f, 1.0f) : 0.0f;
-    SetAlpha(_comboCountTxt.Get(), std::max(ratio, LowestCountAlpha));
+    EngineExtensions::SetAlpha(_comboCountTxt.Get(), std::max(ratio, LowestCountAlpha));
     if (engine::RectTransform* bar = _fillImage.Get()) {
         bar->SetSizeDelta(engine::Vector2(ratio * FillImageXFull, bar->sizeDelta().y));
     }
     if (engine::CanvasGroup* group = _fillGroup.Get()) {
         group->SetAlpha(ratio);
     }
-    SetAlpha(_regularComboXTxt.Get(), ratio);
-    SetAlpha(_badge.Get(), ratio);
+    EngineExtensions::SetAlpha(_regularComboXTxt.Get(), ratio);
+    EngineExtensions::SetAlpha(_badge.Get(), ratio);
     if (engine::RectMask2D* mask = _rectMask.Get()) {
         mask->softness = engine::Vector2Int(static_cast<int>(kit::Math::Round(ratio * MaskSoftnessFull)), 0);
     }

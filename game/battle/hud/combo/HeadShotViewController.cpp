@@ -10,6 +10,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/battle/hud/views/HudViews.h"
 #include "game/core/services/loca/LocaHelper.h"
+#include "game/core/util/scene/EngineExtensions.h"
 #include "kit/tween/Tweens.h"
 
 namespace Game::Core::UI {
@@ -18,12 +19,6 @@ namespace {
 
 constexpr float PopSeconds = 0.2f;
 constexpr float OutAt = 2.7f;
-
-void SetAlpha(engine::Graphic* graphic, float alpha) {
-    if (graphic) {
-        graphic->SetColor(graphic->color().WithAlpha(alpha));
-    }
-}
 
 engine::Transform* TransformOf(engine::Component* component) {
     return component ? component->transform() : nullptr;
@@ -79,9 +74,9 @@ void HeadShotViewController::PlayPrecisionBannerAnim() {
     engine::Ref<engine::GameObject> extra = _extraParticle.Get();
     seq.OnStart([banner] { SetActive(banner.Get(), true); });
     seq.InsertCallback(0.0f, [banner, text = engine::Ref<engine::Text>(text), icon = engine::Ref<engine::Image>(icon)] {
-        SetAlpha(icon.Get(), 0.0f);
-        SetAlpha(banner.Get(), 0.0f);
-        SetAlpha(text.Get(), 0.0f);
+        EngineExtensions::SetAlpha(icon.Get(), 0.0f);
+        EngineExtensions::SetAlpha(banner.Get(), 0.0f);
+        EngineExtensions::SetAlpha(text.Get(), 0.0f);
     });
     seq.Insert(0.0f,
                engine::TransformTweens::DOScale(TransformOf(image), 1.0f, PopSeconds).SetEase(kit::Ease::OutQuad));

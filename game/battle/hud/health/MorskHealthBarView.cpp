@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTweens.h"
 #include "game/battle/hud/views/HudViews.h"
+#include "game/core/util/scene/EngineExtensions.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/gameplay/EnemyShootBackConfiguration.h"
 #include "kit/tween/Tweens.h"
@@ -26,12 +27,6 @@ constexpr float StepSeconds = 0.25f;
 constexpr float PulseSeconds = 0.1f;
 constexpr float PulseScale = 1.02f;
 constexpr float DamagedFillAlpha = 0.6f;
-
-void SetAlpha(engine::Graphic* graphic, float alpha) {
-    if (graphic) {
-        graphic->SetColor(graphic->color().WithAlpha(alpha));
-    }
-}
 
 } // namespace
 
@@ -136,13 +131,14 @@ void MorskHealthBarView::UpdateProgressHealthBar(int currentHp, int baseHp, bool
     const float from = Fraction(_state->previousHealthVal, baseHp);
     kit::Sequence seq = kit::Tweens::Sequence();
     seq.SetTarget(_fill.Get() ? _fill->gameObject() : nullptr);
-    seq.InsertCallback(0.0f, [this] { SetAlpha(FillImage(), DamagedFillAlpha); });
+    seq.InsertCallback(0.0f, [this] { EngineExtensions::SetAlpha(FillImage(), DamagedFillAlpha); });
     // The pulse starts with the last of the steps before it: the overlay's
     // return to rest when it flashes, else the fill's dimming.
     float pulseAt = 0.0f;
     if (engine::Image* overlay = _damageScreenEffect.Get(); overlay && !IsShootBackActive()) {
         seq.Insert(0.0f, engine::UiTweens::DOFade(overlay, 0.0f, StepSeconds));
-        seq.InsertCallback(StepSeconds, [this] { SetAlpha(_damageScreenEffect.Get(), DamageEffectIdleAlpha); });
+        seq.InsertCallback(StepSeconds,
+                           [this] { EngineExtensions::SetAlpha(_damageScreenEffect.Get(), DamageEffectIdleAlpha); });
         pulseAt = StepSeconds;
     }
     seq.Insert(

@@ -1034,6 +1034,10 @@ void LiveOpsClient::SetLanguage(const std::string& code) {
     _impl->context->language = lower;
 }
 
+const std::string& LiveOpsClient::Language() const {
+    return _impl->context->language;
+}
+
 size_t LiveOpsClient::PendingCalls() const {
     return _impl->calls.size();
 }

@@ -171,7 +171,9 @@ public:
     // is valid inside the callback.
     void LoadSprite(const LiveOpsSpriteRef& sprite, std::function<void(const LiveOpsSprite* sprite)> callback);
     std::string GetText(const std::string& key) const;
+    // The language of the service's texts, as a code ("fr"; any case).
     void SetLanguage(const std::string& code);
+    const std::string& Language() const;
 
     // Calls on their way to the service.
     size_t PendingCalls() const;

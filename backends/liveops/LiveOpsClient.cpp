@@ -798,19 +798,19 @@ struct LiveOpsClient::Impl {
                  "The live-ops service did not answer within " + std::to_string(static_cast<int>(settings.startTimeoutSeconds)) +
                      " s");
         }
-        if (state != State::Ready) {
-            return;
+        if (state == State::Ready) {
+            if (!updating && nextUpdate > 0.0 && now >= nextUpdate) {
+                Update();
+            }
+            if (now >= nextOfferCheck) {
+                nextOfferCheck = now + OfferCheckSeconds;
+                UpdateOfferInstances();
+            }
+            if (storage && playerKnown && storage->Changed() && !pushing && now >= pushRetryAt) {
+                Push();
+            }
         }
-        if (!updating && nextUpdate > 0.0 && now >= nextUpdate) {
-            Update();
-        }
-        if (now >= nextOfferCheck) {
-            nextOfferCheck = now + OfferCheckSeconds;
-            UpdateOfferInstances();
-        }
-        if (storage && playerKnown && storage->Changed() && !pushing && now >= pushRetryAt) {
-            Push();
-        }
+        // The device copy keeps every change, with the service or without.
         if (storage) {
             storage->Flush();
         }

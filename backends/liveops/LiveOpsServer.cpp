@@ -134,7 +134,11 @@ struct LiveOpsServer::Routes {
     }
 
     void Serve(const httplib::Request& req, httplib::Response& res, Access access, const Handler& handler) {
-        server.WaitWhileHeld();
+        if (!server.WaitWhileHeld()) {
+            // Held until the service stopped: it goes without doing the call.
+            Reply(res, 503, Json{{"Error", "The service is stopping"}});
+            return;
+        }
         const std::string route = req.method + " " + req.path;
         try {
             CheckCredentials(req);
@@ -633,14 +637,14 @@ void LiveOpsServer::HoldCalls(bool hold) {
     _holdChanged.notify_all();
 }
 
-void LiveOpsServer::WaitWhileHeld() {
+bool LiveOpsServer::WaitWhileHeld() {
     std::unique_lock lock(_holdMutex);
-    if (!_holding || _stopping) {
-        return;
+    if (_holding && !_stopping) {
+        ++_held;
+        _holdChanged.wait(lock, [this] { return !_holding || _stopping; });
+        --_held;
     }
-    ++_held;
-    _holdChanged.wait(lock, [this] { return !_holding || _stopping; });
-    --_held;
+    return !_stopping;
 }
 
 } // namespace backends

@@ -82,7 +82,8 @@ public:
 private:
     struct Routes;
     void Log(kit::LogLevel level, const std::string& message);
-    void WaitWhileHeld();
+    // False when the service stopped meanwhile.
+    bool WaitWhileHeld();
 
     LiveOpsServerSettings _settings;
     std::unique_ptr<Routes> _routes;

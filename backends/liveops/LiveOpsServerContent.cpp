@@ -378,6 +378,11 @@ struct LiveOpsServerContent::Reader {
                     throw Damaged(file + ": record " + std::to_string(index) + " needs an \"Id\" and a \"Model\"");
                 }
                 const std::string key = id->get<std::string>();
+                // Ids go into the players' store as keys ("<slot>|<store item>").
+                if (key.size() > 128 || key.find('|') != std::string::npos) {
+                    throw Damaged(file + ": record id \"" + key.substr(0, 128) +
+                                  "\" is longer than 128 characters or holds a '|'");
+                }
                 if (kinds.count(key) > 0) {
                     throw Damaged(file + ": record id \"" + key + "\" is used twice");
                 }

@@ -54,25 +54,27 @@ static void BM_LiveOpsClientBuildsShippedContent(benchmark::State& state) {
 BENCHMARK(BM_LiveOpsClientBuildsShippedContent)->Unit(benchmark::kMicrosecond);
 
 // The first content load as a run of the game has it: the embedded service
-// starts on the shipped content, and a new install's client starts against
-// it over loopback until its ready callback (a new player, the content, the
-// player's objects), frames stepped and answers let in between them.
+// runs on the shipped content, and a new install's client starts against it
+// over loopback until its ready callback (a new player, the content, the
+// player's objects), frames stepped and answers let in between them. What
+// the service and the device write on the way is written to the disk.
 static void BM_LiveOpsFirstContentLoad(benchmark::State& state) {
+    kit::testing::TempDir folder;
+    backends::LiveOpsServerSettings settings;
+    settings.contentFolder = ShippedContent();
+    settings.statePath = folder / "liveops_server.json";
+    settings.log = [](kit::LogLevel, const std::string&) {};
+    backends::LiveOpsServer server(settings);
+    if (!server.Start()) {
+        state.SkipWithError("the service did not start");
+        return;
+    }
     int64_t frames = 0;
+    int install = 0;
     for (auto _ : state) {
-        kit::testing::TempDir folder;
-        backends::LiveOpsServerSettings settings;
-        settings.contentFolder = ShippedContent();
-        settings.statePath = folder / "liveops_server.json";
-        settings.log = [](kit::LogLevel, const std::string&) {};
-        backends::LiveOpsServer server(settings);
         auto engine = std::make_unique<engine::Engine>();
-        if (!server.Start()) {
-            state.SkipWithError("the service did not start");
-            return;
-        }
         backends::LiveOpsClient& client = engine->Service<backends::LiveOpsClient>();
-        client.Configure({server.BaseUrl(), folder / "device"});
+        client.Configure({server.BaseUrl(), folder / ("device" + std::to_string(install++))});
         std::optional<bool> ready;
         backends::LiveOpsConfiguration configuration;
         configuration.gameId = settings.credentials.gameId;
@@ -91,7 +93,8 @@ static void BM_LiveOpsFirstContentLoad(benchmark::State& state) {
             state.SkipWithError("the client's start failed");
             return;
         }
-        engine.reset();
+        // The frame after it writes the device copy.
+        engine->Tick(1.0f / 60.0f);
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }

@@ -288,7 +288,6 @@ struct LiveOpsClient::Impl {
                  if (!storage->Data().empty()) {
                      storage->Rebase(0);
                  }
-                 storage->Flush();
                  Progress(0.25f);
                  next();
              });
@@ -476,7 +475,6 @@ struct LiveOpsClient::Impl {
         } else if (storage->BaseVersion() != version) {
             Conflict(version, data);
         }
-        storage->Flush();
     }
 
     void Conflict(int64_t version, const Json& data) {
@@ -491,7 +489,6 @@ struct LiveOpsClient::Impl {
             kit::Log::Info("The live-ops profile changed on this device and in the cloud; the device copy is kept");
             storage->Rebase(version);
         }
-        storage->Flush();
     }
 
     void Push() {
@@ -502,7 +499,6 @@ struct LiveOpsClient::Impl {
             pushing = false;
             if (answer.ok && answer.body.is_object() && answer.body.contains("Version")) {
                 storage->Pushed(answer.body.value("Version", int64_t{0}), serial);
-                storage->Flush();
                 return;
             }
             if (answer.status == 409 && answer.body.contains("Profile")) {

@@ -20,6 +20,10 @@ namespace {
 
 constexpr size_t MaxPayload = 1024 * 1024;
 constexpr size_t MaxIdLength = 128;
+// The HTTP library compresses "application/json" for any client that accepts
+// it, with brotli at its best and slowest: 40 ms for the shipped content, to
+// save nothing on loopback. JSON with its charset named goes as it is.
+constexpr const char* JsonType = "application/json; charset=utf-8";
 
 // A call the service turns down: the HTTP status and the text the client
 // gets. `logged` calls are the client's fault worth a line.
@@ -32,7 +36,7 @@ struct Refusal {
 
 void Reply(httplib::Response& res, int status, const Json& body) {
     res.status = status;
-    res.set_content(body.dump(), "application/json");
+    res.set_content(body.dump(), JsonType);
 }
 
 std::string Text(const Json& body, const char* name, bool required) {
@@ -166,7 +170,7 @@ struct LiveOpsServer::Routes {
             }
             if (!answer.raw.empty()) {
                 res.status = answer.status;
-                res.set_content(answer.raw, "application/json");
+                res.set_content(answer.raw, JsonType);
             } else {
                 Reply(res, answer.status, answer.body);
             }
@@ -499,12 +503,17 @@ struct LiveOpsServer::Routes {
             }
             return Answer{200, Json(), *asset};
         });
-        Add(http, "POST", LiveOpsProtocol::PlayersPath, Access::Game, [this](Call&) {
+        Add(http, "POST", LiveOpsProtocol::PlayersPath, Access::Game, [this](Call& call) {
             std::string id = NewGuid();
             while (server._store->FindPlayer(id)) {
                 id = NewGuid();
             }
-            server._store->AddPlayer(id);
+            Json& player = server._store->AddPlayer(id);
+            // Met now, in the same write: the player's first read then
+            // writes nothing.
+            if (call.content) {
+                MeetOffers(*call.content, player, server.Now());
+            }
             Commit();
             return Answer{200, Json{{"PlayerId", id}}, {}};
         });

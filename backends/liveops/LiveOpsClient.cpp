@@ -244,7 +244,11 @@ struct LiveOpsClient::Impl {
             });
             return;
         }
-        Progress(0.0f);
+        Defer([this, mine] {
+            if (Current(mine)) {
+                Progress(0.0f);
+            }
+        });
         if (storage->PlayerId().empty()) {
             Register(mine, [this, mine] { FetchContent(mine); });
         } else {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -259,6 +261,36 @@ TEST(LiveOpsClient, StaysInitialisedAcrossAReload) {
     EXPECT_EQ(rig.Client().UserId(), player);
     EXPECT_FALSE(rig.Client().Find<LiveOpsSlot>("slot.limited")->IsAvailable());
     EXPECT_TRUE(rig.Client().ActiveOffers().empty());
+}
+
+TEST(LiveOpsClient, ADamagedDeviceCopyFindsItsPlayerAgain) {
+    kit::testing::TempDir source;
+    testing::WriteTestContent(source.Path());
+    LiveOpsTestRig rig(source.Path().string());
+    ASSERT_TRUE(rig.StartClient()->success);
+    rig.Client().LoadProfile<testing::TestProfile>([](testing::TestProfile& p) { p.Data.SetLevel(4); });
+    ASSERT_TRUE(rig.Settle());
+    const std::string player = rig.Client().UserId();
+
+    // The game quits and the device copy is found cut short.
+    rig.Relaunch();
+    const std::filesystem::path file =
+        std::filesystem::path(rig.DeviceFolder()) / LiveOpsClient::DeviceFolderName / LiveOpsClient::DeviceFileName;
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    testing::WriteFile(file, text.substr(0, 70));
+
+    kit::LogCapture log;
+    ASSERT_TRUE(rig.StartClient()->success);
+    int level = -1;
+    rig.Client().LoadProfile<testing::TestProfile>([&](testing::TestProfile& p) { level = p.Data.Level; });
+    rig.Settle();
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "the player's profile comes from the cloud copy"));
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
+    EXPECT_EQ(rig.Client().UserId(), player);
+    EXPECT_EQ(level, 4);
 }
 
 } // namespace

@@ -13,6 +13,21 @@ namespace backends {
 
 using Json = nlohmann::ordered_json;
 
+namespace {
+
+// The id after "PlayerId" in a file cut short or garbled after it.
+std::string SalvagePlayerId(const std::string& text) {
+    const size_t key = text.find("\"PlayerId\"");
+    const size_t open = key == std::string::npos ? key : text.find('"', text.find(':', key));
+    if (open == std::string::npos || open + 37 > text.size()) {
+        return {};
+    }
+    const std::string id = text.substr(open + 1, 36);
+    return LiveOpsProtocol::IsPlayerId(id) ? id : std::string();
+}
+
+} // namespace
+
 LiveOpsProfileStorage::LiveOpsProfileStorage(std::string path)
     : _path(std::move(path)), _data(std::make_unique<Json>(Json::object())) {}
 
@@ -34,10 +49,16 @@ void LiveOpsProfileStorage::Load() {
     if (!usable) {
         // Never overwritten: what is left of it may still be worth a look.
         const std::string aside = engine::Files::SetAsidePath(_path);
-        if (engine::Files::Move(_path, aside)) {
-            kit::Log::Error("The live-ops device copy is damaged; it is kept as '" + aside +
-                            "' and this install starts on a new live-ops player");
+        if (!engine::Files::Move(_path, aside)) {
+            return;
         }
+        // The player id comes first in the file: found in what is left, the
+        // player's cloud copy is found again.
+        _playerId = text ? SalvagePlayerId(*text) : std::string();
+        _dirty = !_playerId.empty();
+        kit::Log::Error("The live-ops device copy is damaged; it is kept as '" + aside + "' and " +
+                        (_playerId.empty() ? "this install starts on a new live-ops player"
+                                           : "the player's profile comes from the cloud copy"));
         return;
     }
     _playerId = stored["PlayerId"].get<std::string>();

@@ -25,8 +25,9 @@ public:
     const std::string& Path() const { return _path; }
 
     // Reads the file; a missing one is a new install. A damaged one is kept
-    // aside as "device.json.damaged[.N]" (logged) and the install starts
-    // afresh.
+    // aside as "device.json.damaged[.N]" (logged); the player id is taken
+    // from what is left of it when it can be, else the install starts on a
+    // new player.
     void Load();
     // Writes the file when something changed since the last write; false
     // (logged by the file layer) when it could not, and it stays to write.

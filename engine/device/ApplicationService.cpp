@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/device/Files.h"
 #include "kit/core/Log.h"
 
 namespace engine {
@@ -50,6 +51,10 @@ const std::string& ApplicationService::PersistentDataPath() {
     fs::create_directories(_resolvedDataPath, ec);
     if (ec) {
         kit::Log::Error("Cannot create the data folder '" + _resolvedDataPath + "': " + ec.message());
+    } else {
+        // Before anything reads the folder: a write cut short by a crash
+        // leaves its temporary file, which nothing else would ever remove.
+        Files::RemoveStaleTemporaryFiles(_resolvedDataPath);
     }
     _dataPathReady = true;
     return _resolvedDataPath;

@@ -713,5 +713,116 @@ TEST(CloudReliability, ADeviceCopyThatCouldNotBeWrittenIsWrittenByTheNextSave) {
     p.rig.Server().SetOffline(false);
 }
 
+TEST(CloudReliability, ACopySentWhoseAnswerNeverCameIsNoChangeOnceTheServerMovedOn) {
+    struct Case {
+        const char* name;
+        bool secondDevice;
+    };
+    const Case cases[] = {
+        // The data folder is backed up right after a save whose answer never
+        // came (the game was stopped), and put back later.
+        {"a restored data folder", false},
+        // The same folder copied to a second device (same device id).
+        {"a second device", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnonymousPlayer p;
+        p.Play(p.a, 100);
+        p.rig.Server().Faults().Add({FaultKind::HoldAfterApply, "PUT /v2/storage"});
+        p.a.wallet->Earn(10);
+        p.Later();
+        EXPECT_EQ(p.a.Save(), SaveOutcome::NotSaved) << "the server took the 110; its answer never came";
+        p.rig.Server().Faults().Clear();
+        p.a.Stop();
+        TwoDevices::NewProcess(p.a);
+        const std::string backup = p.rig.Folder() / "backup";
+        AnonymousPlayer::CopyDataFolder(p.a.Folder(), backup);
+
+        // The player goes on: 50 more, saved and answered.
+        ASSERT_TRUE(p.a.Start());
+        ASSERT_TRUE(p.a.Load());
+        ASSERT_EQ(p.a.wallet->gold, 110);
+        p.a.wallet->Earn(50);
+        p.Later();
+        ASSERT_EQ(p.a.Save(), SaveOutcome::Saved);
+        p.a.Stop();
+        TwoDevices::NewProcess(p.a);
+
+        CloudTestDevice& later = c.secondDevice ? p.b : p.a;
+        AnonymousPlayer::CopyDataFolder(backup, later.Folder());
+        p.log.Clear();
+        ASSERT_TRUE(later.Start());
+        ASSERT_TRUE(later.Load());
+        EXPECT_EQ(later.wallet->gold, 160) << "the server's copy is taken";
+        EXPECT_TRUE(p.log.Contains(kit::LogLevel::Info,
+                                   "WalletData: this device's copy went to the server before and did not change "
+                                   "since, and the server's has moved on from it; took the server's"));
+        EXPECT_FALSE(p.log.Contains(kit::LogLevel::Warning, "changed too"));
+        later.wallet->Earn(1);
+        p.Later();
+        EXPECT_EQ(later.Save(), SaveOutcome::Saved);
+        // The player keeps every coin: 161, not the 111 of the old copy.
+        EXPECT_EQ(p.ServerValue(later, "WalletData"), AnonymousPlayer::Gold(161));
+    }
+}
+
+TEST(CloudReliability, ADeviceCopyThatCouldNotBeWrittenIsTakenFromTheServerAtTheNextStart) {
+    struct Case {
+        const char* name;
+        bool offline;
+        int64_t played;
+    };
+    const Case cases[] = {
+        {"online: the server's copy", false, 110},
+        // The older copy is played, but never saved over the server's.
+        {"offline: the older copy, kept out of saves", true, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnonymousPlayer p;
+        p.Play(p.a, 100);
+        // The disk refuses the wallet's file at the next save (full, say):
+        // the old file stays as it was.
+        const std::string file = p.a.CopyFolder() + "/WalletData.data";
+        const std::string blocker = engine::Files::TemporaryPathOf(file);
+        ASSERT_TRUE(engine::Files::CreateDirectory(blocker + "/in-the-way"));
+        p.a.wallet->Earn(10);
+        p.Later();
+        EXPECT_EQ(p.a.Save(), SaveOutcome::Saved) << "the server took it";
+        p.a.Stop();
+        TwoDevices::NewProcess(p.a);
+        ASSERT_TRUE(engine::Files::DeleteDirectory(blocker));
+        EXPECT_EQ(Online::Base64::Decode(engine::Files::ReadAllText(file).value_or("")), AnonymousPlayer::Gold(100));
+
+        p.rig.Server().SetOffline(c.offline);
+        p.log.Clear();
+        ASSERT_TRUE(p.a.Start());
+        ASSERT_TRUE(p.a.Load());
+        EXPECT_EQ(p.a.wallet->gold, c.played);
+        if (c.offline) {
+            EXPECT_TRUE(p.a.Data().KeptOutOfSaves().contains("WalletData"));
+            EXPECT_TRUE(p.log.Contains(kit::LogLevel::Error, "WalletData: its device copy is older than its last save"));
+            p.a.wallet->Earn(3);
+            EXPECT_EQ(p.a.Save(), SaveOutcome::NotSaved);
+            p.a.Stop();
+            TwoDevices::NewProcess(p.a);
+            p.rig.Server().SetOffline(false);
+            ASSERT_TRUE(p.a.Start());
+            ASSERT_TRUE(p.a.Load());
+        } else {
+            EXPECT_TRUE(p.log.Contains(kit::LogLevel::Warning,
+                                       "WalletData: this device's copy could not be written at its last save; took "
+                                       "the server's"));
+        }
+        // The player keeps the 110 on both sides; the device's file is whole again.
+        EXPECT_EQ(p.a.wallet->gold, 110);
+        EXPECT_EQ(Online::Base64::Decode(engine::Files::ReadAllText(file).value_or("")), AnonymousPlayer::Gold(110));
+        p.Later();
+        EXPECT_EQ(p.a.Save(), SaveOutcome::Saved);
+        EXPECT_EQ(p.ServerValue(p.a, "WalletData"), AnonymousPlayer::Gold(110));
+    }
+}
+
 } // namespace
 } // namespace Game::Test

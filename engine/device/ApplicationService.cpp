@@ -114,4 +114,20 @@ kit::Disposable ApplicationService::OnQuitting(std::function<void()> handler) {
     return _quitting.Subscribe(std::move(handler));
 }
 
+kit::Disposable ApplicationService::HoldBeforeExit(std::function<bool()> busy) {
+    auto hold = std::make_shared<Hold>(std::move(busy));
+    _holds->push_back(hold);
+    std::weak_ptr<std::vector<std::shared_ptr<Hold>>> holds = _holds;
+    return kit::Disposable([holds, hold] {
+        if (auto list = holds.lock()) {
+            std::erase(*list, hold);
+        }
+    });
+}
+
+bool ApplicationService::HasWorkBeforeExit() const {
+    const auto snapshot = *_holds;
+    return std::any_of(snapshot.begin(), snapshot.end(), [](const std::shared_ptr<Hold>& hold) { return (*hold)(); });
+}
+
 } // namespace engine

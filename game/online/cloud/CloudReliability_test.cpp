@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -517,14 +518,16 @@ TEST(CloudReliability, TwoDevicesOfOneAnonymousAccountTakeEachOthersProgressInTu
     EXPECT_FALSE(p.log.Contains(kit::LogLevel::Warning, "changed too"));
 }
 
-TEST(CloudReliability, ADamagedPreferencesFileKeepsTheDeviceOnItsAccount) {
+TEST(CloudReliability, ADamagedOrMissingPreferencesFileKeepsTheDeviceOnItsAccount) {
     struct Case {
         const char* name;
-        // The damaged file from the good one and the device id.
-        std::function<std::string(const std::string&, const std::string&)> damage;
+        // The damaged file from the good one and the device id; none: the
+        // file is gone.
+        std::function<std::optional<std::string>(const std::string&, const std::string&)> damage;
         bool secondCopyFolder;
         const char* line;
         bool recovered;
+        bool setAside = true;
     };
     const auto cutAfterTheId = [](const std::string& text, const std::string& id) {
         return text.substr(0, text.find(id, text.find(Online::ServerSession::DeviceIdKey)) + id.size() + 1);
@@ -536,8 +539,15 @@ TEST(CloudReliability, ADamagedPreferencesFileKeepsTheDeviceOnItsAccount) {
     const auto otherShape = [](const std::string&, const std::string&) {
         return std::string(R"({"version": 1, "values": ["lost"]})");
     };
+    const auto gone = [](const std::string&, const std::string&) { return std::optional<std::string>(); };
+    const auto idOfAnotherKind = [](const std::string&, const std::string&) {
+        return std::optional<std::string>(R"({"version": 1, "values": {"server_device_id": {"int": 1234567890}}})");
+    };
     const Case cases[] = {
         {"cut short after the device id", cutAfterTheId, false, "recovered from the damaged preferences", true},
+        {"gone", gone, false, "recovered from the device copy's folder", true, false},
+        {"whole, the id a number", idOfAnotherKind, false, "recovered from the device copy's folder", true, false},
+        {"gone, beside two device copies", gone, true, "holds 2 device copy folders", false, false},
         {"cut short before it", cutShort, false, "recovered from the device copy's folder", true},
         {"of another shape, naming the id", otherShapeWithTheId, false, "recovered from the damaged preferences", true},
         {"of another shape, without it", otherShape, false, "recovered from the device copy's folder", true},
@@ -554,7 +564,11 @@ TEST(CloudReliability, ADamagedPreferencesFileKeepsTheDeviceOnItsAccount) {
         TwoDevices::NewProcess(p.a);
         const std::string good = engine::Files::ReadAllText(p.a.PrefsFile()).value_or("");
         ASSERT_NE(good.find(id), std::string::npos);
-        ASSERT_TRUE(engine::Files::WriteAllText(p.a.PrefsFile(), c.damage(good, id)));
+        if (const std::optional<std::string> damaged = c.damage(good, id)) {
+            ASSERT_TRUE(engine::Files::WriteAllText(p.a.PrefsFile(), *damaged));
+        } else {
+            ASSERT_TRUE(engine::Files::DeleteFile(p.a.PrefsFile()));
+        }
         if (c.secondCopyFolder) {
             ASSERT_TRUE(engine::Files::CreateDirectory(p.a.Folder() + "/cloud_device-9-0000-0000"));
         }
@@ -562,8 +576,9 @@ TEST(CloudReliability, ADamagedPreferencesFileKeepsTheDeviceOnItsAccount) {
         p.log.Clear();
         ASSERT_TRUE(p.a.Start());
         ASSERT_TRUE(p.a.Load());
-        EXPECT_TRUE(engine::Files::Exists(p.a.PrefsFile() + ".damaged")) << "set aside, not overwritten";
+        EXPECT_EQ(engine::Files::Exists(p.a.PrefsFile() + ".damaged"), c.setAside) << "set aside, not overwritten";
         EXPECT_TRUE(p.log.Contains(c.line));
+        EXPECT_EQ(p.log.CountContaining("The device id was recovered"), c.recovered ? 1u : 0u) << "one warning";
         if (c.recovered) {
             // The player keeps the 100 and the account, and the next start
             // finds its preferences whole again.
@@ -579,6 +594,7 @@ TEST(CloudReliability, ADamagedPreferencesFileKeepsTheDeviceOnItsAccount) {
             // Nothing tells which account was this device's: a new one, said
             // so; the old account and its device copy are left as they were.
             p.seenIds = {id, account};
+            EXPECT_TRUE(p.log.Contains(kit::LogLevel::Error, "No device id could be recovered"));
             EXPECT_NE(p.a.session->UserId(), account);
             EXPECT_EQ(p.a.wallet->gold, 0);
             EXPECT_TRUE(engine::Files::Exists(copy + "/WalletData.data"));

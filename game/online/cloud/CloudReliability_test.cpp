@@ -13,6 +13,7 @@
 
 #include "backends/gameserver/GameServerClient.h"
 #include "backends/gameserver/GameServerFaults.h"
+#include "backends/gameserver/SqliteDatabase.h"
 #include "backends/gameserver/testing/GameServerTestRig.h"
 #include "engine/device/Files.h"
 #include "game/online/cloud/testing/CloudTestDevice.h"
@@ -657,15 +658,36 @@ TEST(CloudReliability, ADeviceIdThatLeavesTheDataFolderIsRefused) {
     }
 }
 
+// The page of the server's file that holds the root of its stored objects.
+int64_t StoragePage(const std::string& database) {
+    backends::SqliteDatabase db;
+    db.Open(database);
+    backends::SqliteStatement find(db, "SELECT rootpage FROM sqlite_master WHERE name = 'storage'");
+    return find.Step() ? find.Int(0) : 0;
+}
+
 TEST(CloudReliability, ADamagedServerDatabaseIsKeptAsideAndTheDeviceCopyGoesUpAgain) {
     struct Case {
         const char* name;
-        std::string bytes;
+        // The damaged file from the good one.
+        std::function<std::string(const std::string& good, int64_t storagePage)> damage;
         const char* reason;
     };
     const Case cases[] = {
-        {"not a database", std::string(4096, '\x5a'), "file is encrypted or is not a database"},
-        {"an empty file", "", "the file is empty"},
+        {"not a database", [](const std::string&, int64_t) { return std::string(4096, '\x5a'); },
+         "file is encrypted or is not a database"},
+        {"an empty file", [](const std::string&, int64_t) { return std::string(); }, "the file is empty"},
+        // Nothing the start itself reads: only the quick check finds it.
+        {"damaged in the middle",
+         [](const std::string& good, int64_t page) {
+             std::string bytes = good;
+             const size_t at = static_cast<size_t>(page - 1) * 4096;
+             if (at + 4096 <= bytes.size()) {
+                 bytes.replace(at, 4096, std::string(4096, '\x5a'));
+             }
+             return bytes;
+         },
+         "the quick check found "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -674,14 +696,17 @@ TEST(CloudReliability, ADamagedServerDatabaseIsKeptAsideAndTheDeviceCopyGoesUpAg
         p.seenIds.push_back(p.a.session->UserId());
         p.a.Stop();
         std::string database;
+        std::string bytes;
         ASSERT_TRUE(p.rig.Restart([&](const std::string& path) {
             database = path;
-            ASSERT_TRUE(engine::Files::WriteAllText(path, c.bytes));
+            const std::string good = engine::Files::ReadAllText(path).value_or("");
+            bytes = c.damage(good, StoragePage(path));
+            ASSERT_TRUE(engine::Files::WriteAllText(path, bytes));
         }));
-        EXPECT_NE(p.ServerLine(std::string("is damaged (") + c.reason + "); it is kept as '" + database +
-                               ".damaged' and the server starts on a new, empty one"),
+        EXPECT_NE(p.ServerLine(std::string("is damaged (") + c.reason), "");
+        EXPECT_NE(p.ServerLine("); it is kept as '" + database + ".damaged' and the server starts on a new, empty one"),
                   "");
-        EXPECT_EQ(engine::Files::ReadAllText(database + ".damaged").value_or("<none>"), c.bytes);
+        EXPECT_EQ(engine::Files::ReadAllText(database + ".damaged").value_or("<none>"), bytes);
 
         TwoDevices::NewProcess(p.a);
         ASSERT_TRUE(p.a.Start());
@@ -695,6 +720,62 @@ TEST(CloudReliability, ADamagedServerDatabaseIsKeptAsideAndTheDeviceCopyGoesUpAg
         // The player keeps the 100, now on the new server too.
         EXPECT_EQ(p.ServerValue(p.a, "WalletData"), AnonymousPlayer::Gold(100));
     }
+}
+
+TEST(CloudReliability, ADatabaseFoundDamagedWhileServingIsKeptAsideAndTheDeviceCopyGoesUpAgain) {
+    AnonymousPlayer p;
+    p.Play(p.a, 100);
+    p.seenIds.push_back(p.a.session->UserId());
+    const std::string database = p.rig.Settings().databasePath;
+    {
+        // Something outside the server breaks its file under it: the stored
+        // objects' table now points at a page the file does not have.
+        backends::SqliteDatabase other;
+        other.Open(database);
+        other.Exec("PRAGMA writable_schema = ON");
+        other.Exec("UPDATE sqlite_master SET rootpage = 99999 WHERE name = 'storage'");
+        backends::SqliteStatement version(other, "PRAGMA schema_version");
+        ASSERT_TRUE(version.Step());
+        other.Exec("PRAGMA schema_version = " + std::to_string(version.Int(0) + 1));
+    }
+    p.a.wallet->Earn(5);
+    p.Later();
+    EXPECT_EQ(p.a.Save(), SaveOutcome::NotSaved) << "the call that found it failed";
+    EXPECT_NE(p.ServerLine("The game server database '" + database + "' turned out damaged while serving ("), "");
+    EXPECT_NE(p.ServerLine("it is kept as '" + database + ".damaged' and the server goes on with a new, empty one"),
+              "");
+    EXPECT_TRUE(engine::Files::Exists(database + ".damaged"));
+
+    // The device signs in again on the new file and sends its copy: the
+    // server is not offline for good.
+    bool saved = false;
+    for (int attempt = 0; attempt < 5 && !saved; ++attempt) {
+        p.rig.PumpUntil([&] { return p.a.session->IsUserAuthenticated(); }, 300);
+        p.Later();
+        saved = p.a.Save() == SaveOutcome::Saved;
+    }
+    ASSERT_TRUE(saved);
+    p.seenIds.push_back(p.a.session->UserId());
+    EXPECT_EQ(p.ServerValue(p.a, "WalletData"), AnonymousPlayer::Gold(105));
+}
+
+TEST(CloudReliability, AnEmptyDatabaseBesideItsJournalIsAFirstStartCutShortNotADamage) {
+    AnonymousPlayer p;
+    p.a.Stop();
+    std::string database;
+    ASSERT_TRUE(p.rig.Restart([&](const std::string& path) {
+        database = path;
+        for (const char* file : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(path + file);
+        }
+        // The first start was killed inside its first transaction.
+        ASSERT_TRUE(engine::Files::WriteAllText(path, ""));
+        ASSERT_TRUE(engine::Files::WriteAllText(path + "-journal", std::string(512, '\0')));
+    }));
+    EXPECT_EQ(p.ServerLine("is damaged"), "");
+    EXPECT_FALSE(engine::Files::Exists(database + ".damaged"));
+    p.Play(p.a, 100);
+    EXPECT_EQ(p.ServerValue(p.a, "WalletData"), AnonymousPlayer::Gold(100));
 }
 
 TEST(CloudReliability, ADeviceCopyThatCouldNotBeWrittenIsWrittenByTheNextSave) {

@@ -92,6 +92,10 @@ int Runner::Run() {
             !why.empty()) {
             return CannotRun("--mission: " + why);
         }
+        if (const std::string why = RunnerMissionConfigHandler::CheckLevelReads(_options.assetsDir, _options.mission);
+            !why.empty()) {
+            return CannotRun("--mission: " + why);
+        }
     }
     if (!_options.snapshotsDir.empty()) {
         if (const std::string why =

@@ -20,6 +20,12 @@ public:
         Add(UnitType::Plane1, UnitNavigationSpace::Aerial, UnitBehaviour::Enemy, false);
         Add(UnitType::Mountain, UnitNavigationSpace::Static, UnitBehaviour::Neutral, false);
         Add(UnitType::LandingPort1, UnitNavigationSpace::Static, UnitBehaviour::Neutral, false);
+        // The other types the shipped levels place, as the shipped table has them.
+        for (UnitType ship : {UnitType::Bulker, UnitType::Bulker2, UnitType::Bulker4_boxes, UnitType::Tanker2,
+                              UnitType::Transport, UnitType::TankerCargo}) {
+            Add(ship, UnitNavigationSpace::Naval, UnitBehaviour::Enemy, false);
+        }
+        Add(UnitType::PlaneParatrooper, UnitNavigationSpace::Aerial, UnitBehaviour::Enemy, false);
     }
 
     UnitProperties GetUnitProperties(UnitType type) override {

@@ -837,7 +837,9 @@ void GameServer::CheckForDamage() {
 }
 
 bool GameServer::Listen() {
-    auto http = std::make_unique<httplib::Server>();
+    // Guarded: a slow or endless request head or body cannot hold the
+    // server's threads or memory (LoopbackHttpListener).
+    auto http = LoopbackHttpListener::NewServer();
     // One call per connection: a parked keep-alive connection would otherwise
     // hold up stopping for the keep-alive time.
     http->set_keep_alive_max_count(1);
@@ -851,7 +853,12 @@ bool GameServer::Listen() {
     });
     _routes->Install(*http);
 
-    if (!_listener.Start(std::move(http), _port)) {
+    ListenLimits limits;
+    limits.refusalBody = [](int httpStatus, const std::string& message) {
+        return GameServerWire::ErrorBody(StatusForHttp(httpStatus), message).dump();
+    };
+    limits.refusalContentType = "application/json";
+    if (!_listener.Start(std::move(http), _port, limits)) {
         Log(kit::LogLevel::Error, _listener.Failure() == ListenFailure::NoFreePort ? "Cannot listen on a loopback port"
                                                                                    : "Cannot listen on " + BaseUrl());
         return false;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "backends/gameserver/GameServerClient.h"
 #include "backends/gameserver/GameServerWire.h"
+#include "backends/gameserver/SqliteDatabase.h"
 #include "backends/gameserver/testing/GameServerTestRig.h"
 #include "backends/http/testing/RawHttpCaller.h"
 #include "backends/signin/GooglePlayGamesSignIn.h"
@@ -578,6 +580,36 @@ TEST_F(GameServerTest, AChunkedBodyCountsAgainstTheBodyLimitAndSlowHeadsHoldUpNo
     }
     Client device = SignedInDevice("device-after-the-crowd-0001");
     EXPECT_TRUE(Write(*device, {Meta(R"({"level": 2})", std::nullopt)}).Ok());
+}
+
+TEST_F(GameServerTest, AFileFoundDamagedWhileServingIsSaidOnceWhenItMayNotBeSetAside) {
+    Client device = SignedInDevice("device-damage-0001");
+    ASSERT_TRUE(Write(*device, {Meta(R"({"level": 1})", std::nullopt)}).Ok());
+    {
+        // Broken under the server: the stored objects' table points at a
+        // page the file does not have.
+        SqliteDatabase other;
+        other.Open(rig.Settings().databasePath);
+        other.Exec("PRAGMA writable_schema = ON");
+        other.Exec("UPDATE sqlite_master SET rootpage = 99999 WHERE name = 'storage'");
+        SqliteStatement version(other, "PRAGMA schema_version");
+        ASSERT_TRUE(version.Step());
+        other.Exec("PRAGMA schema_version = " + std::to_string(version.Int(0) + 1));
+    }
+    for (int call = 0; call < 2; ++call) {
+        const auto read = Read(*device, {{"PlayerData", "MetaData", ""}});
+        ASSERT_FALSE(read.Ok());
+        EXPECT_EQ(read.error.status, ServerStatus::Internal);
+    }
+    size_t said = 0;
+    for (const std::string& line : rig.ServerLog()) {
+        said += line.find("the calls that need it fail until the server is started on a sound file") !=
+                        std::string::npos
+                    ? 1
+                    : 0;
+    }
+    EXPECT_EQ(said, 1u) << "once, not at every call";
+    EXPECT_FALSE(std::filesystem::exists(rig.Settings().databasePath + ".damaged")) << "left where it is";
 }
 
 TEST_F(GameServerTest, MalformedRequestsAreRefusedWithOneLogLineEach) {

@@ -26,6 +26,15 @@ public:
             Add(ship, UnitNavigationSpace::Naval, UnitBehaviour::Enemy, false);
         }
         Add(UnitType::PlaneParatrooper, UnitNavigationSpace::Aerial, UnitBehaviour::Enemy, false);
+        for (UnitType diver : {UnitType::Submarine, UnitType::SubmarineDive}) {
+            Add(diver, UnitNavigationSpace::Naval, UnitBehaviour::Enemy, false);
+        }
+        for (UnitType target : {UnitType::NavalMine, UnitType::PortA, UnitType::Iceberg}) {
+            Add(target, UnitNavigationSpace::Static, UnitBehaviour::Enemy, false);
+        }
+        for (UnitType scenery : {UnitType::Mountain2, UnitType::ShipUnitSpawner}) {
+            Add(scenery, UnitNavigationSpace::Static, UnitBehaviour::Neutral, false);
+        }
     }
 
     UnitProperties GetUnitProperties(UnitType type) override {

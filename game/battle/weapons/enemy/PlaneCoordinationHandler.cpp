@@ -81,6 +81,13 @@ Weapons::IHaveHealthPoints* PlaneCoordinationHandler::PlayerVehicleHealth() cons
 }
 
 void PlaneCoordinationHandler::OnLevelLoadComplete() {
+    if (_listensToSpawns || !_activeSquads.empty()) {
+        // Squads of a level that was never unloaded would fly on beside the
+        // new ones and share their planes.
+        kit::Log::Warning("PlaneCoordinationHandler: a level was loaded before the last one was unloaded; its squads "
+                          "are dropped");
+        DisposeLevelElements();
+    }
     _isPlayerRevealed = _playerVehicleInitializationHandler != nullptr &&
                         _playerVehicleInitializationHandler->IsPlayerRevealed;
     ConstructInitialSquads();

@@ -90,6 +90,24 @@ TEST(PlaneCoordinationHandler, AMaximumSquadSizeSetByAHuntStaysForTheNextLevels)
     EXPECT_EQ(rig.Squads()[1]->SquadSize(), 2);
 }
 
+TEST(PlaneCoordinationHandler, ALoadWithoutTheUnloadBeforeDropsTheLastLevelsSquadsOnce) {
+    CoordinationRig rig;
+    rig.Planes({{0, 100, -1500}, {1500, 100, 0}});
+    rig.LoadLevel();
+    rig.StartLevel();
+    rig.Ticks(3);
+    const std::vector<SquadPtr> earlier = rig.Squads();
+    kit::LogCapture log;
+    rig.LoadLevel();
+    EXPECT_EQ(log.CountContaining("a level was loaded before the last one was unloaded"), 1u);
+    ASSERT_EQ(rig.Squads().size(), 2u);
+    for (const SquadPtr& squad : earlier) {
+        EXPECT_TRUE(squad->IsDisposed());
+    }
+    rig.Planes({{3000, 100, 3000}});
+    EXPECT_EQ(rig.Squads().size(), 3u) << "one spawn, one squad: spawns are heard once";
+}
+
 TEST(PlaneCoordinationHandler, PlanesWithoutTheNewerMovementMakeNoSquad) {
     CoordinationRig rig;
     PlaneGameUnit* older = rig.MakePlane(PlaneSquadRig::Model(), {}, Vector3(0, 100, 0));

@@ -11,6 +11,7 @@
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionResultData.h"
+#include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/standins/BattleUiStandIn.h"
 #include "game/battle/hud/standins/GunFirePanelStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
@@ -71,6 +72,9 @@ public:
                                                                                  LoseType::TorpedoFinished);
             }),
             CrawlEntry::Of<StandInScreen<IPlaneHuntevelInfoScreen>>(level),
+
+            // The battle's own screens.
+            CrawlEntry::Of<::ComboPanel>(level),
         };
     }
 

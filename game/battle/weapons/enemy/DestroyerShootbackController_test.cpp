@@ -63,7 +63,7 @@ TEST(DestroyerShootback, TheFirstShotStartsTheFireAndTheRangingSalvoIsHarmless) 
     EXPECT_FALSE(destroyer.controller->IsFiring()) << "the second shot did not restart the delay";
     rig.Seconds(0.2f);
     ASSERT_TRUE(destroyer.controller->IsFiring());
-    EXPECT_EQ(destroyer.artillery->Target(), vehicle.transform());
+    EXPECT_EQ(destroyer.artillery->Target(), vehicle.Transform());
     EXPECT_EQ(destroyer.artillery->QueuedSalvos(), DestroyerShootbackController::SalvoCount + 1);
 
     // The ranging salvo has ended once the second one starts.

@@ -78,7 +78,7 @@ public:
     }
 
     Player::PlayerVehicle& Vehicle() { return *rig.Vehicle().PlayerVehicle; }
-    engine::Vector3 VehicleAt() { return Vehicle().transform()->position(); }
+    engine::Vector3 VehicleAt() { return Vehicle().Transform()->position(); }
     kit::SignalBus& Bus() { return rig.Bus(); }
 
     // A unit of a shipped model at `at`, facing `yaw`, spawned as a level

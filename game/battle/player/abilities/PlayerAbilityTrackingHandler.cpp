@@ -5,10 +5,10 @@
 
 #include "game/battle/flow/types/LevelInGameData.h"
 #include "game/battle/flow/types/LevelSignals.h"
-#include "game/core/flow/ProjectSignals.h"
 #include "game/battle/player/abilities/PlayerAbilityCooldownHandler.h"
 #include "game/battle/player/types/AbilitySignals.h"
 #include "game/battle/player/types/AbilityType.h"
+#include "game/core/flow/ProjectSignals.h"
 #include "game/core/util/time/CooldownHandler.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/abilities/PlayerAbilityConfiguration.h"

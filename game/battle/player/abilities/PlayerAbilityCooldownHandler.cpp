@@ -65,6 +65,11 @@ void PlayerAbilityCooldownHandler::Inject(kit::DiContainer& container) {
 
 void PlayerAbilityCooldownHandler::OnInitFinishedFor(
     Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager& configManager) {
+    // A test's bare configuration cannot be read: the abilities stay off (the
+    // ability handler says so).
+    if (!configManager.InitFinished()) {
+        return;
+    }
     auto& section = configManager.Get<Load::PlayerAbilityConfiguration>();
     Start(section.IsEnabled, section.GetDeserialized());
 }

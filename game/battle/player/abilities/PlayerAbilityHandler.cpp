@@ -47,6 +47,12 @@ void PlayerAbilityHandler::Inject(kit::DiContainer& container) {
 }
 
 void PlayerAbilityHandler::OnInitFinishedFor(Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager& configManager) {
+    if (!configManager.InitFinished()) {
+        // Only a test's bare configuration gets here: its sections cannot be
+        // read, so the abilities stay off.
+        kit::Log::Warning("PlayerAbilityHandler: the configuration has not started; the abilities stay off");
+        return;
+    }
     auto& section = configManager.Get<Load::PlayerAbilityConfiguration>();
     Start(section.IsEnabled, section.GetDeserialized());
 }

@@ -31,6 +31,11 @@ void PlayerAbilityTrackingHandler::Inject(kit::DiContainer& container) {
 
 void PlayerAbilityTrackingHandler::OnInitFinishedFor(
     Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager& configManager) {
+    // A test's bare configuration cannot be read: the abilities stay off (the
+    // ability handler says so).
+    if (!configManager.InitFinished()) {
+        return;
+    }
     Start(configManager.Get<Load::PlayerAbilityConfiguration>().IsEnabled);
 }
 

@@ -139,8 +139,13 @@ void PlayerAbilityCooldownHandler::RegisterLevelEvents() {
         [this](int64_t) { UpdateScores(ScoreType::PerSecond, nullptr, engine::Time::deltaTime()); }));
 }
 
-// Score events stop; Timer cooldowns keep counting.
-void PlayerAbilityCooldownHandler::OnLevelEnded() { _levelEventHandles.Clear(); }
+// Score events stop; Timer cooldowns keep counting. A strike left over
+// ends with its level: its pooled projectile may hit for someone else later.
+void PlayerAbilityCooldownHandler::OnLevelEnded() {
+    _levelEventHandles.Clear();
+    _isPrecisionShot = false;
+    _precisionProjectile = OwnerRef();
+}
 
 void PlayerAbilityCooldownHandler::ResetAbilityCooldown(AbilityType type) {
     const Timer timer = GetAbilityCooldown(type);

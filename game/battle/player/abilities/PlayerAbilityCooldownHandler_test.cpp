@@ -287,6 +287,19 @@ TEST(AbilityCooldowns, AUseOfAnAbilityWithoutConfigurationIsLoggedAndChangesNoth
     EXPECT_TRUE(rig.cooldowns->IsAbilityReady(AbilityType::Unidentified));
 }
 
+TEST(AbilityCooldowns, ACooldownKindOutsideTheTwoIsLoggedAndLeavesTheAbilityReady) {
+    AbilityMission rig;
+    rig.abilities = AbilityMission::Abilities;
+    const std::string ram = R"("activation_type": "OnLevelStart", "fill_type": "Timer")";
+    rig.abilities.replace(rig.abilities.find(ram), ram.size(), R"("activation_type": "OnLevelStart", "fill_type": 7)");
+    rig.Start();
+    kit::LogCapture log;
+    rig.Play();
+    EXPECT_EQ(log.CountContaining("The cooldown type 7 of Ram is out of range; its cooldown is left as it is"), 1u);
+    EXPECT_TRUE(rig.cooldowns->IsAbilityReady(AbilityType::Ram));
+    EXPECT_FALSE(rig.cooldowns->IsAbilityReady(AbilityType::Zeppelin)) << "the others start as configured";
+}
+
 TEST(AbilityCooldowns, DisposingReleasesTheAbilitiesTimersAndAnnouncesNoMore) {
     AbilityMission rig;
     rig.Start();

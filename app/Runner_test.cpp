@@ -46,6 +46,7 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
     const std::vector<std::string> chain = {
         "Cold start: the data folder ",
         "Embedded game server on a loopback port",
+        "Embedded live-ops service on a loopback port",
         "[Startup] Project container installed",
         "[Startup] Loader container installed",
         "[Startup] Project sees PellanKeltaInitWrapper finished",
@@ -64,6 +65,10 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
     }
     EXPECT_TRUE(log.Contains("[Cloud] Signed in to the game server: an account new to this data folder"));
     EXPECT_TRUE(log.Contains("[Loader] Progress 0.50"));
+    // The embedded services' ports are the system's pick: two runs of a seed
+    // log alike only when no line names one.
+    EXPECT_TRUE(log.Contains("[LiveOps] Live-ops service listening on loopback"));
+    EXPECT_FALSE(log.Contains("127.0.0.1"));
     for (const kit::LogEntry& entry : log.Entries()) {
         if (entry.level == kit::LogLevel::Error) {
             EXPECT_EQ(entry.message.find("LoadingController"), std::string::npos) << entry.message;

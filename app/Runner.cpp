@@ -15,6 +15,7 @@
 #include "app/RunnerMissionConfigHandler.h"
 #include "app/RunnerMissionInstaller.h"
 #include "app/snapshots/SnapshotRecorder.h"
+#include "app/snapshots/UiSnapshotRecorder.h"
 #include "backends/gameserver/GameServerOptions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -100,6 +101,13 @@ int Runner::Run() {
             return CannotRun(why);
         }
     }
+    if (!_options.uiSnapshotsDir.empty()) {
+        if (const std::string why =
+                CheckFolder(_options.uiSnapshotsDir, "the UI snapshot folder '" + _options.uiSnapshotsDir + "'");
+            !why.empty()) {
+            return CannotRun(why);
+        }
+    }
 
     kit::StreamLogSink console(stdout);
     kit::Log::AddSink(&console);
@@ -164,10 +172,17 @@ int Runner::RunSession() {
     }
     engine::Engine& engine = session.Engine();
     MissionPlayer player(engine);
+    std::unique_ptr<UiSnapshotRecorder> uiSnapshots;
+    if (!_options.uiSnapshotsDir.empty()) {
+        uiSnapshots = std::make_unique<UiSnapshotRecorder>(engine, _options.uiSnapshotsDir);
+    }
     std::unique_ptr<SnapshotRecorder> snapshots;
     if (!_options.snapshotsDir.empty()) {
         snapshots = std::make_unique<SnapshotRecorder>(engine, _options.snapshotsDir, _options.snapshotEvery,
                                                        SnapshotRecorder::LiveBattle(player.View()));
+        if (UiSnapshotRecorder* ui = uiSnapshots.get()) {
+            snapshots->OnPicture([ui](const std::string& picture) { ui->TakeWholeUi("at " + picture); });
+        }
     }
     const auto started = std::chrono::steady_clock::now();
     auto last = started;

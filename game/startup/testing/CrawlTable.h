@@ -11,6 +11,7 @@
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionResultData.h"
+#include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/standins/BattleUiStandIn.h"
 #include "game/battle/hud/standins/GunFirePanelStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
@@ -77,6 +78,9 @@ public:
                 return std::make_shared<PlayerAbilityPanelProperties>(
                     std::make_shared<std::vector<AbilityType>>(std::vector{AbilityType::Ram, AbilityType::Zeppelin}));
             }),
+
+            // The battle's own screens.
+            CrawlEntry::Of<::ComboPanel>(level),
         };
     }
 

@@ -14,6 +14,9 @@
 
 namespace Game::Weapons {
 
+BluePrintCurveProjectileBase::BluePrintCurveProjectileBase(const BluePrintCurveProjectileBase& other) = default;
+BluePrintCurveProjectileBase::~BluePrintCurveProjectileBase() = default;
+
 void BluePrintCurveProjectileBase::SetParts(const Parts& parts) {
     _contactWaterParticle = parts.ContactWaterParticle;
     _waterContactSfx = parts.WaterContactSfx;

@@ -48,6 +48,11 @@ public:
         engine::AudioClip* ProjectileSfx = nullptr;
     };
 
+    BluePrintCurveProjectileBase() = default;
+    // Out of line: copying the parts' references needs their classes.
+    BluePrintCurveProjectileBase(const BluePrintCurveProjectileBase& other);
+    ~BluePrintCurveProjectileBase() override;
+
     void SetParts(const Parts& parts);
 
     // ICurveBasedProjectile.

@@ -15,6 +15,9 @@
 
 namespace Game::Weapons {
 
+CurveBasedProjectileBase::CurveBasedProjectileBase(const CurveBasedProjectileBase& other) = default;
+CurveBasedProjectileBase::~CurveBasedProjectileBase() = default;
+
 void CurveBasedProjectileBase::SetParts(const Parts& parts) {
     _contactWaterParticle = parts.ContactWaterParticle;
     _waterContactSfx = parts.WaterContactSfx;

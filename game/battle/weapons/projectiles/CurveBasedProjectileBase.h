@@ -43,6 +43,11 @@ public:
         engine::AudioClip* ProjectileSfx = nullptr;
     };
 
+    CurveBasedProjectileBase() = default;
+    // Out of line: copying the parts' references needs their classes.
+    CurveBasedProjectileBase(const CurveBasedProjectileBase& other);
+    ~CurveBasedProjectileBase() override;
+
     void SetParts(const Parts& parts);
 
     // ICurveBasedProjectile.

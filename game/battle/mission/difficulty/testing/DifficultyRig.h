@@ -128,8 +128,8 @@ struct DifficultyRig {
     CoreGameplayDifficultyController* controller = nullptr;
 
     // `projectBindings` adds the test's rows to the project before it starts
-    // (the screens).
-    explicit DifficultyRig(const std::function<void(kit::DiContainer&)>& projectBindings = {}) {
+    // (the screens, made on the rig's engine).
+    explicit DifficultyRig(const std::function<void(kit::DiContainer&, engine::Engine&)>& projectBindings = {}) {
         kit::SignalBusInstaller::Install(project);
         Core::ProjectSignals::DeclareSignals(project);
         LevelSignals::DeclareSignals(project);
@@ -138,7 +138,7 @@ struct DifficultyRig {
         project.BindInstance(player.data);
         project.BindInstance<Online::ITimeProvider>(player.clock);
         if (projectBindings) {
-            projectBindings(project);
+            projectBindings(project, engine);
         }
         project.Start();
         Weapons::Testing::DeclareBlueprintSignals(project.Resolve<kit::SignalBus>());

@@ -307,7 +307,8 @@ CoreGameplayDifficultyController::TrackingDictionary CoreGameplayDifficultyContr
 }
 
 void CoreGameplayDifficultyController::ShowDebugText() {
-    if (!engine::Application::isDebugBuild() || !Core::PKSceneContext::HasContext(Core::SceneContextType::Mission)) {
+    if (!kit::MainLoop::Current() || !engine::Application::isDebugBuild() ||
+        !Core::PKSceneContext::HasContext(Core::SceneContextType::Mission)) {
         return;
     }
     auto* ui = FromMission<Core::UIManager>();

@@ -24,12 +24,6 @@ namespace {
 
 using Controller = CoreGameplayDifficultyController;
 using Core::MissionProgressType;
-using Pellan::PellanKeltaIntegration::Load::DamageScaleData;
-using Pellan::PellanKeltaIntegration::Load::DamageScalingPoint;
-using Pellan::PellanKeltaIntegration::Load::EnemyHpScaleData;
-using Pellan::PellanKeltaIntegration::Load::EnemyMovementScaleData;
-using Pellan::PellanKeltaIntegration::Load::HpScalingPoint;
-using Pellan::PellanKeltaIntegration::Load::MovementScalingPoint;
 
 // A mission scene with the screens (the battle's stand-ins among them) in a
 // development build; the regular progression's rating 7 in the band 5 to 9
@@ -59,29 +53,9 @@ struct DebugTextRig : Game::testing::DifficultyRig {
 
         configuration.adaptiveDifficultyConfiguration.adaptiveDifficultyData = {
             Game::testing::AdaptiveRules(MissionProgressType::Regular, 5, 9)};
-        EnemyHpScaleData hp;
-        hp.IsEnabled = true;
-        HpScalingPoint health;
-        health.HpScaleRatio = 1.5f;
-        hp.HpScalingPoints = {health};
-        configuration.enemyUnitHpScalingConfiguration.hpScaleData = {hp};
-        EnemyMovementScaleData movement;
-        MovementScalingPoint still;
-        still.CorrectDodgeDecisionPercentage = 0.0f;
-        movement.MovementScalingPoints = {still};
-        configuration.enemyUnitMovementScalingConfiguration.movementScaleData = {movement};
-        DamageScaleData players;
-        players.IsEnabled = true;
-        DamageScalingPoint weaker;
-        weaker.DamageMultiplier = 0.8f;
-        weaker.PrecisionShotReductionPercentage = 0.25f;
-        players.MovementScalingPoints = {weaker};
-        configuration.playerDamageScalingConfiguration.damageScaleData = {players};
-        DamageScaleData enemy;
-        DamageScalingPoint same;
-        same.PrecisionShotReductionPercentage = 0.0f;
-        enemy.MovementScalingPoints = {same};
-        configuration.enemyDamageScalingConfiguration.damageScaleData = {enemy};
+        Game::testing::UseTables(configuration, Game::testing::HpTable(1.5f),
+                                 Game::testing::MovementTable(1.0f, 1.0f, 0.0f, false),
+                                 Game::testing::DamageTable(0.8f, 0.25f), Game::testing::DamageTable(1.0f, 0.0f, false));
         player.difficulty.SetDifficultyRating(MissionProgressType::Regular, 7);
         Start();
         Play(Game::testing::MakeMission(MissionProgressType::Regular), MissionState::Ongoing);

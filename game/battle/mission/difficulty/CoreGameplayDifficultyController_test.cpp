@@ -42,45 +42,17 @@ namespace {
 
 using Core::MissionProgressType;
 using Pellan::PellanKeltaIntegration::Load::DamageScaleData;
-using Pellan::PellanKeltaIntegration::Load::DamageScalingPoint;
 using Pellan::PellanKeltaIntegration::Load::EnemyHpScaleData;
 using Pellan::PellanKeltaIntegration::Load::EnemyMovementScaleData;
 using Pellan::PellanKeltaIntegration::Load::HpScalingPoint;
-using Pellan::PellanKeltaIntegration::Load::MovementScalingPoint;
+using testing::DamageTable;
 using testing::DifficultyRig;
+using testing::HpTable;
 using testing::MakeMission;
+using testing::MovementTable;
 using Weapons::OwnerRef;
 
 constexpr MissionProgressType Regular = MissionProgressType::Regular;
-
-// Tables of one point: the same values at every rating.
-EnemyHpScaleData HpTable(float ratio, bool enabled = true) {
-    EnemyHpScaleData data;
-    data.IsEnabled = enabled;
-    HpScalingPoint point;
-    point.HpScaleRatio = ratio;
-    data.HpScalingPoints = {point};
-    return data;
-}
-DamageScaleData DamageTable(float multiplier, float reduction = 0.0f, bool enabled = true) {
-    DamageScaleData data;
-    data.IsEnabled = enabled;
-    DamageScalingPoint point;
-    point.DamageMultiplier = multiplier;
-    point.PrecisionShotReductionPercentage = reduction;
-    data.MovementScalingPoints = {point};
-    return data;
-}
-EnemyMovementScaleData MovementTable(float normal, float alert, float correct, bool enabled = true) {
-    EnemyMovementScaleData data;
-    data.IsEnabled = enabled;
-    MovementScalingPoint point;
-    point.NormalSpeedMultiplier = normal;
-    point.AlertSpeedMultiplier = alert;
-    point.CorrectDodgeDecisionPercentage = correct;
-    data.MovementScalingPoints = {point};
-    return data;
-}
 
 // A plane as a level's copy of its model is before it wakes.
 Units::PlaneGameUnit* MakeTestPlane(const std::string& name, int baseHealth) {
@@ -110,10 +82,7 @@ struct ScalingRig : DifficultyRig {
 
     void Tables(const EnemyHpScaleData& hp, const EnemyMovementScaleData& movement, const DamageScaleData& player,
                 const DamageScaleData& enemy) {
-        configuration.enemyUnitHpScalingConfiguration.hpScaleData = {hp};
-        configuration.enemyUnitMovementScalingConfiguration.movementScaleData = {movement};
-        configuration.playerDamageScalingConfiguration.damageScaleData = {player};
-        configuration.enemyDamageScalingConfiguration.damageScaleData = {enemy};
+        testing::UseTables(configuration, hp, movement, player, enemy);
     }
     // A player's torpedo: the player's ammunition's projectile.
     DamagingProjectile* PlayersProjectile(float damage) {

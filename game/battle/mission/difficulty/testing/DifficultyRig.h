@@ -81,6 +81,48 @@ AdaptiveRules(Core::MissionProgressType type, uint32_t minRating, uint32_t maxRa
     return data;
 }
 
+// Scaling tables of one point: the same values at every rating.
+inline Pellan::PellanKeltaIntegration::Load::EnemyHpScaleData HpTable(float ratio, bool enabled = true) {
+    Pellan::PellanKeltaIntegration::Load::EnemyHpScaleData data;
+    data.IsEnabled = enabled;
+    Pellan::PellanKeltaIntegration::Load::HpScalingPoint point;
+    point.HpScaleRatio = ratio;
+    data.HpScalingPoints = {point};
+    return data;
+}
+inline Pellan::PellanKeltaIntegration::Load::DamageScaleData DamageTable(float multiplier, float reduction = 0.0f,
+                                                                        bool enabled = true) {
+    Pellan::PellanKeltaIntegration::Load::DamageScaleData data;
+    data.IsEnabled = enabled;
+    Pellan::PellanKeltaIntegration::Load::DamageScalingPoint point;
+    point.DamageMultiplier = multiplier;
+    point.PrecisionShotReductionPercentage = reduction;
+    data.MovementScalingPoints = {point};
+    return data;
+}
+inline Pellan::PellanKeltaIntegration::Load::EnemyMovementScaleData MovementTable(float normal, float alert,
+                                                                                 float correct, bool enabled = true) {
+    Pellan::PellanKeltaIntegration::Load::EnemyMovementScaleData data;
+    data.IsEnabled = enabled;
+    Pellan::PellanKeltaIntegration::Load::MovementScalingPoint point;
+    point.NormalSpeedMultiplier = normal;
+    point.AlertSpeedMultiplier = alert;
+    point.CorrectDodgeDecisionPercentage = correct;
+    data.MovementScalingPoints = {point};
+    return data;
+}
+// The four scaling tables of the configuration, one entry each.
+inline void UseTables(DifficultyConfiguration& configuration,
+                      const Pellan::PellanKeltaIntegration::Load::EnemyHpScaleData& hp,
+                      const Pellan::PellanKeltaIntegration::Load::EnemyMovementScaleData& movement,
+                      const Pellan::PellanKeltaIntegration::Load::DamageScaleData& player,
+                      const Pellan::PellanKeltaIntegration::Load::DamageScaleData& enemy) {
+    configuration.enemyUnitHpScalingConfiguration.hpScaleData = {hp};
+    configuration.enemyUnitMovementScalingConfiguration.movementScaleData = {movement};
+    configuration.playerDamageScalingConfiguration.damageScaleData = {player};
+    configuration.enemyDamageScalingConfiguration.damageScaleData = {enemy};
+}
+
 // The player's data the difficulty reads: the local values over a
 // key-value database in a temporary folder, the raid's data and the stored
 // ratings, stamped by a test clock.

@@ -69,7 +69,8 @@ TEST(DifficultyDataContainer, ReadsBackWhatItWroteUnderItsTwoKeysByProgressionNa
 }
 
 TEST(DifficultyDataContainer, ASaveFromBeforeTheAdaptiveDifficultyStartsEmpty) {
-    for (const char* text : {"{}", R"({"_difficultyRatings": {}, "_lastDecreaseDates": {}})"}) {
+    for (const char* text : {"{}", R"({"_difficultyRatings": {}, "_lastDecreaseDates": {}})",
+                             R"({"_difficultyRatings": null, "_lastDecreaseDates": null})"}) {
         SCOPED_TRACE(text);
         kit::LogCapture log;
         DifficultyDataContainer read;

@@ -22,8 +22,8 @@
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/flow/types/MissionState.h"
 #include "game/battle/units/world/GameBootstrap.h"
+#include "game/battle/units/world/IEnemyGunsController.h"
 #include "game/battle/units/world/ShipGameUnit.h"
-#include "game/battle/weapons/types/EnemyGunsController.h"
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/battle/weapons/types/IBullet.h"
 #include "game/battle/weapons/types/ProjectileDamageData.h"
@@ -275,7 +275,7 @@ void Ship::TryBreakHull() {
     if (_hullRenderer) {
         _hullRenderer->gameObject()->SetActive(false);
     }
-    if (auto* guns = gameObject()->GetComponent<Weapons::EnemyGunsController>()) {
+    if (auto* guns = gameObject()->GetComponent<IEnemyGunsController>()) {
         guns->HideAllGuns();
     }
     _brokenBody->SetActive(true);

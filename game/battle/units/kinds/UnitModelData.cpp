@@ -72,6 +72,7 @@ void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
     type.Field("Artillery", &UnitModelData::Artillery).Json("Artillery");
     type.Field("ShootBack", &UnitModelData::ShootBack).Json("ShootBack");
     type.Field("Ram", &UnitModelData::Ram).Json("Ram");
+    type.Field("Guns", &UnitModelData::Guns).Json("Guns");
 }
 
 } // namespace Game::Units

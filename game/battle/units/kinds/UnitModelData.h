@@ -7,6 +7,7 @@
 #include "engine/math/MathTypes.h"
 #include "game/battle/flow/types/UnitType.h"
 #include "game/battle/units/kinds/DestroyerModelData.h"
+#include "game/battle/units/kinds/EnemyGunModelData.h"
 #include "game/battle/units/kinds/SpecialUnitModelData.h"
 #include "game/battle/units/types/UnitBehaviour.h"
 #include "game/battle/units/types/UnitNavigationSpace.h"
@@ -109,6 +110,8 @@ struct UnitModelData {
     ArtilleryModelData Artillery;
     ShootBackModelData ShootBack;
     RamModelData Ram;
+    // The gun turrets of a ship that fires back at the player.
+    std::vector<EnemyGunModelData> Guns;
 
     static void Describe(kit::TypeBuilder<UnitModelData>& type);
 };

@@ -189,7 +189,7 @@ void EnemyGunsController::OnLevelStarted(const LevelStartedSignal& signal) {
     // The damage of this level's hits scales by its own file's multiplier.
     if (signal.RuntimeConfig != nullptr) {
         _damageMultiplier = signal.RuntimeConfig->LevelConfig.ShootBackDamageMultiplier;
-        _levelFileName = signal.RuntimeConfig->LevelConfig.Identifier().FileName();
+        _levelFileName = signal.RuntimeConfig->LevelIdentifier.FileName();
     }
     _isLevelEnded = false;
     Initialize();

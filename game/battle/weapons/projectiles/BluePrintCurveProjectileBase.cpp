@@ -34,6 +34,7 @@ void BluePrintCurveProjectileBase::Create(engine::Vector3 position, engine::Quat
     shell->SetPosition(position);
     shell->SetRotation(rotation);
     _exploded->Clear();
+    *_hitting = false;
 }
 
 void BluePrintCurveProjectileBase::Deactivate() { _exploded->Clear(); }
@@ -86,8 +87,20 @@ void BluePrintCurveProjectileBase::AnimateProjectile(bool willHitTarget, engine:
     // anyway lands at once rather than dividing by zero.
     *_flightDuration = bulletSpeed > 0.0f ? distance / bulletSpeed : 0.0f;
     *_flewArc = distance > distanceToDirectShot;
-    CurveShellEffects::Fly(shell, *_flightPath, *_flightDuration, *_flewArc,
-                           willHitTarget ? std::move(onTargetHit) : std::function<void()>());
+    *_hitting = willHitTarget;
+    std::function<void()> landed;
+    if (willHitTarget) {
+        engine::Ref<BluePrintCurveProjectileBase> self(this);
+        landed = [self, hit = std::move(onTargetHit)] {
+            if (BluePrintCurveProjectileBase* live = self.Get()) {
+                *live->_hitting = false;
+            }
+            if (hit) {
+                hit();
+            }
+        };
+    }
+    CurveShellEffects::Fly(shell, *_flightPath, *_flightDuration, *_flewArc, std::move(landed));
 }
 
 void BluePrintCurveProjectileBase::OnTriggerEnter(engine::Collider* other) {
@@ -98,11 +111,14 @@ void BluePrintCurveProjectileBase::OnTriggerEnter(engine::Collider* other) {
     splash.VolumeRange = _volumeRange;
     splash.Particle = _contactWaterParticle;
     engine::Ref<BluePrintCurveProjectileBase> self(this);
-    CurveShellEffects::Meet(other, _oceanTag, ShellTransform(), splash, *_splash, [self] {
+    const bool stopped = CurveShellEffects::Meet(other, _oceanTag, ShellTransform(), *_hitting, splash, *_splash, [self] {
         if (BluePrintCurveProjectileBase* shell = self.Get()) {
             shell->_exploded->SafeInvoke();
         }
     });
+    if (stopped) {
+        *_hitting = false;
+    }
 }
 
 void BluePrintCurveProjectileBase::OnDestroy() {

@@ -74,6 +74,7 @@ public:
     // The last flight's seconds, and whether it went on an arc.
     float FlightDuration() const { return *_flightDuration; }
     bool FlewArc() const { return *_flewArc; }
+    bool IsHitting() const { return *_hitting; }
 
     engine::Vector2 _pitchRange{0.9f, 1.1f};
     engine::Vector2 _volumeRange{0.05f, 0.1f};
@@ -99,6 +100,8 @@ private:
     engine::Transient<std::array<engine::Vector3, 3>> _flightPath;
     engine::Transient<float> _flightDuration;
     engine::Transient<bool> _flewArc;
+    // A hitting flight is under way.
+    engine::Transient<bool> _hitting;
 };
 
 // The concrete shell of the shipped curve projectile blueprints.

@@ -117,23 +117,27 @@ TEST(CurveShellFlight, WithoutSwingTheArcRisesStraightAboveTheMiddle) {
     }
 }
 
-// The surfaces a flight meets on its way: land ends it at once, water once
-// its splash has played, anything else not at all. A hitting flight stopped
-// on the way never calls back.
-TEST(CurveShellFlight, LandEndsItAtOnceWaterAfterTheSplashAndOtherThingsNot) {
+// The surfaces a flight meets on its way: land ends it at once, hit or
+// miss, its hit unrun; water ends a miss once its splash has played; a
+// hitting flight passes the water (the gun decided the hit, and a boat at
+// the water line is aimed at the water itself), and anything else too.
+TEST(CurveShellFlight, LandEndsItAtOnceWaterEndsAMissAfterTheSplashAndNothingElseStopsIt) {
     struct Case {
+        const char* name;
         const char* tag;
+        bool hit;
         bool explodes;
         float explodesAfterContact;
-        bool hits;
     };
     const std::vector<Case> cases = {
-        {"Land", true, 0.0f, false},
-        {"Ocean", true, CurveProjectileTemplates::SplashDuration, false},
-        {"Untagged", false, 0.0f, true},
+        {"a hit over land", "Land", true, true, 0.0f},
+        {"a miss over land", "Land", false, true, 0.0f},
+        {"a miss into the water", "Ocean", false, true, CurveProjectileTemplates::SplashDuration},
+        {"a hit through the water", "Ocean", true, false, 0.0f},
+        {"a hit through anything else", "Untagged", true, false, 0.0f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.tag);
+        SCOPED_TRACE(c.name);
         CurveShellRig rig;
         rig.Wall(Vector3(0, 4, 50), c.tag);
         const Vector3 from(0, 4, 0);
@@ -141,7 +145,8 @@ TEST(CurveShellFlight, LandEndsItAtOnceWaterAfterTheSplashAndOtherThingsNot) {
         int hits = 0;
         float explodedAt = -1.0f;
         shell->Exploded() += [&] { explodedAt = rig.Now(); };
-        shell->Fire(true, Vector3(0, 4, 100), Speed, from, 200.0f, [&hits] { ++hits; });
+        shell->Fire(c.hit, Vector3(0, 4, 100), Speed, from, 200.0f, [&hits] { ++hits; });
+        EXPECT_EQ(shell->IsHitting(), c.hit);
 
         // Straight along z at 50 units a second: the wall is met after about a second.
         float stoppedAt = -1.0f;
@@ -154,12 +159,14 @@ TEST(CurveShellFlight, LandEndsItAtOnceWaterAfterTheSplashAndOtherThingsNot) {
             }
             lastZ = z;
         }
-        EXPECT_EQ(hits, c.hits ? 1 : 0);
+        EXPECT_FALSE(shell->IsHitting());
         if (!c.explodes) {
+            EXPECT_EQ(hits, 1);
             EXPECT_LT(explodedAt, 0.0f);
             EXPECT_NEAR(lastZ, 100.0f, 1e-3f) << "flew through";
             continue;
         }
+        EXPECT_EQ(hits, 0);
         ASSERT_GT(stoppedAt, 0.0f) << "stopped at the wall";
         EXPECT_NEAR(lastZ, 50.0f, 2.0f);
         ASSERT_GT(explodedAt, 0.0f);

@@ -31,6 +31,7 @@ void CurveBasedProjectileBase::Create(engine::Vector3 startingPosition, engine::
     transform()->SetPosition(startingPosition);
     transform()->SetRotation(startingRotation);
     _exploded->Clear();
+    *_hitting = false;
 }
 
 void CurveBasedProjectileBase::Deactivate() { _exploded->Clear(); }
@@ -79,8 +80,20 @@ void CurveBasedProjectileBase::AnimateProjectile(bool toPlayer, engine::Vector3 
     const float distance = glm::length(engine::Vector3(aim.x, 0.0f, aim.z) - start);
     *_flightDuration = bulletSpeed > 0.0f ? distance / bulletSpeed : 0.0f;
     *_flewArc = distance > distanceToDirectShot;
-    CurveShellEffects::Fly(shell, *_flightPath, *_flightDuration, *_flewArc,
-                           toPlayer ? std::move(playerHit) : std::function<void()>());
+    *_hitting = toPlayer;
+    std::function<void()> landed;
+    if (toPlayer) {
+        engine::Ref<CurveBasedProjectileBase> self(this);
+        landed = [self, hit = std::move(playerHit)] {
+            if (CurveBasedProjectileBase* live = self.Get()) {
+                *live->_hitting = false;
+            }
+            if (hit) {
+                hit();
+            }
+        };
+    }
+    CurveShellEffects::Fly(shell, *_flightPath, *_flightDuration, *_flewArc, std::move(landed));
 }
 
 void CurveBasedProjectileBase::OnTriggerEnter(engine::Collider* other) {
@@ -91,11 +104,14 @@ void CurveBasedProjectileBase::OnTriggerEnter(engine::Collider* other) {
     splash.VolumeRange = _volumeRange;
     splash.Particle = _contactWaterParticle;
     engine::Ref<CurveBasedProjectileBase> self(this);
-    CurveShellEffects::Meet(other, _oceanTag, transform(), splash, *_splash, [self] {
+    const bool stopped = CurveShellEffects::Meet(other, _oceanTag, transform(), *_hitting, splash, *_splash, [self] {
         if (CurveBasedProjectileBase* shell = self.Get()) {
             shell->_exploded->SafeInvoke();
         }
     });
+    if (stopped) {
+        *_hitting = false;
+    }
 }
 
 void CurveBasedProjectileBase::OnDestroy() {

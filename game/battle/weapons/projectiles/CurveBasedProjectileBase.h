@@ -63,6 +63,7 @@ public:
     const std::array<engine::Vector3, 3>& FlightPath() const { return *_flightPath; }
     float FlightDuration() const { return *_flightDuration; }
     bool FlewArc() const { return *_flewArc; }
+    bool IsHitting() const { return *_hitting; }
 
     // Editor values.
     engine::Vector2 projectileCurveHeight{1.0f, 5.0f};
@@ -90,6 +91,8 @@ private:
     engine::Transient<std::array<engine::Vector3, 3>> _flightPath;
     engine::Transient<float> _flightDuration;
     engine::Transient<bool> _flewArc;
+    // A hitting flight is under way.
+    engine::Transient<bool> _hitting;
 };
 
 // One template and one pool per calibre; they add nothing of their own.

@@ -52,22 +52,24 @@ kit::Sequence CurveShellEffects::Fly(engine::Transform* shell, const std::array<
     return sequence;
 }
 
-void CurveShellEffects::Meet(const engine::Collider* other, const std::string& oceanTag, engine::Transform* shell,
-                             const Splash& splash, kit::TaskGroup& tasks, std::function<void()> explode) {
+bool CurveShellEffects::Meet(const engine::Collider* other, const std::string& oceanTag, engine::Transform* shell,
+                             bool hittingFlight, const Splash& splash, kit::TaskGroup& tasks,
+                             std::function<void()> explode) {
     const Surface surface = SurfaceOf(other, oceanTag);
-    if (surface == Surface::Other) {
-        return;
+    if (surface == Surface::Other || (surface == Surface::Water && hittingFlight)) {
+        return false;
     }
     kit::Tweens::Kill(shell);
     if (surface == Surface::Land) {
         explode();
-        return;
+        return true;
     }
     PlaySfx(splash.Source, splash.Sfx, splash.PitchRange, splash.VolumeRange);
     if (engine::ParticleSystem* particle = splash.Particle.Get()) {
         particle->Play(true);
     }
     tasks.Run(AwaitSplash(splash.Particle, std::move(explode)), "CurveShell.Splash");
+    return true;
 }
 
 kit::Task<> CurveShellEffects::AwaitSplash(engine::Ref<engine::ParticleSystem> splash, std::function<void()> onDone) {

@@ -62,8 +62,15 @@ public:
     // calls `explode` at once; water stops it, plays the splash and calls
     // `explode` once the effect has played out (frame by frame in `tasks`;
     // at once without an effect); anything else leaves it flying.
-    static void Meet(const engine::Collider* other, const std::string& oceanTag, engine::Transform* shell,
-                     const Splash& splash, kit::TaskGroup& tasks, std::function<void()> explode);
+    //
+    // A hitting flight passes the water: the gun has decided the hit, and a
+    // boat riding at the water line is aimed at the water line itself, whose
+    // trigger the shell's ball meets a frame before the flight ends, so no
+    // shot would ever hurt it. Above the sea an arc meets the water nowhere
+    // else; land on the way still stops it.
+    // Whether the flight was stopped.
+    static bool Meet(const engine::Collider* other, const std::string& oceanTag, engine::Transform* shell,
+                     bool hittingFlight, const Splash& splash, kit::TaskGroup& tasks, std::function<void()> explode);
 
     // Frame by frame while the splash exists and plays, then `onDone`.
     static kit::Task<> AwaitSplash(engine::Ref<engine::ParticleSystem> splash, std::function<void()> onDone);

@@ -44,11 +44,9 @@ struct PoolRig {
     BigProjectilePool missiles{Template<BigCannonProjectile>("Missile")};
     EnemyProjectileMemoryPoolProvider provider{&mid, &small, &big, &torpedoes, &missiles};
 
-    explicit PoolRig(bool withSea = true) {
+    PoolRig() {
         Core::PhysicsLayers::Apply(engine);
-        if (withSea) {
-            Core::TriggerSurfaces::AddOcean(0.0f);
-        }
+        Core::TriggerSurfaces::AddOcean(0.0f);
         kit::EngineRandom::Shared().InitState(9);
     }
     void Seconds(float seconds) {
@@ -104,12 +102,10 @@ TEST(EnemyProjectileMemoryPoolProvider, EachKindUsesItsPoolAndOthersGetNone) {
 // The older shell ends half a unit under the water: a hit at the aim
 // point's x and z, calling back at the end of its flight; a miss about ten
 // units beyond. Its time counts the distance to the aim point at sea level,
-// which the arc's height and the scatter do not lengthen. (Over a sea its
-// trigger ball meets the water before it gets that deep, which ends a hit
-// unrun: nothing binds these shells, and the blueprint shells end a hit at
-// the aim point itself.)
+// which the arc's height and the scatter do not lengthen. A hit goes
+// through the water line to its end.
 TEST(EnemyProjectileMemoryPoolProvider, OlderShellsEndUnderTheWaterAndTimeTheirFlightAtSeaLevel) {
-    PoolRig rig(false);
+    PoolRig rig;
     const Vector3 nozzle(0, 8, 0);
     const Vector3 player(0, 3, 100);
     const float speed = 40.0f;

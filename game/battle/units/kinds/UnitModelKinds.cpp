@@ -20,6 +20,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/units/aircraft/PlaneMovementHandler.h"
 #include "game/battle/units/aircraft/PlaneMovementSystemAbHandler.h"
+#include "game/battle/units/behaviours/BehaviourUnitKinds.h"
 #include "game/battle/units/kinds/BezierMover.h"
 #include "game/battle/units/kinds/PlaneGameUnit.h"
 #include "game/battle/units/kinds/Ship.h"
@@ -172,6 +173,7 @@ void BuildShip(engine::GameObject& root, const UnitModelData& data) {
     auto* ship = root.AddComponent<Ship>();
     ship->SetParts(parts);
     ship->SetBaseHealthPoints(data.HealthPoints);
+    BehaviourUnitKinds::AddShipReactions(root, data, {ship, unit, body, parts.Collider, hullRenderer, parts.Fire});
 }
 
 // An enemy aircraft: its PlaneGameUnit on a kinematic body, both movers
@@ -225,6 +227,7 @@ void BuildPlane(engine::GameObject& root, const UnitModelData& data) {
     handler->MovementParameters = PlaneMovementParameters{data.Plane.MaxMovementSpeed, data.Plane.MaxAngularSpeed};
     handler->rotationSmoothTime = data.Plane.RotationSmoothTime;
     root.AddComponent<PlaneMovementSystemAbHandler>();
+    BehaviourUnitKinds::AddPlaneReactions(root, data, *unit);
 }
 
 void BuildTorpedoSensor(engine::GameObject& root, const UnitModelData& data) {
@@ -232,7 +235,7 @@ void BuildTorpedoSensor(engine::GameObject& root, const UnitModelData& data) {
     AddColliders(root, data);
 }
 
-constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 10> Kinds{{
+constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 11> Kinds{{
     {"CoreGameUnit", &BuildCoreGameUnit},
     {"Ship", &BuildShip},
     {"Plane", &BuildPlane},
@@ -243,6 +246,7 @@ constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 10> K
     {"Iceberg", &SpecialUnitKinds::BuildIceberg},
     {"ShipSpawner", &SpecialUnitKinds::BuildShipSpawner},
     {"Submarine", &SpecialUnitKinds::BuildSubmarine},
+    {"Paratrooper", &BehaviourUnitKinds::BuildParatrooper},
 }};
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/battle/weapons/damage/DamageSystemInstaller.h"
 #include "game/battle/weapons/types/IDealDamage.h"
 #include "game/battle/weapons/types/OwnerRef.h"
+#include "game/battle/weapons/types/ProjectileDamageData.h"
 #include "game/battle/weapons/types/damage/HealthOperationSignals.h"
 #include "game/battle/weapons/types/damage/IHealthOperationInfo.h"
 #include "game/battle/weapons/types/damage/OneShotDamageStrategy.h"
@@ -49,6 +50,29 @@ TEST(UnitDamageRequests, AreTheDamageSystemsRequestsWithTheirStrategyAndDealer) 
     Testing::TestHealthReceiver buoy(300, 300);
     requests.RequestDamage(buoy, 1, op, nullptr);
     EXPECT_EQ(buoy.CurrentHealthPoints(), 299);
+}
+
+// A blow with a place is a projectile's damage there: the receiver reads the
+// point from the operation, as it does a shell's.
+TEST(UnitDamageRequests, ABlowAtAPointCarriesItAsAProjectilesImpact) {
+    kit::MainLoop loop;
+    kit::DiContainer container{"Project"};
+    kit::SignalBusInstaller::Install(container);
+    container.Install<DamageSystemInstaller>();
+    container.Start();
+    auto& requests = container.Resolve<Units::IUnitDamageRequests>();
+    std::vector<engine::Vector3> points;
+    kit::Disposable heard = container.Resolve<kit::SignalBus>().Subscribe<LethalOperationSignal>(
+        [&points](const LethalOperationSignal& signal) {
+            const auto* data = dynamic_cast<const ProjectileDamageData*>(signal.OperationInfo()->OperationData());
+            points.push_back(data ? data->ImpactPosition : engine::Vector3(-1.0f));
+        });
+
+    Testing::TestHealthReceiver trooper(10, 10);
+    requests.RequestDamageAt(trooper, engine::Vector3(3.0f, 40.0f, -7.0f), 10, OwnerRef(), nullptr);
+    EXPECT_EQ(trooper.CurrentHealthPoints(), 0);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0], engine::Vector3(3.0f, 40.0f, -7.0f));
 }
 
 } // namespace

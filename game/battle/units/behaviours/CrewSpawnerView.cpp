@@ -98,10 +98,13 @@ void CrewSpawnerView::RandomizeCrewPositions() {
         figure->SetAngularVelocity(engine::Vector3(0.0f));
         engine::Transform* placed = figure->transform();
         placed->SetLocalPosition(engine::Vector3(0.0f));
+        // Drawn x, then y, then z: the arguments of one call would be drawn
+        // in no fixed order.
         const engine::Vector3 half = _spawnBounds / 2.0f;
-        placed->SetLocalPosition(placed->localPosition() + engine::Vector3(random.Range(-half.x, half.x),
-                                                                            random.Range(-half.y, half.y),
-                                                                            random.Range(-half.z, half.z)));
+        const float x = random.Range(-half.x, half.x);
+        const float y = random.Range(-half.y, half.y);
+        const float z = random.Range(-half.z, half.z);
+        placed->SetLocalPosition(placed->localPosition() + engine::Vector3(x, y, z));
         // From here on the figure flies on its own, whatever the ship does.
         placed->SetParent(nullptr, true);
     }

@@ -408,7 +408,7 @@ TEST_F(TweenTest, AManualSequenceCarriesItsChildrenAndRunnerTweensIgnoreManualSt
     loop.Tick(0.1f);
     loop.Tick(0.1f);
     runnerTween.ManualUpdate(0.5f, 0.5f);
-    EXPECT_FLOAT_EQ(b, 0.1f);
+    EXPECT_FLOAT_EQ(b, 0.2f);
 }
 
 TEST(Tweens, WithoutALoopLogAndDoNothing) {

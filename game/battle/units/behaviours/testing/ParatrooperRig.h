@@ -23,7 +23,9 @@ struct ParatrooperRig : SpecialUnitsRig {
     std::vector<engine::Vector3> killed;
     kit::CompositeDisposable heard;
 
-    explicit ParatrooperRig(std::vector<LevelUnitConfig> levelUnits = {}) {
+    // Built on a level of `levelUnits`, or on none yet (a test loads a
+    // shipped one).
+    explicit ParatrooperRig(std::vector<LevelUnitConfig> levelUnits = {}, bool load = true) {
         kit::DeclareSignalWithInterfaces<Weapons::PlayerRevealedSignal, Weapons::IPlayerRevealedSignal>(*rig.mission);
         kit::DeclareSignalWithInterfaces<Weapons::PlayerFiredSignal, Weapons::IPlayerRevealedSignal>(*rig.mission);
         heard.Add(rig.bus->Subscribe<CoreSignals::ParatrooperKilledSignal>(
@@ -33,7 +35,9 @@ struct ParatrooperRig : SpecialUnitsRig {
                 dropped.push_back(Now());
             }
         };
-        Load(LevelOf(std::move(levelUnits)));
+        if (load) {
+            Load(LevelOf(std::move(levelUnits)));
+        }
     }
 
     float Now() const { return static_cast<float>(rig.engine.GetTime().time); }

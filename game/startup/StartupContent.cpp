@@ -15,6 +15,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/battle/flow/camera/CameraSystemInstaller.h"
+#include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
 #include "game/battle/weapons/player/PlayerVehicleTemplates.h"
@@ -97,6 +98,9 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
     for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
         if (layer.Name == GameUISettings::OverlayLayer) {
             layer.Screens.push_back(Menus::FadePanel::RegisterTemplate(engine));
+        }
+        if (layer.Name == GameUISettings::PanelLayer) {
+            layer.Screens.push_back(::ComboPanel::RegisterTemplate(engine));
         }
     }
     UI::StandInScreens::Register(engine, *settings);

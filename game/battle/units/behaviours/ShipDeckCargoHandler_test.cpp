@@ -105,6 +105,20 @@ INSTANTIATE_TEST_SUITE_P(
                       PieceCase{"NearTheHitButFarFromTheMiddle", {9, 8, 11}, false, 0.0f, 0.0f}),
     [](const ::testing::TestParamInfo<PieceCase>& info) { return info.param.name; });
 
+// A range of nothing reaches only a piece at the very centre, which has no
+// direction to go: it is thrown without a push (no division by the range).
+TEST(ThrownPieces, ARangeOfNothingThrowsOnlyThePieceAtTheCentreWithoutAPush) {
+    UnitModelData data = CargoShip({{0, 8, 20}, {1, 8, 20}});
+    data.DeckCargo.ImpactRange = 0.0f;
+    CargoRig rig(data);
+    rig.cargo->ImpactCargo(rig.OnHull(9, 20) + engine::Vector3(0.0f, 6.0f, 0.0f));
+    rig.Ticks(3);
+    EXPECT_FALSE(rig.Piece(0)->isKinematic());
+    EXPECT_TRUE(rig.Piece(1)->isKinematic());
+    EXPECT_EQ(rig.Piece(0)->velocity().x, 0.0f);
+    EXPECT_EQ(rig.Piece(0)->velocity().z, 0.0f);
+}
+
 // An impact that reaches no piece ends there: no scripted flight either;
 // one that reaches a piece starts it, and the impact effect shows again.
 TEST(ScriptedFlight, StartsOnlyWithAPieceInRange) {

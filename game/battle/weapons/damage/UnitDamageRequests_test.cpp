@@ -28,15 +28,24 @@ struct Dealer final : IDealDamage {};
 // one-shot blow takes all the receiver's health whatever it states, with the
 // dealer as the operation's operator; without a strategy it deals what it
 // states.
-TEST(UnitDamageRequests, AreTheDamageSystemsRequestsWithTheirStrategyAndDealer) {
+// The damage system installed in a container of its own.
+struct DamageRig {
     kit::MainLoop loop;
     kit::DiContainer container{"Project"};
-    kit::SignalBusInstaller::Install(container);
-    container.Install<DamageSystemInstaller>();
-    container.Start();
-    auto& requests = container.Resolve<Units::IUnitDamageRequests>();
+    DamageRig() {
+        kit::SignalBusInstaller::Install(container);
+        container.Install<DamageSystemInstaller>();
+        container.Start();
+    }
+    Units::IUnitDamageRequests& Requests() { return container.Resolve<Units::IUnitDamageRequests>(); }
+    kit::SignalBus& Bus() { return container.Resolve<kit::SignalBus>(); }
+};
+
+TEST(UnitDamageRequests, AreTheDamageSystemsRequestsWithTheirStrategyAndDealer) {
+    DamageRig rig;
+    auto& requests = rig.Requests();
     std::vector<OwnerRef> lethalBy;
-    kit::Disposable heard = container.Resolve<kit::SignalBus>().Subscribe<LethalOperationSignal>(
+    kit::Disposable heard = rig.Bus().Subscribe<LethalOperationSignal>(
         [&lethalBy](const LethalOperationSignal& signal) { lethalBy.push_back(signal.OperationInfo()->Operator()); });
     Dealer dealer;
     const OwnerRef op = OwnerRef::Of(static_cast<IDealDamage*>(&dealer));
@@ -55,14 +64,10 @@ TEST(UnitDamageRequests, AreTheDamageSystemsRequestsWithTheirStrategyAndDealer) 
 // A blow with a place is a projectile's damage there: the receiver reads the
 // point from the operation, as it does a shell's.
 TEST(UnitDamageRequests, ABlowAtAPointCarriesItAsAProjectilesImpact) {
-    kit::MainLoop loop;
-    kit::DiContainer container{"Project"};
-    kit::SignalBusInstaller::Install(container);
-    container.Install<DamageSystemInstaller>();
-    container.Start();
-    auto& requests = container.Resolve<Units::IUnitDamageRequests>();
+    DamageRig rig;
+    auto& requests = rig.Requests();
     std::vector<engine::Vector3> points;
-    kit::Disposable heard = container.Resolve<kit::SignalBus>().Subscribe<LethalOperationSignal>(
+    kit::Disposable heard = rig.Bus().Subscribe<LethalOperationSignal>(
         [&points](const LethalOperationSignal& signal) {
             const auto* data = dynamic_cast<const ProjectileDamageData*>(signal.OperationInfo()->OperationData());
             points.push_back(data ? data->ImpactPosition : engine::Vector3(-1.0f));

@@ -71,6 +71,9 @@ void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
     type.Field("Iceberg", &UnitModelData::Iceberg).Json("Iceberg");
     type.Field("Port", &UnitModelData::Port).Json("Port");
     type.Field("Spawner", &UnitModelData::Spawner).Json("Spawner");
+    type.Field("Artillery", &UnitModelData::Artillery).Json("Artillery");
+    type.Field("ShootBack", &UnitModelData::ShootBack).Json("ShootBack");
+    type.Field("Ram", &UnitModelData::Ram).Json("Ram");
     type.Field("DeckCargo", &UnitModelData::DeckCargo).Json("DeckCargo");
     type.Field("Crew", &UnitModelData::Crew).Json("Crew");
     type.Field("Paratroopers", &UnitModelData::Paratroopers).Json("Paratroopers");

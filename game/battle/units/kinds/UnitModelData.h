@@ -7,6 +7,7 @@
 #include "engine/math/MathTypes.h"
 #include "game/battle/flow/types/UnitType.h"
 #include "game/battle/units/behaviours/BehaviourModelData.h"
+#include "game/battle/units/kinds/DestroyerModelData.h"
 #include "game/battle/units/kinds/SpecialUnitModelData.h"
 #include "game/battle/units/types/UnitBehaviour.h"
 #include "game/battle/units/types/UnitNavigationSpace.h"
@@ -109,6 +110,10 @@ struct UnitModelData {
     IcebergModelData Iceberg;
     PortModelData Port;
     SpawnerModelData Spawner;
+    // The destroyers' artillery and how their behaviours act.
+    ArtilleryModelData Artillery;
+    ShootBackModelData ShootBack;
+    RamModelData Ram;
     // The hit reactions and crews of ships, the paratroopers planes carry,
     // and a paratrooper's own fall.
     DeckCargoModelData DeckCargo;

@@ -6,6 +6,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "game/battle/flow/types/UnitType.h"
+#include "game/battle/units/behaviours/BehaviourModelData.h"
 #include "game/battle/units/kinds/DestroyerModelData.h"
 #include "game/battle/units/kinds/EnemyGunModelData.h"
 #include "game/battle/units/kinds/SpecialUnitModelData.h"
@@ -78,6 +79,10 @@ struct UnitPlaneData {
     // destroyed plane asks for the reward fly-to effect.
     bool ShatterOnDeath = true;
     bool RequestDooberVfx = false;
+    // A plane that comes down to this height splashes, and if it still
+    // lives, dies there.
+    bool EndsInWater = false;
+    float WaterHeight = 0.0f;
 
     static void Describe(kit::TypeBuilder<UnitPlaneData>& type);
 };
@@ -112,6 +117,12 @@ struct UnitModelData {
     RamModelData Ram;
     // The gun turrets of a ship that fires back at the player.
     std::vector<EnemyGunModelData> Guns;
+    // The hit reactions and crews of ships, the paratroopers planes carry,
+    // and a paratrooper's own fall.
+    DeckCargoModelData DeckCargo;
+    CrewModelData Crew;
+    ParatrooperReleaseModelData Paratroopers;
+    ParatrooperModelData Paratrooper;
 
     static void Describe(kit::TypeBuilder<UnitModelData>& type);
 };

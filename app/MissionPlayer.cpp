@@ -17,7 +17,7 @@
 #include "game/battle/hud/types/LoseScreenProperties.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/GameFlowManager.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/flow/GameSceneManager.h"
 #include "game/core/ui/UIManager.h"
 #include "game/data/player/CurrencyData.h"

@@ -15,7 +15,7 @@
 #include "game/battle/hud/types/IJoystickPanel.h"
 #include "game/battle/player/cooldowns/PlayerWeaponCooldownHandler.h"
 #include "game/battle/player/types/PlayerConstants.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/units/kinds/IGameUnit.h"
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/weapons/ammo/Ammo.h"

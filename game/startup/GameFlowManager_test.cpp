@@ -16,7 +16,7 @@
 #include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/core/containers/PKSceneContext.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/flow/GameSceneManager.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/startup/InitializablesManager.h"

@@ -1,4 +1,4 @@
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "game/battle/weapons/ammo/AmmoBlueprint.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
-#include "game/online/analytics/AnalyticsPlacement.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "game/startup/testing/MissionPlayRig.h"
 
 namespace Game {

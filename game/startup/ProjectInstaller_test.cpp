@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/core/containers/PKSceneContext.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/flow/GameSceneManager.h"
 #include "game/core/services/loca/LocaManager.h"
 #include "game/core/services/notifications/INotificationHandler.h"

@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/core/containers/PKSceneContext.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/flow/MenuSceneController.h"
 #include "game/core/flow/MetaSceneController.h"
 #include "game/core/flow/ProjectSignals.h"

@@ -17,7 +17,7 @@
 #include "game/battle/flow/camera/CameraSystemInstaller.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
-#include "game/battle/weapons/player/PlayerVehicleTemplates.h"
+#include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/core/containers/InitialSetupHolder.h"
 #include "game/core/containers/PellanInstaller.h"
 #include "game/core/containers/ProjectContext.h"

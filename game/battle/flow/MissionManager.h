@@ -4,7 +4,7 @@
 
 #include "game/battle/flow/types/LoseType.h"
 #include "game/battle/flow/types/MissionState.h"
-#include "game/core/flow/MissionProgressType.h"
+#include "game/core/flow/types/MissionProgressType.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"

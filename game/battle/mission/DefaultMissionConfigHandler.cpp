@@ -9,7 +9,7 @@
 #include "game/battle/mission/MissionLevelReader.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/gameplay/CoreGameplayCameraConfiguration.h"
-#include "game/data/config/sections/levels/BonusLevelUtility.h"
+#include "game/data/config/sections/levels/types/BonusLevelUtility.h"
 #include "game/data/config/sections/levels/BonusLevelsConfiguration.h"
 #include "game/data/config/sections/levels/LevelConfigExtension.h"
 #include "game/data/config/sections/levels/LevelsConfiguration.h"

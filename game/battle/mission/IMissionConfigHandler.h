@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/core/flow/MissionProgressType.h"
+#include "game/core/flow/types/MissionProgressType.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/battle/mission/types/IMissionConfigManager.h"
-#include "game/core/flow/MissionProgressType.h"
+#include "game/core/flow/types/MissionProgressType.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "kit/di/DiFwd.h"
 

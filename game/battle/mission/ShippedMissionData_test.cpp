@@ -9,7 +9,7 @@
 #include "engine/device/ApplicationService.h"
 #include "game/battle/flow/level/LevelConfigContainer.h"
 #include "game/battle/mission/MissionConfigManager.h"
-#include "game/data/config/sections/levels/BonusLevelUtility.h"
+#include "game/data/config/sections/levels/types/BonusLevelUtility.h"
 #include "game/data/config/sections/levels/BonusLevelsConfigurationDeserialized.h"
 #include "game/data/config/sections/levels/LevelConfigExtension.h"
 #include "game/data/config/sections/levels/LevelsConfiguration.h"

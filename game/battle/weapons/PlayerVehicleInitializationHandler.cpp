@@ -10,7 +10,7 @@
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionVehicleData.h"
 #include "game/battle/player/types/PlayerConstants.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/types/IPlayerVehicle.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/battle/weapons/controllers/IGunController.h"
 #include "game/battle/weapons/guns/IGun.h"
@@ -19,7 +19,7 @@
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/battle/weapons/types/damage/HealOperationData.h"
 #include "game/battle/weapons/types/damage/HealOperationInfo.h"
-#include "game/battle/weapons/types/damage/HealRegistrationRequestSignal.h"
+#include "game/battle/weapons/damage/HealRegistrationRequestSignal.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/data/config/ConfigManager.h"
 #include "kit/core/Log.h"
@@ -84,7 +84,7 @@ void PlayerVehicleInitializationHandler::OnLevelLoadRequest(const LevelLoadReque
     // The record keeps the definition read-only; spawning only takes an
     // instance from the definition's pool.
     auto* blueprint = const_cast<Player::PlayerVehicleBlueprint*>(vehicleData->PlayerVehicleBp);
-    Player::PlayerVehicle* vehicle = blueprint->GetInstance(Player::PlayerConstants::PlayerOwnershipKey);
+    Player::IPlayerVehicle* vehicle = blueprint->GetInstance(Player::PlayerConstants::PlayerOwnershipKey);
     if (vehicle == nullptr || vehicle->Transform() == nullptr) {
         kit::Log::Error("The vehicle " + blueprint->Identifier() + " could not be spawned");
         return;

@@ -20,7 +20,7 @@ struct VehicleHealRequestSignal;
 }
 
 namespace Game::Player {
-class PlayerVehicle;
+class IPlayerVehicle;
 class PlayerVehicleBlueprint;
 } // namespace Game::Player
 
@@ -50,7 +50,7 @@ public:
 
     // The vehicle of the level; null before the first load and again after
     // its unload.
-    Player::PlayerVehicle* PlayerVehicle = nullptr;
+    Player::IPlayerVehicle* PlayerVehicle = nullptr;
     // The mission's vehicle blueprint; set at every level load.
     Player::PlayerVehicleBlueprint* PlayerVehicleBp = nullptr;
     // True once anything revealed the player in this level.

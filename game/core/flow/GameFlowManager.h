@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/core/flow/MissionProgressType.h"
-#include "game/core/flow/SceneType.h"
+#include "game/core/flow/types/MissionProgressType.h"
+#include "game/core/flow/types/SceneType.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
-#include "game/core/flow/SceneType.h"
+#include "game/core/flow/types/SceneType.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IRequireInit.h"
 #include "kit/reactive/ReactiveProperty.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
-#include "game/core/flow/SceneType.h"
+#include "game/core/flow/types/SceneType.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/IInjectable.h"
 #include "kit/signals/SignalsFwd.h"

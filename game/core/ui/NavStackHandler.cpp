@@ -4,7 +4,7 @@
 #include <exception>
 #include <utility>
 
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/IMenuScreen.h"
 #include "game/core/ui/ITopPanelHUD.h"
 #include "game/core/ui/ScreenPropertiesBase.h"

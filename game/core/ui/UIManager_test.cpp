@@ -14,7 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/InitializablesManager.h"

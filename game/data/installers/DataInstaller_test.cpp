@@ -12,7 +12,7 @@
 #include "backends/gameserver/testing/GameServerTestRig.h"
 #include "engine/device/ApplicationService.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/services/TimedEventDataContainer.h"
 #include "game/core/startup/IRequireInit.h"
 #include "game/data/player/CurrencyData.h"

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/MissionProgression.h"
 #include "game/online/analytics/AnalyticsUtil.h"

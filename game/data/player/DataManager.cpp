@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "game/core/flow/ApplicationState.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/UIManager.h"
 #include "game/data/migration/MigrationManager.h"
 #include "game/data/migration/PrefsDataMigrator.h"

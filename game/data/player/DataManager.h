@@ -10,7 +10,7 @@
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IRequireInit.h"
 #include "game/data/player/ConflictResolutionType.h"
-#include "game/data/player/CurrencyType.h"
+#include "game/data/player/types/CurrencyType.h"
 #include "game/data/player/DataContainer.h"
 #include "game/data/player/IDataContainerList.h"
 #include "kit/core/Disposable.h"

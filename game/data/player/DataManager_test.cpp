@@ -14,7 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
 #include "game/core/flow/ApplicationState.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/MetaData.h"
 #include "game/data/player/ProgressData.h"

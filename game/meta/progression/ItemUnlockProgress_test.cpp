@@ -11,7 +11,7 @@
 #include "game/data/config/sections/testing/ShippedDefaults.h"
 #include "game/data/player/ProgressData.h"
 #include "game/meta/progression/RankManager.h"
-#include "game/meta/progression/types/ItemUnlockUtility.h"
+#include "game/data/player/ItemUnlockUtility.h"
 #include "kit/core/Log.h"
 
 namespace Game::Meta {

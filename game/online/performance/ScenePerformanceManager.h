@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/flow/SceneType.h"
+#include "game/core/flow/types/SceneType.h"
 
 namespace Game {
 class MissionConfig;

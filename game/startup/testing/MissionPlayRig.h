@@ -47,7 +47,7 @@
 #include "game/core/containers/MonoInstaller.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/GameFlowManager.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/flow/GameSceneManager.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/ui/UIManager.h"

@@ -47,7 +47,7 @@
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/battle/weapons/types/ProjectileDamageData.h"
 #include "game/battle/weapons/types/damage/DamageOperationInfo.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/OneShotDamageStrategy.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/GameFlowManager.h"

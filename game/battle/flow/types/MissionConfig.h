@@ -7,7 +7,7 @@
 
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionVehicleData.h"
-#include "game/core/flow/MissionProgressType.h"
+#include "game/core/flow/types/MissionProgressType.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "game/core/flow/MissionProgressType.h"
+#include "game/core/flow/types/MissionProgressType.h"
 
 namespace Game {
 

@@ -10,7 +10,7 @@
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/util/collections/ObjectQueue.h"
 #include "game/data/config/sections/progression/UnlockConfiguration.h"
-#include "game/online/analytics/AnalyticsPlacement.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"

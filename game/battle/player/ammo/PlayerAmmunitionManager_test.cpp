@@ -30,7 +30,7 @@
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UISettings.h"
 #include "game/data/config/sections/progression/UnlockConfiguration.h"
-#include "game/online/analytics/AnalyticsPlacement.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "kit/core/Log.h"
 
 namespace Game::Player {

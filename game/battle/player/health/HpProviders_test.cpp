@@ -23,7 +23,7 @@
 #include "game/battle/weapons/stats/StatHandler.h"
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/battle/weapons/types/testing/TestHealthReceiver.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/battle/weapons/adapter/DamageSystemAdapterInstaller.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/data/config/testing/ConfigTestbed.h"

@@ -14,7 +14,7 @@ class PlayerGunSystemsManager;
 
 namespace Game::Player {
 
-class PlayerVehicle;
+class IPlayerVehicle;
 
 // Shows the vehicle's body, or hides it, for the camera mode and the
 // current gun.
@@ -39,7 +39,7 @@ private:
     Weapons::PlayerGunSystemsManager* _playerGunSystemsManager = nullptr;
     Weapons::PlayerCameraController* _playerCameraController = nullptr;
     kit::CompositeDisposable _compositeDisposable;
-    PlayerVehicle* _playerVehicle = nullptr;
+    IPlayerVehicle* _playerVehicle = nullptr;
 };
 
 } // namespace Game::Player

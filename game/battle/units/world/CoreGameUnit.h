@@ -16,13 +16,10 @@ namespace engine {
 class Collider;
 }
 
-namespace Game::Weapons {
-class EnemyGunsController;
-}
-
 namespace Game::Units {
 
 class CoreGameUnit;
+class IEnemyGunsController;
 
 // What a behaviour change passes on: the unit and the behaviour it had.
 struct BehaviourTypeChange {
@@ -83,7 +80,7 @@ private:
     ::Game::UnitType _unitType = ::Game::UnitType::None;
     UnitBehaviour _unitBehaviour = UnitBehaviour::Enemy;
     UnitNavigationSpace _navigationSpace = UnitNavigationSpace::Naval;
-    engine::Ref<Weapons::EnemyGunsController> _gunsController;
+    engine::Ref<IEnemyGunsController> _gunsController;
     engine::Transient<Core::ObservableEvent<BehaviourTypeChange>> _onBehaviourTypeChanged;
     bool _isLandingSpot = false;
 };

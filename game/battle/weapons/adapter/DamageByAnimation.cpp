@@ -13,7 +13,7 @@
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
 #include "game/battle/weapons/types/damage/DamageOperationInfo.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"

@@ -18,7 +18,7 @@
 #include "game/battle/weapons/adapter/DamageSystemAdapterInstaller.h"
 #include "game/battle/weapons/testing/TestGameUnit.h"
 #include "game/battle/weapons/testing/TestShip.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/IHealthOperationInfo.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "kit/core/Log.h"

@@ -8,7 +8,7 @@
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/weapons/types/ProjectileDamageData.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/IHealthOperationData.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "kit/di/DiContainer.h"

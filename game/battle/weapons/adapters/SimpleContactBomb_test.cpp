@@ -19,7 +19,7 @@
 #include "game/battle/weapons/testing/TestGameUnit.h"
 #include "game/battle/weapons/types/BlueprintObjectSignals.h"
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "game/core/physics/TriggerSurfaces.h"
 #include "kit/signals/SignalBus.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Transient.h"
 #include "game/battle/weapons/types/AmmoBlueprintData.h"
-#include "game/battle/weapons/types/BlueprintObjectBase.h"
+#include "game/battle/weapons/blueprints/BlueprintObjectBase.h"
 #include "kit/core/Disposable.h"
 
 namespace Game::Weapons {

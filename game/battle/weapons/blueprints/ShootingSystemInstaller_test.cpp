@@ -13,7 +13,7 @@
 #include "game/battle/weapons/blueprints/GunHandler.h"
 #include "game/battle/weapons/blueprints/ProjectileHandler.h"
 #include "game/battle/weapons/blueprints/VehicleHandler.h"
-#include "game/battle/weapons/player/PlayerVehicleTemplates.h"
+#include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/stats/StatHandler.h"
 #include "game/battle/weapons/stats/StatSystemInstaller.h"
 #include "game/battle/weapons/types/BlueprintObjectSignals.h"

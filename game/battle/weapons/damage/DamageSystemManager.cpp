@@ -7,7 +7,7 @@
 #include "game/battle/weapons/types/damage/IHealthOperationInfo.h"
 #include "game/battle/weapons/types/damage/IHealthOperationStep.h"
 #include "game/battle/weapons/types/damage/IHealthOperationStrategy.h"
-#include "game/battle/weapons/types/damage/StrategyUtil.h"
+#include "game/battle/weapons/damage/StrategyUtil.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"

@@ -29,7 +29,7 @@ struct LevelStartedSignal;
 
 namespace Game::Player {
 class GunSlot;
-class PlayerVehicle;
+class IPlayerVehicle;
 } // namespace Game::Player
 
 namespace Game::Units {
@@ -129,7 +129,7 @@ private:
     void OnEnvironmentChanged(Game::LevelEnvironmentType environmentType);
     void OnCameraModeChanged();
 
-    std::vector<IGunController*> InitializeGuns(Player::PlayerVehicle& vehicle);
+    std::vector<IGunController*> InitializeGuns(Player::IPlayerVehicle& vehicle);
     kit::Task<> EquipAsync(std::vector<IGunController*> controllers);
     kit::Task<> UpdateInGameDataAsync();
     void DisposeController(IGunController* controller);

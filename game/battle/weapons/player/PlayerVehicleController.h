@@ -11,7 +11,7 @@
 #include "kit/signals/SignalsFwd.h"
 
 namespace Game::Player {
-class PlayerVehicle;
+class IPlayerVehicle;
 }
 
 namespace Game::Weapons {
@@ -51,7 +51,7 @@ private:
     PlayerCameraController* _playerCameraController = nullptr;
     kit::CompositeDisposable _compositeDisposable;
     kit::Disposable _vehicleUpdateHandle;
-    Player::PlayerVehicle* _playerVehicle = nullptr;
+    Player::IPlayerVehicle* _playerVehicle = nullptr;
     std::unordered_map<std::string, engine::Vector3> _vehicleToRotOffset;
     float _vehicleSpeedX = 0.0f;
     float _vehicleSpeedY = 0.0f;

@@ -5,7 +5,7 @@
 #include "engine/render/FeedbackPlayer.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
-#include "game/battle/weapons/types/BlueprintObjectBase.h"
+#include "game/battle/weapons/blueprints/BlueprintObjectBase.h"
 #include "game/battle/weapons/types/IDealDamage.h"
 #include "game/battle/weapons/types/IProjectile.h"
 #include "game/battle/weapons/types/IProjectileData.h"

@@ -27,7 +27,7 @@
 #include "game/battle/weapons/types/ProjectileDamageData.h"
 #include "game/battle/weapons/types/ProjectileSignals.h"
 #include "game/battle/weapons/types/StatNames.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "game/core/physics/TriggerSurfaces.h"
 #include "kit/di/DiContainer.h"
 #include "kit/dotnet/EngineRandom.h"

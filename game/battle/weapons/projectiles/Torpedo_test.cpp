@@ -22,7 +22,7 @@
 #include "game/battle/weapons/types/BlueprintObjectSignals.h"
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
 #include "game/battle/weapons/types/damage/DamageOperationInfo.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "kit/signals/SignalBus.h"
 
 namespace Game::Weapons {

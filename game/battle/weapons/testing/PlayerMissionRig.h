@@ -20,7 +20,7 @@
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionVehicleData.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
@@ -38,7 +38,7 @@
 #include "game/battle/weapons/player/PlayerGunSystemsManager.h"
 #include "game/battle/weapons/player/PlayerSignalDeclarations.h"
 #include "game/battle/weapons/player/PlayerVehicleController.h"
-#include "game/battle/weapons/player/PlayerVehicleTemplates.h"
+#include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/stats/StatSystemInstaller.h"
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/core/containers/PKSceneContext.h"
@@ -173,7 +173,7 @@ public:
     void AddSlotsToTheBoat(std::vector<GunCategory> categories) {
         _slotAdder = Bus().Subscribe<PlayerGunSystemsWillInitializeSignal>(
             [this, categories](const PlayerGunSystemsWillInitializeSignal&) {
-                Player::PlayerVehicle* vehicle = Vehicle().PlayerVehicle;
+                Player::IPlayerVehicle* vehicle = Vehicle().PlayerVehicle;
                 if (vehicle == nullptr || _slotsAdded) {
                     return;
                 }

@@ -8,7 +8,7 @@
 #include "game/battle/flow/types/LevelEnvironmentType.h"
 
 namespace Game::Player {
-class PlayerVehicle;
+class IPlayerVehicle;
 }
 
 namespace Game::Weapons {
@@ -20,7 +20,7 @@ class IGunController;
 // The player's vehicle of the level being loaded is spawned and placed; the
 // player's mission systems start on it.
 struct PlayerVehicleInitializedSignal {
-    Player::PlayerVehicle* Vehicle = nullptr;
+    Player::IPlayerVehicle* Vehicle = nullptr;
 };
 
 // The guns of the level are fitted and their queue is ready.

@@ -11,7 +11,7 @@
 #include "backends/notifications/LocalDeviceNotifications.h"
 #include "engine/device/ApplicationService.h"
 #include "engine/device/PlayerPrefs.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/services/notifications/AndroidNotificationHandler.h"
 #include "game/core/services/notifications/NotificationSimulator.h"
 #include "game/core/containers/PKSceneContext.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/core/flow/MissionProgressType.h"
+#include "game/core/flow/types/MissionProgressType.h"
 
 namespace Game::Player {
 class PlayerVehicleBlueprint;

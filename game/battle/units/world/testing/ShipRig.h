@@ -26,7 +26,7 @@
 #include "game/battle/units/world/UnitsMoveSystem.h"
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/core/containers/PKSceneContext.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "kit/di/DiContainer.h"
 #include "kit/ecs/Systems.h"
 #include "kit/ecs/World.h"

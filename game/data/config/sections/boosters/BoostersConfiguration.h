@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/core/flow/MissionProgressType.h"
+#include "game/core/flow/types/MissionProgressType.h"
 #include "game/data/config/DeserializedConfiguration.h"
 #include "game/data/config/sections/boosters/BoostersConfigDeserialized.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/data/config/sections/levels/BonusLevelConfigurationBase.h"
-#include "game/data/config/sections/levels/BonusLevelType.h"
+#include "game/data/config/sections/levels/types/BonusLevelType.h"
 #include "game/data/config/sections/levels/ForcedBonusLevelData.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

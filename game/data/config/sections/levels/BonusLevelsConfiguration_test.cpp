@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/config/sections/levels/BonusLevelUtility.h"
+#include "game/data/config/sections/levels/types/BonusLevelUtility.h"
 #include "game/data/config/sections/levels/CargoShipHuntConfiguration.h"
 #include "game/data/config/sections/levels/ParatrooperHuntConfiguration.h"
 #include "game/data/config/sections/levels/PlaneHuntConfiguration.h"

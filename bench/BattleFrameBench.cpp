@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/GameSession.h"
+#include "engine/scene/Object.h"
 #include "game/battle/flow/MissionManager.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/types/IJoystickPanel.h"
@@ -19,7 +20,6 @@
 #include "game/battle/weapons/guns/IGun.h"
 #include "game/battle/weapons/player/PlayerGunSystemsManager.h"
 #include "game/battle/weapons/projectiles/Torpedo.h"
-#include "engine/scene/Object.h"
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/types/GameFlowSignals.h"

@@ -9,11 +9,11 @@
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/weapons/controllers/IGunController.h"
+#include "game/battle/weapons/damage/HealRegistrationRequestSignal.h"
 #include "game/battle/weapons/guns/IGun.h"
 #include "game/battle/weapons/testing/PlayerMissionRig.h"
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/battle/weapons/types/damage/HealOperationInfo.h"
-#include "game/battle/weapons/damage/HealRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/IHealthOperationData.h"
 #include "kit/core/Log.h"
 

@@ -1,6 +1,6 @@
 #include "game/data/player/CurrencyData.h"
-#include "game/data/migration/SqlDataMigrator.h"
 #include "game/data/migration/PrefsDataMigrator.h"
+#include "game/data/migration/SqlDataMigrator.h"
 
 #include <algorithm>
 #include <limits>

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/core/flow/types/MissionProgressType.h"
-#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "game/online/analytics/Item.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/IDisposable.h"
 #include "kit/signals/SignalsFwd.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "game/online/analytics/AnalyticsDictionary.h"
-#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "game/online/analytics/AnalyticsTorpedoesType.h"
 #include "game/online/analytics/Item.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "game/online/neighbours/MissionProgressType.h"
 
 namespace Game {

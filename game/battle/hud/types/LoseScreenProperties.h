@@ -5,7 +5,7 @@
 
 #include "game/battle/flow/types/LoseType.h"
 #include "game/battle/hud/types/EgpReward.h"
-#include "game/core/ui/ScreenPropertiesBase.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
 #include "game/core/util/tasks/ObservableEvent.h"
 
 namespace Game {

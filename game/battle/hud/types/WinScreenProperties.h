@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/core/ui/ScreenPropertiesBase.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
 
 namespace Game {
 class MissionResultData;

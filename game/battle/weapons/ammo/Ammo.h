@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/Transient.h"
-#include "game/battle/weapons/types/AmmoBlueprintData.h"
 #include "game/battle/weapons/blueprints/BlueprintObjectBase.h"
+#include "game/battle/weapons/types/AmmoBlueprintData.h"
 #include "kit/core/Disposable.h"
 
 namespace Game::Weapons {

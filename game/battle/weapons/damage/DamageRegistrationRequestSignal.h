@@ -3,10 +3,10 @@
 #include <memory>
 #include <type_traits>
 
-#include "game/battle/weapons/types/damage/DamageOperationInfo.h"
 #include "game/battle/weapons/damage/HealthOperationRequestSignalBase.h"
-#include "game/battle/weapons/types/damage/IHealthOperationStrategy.h"
 #include "game/battle/weapons/damage/StrategyUtil.h"
+#include "game/battle/weapons/types/damage/DamageOperationInfo.h"
+#include "game/battle/weapons/types/damage/IHealthOperationStrategy.h"
 
 namespace Game::Weapons {
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "game/battle/weapons/damage/StrategyUtil.h"
 #include "game/battle/weapons/types/damage/FlatDamageStrategy.h"
 #include "game/battle/weapons/types/damage/FlatHealStrategy.h"
 #include "game/battle/weapons/types/damage/IHealthOperationData.h"
 #include "game/battle/weapons/types/damage/IHealthOperationInfo.h"
-#include "game/battle/weapons/damage/StrategyUtil.h"
 #include "kit/reflect/TypeInfo.h"
 
 namespace Game::Weapons {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/services/notifications/NotificationData.h"
+#include "game/core/services/notifications/types/NotificationData.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"

@@ -17,11 +17,11 @@
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/units/navigation/QuadTree.h"
+#include "game/battle/units/world/EngineRefsComponent.h"
 #include "game/battle/units/world/FindMoveTargetSystem.h"
 #include "game/battle/units/world/GameBootstrap.h"
-#include "game/battle/units/world/ShipGameUnit.h"
-#include "game/battle/units/world/EngineRefsComponent.h"
 #include "game/battle/units/world/MoveComponent.h"
+#include "game/battle/units/world/ShipGameUnit.h"
 #include "game/battle/units/world/UnitMoveTargetComponent.h"
 #include "game/battle/units/world/UnitsMoveSystem.h"
 #include "game/battle/weapons/types/HealthSignals.h"
@@ -31,8 +31,8 @@
 #include "kit/ecs/Systems.h"
 #include "kit/ecs/World.h"
 #include "kit/signals/SignalBus.h"
-#include "kit/signals/SignalDeclarations.h"
 #include "kit/signals/SignalBusInstaller.h"
+#include "kit/signals/SignalDeclarations.h"
 
 namespace Game::Units::testing {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/core/ui/ScreenState.h"
+#include "game/core/ui/types/ScreenState.h"
 
 namespace Lumarth::UIFramework {
 

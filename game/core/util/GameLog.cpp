@@ -1,4 +1,4 @@
-#include "game/core/services/GameLog.h"
+#include "game/core/util/GameLog.h"
 
 #include "kit/core/Log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/ui/ScreenPropertiesBase.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
 #include "game/data/player/ConflictResolutionType.h"
 #include "game/data/player/MetaDataSummary.h"
 #include "kit/reactive/Subject.h"

@@ -1,4 +1,4 @@
-#include "game/online/login/LoginType.h"
+#include "game/online/login/types/LoginType.h"
 
 namespace Game::Online {
 

@@ -1,4 +1,4 @@
-#include "game/online/TimeType.h"
+#include "game/online/time/TimeType.h"
 
 namespace Game::Online {
 

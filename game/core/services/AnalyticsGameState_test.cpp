@@ -1,4 +1,4 @@
-#include "game/online/analytics/AnalyticsGameState.h"
+#include "game/core/services/AnalyticsGameState.h"
 
 #include <gtest/gtest.h>
 

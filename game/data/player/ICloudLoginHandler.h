@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/online/login/LoginType.h"
+#include "game/online/login/types/LoginType.h"
 #include "kit/tasks/Task.h"
 
 namespace Game::Online {

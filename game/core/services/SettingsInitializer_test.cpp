@@ -1,4 +1,4 @@
-#include "game/core/containers/SettingsInitializer.h"
+#include "game/core/services/SettingsInitializer.h"
 
 #include <gtest/gtest.h>
 

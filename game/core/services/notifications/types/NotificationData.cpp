@@ -1,4 +1,4 @@
-#include "game/core/services/notifications/NotificationData.h"
+#include "game/core/services/notifications/types/NotificationData.h"
 
 #include <string>
 #include <utility>

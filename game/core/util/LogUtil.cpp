@@ -1,4 +1,4 @@
-#include "game/core/services/LogUtil.h"
+#include "game/core/util/LogUtil.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
-#include "game/core/services/GameLog.h"
+#include "game/core/util/GameLog.h"
 
 #include <gtest/gtest.h>
 
-#include "game/core/services/LogUtil.h"
+#include "game/core/util/LogUtil.h"
 #include "kit/core/Log.h"
 
 namespace Game::Core {

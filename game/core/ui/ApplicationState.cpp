@@ -1,4 +1,4 @@
-#include "game/core/flow/ApplicationState.h"
+#include "game/core/ui/ApplicationState.h"
 
 #include <utility>
 

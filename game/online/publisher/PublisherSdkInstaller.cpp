@@ -1,4 +1,4 @@
-#include "game/core/startup/PublisherSdkInstaller.h"
+#include "game/online/publisher/PublisherSdkInstaller.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "game/core/startup/PellanKeltaInitWrapper.h"
+#include "game/online/publisher/PellanKeltaInitWrapper.h"
 
 #include "backends/publisher/IPublisherSdk.h"
 #include "kit/di/DiContainer.h"

@@ -74,6 +74,11 @@ public:
         return false;
     }
 
+    // The storage key of a container, by which the two questions above are
+    // asked: its run-time class's name; empty (after a logged error) for a
+    // class the type registry does not know.
+    static std::string KeyOf(Data::DataContainer& container);
+
     // A new T read from the server, or null.
     template <class T> kit::Task<std::shared_ptr<T>> ReadFromCloud() { return ReadFromCloudWithClient<T>(nullptr); }
     template <class T> kit::Task<std::shared_ptr<T>> ReadFromCloudWithClient(backends::GameServerClient* client) {

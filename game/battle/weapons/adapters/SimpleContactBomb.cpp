@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/GameObject.h"
-#include "game/battle/hud/types/Target.h"
+#include "game/battle/weapons/types/Target.h"
 #include "kit/reactive/Observables.h"
 
 namespace Game::Weapons {

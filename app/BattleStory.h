@@ -2,19 +2,14 @@
 
 #include <string>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "kit/core/Disposable.h"
 
-namespace Game {
-struct MissionEndedSignal;
-}
 namespace Game::Core {
 struct LevelEndedSignal;
 }
 namespace Game::Weapons {
 class IUnitHealthDamagedSignal;
-}
-namespace Game {
-struct MissionStartedSignal;
 }
 
 namespace app {

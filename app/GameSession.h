@@ -7,17 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CoreFwd.h"
+#include "engine/scene/SceneFwd.h"
 #include "kit/core/CoreFwd.h"
 #include "kit/core/Log.h"
 
 namespace backends {
 class GameServer;
 }
-
-namespace engine {
-class Engine;
-class GameObject;
-} // namespace engine
 
 namespace Game::Online {
 class MemorySecureStorage;

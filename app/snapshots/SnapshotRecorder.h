@@ -6,11 +6,8 @@
 #include <string>
 
 #include "app/snapshots/BattleSnapshot.h"
+#include "engine/core/CoreFwd.h"
 #include "kit/core/MainLoop.h"
-
-namespace engine {
-class Engine;
-}
 
 namespace app {
 

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/LevelEnvironmentType.h"
+#include "game/battle/player/types/PlayerFwd.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
@@ -10,19 +12,9 @@
 #include "kit/reactive/ReactiveProperty.h"
 #include "kit/signals/SignalsFwd.h"
 
-namespace Game {
-class MissionConfig;
-struct LevelLoadRequestSignal;
-} // namespace Game
-
 namespace Game::Core {
 struct VehicleHealRequestSignal;
 }
-
-namespace Game::Player {
-class IPlayerVehicle;
-class PlayerVehicleBlueprint;
-} // namespace Game::Player
 
 namespace Game::Weapons {
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
+#include "game/core/flow/types/CoreFlowFwd.h"
 #include "game/core/flow/types/MissionProgressType.h"
 #include "game/core/flow/types/SceneType.h"
 #include "game/core/startup/IInitializableAfterAll.h"
@@ -24,9 +26,6 @@ namespace RemoteConfig {
 class ConfigManager;
 }
 } // namespace Pellan::PellanKeltaIntegration
-namespace Game {
-struct MissionEndedSignal;
-}
 namespace Game::Data {
 class DataManager;
 }
@@ -40,7 +39,6 @@ class FadePopupProperties;
 namespace Game::Core {
 
 class GameSceneManager;
-class IMissionStartRequest;
 class InitializablesManager;
 class UIManager;
 

@@ -2,15 +2,12 @@
 
 #include <functional>
 
+#include "engine/core/CoreFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transient.h"
 #include "kit/core/Disposable.h"
 #include "kit/reactive/ReactiveProperty.h"
 #include "kit/tasks/Task.h"
-
-namespace engine {
-class Engine;
-}
 
 namespace Game::Core {
 

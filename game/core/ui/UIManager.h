@@ -12,6 +12,7 @@
 #include "game/core/ui/ScreenInterfaceKey.h"
 #include "game/core/ui/ScreenType.h"
 #include "game/core/ui/types/IScreen.h"
+#include "game/core/ui/types/UiFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
@@ -21,7 +22,6 @@ namespace Game::Data {
 class DataManager;
 }
 namespace Lumarth::UIFramework {
-class ScreenPropertiesBase;
 class UIScreenBase;
 } // namespace Lumarth::UIFramework
 

@@ -15,10 +15,10 @@
 #include "game/core/ui/ScreenType.h"
 #include "game/core/ui/types/IScreen.h"
 #include "game/core/ui/types/ScreenState.h"
+#include "game/core/ui/types/UiFwd.h"
 
 namespace Lumarth::UIFramework {
 
-class ScreenPropertiesBase;
 class UITransition;
 
 // The screen component on a screen's template. Screens derive from

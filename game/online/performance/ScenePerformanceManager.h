@@ -1,10 +1,7 @@
 #pragma once
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/core/flow/types/SceneType.h"
-
-namespace Game {
-class MissionConfig;
-}
 
 namespace Game::GameFlow {
 

@@ -4,23 +4,13 @@
 #include <string>
 #include <variant>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/UnitType.h"
+#include "game/battle/player/types/PlayerFwd.h"
+#include "game/events/timed/types/TimedFwd.h"
 #include "kit/dotnet/Dictionary.h"
 
-namespace Game::Player {
-class IUpgradePointsProvider;
-}
-
-namespace Game::Events {
-struct RaidScoreConfig;
-}
-
 namespace Game {
-
-class LevelRuntimeConfig;
-class MissionChunkData;
-class MissionConfig;
-struct MissionRewardValues;
 
 // A difficulty parameter in its natural type, as the analytics sends it: the
 // publisher SDK's AnalyticsValue, named here without the SDK (PKAnalytics

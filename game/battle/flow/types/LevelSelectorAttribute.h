@@ -2,11 +2,12 @@
 
 #include <cstdint>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
+
 namespace Game {
 
 // The level kinds' bit set; the configuration only carries it, so the
 // declaration is enough here.
-enum class LevelType : int32_t;
 
 // Marks a configuration member that holds a level identifier, with the level
 // kinds an authoring tool may offer for it. It rides on the member's entry in

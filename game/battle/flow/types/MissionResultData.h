@@ -3,18 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-namespace Game::Player {
-class IUpgradePointsProvider;
-}
-namespace Game::Leagues {
-class UserProfileData;
-}
+#include "game/battle/flow/types/BattleFlowFwd.h"
+#include "game/battle/player/types/PlayerFwd.h"
+#include "game/events/leagues/types/LeaguesFwd.h"
 
 namespace Game {
-
-class IDeathRecordHandler;
-class MissionConfig;
-struct MissionRewardValues;
 
 // The outcome of one whole mission, built when it is won or aborted: what
 // the player destroyed over all its chunks, the torpedoes, and the rewards

@@ -3,11 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/core/ui/types/ScreenPropertiesBase.h"
-
-namespace Game {
-class LevelRuntimeConfig;
-}
 
 namespace Game::Core::UI {
 

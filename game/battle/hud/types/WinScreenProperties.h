@@ -2,11 +2,8 @@
 
 #include <memory>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/core/ui/types/ScreenPropertiesBase.h"
-
-namespace Game {
-class MissionResultData;
-}
 
 namespace Game::Core::UI {
 

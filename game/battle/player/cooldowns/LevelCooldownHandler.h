@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/weapons/types/OwnerRef.h"
 #include "game/core/pools/bases/PoolBase.h"
 #include "kit/core/Disposable.h"
@@ -12,9 +13,6 @@
 
 namespace Game::Core {
 class CooldownHandler;
-}
-namespace Game {
-struct MissionEndedSignal;
 }
 
 namespace Game::Player {

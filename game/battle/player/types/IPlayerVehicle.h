@@ -2,18 +2,12 @@
 
 #include <vector>
 
+#include "engine/scene/SceneFwd.h"
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/weapons/types/IBlueprintObject.h"
 #include "game/battle/weapons/types/IHaveColliders.h"
 #include "game/battle/weapons/types/IHaveHealthPoints.h"
 #include "kit/reactive/ReactiveProperty.h"
-
-namespace engine {
-class Transform;
-}
-
-namespace Game {
-class IVirtualCamera;
-}
 
 namespace Game::Player {
 

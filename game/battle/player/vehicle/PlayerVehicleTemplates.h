@@ -2,9 +2,7 @@
 
 #include <string_view>
 
-namespace engine {
-class Engine;
-}
+#include "engine/core/CoreFwd.h"
 
 namespace Game::Player {
 

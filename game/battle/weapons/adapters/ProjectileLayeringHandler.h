@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
@@ -7,7 +8,6 @@
 
 namespace Game::Weapons {
 
-class IBlueprintObjectSpawnedSignal;
 class OwnershipHandler;
 
 // Puts every spawned projectile on its side's physics layer: the player's

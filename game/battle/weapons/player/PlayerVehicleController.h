@@ -4,15 +4,12 @@
 #include <unordered_map>
 
 #include "engine/math/MathTypes.h"
+#include "game/battle/player/types/PlayerFwd.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
 #include "kit/signals/SignalsFwd.h"
-
-namespace Game::Player {
-class IPlayerVehicle;
-}
 
 namespace Game::Weapons {
 

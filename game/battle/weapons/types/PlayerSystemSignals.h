@@ -6,15 +6,12 @@
 #include <vector>
 
 #include "game/battle/flow/types/LevelEnvironmentType.h"
-
-namespace Game::Player {
-class IPlayerVehicle;
-}
+#include "game/battle/player/types/PlayerFwd.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 
 namespace Game::Weapons {
 
 class GunSystemsController;
-class IAmmoFiredSignal;
 class IGunController;
 
 // The player's vehicle of the level being loaded is spawned and placed; the

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/math/MathTypes.h"
+#include "engine/ui/UiFwd.h"
 #include "game/battle/player/types/EAdsPlacementType.h"
 #include "game/core/flow/types/IMissionStartRequest.h"
 #include "game/core/flow/types/MissionGameplayType.h"
@@ -15,14 +16,9 @@
 #include "game/data/player/types/CurrencyType.h"
 #include "game/menus/types/DooberViewType.h"
 #include "game/menus/types/TopPanelButtonState.h"
+#include "game/meta/shop/types/ShopFwd.h"
 #include "kit/di/DiFwd.h"
 
-namespace engine {
-class Sprite;
-}
-namespace Game::Meta::Shop {
-class RewardData;
-}
 namespace Game::Menus {
 class IRewardReceiver;
 class IGenericDooberReceiver;

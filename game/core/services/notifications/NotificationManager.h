@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/flow/types/CoreFlowFwd.h"
 #include "game/core/services/notifications/types/NotificationData.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "kit/core/Disposable.h"
@@ -22,7 +23,6 @@ class DataManager;
 namespace Game::Core {
 
 class INotificationHandler;
-struct SceneChangedSignal;
 
 // The game's side of local notifications, one frame after the configuration
 // has started:

@@ -3,10 +3,9 @@
 #include <memory>
 
 #include "game/core/ui/types/ScreenState.h"
+#include "game/core/ui/types/UiFwd.h"
 
 namespace Lumarth::UIFramework {
-
-class ScreenPropertiesBase;
 
 // The base of every screen interface: the rest of the game opens, closes and
 // finds screens by an interface that extends this one, never by class.

@@ -6,12 +6,11 @@
 #include <utility>
 
 #include "game/meta/shop/types/RewardType.h"
+#include "game/meta/shop/types/ShopFwd.h"
 #include "kit/json/JsonFwd.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Meta::Shop {
-
-class RewardData;
 
 // Reads a reward object as the class of the kind it names. In order:
 //   - "combined_id" ("Currency-GoldHammers"): the object is read as the kind's

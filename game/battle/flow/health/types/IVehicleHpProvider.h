@@ -2,11 +2,8 @@
 
 #include <cstdint>
 
+#include "game/battle/player/types/PlayerFwd.h"
 #include "game/core/flow/types/MissionProgressType.h"
-
-namespace Game::Player {
-class PlayerVehicleBlueprint;
-}
 
 namespace Game {
 

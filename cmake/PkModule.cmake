@@ -153,6 +153,7 @@ function(pk_layer_modules top)
     _pk_split_sources(files_${library} lib_sources test_sources)
     pk_library(${library} SOURCES ${lib_sources} TESTS ${test_sources} DEPS ${deps} ${PK_DEPS} TEST_DEPS ${test_deps})
   endforeach()
+  set_property(GLOBAL PROPERTY PK_LAYER_LIBRARIES_${top} "${libraries}")
 endfunction()
 
 # pk_executable(<name> <source> [DEPS ...])

@@ -32,7 +32,6 @@ private:
     kit::SignalBus* _bus = nullptr;
     kit::Disposable _subscription;
     std::unique_ptr<kit::TaskGroup> _transitions;
-    bool _said = false;
 };
 
 } // namespace Game

@@ -14,6 +14,7 @@
 #include "engine/ui/Font.h"
 #include "game/core/services/loca/FontContainer.h"
 #include "game/core/services/loca/LocaHelper.h"
+#include "game/core/util/StandInLog.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/localization/LocalizationConfiguration.h"
 #include "kit/core/Ascii.h"
@@ -38,13 +39,6 @@ std::string Lower(std::string text) {
 bool Contains(const std::vector<engine::Ref<engine::Font>>& fonts, const engine::Font* font) {
     return std::any_of(fonts.begin(), fonts.end(), [font](const engine::Ref<engine::Font>& f) { return f.Get() == font; });
 }
-
-// Said once per engine: the live-ops service is not part of the game yet.
-class LiveOpsLanguageNotice final : public kit::LoopService {
-public:
-    explicit LiveOpsLanguageNotice(kit::MainLoop&) {}
-    bool said = false;
-};
 
 } // namespace
 
@@ -198,11 +192,8 @@ kit::Task<void> LocaManager::SetUpFonts(std::string code) {
 void LocaManager::TellLiveOps(const std::string& code) {
     // The live-ops service hears the language in lower case ("fr") once it is
     // part of the game; until then there is nobody to tell.
-    LiveOpsLanguageNotice& notice = kit::MainLoop::Require().Service<LiveOpsLanguageNotice>();
-    if (!notice.said) {
-        notice.said = true;
-        kit::Log::Info("[Loca] The live-ops service is a stand-in: it is not told the language \"" + code + "\"");
-    }
+    StandInLog::Once("LiveOps",
+                     "[Loca] The live-ops service is a stand-in: it is not told the language \"" + code + "\"");
 }
 
 } // namespace Game::Core

@@ -55,9 +55,6 @@ public:
     }
 
     static void Describe(kit::TypeBuilder<BoostersConfiguration>& type);
-
-private:
-    bool _raidStandInNoticed = false;
 };
 
 } // namespace Pellan::PellanKeltaIntegration::Load

@@ -1,4 +1,4 @@
-#include "game/battle/weapons/adapters/ProjectileLayeringHandler.h"
+#include "game/battle/weapons/adapter/ProjectileLayeringHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/battle/weapons/adapters/SimpleContactBomb.h"
+#include "game/battle/weapons/adapter/SimpleContactBomb.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"

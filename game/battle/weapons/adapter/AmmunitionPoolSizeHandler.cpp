@@ -1,4 +1,4 @@
-#include "game/battle/weapons/adapters/AmmunitionPoolSizeHandler.h"
+#include "game/battle/weapons/adapter/AmmunitionPoolSizeHandler.h"
 
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/weapons/ammo/Ammo.h"

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/device/DeviceEvent.h"
 #include "kit/core/MainLoop.h"
@@ -67,6 +71,9 @@ struct ApplicationSettings {
     std::string persistentDataPath;
     // The shipped resources.
     std::string assetsPath = "assets";
+    // The session's seed (the runner's --seed): the game's own seeded
+    // generators start from it, so one seed plays one game.
+    uint32_t randomSeed = 1;
 };
 
 // The application's facts and its life on the device: focus, pause and the
@@ -113,6 +120,14 @@ public:
     [[nodiscard]] kit::Disposable OnPauseChanged(std::function<void(bool)> handler);
     [[nodiscard]] kit::Disposable OnQuitting(std::function<void()> handler);
 
+    // Work the host lets finish, frame by frame and for a bounded time,
+    // before it suspends the game (a pause) or ends it (a quit, the end of a
+    // run): a save whose answer is on its way, without which a copy of the
+    // data folder would not know what the server holds. `busy` is asked once
+    // a frame while the host waits; the hold ends with the handle.
+    [[nodiscard]] kit::Disposable HoldBeforeExit(std::function<bool()> busy);
+    bool HasWorkBeforeExit() const;
+
 private:
     ApplicationSettings _settings;
     std::string _resolvedDataPath;
@@ -125,6 +140,8 @@ private:
     DeviceEvent<bool> _focusChanged;
     DeviceEvent<bool> _pauseChanged;
     DeviceEvent<> _quitting;
+    using Hold = std::function<bool()>;
+    std::shared_ptr<std::vector<std::shared_ptr<Hold>>> _holds = std::make_shared<std::vector<std::shared_ptr<Hold>>>();
 };
 
 } // namespace engine

@@ -14,10 +14,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/battle/flow/camera/CameraSystemInstaller.h"
+#include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
+#include "game/battle/weapons/enemy/DestroyerBehaviourKinds.h"
+#include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/core/containers/InitialSetupHolder.h"
 #include "game/core/containers/PellanInstaller.h"
 #include "game/core/containers/ProjectContext.h"
@@ -61,6 +64,8 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
     auto qualityLevels = QualitySettingsContainer::CreateShippedLevels();
     // The player's vehicle bodies the shipped vehicle blueprints name.
     Game::Player::PlayerVehicleTemplates::Register(engine);
+    // The destroyers' behaviours on their unit models, before any is built.
+    Weapons::DestroyerBehaviourKinds::Register(engine);
     engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave, addProjectInstallers, ui,
                                                                           qualityLevels](engine::GameObject& root) {
         root.AddComponent<ProjectContext>();
@@ -97,6 +102,9 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
     for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
         if (layer.Name == GameUISettings::OverlayLayer) {
             layer.Screens.push_back(Menus::FadePanel::RegisterTemplate(engine));
+        }
+        if (layer.Name == GameUISettings::PanelLayer) {
+            layer.Screens.push_back(::ComboPanel::RegisterTemplate(engine));
         }
     }
     UI::StandInScreens::Register(engine, *settings);

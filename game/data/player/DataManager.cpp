@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/device/Application.h"
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/ApplicationState.h"
 #include "game/core/ui/UIManager.h"
@@ -199,6 +200,7 @@ void DataManager::OnInitFinishedFor(Online::CloudSaveManager& cloudSave) {
 }
 
 kit::Task<> DataManager::InitializeAsync() {
+    _exitHold = engine::Application::HoldBeforeExit([this] { return IsSaving(); });
     if (_services.database) {
         _services.database->Init([this] { RunPrefsMigration(); });
     }
@@ -489,6 +491,7 @@ void DataManager::Dispose() {
         return;
     }
     _disposed = true;
+    _exitHold.Dispose();
     _disposables.Dispose();
     _work.KillAll();
     if (_services.database) {

@@ -10,7 +10,9 @@ namespace Game::Units {
 
 // A unit that can be damaged: its health and what its CoreGameUnit says of
 // it. Only CoreGameUnit() is the implementer's; the rest reads through it.
-class IGameUnit : public Weapons::IHaveHealthPoints, public Weapons::IHaveColliders {
+// The colliders' interface is a virtual base (of CoreGameUnit too): a plane
+// is its own CoreGameUnit, and is still one hittable object to a look-up.
+class IGameUnit : public Weapons::IHaveHealthPoints, public virtual Weapons::IHaveColliders {
 public:
     virtual Units::CoreGameUnit* CoreGameUnit() const = 0;
 

@@ -37,6 +37,20 @@ void UnitTuningData::Describe(kit::TypeBuilder<UnitTuningData>& type) {
     type.Field("Inertia", &UnitTuningData::Inertia).Json("Inertia");
 }
 
+void UnitPlaneData::Describe(kit::TypeBuilder<UnitPlaneData>& type) {
+    type.Name("Game.Units.UnitPlaneData");
+    type.Field("Speed", &UnitPlaneData::Speed).Json("Speed");
+    type.Field("TiltAmount", &UnitPlaneData::TiltAmount).Json("TiltAmount");
+    type.Field("StartTime", &UnitPlaneData::StartTime).Json("StartTime");
+    type.Field("MaxMovementSpeed", &UnitPlaneData::MaxMovementSpeed).Json("MaxMovementSpeed");
+    type.Field("MaxAngularSpeed", &UnitPlaneData::MaxAngularSpeed).Json("MaxAngularSpeed");
+    type.Field("RotationSmoothTime", &UnitPlaneData::RotationSmoothTime).Json("RotationSmoothTime");
+    type.Field("ShatterOnDeath", &UnitPlaneData::ShatterOnDeath).Json("ShatterOnDeath");
+    type.Field("RequestDooberVfx", &UnitPlaneData::RequestDooberVfx).Json("RequestDooberVfx");
+    type.Field("EndsInWater", &UnitPlaneData::EndsInWater).Json("EndsInWater");
+    type.Field("WaterHeight", &UnitPlaneData::WaterHeight).Json("WaterHeight");
+}
+
 void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
     type.Name("Game.Units.UnitModelData");
     type.Field("Template", &UnitModelData::Template).Json("Template");
@@ -49,6 +63,18 @@ void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
     type.Field("Colliders", &UnitModelData::Colliders).Json("Colliders");
     type.Field("HullSize", &UnitModelData::HullSize).Json("HullSize");
     type.Field("StemPosition", &UnitModelData::StemPosition).Json("StemPosition");
+    type.Field("Plane", &UnitModelData::Plane).Json("Plane");
+    type.Field("Submarine", &UnitModelData::Submarine).Json("Submarine");
+    type.Field("Iceberg", &UnitModelData::Iceberg).Json("Iceberg");
+    type.Field("Port", &UnitModelData::Port).Json("Port");
+    type.Field("Spawner", &UnitModelData::Spawner).Json("Spawner");
+    type.Field("Artillery", &UnitModelData::Artillery).Json("Artillery");
+    type.Field("ShootBack", &UnitModelData::ShootBack).Json("ShootBack");
+    type.Field("Ram", &UnitModelData::Ram).Json("Ram");
+    type.Field("DeckCargo", &UnitModelData::DeckCargo).Json("DeckCargo");
+    type.Field("Crew", &UnitModelData::Crew).Json("Crew");
+    type.Field("Paratroopers", &UnitModelData::Paratroopers).Json("Paratroopers");
+    type.Field("Paratrooper", &UnitModelData::Paratrooper).Json("Paratrooper");
 }
 
 } // namespace Game::Units

@@ -1,9 +1,13 @@
 #include "game/battle/units/kinds/UnitModelKinds.h"
 
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/destruction/DestructibleBody.h"
+#include "engine/destruction/DestructionBomb.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,12 +20,21 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
+#include "game/battle/units/aircraft/PlaneMovementHandler.h"
+#include "game/battle/units/aircraft/PlaneMovementSystemAbHandler.h"
+#include "game/battle/units/behaviours/BehaviourUnitKinds.h"
+#include "game/battle/units/kinds/BezierMover.h"
+#include "game/battle/units/kinds/DestroyerUnitKinds.h"
+#include "game/battle/units/kinds/PlaneGameUnit.h"
 #include "game/battle/units/kinds/Ship.h"
+#include "game/battle/units/kinds/SpecialUnitKinds.h"
 #include "game/battle/units/kinds/TorpedoSensor.h"
 #include "game/battle/units/kinds/UnitModelData.h"
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/units/world/LandingColliderMarker.h"
 #include "game/battle/units/world/ShipGameUnit.h"
+#include "kit/core/Log.h"
+#include "kit/core/MainLoop.h"
 
 namespace Game::Units {
 namespace {
@@ -165,6 +178,61 @@ void BuildShip(engine::GameObject& root, const UnitModelData& data) {
     auto* ship = root.AddComponent<Ship>();
     ship->SetParts(parts);
     ship->SetBaseHealthPoints(data.HealthPoints);
+    BehaviourUnitKinds::AddShipReactions(root, data, {ship, unit, body, parts.Collider, hullRenderer, parts.Fire});
+}
+
+// An enemy aircraft: its PlaneGameUnit on a kinematic body, both movers
+// (the A/B choice removes one on its first frame), the intact model, the
+// pieces it shatters into with the bomb that scatters them, and its smoke.
+// The body feels gravity: the newer mover offsets it in flight, and a plane
+// shot down falls.
+void BuildPlane(engine::GameObject& root, const UnitModelData& data) {
+    auto* unit = root.AddComponent<PlaneGameUnit>();
+    unit->SetAuthoredValues(data.UnitType, data.Behaviour, data.NavigationSpace, data.IsLandingSpot);
+    engine::Rigidbody* body = AddBody(root, data.Tuning);
+    body->SetUseGravity(true);
+    body->SetIsKinematic(true);
+    const std::vector<engine::Collider*> colliders = AddColliders(root, data);
+    PutOnShipLayer(colliders);
+    unit->SetColliders(colliders);
+
+    engine::GameObject* model = engine::GameObject::Create("PlaneModel", root.transform());
+    model->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Cube());
+    auto* renderer = model->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(engine::Material::Create(static_cast<engine::Shader*>(nullptr)));
+    if (data.HullSize != engine::Vector3(0.0f)) {
+        model->transform()->SetLocalScale(data.HullSize);
+    }
+    engine::GameObject* pieces = Part(root, "ShatterPieces");
+    pieces->AddComponent<engine::DestructibleBody>();
+    engine::GameObject* bomb = engine::GameObject::Create("ShatterBomb", root.transform());
+    auto* shatterBomb = bomb->AddComponent<engine::DestructionBomb>();
+    engine::GameObject* smoke = engine::GameObject::Create("DamagedPlaneParticle", root.transform());
+    auto* smokeParticles = smoke->AddComponent<engine::ParticleSystem>();
+
+    PlaneGameUnit::Parts parts;
+    parts.PlaneModel = model;
+    parts.ShatterPieces = pieces;
+    parts.ShatterBomb = shatterBomb;
+    parts.RigidBody = body;
+    parts.DamagedPlaneParticle = smokeParticles;
+    parts.Renderer = renderer;
+    unit->SetParts(parts);
+    unit->SetBaseHealthPoints(data.HealthPoints);
+    unit->SetShatterOnDeath(data.Plane.ShatterOnDeath);
+    unit->SetRequestDooberVfx(data.Plane.RequestDooberVfx);
+
+    auto* mover = root.AddComponent<BezierMover>();
+    mover->SetPlane(unit);
+    mover->SetSpeed(data.Plane.Speed);
+    mover->SetTiltAmount(data.Plane.TiltAmount);
+    mover->time = data.Plane.StartTime;
+    auto* handler = root.AddComponent<PlaneMovementHandler>();
+    handler->SetRigidbody(body);
+    handler->MovementParameters = PlaneMovementParameters{data.Plane.MaxMovementSpeed, data.Plane.MaxAngularSpeed};
+    handler->rotationSmoothTime = data.Plane.RotationSmoothTime;
+    root.AddComponent<PlaneMovementSystemAbHandler>();
+    BehaviourUnitKinds::AddPlaneReactions(root, data, *unit);
 }
 
 void BuildTorpedoSensor(engine::GameObject& root, const UnitModelData& data) {
@@ -172,11 +240,28 @@ void BuildTorpedoSensor(engine::GameObject& root, const UnitModelData& data) {
     AddColliders(root, data);
 }
 
-constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 3> Kinds{{
+constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 13> Kinds{{
     {"CoreGameUnit", &BuildCoreGameUnit},
     {"Ship", &BuildShip},
+    {"Plane", &BuildPlane},
     {"TorpedoSensor", &BuildTorpedoSensor},
+    {"Mountain", &SpecialUnitKinds::BuildMountain},
+    {"NavalMine", &SpecialUnitKinds::BuildNavalMine},
+    {"Port", &SpecialUnitKinds::BuildPort},
+    {"Iceberg", &SpecialUnitKinds::BuildIceberg},
+    {"ShipSpawner", &SpecialUnitKinds::BuildShipSpawner},
+    {"Submarine", &SpecialUnitKinds::BuildSubmarine},
+    {"DestroyerShootBack", &DestroyerUnitKinds::BuildShootBackDestroyer},
+    {"DestroyerRam", &DestroyerUnitKinds::BuildRamDestroyer},
+    {"Paratrooper", &BehaviourUnitKinds::BuildParatrooper},
 }};
+
+// The extensions an engine's higher layers added to the kinds.
+class UnitModelKindExtensions : public kit::LoopService {
+public:
+    explicit UnitModelKindExtensions(kit::MainLoop&) {}
+    std::vector<std::pair<std::string, UnitModelKinds::Builder>> extensions;
+};
 
 } // namespace
 
@@ -187,6 +272,35 @@ UnitModelKinds::Builder UnitModelKinds::Find(std::string_view kind) {
         }
     }
     return nullptr;
+}
+
+void UnitModelKinds::Extend(engine::Engine& engine, std::string_view kind, Builder extension) {
+    if (Find(kind) == nullptr || extension == nullptr) {
+        kit::Log::Error("The unit kind \"" + std::string(kind) + "\" cannot be extended: no unit kind of that name");
+        return;
+    }
+    auto& table = engine.Service<UnitModelKindExtensions>().extensions;
+    for (const auto& [name, added] : table) {
+        if (name == kind && added == extension) {
+            return;
+        }
+    }
+    table.emplace_back(std::string(kind), extension);
+}
+
+std::vector<UnitModelKinds::Builder> UnitModelKinds::ExtensionsOf(std::string_view kind) {
+    std::vector<Builder> found;
+    kit::MainLoop* loop = kit::MainLoop::Current();
+    const UnitModelKindExtensions* table = loop ? loop->FindService<UnitModelKindExtensions>() : nullptr;
+    if (table == nullptr) {
+        return found;
+    }
+    for (const auto& [name, extension] : table->extensions) {
+        if (name == kind) {
+            found.push_back(extension);
+        }
+    }
+    return found;
 }
 
 } // namespace Game::Units

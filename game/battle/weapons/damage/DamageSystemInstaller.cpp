@@ -4,6 +4,7 @@
 #include "game/battle/weapons/damage/DamageSystemManager.h"
 #include "game/battle/weapons/damage/HealRegistrationRequestSignal.h"
 #include "game/battle/weapons/damage/PreHealthOperationStreamProvider.h"
+#include "game/battle/weapons/damage/UnitDamageRequests.h"
 #include "game/battle/weapons/types/damage/HealthOperationSignals.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalDeclarations.h"
@@ -34,6 +35,7 @@ void DamageSystemInstaller::InstallBindings(kit::DiContainer& container) {
         .AsSingle()
         .NonLazy();
     container.BindInterfacesAndSelfTo<DamageSystemManager>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<UnitDamageRequests, Units::IUnitDamageRequests>().AsSingle();
 }
 
 } // namespace Game::Weapons

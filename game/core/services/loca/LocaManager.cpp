@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "backends/liveops/LiveOpsClient.h"
 #include "backends/publisher/ILocalizationTable.h"
 #include "backends/publisher/IPublisherSdk.h"
 #include "engine/device/Application.h"
@@ -190,10 +191,9 @@ kit::Task<void> LocaManager::SetUpFonts(std::string code) {
 }
 
 void LocaManager::TellLiveOps(const std::string& code) {
-    // The live-ops service hears the language in lower case ("fr") once it is
-    // part of the game; until then there is nobody to tell.
-    StandInLog::Once("LiveOps",
-                     "[Loca] The live-ops service is a stand-in: it is not told the language \"" + code + "\"");
+    // The live-ops client outlives the container, as it outlives a reload: it
+    // keeps the language for its own texts.
+    kit::MainLoop::Require().Service<backends::LiveOpsClient>().SetLanguage(code);
 }
 
 } // namespace Game::Core

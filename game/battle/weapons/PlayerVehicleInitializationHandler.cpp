@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
@@ -63,7 +64,10 @@ void PlayerVehicleInitializationHandler::Dispose() {
 }
 
 engine::Transform* PlayerVehicleInitializationHandler::PlayerVehicleTransform() const {
-    return PlayerVehicle != nullptr ? PlayerVehicle->Transform() : nullptr;
+    // The body's own component transform, there before the body is injected
+    // (ISceneObject::Transform is cached at the injection).
+    auto* component = dynamic_cast<engine::Component*>(PlayerVehicle);
+    return component != nullptr ? component->transform() : nullptr;
 }
 
 int PlayerVehicleInitializationHandler::HealAmount(int healPercent, int baseHealthPoints) {

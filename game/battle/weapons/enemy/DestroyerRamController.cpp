@@ -12,7 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/flow/types/LevelSignals.h"
-#include "game/battle/player/vehicle/PlayerVehicle.h"
+#include "game/battle/player/types/IPlayerVehicle.h"
 #include "game/battle/units/kinds/AttackSensor.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/kinds/Ship.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/GamePauseStateHandler.h"
 #include "game/battle/flow/types/LevelSignals.h"
-#include "game/battle/player/vehicle/PlayerVehicle.h"
+#include "game/battle/player/types/IPlayerVehicle.h"
 #include "game/battle/units/aircraft/PlaneSquad.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/kinds/PlaneGameUnit.h"

@@ -1,18 +1,15 @@
 #pragma once
 
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "engine/scene/Transient.h"
+#include "engine/ui/UiFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/signals/SignalsFwd.h"
 #include "kit/tween/Sequence.h"
-
-namespace engine {
-class Camera;
-class Image;
-class Transform;
-} // namespace engine
 
 namespace Game {
 class MissionSceneController;

@@ -13,7 +13,7 @@
 #include "game/battle/flow/types/MissionSignals.h"
 #include "game/battle/hud/testing/HudRig.h"
 #include "game/battle/weapons/types/HealthSignals.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "kit/core/Log.h"
 #include "kit/signals/SignalDeclarations.h"
 

@@ -28,7 +28,7 @@
 #include "game/battle/weapons/types/IBullet.h"
 #include "game/battle/weapons/types/ProjectileDamageData.h"
 #include "game/core/containers/PKSceneContext.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/util/math/PolygonUtils.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/gameplay/CoreGameConfiguration.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/MathTypes.h"
+#include "engine/physics/PhysicsFwd.h"
 #include "engine/scene/Ref.h"
 #include "game/battle/flow/types/UnitType.h"
 #include "game/battle/units/types/UnitBehaviour.h"
@@ -11,10 +12,6 @@
 #include "game/battle/units/world/UnitToEcs.h"
 #include "game/battle/weapons/types/IHaveColliders.h"
 #include "game/core/util/tasks/ObservableEvent.h"
-
-namespace engine {
-class Collider;
-}
 
 namespace Game::Units {
 

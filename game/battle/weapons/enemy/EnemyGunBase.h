@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 #include "game/battle/weapons/types/EnemyGunType.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "game/data/config/sections/gameplay/EnemyGunSettings.h"
 #include "kit/di/DiFwd.h"
 #include "kit/tween/Sequence.h"
@@ -26,7 +27,6 @@ namespace Game::Weapons {
 class GunNozzleParticle;
 class ICurveBasedProjectile;
 class IEnemyGunProjectileProvider;
-class IHaveColliders;
 
 // One gun turret of an enemy ship. While it shoots it fires bursts of
 // curve shells at its target by its remote settings (found by its gun id):

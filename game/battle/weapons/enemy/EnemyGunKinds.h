@@ -1,9 +1,7 @@
 #pragma once
 
-namespace engine {
-class Engine;
-class GameObject;
-} // namespace engine
+#include "engine/core/CoreFwd.h"
+#include "engine/scene/SceneFwd.h"
 
 namespace Game::Units {
 struct UnitModelData;

@@ -7,10 +7,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/units/world/IEnemyGunsController.h"
 #include "game/battle/weapons/enemy/EnemyGunBase.h"
 #include "game/battle/weapons/types/IDealDamage.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/signals/SignalsFwd.h"
@@ -22,9 +24,6 @@ class EnemyShootBackConfiguration;
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 class ConfigManager;
 }
-namespace Game {
-struct LevelStartedSignal;
-}
 namespace Game::Units {
 class IUnitsContainer;
 class Ship;
@@ -32,7 +31,6 @@ class Ship;
 
 namespace Game::Weapons {
 
-class IHaveColliders;
 class PlayerVehicleInitializationHandler;
 
 // A gun of the controller's list, with the id that picks its remote settings.

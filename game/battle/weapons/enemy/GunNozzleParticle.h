@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 #include "kit/tween/Sequence.h"
-
-namespace engine {
-class ParticleSystem;
-}
 
 namespace Game::Weapons {
 

@@ -4,23 +4,19 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/AudioFwd.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics/ITriggerHandler.h"
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
+#include "game/battle/weapons/blueprints/BlueprintObjectBase.h"
 #include "game/battle/weapons/projectiles/CurveProjectileData.h"
 #include "game/battle/weapons/projectiles/CurveProjectileStatData.h"
 #include "game/battle/weapons/projectiles/ICurveBasedProjectile.h"
-#include "game/battle/weapons/types/BlueprintObjectBase.h"
 #include "game/core/util/tasks/ObservableEvent.h"
 #include "kit/tasks/TaskGroup.h"
 #include "kit/tween/Sequence.h"
-
-namespace engine {
-class AudioClip;
-class AudioSource;
-class ParticleSystem;
-} // namespace engine
 
 namespace Game::Weapons {
 

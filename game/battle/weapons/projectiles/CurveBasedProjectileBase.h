@@ -4,20 +4,16 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/AudioFwd.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics/ITriggerHandler.h"
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 #include "game/battle/weapons/projectiles/ICurveBasedProjectile.h"
 #include "game/core/util/tasks/ObservableEvent.h"
 #include "kit/tasks/TaskGroup.h"
-
-namespace engine {
-class AudioClip;
-class AudioSource;
-class ParticleSystem;
-} // namespace engine
 
 namespace Game::Weapons {
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string>
+#include "engine/scene/SceneFwd.h"
 
-namespace engine {
-class PrefabRegistry;
-}
+#include <string>
 
 namespace Game::Weapons {
 

@@ -4,22 +4,18 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/AudioFwd.h"
 #include "engine/math/MathTypes.h"
+#include "engine/physics/PhysicsFwd.h"
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "kit/tasks/Task.h"
 #include "kit/tween/Sequence.h"
 
 namespace kit {
 class TaskGroup;
 }
-
-namespace engine {
-class AudioClip;
-class AudioSource;
-class Collider;
-class ParticleSystem;
-class Transform;
-} // namespace engine
 
 namespace Game::Weapons {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/LevelSignals.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/types/IPlayerVehicle.h"
 #include "game/battle/units/kinds/Ship.h"
 #include "game/battle/units/kinds/UnitPrefabContainer.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
@@ -18,6 +18,7 @@
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/units/world/ShipGameUnit.h"
 #include "game/battle/weapons/blueprints/CurveProjectileBluePrintHandler.h"
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/enemy/DestroyerBehaviourKinds.h"
 #include "game/battle/weapons/enemy/EnemyGunKinds.h"
 #include "game/battle/weapons/enemy/EnemyGunsController.h"
@@ -28,9 +29,8 @@
 #include "game/battle/weapons/types/OwnerRef.h"
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
 #include "game/battle/weapons/types/damage/DamageOperationInfo.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
-#include "game/core/flow/GameFlowSignals.h"
 #include "game/core/flow/ProjectSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/physics/TriggerSurfaces.h"
 #include "game/data/config/sections/gameplay/EnemyShootBackConfiguration.h"
 #include "kit/core/Disposable.h"
@@ -91,7 +91,7 @@ public:
         }));
     }
 
-    Player::PlayerVehicle& Vehicle() { return *rig.Vehicle().PlayerVehicle; }
+    Player::IPlayerVehicle& Vehicle() { return *rig.Vehicle().PlayerVehicle; }
     kit::SignalBus& Bus() { return rig.Bus(); }
     LevelRuntimeConfig& Level() { return *missionConfig->GetCurrentChunk()->RuntimeConfig; }
 

@@ -6,10 +6,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "game/battle/hud/standins/BattleUiStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
-#include "game/battle/hud/types/IBattleUi.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
 #include "game/battle/hud/types/IGunFirePanel.h"
@@ -72,7 +70,6 @@ struct Rig {
 TEST(StandInScreens, EachOpensUnderItsInterfaceAndSaysOnceThatItIsAStandIn) {
     Rig rig;
     kit::LogCapture log;
-    rig.OpenAndClose<IBattleUi>(log, "IBattleUi");
     rig.OpenAndClose<IJoystickPanel>(log, "IJoystickPanel");
     rig.OpenAndClose<IPanGesturePanel>(log, "IPanGesturePanel");
     rig.OpenAndClose<IGunFirePanel>(log, "IGunFirePanel");
@@ -89,19 +86,6 @@ TEST(StandInScreens, EachOpensUnderItsInterfaceAndSaysOnceThatItIsAStandIn) {
 
 TEST(StandInScreens, TheBattleCanCallThemAsItWillTheRealOnes) {
     Rig rig;
-    auto* hud = rig.ui->Open<IBattleUi>();
-    hud->SetTargetsCount(4, true);
-    hud->SetVisibilityPerObject(false);
-    int skipped = 0;
-    hud->ShowSkip([&skipped] { ++skipped; });
-    auto* standIn = dynamic_cast<BattleUiStandIn*>(hud);
-    ASSERT_NE(standIn, nullptr);
-    EXPECT_EQ(standIn->TargetsCount(), 4);
-    EXPECT_FALSE(standIn->IsShowing());
-    standIn->Skip();
-    standIn->Skip();
-    EXPECT_EQ(skipped, 1);
-
     auto* stick = rig.ui->Open<IJoystickPanel>();
     EXPECT_EQ(stick->Input(), engine::Vector2(0.0f));
     dynamic_cast<JoystickPanelStandIn*>(stick)->SetInput({2.0f, -0.5f});

@@ -792,7 +792,11 @@ Lumarth::UIFramework::ScreenInfo BattleUiPanel::RegisterTemplate(engine::Engine&
         Stretched(periscope->rectTransform());
         periscope->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.55f));
         periscope->raycastTarget = false;
-        panel->_periscopeScaler = periscope->gameObject()->AddComponent<PeriscopeScaler>();
+        // Read for the overlay's base scale; on an object of its own, which
+        // wakes with the panel, so its own start never lands in the middle of
+        // the overlay's opening.
+        engine::RectTransform* scaler = engine::UiFactory::CreateRect("_periscopeScaler", rect);
+        panel->_periscopeScaler = scaler->gameObject()->AddComponent<PeriscopeScaler>();
         engine::RectTransform* crosshairs = Stretched(engine::UiFactory::CreateRect("_periscopeCrosshairGroup", periscope->transform()));
         panel->_periscopeCrosshairGroup = crosshairs->gameObject()->AddComponent<engine::CanvasGroup>();
         Picture("Horizontal", crosshairs, engine::Color(0.1f, 0.1f, 0.1f, 0.9f), engine::Vector2(0.0f),

@@ -16,10 +16,13 @@
 #include "game/battle/player/types/PlayerVehicle.h"
 #include "game/battle/weapons/testing/PlayerMissionRig.h"
 #include "game/battle/weapons/types/HealthSignals.h"
+#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/ProjectSignals.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UISettings.h"
+#include "kit/signals/SignalDeclarations.h"
 
 namespace Game::Core::UI::Testing {
 
@@ -46,6 +49,10 @@ public:
     explicit HudRig(int health = 1000) {
         rig.projectExtras = [this](kit::DiContainer& project) {
             CoreSignals::DeclareSignals(project);
+            // The project's level end, which the HUD hears, and its scene
+            // changes, which the mission scene's controller follows.
+            kit::DeclareSignal<Core::LevelEndedSignal>(project);
+            kit::DeclareSignal<Core::SceneChangedSignal>(project);
             project.BindInstance<Player::IUpgradeController>(upgrades);
             if (projectExtras) {
                 projectExtras(project);

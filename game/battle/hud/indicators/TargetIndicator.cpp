@@ -38,6 +38,13 @@ float SignedAngle(engine::Vector3 forward, engine::Vector3 direction) {
     return glm::cross(forward, direction).y < 0.0f ? -angle : angle;
 }
 
+// The cosine of TargetLockStrategy::Angle, without its arc cosine: 1 where
+// that angle is 0 for a (nearly) zero direction.
+float Cosine(engine::Vector3 from, engine::Vector3 to) {
+    const float denominator = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
+    return denominator < 1e-15f ? 1.0f : std::clamp(glm::dot(from, to) / denominator, -1.0f, 1.0f);
+}
+
 bool IsStoppedLiner(const engine::GameObject& ship) {
     const auto* liner = ship.GetComponent<Game::Units::Ship>();
     return liner && liner->IsLinerStopped();
@@ -101,7 +108,7 @@ void TargetIndicator::Initialize(const std::vector<Game::Units::CoreGameUnit*>& 
     }
     engine::Engine* engine = &gameObject()->engine();
     _state->initialize =
-        kit::Tweens::DelayedCall(InitializeDelay, [engine, ships]() mutable { Targets(*engine).Set(std::move(ships)); });
+        kit::Tweens::DelayedCall(InitializeDelay, [engine, ships] { Targets(*engine).Set(ships); });
 }
 
 bool TargetIndicator::IsVisibleByCamera(const engine::GameObject* shipObject) const {
@@ -137,17 +144,19 @@ void TargetIndicator::Update() {
         return;
     }
     const float fov = lens->lens.fieldOfView;
-    const float inView = fov * CentreShare;
+    // Near the middle within `inView` degrees: a cosine at least this large.
+    const float inViewCosine = std::cos(fov * CentreShare / 57.29578f);
     state.targetVisible = false;
     float nearest = FarAway;
-    float bearing = 0.0f;
-    for (const engine::Ref<engine::GameObject>& object : targets.objects) {
-        const engine::GameObject* ship = object.Get();
-        const engine::Camera* cam = state.cam.Get();
+    engine::Vector3 nearestDirection(0.0f);
+    engine::Vector3 forward(0.0f);
+    const engine::Camera* cam = state.cam.Get();
+    for (const TargetIndicatorTargets::Target& target : targets.objects) {
+        const engine::GameObject* ship = target.object.Get();
         if (!ship || !cam) {
             continue;
         }
-        if (IsStoppedLiner(*ship)) {
+        if (const Game::Units::Ship* liner = target.liner.Get(); liner && liner->IsLinerStopped()) {
             continue;
         }
         const engine::Transform* view = cam->transform();
@@ -155,21 +164,22 @@ void TargetIndicator::Update() {
         const engine::Vector3 q = view->position();
         const engine::Vector3 f = view->forward();
         const engine::Vector3 s = ship->transform()->forward();
-        const float toCentre = SignedAngle(f, p - q);
-        const float toBow = SignedAngle(f, p + s * EndsOffset - q);
-        const float toStern = SignedAngle(f, p - s * EndsOffset - q);
-        const float closest = std::min({std::fabs(toCentre), std::fabs(toBow), std::fabs(toStern)});
+        // Its middle, bow or stern: the one closest to the view's middle.
+        const float closest =
+            std::max({Cosine(f, p - q), Cosine(f, p + s * EndsOffset - q), Cosine(f, p - s * EndsOffset - q)});
         // Any ship near the middle of the view hides the arrows, wherever it
         // stands in the list.
-        if (closest <= inView) {
+        if (closest >= inViewCosine) {
             state.targetVisible = true;
         }
         const float distance = glm::length(p - q);
         if (distance < nearest) {
             nearest = distance;
-            bearing = toCentre;
+            nearestDirection = p - q;
+            forward = f;
         }
     }
+    const float bearing = nearest < FarAway ? SignedAngle(forward, nearestDirection) : 0.0f;
     if (state.targetVisible) {
         HideArrows();
     } else if (bearing > 0.0f) {

@@ -4,11 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/TransformTweens.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
 #include "game/battle/hud/views/HudViews.h"
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "kit/tween/Tweens.h"
@@ -62,38 +58,17 @@ void FriendlyShipHitTutorial::SearchForFriendlyShip(const std::vector<Units::Cor
 }
 
 void FriendlyShipHitTutorial::Show() {
-    engine::GameObject* banner = gameObject();
-    if (banner->activeSelf()) {
+    if (gameObject()->activeSelf()) {
         return;
     }
-    State& state = *_state;
-    state.tutorialSequence.Kill(true);
-    banner->SetActive(true);
-    transform()->SetLocalScale(engine::Vector3(0.0f));
-    kit::Sequence seq = kit::Tweens::Sequence();
-    seq.SetTarget(this);
-    seq.Append(engine::TransformTweens::DOScale(transform(), 1.0f, PopSeconds).SetEase(kit::Ease::OutBack));
-    seq.AppendInterval(HoldSeconds);
-    seq.Append(engine::TransformTweens::DOScale(transform(), 0.0f, PopSeconds).SetEase(kit::Ease::InBack));
-    engine::Ref<engine::GameObject> hidden = banner;
-    seq.OnComplete([hidden] {
-        if (engine::GameObject* live = hidden.Get()) {
-            live->SetActive(false);
-        }
-    });
-    state.tutorialSequence = seq;
+    _state->tutorialSequence.Kill(true);
+    _state->tutorialSequence = HudViews::PopInAndOut(transform(), PopSeconds, HoldSeconds);
 }
 
 FriendlyShipHitTutorial* FriendlyShipHitTutorial::Create(engine::Transform* parent) {
-    engine::Image* banner = engine::UiFactory::CreateImage("friendlyShipHitTutorial", parent);
-    banner->SetColor(engine::Color(0.1f, 0.45f, 0.2f, 0.85f));
-    banner->raycastTarget = false;
-    HudViews::Place(banner->rectTransform(), engine::Vector2(0.0f, 300.0f), engine::Vector2(760.0f, 120.0f));
-    engine::Text* text = engine::UiFactory::CreateText("Text", banner->transform(), TextKey);
-    text->rectTransform()->SetAnchors(engine::Vector2(0.0f), engine::Vector2(1.0f));
-    text->rectTransform()->SetSizeDelta(engine::Vector2(0.0f));
-    text->SetFontSize(44.0f);
-    text->raycastTarget = false;
+    engine::Image* banner = HudViews::Banner("friendlyShipHitTutorial", parent,
+                                             engine::Color(0.1f, 0.45f, 0.2f, 0.85f), engine::Vector2(0.0f, 300.0f),
+                                             TextKey);
     banner->gameObject()->SetActive(false);
     return banner->gameObject()->AddComponent<FriendlyShipHitTutorial>();
 }

@@ -187,6 +187,43 @@ void GameSession::Step(float dt) {
     FlushServerLog();
 }
 
+int64_t GameSession::FinishWorkBeforeExit(const std::string& occasion, const std::function<float()>& nextFrame) {
+    auto& application = _engine->Service<engine::ApplicationService>();
+    int64_t waited = 0;
+    while (application.HasWorkBeforeExit() && waited < MaxExitWaitFrames) {
+        _engine->Tick(nextFrame());
+        // Answers are waited for in every run here, paced or not: a frame
+        // without its answer is a frame of the wait lost.
+        WaitForServerAnswers();
+        FlushServerLog();
+        ++waited;
+    }
+    if (application.HasWorkBeforeExit()) {
+        kit::Log::Warning("[Session] The " + occasion + " comes with a save of the player data still waiting for the "
+                          "game server after " + std::to_string(waited) +
+                          " frames; it goes on without the server's answer");
+    } else if (waited > 0) {
+        kit::Log::Info("[Session] The " + occasion + " waited " + std::to_string(waited) +
+                       (waited == 1 ? " frame" : " frames") + " for the game server's answer to the last save");
+    }
+    return waited;
+}
+
+void GameSession::Pause(const std::function<float()>& nextFrame) {
+    auto& application = _engine->Service<engine::ApplicationService>();
+    application.SetFocus(false);
+    application.SetPaused(true);
+    FinishWorkBeforeExit("pause", nextFrame);
+}
+
+bool GameSession::QuitRequested() {
+    return _engine->Service<engine::ApplicationService>().QuitRequested();
+}
+
+void GameSession::NotifyQuitting() {
+    _engine->Service<engine::ApplicationService>().NotifyQuitting();
+}
+
 bool GameSession::ReachedTitleScene() const {
     return _watcher && _watcher->ReachedTitleScene();
 }

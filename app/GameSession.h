@@ -77,6 +77,22 @@ public:
     // One frame of dt seconds.
     void Step(float dt);
 
+    // The host's side of a pause, a quit or the end of the run: frames go on
+    // (each of the length `nextFrame` gives) while the game holds work back
+    // (a save whose answer is on its way), at most MaxExitWaitFrames. Logs
+    // what it waited for; returns the frames it stepped.
+    int64_t FinishWorkBeforeExit(const std::string& occasion, const std::function<float()>& nextFrame);
+    // Ten seconds of game time: two saves' time-outs.
+    static constexpr int64_t MaxExitWaitFrames = 600;
+    // The device sends the game to the background (focus lost, then paused)
+    // and gives it the bounded wait above, as a phone gives an app time to
+    // finish before it may kill it.
+    void Pause(const std::function<float()>& nextFrame);
+    // The game asked to quit (engine::Application::Quit).
+    bool QuitRequested();
+    // The application quits: the engine's quitting event (preferences saved).
+    void NotifyQuitting();
+
     engine::Engine& Engine() { return *_engine; }
     void SetClock(const kit::IClock* clock);
     // Whether the game flow has announced the title scene.

@@ -38,8 +38,14 @@ public:
     void OnMissionSuccess() override {}
 
     // Why `name` names no level the runner can play from `assetsFolder`, or
-    // empty when it does.
+    // empty when it does: no such file, no level's name, a file larger than
+    // a level may be.
     static std::string CheckLevelName(const std::string& assetsFolder, const std::string& name);
+    // Why the named level's file does not read as a level the game plays (the
+    // level container's reasons, with the shipped unit models), or empty. On
+    // an engine of its own, before the run's engine exists: a level that
+    // cannot be played is found before the session, not ten minutes into it.
+    static std::string CheckLevelReads(const std::string& assetsFolder, const std::string& name);
 
 private:
     std::string _levelName;

@@ -605,7 +605,9 @@ bool LiveOpsServer::Start() {
         std::lock_guard lock(_holdMutex);
         _stopping = false;
     }
-    auto http = std::make_unique<httplib::Server>();
+    // Guarded, as every loopback server: slow heads and endless bodies are
+    // the listener's to refuse.
+    auto http = LoopbackHttpListener::NewServer();
     // One call per connection, so that stopping never waits for an idle
     // keep-alive connection; headers and body in one go.
     http->set_keep_alive_max_count(1);

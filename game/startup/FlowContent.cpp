@@ -14,11 +14,13 @@
 #include "game/battle/player/systems/PlayerSystemsInstaller.h"
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/weapons/blueprints/ShootingSystemInstaller.h"
+#include "game/battle/weapons/enemy/UnitSystemsInstaller.h"
 #include "game/battle/weapons/stats/StatSystemInstaller.h"
 #include "game/core/containers/SceneContext.h"
 #include "game/core/flow/ApplicationState.h"
 #include "game/core/flow/MenuSceneController.h"
 #include "game/core/flow/MetaSceneController.h"
+#include "game/core/physics/TriggerSurfaces.h"
 #include "game/core/services/ReflectionProbeController.h"
 #include "game/modes/fleet/FleetSceneController.h"
 #include "game/modes/fourx/FourXModeInstaller.h"
@@ -88,7 +90,7 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
     RegisterTemplateOnce(engine, TutorialTemplateName);
     RegisterOnce(scenes, "MissionScene", [&engine](engine::Scene) {
         AddContext<MissionInstaller, Weapons::StatSystemInstaller, Weapons::ShootingSystemInstaller,
-                   Player::PlayerSystemsInstaller>();
+                   Player::PlayerSystemsInstaller, Units::UnitSystemsInstaller>();
         auto* mission = engine::GameObject::Create("MissionSceneController")->AddComponent<Game::MissionSceneController>();
         mission->SetMissionSceneSettings(Game::MissionSceneSettings::LoadShipped());
         // The scene's main camera is the one its camera brain films through,
@@ -98,6 +100,8 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
         mission->SetMissionCamera(missionCamera->AddComponent<engine::Camera>());
         missionCamera->AddComponent<engine::CameraBrain>();
         AddBattleWorld(engine);
+        // The sea's surface, which shells splash into.
+        TriggerSurfaces::AddOcean(0.0f);
         Game::VirtualCameraSetup{}.Create("BattleCamera");
         Game::VirtualCameraSetup{.enabled = false}.Create("TransitionCamera");
     });

@@ -8,6 +8,7 @@
 #include "game/battle/hud/types/IAimSelectionScreen.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/UIScreen.h"
+#include "game/core/ui/UITransition.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/tasks/Task.h"

@@ -31,6 +31,18 @@ public:
         return true;
     }
 
+    // Injects the view from the most recently registered scene container;
+    // without one it says so and the view runs without its services.
+    template <class T> static bool InjectFromLatest(T& view, std::string_view who) {
+        kit::DiContainer* latest = PKSceneContext::GetContainerFor(SceneContextType::Latest);
+        if (!latest) {
+            kit::Log::Error(std::string(who) + " was made outside a scene: it has no scene services");
+            return false;
+        }
+        latest->Inject(view);
+        return true;
+    }
+
     // The root of a view's tree under `parent`, switched off until EndView:
     // the view's component wakes only once its fields are set.
     static engine::RectTransform* BeginView(const std::string& name, engine::Transform* parent);

@@ -43,16 +43,7 @@ public:
     }
     void SetFov(float fov) { _state->fov.SetValue(fov); }
 
-    static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine) {
-        engine.Prefabs().Register(TemplateName, [](engine::GameObject& root) {
-            root.AddComponent<engine::RectTransform>();
-            root.AddComponent<FakeZoomPanel>();
-        });
-        Lumarth::UIFramework::ScreenInfo info;
-        info.Template = engine.Prefabs().Get(TemplateName);
-        info.LoadOnDemand = true;
-        return info;
-    }
+    static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine);
 
 private:
     struct State {
@@ -102,6 +93,19 @@ public:
     }
     void Step(int frames = 1) { hud.Step(frames); }
 
+    // A template of a screen that is only its component, under `name`.
+    template <class TScreen>
+    static Lumarth::UIFramework::ScreenInfo Template(engine::Engine& engine, const char* name) {
+        engine.Prefabs().Register(name, [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>();
+            root.AddComponent<TScreen>();
+        });
+        Lumarth::UIFramework::ScreenInfo info;
+        info.Template = engine.Prefabs().Get(name);
+        info.LoadOnDemand = true;
+        return info;
+    }
+
     // Bindings a test adds to the project before it starts.
     std::function<void(kit::DiContainer&)> projectExtras;
     HudRig hud;
@@ -110,5 +114,9 @@ public:
 private:
     Screens _screens;
 };
+
+inline Lumarth::UIFramework::ScreenInfo FakeZoomPanel::RegisterTemplate(engine::Engine& engine) {
+    return HudScreensRig::Template<FakeZoomPanel>(engine, TemplateName);
+}
 
 } // namespace Game::Core::UI::Testing

@@ -38,7 +38,14 @@ void CircularIndicatorHandle::OnEnable() {
 
 kit::Task<> CircularIndicatorHandle::FollowZoomPanel() {
     IZoomPanel* zoomPanel = nullptr;
-    while (!_state->uiManager->TryGetScreen(zoomPanel)) {
+    for (;;) {
+        const HudViews::ScreenLookup found = HudViews::LookUpScreen(*_state->uiManager, false, zoomPanel, "CircularIndicatorHandle");
+        if (found == HudViews::ScreenLookup::NotRegistered) {
+            co_return;
+        }
+        if (found == HudViews::ScreenLookup::Found) {
+            break;
+        }
         co_await kit::NextFrame();
     }
     _state->maxFov = zoomPanel->MaxZoom();

@@ -26,7 +26,14 @@ void SonarView::OnEnable() {
 
 kit::Task<> SonarView::FollowZoomPanel() {
     IZoomPanel* zoomPanel = nullptr;
-    while (!_state->uiManager->TryGetScreen(zoomPanel)) {
+    for (;;) {
+        const HudViews::ScreenLookup found = HudViews::LookUpScreen(*_state->uiManager, false, zoomPanel, "SonarView");
+        if (found == HudViews::ScreenLookup::NotRegistered) {
+            co_return;
+        }
+        if (found == HudViews::ScreenLookup::Found) {
+            break;
+        }
         co_await kit::NextFrame();
     }
     _state->maxFov = zoomPanel->MaxZoom();

@@ -15,6 +15,8 @@
 #include "engine/ui/UiFactory.h"
 #include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/battle/flow/camera/CameraSystemInstaller.h"
+#include "game/battle/hud/abilities/AimUnitSelectionPanel.h"
+#include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
@@ -104,6 +106,8 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
         }
         if (layer.Name == GameUISettings::PanelLayer) {
             layer.Screens.push_back(::ComboPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::AimUnitSelectionPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::TopViewUnitSelectionPanel::RegisterTemplate(engine));
         }
     }
     UI::StandInScreens::Register(engine, *settings);

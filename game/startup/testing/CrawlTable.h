@@ -11,6 +11,10 @@
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionResultData.h"
+#include "game/battle/flow/camera/VirtualCamera.h"
+#include "game/battle/flow/camera/VirtualCameraSetup.h"
+#include "game/battle/hud/abilities/AimUnitSelectionPanel.h"
+#include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/standins/BattleUiStandIn.h"
 #include "game/battle/hud/standins/GunFirePanelStandIn.h"
@@ -19,6 +23,7 @@
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
 #include "game/battle/hud/standins/PlayerAbilityButtonPanelStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
+#include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
 #include "game/battle/hud/standins/ZoomPanelStandIn.h"
 #include "game/battle/hud/types/BattleUiPanelProperties.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
@@ -31,6 +36,8 @@
 #include "game/battle/hud/types/IWinScreen.h"
 #include "game/battle/hud/types/LoseScreenProperties.h"
 #include "game/battle/hud/types/PlayerAbilityPanelProperties.h"
+#include "game/battle/hud/types/SkipBombingPanelProperties.h"
+#include "game/battle/hud/types/UnitSelectionScreenProperties.h"
 #include "game/battle/hud/types/WinScreenProperties.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/menus/popups/FadePanel.h"
@@ -78,9 +85,22 @@ public:
                 return std::make_shared<PlayerAbilityPanelProperties>(
                     std::make_shared<std::vector<AbilityType>>(std::vector{AbilityType::Ram, AbilityType::Zeppelin}));
             }),
+            CrawlEntry::Of<UnitSelectionScreenStandIn>(level).With([] {
+                return std::make_shared<UnitSelectionScreenProperties>(nullptr, nullptr, nullptr, false, true);
+            }),
 
             // The battle's own screens.
             CrawlEntry::Of<::ComboPanel>(level),
+            CrawlEntry::Of<AimUnitSelectionPanel>(level),
+            // Over a top-view camera of its own, switched off, as the skip bomb
+            // brings one.
+            CrawlEntry::Of<TopViewUnitSelectionPanel>(level).With([] {
+                VirtualCameraSetup topView;
+                topView.position = engine::Vector3(0.0f, 120.0f, 0.0f);
+                topView.enabled = false;
+                return std::make_shared<SkipBombingPanelProperties>(topView.Create("CrawlTopViewCamera"));
+            }).LeavingAlone("TopViewUnitSelectionPanel/fireButton",
+                            "it waits for a ship picked on the unit selection, which the crawl does not pick"),
         };
     }
 

@@ -143,7 +143,7 @@ kit::Task<> TopViewUnitSelectionPanel::Initialize() {
     }
     state.camera = state.cameraController->CameraBrain()->OutputCamera();
     if (engine::Button* fire = fireButton.Get()) {
-        fire->onClick.AddListener([this] { OnFireButtonClicked(); });
+        state.fireListener = fire->onClick.AddListener([this] { OnFireButtonClicked(); });
     }
 
     IZoomPanel* zoomPanel = TryOpenScreen<IZoomPanel>(state.uiManager);
@@ -153,7 +153,7 @@ kit::Task<> TopViewUnitSelectionPanel::Initialize() {
     }
     state.cameraMaxFov = zoomPanel->MinZoom();
     if (engine::Button* exit = exitButton.Get()) {
-        exit->onClick.AddListener([this] { OnExitButtonClicked(); });
+        state.exitListener = exit->onClick.AddListener([this] { OnExitButtonClicked(); });
     }
 
     // Without the pan gesture the top view stays where it is.
@@ -321,10 +321,13 @@ void TopViewUnitSelectionPanel::OnClosed() {
     CloseIfOpen<IZoomPanel>(state.uiManager);
     state.cameraLimitCalculationUpdateHandle.Dispose();
     state.selectionImageUpdateHandle.Dispose();
-    for (const engine::Ref<engine::Button>& button : {fireButton, exitButton}) {
-        if (engine::Button* live = button.Get()) {
-            live->onClick.RemoveAllListeners();
-        }
+    // Only the panel's own: whoever else listens to its buttons (a tutorial,
+    // the crawl) still hears the click that closed it.
+    if (engine::Button* fire = fireButton.Get()) {
+        fire->onClick.RemoveListener(std::exchange(state.fireListener, 0));
+    }
+    if (engine::Button* exit = exitButton.Get()) {
+        exit->onClick.RemoveListener(std::exchange(state.exitListener, 0));
     }
 }
 

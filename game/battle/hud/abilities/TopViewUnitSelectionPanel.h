@@ -109,6 +109,9 @@ private:
         kit::Disposable selectionImageUpdateHandle;
         kit::Disposable cameraLimitCalculationUpdateHandle;
         kit::Disposable panHandle;
+        // The buttons' listeners the panel added; 0 for none.
+        int fireListener = 0;
+        int exitListener = 0;
         engine::Vector3 minPoint{0.0f};
         engine::Vector3 maxPoint{0.0f};
         float cameraMaxFov = 0.0f;

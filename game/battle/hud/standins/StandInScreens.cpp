@@ -13,6 +13,7 @@
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
 #include "game/battle/hud/standins/PlayerAbilityButtonPanelStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
+#include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
 #include "game/battle/hud/standins/ZoomPanelStandIn.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
@@ -71,6 +72,7 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     screens.push_back(Template<StandInScreen<ILoseScreen>>(engine, "StandIn.LoseScreen"));
     screens.push_back(Template<StandInScreen<IPlaneHuntevelInfoScreen>>(engine, "StandIn.PlaneHuntLevelInfoScreen"));
     screens.push_back(Template<PlayerAbilityButtonPanelStandIn>(engine, "StandIn.PlayerAbilityButtonPanel"));
+    screens.push_back(Template<UnitSelectionScreenStandIn>(engine, "StandIn.UnitSelectionScreen"));
 }
 
 } // namespace Game::Core::UI

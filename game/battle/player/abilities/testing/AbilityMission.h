@@ -281,8 +281,13 @@ public:
         }
         for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
             if (layer.Name == Core::GameUISettings::PanelLayer) {
-                layer.Screens.push_back(Template<FakeAbilityButtonPanel>("Fake.AbilityButtonPanel"));
+                if (fakeButtonPanel) {
+                    layer.Screens.push_back(Template<FakeAbilityButtonPanel>("Fake.AbilityButtonPanel"));
+                }
                 layer.Screens.push_back(Template<FakeAimSelectionScreen>("Fake.AimSelectionScreen"));
+                for (const Lumarth::UIFramework::ScreenInfo& screen : extraScreens) {
+                    layer.Screens.push_back(screen);
+                }
             }
         }
         Lumarth::UIFramework::UIFrame* frame = settings->BuildUIFrame();
@@ -464,6 +469,9 @@ public:
         return info;
     }
 
+    // The HUD's own button panel goes in `extraScreens` instead of the fake.
+    bool fakeButtonPanel = true;
+    std::vector<Lumarth::UIFramework::ScreenInfo> extraScreens;
     // Bindings a test adds to the scene container before the ability services.
     std::function<void(kit::DiContainer&)> sceneExtras;
     std::string abilities = Abilities;

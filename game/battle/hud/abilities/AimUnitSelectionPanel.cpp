@@ -40,7 +40,9 @@ void AimUnitSelectionPanel::Inject(kit::DiContainer& container) {
     state.playerCameraController = container.TryResolve<Weapons::PlayerCameraController>();
 }
 
-Units::CoreGameUnit* AimUnitSelectionPanel::SelectedTarget() const { return _state->selectedTarget.Get(); }
+Units::CoreGameUnit* AimUnitSelectionPanel::SelectedTarget() const {
+    return _state->selectedTarget.Get();
+}
 
 void AimUnitSelectionPanel::OnOpening() {
     HudViews::InjectFromMission(*this, TemplateName);

@@ -96,8 +96,7 @@ TEST_F(AimPanel, TheTargetIsTheEnemyShipNearestTheMiddleOfTheViewWithinItsCone) 
             units.push_back(Unit(degrees));
         }
         Choose();
-        EXPECT_EQ(panel->SelectedTarget(), c.expected < 0 ? nullptr : units[static_cast<size_t>(c.expected)])
-            << c.name;
+        EXPECT_EQ(panel->SelectedTarget(), c.expected < 0 ? nullptr : units[static_cast<size_t>(c.expected)]) << c.name;
     }
 }
 

@@ -6,51 +6,20 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "game/battle/hud/types/IZoomPanel.h"
 #include "game/battle/hud/views/HudViews.h"
-#include "game/core/ui/UIManager.h"
-#include "game/core/util/tasks/CoroutineRunner.h"
-#include "kit/di/DiContainer.h"
 #include "kit/dotnet/NumberFormat.h"
-#include "kit/tasks/Waits.h"
 
 namespace Game::Core::UI {
 
-void SkipBombMiscIndicator::Inject(kit::DiContainer& container) {
-    _state->uiManager = container.TryResolve<UIManager>();
-}
-
 void SkipBombMiscIndicator::OnEnable() {
-    HudViews::InjectFromLatest(*this, "SkipBombMiscIndicator");
-    if (_state->uiManager) {
-        auto routine = [this]() { return FollowZoomPanel(); };
-        Game::Core::CoroutineRunner::Of(*this).Start(routine, "SkipBombMiscIndicator");
-    }
-}
-
-kit::Task<> SkipBombMiscIndicator::FollowZoomPanel() {
-    IZoomPanel* zoomPanel = nullptr;
-    for (;;) {
-        const HudViews::ScreenLookup found =
-            HudViews::LookUpScreen(*_state->uiManager, true, zoomPanel, "SkipBombMiscIndicator");
-        if (found == HudViews::ScreenLookup::NotRegistered) {
-            co_return;
-        }
-        if (found == HudViews::ScreenLookup::Found) {
-            break;
-        }
-        co_await kit::NextFrame();
-    }
-    _state->maxFov = zoomPanel->MaxZoom();
-    _state->minFov = zoomPanel->MinZoom();
-    _state->disposable = zoomPanel->CurrentFov().Subscribe([this](float fov) { OnFieldOfView(fov); });
+    _follower->Start(*this, "SkipBombMiscIndicator", ZoomPanelFollower::Wait::UntilItIsOpen,
+                     [this](float fov) { OnFieldOfView(fov); });
 }
 
 void SkipBombMiscIndicator::OnFieldOfView(float fov) {
-    const State& state = *_state;
-    const float t = state.minFov == state.maxFov
-                        ? 0.0f
-                        : std::clamp((fov - state.minFov) / (state.maxFov - state.minFov), 0.0f, 1.0f);
+    const float minFov = _follower->MinFov();
+    const float maxFov = _follower->MaxFov();
+    const float t = minFov == maxFov ? 0.0f : std::clamp((fov - minFov) / (maxFov - minFov), 0.0f, 1.0f);
     if (engine::RectTransform* stripes = _stripes.Get()) {
         const float height = (ScreenY * t + ScreenY + 1.0f) * _multiplier + ScreenY;
         stripes->SetSizeDelta(engine::Vector2(stripes->sizeDelta().x, height));
@@ -60,7 +29,9 @@ void SkipBombMiscIndicator::OnFieldOfView(float fov) {
     }
 }
 
-void SkipBombMiscIndicator::OnDisable() { _state->disposable.Dispose(); }
+void SkipBombMiscIndicator::OnDisable() {
+    _follower->Stop();
+}
 
 SkipBombMiscIndicator* SkipBombMiscIndicator::Create(engine::Transform* parent) {
     engine::RectTransform* root = HudViews::BeginView("SkipBombMiscIndicator", parent);

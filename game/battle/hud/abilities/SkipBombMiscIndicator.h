@@ -3,19 +3,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
-#include "kit/core/Disposable.h"
-#include "kit/di/DiFwd.h"
-#include "kit/tasks/Task.h"
+#include "game/battle/hud/zoom/ZoomPanelFollower.h"
 
 namespace engine {
 class RectTransform;
 class Text;
 class Transform;
 } // namespace engine
-
-namespace Game::Core {
-class UIManager;
-}
 
 namespace Game::Core::UI {
 
@@ -33,8 +27,6 @@ public:
     // May be none.
     engine::Ref<engine::Text> _text;
 
-    void Inject(kit::DiContainer& container);
-
     // A gauge under `parent`: the stripes and the label.
     static SkipBombMiscIndicator* Create(engine::Transform* parent);
 
@@ -43,16 +35,9 @@ protected:
     void OnDisable() override;
 
 private:
-    kit::Task<> FollowZoomPanel();
     void OnFieldOfView(float fov);
 
-    struct State {
-        UIManager* uiManager = nullptr;
-        kit::Disposable disposable;
-        float minFov = 0.0f;
-        float maxFov = 0.0f;
-    };
-    engine::Transient<State> _state;
+    engine::Transient<ZoomPanelFollower> _follower;
 };
 
 } // namespace Game::Core::UI

@@ -160,12 +160,11 @@ kit::Task<> TopViewUnitSelectionPanel::Initialize() {
     if (IPanGesturePanel* pan = TryOpenScreen<IPanGesturePanel>(state.uiManager)) {
         CalculateCameraLimits();
         state.panHandle = pan->OnPan().Subscribe([this](engine::Vector2 delta) { OnPan(delta); });
-        state.cameraLimitCalculationUpdateHandle =
-            kit::Observables::EveryEndOfFrame().Subscribe([this](int64_t frame) {
-                if ((frame + 1) % PanningBoxInterval == 0) {
-                    CalculateCameraLimits();
-                }
-            });
+        state.cameraLimitCalculationUpdateHandle = kit::Observables::EveryEndOfFrame().Subscribe([this](int64_t frame) {
+            if ((frame + 1) % PanningBoxInterval == 0) {
+                CalculateCameraLimits();
+            }
+        });
     }
     state.isInitialized = true;
 }
@@ -305,7 +304,9 @@ void TopViewUnitSelectionPanel::SetFireButtonInteractable(bool interactable) {
     }
 }
 
-void TopViewUnitSelectionPanel::ShowSelectionImage(bool show) { SetActive(selectionImage, show); }
+void TopViewUnitSelectionPanel::ShowSelectionImage(bool show) {
+    SetActive(selectionImage, show);
+}
 
 void TopViewUnitSelectionPanel::ReleasePanPanel() {
     State& state = *_state;

@@ -47,7 +47,9 @@ void UnitSelectionView::Update() {
 }
 
 // The sequence calls back into the view: it must not outlive it.
-void UnitSelectionView::OnDestroy() { _seq->Kill(false); }
+void UnitSelectionView::OnDestroy() {
+    _seq->Kill(false);
+}
 
 UnitSelectionView* UnitSelectionView::Create(engine::Transform* parent) {
     engine::RectTransform* root = HudViews::BeginView("UnitSelectionView", parent);

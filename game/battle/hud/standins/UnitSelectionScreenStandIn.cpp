@@ -15,7 +15,9 @@ void UnitSelectionScreenStandIn::OnOpening() {
     _state->properties = std::dynamic_pointer_cast<UnitSelectionScreenProperties>(PropertiesBase());
 }
 
-void UnitSelectionScreenStandIn::OnClosed() { _state->selected.clear(); }
+void UnitSelectionScreenStandIn::OnClosed() {
+    _state->selected.clear();
+}
 
 bool UnitSelectionScreenStandIn::IsInitialized() const {
     const ScreenState state = GetState();
@@ -32,7 +34,9 @@ std::vector<Units::CoreGameUnit*> UnitSelectionScreenStandIn::SelectedUnits() co
     return units;
 }
 
-const UnitSelectionScreenProperties* UnitSelectionScreenStandIn::Opened() const { return _state->properties.get(); }
+const UnitSelectionScreenProperties* UnitSelectionScreenStandIn::Opened() const {
+    return _state->properties.get();
+}
 
 bool UnitSelectionScreenStandIn::Select(Units::CoreGameUnit* unit) {
     const UnitSelectionScreenProperties* properties = _state->properties.get();

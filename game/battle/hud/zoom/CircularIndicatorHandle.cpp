@@ -7,22 +7,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "game/battle/hud/types/IZoomPanel.h"
 #include "game/battle/hud/views/HudViews.h"
 #include "game/battle/hud/zoom/CircularIndicatorHandler.h"
-#include "game/core/ui/UIManager.h"
-#include "game/core/util/tasks/CoroutineRunner.h"
-#include "kit/di/DiContainer.h"
-#include "kit/tasks/Waits.h"
 
 namespace Game::Core::UI {
 
-void CircularIndicatorHandle::Inject(kit::DiContainer& container) {
-    _state->uiManager = container.TryResolve<UIManager>();
-}
-
 void CircularIndicatorHandle::OnEnable() {
-    HudViews::InjectFromLatest(*this, "CircularIndicatorHandle");
     if (!_view) {
         _view = GetComponent<CircularIndicatorHandler>();
     }
@@ -30,38 +20,20 @@ void CircularIndicatorHandle::OnEnable() {
         _state->leftPositions = view->GetLeftIndicatorPositions();
         _state->rightPositions = view->GetRightIndicatorPositions();
     }
-    if (_state->uiManager) {
-        auto routine = [this]() { return FollowZoomPanel(); };
-        Game::Core::CoroutineRunner::Of(*this).Start(routine, "CircularIndicatorHandle");
-    }
-}
-
-kit::Task<> CircularIndicatorHandle::FollowZoomPanel() {
-    IZoomPanel* zoomPanel = nullptr;
-    for (;;) {
-        const HudViews::ScreenLookup found = HudViews::LookUpScreen(*_state->uiManager, false, zoomPanel, "CircularIndicatorHandle");
-        if (found == HudViews::ScreenLookup::NotRegistered) {
-            co_return;
-        }
-        if (found == HudViews::ScreenLookup::Found) {
-            break;
-        }
-        co_await kit::NextFrame();
-    }
-    _state->maxFov = zoomPanel->MaxZoom();
-    _state->minFov = zoomPanel->MinZoom();
-    _state->fovSubscription = zoomPanel->CurrentFov().Subscribe([this](float fov) { OnFieldOfView(fov); });
+    _state->follower.Start(*this, "CircularIndicatorHandle", ZoomPanelFollower::Wait::UntilItExists,
+                           [this](float fov) { OnFieldOfView(fov); });
 }
 
 void CircularIndicatorHandle::OnFieldOfView(float fov) {
-    const State& state = *_state;
-    const float t = state.minFov == state.maxFov
-                        ? 0.0f
-                        : std::clamp((fov - state.minFov) / (state.maxFov - state.minFov), 0.0f, 1.0f);
+    const float minFov = _state->follower.MinFov();
+    const float maxFov = _state->follower.MaxFov();
+    const float t = minFov == maxFov ? 0.0f : std::clamp((fov - minFov) / (maxFov - minFov), 0.0f, 1.0f);
     SetLeftHandlePos(t);
 }
 
-void CircularIndicatorHandle::OnDisable() { _state->fovSubscription.Dispose(); }
+void CircularIndicatorHandle::OnDisable() {
+    _state->follower.Stop();
+}
 
 void CircularIndicatorHandle::SetLeftHandlePos(float t) {
     if (_hasLeftHandle) {

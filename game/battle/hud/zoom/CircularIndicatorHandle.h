@@ -6,16 +6,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
-#include "kit/core/Disposable.h"
-#include "kit/di/DiFwd.h"
-#include "kit/tasks/Task.h"
+#include "game/battle/hud/zoom/ZoomPanelFollower.h"
 
 namespace engine {
 class RectTransform;
-}
-
-namespace Game::Core {
-class UIManager;
 }
 
 namespace Game::Core::UI {
@@ -39,8 +33,6 @@ public:
     // The handler on the same object when not set.
     engine::Ref<CircularIndicatorHandler> _view;
 
-    void Inject(kit::DiContainer& container);
-
     // Places a handle for a zoom share of 0..1 (clamped).
     void SetLeftHandlePos(float t);
     void SetRightHandlePos(float t);
@@ -53,17 +45,13 @@ protected:
     void OnDisable() override;
 
 private:
-    kit::Task<> FollowZoomPanel();
     void OnFieldOfView(float fov);
     static void Place(engine::RectTransform* handle, const std::vector<engine::Vector2>& positions, float t);
 
     struct State {
-        UIManager* uiManager = nullptr;
         std::vector<engine::Vector2> leftPositions;
         std::vector<engine::Vector2> rightPositions;
-        kit::Disposable fovSubscription;
-        float minFov = 0.0f;
-        float maxFov = 0.0f;
+        ZoomPanelFollower follower;
     };
     engine::Transient<State> _state;
 };

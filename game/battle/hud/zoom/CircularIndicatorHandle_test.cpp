@@ -34,10 +34,7 @@ void ExpectAt(const engine::RectTransform& handle, engine::Vector2 position, flo
 
 class Handle : public ::testing::Test {
 protected:
-    Handle()
-        : rig([](engine::Engine& engine) {
-              return std::vector{FakeZoomPanel::RegisterTemplate(engine)};
-          }) {}
+    Handle() : rig([](engine::Engine& engine) { return std::vector{FakeZoomPanel::RegisterTemplate(engine)}; }) {}
     void Make(const CircularIndicatorPatternParameters& pattern = ThreeTicks) {
         rig.Start();
         view = CircularIndicatorHandler::Create(rig.hud.canvas->transform(), pattern);

@@ -44,8 +44,8 @@ void CircularIndicatorHandler::Awake() {
         const engine::Rect pixels = canvas->pixelRect();
         _screenSize = engine::Vector2(pixels.width, pixels.height);
     } else {
-        _screenSize = engine::Vector2(static_cast<float>(engine::Screen::width()),
-                                      static_cast<float>(engine::Screen::height()));
+        _screenSize =
+            engine::Vector2(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
     }
     if (NeedsBuilding(rightParent, rightSideIndicators)) {
         BuildArc(false);
@@ -112,7 +112,8 @@ void CircularIndicatorHandler::BuildArc(bool left) {
         const bool large = (i % 2 == 0) == pattern.LargerFirst;
         const float distance = large ? radius : radius + pattern.Size.y * 0.25f;
         engine::RectTransform* tick = image->rectTransform();
-        tick->SetSizeDelta(large ? pattern.Size : engine::Vector2(pattern.Size.x, pattern.Size.y * pattern.AlternateSizeVal));
+        tick->SetSizeDelta(large ? pattern.Size
+                                 : engine::Vector2(pattern.Size.x, pattern.Size.y * pattern.AlternateSizeVal));
         const float radians = phi * DegreesToRadians;
         const float x = std::cos(radians) * distance;
         tick->SetAnchoredPosition(engine::Vector2(left ? -x : x, std::sin(radians) * distance));

@@ -31,10 +31,14 @@ struct Layout {
     std::vector<Tick> ticks;
 };
 
-float Z(const engine::RectTransform& tick) { return tick.localEulerAngles().z; }
+float Z(const engine::RectTransform& tick) {
+    return tick.localEulerAngles().z;
+}
 
 // The angle read back in [0, 360).
-float Turned(float degrees) { return std::fmod(degrees + 360.0f, 360.0f); }
+float Turned(float degrees) {
+    return std::fmod(degrees + 360.0f, 360.0f);
+}
 
 TEST(CircularIndicatorHandler, TheArcsRunFromTheTopTickDownWithLargeAndSmallTicksAlternating) {
     engine::Engine engine;

@@ -3,18 +3,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
-#include "kit/core/Disposable.h"
-#include "kit/di/DiFwd.h"
-#include "kit/tasks/Task.h"
+#include "game/battle/hud/zoom/ZoomPanelFollower.h"
 
 namespace engine {
 class Material;
 class Transform;
 } // namespace engine
-
-namespace Game::Core {
-class UIManager;
-}
 
 namespace Game::Core::UI {
 
@@ -29,8 +23,6 @@ public:
     // Editor fields.
     engine::Ref<engine::Material> _sonarMat;
 
-    void Inject(kit::DiContainer& container);
-
     // The view under `parent` with a material of its own.
     static SonarView* Create(engine::Transform* parent);
 
@@ -39,16 +31,9 @@ protected:
     void OnDisable() override;
 
 private:
-    kit::Task<> FollowZoomPanel();
     void OnFieldOfView(float fov);
 
-    struct State {
-        UIManager* uiManager = nullptr;
-        kit::Disposable disposable;
-        float minFov = 0.0f;
-        float maxFov = 0.0f;
-    };
-    engine::Transient<State> _state;
+    engine::Transient<ZoomPanelFollower> _follower;
 };
 
 } // namespace Game::Core::UI

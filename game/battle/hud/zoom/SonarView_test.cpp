@@ -23,12 +23,9 @@ TEST(SonarView, TheMultiplierRunsFromMaxZoomToMinZoomAndStaysLowWhenTheLimitsAre
         float multiplier;
     };
     const Case cases[] = {
-        {"at MaxZoom", 80.0f, 20.0f, 20.0f, 0.35f},
-        {"at MinZoom", 80.0f, 20.0f, 80.0f, 1.35f},
-        {"halfway", 80.0f, 20.0f, 50.0f, 0.85f},
-        {"past MinZoom", 80.0f, 20.0f, 90.0f, 1.35f},
-        {"past MaxZoom", 80.0f, 20.0f, 10.0f, 0.35f},
-        {"equal limits", 80.0f, 80.0f, 80.0f, 0.35f},
+        {"at MaxZoom", 80.0f, 20.0f, 20.0f, 0.35f},   {"at MinZoom", 80.0f, 20.0f, 80.0f, 1.35f},
+        {"halfway", 80.0f, 20.0f, 50.0f, 0.85f},      {"past MinZoom", 80.0f, 20.0f, 90.0f, 1.35f},
+        {"past MaxZoom", 80.0f, 20.0f, 10.0f, 0.35f}, {"equal limits", 80.0f, 80.0f, 80.0f, 0.35f},
     };
     for (const Case& c : cases) {
         HudScreensRig rig([](engine::Engine& engine) { return std::vector{FakeZoomPanel::RegisterTemplate(engine)}; });

@@ -30,7 +30,9 @@ constexpr AbilityType AimedAbilities[] = {AbilityType::SkipBombPlanes, AbilityTy
 
 PlayerAbilitySimplifiedSelectionHandler::PlayerAbilitySimplifiedSelectionHandler() = default;
 
-PlayerAbilitySimplifiedSelectionHandler::~PlayerAbilitySimplifiedSelectionHandler() { Dispose(); }
+PlayerAbilitySimplifiedSelectionHandler::~PlayerAbilitySimplifiedSelectionHandler() {
+    Dispose();
+}
 
 void PlayerAbilitySimplifiedSelectionHandler::Inject(kit::DiContainer& container) {
     _signalBus = &container.Resolve<kit::SignalBus>();
@@ -98,8 +100,8 @@ bool PlayerAbilitySimplifiedSelectionHandler::IsUnitSelectionWanted() const {
     if (configuration->IsEnabled(AbilityType::SkipBombPlanes)) {
         const Load::PlayerAbilityConfigurationData* record = nullptr;
         configuration->TryGetAbilityConfigurationData(AbilityType::SkipBombPlanes, record);
-        const auto* skipBomb = record ? dynamic_cast<const Load::SkipBombingConfigData*>(record->AbilityConfigData.get())
-                                      : nullptr;
+        const auto* skipBomb =
+            record ? dynamic_cast<const Load::SkipBombingConfigData*>(record->AbilityConfigData.get()) : nullptr;
         if (skipBomb && skipBomb->UnitSelectionType == Load::SkipBombingUnitSelectionType::Aim) {
             return true;
         }

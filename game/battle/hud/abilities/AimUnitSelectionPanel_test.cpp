@@ -71,6 +71,27 @@ protected:
     AimUnitSelectionPanel* panel = nullptr;
 };
 
+TEST_F(AimPanel, ItChoosesNothingUntilTheRigsCameraIsThere) {
+    hud.Start();
+    engine::CameraBrain* brain = Cameras().CameraBrain();
+    ASSERT_NE(brain, nullptr);
+    engine::GameObject* eye = brain->gameObject();
+    engine::Object::DestroyImmediate(brain->OutputCamera());
+    frame = hud.ScreenFrame(AimUnitSelectionPanel::RegisterTemplate(hud.rig.engine));
+    panel = frame->Open<AimUnitSelectionPanel>();
+    ASSERT_NE(panel, nullptr);
+    hud.Step(10);
+    EXPECT_FALSE(panel->IsInitialized());
+    EXPECT_FALSE(MarkerShown());
+
+    eye->AddComponent<engine::Camera>();
+    hud.Step();
+    EXPECT_TRUE(panel->IsInitialized());
+    Unit(0.0f);
+    Choose();
+    EXPECT_NE(panel->SelectedTarget(), nullptr);
+}
+
 TEST_F(AimPanel, TheTargetIsTheEnemyShipNearestTheMiddleOfTheViewWithinItsCone) {
     Open();
     // Placed before the level, the camera stays where the test puts it.

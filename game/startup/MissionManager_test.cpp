@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/hud/health/MissionHealthBarView.h"
 #include "game/battle/hud/types/EgpReward.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/core/ui/IFadePanel.h"
@@ -112,7 +113,7 @@ TEST(MissionManagerRun, ARestartLoadsANewMissionOfTheSameProgressionWithoutEndin
     LoseLevel(rig);
     EXPECT_EQ(rig.manager->CurrentMissionState, MissionState::LoseScreen);
     EXPECT_EQ(rig.LoseProperties()->LoseType, LoseType::NoHealthPoints);
-    EXPECT_TRUE(rig.Hud()->HealthBarHidden());
+    EXPECT_FALSE(rig.Hud()->PlayerHealthBar()->gameObject()->activeSelf());
     const size_t from = rig.journal.size();
 
     rig.LoseProperties()->OnGameRestarted.SafeInvoke();
@@ -161,7 +162,7 @@ TEST_P(MissionManagerWinDelay, TheWinScreenOpensAfterItsDelays) {
         ++frames;
         if (frames == c.pressSkipAfter) {
             ASSERT_NE(rig.Hud(), nullptr);
-            rig.Hud()->Skip();
+            rig.PressHud();
         }
     }
     EXPECT_EQ(frames, c.expectedFrames);

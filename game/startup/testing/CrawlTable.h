@@ -16,7 +16,8 @@
 #include "game/battle/hud/abilities/AimUnitSelectionPanel.h"
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
 #include "game/battle/hud/combo/ComboPanel.h"
-#include "game/battle/hud/standins/BattleUiStandIn.h"
+#include "game/battle/hud/panel/BattleUiPanel.h"
+#include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/GunFirePanelStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/KillCamPanelStandIn.h"
@@ -26,6 +27,7 @@
 #include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
 #include "game/battle/hud/standins/ZoomPanelStandIn.h"
 #include "game/battle/hud/types/BattleUiPanelProperties.h"
+#include "game/battle/hud/types/IDebugInformationScreen.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
@@ -61,10 +63,6 @@ public:
             CrawlEntry::Of<Menus::FadePanel>(title).With([] { return std::make_shared<Menus::FadePopupProperties>(); }),
 
             // The battle's stand-ins, in the level they serve.
-            CrawlEntry::Of<BattleUiStandIn>(level).With([] {
-                return std::make_shared<BattleUiPanelProperties>(
-                    Mission().CurrentMissionConfig->GetCurrentChunk()->RuntimeConfig);
-            }),
             CrawlEntry::Of<JoystickPanelStandIn>(level),
             CrawlEntry::Of<PanGesturePanelStandIn>(level),
             CrawlEntry::Of<GunFirePanelStandIn>(level),
@@ -88,8 +86,15 @@ public:
             CrawlEntry::Of<UnitSelectionScreenStandIn>(level).With([] {
                 return std::make_shared<UnitSelectionScreenProperties>(nullptr, nullptr, nullptr, false, true);
             }),
+            CrawlEntry::Of<DebugInformationScreenStandIn>(level).With([] {
+                return std::make_shared<DebugInformationScreenProperties>("[difficultyRating:1\nHpScaleRatio:1]");
+            }),
 
             // The battle's own screens.
+            CrawlEntry::Of<BattleUiPanel>(level).With([] {
+                return std::make_shared<BattleUiPanelProperties>(
+                    Mission().CurrentMissionConfig->GetCurrentChunk()->RuntimeConfig);
+            }),
             CrawlEntry::Of<::ComboPanel>(level),
             CrawlEntry::Of<AimUnitSelectionPanel>(level),
             // Over a top-view camera of its own, switched off, as the skip bomb

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/battle/hud/standins/BattleUiStandIn.h"
+#include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
 #include "game/battle/hud/standins/PlayerAbilityButtonPanelStandIn.h"
 #include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
-#include "game/battle/hud/types/IBattleUi.h"
+#include "game/battle/hud/types/IDebugInformationScreen.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
 #include "game/battle/hud/types/IGunFirePanel.h"
@@ -81,7 +81,6 @@ struct Rig {
 TEST(StandInScreens, EachOpensUnderItsInterfaceAndSaysOnceThatItIsAStandIn) {
     Rig rig;
     kit::LogCapture log;
-    rig.OpenAndClose<IBattleUi>(log, "IBattleUi");
     rig.OpenAndClose<IJoystickPanel>(log, "IJoystickPanel");
     rig.OpenAndClose<IPanGesturePanel>(log, "IPanGesturePanel");
     rig.OpenAndClose<IGunFirePanel>(log, "IGunFirePanel");
@@ -95,24 +94,12 @@ TEST(StandInScreens, EachOpensUnderItsInterfaceAndSaysOnceThatItIsAStandIn) {
     rig.OpenAndClose<ILoseScreen>(log, "ILoseScreen");
     rig.OpenAndClose<IPlayerAbilityButtonPanel>(log, "IPlayerAbilityButtonPanel");
     rig.OpenAndClose<IUnitSelectionScreen>(log, "IUnitSelectionScreen");
+    rig.OpenAndClose<IDebugInformationScreen>(log, "IDebugInformationScreen");
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
 }
 
 TEST(StandInScreens, TheBattleCanCallThemAsItWillTheRealOnes) {
     Rig rig;
-    auto* hud = rig.ui->Open<IBattleUi>();
-    hud->SetTargetsCount(4, true);
-    hud->SetVisibilityPerObject(false);
-    int skipped = 0;
-    hud->ShowSkip([&skipped] { ++skipped; });
-    auto* standIn = dynamic_cast<BattleUiStandIn*>(hud);
-    ASSERT_NE(standIn, nullptr);
-    EXPECT_EQ(standIn->TargetsCount(), 4);
-    EXPECT_FALSE(standIn->IsShowing());
-    standIn->Skip();
-    standIn->Skip();
-    EXPECT_EQ(skipped, 1);
-
     auto* stick = rig.ui->Open<IJoystickPanel>();
     EXPECT_EQ(stick->Input(), engine::Vector2(0.0f));
     dynamic_cast<JoystickPanelStandIn*>(stick)->SetInput({2.0f, -0.5f});
@@ -150,6 +137,18 @@ TEST(StandInScreens, TheBattleCanCallThemAsItWillTheRealOnes) {
     buttons->RemoveAbility(AbilityType::Diving);
     buttons->RemoveAbility(AbilityType::Zeppelin);
     EXPECT_EQ(buttonsStandIn->Buttons(), (std::vector{AbilityType::Ram, AbilityType::Charm}));
+
+    // The debug panel shows the text of its latest open, in its label.
+    auto* debug = dynamic_cast<DebugInformationScreenStandIn*>(rig.ui->Open<IDebugInformationScreen>(
+        std::make_shared<DebugInformationScreenProperties>("[difficultyRating:4\nHpScaleRatio:1.5]")));
+    ASSERT_NE(debug, nullptr);
+    EXPECT_EQ(debug->Text(), "[difficultyRating:4\nHpScaleRatio:1.5]");
+    rig.ui->Close<IDebugInformationScreen>();
+    rig.Step();
+    debug = dynamic_cast<DebugInformationScreenStandIn*>(
+        rig.ui->Open<IDebugInformationScreen>(std::make_shared<DebugInformationScreenProperties>("[]")));
+    ASSERT_NE(debug, nullptr);
+    EXPECT_EQ(debug->Text(), "[]");
 }
 
 TEST(StandInScreens, TheUnitSelectionPicksUnderItsOpenersRulesAndReportsEachChange) {

@@ -14,6 +14,7 @@
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/flow/camera/VirtualCameraSetup.h"
 #include "game/battle/hud/abilities/AimUnitSelectionPanel.h"
+#include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
@@ -22,7 +23,6 @@
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/KillCamPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
-#include "game/battle/hud/standins/PlayerAbilityButtonPanelStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
 #include "game/battle/hud/standins/ZoomPanelStandIn.h"
@@ -79,10 +79,6 @@ public:
                                                                                  LoseType::TorpedoFinished);
             }),
             CrawlEntry::Of<StandInScreen<IPlaneHuntevelInfoScreen>>(level),
-            CrawlEntry::Of<PlayerAbilityButtonPanelStandIn>(level).With([] {
-                return std::make_shared<PlayerAbilityPanelProperties>(
-                    std::make_shared<std::vector<AbilityType>>(std::vector{AbilityType::Ram, AbilityType::Zeppelin}));
-            }),
             CrawlEntry::Of<UnitSelectionScreenStandIn>(level).With([] {
                 return std::make_shared<UnitSelectionScreenProperties>(nullptr, nullptr, nullptr, false, true);
             }),
@@ -97,6 +93,10 @@ public:
             }),
             CrawlEntry::Of<::ComboPanel>(level),
             CrawlEntry::Of<AimUnitSelectionPanel>(level),
+            CrawlEntry::Of<PlayerAbilityButtonPanel>(level).With([] {
+                return std::make_shared<PlayerAbilityPanelProperties>(
+                    std::make_shared<std::vector<AbilityType>>(std::vector{AbilityType::Ram, AbilityType::Zeppelin}));
+            }),
             // Over a top-view camera of its own, switched off, as the skip bomb
             // brings one.
             CrawlEntry::Of<TopViewUnitSelectionPanel>(level).With([] {

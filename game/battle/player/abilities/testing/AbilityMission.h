@@ -45,6 +45,7 @@
 #include "game/battle/weapons/types/IBlueprintObject.h"
 #include "game/battle/weapons/types/IProjectile.h"
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
+#include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/LayerInfo.h"
@@ -270,6 +271,9 @@ public:
     }
     ~AbilityMission() {
         subscriptions.Clear();
+        if (scene) {
+            Core::PKSceneContext::RemoveContainer(*scene);
+        }
         scene.reset();
     }
 
@@ -310,6 +314,11 @@ public:
         }
         PlayerAbilitiesInstaller::InstallBindings(*scene);
         scene->Start();
+        if (!fakeButtonPanel) {
+            // The HUD's buttons take the ability services from the mission
+            // scene's container, which here is the abilities' own.
+            Core::PKSceneContext::InitSceneContext(*scene, Core::SceneContextType::Mission);
+        }
         ui = &scene->Resolve<Core::UIManager>();
         bool showArmory = false;
         ui->StartAfterPlayerData(showArmory);

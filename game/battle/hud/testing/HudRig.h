@@ -16,7 +16,7 @@
 #include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/weapons/testing/PlayerMissionRig.h"
 #include "game/battle/weapons/types/HealthSignals.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/LayerInfo.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/scene/Ref.h"
-#include "game/core/ui/ScreenPropertiesBase.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
 
 namespace Game {
 class VirtualCamera;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "game/core/ui/ScreenPropertiesBase.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
 
 namespace Game::Units {
 class CoreGameUnit;

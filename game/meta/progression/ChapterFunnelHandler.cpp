@@ -33,7 +33,10 @@ void ChapterFunnelHandler::OnAllInitFinished() {
     _subscriptions.Add(_signalBus->Subscribe<MissionStartedSignal>([this] { OnMissionStarted(); }));
 }
 
-void ChapterFunnelHandler::Dispose() { _subscriptions.Dispose(); }
+void ChapterFunnelHandler::Dispose() {
+    _subscriptions.Dispose();
+    _levelEnded = {};
+}
 
 std::string ChapterFunnelHandler::FormatDate(const kit::DateTime& t) {
     char text[32];
@@ -57,18 +60,17 @@ void ChapterFunnelHandler::OnMissionStarted() {
     if (!_dataManager || _dataManager->CurrentLevel() == 0) {
         return;
     }
-    if (!_subscribedToLevels) {
-        kit::SignalBus* levels = _levelBus;
-        if (!levels) {
-            if (kit::DiContainer* mission = Core::PKSceneContext::GetContainerFor(Core::SceneContextType::Mission)) {
-                levels = mission->TryResolve<kit::SignalBus>();
-            }
-        }
-        if (levels) {
-            _subscribedToLevels = true;
-            _subscriptions.Add(levels->Subscribe<Core::LevelEndedSignal>(this, &ChapterFunnelHandler::OnLevelEnded));
+    // The mission container's bus, found at each mission: one that is built
+    // again for a later mission still reports its levels, and the earlier
+    // subscription goes with its bus.
+    kit::SignalBus* levels = _levelBus;
+    if (!levels) {
+        if (kit::DiContainer* mission = Core::PKSceneContext::GetContainerFor(Core::SceneContextType::Mission)) {
+            levels = mission->TryResolve<kit::SignalBus>();
         }
     }
+    _levelEnded = levels ? levels->Subscribe<Core::LevelEndedSignal>(this, &ChapterFunnelHandler::OnLevelEnded)
+                         : kit::Disposable();
     const auto chapter = static_cast<int32_t>(_chapters->CurrentChapterIndex());
     if (engine::PlayerPrefs::GetInt(StartedChapterKey, -1) == chapter) {
         return;

@@ -83,7 +83,7 @@ private:
     const Online::ITimeProvider* _clock = nullptr;
     std::unique_ptr<Online::ITimeProvider> _deviceClock;
     Sender _send;
-    bool _subscribedToLevels = false;
+    kit::Disposable _levelEnded;
     kit::CompositeDisposable _subscriptions;
 };
 

@@ -98,7 +98,8 @@ std::optional<int32_t> EngineBaseHealth(UnitType type) {
 
 ChapterUtilities::Catalogue& CatalogueOf(std::optional<ChapterUtilities::Catalogue>& slot) {
     if (!slot) {
-        slot = ChapterUtilities::Catalogue{EngineLevels, EngineBaseHealth};
+        // The ships' templates carry no forward force or length yet.
+        slot = ChapterUtilities::Catalogue{EngineLevels, EngineBaseHealth, {}};
     }
     return *slot;
 }
@@ -355,6 +356,68 @@ std::optional<LevelConfig> ChapterUtilities::TryGetConfig(const MissionData& mis
         }
     }
     return std::nullopt;
+}
+
+std::optional<float> ChapterUtilities::AttackingWeight(UnitType type) {
+    switch (type) {
+    case UnitType::Destroyer3_ram: return 0.75f;
+    case UnitType::Iceberg: return 0.5f;
+    case UnitType::Destroyer3_shootBack: return 1.5f;
+    case UnitType::Submarine2_shootBack: return 1.5f;
+    default: return std::nullopt;
+    }
+}
+
+bool ChapterUtilities::IsUnitConfigHard(const LevelConfig& level, float torpedoSpeed) {
+    Cache& cache = Cache::Current();
+    const Catalogue& catalogue = CatalogueOf(cache._catalogue);
+    float weights = 0.0f;
+    float dangers = 0.0f;
+    for (const LevelUnitConfig& unit : level.Units) {
+        if (const std::optional<float> weight = AttackingWeight(unit.Type)) {
+            weights += *weight;
+        }
+        if (level.UnitSpeedModifier <= 0.0f || torpedoSpeed <= 0.0f || !catalogue.Ship) {
+            continue;
+        }
+        const std::optional<ShipFacts> ship = catalogue.Ship(unit.Type);
+        if (!ship || ship->Length <= 0.0f) {
+            continue;
+        }
+        const engine::Vector3 at = unit.TransformData.Position;
+        const float dx = at.x - level.InitialCameraPosition.x;
+        const float dz = at.z - level.InitialCameraPosition.z;
+        const float travel = std::sqrt(dx * dx + dz * dz) / torpedoSpeed;
+        if (travel <= 2.0f) {
+            continue;
+        }
+        const float danger =
+            std::clamp(level.UnitSpeedModifier * ship->ForwardForce * 1.45f * travel / 75.0f, 0.0f, 4.0f) * 48.0f /
+            ship->Length;
+        if (danger >= 0.75f) {
+            dangers += danger;
+        }
+    }
+    return weights >= 6.0f || dangers >= 6.0f;
+}
+
+bool ChapterUtilities::IsTorpedoCountSufficient(const ChunkData& chunk, const LevelConfig& level, float torpedoDamage,
+                                                float healthScale) {
+    Cache& cache = Cache::Current();
+    const Catalogue& catalogue = CatalogueOf(cache._catalogue);
+    double health = 0.0;
+    for (const LevelUnitConfig& unit : level.Units) {
+        if (!unit.IsInitialized() || unit.NavigationSpace() != Units::UnitNavigationSpace::Naval ||
+            unit.Behaviour() != Units::UnitBehaviour::Enemy) {
+            continue;
+        }
+        const std::optional<int32_t> base = catalogue.BaseHealth ? catalogue.BaseHealth(unit.Type) : std::nullopt;
+        health += std::nearbyint(static_cast<double>(healthScale) * (base ? *base : 1000.0));
+    }
+    if (torpedoDamage <= 0.0f) {
+        return false;
+    }
+    return chunk.InitialMainAmmoCount >= std::ceil(health / torpedoDamage) + 1.0;
 }
 
 } // namespace Game::Meta

@@ -41,9 +41,16 @@ public:
     // catalogue order, and the base health of a unit type's template (none
     // when the template has no health). The running engine's own catalogue
     // and unit templates unless a test gives others.
+    // What the authoring checks read of a ship's template.
+    struct ShipFacts {
+        float ForwardForce = 0.0f;
+        float Length = 0.0f;
+    };
     struct Catalogue {
         std::function<std::vector<LevelConfig>()> LoadLevels;
         std::function<std::optional<int32_t>(UnitType)> BaseHealth;
+        // None for a unit type whose template is no ship.
+        std::function<std::optional<ShipFacts>(UnitType)> Ship;
     };
 
     // One engine's chapters and level lists, never cleared: a change of the
@@ -119,6 +126,20 @@ public:
     // The catalogue's level whose file is that of the mission's first chunk.
     static std::optional<LevelConfig> TryGetConfig(const MissionData& mission);
     static bool IsHardLevel(const ChunkData& chunk) { return chunk.IsHardLevel; }
+
+    // Authoring checks for the content tools; the game flow does not ask them.
+    // The torpedo's speed and damage when no player stats are at hand.
+    static constexpr float DefaultTorpedoSpeed = 50.0f;
+    static constexpr float DefaultTorpedoDamage = 1000.0f;
+    // The weight of the unit types that attack the player.
+    static std::optional<float> AttackingWeight(UnitType type);
+    // Hard when the attacking units weigh 6 or more, or the ships that the
+    // torpedo reaches late (beyond 2 s) are dangerous enough together.
+    static bool IsUnitConfigHard(const LevelConfig& level, float torpedoSpeed = DefaultTorpedoSpeed);
+    // Enough torpedoes to sink every hostile surface unit (health scaled by
+    // `healthScale`), plus one.
+    static bool IsTorpedoCountSufficient(const ChunkData& chunk, const LevelConfig& level,
+                                         float torpedoDamage = DefaultTorpedoDamage, float healthScale = 1.0f);
 };
 
 } // namespace Game::Meta

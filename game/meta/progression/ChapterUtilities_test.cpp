@@ -357,6 +357,67 @@ TEST_F(Chapters, DesignIdsAndLevelsOfConfiguredMissions) {
         << "no level to generate chapter 3 from";
 }
 
+TEST(AuthoringChecks, HardLevelsAndTorpedoBudgets) {
+    ConfigTestbed bed;
+    ASSERT_TRUE(bed.Start());
+    // Cruisers are ships of forward force 10 and length 48.
+    ChapterUtilities::Cache::Current().UseCatalogue(
+        {[] { return std::vector<LevelConfig>{}; }, Health, [](UnitType type) {
+             return type == UnitType::Cruiser ? std::optional<ChapterUtilities::ShipFacts>({10.0f, 48.0f})
+                                              : std::nullopt;
+         }});
+    auto at = [](LevelConfig level, std::vector<float> distances) {
+        for (size_t i = 0; i < distances.size(); ++i) {
+            level.Units[i].TransformData.Position = engine::Vector3(0.0f, 0.0f, distances[i]);
+        }
+        level.UnitSpeedModifier = 1.0f;
+        return level;
+    };
+    const struct {
+        const char* name;
+        LevelConfig level;
+        bool hard;
+    } levels[] = {
+        {"four shooting destroyers weigh 6",
+         at(Level(1, {{UnitType::Destroyer3_shootBack}, {UnitType::Destroyer3_shootBack},
+                      {UnitType::Submarine2_shootBack}, {UnitType::Destroyer3_shootBack}}),
+            {0, 0, 0, 0}),
+         true},
+        {"rams and icebergs weigh less", at(Level(1, {{UnitType::Destroyer3_ram}, {UnitType::Iceberg}}), {0, 0}), false},
+        // 10 x 1.45 x t / 75 at 400 m (t = 8 s) is 1.55 each: four make 6.2.
+        {"four far cruisers",
+         at(Level(1, {{UnitType::Cruiser}, {UnitType::Cruiser}, {UnitType::Cruiser}, {UnitType::Cruiser}}),
+            {400, 400, 400, 400}),
+         true},
+        // Within 2 s of travel a ship adds nothing.
+        {"four near cruisers",
+         at(Level(1, {{UnitType::Cruiser}, {UnitType::Cruiser}, {UnitType::Cruiser}, {UnitType::Cruiser}}),
+            {90, 90, 90, 90}),
+         false},
+    };
+    for (const auto& c : levels) {
+        EXPECT_EQ(ChapterUtilities::IsUnitConfigHard(c.level), c.hard) << c.name;
+    }
+
+    // Hostile surface health 1,000 + 2,000 + a health-less ship's 1,000; the
+    // friendly hospital and the plane are not counted.
+    const LevelConfig level = Level(1, {{UnitType::Cruiser}, {UnitType::Destroyer}, {UnitType::Bulker},
+                                        {UnitType::Hospital, UnitNavigationSpace::Naval, UnitBehaviour::Friendly},
+                                        {UnitType::AirCarrier, UnitNavigationSpace::Aerial}});
+    const struct {
+        int32_t torpedoes;
+        float damage;
+        float scale;
+        bool enough;
+    } budgets[] = {{5, 1000.0f, 1.0f, true}, {4, 1000.0f, 1.0f, false}, {3, 2000.0f, 1.0f, true},
+                   {6, 1000.0f, 1.5f, false}, {7, 1000.0f, 1.5f, true}};
+    for (const auto& b : budgets) {
+        ChunkData chunk{LevelIdentifier(1, LevelType::Regular), b.torpedoes, false};
+        EXPECT_EQ(ChapterUtilities::IsTorpedoCountSufficient(chunk, level, b.damage, b.scale), b.enough)
+            << b.torpedoes << " torpedoes of " << b.damage << " at scale " << b.scale;
+    }
+}
+
 TEST(ServedChapters, ADamagedListKeepsTheShippedOne) {
     ConfigTestbed bed;
     Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<ChapterConfigurationDeserialized>(

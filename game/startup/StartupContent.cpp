@@ -105,10 +105,11 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
 
 void StartupContent::RegisterLoaderScene(engine::Engine& engine) {
     engine.Scenes().RegisterScene(std::string(LoaderScene), [](engine::Scene) {
-        // Still active from the start, so the containers build on the
-        // loader's first frame and the loading controller's switch finds it
-        // on. Made inactive here, it waits for the controller's 0.1 s.
+        // Inactive until the loading controller switches it on, 0.1 s after
+        // the loader has opened: the containers install then, not on the
+        // loader's first frame.
         engine::GameObject* context = engine::GameObject::Create("SceneContext");
+        context->SetActive(false);
         context->AddComponent<SceneContext>();
         context->AddComponent<LoadingInstaller>();
         engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>()->SetSceneContext(context);

@@ -31,6 +31,7 @@
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/UISettings.h"
+#include "game/events/leagues/CustomizeScreen.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
 #include "game/menus/settings/SettingsScreen.h"
@@ -97,6 +98,9 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
     for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
         if (layer.Name == GameUISettings::OverlayLayer) {
             layer.Screens.push_back(Menus::FadePanel::RegisterTemplate(engine));
+        }
+        if (layer.Name == GameUISettings::PanelLayer) {
+            layer.Screens.push_back(Leagues::CustomizeScreen::RegisterTemplate(engine));
         }
     }
     UI::StandInScreens::Register(engine, *settings);

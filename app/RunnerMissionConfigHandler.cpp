@@ -25,19 +25,43 @@ namespace app {
 using Pellan::PellanKeltaIntegration::Load::LevelConfigExtension;
 using Pellan::PellanKeltaIntegration::Load::LevelsConfiguration;
 
-std::string RunnerMissionConfigHandler::CheckLevelName(const std::string& assetsFolder, const std::string& name) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::path(assetsFolder) / Game::LevelConfigContainer::LevelsFolderName;
+namespace {
+
+// The level files of a folder, listed for the message of a name it lacks.
+std::string LevelsIn(const std::filesystem::path& folder) {
     std::error_code ec;
     std::string known;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         if (entry.path().extension() == ".json") {
             known += (known.empty() ? "" : ", ") + entry.path().stem().string();
         }
     }
-    const std::string listed = known.empty() ? " (it holds no level files)" : " (the levels are: " + known + ")";
-    if (!fs::is_regular_file(folder / (name + ".json"), ec)) {
-        return "no level '" + name + "' in " + folder.string() + listed;
+    return known;
+}
+
+} // namespace
+
+std::string RunnerMissionConfigHandler::CheckLevelName(const std::string& assetsFolder,
+                                                       const std::string& levelsFolder, const std::string& name,
+                                                       std::string& file) {
+    namespace fs = std::filesystem;
+    file.clear();
+    const fs::path shipped = fs::path(assetsFolder) / Game::LevelConfigContainer::LevelsFolderName;
+    std::error_code ec;
+    if (!fs::is_regular_file(shipped / (name + ".json"), ec)) {
+        const fs::path extra = levelsFolder.empty() ? fs::path() : fs::path(levelsFolder) / (name + ".json");
+        if (!levelsFolder.empty() && fs::is_regular_file(extra, ec)) {
+            file = extra.string();
+        } else {
+            const std::string known = LevelsIn(shipped);
+            std::string why = "no level '" + name + "' in " + shipped.string() +
+                              (known.empty() ? " (it holds no level files)" : " (the levels are: " + known + ")");
+            if (!levelsFolder.empty()) {
+                const std::string others = LevelsIn(levelsFolder);
+                why += " nor in " + levelsFolder + (others.empty() ? " (it holds no level files)" : " (" + others + ")");
+            }
+            return why;
+        }
     }
     try {
         Game::LevelIdentifier identifier(name);
@@ -73,10 +97,13 @@ std::shared_ptr<Game::MissionConfig> RunnerMissionConfigHandler::GetNextMissionC
     const Game::LevelIdentifier identifier(_levelName);
     const int32_t playerLevel = _dataManager ? _dataManager->CurrentLevel() : 0;
     std::shared_ptr<Game::LevelRuntimeConfig> record;
-    if (identifier.LevelType == Game::LevelType::Tutorial) {
+    if (identifier.LevelType == Game::LevelType::Tutorial && _levelFile.empty()) {
         record = Game::MissionLevelReader::TutorialRecord(identifier.DesignId);
     } else {
-        record = Game::MissionLevelReader::Read(identifier);
+        // A level from outside the shipped ones is read from its own file:
+        // the game's own level list never holds it.
+        record = _levelFile.empty() ? Game::MissionLevelReader::Read(identifier)
+                                    : Game::MissionLevelReader::ReadFile(identifier, _levelFile);
         if (record && _configManager) {
             const LevelsConfiguration& levels = _configManager->Get<LevelsConfiguration>();
             record->WithPlayerLevel(playerLevel, playerLevel + 1)

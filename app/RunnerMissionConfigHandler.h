@@ -27,8 +27,10 @@ namespace app {
 // other progression.
 class RunnerMissionConfigHandler final : public Game::IMissionConfigHandler, public kit::IInitializable {
 public:
-    RunnerMissionConfigHandler(std::string levelName, kit::DiContainer& container)
-        : _levelName(std::move(levelName)), _container(&container) {}
+    // `levelFile`: the file of a level outside the shipped ones; empty for a
+    // shipped level.
+    RunnerMissionConfigHandler(std::string levelName, std::string levelFile, kit::DiContainer& container)
+        : _levelName(std::move(levelName)), _levelFile(std::move(levelFile)), _container(&container) {}
 
     // Finds the game's services and goes in front of its handlers.
     void Initialize() override;
@@ -37,12 +39,16 @@ public:
     std::shared_ptr<Game::MissionConfig> GetNextMissionConfig() override;
     void OnMissionSuccess() override {}
 
-    // Why `name` names no level the runner can play from `assetsFolder`, or
-    // empty when it does.
-    static std::string CheckLevelName(const std::string& assetsFolder, const std::string& name);
+    // Why `name` names no level the runner can play, from the shipped levels
+    // of `assetsFolder` or else from `levelsFolder` (when not empty), or
+    // empty when it does; `file` is then the level's file when it comes from
+    // `levelsFolder`, else empty.
+    static std::string CheckLevelName(const std::string& assetsFolder, const std::string& levelsFolder,
+                                      const std::string& name, std::string& file);
 
 private:
     std::string _levelName;
+    std::string _levelFile;
     kit::DiContainer* _container = nullptr;
     Game::MissionConfigManager* _manager = nullptr;
     Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager* _configManager = nullptr;

@@ -78,7 +78,9 @@ public:
 
     std::shared_ptr<MissionConfig> GetNextMissionConfig(Core::MissionProgressType progressType) override {
         std::shared_ptr<MissionConfig> chosen = Real().GetNextMissionConfig(progressType);
-        std::shared_ptr<LevelRuntimeConfig> runtime = MissionLevelReader::Read(_level);
+        // A test level: never among the shipped ones, read from its own file.
+        std::shared_ptr<LevelRuntimeConfig> runtime = MissionLevelReader::ReadFile(
+            _level, std::filesystem::path(PK_TESTDATA_DIR) / "Levels" / (_level.FileName() + ".json"));
         if (!chosen || !runtime) {
             return nullptr;
         }

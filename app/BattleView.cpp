@@ -112,6 +112,9 @@ BattleView::UnitState BattleView::StateOf(CoreGameUnit& unit, size_t place) {
         if (engine::Rigidbody* body = ship->Rigidbody()) {
             state.Velocity = body->velocity();
         }
+        const engine::Rect hull = ship->BoundsRect();
+        state.Length = std::max(hull.width, hull.height);
+        state.Beam = std::min(hull.width, hull.height);
     }
     state.Route = &unit.MovePoints;
     return state;

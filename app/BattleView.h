@@ -63,6 +63,10 @@ public:
         engine::Vector3 Velocity{0.0f};
         // Degrees about the vertical, see HeadingOf.
         float Heading = 0.0f;
+        // A ship's hull over the water: its length along the heading and its
+        // beam, in metres; zero for a unit that is no ship.
+        float Length = 0.0f;
+        float Beam = 0.0f;
         // The authored route, in world coordinates (the unit's own list).
         const std::vector<engine::Vector3>* Route = nullptr;
     };

@@ -113,6 +113,54 @@ std::optional<engine::Vector3> ScriptedPlayer::Intercept(engine::Vector3 from, e
     return target + v * t;
 }
 
+float ScriptedPlayer::Motion::SpeedAfter(float seconds) const {
+    if (TimeConstant <= 0.0f) {
+        return Speed;
+    }
+    return TopSpeed - (TopSpeed - Speed) * std::exp(-seconds / TimeConstant);
+}
+
+float ScriptedPlayer::Motion::DistanceAfter(float seconds) const {
+    if (TimeConstant <= 0.0f) {
+        return Speed * seconds;
+    }
+    return TopSpeed * seconds - (TopSpeed - Speed) * TimeConstant * (1.0f - std::exp(-seconds / TimeConstant));
+}
+
+std::optional<engine::Vector3> ScriptedPlayer::Intercept(engine::Vector3 from, engine::Vector3 target,
+                                                         const Motion& motion, float speed, float maxTime,
+                                                         float& time) {
+    if (!(speed > 0.0f)) {
+        return std::nullopt;
+    }
+    const engine::Vector3 start = Flat(target - from);
+    const engine::Vector3 direction = Flat(motion.Direction);
+    // How far the torpedo is short of the ship after t: positive until it
+    // gets there.
+    auto shortfall = [&](float t) {
+        return glm::length(start + direction * motion.DistanceAfter(t)) - speed * t;
+    };
+    constexpr float Step = 0.1f;
+    float low = 0.0f;
+    float high = -1.0f;
+    for (float t = Step; t <= maxTime + Step; t += Step) {
+        if (shortfall(t) <= 0.0f) {
+            high = t;
+            break;
+        }
+        low = t;
+    }
+    if (high < 0.0f) {
+        return std::nullopt;
+    }
+    for (int i = 0; i < 30; ++i) {
+        const float middle = (low + high) / 2.0f;
+        (shortfall(middle) <= 0.0f ? high : low) = middle;
+    }
+    time = high;
+    return target + direction * motion.DistanceAfter(high);
+}
+
 float ScriptedPlayer::StraightRunLeft(engine::Vector3 position, engine::Vector3 velocity,
                                       const std::vector<engine::Vector3>& route) {
     constexpr float None = std::numeric_limits<float>::infinity();
@@ -142,6 +190,50 @@ float ScriptedPlayer::StraightRunLeft(engine::Vector3 position, engine::Vector3 
         return 0.0f;
     }
     return std::max(0.0f, distance - RoutePointReach);
+}
+
+bool ScriptedPlayer::Obstructed(engine::Vector3 from, engine::Vector3 meet, float speed, float run,
+                                const std::vector<BattleView::UnitState>& units, const CoreGameUnit* target,
+                                const std::vector<Sinking>& sinking) {
+    const engine::Vector3 toMeet = Flat(meet - from);
+    const float distance = glm::length(toMeet);
+    if (distance < 1e-3f || speed <= 0.0f) {
+        return false;
+    }
+    const engine::Vector3 direction = toMeet / distance;
+    constexpr float Step = 0.2f;
+    for (const BattleView::UnitState& unit : units) {
+        // A live enemy is fair game until it sinks, if it is to.
+        float sinksAfter = 0.0f;
+        if (unit.Alive && unit.Enemy) {
+            const auto sinks = std::find_if(sinking.begin(), sinking.end(),
+                                            [&unit](const Sinking& s) { return s.Unit == unit.Unit; });
+            if (sinks == sinking.end()) {
+                continue;
+            }
+            sinksAfter = std::max(0.0f, sinks->After);
+        }
+        if (unit.Unit == target || !unit.Ship) {
+            continue;
+        }
+        const float heading = unit.Heading / 57.29577951308232f;
+        const engine::Vector3 axis(std::sin(heading), 0.0f, std::cos(heading));
+        // The hull as a capsule along its heading.
+        const float beam = unit.Beam > 0.0f ? unit.Beam : 20.0f;
+        const float half = std::max(0.0f, (unit.Length - beam) / 2.0f);
+        const float reach = beam / 2.0f + Clearance;
+        for (float t = sinksAfter; t <= run + Step; t += Step) {
+            const engine::Vector3 torpedo = Flat(from) + direction * std::min(speed * t, distance);
+            // A ship to sink stops where it is struck.
+            const float sailing = unit.Alive && unit.Enemy ? sinksAfter : t;
+            const engine::Vector3 centre = Flat(unit.Position + unit.Velocity * sailing);
+            const float along = std::clamp(glm::dot(torpedo - centre, axis), -half, half);
+            if (glm::length(torpedo - (centre + axis * along)) < reach) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void ScriptedPlayer::Subscribe() {
@@ -235,8 +327,8 @@ void ScriptedPlayer::OnFired(const Game::Weapons::PlayerFiredSignal& signal) {
                       aim->TargetName.c_str(), static_cast<double>(aim->Bearing), static_cast<double>(aim->Range));
         for (const auto& unit : _view.Units()) {
             if (unit.Unit == aim->Target) {
-                _engagements.push_back({engine::Ref<CoreGameUnit>(unit.Unit), engine::Time::time() + aim->Run +
-                                                                                  MissMargin});
+                const double now = engine::Time::time();
+                _engagements.push_back({engine::Ref<CoreGameUnit>(unit.Unit), now + aim->Run, now + aim->Run + MissMargin});
             }
         }
     } else {
@@ -257,26 +349,70 @@ bool ScriptedPlayer::Engaged(const CoreGameUnit* unit) const {
                        [unit](const Engagement& e) { return e.Target.Get() == unit; });
 }
 
-bool ScriptedPlayer::Steady(const BattleView::UnitState& state, double now) {
-    const float course = BattleView::HeadingOf(Flat(state.Velocity));
-    const float speed = glm::length(Flat(state.Velocity));
+bool ScriptedPlayer::Judge(const BattleView::UnitState& state, double now, Motion& motion) {
+    const Sample sample{now, BattleView::HeadingOf(Flat(state.Velocity)), glm::length(Flat(state.Velocity))};
     auto track = std::find_if(_tracks.begin(), _tracks.end(), [&](const Track& t) { return t.Unit == state.Unit; });
     if (track == _tracks.end()) {
         // Seen once, its turn is not known yet: taken as turning.
-        _tracks.push_back({state.Unit, course, now, 0.0f, speed, 0.0f, false});
+        _tracks.push_back({state.Unit, {sample}});
         return false;
     }
-    const double elapsed = now - track->At;
-    if (elapsed > 0.0) {
-        track->TurnRate =
-            static_cast<float>(std::fabs(engine::Mathf::DeltaAngle(track->Course, course)) / elapsed);
-        track->Acceleration = static_cast<float>(std::fabs(speed - track->Speed) / elapsed);
-        track->Course = course;
-        track->Speed = speed;
-        track->At = now;
-        track->Seen = true;
+    std::vector<Sample>& samples = track->Samples;
+    if (now > samples.back().At) {
+        samples.push_back(sample);
     }
-    return track->Seen && track->TurnRate <= SteadyTurnRate && track->Acceleration <= SteadyAcceleration;
+    // The newest samples at least one and two windows old are compared with
+    // this one; the ones before those are no longer needed.
+    auto newestAtLeast = [&](double age) {
+        for (size_t i = samples.size(); i-- > 0;) {
+            if (now - samples[i].At >= age) {
+                return i;
+            }
+        }
+        return samples.size();
+    };
+    const size_t oldest = newestAtLeast(2.0 * SteadyWindow);
+    if (oldest == samples.size()) {
+        return false;
+    }
+    samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(oldest));
+    const size_t middle = newestAtLeast(SteadyWindow);
+    const Sample& first = samples.front();
+    const Sample& half = samples[middle];
+    const double elapsed = now - first.At;
+    const float turnRate =
+        static_cast<float>(std::fabs(engine::Mathf::DeltaAngle(first.Course, sample.Course)) / elapsed);
+    if (turnRate > SteadyTurnRate || half.At <= first.At || now <= half.At) {
+        return false;
+    }
+    if (sample.Speed < 1e-3f) {
+        motion.Direction = engine::Vector3(0.0f, 0.0f, 1.0f);
+    } else {
+        motion.Direction = Flat(state.Velocity) / sample.Speed;
+    }
+    motion.Speed = sample.Speed;
+    motion.TopSpeed = sample.Speed;
+    motion.TimeConstant = 0.0f;
+    const float early = static_cast<float>((half.Speed - first.Speed) / (half.At - first.At));
+    const float late = static_cast<float>((sample.Speed - half.Speed) / (now - half.At));
+    if (std::fabs(early) <= SteadyAcceleration && std::fabs(late) <= SteadyAcceleration) {
+        return true;
+    }
+    // Closing on a speed: the change of speed eases off in step with the
+    // speed still to gain, a = (top - v) / T.
+    const bool easing = (early > late && late > 0.0f) || (early < late && late < 0.0f);
+    if (!easing) {
+        return false;
+    }
+    const float earlySpeed = (half.Speed + first.Speed) / 2.0f;
+    const float lateSpeed = (sample.Speed + half.Speed) / 2.0f;
+    const float timeConstant = (lateSpeed - earlySpeed) / (early - late);
+    if (!(timeConstant > 0.2f && timeConstant < 60.0f)) {
+        return false;
+    }
+    motion.TimeConstant = timeConstant;
+    motion.TopSpeed = lateSpeed + late * timeConstant;
+    return motion.TopSpeed > 0.0f;
 }
 
 std::optional<ScriptedPlayer::Option> ScriptedPlayer::ChooseTarget(engine::Vector3 from, bool loaded, float speed,
@@ -288,37 +424,68 @@ std::optional<ScriptedPlayer::Option> ScriptedPlayer::ChooseTarget(engine::Vecto
         return std::none_of(units.begin(), units.end(),
                             [&t](const BattleView::UnitState& u) { return u.Unit == t.Unit && u.Alive; });
     });
+    std::vector<Sinking> sinking;
+    for (const Engagement& engagement : _engagements) {
+        if (const CoreGameUnit* unit = engagement.Target.Get()) {
+            sinking.push_back({unit, static_cast<float>(engagement.Hits - now)});
+        }
+    }
     std::optional<Option> best;
     float bestDistance = 0.0f;
-    for (BattleView::UnitState& state : units) {
+    for (const BattleView::UnitState& state : units) {
         if (!state.Enemy || !state.Ship || !state.Alive) {
             continue;
         }
-        const bool steady = Steady(state, now);
+        Motion motion;
+        const bool judged = Judge(state, now, motion);
         if (Engaged(state.Unit)) {
             continue;
         }
         Option option;
         float run = 0.0f;
-        option.Meet = loaded ? Intercept(from, state.Position, state.Velocity, speed, run) : std::nullopt;
+        if (loaded) {
+            // A ship whose sailing cannot be foreseen is led as if it held
+            // its velocity.
+            option.Meet = judged ? Intercept(from, state.Position, motion, speed, lifeTime, run)
+                                 : Intercept(from, state.Position, state.Velocity, speed, run);
+        }
         option.Run = option.Meet ? run : 0.0f;
         // A torpedo that would die on its way is not fired: the ship may
-        // come closer.
-        option.InReach = option.Meet && run <= lifeTime * ReachShare;
-        if (option.InReach && steady) {
-            const float sailed = glm::length(Flat(state.Velocity)) * run;
+        // come closer. Nor one that a wreck or a ship of another side
+        // stands in the way of.
+        option.InReach = option.Meet && run <= lifeTime * ReachShare &&
+                         !Obstructed(from, *option.Meet, speed, run, units, state.Unit, sinking);
+        if (option.InReach && judged) {
+            const float sailed = motion.DistanceAfter(run);
             const float straight = state.Route ? StraightRunLeft(state.Position, state.Velocity, *state.Route)
                                                : std::numeric_limits<float>::infinity();
             option.Good = sailed + TurnMargin <= straight;
         }
+        if (option.Good) {
+            // How long a torpedo could still catch it from here: the ship
+            // whose chance goes first is fired at first.
+            option.WindowLeft = std::numeric_limits<float>::infinity();
+            for (float later : {2.0f, 4.0f, 6.0f, 8.0f, 12.0f, 16.0f, 20.0f}) {
+                Motion then = motion;
+                then.Speed = motion.SpeedAfter(later);
+                const engine::Vector3 ahead = state.Position + motion.Direction * motion.DistanceAfter(later);
+                float laterRun = 0.0f;
+                if (!Intercept(from, ahead, then, speed, lifeTime * ReachShare, laterRun)) {
+                    option.WindowLeft = later;
+                    break;
+                }
+            }
+        }
         const float distance = glm::length(Flat(state.Position - from));
-        option.State = std::move(state);
+        option.State = state;
         // Ties go to the earlier spawn: the same choice every run.
         bool better = false;
         if (!best) {
             better = true;
         } else if (option.Good != best->Good) {
             better = option.Good;
+        } else if (option.Good && option.WindowLeft != best->WindowLeft) {
+            better = option.WindowLeft < best->WindowLeft;
         } else if (option.Meet.has_value() != best->Meet.has_value()) {
             better = option.Meet.has_value();
         } else if (option.Meet) {

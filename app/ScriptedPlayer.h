@@ -59,10 +59,16 @@ public:
     static constexpr double MissMargin = 3.0;
     // Degrees a second of turn above which a ship is not fired at: its
     // course is about to change, so no lead holds.
-    static constexpr float SteadyTurnRate = 1.5f;
-    // Metres a second per second of speed change above which a ship is not
-    // fired at either (it is still getting under way).
+    static constexpr float SteadyTurnRate = 2.5f;
+    // Metres a second per second of speed change below which a ship counts
+    // as sailing at a steady speed; a ship changing speed faster is fired at
+    // only while it closes on a speed the way a hull against the water does
+    // (less and less quickly), so that its run can be foreseen.
     static constexpr float SteadyAcceleration = 0.15f;
+    // Seconds over which a ship's turn and speed change are judged: twice
+    // this long a look tells a steady change of speed from a wavering one.
+    static constexpr double SteadyWindow = 0.5;
+
     // Metres of its straight run a ship must still have left when the
     // torpedo meets it: a ship that turns for its next route point before
     // that sails off the lead.
@@ -70,6 +76,23 @@ public:
     // Metres from a route point at which a ship takes the next one (the
     // ships' own rule), and how far ahead of its middle its stem is.
     static constexpr float RoutePointReach = 70.0f;
+    // Metres a torpedo keeps clear of a hull it must not strike, beyond the
+    // hull's half beam.
+    static constexpr float Clearance = 4.0f;
+
+    // How a ship sails on, as the player judges it from what it saw: along
+    // its course, its speed closing on the speed it is getting to (as a
+    // hull under way does against the water) or holding.
+    struct Motion {
+        engine::Vector3 Direction{0.0f, 0.0f, 1.0f};
+        float Speed = 0.0f;
+        float TopSpeed = 0.0f;
+        // Seconds; 0: the speed holds.
+        float TimeConstant = 0.0f;
+
+        float SpeedAfter(float seconds) const;
+        float DistanceAfter(float seconds) const;
+    };
 
     explicit ScriptedPlayer(BattleView& view);
     ~ScriptedPlayer();
@@ -88,28 +111,50 @@ public:
     // catch it. `time` is the torpedo's run.
     static std::optional<engine::Vector3> Intercept(engine::Vector3 from, engine::Vector3 target,
                                                     engine::Vector3 velocity, float speed, float& time);
+    // The same for a ship sailing on as `motion` says, within `maxTime`.
+    static std::optional<engine::Vector3> Intercept(engine::Vector3 from, engine::Vector3 target, const Motion& motion,
+                                                    float speed, float maxTime, float& time);
     // How far a ship at `position` moving at `velocity` sails straight on
     // before it turns for the next point of its route: the route point it
     // heads for, less the reach at which it takes the next one. Without a
     // route (or a point it heads for) it sails on: infinity.
     static float StraightRunLeft(engine::Vector3 position, engine::Vector3 velocity,
                                  const std::vector<engine::Vector3>& route);
+    // A ship a torpedo already on its way is expected to sink, and in how
+    // many seconds: its wreck will lie where it is then.
+    struct Sinking {
+        const Game::Units::CoreGameUnit* Unit = nullptr;
+        float After = 0.0f;
+    };
+    // Whether a torpedo leaving `from` at `speed` for `meet`, `run` seconds
+    // away, passes a ship on its way that it must not strike: a wreck,
+    // which stops it for nothing (also one still to come, of a ship in
+    // `sinking`), or a ship of another side (a friendly hospital ship struck
+    // loses the level). The other enemy ships and the target are fair game.
+    // Each ship is taken to sail on as it does now.
+    static bool Obstructed(engine::Vector3 from, engine::Vector3 meet, float speed, float run,
+                           const std::vector<BattleView::UnitState>& units, const Game::Units::CoreGameUnit* target,
+                           const std::vector<Sinking>& sinking = {});
 
 private:
     struct Engagement {
         engine::Ref<Game::Units::CoreGameUnit> Target;
+        // When the torpedo should strike, and when it is given up on.
+        double Hits = 0.0;
         double Until = 0.0;
     };
-    // What the player saw of a ship's course last frame, to tell a ship
-    // sailing straight from one that turns.
+    // What the player saw of a ship's course and speed over the last
+    // moments, to tell a ship sailing straight at a steady speed from one
+    // that turns or gets under way. One frame is too short a look: the
+    // bodies move in fixed steps, and a frame without a step shows no change.
+    struct Sample {
+        double At = 0.0;
+        float Course = 0.0f;
+        float Speed = 0.0f;
+    };
     struct Track {
         const Game::Units::CoreGameUnit* Unit = nullptr;
-        float Course = 0.0f;
-        double At = 0.0;
-        float TurnRate = 0.0f;
-        float Speed = 0.0f;
-        float Acceleration = 0.0f;
-        bool Seen = false;
+        std::vector<Sample> Samples;
     };
     // A ship as the launcher could take it this frame.
     struct Option {
@@ -120,6 +165,9 @@ private:
         // In reach, sailing straight and still straight when the torpedo
         // gets there.
         bool Good = false;
+        // For a good shot, the seconds within which it stops being one
+        // (the ship sails out of reach); infinity when it stays one.
+        float WindowLeft = 0.0f;
     };
     struct Aim {
         const Game::Units::CoreGameUnit* Target = nullptr;
@@ -136,9 +184,9 @@ private:
     // The ship with the best shot: a good one with the shortest run, else
     // the shortest run, else the nearest ship.
     std::optional<Option> ChooseTarget(engine::Vector3 from, bool loaded, float speed, float lifeTime);
-    // Updates the ship's track; true when it sails straight at a steady
-    // speed.
-    bool Steady(const BattleView::UnitState& state, double now);
+    // Updates the ship's track; true, with how it sails on, when it sails
+    // straight at a speed that holds or changes foreseeably.
+    bool Judge(const BattleView::UnitState& state, double now, Motion& motion);
     bool Ready(Game::Weapons::IGunController& gun) const;
     // The loaded torpedo's speed and life; false with nothing loaded.
     bool Torpedo(Game::Weapons::IGunController& gun, float& speed, float& lifeTime) const;

@@ -81,6 +81,94 @@ TEST(ScriptedPlayer, StraightRunEndsWhereTheShipTurnsForItsNextRoutePoint) {
     }
 }
 
+// A ship still getting under way: the meeting point is where its speed,
+// closing on its top speed, has carried it by then, not where its present
+// speed would.
+TEST(ScriptedPlayer, InterceptLeadsAShipGettingUnderWayByTheSpeedItClosesOn) {
+    ScriptedPlayer::Motion motion;
+    motion.Direction = {1.0f, 0.0f, 0.0f};
+    motion.Speed = 8.0f;
+    motion.TopSpeed = 16.0f;
+    motion.TimeConstant = 4.0f;
+    EXPECT_FLOAT_EQ(motion.SpeedAfter(0.0f), 8.0f);
+    EXPECT_NEAR(motion.SpeedAfter(40.0f), 16.0f, 1e-3f);
+    EXPECT_NEAR(motion.DistanceAfter(4.0f), 16.0f * 4.0f - 8.0f * 4.0f * (1.0f - std::exp(-1.0f)), 1e-3f);
+
+    const engine::Vector3 start(-250.0f, 0.0f, 300.0f);
+    float time = 0.0f;
+    const std::optional<engine::Vector3> meet =
+        ScriptedPlayer::Intercept(engine::Vector3(0.0f), start, motion, 18.0f, 25.0f, time);
+    ASSERT_TRUE(meet.has_value());
+    EXPECT_NEAR(meet->x, start.x + motion.DistanceAfter(time), 1e-2f) << "on its lane, where it sailed to";
+    EXPECT_NEAR(std::hypot(meet->x, meet->z), 18.0f * time, 0.05f) << "and the torpedo runs as far";
+    float steadyTime = 0.0f;
+    const std::optional<engine::Vector3> steady =
+        ScriptedPlayer::Intercept(engine::Vector3(0.0f), start, motion.Direction * motion.Speed, 18.0f, steadyTime);
+    ASSERT_TRUE(steady.has_value());
+    EXPECT_GT(meet->x, steady->x + 10.0f) << "a lead by the present speed falls short";
+
+    ScriptedPlayer::Motion away = motion;
+    away.Direction = {0.0f, 0.0f, 1.0f};
+    away.TopSpeed = 20.0f;
+    EXPECT_FALSE(ScriptedPlayer::Intercept(engine::Vector3(0.0f), {0.0f, 0.0f, 300.0f}, away, 18.0f, 25.0f, time))
+        << "it outruns the torpedo";
+}
+
+// A run is blocked by a hull it must not strike on its way: a wreck, one to
+// come of a ship a torpedo is already on its way to, or a ship of another
+// side. The other enemies and the target are fair game.
+TEST(ScriptedPlayer, ARunIsObstructedByWrecksAndShipsOfOtherSidesOnItsWay) {
+    auto ship = [](bool enemy, bool alive, engine::Vector3 position, engine::Vector3 velocity) {
+        BattleView::UnitState state;
+        state.Enemy = enemy;
+        state.Alive = alive;
+        state.Ship = true;
+        state.Position = position;
+        state.Velocity = velocity;
+        state.Heading = BattleView::HeadingOf(velocity.x == 0.0f && velocity.z == 0.0f ? engine::Vector3(1, 0, 0)
+                                                                                       : velocity);
+        state.Length = 90.0f;
+        state.Beam = 16.0f;
+        return state;
+    };
+    // The torpedo runs up +z to a target at 400 m.
+    const engine::Vector3 meet(0.0f, 0.0f, 400.0f);
+    const float run = 400.0f / 18.0f;
+    // Names only, never read.
+    const auto* sinkingShip = reinterpret_cast<const Game::Units::CoreGameUnit*>(0x10);
+    const auto* otherShip = reinterpret_cast<const Game::Units::CoreGameUnit*>(0x20);
+    const auto* target = reinterpret_cast<const Game::Units::CoreGameUnit*>(0x30);
+    struct Case {
+        const char* name;
+        BattleView::UnitState unit;
+        std::vector<ScriptedPlayer::Sinking> sinking;
+        bool obstructed;
+    };
+    std::vector<Case> cases = {
+        {"a wreck across its way", ship(true, false, {20.0f, 0.0f, 200.0f}, {}), {}, true},
+        {"a wreck well to the side", ship(true, false, {120.0f, 0.0f, 200.0f}, {}), {}, false},
+        {"a live enemy across its way", ship(true, true, {0.0f, 0.0f, 200.0f}, {}), {}, false},
+        {"a friendly ship sailing into its way", ship(false, true, {-100.0f, 0.0f, 200.0f}, {9.0f, 0.0f, 0.0f}), {},
+         true},
+        {"a friendly ship that has passed before it gets there",
+         ship(false, true, {60.0f, 0.0f, 200.0f}, {9.0f, 0.0f, 0.0f}), {}, false},
+        {"an enemy to sink before the torpedo passes its wreck", ship(true, true, {0.0f, 0.0f, 300.0f}, {}),
+         {{sinkingShip, 5.0f}}, true},
+        {"an enemy to sink after the torpedo has passed", ship(true, true, {0.0f, 0.0f, 100.0f}, {}),
+         {{sinkingShip, 15.0f}}, false},
+    };
+    BattleView::UnitState itself = ship(false, false, {0.0f, 0.0f, 200.0f}, {});
+    itself.Unit = const_cast<Game::Units::CoreGameUnit*>(target);
+    EXPECT_FALSE(ScriptedPlayer::Obstructed(engine::Vector3(0.0f), meet, 18.0f, run, {itself}, target))
+        << "the target is never in its own way";
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.unit.Unit = const_cast<Game::Units::CoreGameUnit*>(c.sinking.empty() ? otherShip : sinkingShip);
+        EXPECT_EQ(ScriptedPlayer::Obstructed(engine::Vector3(0.0f), meet, 18.0f, run, {c.unit}, target, c.sinking),
+                  c.obstructed);
+    }
+}
+
 TEST(BattleView, HeadingsAreDegreesClockwiseFromPlusZ) {
     EXPECT_FLOAT_EQ(BattleView::HeadingOf({0.0f, 0.0f, 1.0f}), 0.0f);
     EXPECT_FLOAT_EQ(BattleView::HeadingOf({1.0f, 0.0f, 0.0f}), 90.0f);

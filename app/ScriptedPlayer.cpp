@@ -76,6 +76,22 @@ Game::Core::UI::JoystickPanelStandIn* Joystick() {
 
 ScriptedPlayer::ScriptedPlayer(BattleView& view) : _view(view) {}
 
+float ScriptedPlayer::Elevation(engine::Vector3 direction) {
+    const float level = glm::length(Flat(direction));
+    return std::atan2(direction.y, level) * 57.29577951308232f;
+}
+
+bool ScriptedPlayer::PitchSettled(float elevation, double now) {
+    // The pitch that stopped moving under a pushed stick is at its end.
+    const bool pushed = std::fabs(_stick.y) >= 0.1f;
+    if (!pushed || std::fabs(elevation - _pitchSeen) > 0.05f) {
+        _pitchSeen = elevation;
+        _pitchSeenAt = now;
+        return false;
+    }
+    return now - _pitchSeenAt >= PitchSettleTime;
+}
+
 ScriptedPlayer::~ScriptedPlayer() {
     // The panel and the bus may be gone with the game; the subscriptions
     // know that, the stick is left to them.
@@ -271,7 +287,7 @@ void ScriptedPlayer::Play() {
     engine::Vector3 muzzle{0.0f};
     engine::Vector3 pointing{0.0f};
     if (!vehicle || !gun || !Muzzle(*gun, muzzle, pointing)) {
-        Steer(0.0f);
+        Steer(0.0f, 0.0f);
         _aim.reset();
         return;
     }
@@ -280,7 +296,7 @@ void ScriptedPlayer::Play() {
     const bool loaded = Torpedo(*gun, speed, lifeTime);
     const std::optional<Option> found = ChooseTarget(muzzle, loaded, speed, lifeTime);
     if (!found) {
-        Steer(0.0f);
+        Steer(0.0f, 0.0f);
         _aim.reset();
         return;
     }
@@ -289,13 +305,23 @@ void ScriptedPlayer::Play() {
     const engine::Vector3 aimPoint = found->Meet ? *found->Meet : ship.Position;
     const float bearing = BattleView::HeadingOf(Flat(aimPoint - muzzle));
     const float error = engine::Mathf::DeltaAngle(BattleView::HeadingOf(Flat(pointing)), bearing);
-    Steer(std::clamp(error / FullStickError, -1.0f, 1.0f));
+    // The launcher is pitched at the ship's water line: under water the
+    // torpedo climbs from the boat's depth to its running depth on the way;
+    // at sea it runs on the surface whatever the small pitch.
+    const float elevation = Elevation(pointing);
+    const float wanted = Elevation(aimPoint - muzzle);
+    const float pitchError = wanted - elevation;
+    const bool pitchHeld = PitchSettled(elevation, now);
+    // The stick pushed up looks down, as through a periscope.
+    Steer(std::clamp(error / FullStickError, -1.0f, 1.0f), std::clamp(-pitchError / FullStickError, -1.0f, 1.0f));
     _aim = Aim{ship.Unit, ship.Name, bearing, glm::length(Flat(ship.Position - muzzle)),
                found->Meet ? static_cast<double>(found->Run) : 0.0};
     // A player kept waiting by ships out of reach tries a long shot in the
     // end, so a level that cannot be won still runs out of torpedoes.
     const bool impatient = now >= _lastShotAt + Patience;
-    if ((found->Good || (found->InReach && impatient)) && std::fabs(error) <= FireTolerance && Ready(*gun)) {
+    // A launcher at the end of its pitch fires from there.
+    const bool pitched = std::fabs(pitchError) <= PitchTolerance || pitchHeld;
+    if ((found->Good || (found->InReach && impatient)) && std::fabs(error) <= FireTolerance && pitched && Ready(*gun)) {
         _pressedFor = _aim;
         PressFire(true);
     }
@@ -306,7 +332,7 @@ void ScriptedPlayer::Stop() {
     if (_pressed) {
         PressFire(false);
     }
-    Steer(0.0f);
+    Steer(0.0f, 0.0f);
     _aim.reset();
     _pressedFor.reset();
     _engagements.clear();
@@ -543,17 +569,18 @@ bool ScriptedPlayer::Torpedo(IGunController& gun, float& speed, float& lifeTime)
     return speed > 0.0f;
 }
 
-void ScriptedPlayer::Steer(float input) {
+void ScriptedPlayer::Steer(float turn, float pitch) {
     Game::Core::UI::JoystickPanelStandIn* stick = Joystick();
+    const engine::Vector2 input(turn, pitch);
     if (!stick) {
-        if (input != 0.0f && !_noStickSaid) {
+        if (input != engine::Vector2(0.0f) && !_noStickSaid) {
             _noStickSaid = true;
             kit::Log::Warning("[Runner] No joystick is open: the scripted player cannot turn the launcher");
         }
         return;
     }
-    if (input != _stick || stick->Input().x != input) {
-        stick->SetInput(engine::Vector2(input, 0.0f));
+    if (input != _stick || stick->Input() != input) {
+        stick->SetInput(input);
         _stick = input;
     }
 }

@@ -47,6 +47,10 @@ class ScriptedPlayer {
 public:
     // Degrees off the lead bearing within which the launcher fires.
     static constexpr float FireTolerance = 0.75f;
+    // Degrees off the wanted pitch within which it fires, and the seconds a
+    // pitch must hold still under a pushed stick to count as at its end.
+    static constexpr float PitchTolerance = 1.0f;
+    static constexpr double PitchSettleTime = 0.3;
     // The error at which the stick is pushed all the way: closer in, it
     // eases off, so the turn settles instead of swinging past.
     static constexpr float FullStickError = 4.0f;
@@ -190,7 +194,13 @@ private:
     bool Ready(Game::Weapons::IGunController& gun) const;
     // The loaded torpedo's speed and life; false with nothing loaded.
     bool Torpedo(Game::Weapons::IGunController& gun, float& speed, float& lifeTime) const;
-    void Steer(float input);
+    // The stick's deflection: sideways turns, up and down pitches.
+    void Steer(float turn, float pitch);
+    // Whether the launcher's pitch has stayed put for a while although the
+    // stick pushes it: it is at the end of its travel.
+    bool PitchSettled(float elevation, double now);
+    // Degrees above the horizontal.
+    static float Elevation(engine::Vector3 direction);
     void PressFire(bool pressed);
 
     BattleView& _view;
@@ -203,7 +213,9 @@ private:
     std::optional<Aim> _pressedFor;
     bool _pressed = false;
     bool _noStickSaid = false;
-    float _stick = 0.0f;
+    engine::Vector2 _stick{0.0f};
+    float _pitchSeen = 0.0f;
+    double _pitchSeenAt = 0.0;
     int _shots = 0;
     // The level's start counts as a shot: patience starts there.
     double _lastShotAt = 0.0;

@@ -18,6 +18,7 @@
 #include "game/battle/flow/types/LevelConfig.h"
 #include "game/battle/flow/types/LevelIdentifier.h"
 #include "game/battle/mission/DefaultMissionConfigHandler.h"
+#include "game/battle/player/types/ExtraAmmunitionAttribute.h"
 #include "game/battle/player/types/PlayerVehicle.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/battle/units/kinds/UnitModelData.h"
@@ -223,6 +224,15 @@ private:
                 CheckTemplate<Game::Weapons::ProjectileBase>(*projectile);
             } else if (auto* vehicle = dynamic_cast<Game::Player::PlayerVehicleBlueprint*>(blueprint.get())) {
                 NeedBlueprint(source, "primary ammunition", vehicle->PrimaryAmmunitionId(), BlueprintType::Ammo);
+                if (const auto& attributes = vehicle->ObjectData().VehicleAttributes) {
+                    for (const auto& attribute : *attributes) {
+                        const auto* extra = dynamic_cast<const Game::Player::ExtraAmmunitionAttribute*>(attribute.get());
+                        for (size_t i = 0; extra != nullptr && i < extra->ExtraAmmunitionDatas.size(); ++i) {
+                            NeedBlueprint(source, "extra ammunition", extra->ExtraAmmunitionDatas[i].AmmoId,
+                                          BlueprintType::Ammo);
+                        }
+                    }
+                }
                 CheckTemplate<Game::Player::PlayerVehicle>(*vehicle);
             }
         }

@@ -59,6 +59,8 @@ TEST(DataCheck, EachDanglingIdentifierIsOneLineNamingItsSource) {
          "Blueprints: TorpedoLauncher: template \"Guns/Launcher\" is no template the code registers"},
         {"a vehicle's primary ammunition", "Blueprints/Vehicles/VIISubmarine.json", "\"BasicTorpedo\"",
          "\"Torpedo\"", "Blueprints: VIISubmarine: primary ammunition \"Torpedo\" names no ammunition"},
+        {"a vehicle's lent ammunition", "Blueprints/Vehicles/VIISubmarine.json", "\"ammo_id\": \"7.62x51mmShell\"",
+         "\"ammo_id\": \"7.62Shell\"", "Blueprints: VIISubmarine: extra ammunition \"7.62Shell\" names no ammunition"},
         {"a section's ammunition", "Configs/Pellan.PellanKeltaIntegration.Load.AmmoConfigDeserialized.json",
          "\"HomingTorpedo\"", "\"HomingTorpedos\"",
          "Configs: ammunition section: ammunition \"HomingTorpedos\" names no ammunition blueprint"},

@@ -30,16 +30,20 @@ namespace app {
 // where they head and how fast, and whether the launcher is loaded and off
 // its cooldown.
 //
-// Each frame it re-reads every enemy ship's velocity and works out where
-// ship and torpedo meet (the torpedo's speed from its stats). A shot is good
-// when the torpedo's life lasts the run, the ship sails straight (it is not
-// turning) and it is still on the same leg of its route when the torpedo
-// gets there (a ship turns for its next route point some way before it).
-// It takes the ship with the shortest good run (else the shortest run, to
-// be on it sooner), turns the launcher onto the meeting point's bearing and
-// fires once the launcher is ready and on it; a ship with no good shot is
-// waited for (after Patience seconds without a shot, a ship in reach is
-// fired at all the same). A ship fired at waits for its torpedo: a hit or the torpedo's
+// Each frame it re-reads every enemy ship's course and speed, judged over
+// the last second (a ship still getting under way is foreseen closing on
+// its top speed), and works out where ship and torpedo meet (the torpedo's
+// speed from its stats). A shot is good when the torpedo's life lasts the
+// run, the ship sails straight (it is not turning), it is still on the same
+// leg of its route when the torpedo gets there (a ship turns for its next
+// route point some way before it) and the run passes no wreck, no wreck
+// still to come and no ship of another side. It takes the good shot that
+// goes first (the ship soonest out of reach), then the shortest one (else
+// the shortest run, to be on it sooner), turns the launcher onto the meeting
+// point's bearing, pitches it onto the ship's water line and fires once the
+// launcher is ready and on it; a ship with no good shot is waited for (after
+// Patience seconds without a shot, a ship in reach is fired at all the
+// same). A ship fired at waits for its torpedo: a hit or the torpedo's
 // expected run plus a margin frees it for another shot. Every shot is a
 // "[Battle]" line in game time: its number, the ammunition, the target, the
 // bearing and the range.

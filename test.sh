@@ -2,7 +2,7 @@
 # Builds everything with warnings as errors and runs every test.
 #   ./test.sh                 all tests
 #   ./test.sh -R Engine       only tests whose name matches (passed to ctest)
-#   PK_SANITIZE=address,undefined ./test.sh   with sanitizers (separate build folder)
+#   PK_SANITIZE=address,undefined,float-cast-overflow ./test.sh   with sanitizers (separate build folder)
 set -euo pipefail
 cd "$(dirname "$0")"
 

@@ -70,7 +70,7 @@ TEST(DataCheck, EachDanglingIdentifierIsOneLineNamingItsSource) {
          "Levels/Level_1: unit \"Battleship\" has no model"},
         {"a unit model file", "UnitsConfigNewShips.json", "\"Prefab\": \"Tanker\"", "\"Prefab\": \"Tankr\"",
          "UnitsConfigNewShips: model \"Tankr\" names no file under Units/"},
-        {"a level of the order", "Publisher/RemoteSettings.json", "\"1,2,4,10\"", "\"1,2,4,99\"",
+        {"a level of the order", "Publisher/RemoteSettings.json", "\"1,2,4,10,", "\"1,2,4,99,",
          "Publisher/RemoteSettings: level order: level \"Level_99\" names no file under Levels/"},
         {"an audio group's clip", "AudioDatabase.json", "\"explosion_3\"]", "\"explosion_4\"]",
          "AudioDatabase: group explosion: clip \"explosion_4\" is no sound of the database"},

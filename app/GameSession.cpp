@@ -8,6 +8,8 @@
 
 #include "app/StartupWatcher.h"
 #include "backends/gameserver/GameServer.h"
+#include "backends/liveops/LiveOpsClient.h"
+#include "backends/liveops/LiveOpsServer.h"
 #include "backends/signin/ShortId.h"
 #include "backends/signin/SignInSettings.h"
 #include "engine/core/Clock.h"
@@ -57,6 +59,9 @@ GameSession::~GameSession() {
     if (!_previousTimeEndpoint.empty()) {
         Game::Online::TrustedTime::SetServerEndpoint(_previousTimeEndpoint);
     }
+    if (_liveOps) {
+        _liveOps->Stop();
+    }
     if (_server) {
         _server->Stop();
     }
@@ -94,7 +99,7 @@ bool GameSession::Start() {
         auto lines = _serverLog;
         serverSettings.log = [mutex, lines](kit::LogLevel level, const std::string& line) {
             std::lock_guard lock(*mutex);
-            lines->push_back({level, line});
+            lines->push_back({level, "[GameServer] " + line});
         };
         _server = std::make_unique<backends::GameServer>(std::move(serverSettings));
         const bool started = _server->Start();
@@ -111,6 +116,7 @@ bool GameSession::Start() {
     } else {
         kit::Log::Info("Playing against the game server at " + serverUrl);
     }
+    StartLiveOps();
 
     backends::SignInSettings signIn;
     signIn.secret = secret;
@@ -141,12 +147,81 @@ bool GameSession::Start() {
     return true;
 }
 
+void GameSession::StartLiveOps() {
+    namespace fs = std::filesystem;
+    backends::LiveOpsServerSettings settings;
+    settings.contentFolder = (fs::path(_settings.assetsDir) / "LiveOps").string();
+    settings.statePath = (fs::path(_dataFolder) / LiveOpsStateName).string();
+    settings.credentials = _settings.liveOps;
+    auto mutex = _serverLogMutex;
+    auto lines = _serverLog;
+    settings.log = [mutex, lines](kit::LogLevel level, const std::string& line) {
+        std::lock_guard lock(*mutex);
+        lines->push_back({level, "[LiveOps] " + line});
+    };
+    _liveOps = std::make_unique<backends::LiveOpsServer>(std::move(settings));
+    const bool started = _liveOps->Start();
+    FlushServerLog();
+    backends::LiveOpsClientSettings client;
+    client.dataFolder = _dataFolder;
+    client.credentials = _settings.liveOps;
+    if (started) {
+        client.baseUrl = _liveOps->BaseUrl();
+        // Its port is the system's pick too: out of the log.
+        kit::Log::Info(std::string("Embedded live-ops service on a loopback port (") + LiveOpsStateName +
+                       " in the data folder)");
+    } else {
+        // The game runs on without its live-ops content: the client's start
+        // then fails, as it would against a service that cannot be reached.
+        _liveOps.reset();
+        kit::Log::Error("The embedded live-ops service did not start; see its lines above. The game runs without it");
+    }
+    _engine->Service<backends::LiveOpsClient>().Configure(std::move(client));
+}
+
 void GameSession::Step(float dt) {
     _engine->Tick(dt);
     if (_settings.waitForNetwork) {
         WaitForServerAnswers();
     }
     FlushServerLog();
+}
+
+int64_t GameSession::FinishWorkBeforeExit(const std::string& occasion, const std::function<float()>& nextFrame) {
+    auto& application = _engine->Service<engine::ApplicationService>();
+    int64_t waited = 0;
+    while (application.HasWorkBeforeExit() && waited < MaxExitWaitFrames) {
+        _engine->Tick(nextFrame());
+        // Answers are waited for in every run here, paced or not: a frame
+        // without its answer is a frame of the wait lost.
+        WaitForServerAnswers();
+        FlushServerLog();
+        ++waited;
+    }
+    if (application.HasWorkBeforeExit()) {
+        kit::Log::Warning("[Session] The " + occasion + " comes with a save of the player data still waiting for the "
+                          "game server after " + std::to_string(waited) +
+                          " frames; it goes on without the server's answer");
+    } else if (waited > 0) {
+        kit::Log::Info("[Session] The " + occasion + " waited " + std::to_string(waited) +
+                       (waited == 1 ? " frame" : " frames") + " for the game server's answer to the last save");
+    }
+    return waited;
+}
+
+void GameSession::Pause(const std::function<float()>& nextFrame) {
+    auto& application = _engine->Service<engine::ApplicationService>();
+    application.SetFocus(false);
+    application.SetPaused(true);
+    FinishWorkBeforeExit("pause", nextFrame);
+}
+
+bool GameSession::QuitRequested() {
+    return _engine->Service<engine::ApplicationService>().QuitRequested();
+}
+
+void GameSession::NotifyQuitting() {
+    _engine->Service<engine::ApplicationService>().NotifyQuitting();
 }
 
 bool GameSession::ReachedTitleScene() const {
@@ -220,14 +295,20 @@ void GameSession::FlushServerLog() {
         std::lock_guard lock(*_serverLogMutex);
         lines.swap(*_serverLog);
     }
-    const std::string address = _server ? _server->BaseUrl() : std::string();
-    for (ServerLine& line : lines) {
+    std::vector<std::string> addresses;
+    for (const std::string& address : {_server ? _server->BaseUrl() : std::string(),
+                                       _liveOps ? _liveOps->BaseUrl() : std::string()}) {
         if (!address.empty()) {
+            addresses.push_back(address);
+        }
+    }
+    for (ServerLine& line : lines) {
+        for (const std::string& address : addresses) {
             for (size_t at = line.text.find(address); at != std::string::npos; at = line.text.find(address, at)) {
                 line.text.replace(at, address.size(), "loopback");
             }
         }
-        kit::Log::Write(line.level, "[GameServer] " + line.text);
+        kit::Log::Write(line.level, line.text);
     }
 }
 

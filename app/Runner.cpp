@@ -15,6 +15,7 @@
 #include "app/RunnerMissionConfigHandler.h"
 #include "app/RunnerMissionInstaller.h"
 #include "app/snapshots/SnapshotRecorder.h"
+#include "app/snapshots/UiSnapshotRecorder.h"
 #include "backends/gameserver/GameServerOptions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -96,10 +97,22 @@ int Runner::Run() {
             !why.empty()) {
             return CannotRun("--mission: " + why);
         }
+        if (const std::string why = RunnerMissionConfigHandler::CheckLevelReads(_options.assetsDir, _options.mission,
+                                                                                _levelFile);
+            !why.empty()) {
+            return CannotRun("--mission: " + why);
+        }
     }
     if (!_options.snapshotsDir.empty()) {
         if (const std::string why =
                 CheckFolder(_options.snapshotsDir, "the snapshot folder '" + _options.snapshotsDir + "'");
+            !why.empty()) {
+            return CannotRun(why);
+        }
+    }
+    if (!_options.uiSnapshotsDir.empty()) {
+        if (const std::string why =
+                CheckFolder(_options.uiSnapshotsDir, "the UI snapshot folder '" + _options.uiSnapshotsDir + "'");
             !why.empty()) {
             return CannotRun(why);
         }
@@ -171,29 +184,49 @@ int Runner::RunSession() {
     }
     engine::Engine& engine = session.Engine();
     MissionPlayer player(engine);
+    std::unique_ptr<UiSnapshotRecorder> uiSnapshots;
+    if (!_options.uiSnapshotsDir.empty()) {
+        uiSnapshots = std::make_unique<UiSnapshotRecorder>(engine, _options.uiSnapshotsDir);
+    }
     std::unique_ptr<SnapshotRecorder> snapshots;
     if (!_options.snapshotsDir.empty()) {
         snapshots = std::make_unique<SnapshotRecorder>(engine, _options.snapshotsDir, _options.snapshotEvery,
                                                        SnapshotRecorder::LiveBattle(player.View()));
+        if (UiSnapshotRecorder* ui = uiSnapshots.get()) {
+            snapshots->OnPicture([ui](const std::string& picture) { ui->TakeWholeUi("at " + picture); });
+        }
     }
     const auto started = std::chrono::steady_clock::now();
     auto last = started;
-    for (int64_t i = 0; i < frames; ++i) {
-        float dt = FrameTime;
-        if (_options.realtime) {
-            auto next = last + std::chrono::duration<double>(FrameTime);
-            std::this_thread::sleep_until(next);
-            auto now = std::chrono::steady_clock::now();
-            // A stall (debugger, suspended terminal) must not turn into a burst
-            // of hundreds of fixed steps.
-            dt = std::min(0.25f, std::chrono::duration<float>(now - last).count());
-            last = now;
+    const auto nextFrame = [&]() -> float {
+        if (!_options.realtime) {
+            return FrameTime;
         }
-        session.Step(dt);
+        auto next = last + std::chrono::duration<double>(FrameTime);
+        std::this_thread::sleep_until(next);
+        auto now = std::chrono::steady_clock::now();
+        // A stall (debugger, suspended terminal) must not turn into a burst
+        // of hundreds of fixed steps.
+        const float dt = std::min(0.25f, std::chrono::duration<float>(now - last).count());
+        last = now;
+        return dt;
+    };
+    bool quit = false;
+    for (int64_t i = 0; i < frames; ++i) {
+        session.Step(nextFrame());
         if (!fixedLength && player.Done()) {
             break;
         }
+        if (session.QuitRequested()) {
+            quit = true;
+            break;
+        }
     }
+    // A save that went out on the session's last frames (the one after the
+    // mission) gets its answer recorded before the process ends, or a copy
+    // of the folder would later count it as a change of its own.
+    session.FinishWorkBeforeExit(quit ? "quit" : "end of the session", nextFrame);
+    session.NotifyQuitting();
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     const bool reached = GoalReached(session, player);

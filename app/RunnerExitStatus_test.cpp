@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 // fills in: {data} a new empty folder, {assets} the shipped assets, {damaged}
 // a copy of them with a truncated configuration file, {file} a plain file,
 // {missing} a folder that does not exist, {named} assets with one level file
-// named as no level is.
+// named as no level is, {hostile} a copy of them with level files no game can
+// play (Level_77 larger than a level may be, Level_78 not JSON, Level_79
+// without an enemy).
 struct StatusCase {
     const char* name;
     std::vector<std::string> args;
@@ -41,6 +43,9 @@ protected:
             }
             if (arg.find("{damaged}") != std::string::npos) {
                 Replace(arg, "{damaged}", DamagedAssets());
+            }
+            if (arg.find("{hostile}") != std::string::npos) {
+                Replace(arg, "{hostile}", HostileLevels());
             }
             filled.push_back(arg);
         }
@@ -72,6 +77,16 @@ private:
         std::ofstream(copy / "Configs/Pellan.PellanKeltaIntegration.Load.FeaturesUnlockConfigurationDeserialized.json",
                       std::ios::trunc)
             << R"({"feature_unlock_configs": [{"fea)";
+        return copy.string();
+    }
+
+    std::string HostileLevels() {
+        const fs::path copy = _dir.Path() / "hostile";
+        fs::copy(PK_ASSETS_DIR, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        std::ofstream(copy / "Levels/Level_77.json") << std::string(1024 * 1024 + 1, ' ');
+        std::ofstream(copy / "Levels/Level_78.json") << R"({"design_id": 78, "units": [)";
+        // A landing port: a unit, but nothing to sink.
+        std::ofstream(copy / "Levels/Level_79.json") << R"({"design_id": 79, "environment_type": 1, "units": [{"type": 50}]})";
         return copy.string();
     }
 
@@ -152,6 +167,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--mission", "NotALevel", "--data-dir", "{data}", "--assets", "{named}"},
                    2,
                    "--mission: 'NotALevel' is no level file's name"},
+        // Each found before the session, not ten minutes into it.
+        StatusCase{"AMissionLargerThanALevelMayBe",
+                   {"--mission", "Level_77", "--data-dir", "{data}", "--assets", "{hostile}"},
+                   2,
+                   "--mission: the level Level_77 is 1048577 bytes, more than the 1048576 a level may have"},
+        StatusCase{"AMissionThatIsNotJson",
+                   {"--mission", "Level_78", "--data-dir", "{data}", "--assets", "{hostile}"},
+                   2,
+                   "--mission: the level file Levels/Level_78 is not JSON ("},
+        StatusCase{"AMissionWithoutAnEnemy",
+                   {"--mission", "Level_79", "--data-dir", "{data}", "--assets", "{hostile}"},
+                   2,
+                   "--mission: the level file Levels/Level_79 has no enemy unit, so it could never be won"},
         StatusCase{"ASnapshotFolderThatIsAFile",
                    {"--frames", "120", "--data-dir", "{data}", "--assets", "{assets}", "--snapshots", "{file}"},
                    2,
@@ -164,6 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--frames", "120", "--data-dir", "{data}", "--assets", "{assets}", "--snapshots", "/proc/self"},
                    2,
                    "the snapshot folder '/proc/self' cannot be written"},
+        StatusCase{"AUiSnapshotFolderThatIsAFile",
+                   {"--frames", "120", "--data-dir", "{data}", "--assets", "{assets}", "--ui-snapshots", "{file}"},
+                   2,
+                   "the UI snapshot folder '{file}' is not a folder"},
+        StatusCase{"AUiSnapshotFolderThatCannotBeWritten",
+                   {"--frames", "120", "--data-dir", "{data}", "--assets", "{assets}", "--ui-snapshots", "/proc/self"},
+                   2,
+                   "the UI snapshot folder '/proc/self' cannot be written"},
         StatusCase{"AMissingAssetsFolder",
                    {"--frames", "120", "--data-dir", "{data}", "--assets", "{missing}"},
                    2,

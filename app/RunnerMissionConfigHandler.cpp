@@ -1,10 +1,15 @@
 #include "app/RunnerMissionConfigHandler.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/device/ApplicationService.h"
+#include "engine/device/ResourceStore.h"
 #include "game/battle/flow/health/types/IVehicleHpProvider.h"
 #include "game/battle/flow/level/LevelConfigContainer.h"
 #include "game/battle/flow/types/LevelIdentifier.h"
@@ -13,6 +18,7 @@
 #include "game/battle/mission/MissionConfigManager.h"
 #include "game/battle/mission/MissionLevelReader.h"
 #include "game/battle/mission/MissionVehicleHandler.h"
+#include "game/battle/units/kinds/UnitPrefabContainer.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/levels/LevelConfigExtension.h"
 #include "game/data/config/sections/levels/LevelsConfiguration.h"
@@ -68,6 +74,49 @@ std::string RunnerMissionConfigHandler::CheckLevelName(const std::string& assets
         (void)identifier;
     } catch (const std::exception&) {
         return "'" + name + "' is no level file's name (Level_<n>, Tutorial_<n>, BonusLevel_<n>, ...)";
+    }
+    const uintmax_t size = fs::file_size(file.empty() ? shipped / (name + ".json") : fs::path(file), ec);
+    if (!ec && size > Game::LevelConfigContainer::MaxFileBytes) {
+        return "the level " + name + " is " + std::to_string(size) + " bytes, more than the " +
+               std::to_string(Game::LevelConfigContainer::MaxFileBytes) + " a level may have";
+    }
+    return {};
+}
+
+std::string RunnerMissionConfigHandler::CheckLevelReads(const std::string& assetsFolder, const std::string& name,
+                                                        const std::string& file) {
+    engine::Engine engine;
+    auto& application = engine.Service<engine::ApplicationService>();
+    engine::ApplicationSettings settings = application.Settings();
+    settings.assetsPath = assetsFolder;
+    application.Configure(settings);
+    std::shared_ptr<Game::Units::UnitPrefabContainer> units = Game::Units::UnitPrefabContainer::GetInstance();
+    if (!units) {
+        units = std::make_shared<Game::Units::UnitPrefabContainer>();
+    }
+    std::string text;
+    std::string path;
+    if (file.empty()) {
+        const std::shared_ptr<const engine::TextAsset> asset =
+            Game::LevelConfigContainer::GetInstance().GetAssetFor(Game::LevelIdentifier(name));
+        if (!asset) {
+            return "the level file of " + name + " could not be read";
+        }
+        text = asset->text;
+        path = asset->path;
+    } else {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream read;
+        read << in.rdbuf();
+        if (!in) {
+            return "the level file " + file + " could not be read";
+        }
+        text = read.str();
+        path = file;
+    }
+    std::string why;
+    if (!Game::LevelConfigContainer::Deserialize(text, *units, path, &why)) {
+        return why;
     }
     return {};
 }

@@ -41,10 +41,18 @@ public:
 
     // Why `name` names no level the runner can play, from the shipped levels
     // of `assetsFolder` or else from `levelsFolder` (when not empty), or
-    // empty when it does; `file` is then the level's file when it comes from
+    // empty when it does: no such file, no level's name, a file larger than
+    // a level may be. `file` is then the level's file when it comes from
     // `levelsFolder`, else empty.
     static std::string CheckLevelName(const std::string& assetsFolder, const std::string& levelsFolder,
                                       const std::string& name, std::string& file);
+    // Why the named level's file (the shipped one, or `file` when not empty)
+    // does not read as a level the game plays (the level container's reasons,
+    // with the shipped unit models), or empty. On an engine of its own, before
+    // the run's engine exists: a level that cannot be played is found before
+    // the session, not ten minutes into it.
+    static std::string CheckLevelReads(const std::string& assetsFolder, const std::string& name,
+                                       const std::string& file = {});
 
 private:
     std::string _levelName;

@@ -47,6 +47,11 @@ std::string RunnerUsage() {
            "                   missing) at fixed game times, named by the time (t00012.000.png)\n"
            "  --snapshot-every S\n"
            "                   game seconds between two pictures (default 1)\n"
+           "  --ui-snapshots DIR\n"
+           "                   write a box-and-label PNG of each screen as it opens into DIR (made if\n"
+           "                   missing), named by frame and screen (f000734-StandIn.BattleUi.png), its\n"
+           "                   UI tree as text beside it; with --snapshots, also the whole UI at each\n"
+           "                   battle picture (f000780-UI.png)\n"
            "  --help           show this text\n"
            "The session: a cold or warm start to the title scene, then the runner presses the\n"
            "battle start, plays the mission with its scripted player and comes back to the title.\n"
@@ -152,6 +157,13 @@ ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
                 break;
             if (o.snapshotsDir.empty()) {
                 result.error = "--snapshots needs a folder, got ''";
+                break;
+            }
+        } else if (arg == "--ui-snapshots") {
+            if (!value(o.uiSnapshotsDir))
+                break;
+            if (o.uiSnapshotsDir.empty()) {
+                result.error = "--ui-snapshots needs a folder, got ''";
                 break;
             }
         } else if (arg == "--snapshot-every") {

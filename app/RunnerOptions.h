@@ -42,6 +42,10 @@ struct RunnerOptions {
     // empty: none are taken. One every snapshotEvery game seconds.
     std::string snapshotsDir;
     double snapshotEvery = DefaultSnapshotInterval;
+    // Box-and-label pictures of the screens go into this folder (made if
+    // missing) as each opens, and of the whole UI at each battle picture;
+    // empty: none are taken.
+    std::string uiSnapshotsDir;
     bool help = false;
 };
 

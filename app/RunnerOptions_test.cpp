@@ -31,6 +31,7 @@ TEST(RunnerOptions, SnapshotsGoIntoAFolderAtAnInterval) {
     EXPECT_EQ(r.options.snapshotsDir, "/tmp/shots");
     EXPECT_DOUBLE_EQ(r.options.snapshotEvery, 0.5);
     EXPECT_DOUBLE_EQ(ParseRunnerOptions({"--snapshots", "d"}).options.snapshotEvery, DefaultSnapshotInterval);
+    EXPECT_EQ(ParseRunnerOptions({"--ui-snapshots", "/tmp/screens"}).options.uiSnapshotsDir, "/tmp/screens");
 }
 
 TEST(RunnerOptions, DefaultsWithNoArguments) {
@@ -44,6 +45,7 @@ TEST(RunnerOptions, DefaultsWithNoArguments) {
     EXPECT_TRUE(r.options.serverUrl.empty()) << "the embedded game server by default";
     EXPECT_TRUE(r.options.mission.empty()) << "the progression picks the mission";
     EXPECT_TRUE(r.options.snapshotsDir.empty()) << "no pictures unless asked";
+    EXPECT_TRUE(r.options.uiSnapshotsDir.empty());
 }
 
 struct BadCase {
@@ -74,6 +76,8 @@ TEST(RunnerOptions, MalformedArgumentsAreRefusedWithAClearMessage) {
         {{"--play-mission", "win"}, "unknown argument '--play-mission'"},
         {{"--snapshots", ""}, "--snapshots needs a folder, got ''"},
         {{"--snapshots"}, "missing value for --snapshots"},
+        {{"--ui-snapshots", ""}, "--ui-snapshots needs a folder, got ''"},
+        {{"--ui-snapshots"}, "missing value for --ui-snapshots"},
         {{"--snapshots", "d", "--snapshot-every", "0"},
          "--snapshot-every needs game seconds of at least 0.001, got '0'"},
         {{"--snapshots", "d", "--snapshot-every", "-2"},

@@ -7,14 +7,20 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/RunnerOptions.h"
+#include "backends/gameserver/GameServer.h"
 #include "backends/signin/ShortId.h"
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
 #include "engine/device/Files.h"
 #include "engine/device/PlayerPrefs.h"
+#include "game/core/containers/PKSceneContext.h"
+#include "game/data/player/DataManager.h"
 #include "game/online/server/ServerSession.h"
+#include "game/online/server/SyncState.h"
 #include "kit/core/Log.h"
 #include "kit/dotnet/StableHash.h"
+#include "kit/json/JsonDocument.h"
 #include "kit/testing/TempDir.h"
 
 namespace app {
@@ -46,6 +52,7 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
     const std::vector<std::string> chain = {
         "Cold start: the data folder ",
         "Embedded game server on a loopback port",
+        "Embedded live-ops service on a loopback port",
         "[Startup] Project container installed",
         "[Startup] Loader container installed",
         "[Startup] Project sees PellanKeltaInitWrapper finished",
@@ -64,6 +71,10 @@ TEST(Runner, TheDefaultSessionLogsTheStartUpOrderAsItHappens) {
     }
     EXPECT_TRUE(log.Contains("[Cloud] Signed in to the game server: an account new to this data folder"));
     EXPECT_TRUE(log.Contains("[Loader] Progress 0.50"));
+    // The embedded services' ports are the system's pick: two runs of a seed
+    // log alike only when no line names one.
+    EXPECT_TRUE(log.Contains("[LiveOps] Live-ops service listening on loopback"));
+    EXPECT_FALSE(log.Contains("127.0.0.1"));
     for (const kit::LogEntry& entry : log.Entries()) {
         if (entry.level == kit::LogLevel::Error) {
             EXPECT_EQ(entry.message.find("LoadingController"), std::string::npos) << entry.message;
@@ -247,6 +258,118 @@ TEST(Runner, AppliesTheLanguageAndSchedulesTheRemindersOnAnAllowingDevice) {
         EXPECT_NE(state->find("\"id\": " + std::to_string(kit::StableHash::Of(id))), std::string::npos)
             << id << "\n" << *state;
     }
+}
+
+// The keys whose last save went to the game server without its answer
+// recorded, from the sync record in the folder's preferences file.
+std::vector<std::string> KeysAwaitingAnAnswer(const std::string& folder) {
+    std::vector<std::string> keys;
+    const auto text = engine::Files::ReadAllText(folder + "/prefs.json");
+    const kit::JsonDocument prefs = kit::JsonDocument::Parse(text.value_or(""));
+    const kit::JsonValue values = prefs.Root().Find("values");
+    for (size_t i = 0; i < values.Size(); ++i) {
+        if (values.KeyAt(i).rfind(Game::Online::SyncState::RecordPrefix, 0) != 0) {
+            continue;
+        }
+        const kit::JsonDocument record = kit::JsonDocument::Parse(values.ValueAt(i).Find("string").GetString());
+        for (size_t k = 0; k < record.Root().Size(); ++k) {
+            if (record.Root().ValueAt(k).Find("sent").Size() > 0) {
+                keys.emplace_back(record.Root().KeyAt(k));
+            }
+        }
+    }
+    return keys;
+}
+
+TEST(Runner, TheEndOfASessionWaitsForTheServersAnswerToTheSaveAfterItsMission) {
+    kit::testing::TempDir dir;
+    RunnerOptions options = OnFolder(dir, 0);
+    options.frames.reset();
+    kit::LogCapture log;
+    ASSERT_EQ(Runner(options).Run(), 0);
+    ASSERT_TRUE(log.Contains("[Runner] Back at the title scene after the mission"));
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Info, "[Session] The end of the session waited "));
+    EXPECT_EQ(KeysAwaitingAnAnswer(dir.Path().string()), std::vector<std::string>{})
+        << "the sync record holds the server's answer";
+}
+
+TEST(Runner, APauseGivesASaveOnItsWayTheTimeToHearItsAnswer) {
+    kit::testing::TempDir dir;
+    GameSessionSettings settings;
+    settings.dataDir = dir.Path().string();
+    settings.assetsDir = PK_ASSETS_DIR;
+    GameSession session(settings);
+    ASSERT_TRUE(session.Start());
+    const auto frame = [] { return Runner::FrameTime; };
+    // The first save of the start goes out; the device is paused right then.
+    Game::Data::DataManager* data = nullptr;
+    for (int i = 0; i < 600 && !(data && data->IsSaving()); ++i) {
+        session.Step(Runner::FrameTime);
+        if (!data) {
+            Game::Core::PKSceneContext::TryResolveUsingDi(Game::Core::SceneContextType::Project, data);
+        }
+    }
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->IsSaving()) << "the scene change's save is on its way";
+    ASSERT_FALSE(KeysAwaitingAnAnswer(dir.Path().string()).empty()) << "sent, not answered yet";
+
+    kit::LogCapture log;
+    session.Pause(frame);
+    EXPECT_FALSE(data->IsSaving());
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Info, "[Session] The pause waited "));
+    // The phone may kill the game now: its folder knows what the server holds.
+    EXPECT_EQ(KeysAwaitingAnAnswer(dir.Path().string()), std::vector<std::string>{});
+}
+
+// The player's level as the log of a start reports it.
+int LoadedLevel(const kit::LogCapture& log) {
+    for (const kit::LogEntry& entry : log.Entries()) {
+        const std::string prefix = "[Data] Player data loaded: start ";
+        if (entry.message.rfind(prefix, 0) == 0) {
+            return std::stoi(entry.message.substr(entry.message.rfind("level ") + 6));
+        }
+    }
+    return -1;
+}
+
+TEST(Runner, ARestoredFolderOrASecondDeviceTakesTheNewerProgressFromASeparateServer) {
+    kit::testing::TempDir dir;
+    backends::GameServerSettings serverSettings;
+    serverSettings.databasePath = dir / "server.sqlite";
+    serverSettings.log = [](kit::LogLevel, const std::string&) {};
+    backends::GameServer server(serverSettings);
+    ASSERT_TRUE(server.Start());
+    const std::string device = dir / "device";
+    const std::string backup = dir / "backup";
+    const std::string second = dir / "second-device";
+    const auto run = [&](const std::string& folder, bool mission) {
+        RunnerOptions options;
+        options.dataDir = folder;
+        options.assetsDir = PK_ASSETS_DIR;
+        options.serverUrl = server.BaseUrl();
+        if (!mission) {
+            options.frames = 120;
+        }
+        kit::LogCapture log;
+        EXPECT_EQ(Runner(options).Run(), 0);
+        return LoadedLevel(log);
+    };
+
+    // The tutorial won: level 1. The folder is copied right after the run.
+    ASSERT_EQ(run(device, true), 0);
+    std::filesystem::copy(device, backup, std::filesystem::copy_options::recursive);
+    // The next mission won on the same device: level 2 on the server.
+    ASSERT_EQ(run(device, true), 1);
+    ASSERT_EQ(run(device, false), 2);
+
+    // The older folder put back, or copied to a second device, finds the
+    // server ahead of the copy it sent: the player keeps level 2.
+    std::filesystem::remove_all(device);
+    std::filesystem::copy(backup, device, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(backup, second, std::filesystem::copy_options::recursive);
+    EXPECT_EQ(run(device, false), 2) << "a restored folder";
+    EXPECT_EQ(run(second, false), 2) << "a second device";
+    server.Stop();
 }
 
 } // namespace

@@ -143,6 +143,95 @@ float ScriptedPlayer::Motion::DistanceAfter(float seconds) const {
     return TopSpeed * seconds - (TopSpeed - Speed) * TimeConstant * (1.0f - std::exp(-seconds / TimeConstant));
 }
 
+engine::Vector3 ScriptedPlayer::Motion::Offset(float distance) const {
+    if (Path.size() < 2) {
+        return Flat(Direction) * distance;
+    }
+    float left = distance;
+    for (size_t i = 0; i + 1 < Path.size(); ++i) {
+        const engine::Vector3 leg = Path[i + 1] - Path[i];
+        const float length = glm::length(leg);
+        if (length < 1e-3f) {
+            continue;
+        }
+        if (left <= length || i + 2 == Path.size()) {
+            return Path[i] - Path.front() + leg / length * left;
+        }
+        left -= length;
+    }
+    return Flat(Direction) * distance;
+}
+
+float ScriptedPlayer::Motion::PathLength() const {
+    float length = 0.0f;
+    for (size_t i = 0; i + 1 < Path.size(); ++i) {
+        length += glm::length(Path[i + 1] - Path[i]);
+    }
+    return length;
+}
+
+std::vector<engine::Vector3> ScriptedPlayer::PathAhead(engine::Vector3 position,
+                                                       const std::vector<engine::Vector3>& path) {
+    std::vector<engine::Vector3> ahead;
+    if (path.size() < 2) {
+        return ahead;
+    }
+    const engine::Vector3 at = Flat(position);
+    size_t nearest = 0;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        const engine::Vector3 a = Flat(path[i]);
+        const engine::Vector3 leg = Flat(path[i + 1]) - a;
+        const float length2 = glm::dot(leg, leg);
+        const float along = length2 > 0.0f ? std::clamp(glm::dot(at - a, leg) / length2, 0.0f, 1.0f) : 0.0f;
+        const float distance = glm::length(at - (a + leg * along));
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = i;
+        }
+    }
+    ahead.push_back(at);
+    for (size_t i = nearest + 1; i < path.size(); ++i) {
+        ahead.push_back(Flat(path[i]));
+    }
+    return ahead;
+}
+
+float ScriptedPlayer::PathRunLeft(const Motion& motion, const std::vector<engine::Vector3>* route) {
+    if (motion.Path.size() < 2) {
+        return std::numeric_limits<float>::infinity();
+    }
+    float distance = motion.PathLength();
+    // The path ends at the route point the ship heads for.
+    const engine::Vector3 end = motion.Path.back();
+    const engine::Vector3 last = motion.Path[motion.Path.size() - 1] - motion.Path[motion.Path.size() - 2];
+    size_t heading = route ? route->size() : 0;
+    for (size_t i = 0; route && i < route->size(); ++i) {
+        if (glm::length(Flat((*route)[i]) - end) < RoutePointReach / 2.0f) {
+            heading = i;
+            break;
+        }
+    }
+    if (heading < (route ? route->size() : 0) && glm::length(last) > 1e-3f) {
+        const float bendCosine = std::cos(glm::radians(SlightBend));
+        engine::Vector3 course = last / glm::length(last);
+        engine::Vector3 at = end;
+        for (size_t step = 1; step < route->size(); ++step) {
+            const engine::Vector3 next = Flat((*route)[(heading + 1) % route->size()]);
+            const engine::Vector3 leg = next - at;
+            const float length = glm::length(leg);
+            if (length < 1e-3f || glm::dot(course, leg / length) < bendCosine) {
+                break;
+            }
+            course = leg / length;
+            distance += length;
+            at = next;
+            heading = (heading + 1) % route->size();
+        }
+    }
+    return std::max(0.0f, distance - RoutePointReach);
+}
+
 std::optional<engine::Vector3> ScriptedPlayer::Intercept(engine::Vector3 from, engine::Vector3 target,
                                                          const Motion& motion, float speed, float maxTime,
                                                          float& time) {
@@ -150,12 +239,9 @@ std::optional<engine::Vector3> ScriptedPlayer::Intercept(engine::Vector3 from, e
         return std::nullopt;
     }
     const engine::Vector3 start = Flat(target - from);
-    const engine::Vector3 direction = Flat(motion.Direction);
     // How far the torpedo is short of the ship after t: positive until it
     // gets there.
-    auto shortfall = [&](float t) {
-        return glm::length(start + direction * motion.DistanceAfter(t)) - speed * t;
-    };
+    auto shortfall = [&](float t) { return glm::length(start + motion.Offset(motion.DistanceAfter(t))) - speed * t; };
     constexpr float Step = 0.1f;
     float low = 0.0f;
     float high = -1.0f;
@@ -174,7 +260,7 @@ std::optional<engine::Vector3> ScriptedPlayer::Intercept(engine::Vector3 from, e
         (shortfall(middle) <= 0.0f ? high : low) = middle;
     }
     time = high;
-    return target + direction * motion.DistanceAfter(high);
+    return target + motion.Offset(motion.DistanceAfter(high));
 }
 
 float ScriptedPlayer::StraightRunLeft(engine::Vector3 position, engine::Vector3 velocity,
@@ -188,8 +274,9 @@ float ScriptedPlayer::StraightRunLeft(engine::Vector3 position, engine::Vector3 
     // The point it heads for is the one most nearly straight ahead.
     float bestAlignment = 0.0f;
     float distance = None;
-    for (const engine::Vector3& point : route) {
-        const engine::Vector3 to = Flat(point - position);
+    size_t heading = route.size();
+    for (size_t i = 0; i < route.size(); ++i) {
+        const engine::Vector3 to = Flat(route[i] - position);
         const float length = glm::length(to);
         if (length < 1e-3f) {
             continue;
@@ -198,12 +285,28 @@ float ScriptedPlayer::StraightRunLeft(engine::Vector3 position, engine::Vector3 
         if (alignment > bestAlignment) {
             bestAlignment = alignment;
             distance = length;
+            heading = i;
         }
     }
     // Heading for none of its points, it is between legs: no straight run.
     constexpr float Aligned = 0.97f;
     if (bestAlignment < Aligned) {
         return 0.0f;
+    }
+    // The ships take their points in order, round and round. A point where
+    // the course bends by little is sailed through as if straight on.
+    const float bendCosine = std::cos(glm::radians(SlightBend));
+    engine::Vector3 course = Flat(route[heading] - position) / distance;
+    for (size_t step = 1; step < route.size(); ++step) {
+        const engine::Vector3& at = route[heading];
+        const engine::Vector3 leg = Flat(route[(heading + 1) % route.size()] - at);
+        const float length = glm::length(leg);
+        if (length < 1e-3f || glm::dot(course, leg / length) < bendCosine) {
+            break;
+        }
+        course = leg / length;
+        distance += length;
+        heading = (heading + 1) % route.size();
     }
     return std::max(0.0f, distance - RoutePointReach);
 }
@@ -219,6 +322,18 @@ bool ScriptedPlayer::Obstructed(engine::Vector3 from, engine::Vector3 meet, floa
     const engine::Vector3 direction = toMeet / distance;
     constexpr float Step = 0.2f;
     for (const BattleView::UnitState& unit : units) {
+        if (unit.Static) {
+            if (unit.Unit == target || unit.Radius <= 0.0f) {
+                continue;
+            }
+            for (float t = 0.0f; t <= run + Step; t += Step) {
+                const engine::Vector3 torpedo = Flat(from) + direction * std::min(speed * t, distance);
+                if (glm::length(torpedo - Flat(unit.Position + unit.Velocity * t)) < unit.Radius + Clearance) {
+                    return true;
+                }
+            }
+            continue;
+        }
         // A live enemy is fair game until it sinks, if it is to.
         float sinksAfter = 0.0f;
         if (unit.Alive && unit.Enemy) {
@@ -321,7 +436,8 @@ void ScriptedPlayer::Play() {
     const bool impatient = now >= _lastShotAt + Patience;
     // A launcher at the end of its pitch fires from there.
     const bool pitched = std::fabs(pitchError) <= PitchTolerance || pitchHeld;
-    if ((found->Good || (found->InReach && impatient)) && std::fabs(error) <= FireTolerance && pitched && Ready(*gun)) {
+    if ((found->Good || (found->InReach && found->Foreseen && impatient)) && std::fabs(error) <= FireTolerance &&
+        pitched && Ready(*gun)) {
         _pressedFor = _aim;
         PressFire(true);
     }
@@ -375,8 +491,10 @@ bool ScriptedPlayer::Engaged(const CoreGameUnit* unit) const {
                        [unit](const Engagement& e) { return e.Target.Get() == unit; });
 }
 
-bool ScriptedPlayer::Judge(const BattleView::UnitState& state, double now, Motion& motion) {
-    const Sample sample{now, BattleView::HeadingOf(Flat(state.Velocity)), glm::length(Flat(state.Velocity))};
+bool ScriptedPlayer::Judge(const BattleView::UnitState& state, double now, Motion& motion, engine::Vector3& seen) {
+    seen = Flat(state.Velocity);
+    const Sample sample{now, BattleView::HeadingOf(Flat(state.Velocity)), glm::length(Flat(state.Velocity)),
+                        Flat(state.Position)};
     auto track = std::find_if(_tracks.begin(), _tracks.end(), [&](const Track& t) { return t.Unit == state.Unit; });
     if (track == _tracks.end()) {
         // Seen once, its turn is not known yet: taken as turning.
@@ -406,15 +524,33 @@ bool ScriptedPlayer::Judge(const BattleView::UnitState& state, double now, Motio
     const Sample& first = samples.front();
     const Sample& half = samples[middle];
     const double elapsed = now - first.At;
+    seen = (sample.Position - first.Position) / static_cast<float>(elapsed);
+    const float averageSpeed = (first.Speed + half.Speed + sample.Speed) / 3.0f;
+    if (std::fabs(glm::length(seen) - averageSpeed) > std::max(SeenSpeedSlack, SeenSpeedShare * averageSpeed)) {
+        return false;
+    }
     const float turnRate =
         static_cast<float>(std::fabs(engine::Mathf::DeltaAngle(first.Course, sample.Course)) / elapsed);
-    if (turnRate > SteadyTurnRate || half.At <= first.At || now <= half.At) {
+    if (half.At <= first.At || now <= half.At) {
         return false;
     }
     if (sample.Speed < 1e-3f) {
         motion.Direction = engine::Vector3(0.0f, 0.0f, 1.0f);
     } else {
         motion.Direction = Flat(state.Velocity) / sample.Speed;
+    }
+    // Along its path, if it heads along it; a ship that turns off it, or
+    // without one, is foreseen only while it sails straight.
+    motion.Path = state.Path ? PathAhead(state.Position, *state.Path) : std::vector<engine::Vector3>();
+    if (motion.Path.size() >= 2) {
+        const engine::Vector3 leg = motion.Path[1] - motion.Path[0];
+        const float length = glm::length(leg);
+        if (length < 1e-3f || glm::dot(leg / length, motion.Direction) < std::cos(glm::radians(PathHeading))) {
+            motion.Path.clear();
+        }
+    }
+    if (turnRate > SteadyTurnRate && motion.Path.size() < 2) {
+        return false;
     }
     motion.Speed = sample.Speed;
     motion.TopSpeed = sample.Speed;
@@ -441,6 +577,47 @@ bool ScriptedPlayer::Judge(const BattleView::UnitState& state, double now, Motio
     return motion.TopSpeed > 0.0f;
 }
 
+engine::Vector3 ScriptedPlayer::Drifting(const BattleView::UnitState& state, double now) {
+    auto drift = std::find_if(_drifts.begin(), _drifts.end(), [&](const Drift& d) { return d.Unit == state.Unit; });
+    if (drift == _drifts.end()) {
+        _drifts.push_back({state.Unit, {{now, state.Position}}});
+        return engine::Vector3(0.0f);
+    }
+    auto& seen = drift->Seen;
+    if (now > seen.back().first) {
+        seen.emplace_back(now, state.Position);
+    }
+    // The newest sight at least a second old, and none before it.
+    size_t oldest = seen.size();
+    for (size_t i = seen.size(); i-- > 0;) {
+        if (now - seen[i].first >= 2.0 * SteadyWindow) {
+            oldest = i;
+            break;
+        }
+    }
+    if (oldest == seen.size()) {
+        return engine::Vector3(0.0f);
+    }
+    seen.erase(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(oldest));
+    const double elapsed = now - seen.front().first;
+    return elapsed > 0.0 ? Flat(state.Position - seen.front().second) / static_cast<float>(elapsed)
+                         : engine::Vector3(0.0f);
+}
+
+bool ScriptedPlayer::ClosesOn(const BattleView::UnitState& state, engine::Vector3 from, float& arrives) {
+    const engine::Vector3 toVehicle = Flat(from - state.Position);
+    const float distance = glm::length(toVehicle);
+    const float drift = glm::length(Flat(state.Velocity));
+    if (!state.Static || state.Radius <= 0.0f || drift < DriftSpeed || distance < 1e-3f) {
+        return false;
+    }
+    if (glm::dot(toVehicle / distance, Flat(state.Velocity) / drift) < std::cos(glm::radians(DriftAim))) {
+        return false;
+    }
+    arrives = std::max(0.0f, distance - state.Radius) / drift;
+    return true;
+}
+
 std::optional<ScriptedPlayer::Option> ScriptedPlayer::ChooseTarget(engine::Vector3 from, bool loaded, float speed,
                                                                    float lifeTime) {
     const double now = engine::Time::time();
@@ -450,6 +627,15 @@ std::optional<ScriptedPlayer::Option> ScriptedPlayer::ChooseTarget(engine::Vecto
         return std::none_of(units.begin(), units.end(),
                             [&t](const BattleView::UnitState& u) { return u.Unit == t.Unit && u.Alive; });
     });
+    std::erase_if(_drifts, [&units](const Drift& d) {
+        return std::none_of(units.begin(), units.end(),
+                            [&d](const BattleView::UnitState& u) { return u.Unit == d.Unit; });
+    });
+    for (BattleView::UnitState& state : units) {
+        if (state.Static) {
+            state.Velocity = Drifting(state, now);
+        }
+    }
     std::vector<Sinking> sinking;
     for (const Engagement& engagement : _engagements) {
         if (const CoreGameUnit* unit = engagement.Target.Get()) {
@@ -459,23 +645,50 @@ std::optional<ScriptedPlayer::Option> ScriptedPlayer::ChooseTarget(engine::Vecto
     std::optional<Option> best;
     float bestDistance = 0.0f;
     for (const BattleView::UnitState& state : units) {
+        // A drifting iceberg on its way to the vehicle is shot before it
+        // gets there: the sooner it arrives, the sooner it is taken.
+        float arrives = 0.0f;
+        if (state.Enemy && state.Alive && ClosesOn(state, from, arrives)) {
+            if (Engaged(state.Unit)) {
+                continue;
+            }
+            Option option;
+            option.State = state;
+            float run = 0.0f;
+            if (loaded) {
+                option.Meet = Intercept(from, state.Position, state.Velocity, speed, run);
+            }
+            option.Run = option.Meet ? run : 0.0f;
+            option.InReach = option.Meet && run <= lifeTime * ReachShare &&
+                             !Obstructed(from, *option.Meet, speed, run, units, state.Unit, sinking);
+            option.Good = option.InReach;
+            option.Foreseen = true;
+            option.WindowLeft = arrives;
+            if (!best || (option.Good && (!best->Good || option.WindowLeft < best->WindowLeft))) {
+                best = std::move(option);
+                bestDistance = glm::length(Flat(state.Position - from));
+            }
+            continue;
+        }
         if (!state.Enemy || !state.Ship || !state.Alive) {
             continue;
         }
         Motion motion;
-        const bool judged = Judge(state, now, motion);
+        engine::Vector3 seen(0.0f);
+        const bool judged = Judge(state, now, motion, seen);
         if (Engaged(state.Unit)) {
             continue;
         }
         Option option;
         float run = 0.0f;
         if (loaded) {
-            // A ship whose sailing cannot be foreseen is led as if it held
-            // its velocity.
+            // A ship whose sailing cannot be foreseen is led as if it kept
+            // moving as it was seen to.
             option.Meet = judged ? Intercept(from, state.Position, motion, speed, lifeTime, run)
-                                 : Intercept(from, state.Position, state.Velocity, speed, run);
+                                 : Intercept(from, state.Position, seen, speed, run);
         }
         option.Run = option.Meet ? run : 0.0f;
+        option.Foreseen = judged;
         // A torpedo that would die on its way is not fired: the ship may
         // come closer. Nor one that a wreck or a ship of another side
         // stands in the way of.
@@ -483,9 +696,11 @@ std::optional<ScriptedPlayer::Option> ScriptedPlayer::ChooseTarget(engine::Vecto
                          !Obstructed(from, *option.Meet, speed, run, units, state.Unit, sinking);
         if (option.InReach && judged) {
             const float sailed = motion.DistanceAfter(run);
-            const float straight = state.Route ? StraightRunLeft(state.Position, state.Velocity, *state.Route)
-                                               : std::numeric_limits<float>::infinity();
-            option.Good = sailed + TurnMargin <= straight;
+            const float straight = motion.Path.size() >= 2 ? PathRunLeft(motion, state.Route)
+                                   : state.Route ? StraightRunLeft(state.Position, state.Velocity, *state.Route)
+                                                 : std::numeric_limits<float>::infinity();
+            // Led along its path, it is not led off it where the path bends.
+            option.Good = sailed + (motion.Path.size() >= 2 ? 0.0f : TurnMargin) <= straight;
         }
         if (option.Good) {
             // How long a torpedo could still catch it from here: the ship
@@ -494,7 +709,9 @@ std::optional<ScriptedPlayer::Option> ScriptedPlayer::ChooseTarget(engine::Vecto
             for (float later : {2.0f, 4.0f, 6.0f, 8.0f, 12.0f, 16.0f, 20.0f}) {
                 Motion then = motion;
                 then.Speed = motion.SpeedAfter(later);
-                const engine::Vector3 ahead = state.Position + motion.Direction * motion.DistanceAfter(later);
+                const float sailed = motion.DistanceAfter(later);
+                const engine::Vector3 ahead = state.Position + motion.Offset(sailed);
+                then.Path = PathAhead(ahead, then.Path);
                 float laterRun = 0.0f;
                 if (!Intercept(from, ahead, then, speed, lifeTime * ReachShare, laterRun)) {
                     option.WindowLeft = later;

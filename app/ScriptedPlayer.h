@@ -60,14 +60,20 @@ public:
     static constexpr float FullStickError = 4.0f;
     // The share of a torpedo's life its run to the meeting point may take.
     static constexpr float ReachShare = 0.9f;
-    // Seconds without a shot after which a ship in reach but without a good
-    // shot is fired at all the same.
+    // Seconds without a shot after which a ship in reach whose motion is
+    // foreseen, but without a good shot, is fired at all the same.
     static constexpr double Patience = 30.0;
     // Seconds a ship fired at waits beyond its torpedo's expected run.
     static constexpr double MissMargin = 3.0;
-    // Degrees a second of turn above which a ship is not fired at: its
-    // course is about to change, so no lead holds.
+    // Degrees a second of turn above which a ship is not led in a straight
+    // line: its course is changing. It is led along its navigation path,
+    // if it sails one and heads along it (within PathHeading degrees).
     static constexpr float SteadyTurnRate = 2.5f;
+    static constexpr float PathHeading = 45.0f;
+    // Metres a second by which the moves seen over the last second may
+    // differ from the body's velocity (or that share of its speed, if more).
+    static constexpr float SeenSpeedSlack = 1.0f;
+    static constexpr float SeenSpeedShare = 0.2f;
     // Metres a second per second of speed change below which a ship counts
     // as sailing at a steady speed; a ship changing speed faster is fired at
     // only while it closes on a speed the way a hull against the water does
@@ -84,9 +90,17 @@ public:
     // Metres from a route point at which a ship takes the next one (the
     // ships' own rule), and how far ahead of its middle its stem is.
     static constexpr float RoutePointReach = 70.0f;
+    // Degrees a route bends by at a point that a ship is taken to sail
+    // through as if straight on: its lead errs by little, as a torpedo
+    // across its course still meets its hull.
+    static constexpr float SlightBend = 10.0f;
     // Metres a torpedo keeps clear of a hull it must not strike, beyond the
     // hull's half beam.
     static constexpr float Clearance = 4.0f;
+    // Metres a second above which a static unit counts as drifting, and the
+    // degrees off the line to the vehicle within which it drifts at it.
+    static constexpr float DriftSpeed = 0.5f;
+    static constexpr float DriftAim = 10.0f;
 
     // How a ship sails on, as the player judges it from what it saw: along
     // its course, its speed closing on the speed it is getting to (as a
@@ -98,8 +112,17 @@ public:
         // Seconds; 0: the speed holds.
         float TimeConstant = 0.0f;
 
+        // The way ahead, when the ship sails a path: flat points from where
+        // it is, followed and then its last leg sailed on. Without one, it
+        // sails along Direction.
+        std::vector<engine::Vector3> Path;
+
         float SpeedAfter(float seconds) const;
         float DistanceAfter(float seconds) const;
+        // Where it is, from where it is now, once it has sailed `distance`.
+        engine::Vector3 Offset(float distance) const;
+        // The length of Path.
+        float PathLength() const;
     };
 
     explicit ScriptedPlayer(BattleView& view);
@@ -124,10 +147,24 @@ public:
                                                     float speed, float maxTime, float& time);
     // How far a ship at `position` moving at `velocity` sails straight on
     // before it turns for the next point of its route: the route point it
-    // heads for, less the reach at which it takes the next one. Without a
-    // route (or a point it heads for) it sails on: infinity.
+    // heads for (or, through points where the route bends by no more than
+    // SlightBend, the first where it bends more), less the reach at which
+    // it takes the next one. Without a route (or a point it heads for) it
+    // sails on: infinity.
     static float StraightRunLeft(engine::Vector3 position, engine::Vector3 velocity,
                                  const std::vector<engine::Vector3>& route);
+    // The way ahead of a ship at `position` on its navigation path: from
+    // where it is to the path's point after the leg nearest to it, then the
+    // rest; empty for a path of fewer than two points.
+    static std::vector<engine::Vector3> PathAhead(engine::Vector3 position, const std::vector<engine::Vector3>& path);
+    // How far a ship sailing `motion` along its path sails on before it
+    // turns for the next point of `route` (the path's end, or through
+    // points where the route bends slightly, as StraightRunLeft says).
+    static float PathRunLeft(const Motion& motion, const std::vector<engine::Vector3>* route);
+    // Whether a static unit drifts at the player's vehicle at `from` (an
+    // iceberg destroys what it strikes), and in how many seconds it gets
+    // there.
+    static bool ClosesOn(const BattleView::UnitState& state, engine::Vector3 from, float& arrives);
     // A ship a torpedo already on its way is expected to sink, and in how
     // many seconds: its wreck will lie where it is then.
     struct Sinking {
@@ -135,11 +172,13 @@ public:
         float After = 0.0f;
     };
     // Whether a torpedo leaving `from` at `speed` for `meet`, `run` seconds
-    // away, passes a ship on its way that it must not strike: a wreck,
+    // away, passes something on its way that it must not strike: a wreck,
     // which stops it for nothing (also one still to come, of a ship in
-    // `sinking`), or a ship of another side (a friendly hospital ship struck
-    // loses the level). The other enemy ships and the target are fair game.
-    // Each ship is taken to sail on as it does now.
+    // `sinking`), a ship of another side (a friendly hospital ship struck
+    // loses the level), or a static unit (an island, a port, a mine, an
+    // iceberg), which spends it. The other enemy ships and the target are
+    // fair game. Each ship is taken to sail on as it does now, and each
+    // static unit to drift on.
     static bool Obstructed(engine::Vector3 from, engine::Vector3 meet, float speed, float run,
                            const std::vector<BattleView::UnitState>& units, const Game::Units::CoreGameUnit* target,
                            const std::vector<Sinking>& sinking = {});
@@ -159,10 +198,17 @@ private:
         double At = 0.0;
         float Course = 0.0f;
         float Speed = 0.0f;
+        engine::Vector3 Position{0.0f};
     };
     struct Track {
         const Game::Units::CoreGameUnit* Unit = nullptr;
         std::vector<Sample> Samples;
+    };
+    // Where a static unit was seen over the last moments: an iceberg drifts
+    // without a body to read its velocity from.
+    struct Drift {
+        const Game::Units::CoreGameUnit* Unit = nullptr;
+        std::vector<std::pair<double, engine::Vector3>> Seen;
     };
     // A ship as the launcher could take it this frame.
     struct Option {
@@ -170,8 +216,10 @@ private:
         std::optional<engine::Vector3> Meet;
         float Run = 0.0f;
         bool InReach = false;
-        // In reach, sailing straight and still straight when the torpedo
-        // gets there.
+        // Its motion could be foreseen (straight, or along its path).
+        bool Foreseen = false;
+        // In reach, foreseen, and still on its leg when the torpedo gets
+        // there.
         bool Good = false;
         // For a good shot, the seconds within which it stops being one
         // (the ship sails out of reach); infinity when it stays one.
@@ -194,7 +242,13 @@ private:
     std::optional<Option> ChooseTarget(engine::Vector3 from, bool loaded, float speed, float lifeTime);
     // Updates the ship's track; true, with how it sails on, when it sails
     // straight at a speed that holds or changes foreseeably.
-    bool Judge(const BattleView::UnitState& state, double now, Motion& motion);
+    // `seen` is the velocity its moves over the last second show (its body's
+    // until then): a ship pressed against an obstacle has a body that says
+    // it moves while it stays put, and is not judged to sail straight.
+    bool Judge(const BattleView::UnitState& state, double now, Motion& motion, engine::Vector3& seen);
+    // A static unit's velocity over the last second, from where it was seen.
+    engine::Vector3 Drifting(const BattleView::UnitState& state, double now);
+
     bool Ready(Game::Weapons::IGunController& gun) const;
     // The loaded torpedo's speed and life; false with nothing loaded.
     bool Torpedo(Game::Weapons::IGunController& gun, float& speed, float& lifeTime) const;
@@ -212,6 +266,7 @@ private:
     kit::CompositeDisposable _subscriptions;
     std::vector<Engagement> _engagements;
     std::vector<Track> _tracks;
+    std::vector<Drift> _drifts;
     std::optional<Aim> _aim;
     // The aim of the shot the fire button was pressed for, until it fires.
     std::optional<Aim> _pressedFor;

@@ -66,6 +66,8 @@ TEST(ScriptedPlayer, StraightRunEndsWhereTheShipTurnsForItsNextRoutePoint) {
     constexpr float Sails = std::numeric_limits<float>::infinity();
     const float reach = ScriptedPlayer::RoutePointReach;
     const std::vector<engine::Vector3> shuttle = {{-250.0f, 0.0f, 250.0f}, {250.0f, 0.0f, 250.0f}};
+    const std::vector<engine::Vector3> convoy = {{-280.0f, 0.0f, 320.0f}, {0.0f, 0.0f, 340.0f}, {280.0f, 0.0f, 320.0f}};
+    const std::vector<engine::Vector3> corner = {{-250.0f, 0.0f, 250.0f}, {0.0f, 0.0f, 250.0f}, {0.0f, 0.0f, 450.0f}};
     const StraightRunCase cases[] = {
         {"HeadingEast", {-100.0f, 0.0f, 250.0f}, {6.0f, 0.0f, 0.0f}, shuttle, 350.0f - reach},
         {"HeadingWestBack", {-100.0f, 0.0f, 250.0f}, {-6.0f, 0.0f, 0.0f}, shuttle, 150.0f - reach},
@@ -74,6 +76,11 @@ TEST(ScriptedPlayer, StraightRunEndsWhereTheShipTurnsForItsNextRoutePoint) {
         {"AtAnchor", {0.0f, 0.0f, 250.0f}, {0.0f, 0.0f, 0.0f}, shuttle, Sails},
         {"NoRoute", {0.0f, 0.0f, 250.0f}, {6.0f, 0.0f, 0.0f}, {}, Sails},
         {"OnePointOnly", {0.0f, 0.0f, 250.0f}, {6.0f, 0.0f, 0.0f}, {{300.0f, 0.0f, 250.0f}}, Sails},
+        // A convoy lane bending by 8 degrees is sailed through to its end,
+        // where the lane turns back.
+        {"ThroughASlightBend", {-280.0f, 0.0f, 320.0f}, {14.0f, 0.0f, 1.0f}, convoy,
+         2.0f * std::hypot(280.0f, 20.0f) - reach},
+        {"ToASharpBend", {-100.0f, 0.0f, 250.0f}, {6.0f, 0.0f, 0.0f}, corner, 100.0f - reach},
     };
     for (const StraightRunCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,7 +124,7 @@ TEST(ScriptedPlayer, InterceptLeadsAShipGettingUnderWayByTheSpeedItClosesOn) {
 // A run is blocked by a hull it must not strike on its way: a wreck, one to
 // come of a ship a torpedo is already on its way to, or a ship of another
 // side. The other enemies and the target are fair game.
-TEST(ScriptedPlayer, ARunIsObstructedByWrecksAndShipsOfOtherSidesOnItsWay) {
+TEST(ScriptedPlayer, ARunIsObstructedByWrecksShipsOfOtherSidesAndStaticUnitsOnItsWay) {
     auto ship = [](bool enemy, bool alive, engine::Vector3 position, engine::Vector3 velocity) {
         BattleView::UnitState state;
         state.Enemy = enemy;
@@ -129,6 +136,16 @@ TEST(ScriptedPlayer, ARunIsObstructedByWrecksAndShipsOfOtherSidesOnItsWay) {
                                                                                        : velocity);
         state.Length = 90.0f;
         state.Beam = 16.0f;
+        return state;
+    };
+    auto fixed = [](bool enemy, engine::Vector3 position, float radius, engine::Vector3 drift) {
+        BattleView::UnitState state;
+        state.Enemy = enemy;
+        state.Alive = true;
+        state.Static = true;
+        state.Position = position;
+        state.Radius = radius;
+        state.Velocity = drift;
         return state;
     };
     // The torpedo runs up +z to a target at 400 m.
@@ -156,6 +173,12 @@ TEST(ScriptedPlayer, ARunIsObstructedByWrecksAndShipsOfOtherSidesOnItsWay) {
          {{sinkingShip, 5.0f}}, true},
         {"an enemy to sink after the torpedo has passed", ship(true, true, {0.0f, 0.0f, 100.0f}, {}),
          {{sinkingShip, 15.0f}}, false},
+        {"a mine on its way", fixed(true, {3.0f, 0.0f, 170.0f}, 4.2f, {}), {}, true},
+        {"an island reaching into its way", fixed(false, {55.0f, 0.0f, 285.0f}, 56.0f, {}), {}, true},
+        {"an island well to the side", fixed(false, {120.0f, 0.0f, 285.0f}, 56.0f, {}), {}, false},
+        {"an iceberg drifting into its way", fixed(true, {-60.0f, 0.0f, 200.0f}, 25.0f, {4.0f, 0.0f, 0.0f}), {},
+         true},
+        {"a shattered iceberg", fixed(true, {0.0f, 0.0f, 200.0f}, 0.0f, {}), {}, false},
     };
     BattleView::UnitState itself = ship(false, false, {0.0f, 0.0f, 200.0f}, {});
     itself.Unit = const_cast<Game::Units::CoreGameUnit*>(target);
@@ -167,6 +190,67 @@ TEST(ScriptedPlayer, ARunIsObstructedByWrecksAndShipsOfOtherSidesOnItsWay) {
         EXPECT_EQ(ScriptedPlayer::Obstructed(engine::Vector3(0.0f), meet, 18.0f, run, {c.unit}, target, c.sinking),
                   c.obstructed);
     }
+}
+
+// A ship on its navigation path is led along it: the meeting point lies on
+// the leg it will be sailing, and it is still on its way while the path and
+// the slight bends of its route after it last.
+TEST(ScriptedPlayer, AShipOnItsPathIsLedAlongItToItsEnd) {
+    const std::vector<engine::Vector3> path = {{-200.0f, 0.0f, 300.0f}, {-100.0f, 0.0f, 300.0f},
+                                               {0.0f, 0.0f, 350.0f}, {100.0f, 0.0f, 350.0f}};
+    const std::vector<engine::Vector3> ahead = ScriptedPlayer::PathAhead({-150.0f, 0.0f, 305.0f}, path);
+    ASSERT_EQ(ahead.size(), 4u) << "from where it is to the point after its leg, and on";
+    EXPECT_EQ(ahead.front(), engine::Vector3(-150.0f, 0.0f, 305.0f));
+    EXPECT_EQ(ahead[1], engine::Vector3(-100.0f, 0.0f, 300.0f));
+
+    ScriptedPlayer::Motion motion;
+    motion.Speed = 10.0f;
+    motion.TopSpeed = 10.0f;
+    motion.Path = ScriptedPlayer::PathAhead({-100.0f, 0.0f, 300.0f}, path);
+    const float bend = std::hypot(100.0f, 50.0f);
+    EXPECT_NEAR(glm::length(motion.Offset(bend) - engine::Vector3(100.0f, 0.0f, 50.0f)), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(motion.Offset(bend + 150.0f) - engine::Vector3(250.0f, 0.0f, 50.0f)), 0.0f, 1e-3f)
+        << "past its end, along its last leg";
+
+    float time = 0.0f;
+    const std::optional<engine::Vector3> meet =
+        ScriptedPlayer::Intercept(engine::Vector3(0.0f), {-100.0f, 0.0f, 300.0f}, motion, 18.0f, 25.0f, time);
+    ASSERT_TRUE(meet.has_value());
+    EXPECT_NEAR(glm::length(*meet), 18.0f * time, 0.05f);
+    EXPECT_NEAR(glm::length(*meet - (engine::Vector3(-100.0f, 0.0f, 300.0f) + motion.Offset(10.0f * time))), 0.0f,
+                1e-2f)
+        << "where its path has taken it";
+
+    const std::vector<engine::Vector3> route = {{100.0f, 0.0f, 350.0f}, {300.0f, 0.0f, 360.0f},
+                                                {300.0f, 0.0f, 600.0f}};
+    EXPECT_NEAR(ScriptedPlayer::PathRunLeft(motion, &route),
+                motion.PathLength() + std::hypot(200.0f, 10.0f) - ScriptedPlayer::RoutePointReach, 1e-2f)
+        << "on through the slight bend, up to the sharp one";
+    EXPECT_NEAR(ScriptedPlayer::PathRunLeft(motion, nullptr), motion.PathLength() - ScriptedPlayer::RoutePointReach,
+                1e-2f);
+}
+
+// An iceberg drifting at the vehicle is a threat; one drifting past, or a
+// ship, is not.
+TEST(ScriptedPlayer, AStaticUnitDriftingAtTheVehicleClosesOnIt) {
+    BattleView::UnitState iceberg;
+    iceberg.Static = true;
+    iceberg.Radius = 25.0f;
+    iceberg.Position = {250.0f, 0.0f, 350.0f};
+    const engine::Vector3 toVehicle = glm::normalize(-iceberg.Position);
+    iceberg.Velocity = toVehicle * 4.0f;
+    float arrives = 0.0f;
+    ASSERT_TRUE(ScriptedPlayer::ClosesOn(iceberg, engine::Vector3(0.0f), arrives));
+    EXPECT_NEAR(arrives, (glm::length(iceberg.Position) - 25.0f) / 4.0f, 1e-2f);
+    BattleView::UnitState past = iceberg;
+    past.Velocity = engine::Vector3(-4.0f, 0.0f, 0.0f);
+    EXPECT_FALSE(ScriptedPlayer::ClosesOn(past, engine::Vector3(0.0f), arrives));
+    BattleView::UnitState still = iceberg;
+    still.Velocity = engine::Vector3(0.0f);
+    EXPECT_FALSE(ScriptedPlayer::ClosesOn(still, engine::Vector3(0.0f), arrives)) << "halted, or shattered";
+    BattleView::UnitState ship = iceberg;
+    ship.Static = false;
+    EXPECT_FALSE(ScriptedPlayer::ClosesOn(ship, engine::Vector3(0.0f), arrives));
 }
 
 TEST(BattleView, HeadingsAreDegreesClockwiseFromPlusZ) {

@@ -84,6 +84,27 @@ void Raster::Set(int x, int y, Rgb colour) {
     _pixels[at + 2] = colour.b;
 }
 
+void Raster::BlendRect(int x0, int y0, int x1, int y1, Rgb colour, float alpha) {
+    alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
+    if (alpha <= 0.0f) {
+        return;
+    }
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, _width);
+    y1 = std::min(y1, _height);
+    const auto mix = [alpha](uint8_t below, uint8_t above) {
+        return static_cast<uint8_t>(std::lround(static_cast<float>(below) * (1.0f - alpha) +
+                                                static_cast<float>(above) * alpha));
+    };
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const Rgb below = At(x, y);
+            Set(x, y, {mix(below.r, colour.r), mix(below.g, colour.g), mix(below.b, colour.b)});
+        }
+    }
+}
+
 void Raster::FillRect(int x0, int y0, int x1, int y1, Rgb colour) {
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);

@@ -33,6 +33,9 @@ public:
 
     // Pixels x0 <= i < x1, y0 <= j < y1.
     void FillRect(int x0, int y0, int x1, int y1, Rgb colour);
+    // The same pixels mixed with `colour` by `alpha` (0 leaves them, 1 is
+    // FillRect), for half-transparent UI boxes.
+    void BlendRect(int x0, int y0, int x1, int y1, Rgb colour, float alpha);
     // A polygon given by its corners in order (either winding); pixels whose
     // centres lie inside by the even-odd rule. Turned boxes are four corners.
     void FillPolygon(std::span<const engine::Vector2> corners, Rgb colour);

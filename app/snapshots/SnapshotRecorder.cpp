@@ -84,6 +84,9 @@ void SnapshotRecorder::OnFrame() {
     kit::Log::Info("[Snapshot] " + name + " at game time " + Seconds(at) + ": " +
                    std::to_string(snapshot->units.size()) + " units, " + std::to_string(snapshot->projectiles.size()) +
                    " projectiles" + (snapshot->vehicle ? ", the player's vehicle" : ""));
+    if (_onPicture) {
+        _onPicture(name);
+    }
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/snapshots/BattleSnapshot.h"
 #include "kit/core/MainLoop.h"
@@ -41,6 +42,8 @@ public:
 
     int Written() const { return _written; }
     bool Failed() const { return _failed; }
+    // Called with each picture's file name once it is written.
+    void OnPicture(std::function<void(const std::string&)> callback) { _onPicture = std::move(callback); }
 
 private:
     void OnFrame();
@@ -49,6 +52,7 @@ private:
     std::string _folder;
     double _interval;
     Source _source;
+    std::function<void(const std::string&)> _onPicture;
     // The game time of the next picture, a multiple of the interval.
     double _nextDue = 0.0;
     int _written = 0;

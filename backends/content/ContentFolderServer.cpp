@@ -61,7 +61,7 @@ bool ContentFolderServer::Start() {
         return false;
     }
     _root = root.string();
-    auto http = std::make_unique<httplib::Server>();
+    auto http = LoopbackHttpListener::NewServer();
     // One request per connection, so that stopping never waits for an idle
     // keep-alive connection.
     http->set_keep_alive_max_count(1);

@@ -329,6 +329,7 @@ struct GameServer::Routes {
             server.Log(kit::LogLevel::Error, "Failed " + req.method + " " + RouteOf(req) + ": " + e.what());
             Reply(res, 500, GameServerWire::ErrorBody(ServerStatus::Internal, "The server could not complete the call"));
         }
+        server.CheckForDamage();
         if (fault && fault->kind == FaultKind::HoldAfterApply) {
             server._faults.Park();
         }
@@ -752,20 +753,11 @@ bool GameServer::OpenDatabase() {
                                       "empty database");
         return false;
     }
-    // The write-ahead log and its index go with the file they belong to: left
-    // behind, they would be replayed into the new database.
-    const std::string aside = engine::Files::SetAsidePath(path);
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    for (const char* sidecar : {"-wal", "-shm"}) {
-        std::error_code sidecarError;
-        if (!ec && std::filesystem::exists(path + sidecar, sidecarError)) {
-            std::filesystem::rename(path + sidecar, aside + sidecar, ec);
-        }
-    }
-    if (ec) {
+    std::string aside;
+    std::string failure;
+    if (!MoveDatabaseAside(aside, failure)) {
         Log(kit::LogLevel::Error, "The game server database '" + path + "' is damaged (" + error +
-                                      ") and cannot be moved aside (" + ec.message() + "); the server does not start");
+                                      ") and cannot be moved aside (" + failure + "); the server does not start");
         return false;
     }
     std::string fresh;
@@ -780,8 +772,74 @@ bool GameServer::OpenDatabase() {
     return true;
 }
 
+bool GameServer::MoveDatabaseAside(std::string& aside, std::string& failure) {
+    const std::string& path = _settings.databasePath;
+    // The journal, the write-ahead log and its index go with the file they
+    // belong to: left behind, they would be replayed into the new database.
+    aside = engine::Files::SetAsidePath(path);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    for (const char* sidecar : {"-journal", "-wal", "-shm"}) {
+        std::error_code sidecarError;
+        if (!ec && std::filesystem::exists(path + sidecar, sidecarError)) {
+            std::filesystem::rename(path + sidecar, aside + sidecar, ec);
+        }
+    }
+    if (ec) {
+        failure = ec.message();
+        return false;
+    }
+    return true;
+}
+
+void GameServer::CheckForDamage() {
+    std::lock_guard lock(_storeMutex);
+    const std::string damage = _store->TakeDamage();
+    if (damage.empty() || !_running) {
+        return;
+    }
+    const std::string& path = _settings.databasePath;
+    if (!_settings.setAsideDamagedDatabase) {
+        if (!_damageReported) {
+            _damageReported = true;
+            Log(kit::LogLevel::Error, "The game server database '" + path + "' is damaged (" + damage +
+                                          "); the calls that need it fail until the server is started on a sound "
+                                          "file");
+        }
+        return;
+    }
+    // Found by a call, not at the start: without this the server would fail
+    // every later call on that file, and the game would stay offline for good.
+    _store->Close();
+    std::string aside;
+    std::string failure;
+    if (!MoveDatabaseAside(aside, failure)) {
+        Log(kit::LogLevel::Error, "The game server database '" + path + "' is damaged (" + damage +
+                                      ") and cannot be moved aside (" + failure + "); the calls that need it fail");
+        std::string reopened;
+        _store->Open(path, reopened);
+        return;
+    }
+    std::string fresh;
+    if (!_store->Open(path, fresh)) {
+        Log(kit::LogLevel::Error, "Cannot start a new game server database '" + path + "': " + fresh);
+        return;
+    }
+    try {
+        _routes->LoadKeys();
+    } catch (const ApiFailure&) {
+        return; // logged by the store
+    }
+    Log(kit::LogLevel::Error, "The game server database '" + path + "' turned out damaged while serving (" + damage +
+                                  "); it is kept as '" + aside +
+                                  "' and the server goes on with a new, empty one: devices sign in again and send "
+                                  "their copies of the players' data");
+}
+
 bool GameServer::Listen() {
-    auto http = std::make_unique<httplib::Server>();
+    // Guarded: a slow or endless request head or body cannot hold the
+    // server's threads or memory (LoopbackHttpListener).
+    auto http = LoopbackHttpListener::NewServer();
     // One call per connection: a parked keep-alive connection would otherwise
     // hold up stopping for the keep-alive time.
     http->set_keep_alive_max_count(1);
@@ -795,7 +853,12 @@ bool GameServer::Listen() {
     });
     _routes->Install(*http);
 
-    if (!_listener.Start(std::move(http), _port)) {
+    ListenLimits limits;
+    limits.refusalBody = [](int httpStatus, const std::string& message) {
+        return GameServerWire::ErrorBody(StatusForHttp(httpStatus), message).dump();
+    };
+    limits.refusalContentType = "application/json";
+    if (!_listener.Start(std::move(http), _port, limits)) {
         Log(kit::LogLevel::Error, _listener.Failure() == ListenFailure::NoFreePort ? "Cannot listen on a loopback port"
                                                                                    : "Cannot listen on " + BaseUrl());
         return false;

@@ -58,11 +58,13 @@ struct GameServerSettings {
     // Seeds session tokens and user ids (tests only); unset draws from the
     // operating system.
     std::optional<uint64_t> randomSeed;
-    // A database file that is damaged (not a database, corrupt, or empty) is
-    // moved aside as "<file>.damaged[.N]", never deleted, and the server
-    // starts on a new, empty one: the embedded server of a game, whose
-    // devices hold copies of their players' data and send them again. Unset,
-    // such a file stops the start with a line that says so.
+    // A database file that is damaged (not a database, corrupt, empty, or
+    // failing the quick check at the start), or that a call finds damaged
+    // later, is moved aside with its journal, write-ahead log and index as
+    // "<file>.damaged[.N]", never deleted, and the server goes on with a new,
+    // empty one: the embedded server of a game, whose devices hold copies of
+    // their players' data and send them again. Unset, such a file stops the
+    // start with a line that says so (and found later, is said once).
     bool setAsideDamagedDatabase = false;
     // The server's own log, called on its threads one line at a time; empty
     // writes to stderr. The game's log is single-threaded and is never used.
@@ -109,6 +111,12 @@ public:
 private:
     struct Routes;
     bool OpenDatabase();
+    // Renames the database file and its journal, write-ahead log and index
+    // to the first free "<file>.damaged[.N]".
+    bool MoveDatabaseAside(std::string& aside, std::string& failure);
+    // After every call: a damage a call found sets the file aside (when the
+    // settings allow) and goes on with a new one.
+    void CheckForDamage();
     bool Listen();
     void StopListening();
     void Log(kit::LogLevel level, const std::string& message);
@@ -124,6 +132,7 @@ private:
     int _port = 0;
     std::atomic<bool> _running{false};
     std::atomic<bool> _offline{false};
+    bool _damageReported = false;
 };
 
 } // namespace backends

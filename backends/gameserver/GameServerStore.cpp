@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "backends/gameserver/SqliteDatabase.h"
 #include "backends/gameserver/TokenSource.h"
@@ -100,9 +101,12 @@ bool GameServerStore::Open(const std::string& path, std::string& error, bool* da
         *damaged = false;
     }
     // SQLite takes an empty file for a new database; here it is one whose
-    // accounts were lost, which the owner must hear of.
+    // accounts were lost, which the owner must hear of. Beside a journal it is
+    // a first start cut short before its first commit, which SQLite rolls
+    // back to nothing: a new database, not a damaged one.
     std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec) {
+    const bool journal = std::filesystem::exists(path + "-journal", ec) || std::filesystem::exists(path + "-wal", ec);
+    if (!journal && std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec) {
         error = "the file is empty";
         if (damaged) {
             *damaged = true;
@@ -111,10 +115,19 @@ bool GameServerStore::Open(const std::string& path, std::string& error, bool* da
     }
     try {
         _db->Open(path);
-        // A damaged or foreign file fails here, before anything is written to it.
+        // A damaged or foreign file fails here, before anything is written to
+        // it; the quick check reads every page, so damage in the middle of
+        // the file is found now, not by some later call.
         {
             SqliteStatement probe(*_db, "SELECT count(*) FROM sqlite_master");
             probe.Step();
+        }
+        {
+            SqliteStatement check(*_db, "PRAGMA quick_check(1)");
+            const std::string verdict = check.Step() ? check.Text(0) : std::string("no answer");
+            if (verdict != "ok") {
+                throw SqliteError::Damaged("the quick check found " + verdict);
+            }
         }
         bool hasMeta = false;
         {
@@ -208,9 +221,16 @@ void GameServerStore::Close() {
     _db->Close();
 }
 
+std::string GameServerStore::TakeDamage() {
+    return std::exchange(_damage, std::string());
+}
+
 void GameServerStore::StorageFailure(const std::exception& e) {
     if (_logError) {
         _logError(std::string("Storage failure: ") + e.what());
+    }
+    if (const auto* sqlite = dynamic_cast<const SqliteError*>(&e); sqlite && sqlite->IsDamage() && _damage.empty()) {
+        _damage = sqlite->what();
     }
     throw ApiFailure(ServerStatus::Internal, "The server could not complete the call");
 }

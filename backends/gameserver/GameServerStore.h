@@ -58,6 +58,11 @@ public:
     GameServerStore(TokenSource& tokens, LogError logError);
     ~GameServerStore();
 
+    // A call found the file damaged (SQLite reported it corrupt or not a
+    // database): what it said, once; empty when none did since the last ask.
+    // The owner sets the file aside (or refuses to go on with it).
+    std::string TakeDamage();
+
     // Opens or creates the file. A file that is not a database of ours is left
     // as it is: false, with the reason in `error`; `damaged` (when given) tells
     // whether the file is broken (not a database, corrupt, or empty: nothing
@@ -148,6 +153,7 @@ private:
 
     TokenSource& _tokens;
     LogError _logError;
+    std::string _damage;
     std::unique_ptr<SqliteDatabase> _db;
     uint32_t _passwordIterations = DefaultPasswordIterations;
     int _upgradedFrom = 0;

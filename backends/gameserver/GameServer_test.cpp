@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -13,7 +14,9 @@
 
 #include "backends/gameserver/GameServerClient.h"
 #include "backends/gameserver/GameServerWire.h"
+#include "backends/gameserver/SqliteDatabase.h"
 #include "backends/gameserver/testing/GameServerTestRig.h"
+#include "backends/http/testing/RawHttpCaller.h"
 #include "backends/signin/GooglePlayGamesSignIn.h"
 #include "engine/web/WebRequestService.h"
 
@@ -544,6 +547,69 @@ TEST_F(GameServerTest, DeletingTheAccountEndsItsSessionsAndData) {
     auto board = rig.Await<LeaderboardRecordList>(
         [&](auto cb) { client->ListLeaderboardRecords("raid_global", LeaderboardQuery{}, cb); });
     EXPECT_TRUE(board.Value().records.empty());
+}
+
+TEST_F(GameServerTest, AChunkedBodyCountsAgainstTheBodyLimitAndSlowHeadsHoldUpNoCall) {
+    const std::string head = "Host: x\r\nAuthorization: Basic ZGVmYXVsdGtleTo=\r\nTransfer-Encoding: chunked\r\n\r\n";
+    {
+        // Within the limit a chunked body is an ordinary call.
+        testing::RawHttpCaller caller(rig.Server().Port());
+        const std::string body = R"({"id": "device-chunked-0001"})";
+        ASSERT_TRUE(caller.Send("POST /v2/account/authenticate/device?create=true HTTP/1.1\r\n" + head +
+                                testing::ChunkedText(body, 7)));
+        const std::string heard = caller.ReadAll();
+        EXPECT_EQ(heard.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << heard.substr(0, 300);
+        EXPECT_NE(heard.find("\"token\""), std::string::npos);
+    }
+    {
+        testing::RawHttpCaller caller(rig.Server().Port());
+        // Five megabytes against the server's four, sent as 64 KiB chunks.
+        ASSERT_TRUE(caller.Send("PUT /v2/storage HTTP/1.1\r\n" + head + testing::Chunked(5 * 1024 * 1024, 64 * 1024)));
+        const std::string heard = caller.ReadAll();
+        EXPECT_EQ(heard.rfind("HTTP/1.1 413 Payload Too Large\r\n", 0), 0u) << heard.substr(0, 300);
+        EXPECT_NE(heard.find("Content-Type: application/json"), std::string::npos);
+        EXPECT_NE(heard.find("\"message\":\"The request's body is larger than the server takes\""), std::string::npos)
+            << heard;
+    }
+    // A crowd of callers that never finish their request's head: an
+    // ordinary call is still answered.
+    std::vector<std::unique_ptr<testing::RawHttpCaller>> crowd;
+    for (int i = 0; i < 200; ++i) {
+        crowd.push_back(std::make_unique<testing::RawHttpCaller>(rig.Server().Port()));
+        crowd.back()->Send("PUT /v2/storage HTTP/1.1\r\nHost: x\r\nAuthor");
+    }
+    Client device = SignedInDevice("device-after-the-crowd-0001");
+    EXPECT_TRUE(Write(*device, {Meta(R"({"level": 2})", std::nullopt)}).Ok());
+}
+
+TEST_F(GameServerTest, AFileFoundDamagedWhileServingIsSaidOnceWhenItMayNotBeSetAside) {
+    Client device = SignedInDevice("device-damage-0001");
+    ASSERT_TRUE(Write(*device, {Meta(R"({"level": 1})", std::nullopt)}).Ok());
+    {
+        // Broken under the server: the stored objects' table points at a
+        // page the file does not have.
+        SqliteDatabase other;
+        other.Open(rig.Settings().databasePath);
+        other.Exec("PRAGMA writable_schema = ON");
+        other.Exec("UPDATE sqlite_master SET rootpage = 99999 WHERE name = 'storage'");
+        SqliteStatement version(other, "PRAGMA schema_version");
+        ASSERT_TRUE(version.Step());
+        other.Exec("PRAGMA schema_version = " + std::to_string(version.Int(0) + 1));
+    }
+    for (int call = 0; call < 2; ++call) {
+        const auto read = Read(*device, {{"PlayerData", "MetaData", ""}});
+        ASSERT_FALSE(read.Ok());
+        EXPECT_EQ(read.error.status, ServerStatus::Internal);
+    }
+    size_t said = 0;
+    for (const std::string& line : rig.ServerLog()) {
+        said += line.find("the calls that need it fail until the server is started on a sound file") !=
+                        std::string::npos
+                    ? 1
+                    : 0;
+    }
+    EXPECT_EQ(said, 1u) << "once, not at every call";
+    EXPECT_FALSE(std::filesystem::exists(rig.Settings().databasePath + ".damaged")) << "left where it is";
 }
 
 TEST_F(GameServerTest, MalformedRequestsAreRefusedWithOneLogLineEach) {

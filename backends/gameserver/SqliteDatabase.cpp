@@ -8,6 +8,10 @@ bool SqliteError::IsDamage() const {
     return _code == SQLITE_NOTADB || _code == SQLITE_CORRUPT;
 }
 
+SqliteError SqliteError::Damaged(const std::string& message) {
+    return SqliteError(message, SQLITE_CORRUPT);
+}
+
 SqliteDatabase::~SqliteDatabase() {
     Close();
 }

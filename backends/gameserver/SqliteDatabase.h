@@ -20,6 +20,8 @@ public:
     // The file is not a database or its content is broken (SQLITE_NOTADB,
     // SQLITE_CORRUPT), rather than out of reach (permissions, locks, disk).
     bool IsDamage() const;
+    // A damage our own checks found (the quick check).
+    static SqliteError Damaged(const std::string& message);
 
 private:
     int _code;

@@ -60,5 +60,8 @@ kit::Disposable Application::OnPauseChanged(std::function<void(bool)> handler) {
 kit::Disposable Application::OnQuitting(std::function<void()> handler) {
     return App().OnQuitting(std::move(handler));
 }
+kit::Disposable Application::HoldBeforeExit(std::function<bool()> busy) {
+    return App().HoldBeforeExit(std::move(busy));
+}
 
 } // namespace engine

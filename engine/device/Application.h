@@ -33,6 +33,8 @@ public:
     [[nodiscard]] static kit::Disposable OnFocusChanged(std::function<void(bool)> handler);
     [[nodiscard]] static kit::Disposable OnPauseChanged(std::function<void(bool)> handler);
     [[nodiscard]] static kit::Disposable OnQuitting(std::function<void()> handler);
+    // ApplicationService::HoldBeforeExit.
+    [[nodiscard]] static kit::Disposable HoldBeforeExit(std::function<bool()> busy);
 };
 
 } // namespace engine

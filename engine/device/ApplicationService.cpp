@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/device/Files.h"
 #include "kit/core/Log.h"
 
 namespace engine {
@@ -50,6 +51,10 @@ const std::string& ApplicationService::PersistentDataPath() {
     fs::create_directories(_resolvedDataPath, ec);
     if (ec) {
         kit::Log::Error("Cannot create the data folder '" + _resolvedDataPath + "': " + ec.message());
+    } else {
+        // Before anything reads the folder: a write cut short by a crash
+        // leaves its temporary file, which nothing else would ever remove.
+        Files::RemoveStaleTemporaryFiles(_resolvedDataPath);
     }
     _dataPathReady = true;
     return _resolvedDataPath;
@@ -107,6 +112,22 @@ kit::Disposable ApplicationService::OnPauseChanged(std::function<void(bool)> han
 
 kit::Disposable ApplicationService::OnQuitting(std::function<void()> handler) {
     return _quitting.Subscribe(std::move(handler));
+}
+
+kit::Disposable ApplicationService::HoldBeforeExit(std::function<bool()> busy) {
+    auto hold = std::make_shared<Hold>(std::move(busy));
+    _holds->push_back(hold);
+    std::weak_ptr<std::vector<std::shared_ptr<Hold>>> holds = _holds;
+    return kit::Disposable([holds, hold] {
+        if (auto list = holds.lock()) {
+            std::erase(*list, hold);
+        }
+    });
+}
+
+bool ApplicationService::HasWorkBeforeExit() const {
+    const auto snapshot = *_holds;
+    return std::any_of(snapshot.begin(), snapshot.end(), [](const std::shared_ptr<Hold>& hold) { return (*hold)(); });
 }
 
 } // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/device/DeviceEvent.h"
 #include "kit/core/MainLoop.h"
@@ -113,6 +116,14 @@ public:
     [[nodiscard]] kit::Disposable OnPauseChanged(std::function<void(bool)> handler);
     [[nodiscard]] kit::Disposable OnQuitting(std::function<void()> handler);
 
+    // Work the host lets finish, frame by frame and for a bounded time,
+    // before it suspends the game (a pause) or ends it (a quit, the end of a
+    // run): a save whose answer is on its way, without which a copy of the
+    // data folder would not know what the server holds. `busy` is asked once
+    // a frame while the host waits; the hold ends with the handle.
+    [[nodiscard]] kit::Disposable HoldBeforeExit(std::function<bool()> busy);
+    bool HasWorkBeforeExit() const;
+
 private:
     ApplicationSettings _settings;
     std::string _resolvedDataPath;
@@ -125,6 +136,8 @@ private:
     DeviceEvent<bool> _focusChanged;
     DeviceEvent<bool> _pauseChanged;
     DeviceEvent<> _quitting;
+    using Hold = std::function<bool()>;
+    std::shared_ptr<std::vector<std::shared_ptr<Hold>>> _holds = std::make_shared<std::vector<std::shared_ptr<Hold>>>();
 };
 
 } // namespace engine

@@ -39,6 +39,21 @@ TEST(ApplicationService, FocusAndPauseAreAnnouncedOnlyWhenTheyChange) {
     EXPECT_EQ(heard.size(), 4u);
 }
 
+TEST(ApplicationService, WorkBeforeExitIsHeldWhileAnyHolderIsBusyAndEndsWithItsHandle) {
+    Engine engine;
+    auto& app = engine.Service<ApplicationService>();
+    EXPECT_FALSE(app.HasWorkBeforeExit());
+    bool saving = true;
+    kit::Disposable save = Application::HoldBeforeExit([&] { return saving; });
+    kit::Disposable idle = app.HoldBeforeExit([] { return false; });
+    EXPECT_TRUE(app.HasWorkBeforeExit());
+    saving = false;
+    EXPECT_FALSE(app.HasWorkBeforeExit());
+    saving = true;
+    save.Dispose();
+    EXPECT_FALSE(app.HasWorkBeforeExit()) << "a holder that has gone holds nothing";
+}
+
 TEST(ApplicationService, AListenerRemovedWhileFocusIsAnnouncedIsNotCalledLaterInIt) {
     Engine engine;
     auto& app = engine.Service<ApplicationService>();

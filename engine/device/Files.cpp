@@ -1,6 +1,7 @@
 #include "engine/device/Files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +22,54 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string ErrnoText() { return std::strerror(errno); }
+
+// The crash tests' stop: process-wide on purpose, since what it ends is the
+// process. Both stay 0 / false unless StopProcessAtChange was called.
+std::atomic<int64_t> g_stopAtChange{0};
+std::atomic<int64_t> g_changes{0};
+std::atomic<bool> g_trace{false};
+
+// Called right before each change to the disk.
+void BeforeChange(const char* what, const std::string& path) {
+    if (g_stopAtChange.load() == 0 && !g_trace.load()) {
+        return;
+    }
+    const int64_t change = ++g_changes;
+    if (g_trace.load()) {
+        // The file's name only: a folder of the path may be named after the
+        // device id.
+        kit::Log::Info("[FileFault] change " + std::to_string(change) + ": " + what + " " +
+                       fs::path(path).filename().string());
+    }
+    if (change == g_stopAtChange.load()) {
+        ::_exit(Files::FaultExitStatus);
+    }
+}
+
+// "<name>.<pid>.tmp": the pid, or 0 when the name is not of that form.
+pid_t WriterOf(const std::string& name) {
+    constexpr std::string_view Suffix = ".tmp";
+    if (name.size() <= Suffix.size() || !name.ends_with(Suffix)) {
+        return 0;
+    }
+    const std::string stem = name.substr(0, name.size() - Suffix.size());
+    const size_t dot = stem.find_last_of('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == stem.size() || stem.size() - dot - 1 > 9) {
+        return 0;
+    }
+    pid_t pid = 0;
+    for (size_t i = dot + 1; i < stem.size(); ++i) {
+        if (stem[i] < '0' || stem[i] > '9') {
+            return 0;
+        }
+        pid = pid * 10 + (stem[i] - '0');
+    }
+    return pid;
+}
+
+bool IsRunning(pid_t pid) {
+    return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH;
+}
 
 bool WriteFully(int fd, std::string_view text) {
     const char* data = text.data();
@@ -87,6 +137,9 @@ std::string Files::SetAsidePath(const std::string& path) {
 
 bool Files::CreateDirectory(const std::string& path) {
     std::error_code ec;
+    if (!fs::is_directory(path, ec)) {
+        BeforeChange("create folder", path);
+    }
     fs::create_directories(path, ec);
     if (fs::is_directory(path)) {
         return true;
@@ -95,10 +148,15 @@ bool Files::CreateDirectory(const std::string& path) {
     return false;
 }
 
-bool Files::WriteAllText(const std::string& path, std::string_view text) {
+std::string Files::TemporaryPathOf(const std::string& path) {
     // The process id keeps two game instances sharing a data folder from
-    // writing through each other's temporary file.
-    const std::string temp = path + "." + std::to_string(::getpid()) + ".tmp";
+    // writing through each other's temporary file, and tells at the next
+    // start whether the file's writer is gone.
+    return path + "." + std::to_string(::getpid()) + ".tmp";
+}
+
+bool Files::WriteAllText(const std::string& path, std::string_view text) {
+    const std::string temp = TemporaryPathOf(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         kit::Log::Error("Cannot write '" + path + "': " + ErrnoText());
@@ -113,6 +171,9 @@ bool Files::WriteAllText(const std::string& path, std::string_view text) {
     if (::close(fd) != 0 && ok) {
         ok = false;
         failure = ErrnoText();
+    }
+    if (ok) {
+        BeforeChange("rename", path);
     }
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;
@@ -152,6 +213,9 @@ bool Files::DeleteFile(const std::string& path) {
         kit::Log::Error("Cannot delete the file '" + path + "': it is a folder");
         return false;
     }
+    if (fs::exists(fs::symlink_status(path, ec))) {
+        BeforeChange("delete", path);
+    }
     fs::remove(path, ec);
     if (ec) {
         kit::Log::Error("Cannot delete '" + path + "': " + ec.message());
@@ -169,6 +233,7 @@ bool Files::DeleteDirectory(const std::string& path) {
         kit::Log::Error("Cannot delete the folder '" + path + "': it is not a folder");
         return false;
     }
+    BeforeChange("delete folder", path);
     fs::remove_all(path, ec);
     if (ec) {
         kit::Log::Error("Cannot delete the folder '" + path + "': " + ec.message());
@@ -183,6 +248,7 @@ bool Files::Move(const std::string& from, const std::string& to) {
         kit::Log::Error("Cannot move '" + from + "' to '" + to + "': the target exists");
         return false;
     }
+    BeforeChange("move", from);
     fs::rename(from, to, ec);
     if (ec) {
         kit::Log::Error("Cannot move '" + from + "' to '" + to + "': " + ec.message());
@@ -236,6 +302,47 @@ std::vector<std::string> Files::GetDirectories(const std::string& folder) {
     }
     std::sort(result.begin(), result.end());
     return result;
+}
+
+int Files::RemoveStaleTemporaryFiles(const std::string& folder) {
+    std::vector<std::string> stale;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        return 0;
+    }
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        std::error_code kind;
+        if (!it->is_regular_file(kind)) {
+            continue;
+        }
+        const pid_t writer = WriterOf(it->path().filename().string());
+        if (writer > 0 && !IsRunning(writer)) {
+            stale.push_back(it->path().string());
+        }
+    }
+    std::sort(stale.begin(), stale.end());
+    std::string names;
+    int removed = 0;
+    for (const std::string& path : stale) {
+        std::error_code gone;
+        if (fs::remove(path, gone)) {
+            ++removed;
+            names += (names.empty() ? "" : ", ") + fs::path(path).filename().string();
+        }
+    }
+    if (removed > 0) {
+        // File names only: a folder on the way may be named after the device id.
+        kit::Log::Info("Removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+                       " of writes cut short: " + names);
+    }
+    return removed;
+}
+
+void Files::StopProcessAtChange(int64_t change, bool trace) {
+    g_changes = 0;
+    g_stopAtChange = change;
+    g_trace = trace;
 }
 
 } // namespace engine

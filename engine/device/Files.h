@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,24 @@ public:
     // Full paths, sorted by byte order so listings repeat across machines.
     static std::vector<std::string> GetFiles(const std::string& folder, bool recursive = false);
     static std::vector<std::string> GetDirectories(const std::string& folder);
+
+    // The temporary files ("<name>.<pid>.tmp") of writes cut short with their
+    // process, anywhere under `folder`: removed, with one log line naming
+    // them. A file of a process that still runs, this one included, is left
+    // alone. Returns how many were removed.
+    static int RemoveStaleTemporaryFiles(const std::string& folder);
+    // The temporary file WriteAllText writes `path` through.
+    static std::string TemporaryPathOf(const std::string& path);
+
+    // Crash tests only. Ends the process (_exit with FaultExitStatus, nothing
+    // flushed) right before the `change`-th change this layer is about to
+    // make to the disk, counted from this call: a rename that completes a
+    // write (its temporary file written and flushed), a move, a deletion, a
+    // new folder. 0: never. With `trace`, every change is one log line
+    // "[FileFault] change <n>: <what> <file name>". Nothing turns it on but a
+    // test host (the runner's environment); the game never does.
+    static void StopProcessAtChange(int64_t change, bool trace);
+    static constexpr int FaultExitStatus = 75;
 };
 
 } // namespace engine

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
@@ -95,6 +98,79 @@ TEST(Files, MisuseIsLoggedAndAnswersWithASafeValue) {
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 6u);
     EXPECT_EQ(Files::ReadAllText(dir / "file"), "x");
     EXPECT_TRUE(Files::DirectoryExists(dir / "folder"));
+}
+
+// A pid that is certainly gone: a child that has been waited for.
+pid_t DeadPid() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST(Files, TemporaryFilesOfWritesCutShortAreRemovedWhenTheirProcessIsGone) {
+    kit::testing::TempDir dir;
+    ASSERT_TRUE(Files::CreateDirectory(dir / "cloud_x"));
+    const std::string dead = std::to_string(DeadPid());
+    const std::string mine = std::to_string(::getpid());
+    const std::vector<std::string> kept = {"prefs.json", "cloud_x/ProgressData.data", "cloud_x/Notes." + mine + ".tmp",
+                                           "report.tmp", "cloud_x/a.b.tmp", "level.1x2.tmp"};
+    const std::vector<std::string> removed = {"prefs.json." + dead + ".tmp", "cloud_x/ProgressData.data." + dead + ".tmp"};
+    for (const auto& name : kept) {
+        ASSERT_TRUE(Files::WriteAllText(dir / name, "x"));
+    }
+    for (const auto& name : removed) {
+        ASSERT_TRUE(Files::WriteAllText(dir / name, "half"));
+    }
+
+    kit::LogCapture log;
+    EXPECT_EQ(Files::RemoveStaleTemporaryFiles(dir.Path().string()), 2);
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Info, "Removed 2 temporary files of writes cut short: ProgressData.data." +
+                                                      dead + ".tmp, prefs.json." + dead + ".tmp"));
+    for (const auto& name : kept) {
+        EXPECT_TRUE(Files::Exists(dir / name)) << name;
+    }
+    for (const auto& name : removed) {
+        EXPECT_FALSE(Files::Exists(dir / name)) << name;
+    }
+    EXPECT_EQ(Files::RemoveStaleTemporaryFiles(dir.Path().string()), 0) << "nothing left to remove";
+}
+
+TEST(Files, TheCrashStopEndsTheProcessBeforeTheChangeItCounts) {
+    kit::testing::TempDir dir;
+    ASSERT_TRUE(Files::WriteAllText(dir / "a.json", "old a"));
+    ASSERT_TRUE(Files::WriteAllText(dir / "b.json", "old b"));
+    EXPECT_EXIT(
+        {
+            Files::StopProcessAtChange(2, false);
+            Files::WriteAllText(dir / "a.json", "new a");
+            Files::WriteAllText(dir / "b.json", "new b");
+            ::_exit(0);
+        },
+        testing::ExitedWithCode(Files::FaultExitStatus), "");
+    // The first write is whole, the second never happened: its temporary
+    // file waits for the next start to remove it.
+    EXPECT_EQ(Files::ReadAllText(dir / "a.json"), "new a");
+    EXPECT_EQ(Files::ReadAllText(dir / "b.json"), "old b");
+    EXPECT_EQ(Files::GetFiles(dir.Path().string()).size(), 3u);
+    EXPECT_EQ(Files::RemoveStaleTemporaryFiles(dir.Path().string()), 1);
+    EXPECT_EQ(Files::GetFiles(dir.Path().string()).size(), 2u);
+
+    // Traced without a stop, every change is a line and nothing ends.
+    kit::LogCapture log;
+    Files::StopProcessAtChange(0, true);
+    ASSERT_TRUE(Files::WriteAllText(dir / "c.json", "c"));
+    ASSERT_TRUE(Files::Move(dir / "c.json", dir / "d.json"));
+    ASSERT_TRUE(Files::DeleteFile(dir / "d.json"));
+    Files::StopProcessAtChange(0, false);
+    ASSERT_TRUE(Files::WriteAllText(dir / "e.json", "e"));
+    EXPECT_EQ(log.Entries().size(), 3u);
+    EXPECT_TRUE(log.Contains("[FileFault] change 1: rename c.json"));
+    EXPECT_TRUE(log.Contains("[FileFault] change 2: move c.json"));
+    EXPECT_TRUE(log.Contains("[FileFault] change 3: delete d.json"));
 }
 
 } // namespace

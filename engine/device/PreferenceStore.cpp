@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -101,25 +102,33 @@ std::optional<std::string> ScanForString(const std::string& text, const std::str
     return std::nullopt;
 }
 
-// The same search over a document that parses: any member named `key`.
-std::optional<std::string> FindString(const json& node, const std::string& key) {
-    if (node.is_object()) {
-        for (const auto& [name, value] : node.items()) {
-            if (name == key) {
-                if (value.is_string()) {
-                    return value.get<std::string>();
+// The same search over a document that parses: any member named `key`, the
+// members of a node before those of its children. Walked with a stack of its
+// own: a damaged file may nest deeper than the thread's stack could recurse.
+std::optional<std::string> FindString(const json& document, const std::string& key) {
+    std::vector<const json*> pending{&document};
+    while (!pending.empty()) {
+        const json& node = *pending.back();
+        pending.pop_back();
+        if (node.is_object()) {
+            const auto found = node.find(key);
+            if (found != node.end()) {
+                if (found->is_string()) {
+                    return found->get<std::string>();
                 }
-                if (value.is_object() && value.contains("string") && value["string"].is_string()) {
-                    return value["string"].get<std::string>();
+                if (found->is_object() && found->contains("string") && (*found)["string"].is_string()) {
+                    return (*found)["string"].get<std::string>();
                 }
             }
         }
-    }
-    if (node.is_structured()) {
-        for (const auto& child : node) {
-            if (auto found = FindString(child, key)) {
-                return found;
+        if (node.is_structured()) {
+            std::vector<const json*> children;
+            for (const auto& child : node) {
+                if (child.is_structured()) {
+                    children.push_back(&child);
+                }
             }
+            pending.insert(pending.end(), children.rbegin(), children.rend());
         }
     }
     return std::nullopt;

@@ -94,7 +94,7 @@ TEST(PreferenceStore, PauseAndQuitWritePendingChanges) {
 
 struct DamagedCase {
     const char* name;
-    const char* text;
+    std::string text;
 };
 
 class DamagedPreferences : public ::testing::TestWithParam<DamagedCase> {};
@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"FractionalInt", R"({"version": 1, "values": {"a": {"int": 1.5}}})"},
                       DamagedCase{"UnknownKind", R"({"version": 1, "values": {"a": {"bool": true}}})"},
                       DamagedCase{"TwoKinds", R"({"version": 1, "values": {"a": {"int": 1, "float": 2}}})"},
-                      DamagedCase{"FloatOverflow", R"({"version": 1, "values": {"a": {"float": 1e300}}})"}),
+                      DamagedCase{"FloatOverflow", R"({"version": 1, "values": {"a": {"float": 1e300}}})"},
+                      DamagedCase{"NestedDeeply", std::string(200000, '[') + std::string(200000, ']')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PreferenceStore, ASecondDamagedFileDoesNotReplaceTheFirstOneKeptAside) {
@@ -166,6 +167,10 @@ TEST(PreferenceStore, ATextValueIsSalvagedFromWhatIsLeftOfADamagedFile) {
         {"a bad entry beside it", R"({"version": 1, "values": {"bad": 1, "id": {"string": "dev-ok"}}})", "dev-ok"},
         {"no such entry", R"({"version": 1, "values": {"other": {"string": "x"}}} trailing)", std::nullopt},
         {"not text", "\x01\x02 id", std::nullopt},
+        // Deeper than any stack would recurse.
+        {"nested deeply, the id inside", std::string(200000, '[') + R"({"id": "dev-deep"})" + std::string(200000, ']'),
+         "dev-deep"},
+        {"nested deeply, without it", std::string(200000, '[') + std::string(200000, ']'), std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -134,7 +134,8 @@ std::shared_ptr<const TextAsset> ResourceStore::LoadText(std::string_view path) 
     return ReadText(*resourcePath, *file);
 }
 
-std::vector<std::shared_ptr<const TextAsset>> ResourceStore::LoadAllTexts(std::string_view folder) {
+std::vector<std::shared_ptr<const TextAsset>> ResourceStore::LoadAllTexts(std::string_view folder,
+                                                                         uintmax_t maxBytes) {
     std::vector<std::shared_ptr<const TextAsset>> result;
     auto resourceFolder = Normalise(folder);
     if (!resourceFolder) {
@@ -163,6 +164,15 @@ std::vector<std::shared_ptr<const TextAsset>> ResourceStore::LoadAllTexts(std::s
     }
     std::sort(found.begin(), found.end());
     for (const auto& [resourcePath, file] : found) {
+        std::error_code sizeError;
+        const uintmax_t size = fs::file_size(file, sizeError);
+        if (!sizeError && size > maxBytes && !_texts.contains(resourcePath)) {
+            // Reading it whole could be the end of the process's memory.
+            ReportOnce("too-large:" + resourcePath, true,
+                       "Resource '" + resourcePath + "' is " + std::to_string(size) + " bytes, more than the " +
+                           std::to_string(maxBytes) + " a file of '" + *resourceFolder + "' may have; it is not read");
+            continue;
+        }
         if (auto asset = ReadText(resourcePath, file)) {
             result.push_back(std::move(asset));
         }

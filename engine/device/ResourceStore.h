@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,8 +49,10 @@ public:
 
     std::shared_ptr<const TextAsset> LoadText(std::string_view path);
     // Every file below the folder (subfolders included), ordered by resource
-    // path so the list repeats on every machine.
-    std::vector<std::shared_ptr<const TextAsset>> LoadAllTexts(std::string_view folder);
+    // path so the list repeats on every machine. A file larger than
+    // `maxBytes` is not read: one logged error names it and its size.
+    std::vector<std::shared_ptr<const TextAsset>> LoadAllTexts(std::string_view folder,
+                                                               uintmax_t maxBytes = UINTMAX_MAX);
 
     template <typename T>
     std::shared_ptr<T> Load(std::string_view path) {

@@ -6,8 +6,8 @@ ResourceStore& Resources::Store() { return kit::MainLoop::Require().Service<Reso
 
 std::shared_ptr<const TextAsset> Resources::LoadText(std::string_view path) { return Store().LoadText(path); }
 
-std::vector<std::shared_ptr<const TextAsset>> Resources::LoadAllTexts(std::string_view folder) {
-    return Store().LoadAllTexts(folder);
+std::vector<std::shared_ptr<const TextAsset>> Resources::LoadAllTexts(std::string_view folder, uintmax_t maxBytes) {
+    return Store().LoadAllTexts(folder, maxBytes);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,8 @@ namespace engine {
 class Resources {
 public:
     static std::shared_ptr<const TextAsset> LoadText(std::string_view path);
-    static std::vector<std::shared_ptr<const TextAsset>> LoadAllTexts(std::string_view folder);
+    static std::vector<std::shared_ptr<const TextAsset>> LoadAllTexts(std::string_view folder,
+                                                                      uintmax_t maxBytes = UINTMAX_MAX);
 
     template <typename T>
     static std::shared_ptr<T> Load(std::string_view path) {

@@ -20,9 +20,14 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint) const {
 }
 
 void RectMask2D::DescribeForDump(std::string& out) const {
-    if (enabled()) {
-        out += " [RectMask2D]";
+    if (!enabled()) {
+        return;
     }
+    out += " [RectMask2D";
+    if (softness != Vector2Int(0, 0)) {
+        out += " softness=" + std::to_string(softness.x) + "," + std::to_string(softness.y);
+    }
+    out += "]";
 }
 
 } // namespace engine

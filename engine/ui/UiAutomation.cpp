@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -10,6 +12,7 @@
 #include "engine/device/ScreenService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/HierarchyPath.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Transform.h"
@@ -24,6 +27,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
+#include "kit/core/MainLoop.h"
 
 namespace engine {
 namespace {
@@ -173,6 +177,78 @@ std::string Point(Vector2 p) {
     char text[48];
     std::snprintf(text, sizeof text, "(%g, %g)", std::round(p.x * 10.0f) / 10.0f, std::round(p.y * 10.0f) / 10.0f);
     return text;
+}
+
+// The fingers Press keeps down, per engine, so that Release finds its finger
+// and a tap never borrows one of them.
+class HeldFingers final : public kit::LoopService {
+public:
+    explicit HeldFingers(kit::MainLoop&) {}
+
+    struct Hold {
+        Ref<GameObject> element;
+        // Where it was pressed: the element's own path, and the one Press
+        // was given, so a destroyed element is still released by either.
+        std::string path;
+        std::string pressedAt;
+        int finger = 0;
+    };
+    std::vector<Hold> holds;
+};
+
+// A finger neither on the screen nor held by Press (its touch may land only
+// on the next frame).
+int FreeFinger(InputDevice& input, const HeldFingers& held) {
+    const std::vector<Touch> touches = input.Touches();
+    int finger = 0;
+    auto taken = [&](int id) {
+        return std::any_of(touches.begin(), touches.end(), [id](const Touch& t) { return t.fingerId == id; }) ||
+               std::any_of(held.holds.begin(), held.holds.end(),
+                           [id](const HeldFingers::Hold& h) { return h.finger == id; });
+    };
+    while (taken(finger)) {
+        ++finger;
+    }
+    return finger;
+}
+
+UiTapResult PressAt(GameObject* element, std::string pressedAt) {
+    UiTapResult result = UiAutomation::Check(element);
+    if (!result.ok()) {
+        return result;
+    }
+    auto& held = element->engine().Service<HeldFingers>();
+    for (const HeldFingers::Hold& hold : held.holds) {
+        if (hold.element.Get() == element) {
+            return Fail(UiTapStatus::AlreadyHeld, element, Quote(element) + " is held already");
+        }
+    }
+    auto& input = element->engine().Service<InputDevice>();
+    const int finger = FreeFinger(input, held);
+    input.TouchDown(finger, result.position);
+    held.holds.push_back({Ref<GameObject>(element), UiAutomation::PathOf(element), std::move(pressedAt), finger});
+    result.reason = "press " + Quote(element) + " at " + Point(result.position);
+    return result;
+}
+
+UiTapResult ReleaseWhere(Engine* engine, const std::function<bool(const HeldFingers::Hold&)>& matches,
+                         const std::string& what) {
+    auto* held = engine ? engine->FindService<HeldFingers>() : nullptr;
+    if (held) {
+        for (auto it = held->holds.begin(); it != held->holds.end(); ++it) {
+            if (!matches(*it)) {
+                continue;
+            }
+            engine->Service<InputDevice>().TouchUp(it->finger);
+            UiTapResult result;
+            result.status = UiTapStatus::Ok;
+            result.target = it->element.Get();
+            result.reason = "release '" + it->path + "'";
+            held->holds.erase(it);
+            return result;
+        }
+    }
+    return Fail(UiTapStatus::NotHeld, nullptr, "no finger of Press holds " + what);
 }
 
 } // namespace
@@ -375,13 +451,43 @@ UiTapResult UiAutomation::Tap(GameObject* element) {
     }
     auto& input = element->engine().Service<InputDevice>();
     // A finger that is not down already, so a held finger is not disturbed.
-    const std::vector<Touch> touches = input.Touches();
-    int finger = 0;
-    while (std::any_of(touches.begin(), touches.end(), [finger](const Touch& t) { return t.fingerId == finger; })) {
-        ++finger;
-    }
-    input.Tap(result.position, finger);
+    input.Tap(result.position, FreeFinger(input, element->engine().Service<HeldFingers>()));
     return result;
+}
+
+UiTapResult UiAutomation::Press(std::string_view path) {
+    UiTapResult result = Check(path);
+    if (!result.ok()) {
+        return result;
+    }
+    return PressAt(result.target, std::string(path));
+}
+
+UiTapResult UiAutomation::Press(GameObject* element) {
+    return PressAt(element, "");
+}
+
+UiTapResult UiAutomation::Release(std::string_view path) {
+    GameObject* element = Find(path, true);
+    const std::string given(path);
+    return ReleaseWhere(
+        Engine::Current(),
+        [&](const HeldFingers::Hold& hold) {
+            if (GameObject* target = hold.element.Get()) {
+                return target == element;
+            }
+            return hold.pressedAt == given || hold.path == given;
+        },
+        "'" + given + "'");
+}
+
+UiTapResult UiAutomation::Release(GameObject* element) {
+    if (!element) {
+        return Fail(UiTapStatus::NotHeld, nullptr, "no finger of Press holds a missing element");
+    }
+    return ReleaseWhere(
+        &element->engine(), [element](const HeldFingers::Hold& hold) { return hold.element.Get() == element; },
+        Quote(element));
 }
 
 } // namespace engine

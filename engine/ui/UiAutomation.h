@@ -22,6 +22,8 @@ enum class UiTapStatus {
     PassesPointers,   // a canvas group lets pointers through it
     NotHit,           // no raycast target of it lies under its centre
     Covered,          // something drawn above it takes the pointer
+    AlreadyHeld,      // a finger of Press holds it already
+    NotHeld,          // no finger of Press holds it
 };
 
 // What a tap by path found, and why it would not work.
@@ -60,6 +62,21 @@ public:
     // event system delivers down, up and click as for a player's tap.
     static UiTapResult Tap(std::string_view path);
     static UiTapResult Tap(GameObject* element);
+
+    // Holding, for controls that act while a finger stays on them (a fire
+    // button): checks as Tap, then puts a finger down at the element's centre
+    // on the next frame and keeps it there. The event system delivers the
+    // press at once and the hold after its hold time; the click comes only
+    // with the release, and only when the finger is still over the element.
+    static UiTapResult Press(std::string_view path);
+    static UiTapResult Press(GameObject* element);
+    // Lifts the finger Press put on the element, on the next frame, whatever
+    // became of the element meanwhile (a finger can always be lifted; the
+    // event system decides whether that is a click). Refused only when no
+    // finger of Press holds it; a destroyed element is still found by the
+    // path it was pressed at.
+    static UiTapResult Release(std::string_view path);
+    static UiTapResult Release(GameObject* element);
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/testing/UiRig.h"
@@ -185,6 +186,80 @@ TEST(UiAutomation, FindPrefersAnActiveMatchAndPathOfNamesIt) {
     EXPECT_EQ(UiAutomation::PathOf(other->gameObject()), "[UIFrame]/PanelLayer/MainMenu(Clone)/PlayButton");
     EXPECT_EQ(UiAutomation::Find("ShopPopup/BuyButton"), nullptr);
     EXPECT_EQ(UiAutomation::Find("ShopPopup/BuyButton", true), ui.buy->gameObject());
+}
+
+TEST(UiAutomation, PressHoldsAFingerOnTheElementAndOnlyTheReleaseClicks) {
+    MenuRig ui;
+    ui.play->gameObject()->AddComponent<testing::EventLog>();
+    const UiTapResult pressed = UiAutomation::Press("UIFrame/PanelLayer/MainMenu/PlayButton");
+    ASSERT_TRUE(pressed) << pressed.reason;
+    EXPECT_EQ(pressed.reason, "press '[UIFrame]/PanelLayer/MainMenu(Clone)/PlayButton' at (540, 250)");
+    const float holdFrames = ui.engine.Service<EventSystem>().holdTime / UiRig::Dt;
+    ui.Frame(static_cast<int>(holdFrames) + 5);
+    EXPECT_TRUE(ui.play->IsPressed());
+    EXPECT_EQ(ui.Take(), (testing::Lines{"PlayButton.Down", "PlayButton.Hold"}));
+    EXPECT_EQ(ui.playClicks, 0) << "no click while the finger stays down";
+
+    const UiTapResult again = UiAutomation::Press("PlayButton");
+    EXPECT_EQ(again.status, UiTapStatus::AlreadyHeld);
+    EXPECT_EQ(again.reason, "'[UIFrame]/PanelLayer/MainMenu(Clone)/PlayButton' is held already");
+
+    ASSERT_TRUE(UiAutomation::Release("UIFrame/PanelLayer/MainMenu/PlayButton"));
+    ui.Frame(2); // up on the first, gone from the touches on the second
+    EXPECT_EQ(ui.Take(), (testing::Lines{"PlayButton.Up", "PlayButton.Click"}));
+    EXPECT_EQ(ui.playClicks, 1);
+    EXPECT_EQ(ui.input.TouchCount(), 0);
+}
+
+TEST(UiAutomation, ATapWhileAFingerIsHeldTakesAFingerOfItsOwn) {
+    MenuRig ui;
+    ui.input.SetMultiTouchEnabled(true);
+    int otherClicks = 0;
+    UiRig::CountClicks(ui.Extra("Other"), otherClicks);
+    // On one frame, before the held finger has even landed.
+    ASSERT_TRUE(UiAutomation::Press("PlayButton"));
+    ASSERT_TRUE(UiAutomation::Tap("Other"));
+    ui.Frame(3);
+    EXPECT_EQ(otherClicks, 1);
+    EXPECT_TRUE(ui.play->IsPressed());
+    EXPECT_EQ(ui.playClicks, 0);
+}
+
+TEST(UiAutomation, PressIsRefusedAsATapIsAndReleaseNeedsAPress) {
+    MenuRig ui;
+    ui.play->SetInteractable(false);
+    const UiTapResult refused = UiAutomation::Press("PlayButton");
+    EXPECT_EQ(refused.status, UiTapStatus::NotInteractable);
+    EXPECT_EQ(refused.reason, UiAutomation::Check("PlayButton").reason);
+    ui.Frame(2);
+    EXPECT_EQ(ui.input.TouchCount(), 0) << "a refused press puts no finger down";
+
+    const UiTapResult unheld = UiAutomation::Release("PlayButton");
+    EXPECT_EQ(unheld.status, UiTapStatus::NotHeld);
+    EXPECT_EQ(unheld.reason, "no finger of Press holds 'PlayButton'");
+
+    // Turned off while held: the finger still comes up, without a click.
+    ui.play->SetInteractable(true);
+    ASSERT_TRUE(UiAutomation::Press("PlayButton"));
+    ui.Frame();
+    ui.play->SetInteractable(false);
+    ASSERT_TRUE(UiAutomation::Release("PlayButton"));
+    ui.Frame(2);
+    EXPECT_EQ(ui.input.TouchCount(), 0);
+    EXPECT_EQ(ui.playClicks, 0);
+    EXPECT_EQ(UiAutomation::Release("PlayButton").status, UiTapStatus::NotHeld) << "released once";
+}
+
+TEST(UiAutomation, AFingerOnADestroyedElementIsLiftedByThePathItWasPressedAt) {
+    MenuRig ui;
+    ASSERT_TRUE(UiAutomation::Press("MainMenu/PlayButton"));
+    ui.Frame();
+    GameObject::Destroy(ui.play->gameObject());
+    ui.Frame();
+    ASSERT_EQ(UiAutomation::Find("MainMenu/PlayButton", true), nullptr);
+    EXPECT_TRUE(UiAutomation::Release("MainMenu/PlayButton"));
+    ui.Frame(2);
+    EXPECT_EQ(ui.input.TouchCount(), 0);
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/mission/AverageShotGapCalculator.h"
+#include "game/battle/weapons/projectiles/ITorpedoTrajectoryCalculator.h"
 #include "game/online/ads/AdSignals.h"
 #include "game/startup/testing/MissionRunRig.h"
 #include "kit/core/Log.h"
@@ -136,6 +139,45 @@ TEST(GameControllerReferee, AContinueWithTargetsLeftReleasesThePauseAndTheLevelC
     InGameData(rig).LevelEnded = false;
     rig.Destroy(*rig.world->spawned[0]);
     EXPECT_EQ(LevelEnds(rig), (Events{"LevelEnded(loss)", "LevelEnded(win)"}));
+}
+
+// What the controller hands the torpedoes' trajectory, call by call.
+class RecordingCalculator final : public Weapons::ITorpedoTrajectoryCalculator {
+public:
+    std::vector<std::vector<Units::CoreGameUnit*>> setups;
+    void Calculate(Weapons::Torpedo&, std::function<void()>) override {}
+    bool TryGetShipOnTorpedoTrajectory(const Weapons::Torpedo&, Units::Ship*& ship) override {
+        ship = nullptr;
+        return false;
+    }
+    void Setup(std::span<Units::CoreGameUnit* const> enemyUnits) override {
+        setups.emplace_back(enemyUnits.begin(), enemyUnits.end());
+    }
+};
+
+// A ship that joins the level while it runs (a spawner's) is a target like
+// the level's own: the torpedoes' trajectory watches it, so a last torpedo
+// that misses it is a miss, and charming it eliminates it.
+TEST(GameControllerReferee, AShipThatJoinsDuringTheLevelIsWatchedAndCountsAsATarget) {
+    RecordingCalculator calculator;
+    MissionRunRig rig({}, [&calculator](kit::DiContainer& mission) {
+        mission.BindInstance<Weapons::ITorpedoTrajectoryCalculator>(calculator);
+    });
+    StartLevel(rig, 1);
+    Units::CoreGameUnit* first = rig.world->spawned[0]->CoreGameUnit();
+    ASSERT_FALSE(calculator.setups.empty());
+    EXPECT_EQ(calculator.setups.back(), std::vector<Units::CoreGameUnit*>{first});
+
+    TestGameUnit* late = rig.world->Spawn("Late", ::Game::UnitType::Tanker, Behaviour::Enemy, Space::Naval);
+    EXPECT_EQ(calculator.setups.back(), (std::vector<Units::CoreGameUnit*>{first, late->CoreGameUnit()}));
+    const size_t setups = calculator.setups.size();
+    rig.world->Spawn("Mine", ::Game::UnitType::NavalMine, Behaviour::Enemy, Space::Static);
+    EXPECT_EQ(calculator.setups.size(), setups) << "only ships";
+
+    rig.Destroy(*rig.world->spawned[0]);
+    EXPECT_TRUE(LevelEnds(rig).empty()) << "the late ship is still afloat";
+    late->CoreGameUnit()->SetUnitBehaviour(Behaviour::Friendly);
+    EXPECT_EQ(LevelEnds(rig), Events{"LevelEnded(win)"});
 }
 
 // Which units a level counts as its targets.

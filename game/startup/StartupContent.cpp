@@ -15,6 +15,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/battle/flow/camera/CameraSystemInstaller.h"
+#include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
 #include "game/battle/weapons/player/PlayerVehicleTemplates.h"
@@ -101,6 +102,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
         }
         if (layer.Name == GameUISettings::PanelLayer) {
             layer.Screens.push_back(Leagues::CustomizeScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(::ComboPanel::RegisterTemplate(engine));
         }
     }
     UI::StandInScreens::Register(engine, *settings);

@@ -69,6 +69,11 @@ void GameController::Inject(kit::DiContainer& container) {
             OnShipConverted(change);
         }
     };
+    _onUnitSpawned = [this, alive](CoreGameUnit* const& unit) {
+        if (const auto live = alive.lock(); live && *live) {
+            OnUnitSpawnedDuringLevel(unit);
+        }
+    };
 
     _disposables.Add(
         _signalBus->Subscribe<Game::LevelLoadRequestSignal>([this](const Game::LevelLoadRequestSignal& signal) {
@@ -147,6 +152,24 @@ void GameController::OnLevelStart(const Game::LevelStartedSignal& signal) {
     for (CoreGameUnit* ship : _unitsContainer->EnemyShips()) {
         ship->OnBehaviourTypeChanged() += _onShipConverted;
     }
+    _unitsContainer->OnUnitSpawned() += _onUnitSpawned;
+    _watchingSpawns = true;
+}
+
+// A ship sent in during the level: its charm counts as the others' does, and
+// the torpedoes' trajectory watches it too. Without that, a level whose own
+// ships are all sunk would never see its last torpedo miss the ships still
+// coming, and would neither be lost nor end.
+void GameController::OnUnitSpawnedDuringLevel(CoreGameUnit* unit) {
+    if (unit == nullptr || unit->GetUnitBehaviour() != UnitBehaviour::Enemy ||
+        unit->NavigationSpace() != UnitNavigationSpace::Naval) {
+        return;
+    }
+    unit->OnBehaviourTypeChanged() += _onShipConverted;
+    if (_torpedoTrajectoryCalculator) {
+        const auto& ships = _unitsContainer->EnemyShips();
+        _torpedoTrajectoryCalculator->Setup(std::span<CoreGameUnit* const>(ships.data(), ships.size()));
+    }
 }
 
 void GameController::StopWatchingConversions() {
@@ -160,7 +183,11 @@ void GameController::UnsubscribeFromGameEvents() {
     _levelEventHandles.Clear();
     if (_unitsContainer) {
         StopWatchingConversions();
+        if (_watchingSpawns) {
+            _unitsContainer->OnUnitSpawned() -= _onUnitSpawned;
+        }
     }
+    _watchingSpawns = false;
 }
 
 void GameController::UpdateEnemyCount(int count) {

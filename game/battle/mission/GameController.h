@@ -82,6 +82,7 @@ private:
     void OnSkipLevel(bool skipLevel);
     void DestroyAllTargets();
     void StopWatchingConversions();
+    void OnUnitSpawnedDuringLevel(Game::Units::CoreGameUnit* unit);
 
     Game::Core::UIManager* _uiManager = nullptr;
     kit::SignalBus* _signalBus = nullptr;
@@ -100,6 +101,10 @@ private:
     // again. A ship that left the enemy list keeps it until it goes; the
     // handler does nothing once this controller is gone.
     Game::Core::ObservableEvent<Game::Units::BehaviourTypeChange>::Handler _onShipConverted;
+    // Ships that join a level while it runs (a spawner's) are targets like
+    // the level's own.
+    Game::Core::ObservableEvent<Game::Units::CoreGameUnit*>::Handler _onUnitSpawned;
+    bool _watchingSpawns = false;
     bool _destroyingAllTargets = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

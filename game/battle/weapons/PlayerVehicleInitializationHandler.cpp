@@ -62,6 +62,10 @@ void PlayerVehicleInitializationHandler::Dispose() {
     _compositeDisposable.Clear();
 }
 
+engine::Transform* PlayerVehicleInitializationHandler::PlayerVehicleTransform() const {
+    return PlayerVehicle != nullptr ? PlayerVehicle->transform() : nullptr;
+}
+
 int PlayerVehicleInitializationHandler::HealAmount(int healPercent, int baseHealthPoints) {
     // In whole numbers: 33 % of 1000 in floating point is 329.99..., which
     // truncation would make 329.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/battle/flow/types/LevelEnvironmentType.h"
+#include "game/battle/units/types/IPlayerVehicleProvider.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
@@ -34,7 +35,9 @@ class PlayerGunSystemsManager;
 // vehicle's environment frame by frame, turns heal requests into heal
 // operations and writes every health change back into the mission's vehicle
 // record, so the health carries over between the chunks of a mission.
-class PlayerVehicleInitializationHandler final : public Core::IInitializableAfterConfig, public kit::IDisposable {
+class PlayerVehicleInitializationHandler final : public Core::IInitializableAfterConfig,
+                                                 public kit::IDisposable,
+                                                 public Units::IPlayerVehicleProvider {
 public:
     // The vehicle's height in an underwater level.
     static constexpr float UnderwaterSpawnHeight = -40.0f;
@@ -60,6 +63,8 @@ public:
         return _vehicleEnvironmentTypeProperty;
     }
     Game::LevelEnvironmentType VehicleEnvironmentType() const { return _vehicleEnvironmentTypeProperty.Value(); }
+    // The vehicle's root while it is in the level.
+    engine::Transform* PlayerVehicleTransform() const override;
 
     // The whole part of percent × base / 100; the heal a request asks for.
     static int HealAmount(int healPercent, int baseHealthPoints);

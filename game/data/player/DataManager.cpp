@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/device/Application.h"
 #include "game/core/flow/ApplicationState.h"
 #include "game/core/flow/GameFlowSignals.h"
 #include "game/core/ui/UIManager.h"
@@ -168,6 +169,7 @@ void DataManager::OnInitFinishedFor(Online::CloudSaveManager& cloudSave) {
 }
 
 kit::Task<> DataManager::InitializeAsync() {
+    _exitHold = engine::Application::HoldBeforeExit([this] { return IsSaving(); });
     if (_services.database) {
         _services.database->Init([this] { RunPrefsMigration(); });
     }
@@ -458,6 +460,7 @@ void DataManager::Dispose() {
         return;
     }
     _disposed = true;
+    _exitHold.Dispose();
     _disposables.Dispose();
     _work.KillAll();
     if (_services.database) {

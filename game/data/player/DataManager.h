@@ -110,6 +110,13 @@ public:
     const kit::IReadOnlyReactiveProperty<bool>& Initialized() const { return _initialized; }
     bool InitFinished() const override { return _initialized.Value(); }
 
+    // A save is on its way or waiting for its turn. While it is, the host
+    // holds a pause, a quit or the end of a run back for a bounded time
+    // (engine::Application::HoldBeforeExit), so that the server's answer is
+    // recorded: a data folder copied or restored afterwards knows what the
+    // server holds.
+    bool IsSaving() const { return _saving || _pendingSave.has_value(); }
+
     // Empties the key-value database and deletes the device copy of the
     // cloud data; the containers in memory stay as they are (the callers
     // reload the game afterwards).
@@ -161,6 +168,7 @@ private:
     MigrationSteps _migrations;
     kit::BoolReactiveProperty _initialized{false};
     kit::CompositeDisposable _disposables;
+    kit::Disposable _exitHold;
     kit::TaskGroup _work;
     bool _saving = false;
     std::optional<SaveRequest> _pendingSave;

@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "backends/gameserver/GameServerClient.h"
 #include "backends/gameserver/GameServerFaults.h"
+#include "backends/gameserver/SqliteDatabase.h"
 #include "backends/gameserver/testing/GameServerTestRig.h"
 #include "engine/device/Files.h"
 #include "game/online/cloud/testing/CloudTestDevice.h"
@@ -517,14 +519,16 @@ TEST(CloudReliability, TwoDevicesOfOneAnonymousAccountTakeEachOthersProgressInTu
     EXPECT_FALSE(p.log.Contains(kit::LogLevel::Warning, "changed too"));
 }
 
-TEST(CloudReliability, ADamagedPreferencesFileKeepsTheDeviceOnItsAccount) {
+TEST(CloudReliability, ADamagedOrMissingPreferencesFileKeepsTheDeviceOnItsAccount) {
     struct Case {
         const char* name;
-        // The damaged file from the good one and the device id.
-        std::function<std::string(const std::string&, const std::string&)> damage;
+        // The damaged file from the good one and the device id; none: the
+        // file is gone.
+        std::function<std::optional<std::string>(const std::string&, const std::string&)> damage;
         bool secondCopyFolder;
         const char* line;
         bool recovered;
+        bool setAside = true;
     };
     const auto cutAfterTheId = [](const std::string& text, const std::string& id) {
         return text.substr(0, text.find(id, text.find(Online::ServerSession::DeviceIdKey)) + id.size() + 1);
@@ -536,8 +540,15 @@ TEST(CloudReliability, ADamagedPreferencesFileKeepsTheDeviceOnItsAccount) {
     const auto otherShape = [](const std::string&, const std::string&) {
         return std::string(R"({"version": 1, "values": ["lost"]})");
     };
+    const auto gone = [](const std::string&, const std::string&) { return std::optional<std::string>(); };
+    const auto idOfAnotherKind = [](const std::string&, const std::string&) {
+        return std::optional<std::string>(R"({"version": 1, "values": {"server_device_id": {"int": 1234567890}}})");
+    };
     const Case cases[] = {
         {"cut short after the device id", cutAfterTheId, false, "recovered from the damaged preferences", true},
+        {"gone", gone, false, "recovered from the device copy's folder", true, false},
+        {"whole, the id a number", idOfAnotherKind, false, "recovered from the device copy's folder", true, false},
+        {"gone, beside two device copies", gone, true, "holds 2 device copy folders", false, false},
         {"cut short before it", cutShort, false, "recovered from the device copy's folder", true},
         {"of another shape, naming the id", otherShapeWithTheId, false, "recovered from the damaged preferences", true},
         {"of another shape, without it", otherShape, false, "recovered from the device copy's folder", true},
@@ -554,7 +565,11 @@ TEST(CloudReliability, ADamagedPreferencesFileKeepsTheDeviceOnItsAccount) {
         TwoDevices::NewProcess(p.a);
         const std::string good = engine::Files::ReadAllText(p.a.PrefsFile()).value_or("");
         ASSERT_NE(good.find(id), std::string::npos);
-        ASSERT_TRUE(engine::Files::WriteAllText(p.a.PrefsFile(), c.damage(good, id)));
+        if (const std::optional<std::string> damaged = c.damage(good, id)) {
+            ASSERT_TRUE(engine::Files::WriteAllText(p.a.PrefsFile(), *damaged));
+        } else {
+            ASSERT_TRUE(engine::Files::DeleteFile(p.a.PrefsFile()));
+        }
         if (c.secondCopyFolder) {
             ASSERT_TRUE(engine::Files::CreateDirectory(p.a.Folder() + "/cloud_device-9-0000-0000"));
         }
@@ -562,8 +577,9 @@ TEST(CloudReliability, ADamagedPreferencesFileKeepsTheDeviceOnItsAccount) {
         p.log.Clear();
         ASSERT_TRUE(p.a.Start());
         ASSERT_TRUE(p.a.Load());
-        EXPECT_TRUE(engine::Files::Exists(p.a.PrefsFile() + ".damaged")) << "set aside, not overwritten";
+        EXPECT_EQ(engine::Files::Exists(p.a.PrefsFile() + ".damaged"), c.setAside) << "set aside, not overwritten";
         EXPECT_TRUE(p.log.Contains(c.line));
+        EXPECT_EQ(p.log.CountContaining("The device id was recovered"), c.recovered ? 1u : 0u) << "one warning";
         if (c.recovered) {
             // The player keeps the 100 and the account, and the next start
             // finds its preferences whole again.
@@ -579,6 +595,7 @@ TEST(CloudReliability, ADamagedPreferencesFileKeepsTheDeviceOnItsAccount) {
             // Nothing tells which account was this device's: a new one, said
             // so; the old account and its device copy are left as they were.
             p.seenIds = {id, account};
+            EXPECT_TRUE(p.log.Contains(kit::LogLevel::Error, "No device id could be recovered"));
             EXPECT_NE(p.a.session->UserId(), account);
             EXPECT_EQ(p.a.wallet->gold, 0);
             EXPECT_TRUE(engine::Files::Exists(copy + "/WalletData.data"));
@@ -641,15 +658,36 @@ TEST(CloudReliability, ADeviceIdThatLeavesTheDataFolderIsRefused) {
     }
 }
 
+// The page of the server's file that holds the root of its stored objects.
+int64_t StoragePage(const std::string& database) {
+    backends::SqliteDatabase db;
+    db.Open(database);
+    backends::SqliteStatement find(db, "SELECT rootpage FROM sqlite_master WHERE name = 'storage'");
+    return find.Step() ? find.Int(0) : 0;
+}
+
 TEST(CloudReliability, ADamagedServerDatabaseIsKeptAsideAndTheDeviceCopyGoesUpAgain) {
     struct Case {
         const char* name;
-        std::string bytes;
+        // The damaged file from the good one.
+        std::function<std::string(const std::string& good, int64_t storagePage)> damage;
         const char* reason;
     };
     const Case cases[] = {
-        {"not a database", std::string(4096, '\x5a'), "file is encrypted or is not a database"},
-        {"an empty file", "", "the file is empty"},
+        {"not a database", [](const std::string&, int64_t) { return std::string(4096, '\x5a'); },
+         "file is encrypted or is not a database"},
+        {"an empty file", [](const std::string&, int64_t) { return std::string(); }, "the file is empty"},
+        // Nothing the start itself reads: only the quick check finds it.
+        {"damaged in the middle",
+         [](const std::string& good, int64_t page) {
+             std::string bytes = good;
+             const size_t at = static_cast<size_t>(page - 1) * 4096;
+             if (at + 4096 <= bytes.size()) {
+                 bytes.replace(at, 4096, std::string(4096, '\x5a'));
+             }
+             return bytes;
+         },
+         "the quick check found "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -658,14 +696,17 @@ TEST(CloudReliability, ADamagedServerDatabaseIsKeptAsideAndTheDeviceCopyGoesUpAg
         p.seenIds.push_back(p.a.session->UserId());
         p.a.Stop();
         std::string database;
+        std::string bytes;
         ASSERT_TRUE(p.rig.Restart([&](const std::string& path) {
             database = path;
-            ASSERT_TRUE(engine::Files::WriteAllText(path, c.bytes));
+            const std::string good = engine::Files::ReadAllText(path).value_or("");
+            bytes = c.damage(good, StoragePage(path));
+            ASSERT_TRUE(engine::Files::WriteAllText(path, bytes));
         }));
-        EXPECT_NE(p.ServerLine(std::string("is damaged (") + c.reason + "); it is kept as '" + database +
-                               ".damaged' and the server starts on a new, empty one"),
+        EXPECT_NE(p.ServerLine(std::string("is damaged (") + c.reason), "");
+        EXPECT_NE(p.ServerLine("); it is kept as '" + database + ".damaged' and the server starts on a new, empty one"),
                   "");
-        EXPECT_EQ(engine::Files::ReadAllText(database + ".damaged").value_or("<none>"), c.bytes);
+        EXPECT_EQ(engine::Files::ReadAllText(database + ".damaged").value_or("<none>"), bytes);
 
         TwoDevices::NewProcess(p.a);
         ASSERT_TRUE(p.a.Start());
@@ -679,6 +720,62 @@ TEST(CloudReliability, ADamagedServerDatabaseIsKeptAsideAndTheDeviceCopyGoesUpAg
         // The player keeps the 100, now on the new server too.
         EXPECT_EQ(p.ServerValue(p.a, "WalletData"), AnonymousPlayer::Gold(100));
     }
+}
+
+TEST(CloudReliability, ADatabaseFoundDamagedWhileServingIsKeptAsideAndTheDeviceCopyGoesUpAgain) {
+    AnonymousPlayer p;
+    p.Play(p.a, 100);
+    p.seenIds.push_back(p.a.session->UserId());
+    const std::string database = p.rig.Settings().databasePath;
+    {
+        // Something outside the server breaks its file under it: the stored
+        // objects' table now points at a page the file does not have.
+        backends::SqliteDatabase other;
+        other.Open(database);
+        other.Exec("PRAGMA writable_schema = ON");
+        other.Exec("UPDATE sqlite_master SET rootpage = 99999 WHERE name = 'storage'");
+        backends::SqliteStatement version(other, "PRAGMA schema_version");
+        ASSERT_TRUE(version.Step());
+        other.Exec("PRAGMA schema_version = " + std::to_string(version.Int(0) + 1));
+    }
+    p.a.wallet->Earn(5);
+    p.Later();
+    EXPECT_EQ(p.a.Save(), SaveOutcome::NotSaved) << "the call that found it failed";
+    EXPECT_NE(p.ServerLine("The game server database '" + database + "' turned out damaged while serving ("), "");
+    EXPECT_NE(p.ServerLine("it is kept as '" + database + ".damaged' and the server goes on with a new, empty one"),
+              "");
+    EXPECT_TRUE(engine::Files::Exists(database + ".damaged"));
+
+    // The device signs in again on the new file and sends its copy: the
+    // server is not offline for good.
+    bool saved = false;
+    for (int attempt = 0; attempt < 5 && !saved; ++attempt) {
+        p.rig.PumpUntil([&] { return p.a.session->IsUserAuthenticated(); }, 300);
+        p.Later();
+        saved = p.a.Save() == SaveOutcome::Saved;
+    }
+    ASSERT_TRUE(saved);
+    p.seenIds.push_back(p.a.session->UserId());
+    EXPECT_EQ(p.ServerValue(p.a, "WalletData"), AnonymousPlayer::Gold(105));
+}
+
+TEST(CloudReliability, AnEmptyDatabaseBesideItsJournalIsAFirstStartCutShortNotADamage) {
+    AnonymousPlayer p;
+    p.a.Stop();
+    std::string database;
+    ASSERT_TRUE(p.rig.Restart([&](const std::string& path) {
+        database = path;
+        for (const char* file : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(path + file);
+        }
+        // The first start was killed inside its first transaction.
+        ASSERT_TRUE(engine::Files::WriteAllText(path, ""));
+        ASSERT_TRUE(engine::Files::WriteAllText(path + "-journal", std::string(512, '\0')));
+    }));
+    EXPECT_EQ(p.ServerLine("is damaged"), "");
+    EXPECT_FALSE(engine::Files::Exists(database + ".damaged"));
+    p.Play(p.a, 100);
+    EXPECT_EQ(p.ServerValue(p.a, "WalletData"), AnonymousPlayer::Gold(100));
 }
 
 TEST(CloudReliability, ADeviceCopyThatCouldNotBeWrittenIsWrittenByTheNextSave) {
@@ -711,6 +808,117 @@ TEST(CloudReliability, ADeviceCopyThatCouldNotBeWrittenIsWrittenByTheNextSave) {
     ASSERT_TRUE(p.a.Load());
     EXPECT_EQ(p.a.wallet->gold, 110);
     p.rig.Server().SetOffline(false);
+}
+
+TEST(CloudReliability, ACopySentWhoseAnswerNeverCameIsNoChangeOnceTheServerMovedOn) {
+    struct Case {
+        const char* name;
+        bool secondDevice;
+    };
+    const Case cases[] = {
+        // The data folder is backed up right after a save whose answer never
+        // came (the game was stopped), and put back later.
+        {"a restored data folder", false},
+        // The same folder copied to a second device (same device id).
+        {"a second device", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnonymousPlayer p;
+        p.Play(p.a, 100);
+        p.rig.Server().Faults().Add({FaultKind::HoldAfterApply, "PUT /v2/storage"});
+        p.a.wallet->Earn(10);
+        p.Later();
+        EXPECT_EQ(p.a.Save(), SaveOutcome::NotSaved) << "the server took the 110; its answer never came";
+        p.rig.Server().Faults().Clear();
+        p.a.Stop();
+        TwoDevices::NewProcess(p.a);
+        const std::string backup = p.rig.Folder() / "backup";
+        AnonymousPlayer::CopyDataFolder(p.a.Folder(), backup);
+
+        // The player goes on: 50 more, saved and answered.
+        ASSERT_TRUE(p.a.Start());
+        ASSERT_TRUE(p.a.Load());
+        ASSERT_EQ(p.a.wallet->gold, 110);
+        p.a.wallet->Earn(50);
+        p.Later();
+        ASSERT_EQ(p.a.Save(), SaveOutcome::Saved);
+        p.a.Stop();
+        TwoDevices::NewProcess(p.a);
+
+        CloudTestDevice& later = c.secondDevice ? p.b : p.a;
+        AnonymousPlayer::CopyDataFolder(backup, later.Folder());
+        p.log.Clear();
+        ASSERT_TRUE(later.Start());
+        ASSERT_TRUE(later.Load());
+        EXPECT_EQ(later.wallet->gold, 160) << "the server's copy is taken";
+        EXPECT_TRUE(p.log.Contains(kit::LogLevel::Info,
+                                   "WalletData: this device's copy went to the server before and did not change "
+                                   "since, and the server's has moved on from it; took the server's"));
+        EXPECT_FALSE(p.log.Contains(kit::LogLevel::Warning, "changed too"));
+        later.wallet->Earn(1);
+        p.Later();
+        EXPECT_EQ(later.Save(), SaveOutcome::Saved);
+        // The player keeps every coin: 161, not the 111 of the old copy.
+        EXPECT_EQ(p.ServerValue(later, "WalletData"), AnonymousPlayer::Gold(161));
+    }
+}
+
+TEST(CloudReliability, ADeviceCopyThatCouldNotBeWrittenIsTakenFromTheServerAtTheNextStart) {
+    struct Case {
+        const char* name;
+        bool offline;
+        int64_t played;
+    };
+    const Case cases[] = {
+        {"online: the server's copy", false, 110},
+        // The older copy is played, but never saved over the server's.
+        {"offline: the older copy, kept out of saves", true, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnonymousPlayer p;
+        p.Play(p.a, 100);
+        // The disk refuses the wallet's file at the next save (full, say):
+        // the old file stays as it was.
+        const std::string file = p.a.CopyFolder() + "/WalletData.data";
+        const std::string blocker = engine::Files::TemporaryPathOf(file);
+        ASSERT_TRUE(engine::Files::CreateDirectory(blocker + "/in-the-way"));
+        p.a.wallet->Earn(10);
+        p.Later();
+        EXPECT_EQ(p.a.Save(), SaveOutcome::Saved) << "the server took it";
+        p.a.Stop();
+        TwoDevices::NewProcess(p.a);
+        ASSERT_TRUE(engine::Files::DeleteDirectory(blocker));
+        EXPECT_EQ(Online::Base64::Decode(engine::Files::ReadAllText(file).value_or("")), AnonymousPlayer::Gold(100));
+
+        p.rig.Server().SetOffline(c.offline);
+        p.log.Clear();
+        ASSERT_TRUE(p.a.Start());
+        ASSERT_TRUE(p.a.Load());
+        EXPECT_EQ(p.a.wallet->gold, c.played);
+        if (c.offline) {
+            EXPECT_TRUE(p.a.Data().KeptOutOfSaves().contains("WalletData"));
+            EXPECT_TRUE(p.log.Contains(kit::LogLevel::Error, "WalletData: its device copy is older than its last save"));
+            p.a.wallet->Earn(3);
+            EXPECT_EQ(p.a.Save(), SaveOutcome::NotSaved);
+            p.a.Stop();
+            TwoDevices::NewProcess(p.a);
+            p.rig.Server().SetOffline(false);
+            ASSERT_TRUE(p.a.Start());
+            ASSERT_TRUE(p.a.Load());
+        } else {
+            EXPECT_TRUE(p.log.Contains(kit::LogLevel::Warning,
+                                       "WalletData: this device's copy could not be written at its last save; took "
+                                       "the server's"));
+        }
+        // The player keeps the 110 on both sides; the device's file is whole again.
+        EXPECT_EQ(p.a.wallet->gold, 110);
+        EXPECT_EQ(Online::Base64::Decode(engine::Files::ReadAllText(file).value_or("")), AnonymousPlayer::Gold(110));
+        p.Later();
+        EXPECT_EQ(p.a.Save(), SaveOutcome::Saved);
+        EXPECT_EQ(p.ServerValue(p.a, "WalletData"), AnonymousPlayer::Gold(110));
+    }
 }
 
 } // namespace

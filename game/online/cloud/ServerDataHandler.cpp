@@ -123,8 +123,13 @@ kit::Task<> ServerDataHandler::PopulateAsync(std::vector<Data::DataContainer*> c
         }
         if (!Apply(*container, object.key, *object.value)) {
             KeepOut(object.key, "its saved copy could not be applied");
-        } else {
-            _loaded.insert(object.key);
+            continue;
+        }
+        _loaded.insert(object.key);
+        if (object.stale && _keptOut.insert(object.key).second) {
+            kit::Log::Error(object.key + ": its device copy is older than its last save (that write failed) and the "
+                                         "game server could not be asked for the newer one; the older copy is played "
+                                         "and left out of saves until the next start");
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/device/Files.h"
 #include "game/online/server/Base64.h"
 #include "kit/core/Log.h"
@@ -12,11 +14,82 @@ namespace Game::Online {
 namespace {
 
 constexpr std::string_view Extension = ".data";
+constexpr int CommitFormat = 1;
+
+std::string JoinKeys(const std::vector<std::string>& keys) {
+    std::string list;
+    for (const std::string& key : keys) {
+        list += (list.empty() ? "" : ", ") + key;
+    }
+    return list;
+}
+
+// A key names a file of the folder: a plain name, as the container classes'
+// names are.
+bool IsPlainKey(const std::string& key) {
+    if (key.empty() || key.size() > 200 || key == "." || key == "..") {
+        return false;
+    }
+    return key.find_first_of("/\\") == std::string::npos && key.find('\0') == std::string::npos;
+}
 
 } // namespace
 
+LocalCopy::LocalCopy(std::string folder) : _folder(std::move(folder)) {
+    FinishLeftCommit();
+}
+
 std::string LocalCopy::PathOf(std::string_view key) const {
     return engine::Files::Combine(_folder, std::string(key) + std::string(Extension));
+}
+
+std::string LocalCopy::CommitPath() const {
+    return engine::Files::Combine(_folder, CommitFileName);
+}
+
+void LocalCopy::FinishLeftCommit() {
+    const std::string path = CommitPath();
+    if (!engine::Files::Exists(path)) {
+        return;
+    }
+    const auto text = engine::Files::ReadAllText(path);
+    nlohmann::json document;
+    if (text) {
+        document = nlohmann::json::parse(*text, nullptr, false);
+    }
+    const bool wellFormed = document.is_object() && document.contains("format") &&
+                            document["format"] == CommitFormat && document.contains("values") &&
+                            document["values"].is_object();
+    std::vector<std::pair<std::string, std::string>> values;
+    bool usable = wellFormed;
+    if (wellFormed) {
+        for (const auto& [key, value] : document["values"].items()) {
+            if (!IsPlainKey(key) || !value.is_string()) {
+                usable = false;
+                break;
+            }
+            values.emplace_back(key, value.get<std::string>());
+        }
+    }
+    if (!usable) {
+        // Written whole by a rename, so only something outside the game
+        // breaks it; the keys' own files still hold the save before it.
+        const std::string aside = engine::Files::SetAsidePath(path);
+        engine::Files::Move(path, aside);
+        kit::Log::Error("The device copy's last save record is damaged; it is kept aside as " + aside +
+                        " and the copy is read as it was before that save");
+        return;
+    }
+    for (const auto& [key, encoded] : values) {
+        if (engine::Files::WriteAllText(PathOf(key), encoded)) {
+            _recovered.written.push_back(key);
+        } else {
+            _recovered.notWritten.push_back(key);
+        }
+    }
+    kit::Log::Warning("The device copy's last save was cut short after it was made; it is finished now (" +
+                      JoinKeys(_recovered.written) + ")");
+    engine::Files::DeleteFile(path);
 }
 
 LocalCopy::Entry LocalCopy::Read(const std::string& key) const {
@@ -74,6 +147,59 @@ bool LocalCopy::Write(const std::string& key, std::string_view value) const {
     } catch (const std::exception& e) {
         kit::Log::Error("Saving " + key + " to the device failed: " + e.what());
         return false;
+    }
+}
+
+LocalCopy::CommitResult LocalCopy::WriteCommit(const std::vector<std::pair<std::string, std::string>>& values) const {
+    CommitResult result;
+    if (values.empty()) {
+        return result;
+    }
+    if (values.size() == 1) {
+        // One file's rename is one commit already.
+        if (!Write(values.front().first, values.front().second)) {
+            result.notWritten.push_back(values.front().first);
+        }
+        return result;
+    }
+    const auto allNotWritten = [&values] {
+        CommitResult none;
+        for (const auto& entry : values) {
+            none.notWritten.push_back(entry.first);
+        }
+        return none;
+    };
+    std::vector<std::string> encoded;
+    try {
+        nlohmann::json record = {{"format", CommitFormat}, {"values", nlohmann::json::object()}};
+        for (const auto& [key, value] : values) {
+            encoded.push_back(Base64::Encode(value));
+            record["values"][key] = encoded.back();
+        }
+        if (!engine::Files::CreateDirectory(_folder) || !engine::Files::WriteAllText(CommitPath(), record.dump())) {
+            kit::Log::Error("The device copy of this save could not be written; the copy stays as the last save left "
+                            "it");
+            return allNotWritten();
+        }
+    } catch (const std::exception& e) {
+        kit::Log::Error(std::string("Saving to the device failed: ") + e.what());
+        return allNotWritten();
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        const std::string& key = values[i].first;
+        if (engine::Files::WriteAllText(PathOf(key), encoded[i])) {
+            kit::Log::Info("Saved to local: " + key);
+        } else {
+            result.notWritten.push_back(key);
+        }
+    }
+    return result;
+}
+
+void LocalCopy::EndCommit() const {
+    const std::string path = CommitPath();
+    if (engine::Files::Exists(path)) {
+        engine::Files::DeleteFile(path);
     }
 }
 

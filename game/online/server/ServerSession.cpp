@@ -126,15 +126,20 @@ const std::string& ServerSession::DeviceId() {
     const std::string stored = _preferences->GetString(DeviceIdKey);
     std::string id = stored;
     bool lost = _preferences->WereDamaged();
-    if (!id.empty() && !IsUsableDeviceId(id)) {
+    // A value of another kind reads as empty text: it is there, but no id.
+    if (_preferences->HasKey(DeviceIdKey) && !IsUsableDeviceId(id)) {
         // Not shown: whatever it is, it is not a path to print either.
         kit::Log::Error("The device id in the preferences is not usable (it must be 10 to 128 letters, digits, '-' "
                         "or '_'); it is ignored");
         id.clear();
         lost = true;
     }
-    if (id.empty() && lost) {
-        id = RecoverDeviceId();
+    if (id.empty()) {
+        // Also when the preferences file is gone: a device copy in the data
+        // folder still says which account this device played on.
+        bool named = false;
+        id = RecoverDeviceId(named);
+        lost = lost || named;
     }
     if (id.empty()) {
         id = _newDeviceId();
@@ -164,7 +169,7 @@ bool ServerSession::IsUsableDeviceId(std::string_view id) {
     });
 }
 
-std::string ServerSession::RecoverDeviceId() {
+std::string ServerSession::RecoverDeviceId(bool& named) {
     const auto salvaged = _preferences->SalvageString(DeviceIdKey);
     if (salvaged && IsUsableDeviceId(*salvaged)) {
         kit::Log::Warning("The device id was recovered from the damaged preferences (device " +
@@ -172,23 +177,24 @@ std::string ServerSession::RecoverDeviceId() {
         return *salvaged;
     }
     // The device copy's folder is named after the id that wrote it.
-    std::vector<std::string> named;
+    std::vector<std::string> folders;
     const std::string prefix = ServerStorage::FolderPrefix;
     if (engine::Files::DirectoryExists(_dataFolder)) {
         for (const std::string& path : engine::Files::GetDirectories(_dataFolder)) {
             const std::string name = std::filesystem::path(path).filename().string();
             if (name.rfind(prefix, 0) == 0 && IsUsableDeviceId(std::string_view(name).substr(prefix.size()))) {
-                named.push_back(name.substr(prefix.size()));
+                folders.push_back(name.substr(prefix.size()));
             }
         }
     }
-    if (named.size() == 1) {
+    named = !folders.empty();
+    if (folders.size() == 1) {
         kit::Log::Warning("The device id was recovered from the device copy's folder (device " +
-                          backends::ShortId::Of(named.front()) + "): this device stays on its game server account");
-        return named.front();
+                          backends::ShortId::Of(folders.front()) + "): this device stays on its game server account");
+        return folders.front();
     }
-    if (named.size() > 1) {
-        kit::Log::Error("The data folder holds " + std::to_string(named.size()) +
+    if (folders.size() > 1) {
+        kit::Log::Error("The data folder holds " + std::to_string(folders.size()) +
                         " device copy folders; none can be told to be this device's");
     }
     return {};

@@ -143,7 +143,10 @@ public:
 private:
     kit::Task<bool> Link(ServerAuthProvider* provider, std::string_view name, IAccountMergeHook& mergeHook);
     kit::Task<bool> Unlink(ServerAuthProvider* provider);
-    std::string RecoverDeviceId();
+    // The id from what is left of damaged preferences, else from the one
+    // device copy folder; empty when neither names one. `named`: a device
+    // copy folder names some account.
+    std::string RecoverDeviceId(bool& named);
     kit::Task<> SignInDevice();
     void Tick();
     void OnSignedIn();

@@ -64,8 +64,21 @@ std::string ServerStorage::KeyOf(std::string_view fullTypeName) {
 
 LocalCopy& ServerStorage::DeviceCopy() {
     if (!_copy) {
+        // Made on first use, before anything reads the copy: it finishes a
+        // save an earlier run left half done.
         _copy = std::make_unique<LocalCopy>(
             engine::Files::Combine(_session.DataFolder(), std::string(FolderPrefix) + _session.DeviceId()));
+        const LocalCopy::Recovery& recovered = _copy->Recovered();
+        if (!recovered.written.empty() || !recovered.notWritten.empty()) {
+            SyncState& sync = Sync();
+            for (const std::string& key : recovered.written) {
+                sync.SetBehind(key, false);
+            }
+            for (const std::string& key : recovered.notWritten) {
+                sync.SetBehind(key, true);
+            }
+            sync.Commit();
+        }
     }
     return *_copy;
 }
@@ -121,6 +134,12 @@ ServerStorage::Verdict ServerStorage::Classify(const backends::StorageObject& ob
     if ((state && state->WasSent(hash)) || (local && SyncState::Hash(*local) == hash)) {
         return Verdict::Ours;
     }
+    // This device's copy is one it sent and never heard back about: the
+    // server took it or not, and has another copy now. Either way nothing in
+    // it is news to the server; keeping it would overwrite newer progress.
+    if (local && !local->empty() && state && state->WasSent(SyncState::Hash(*local))) {
+        return Verdict::RemoteMovedPastSent;
+    }
     return LocalMoved(object.key, local) ? Verdict::BothMoved : Verdict::RemoteMoved;
 }
 
@@ -164,9 +183,24 @@ void ServerStorage::WarnKeptLocal(const backends::StorageObject& object) {
                       ") changed while this device's copy changed too; this device's copy is kept and replaces it");
 }
 
-void ServerStorage::Adopt(const backends::StorageObject& object) {
-    DeviceCopy().Write(object.key, object.value);
+void ServerStorage::Adopt(const backends::StorageObject& object, Values& adopted) {
+    adopted.emplace_back(object.key, object.value);
     MarkSynced(object.key, object.version, SyncState::Hash(object.value));
+}
+
+std::vector<std::string> ServerStorage::WriteDeviceCopies(const Values& values) {
+    SyncState& sync = Sync();
+    const LocalCopy::CommitResult written = DeviceCopy().WriteCommit(values);
+    for (const auto& [key, value] : values) {
+        const bool failed = std::find(written.notWritten.begin(), written.notWritten.end(), key) !=
+                            written.notWritten.end();
+        sync.SetBehind(key, failed);
+    }
+    // The record says which keys are behind before the commit file, which
+    // would write them again at the next start, goes.
+    sync.Commit();
+    DeviceCopy().EndCommit();
+    return written.notWritten;
 }
 
 kit::Task<std::optional<std::vector<backends::StorageObject>>> ServerStorage::FetchOwn(std::vector<std::string> keys,
@@ -212,6 +246,7 @@ kit::Task<StorageResult> ServerStorage::Read(std::vector<StorageReadRequest> req
 
     bool reached = false;
     bool conflict = false;
+    Values adopted;
     std::vector<backends::StorageObject> serverObjects;
     if (!syncKeys.empty() && due && IsOnline()) {
         auto fetch = FetchOwn(syncKeys, token);
@@ -232,6 +267,15 @@ kit::Task<StorageResult> ServerStorage::Read(std::vector<StorageReadRequest> req
             local = entry.value;
         }
         const bool haveLocal = entry.state == LocalCopy::State::Ok;
+        if (sync.IsBehind(object.key) && !object.value.empty() && kit::JsonDocument::Parse(object.value).Ok()) {
+            // The device's file missed its last save; the server is where
+            // that save went.
+            kit::Log::Warning(object.key + ": this device's copy could not be written at its last save; took the "
+                                           "server's");
+            Adopt(object, adopted);
+            entry = {LocalCopy::State::Ok, object.value};
+            continue;
+        }
         switch (Classify(object, local)) {
         case Verdict::Unchanged:
         case Verdict::Ours:
@@ -240,7 +284,7 @@ kit::Task<StorageResult> ServerStorage::Read(std::vector<StorageReadRequest> req
             } else if (!object.value.empty()) {
                 // The device lost its copy but the server has it: take it back
                 // rather than starting the container from scratch.
-                Adopt(object);
+                Adopt(object, adopted);
                 entry = {LocalCopy::State::Ok, object.value};
             }
             break;
@@ -256,7 +300,13 @@ kit::Task<StorageResult> ServerStorage::Read(std::vector<StorageReadRequest> req
                 kit::Log::Info(object.key + ": the server copy is newer and this device's did not change since it "
                                             "last synced; took the server's");
             }
-            Adopt(object);
+            Adopt(object, adopted);
+            entry = {LocalCopy::State::Ok, object.value};
+            break;
+        case Verdict::RemoteMovedPastSent:
+            kit::Log::Info(object.key + ": this device's copy went to the server before and did not change since, "
+                                        "and the server's has moved on from it; took the server's");
+            Adopt(object, adopted);
             entry = {LocalCopy::State::Ok, object.value};
             break;
         case Verdict::BothMoved: {
@@ -274,7 +324,7 @@ kit::Task<StorageResult> ServerStorage::Read(std::vector<StorageReadRequest> req
             } else if (state.conflict == object.version) {
                 // The player was asked about exactly this server copy and the
                 // game started again to take it.
-                Adopt(object);
+                Adopt(object, adopted);
                 entry = {LocalCopy::State::Ok, object.value};
             } else {
                 kit::Log::Warning("The server copy of " + object.key +
@@ -288,6 +338,7 @@ kit::Task<StorageResult> ServerStorage::Read(std::vector<StorageReadRequest> req
     if (reached) {
         ForgetLostKeys(syncKeys, serverObjects);
     }
+    WriteDeviceCopies(adopted);
     if (conflict) {
         sync.Commit();
         kit::Log::Warning("Version Mismatch!");
@@ -305,6 +356,8 @@ kit::Task<StorageResult> ServerStorage::Read(std::vector<StorageReadRequest> req
         StorageValue value{request.key, std::nullopt, _session.UserId(), false};
         if (entry.state == LocalCopy::State::Ok) {
             value.value = entry.value;
+            // Still behind: the server was not asked (or holds nothing newer).
+            value.stale = request.syncWithRemote && !reached && sync.IsBehind(request.key);
         } else if (entry.state == LocalCopy::State::Damaged) {
             value.unreadable = true;
         } else if (request.syncWithRemote && !reached && !sync.LastSeen(request.key).empty()) {
@@ -346,6 +399,11 @@ kit::Task<ServerStorage::SendOutcome> ServerStorage::Send(std::vector<StorageWri
         co_return SendOutcome::Ok;
     } catch (const backends::ServerException& e) {
         if (e.Error().IsVersionMismatch()) {
+            // A refusal is an answer: none of these values was applied.
+            for (const auto& request : requests) {
+                sync.Key(request.key).ForgetSent(hashes[request.key]);
+            }
+            sync.Commit();
             co_return SendOutcome::Mismatch;
         }
         _session.ReportCallError(e.Error());
@@ -375,13 +433,14 @@ kit::Task<StorageResult> ServerStorage::Write(std::vector<StorageWriteRequest> r
     SyncState& sync = Sync();
 
     std::vector<StorageWriteRequest> toServer;
-    std::vector<std::string> notOnDevice;
+    Values toDevice;
+    for (const auto& request : requests) {
+        if (!request.value.empty()) {
+            toDevice.emplace_back(request.key, request.value);
+        }
+    }
     bool due = false;
     for (const auto& request : requests) {
-        if (!request.value.empty() && !DeviceCopy().Write(request.key, request.value)) {
-            // Still sent: the server copy is then the one that holds it.
-            notOnDevice.push_back(request.key);
-        }
         if (!request.syncWithRemote) {
             sync.Key(request.key).sync = false;
             continue;
@@ -389,7 +448,9 @@ kit::Task<StorageResult> ServerStorage::Write(std::vector<StorageWriteRequest> r
         toServer.push_back(request);
         due = due || MayWriteNow(request.key, forceSync);
     }
-    sync.Commit();
+    // A key whose file could not be written is still sent: the server copy
+    // is then the one that holds it.
+    const std::vector<std::string> notOnDevice = WriteDeviceCopies(toDevice);
     failed.notOnDevice = notOnDevice;
     StorageResult localOnlyDone{StorageResultKind::WriteSuccess, {}, false, {}, {}};
     localOnlyDone.notOnDevice = notOnDevice;
@@ -425,6 +486,7 @@ kit::Task<StorageResult> ServerStorage::Write(std::vector<StorageWriteRequest> r
     StorageResult result{StorageResultKind::WriteSuccess, {}, false, {}, {}};
     result.notOnDevice = notOnDevice;
     std::vector<StorageWriteRequest> retry;
+    Values adopted;
     bool conflict = false;
     for (const auto& request : toServer) {
         const auto it = byKey.find(request.key);
@@ -449,9 +511,10 @@ kit::Task<StorageResult> ServerStorage::Write(std::vector<StorageWriteRequest> r
             retry.push_back(request);
             break;
         case Verdict::RemoteMoved:
+        case Verdict::RemoteMovedPastSent:
             // Nothing new here, whatever the mode: take the newer copy instead
             // of writing the old one over it.
-            Adopt(object);
+            Adopt(object, adopted);
             result.adopted.push_back(ValueOf(object));
             break;
         case Verdict::BothMoved:
@@ -466,12 +529,13 @@ kit::Task<StorageResult> ServerStorage::Write(std::vector<StorageWriteRequest> r
                 state.conflict.clear();
                 retry.push_back(request);
             } else {
-                Adopt(object);
+                Adopt(object, adopted);
                 result.adopted.push_back(ValueOf(object));
             }
             break;
         }
     }
+    WriteDeviceCopies(adopted);
     sync.Commit();
     if (conflict) {
         kit::Log::Warning("Version Mismatch!");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "backends/gameserver/GameServerRecords.h"
@@ -47,6 +48,16 @@ class SyncState;
 // - A device copy that is damaged or missing is refilled from the server when
 //   the server answers; otherwise the key is answered as unreadable so that
 //   nobody writes defaults over the copy that exists.
+// - A device copy that this device sent before (its answer never came: the
+//   game was stopped or the call timed out) and that did not move since is
+//   no change of the device's: when the server has moved on past it (a
+//   restored data folder, a copy of the folder on a second device), the
+//   server's copy is taken (logged), in every mode.
+// - A key whose device file could not be written at a save (disk full, no
+//   permission) is marked behind in the sync record; the next read takes the
+//   server's copy (logged), and answers the older device copy as stale while
+//   the server cannot be asked.
+// - The device copies of one read or write are one commit of the LocalCopy.
 //
 // The server is asked only while the device has a network and the session is
 // signed in, and a key at most once every 15 s of trusted time per direction
@@ -86,13 +97,19 @@ public:
     static std::string KeyOf(std::string_view fullTypeName);
 
 private:
-    enum class Verdict { Unchanged, Ours, RemoteEmpty, RemoteMoved, BothMoved };
+    enum class Verdict { Unchanged, Ours, RemoteEmpty, RemoteMoved, RemoteMovedPastSent, BothMoved };
+    using Values = std::vector<std::pair<std::string, std::string>>;
     enum class SendOutcome { Ok, Mismatch, Failed };
 
     Verdict Classify(const backends::StorageObject& object, const std::optional<std::string>& local);
     bool LocalMoved(const std::string& key, const std::optional<std::string>& local);
     void MarkSynced(const std::string& key, const std::string& version, const std::string& valueHash);
-    void Adopt(const backends::StorageObject& object);
+    // Takes the server's copy: marked synced, its device copy queued in
+    // `adopted` for WriteDeviceCopies.
+    void Adopt(const backends::StorageObject& object, Values& adopted);
+    // Writes the values as one commit and notes which keys are behind; the
+    // sync record is committed before the commit ends.
+    std::vector<std::string> WriteDeviceCopies(const Values& values);
     void WarnKeptLocal(const backends::StorageObject& object);
     void ForgetLostKeys(const std::vector<std::string>& keys, const std::vector<backends::StorageObject>& held);
     bool MayReadNow(const std::string& key, bool forceSync) const;

@@ -34,6 +34,11 @@ struct StorageValue {
     // damaged, or missing while the server holds one it could not be asked
     // for. The caller must not write its current state over it.
     bool unreadable = false;
+    // The value is the device copy, which is older than this device's last
+    // save of the key (that write failed), and the server could not be asked
+    // for the newer one. The caller may play it but must not save over the
+    // server's copy with it.
+    bool stale = false;
 };
 
 enum class StorageResultKind { ReadSuccess, WriteSuccess, VersionMismatch, Failure };

@@ -16,6 +16,7 @@ void SyncState::KeyState::Describe(kit::TypeBuilder<KeyState>& t) {
     t.Json("sent", &KeyState::sent);
     t.Json("conflict", &KeyState::conflict);
     t.Json("sync", &KeyState::sync);
+    t.Json("behind", &KeyState::behind).OmitDefault();
 }
 
 void SyncState::KeyState::AddSent(const std::string& hash) {
@@ -31,6 +32,10 @@ void SyncState::KeyState::AddSent(const std::string& hash) {
 
 bool SyncState::KeyState::WasSent(const std::string& hash) const {
     return std::find(sent.begin(), sent.end(), hash) != sent.end();
+}
+
+void SyncState::KeyState::ForgetSent(const std::string& hash) {
+    sent.erase(std::remove(sent.begin(), sent.end(), hash), sent.end());
 }
 
 SyncState::SyncState(IPreferences& preferences, std::string deviceId)
@@ -68,6 +73,17 @@ SyncState::KeyState& SyncState::Key(const std::string& key) {
 const SyncState::KeyState* SyncState::FindKey(const std::string& key) const {
     const auto it = _keys.find(key);
     return it == _keys.end() ? nullptr : &it->second;
+}
+
+bool SyncState::IsBehind(const std::string& key) const {
+    const KeyState* state = FindKey(key);
+    return state && state->behind;
+}
+
+void SyncState::SetBehind(const std::string& key, bool behind) {
+    if (IsBehind(key) != behind) {
+        Key(key).behind = behind;
+    }
 }
 
 void SyncState::Commit() {

@@ -19,7 +19,8 @@ class IPreferences;
 //   that version (the base, to tell whether the device's copy moved since),
 //   the hashes of values sent whose answers never came (to recognise it when
 //   the server did apply it), the server version a conflict was last raised
-//   against, and whether the key goes to the server at all.
+//   against, whether the key goes to the server at all, and whether the
+//   device's own file of it is behind (its last save could not write it).
 // Changes are held until Commit, which writes them and saves the preferences.
 class SyncState {
 public:
@@ -29,9 +30,14 @@ public:
         std::vector<std::string> sent;
         std::string conflict;
         bool sync = true;
+        // The device copy's file is older than this device's last save of
+        // the key (the write failed): the server's copy is taken next time.
+        bool behind = false;
         static void Describe(kit::TypeBuilder<KeyState>& t);
         void AddSent(const std::string& hash);
         bool WasSent(const std::string& hash) const;
+        // The server refused it: it was never applied.
+        void ForgetSent(const std::string& hash);
     };
 
     static constexpr const char* VersionPrefix = "cloud_version_";
@@ -44,6 +50,9 @@ public:
     KeyState& Key(const std::string& key);
     const KeyState* FindKey(const std::string& key) const;
     const std::map<std::string, KeyState>& Keys() const { return _keys; }
+    bool IsBehind(const std::string& key) const;
+    // Marks (or clears) the key as behind; changes the record only when it changes.
+    void SetBehind(const std::string& key, bool behind);
     void Commit();
 
     static std::string Hash(std::string_view value);

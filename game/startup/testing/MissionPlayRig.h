@@ -190,6 +190,8 @@ public:
         return Find<Player::PlayerAmmunitionManager>(Core::SceneContextType::Mission);
     }
     Core::UIManager* Ui() { return Find<Core::UIManager>(Core::SceneContextType::Project); }
+    // The device's sign-in services, whose answers a test may set.
+    Online::SignInPlatform& SignIn() { return *_signIn; }
     LevelInGameData* InGameData() {
         MissionManager* mission = Mission();
         return mission && mission->CurrentMissionConfig ? mission->CurrentMissionConfig->GetCurrentChunk()->InGameData().get()

@@ -215,8 +215,10 @@ struct MissionRunRig {
     // The reason of the latest level end.
     LoseType lastLoseType = LoseType::All;
 
+    // `missionBindings` adds rows to the mission container before it starts.
     explicit MissionRunRig(
-        std::function<void(Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed&)> configure = {}) {
+        std::function<void(Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed&)> configure = {},
+        std::function<void(kit::DiContainer&)> missionBindings = {}) {
         Pellan::Utils::PellanKeltaIntegration::CrossPromo::Reset();
         bed.WriteAsset("Configs/Pellan.PellanKeltaIntegration.Load.FeaturesUnlockConfigurationDeserialized.json",
                        R"({"FeatureUnlockConfigs": []})");
@@ -282,6 +284,9 @@ struct MissionRunRig {
         mission->BindInterfacesAndSelfTo<ChunkTransitionController>().AsSingle();
         Player::PlayerSystemsInstaller::DeclareSignals(*mission);
         mission->BindInterfacesAndSelfTo<Player::PlayerAmmunitionManager>().AsSingle().NonLazy();
+        if (missionBindings) {
+            missionBindings(*mission);
+        }
         mission->Start();
         // The configuration has finished before the mission scene starts.
         mission->Resolve<Player::PlayerAmmunitionManager>().OnInitFinishedFor(bed.Config());

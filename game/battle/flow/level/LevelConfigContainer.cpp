@@ -10,6 +10,9 @@
 #include "kit/core/Log.h"
 #include "kit/dotnet/SeededRandom.h"
 #include "kit/json/Json.h"
+#include "kit/json/JsonDocument.h"
+#include "kit/reflect/EnumInfo.h"
+#include "kit/reflect/TypeOf.h"
 
 namespace Game {
 
@@ -29,7 +32,7 @@ void LevelConfigContainer::LoadAllLevels() {
         int32_t designId;
     };
     std::vector<Named> levels;
-    for (std::shared_ptr<const engine::TextAsset>& asset : engine::Resources::LoadAllTexts(LevelsFolderName)) {
+    for (std::shared_ptr<const engine::TextAsset>& asset : engine::Resources::LoadAllTexts(LevelsFolderName, MaxFileBytes)) {
         try {
             const LevelIdentifier identifier(asset->name);
             levels.push_back({std::move(asset), identifier.DesignId});
@@ -114,22 +117,69 @@ std::vector<LevelConfig> LevelConfigContainer::GetAll(Units::IUnitPrefabContaine
 }
 
 std::optional<LevelConfig> LevelConfigContainer::Deserialize(std::string_view json, Units::IUnitPrefabContainer& units,
-                                                             std::string_view source) {
+                                                             std::string_view source, std::string* why) {
+    const std::string file(source);
+    const auto refuse = [&](const std::string& reason) -> std::optional<LevelConfig> {
+        kit::Log::Error("Level file " + file + " " + reason + "; the level is not read");
+        if (why) {
+            *why = "the level file " + file + " " + reason;
+        }
+        return std::nullopt;
+    };
+    if (json.size() > MaxFileBytes) {
+        return refuse("is " + std::to_string(json.size()) + " bytes, more than the " + std::to_string(MaxFileBytes) +
+                      " a level may have");
+    }
     const kit::JsonDocument document = kit::JsonDocument::Parse(json);
     if (!document.Ok()) {
-        kit::Log::Error("Level file " + std::string(source) + " is not JSON (" + document.Error().ToString() +
-                        "); the level is not read");
-        return std::nullopt;
+        return refuse("is not JSON (" + document.Error().ToString() + ")");
     }
     const kit::JsonValue unitList = document.Root().Find("units");
     if (!unitList.IsArray()) {
-        kit::Log::Error("Level file " + std::string(source) + " has no \"units\" list; the level is not read");
-        return std::nullopt;
+        return refuse("has no \"units\" list");
+    }
+    if (unitList.Size() > MaxUnits) {
+        return refuse("has " + std::to_string(unitList.Size()) + " units, more than the " + std::to_string(MaxUnits) +
+                      " a level may have");
     }
     LevelConfig config;
-    kit::Json::Populate(document.Root(), config, {std::string(source)});
-    for (LevelUnitConfig& unit : config.Units) {
-        unit.Initialize(units.GetUnitProperties(unit.Type));
+    kit::Json::Populate(document.Root(), config, {file});
+    constexpr int64_t KnownEnvironments = static_cast<int64_t>(LevelEnvironmentType::Regular) |
+                                          static_cast<int64_t>(LevelEnvironmentType::Underwater) |
+                                          static_cast<int64_t>(LevelEnvironmentType::NightVision);
+    const kit::JsonValue environment = document.Root().Find("environment_type");
+    if (environment.Exists()) {
+        const bool known = environment.IsNumber() && environment.GetFloat() == static_cast<double>(environment.GetInt()) &&
+                           environment.GetInt() > 0 && (environment.GetInt() & ~KnownEnvironments) == 0;
+        if (!known && !environment.IsNumber()) {
+            // The reader has said so, naming the file and the value.
+            config.EnvironmentType = LevelEnvironmentType::Regular;
+        } else if (!known) {
+            // Played somewhere it was not made for, but played: the look
+            // presets fall back to Regular for an environment they lack too.
+            kit::Log::Error("Level file " + file + " has the environment_type " + environment.Dump() +
+                            ", which names no environment (1 Regular, 2 Underwater, 4 NightVision); it is played as "
+                            "Regular");
+            config.EnvironmentType = LevelEnvironmentType::Regular;
+        }
+    }
+    bool enemy = false;
+    for (size_t i = 0; i < config.Units.size(); ++i) {
+        LevelUnitConfig& unit = config.Units[i];
+        const auto bits = static_cast<uint64_t>(static_cast<int64_t>(unit.Type));
+        if (unit.Type == UnitType::None || !kit::EnumOf<UnitType>().NameOf(bits)) {
+            const kit::JsonValue type = i < unitList.Size() ? unitList.At(i).Find("type") : kit::JsonValue();
+            kit::Log::Error("Level file " + file + ": unit " + std::to_string(i) + " is of the unit type " +
+                            (type.Exists() ? type.Dump() : std::string("(none)")) +
+                            ", which no unit is; the fallback model stands in");
+        }
+        const Units::UnitProperties properties = units.GetUnitProperties(unit.Type);
+        unit.Initialize(properties);
+        enemy = enemy || unit.Behaviour() == Units::UnitBehaviour::Enemy;
+    }
+    if (!enemy) {
+        // Nothing to sink: the level would run until the player gave up.
+        return refuse("has no enemy unit, so it could never be won");
     }
     return config;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,12 +32,20 @@ namespace Game {
 // request and never forgotten, also not by LoadAllLevels: the bonus levels
 // picked at start-up keep their list.
 //
-// Bad files never reach a caller: a file whose name is no level name is left
-// out of the list, a file that is not JSON or has no "units" reads as none,
-// each with one logged error naming it.
+// Bad files never reach a caller: a file whose name is no level name, or
+// that is larger than MaxFileBytes, is left out of the list; a file that is
+// not JSON, has no "units", more than MaxUnits of them or no enemy unit (it
+// could never be won) reads as none; each with one logged error naming it. A
+// unit of a type no unit model is made for (the fallback model stands in)
+// and an environment that names none (played as Regular) are one error each,
+// naming the file, the unit's index and the value.
 class LevelConfigContainer final : public kit::LoopService {
 public:
     static constexpr const char* LevelsFolderName = "Levels";
+    // A shipped level is a few kilobytes and a dozen units; these are far
+    // beyond any, and far below what would exhaust a phone's memory.
+    static constexpr uintmax_t MaxFileBytes = 1024 * 1024;
+    static constexpr size_t MaxUnits = 500;
 
     // Lists the loop's shipped level files.
     explicit LevelConfigContainer(kit::MainLoop& loop);
@@ -62,10 +72,10 @@ public:
     std::vector<LevelConfig> GetAll(Units::IUnitPrefabContainer& units);
 
     // A level file's text, each unit given its model's properties; none, with
-    // one logged error naming `source`, for text that is not JSON or has no
-    // "units".
+    // one logged error naming `source` (also handed out through `why`), for
+    // a file the class comment says is not read.
     static std::optional<LevelConfig> Deserialize(std::string_view json, Units::IUnitPrefabContainer& units,
-                                                  std::string_view source = "level");
+                                                  std::string_view source = "level", std::string* why = nullptr);
     // In the file's form, every key written.
     static std::string Serialize(const LevelConfig& levelConfig);
     // "Levels/" + FileName.

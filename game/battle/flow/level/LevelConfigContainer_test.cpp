@@ -131,6 +131,23 @@ TEST_F(LevelFolder, AMisnamedFileIsLoggedAndLeftOut) {
     }
 }
 
+TEST_F(LevelFolder, AFileLargerThanALevelMayBeIsNotReadAndLeftOut) {
+    WriteLevel("Level_1", 1, LevelType::Regular);
+    // A hundred megabytes would end the process on a phone; the cap is far
+    // below that and far above any level.
+    std::string huge = LevelText(2, LevelType::Regular);
+    huge.insert(huge.size() - 1, ", \"padding\": \"" + std::string(LevelConfigContainer::MaxFileBytes, 'x') + "\"");
+    Write("Level_2.json", huge);
+    kit::LogCapture log;
+    LevelConfigContainer& container = LevelConfigContainer::GetInstance();
+    EXPECT_EQ(Names(container), (std::vector<std::string>{"Level_1"}));
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Resource 'Levels/Level_2' is " + std::to_string(huge.size()) +
+                                                       " bytes, more than the 1048576 a file of 'Levels' may have; it "
+                                                       "is not read"));
+    EXPECT_FALSE(container.GetConfigFor(LevelIdentifier(2, LevelType::Regular), _units, false));
+}
+
 TEST_F(LevelFolder, AMissingLevelPlaysTheSameOtherFileForTheSameDesign) {
     for (int32_t design : {1, 2, 4, 7}) {
         WriteLevel("Level_" + std::to_string(design), design, LevelType::Regular);
@@ -189,27 +206,105 @@ TEST(LevelConfigContainer, KeysAFileLeavesOutTakeTheReadersDefaults) {
     EXPECT_EQ(units.Questions, 2);
 }
 
+// `count` units of the type, in a list.
+std::string UnitsOf(int type, size_t count) {
+    std::string list;
+    for (size_t i = 0; i < count; ++i) {
+        list += (i == 0 ? "" : ", ") + std::string(R"({"type": )") + std::to_string(type) + "}";
+    }
+    return "[" + list + "]";
+}
+
 TEST(LevelConfigContainer, ADamagedFileIsOneErrorNamingItAndNoLevel) {
     struct Case {
         const char* name;
-        const char* text;
+        std::string text;
+        const char* reason;
     };
     const Case cases[] = {
-        {"not JSON", R"({"design_id": 3, "units": [)"},
-        {"no units", R"({"design_id": 3, "level_type": 1})"},
-        {"units not a list", R"({"design_id": 3, "units": {"type": 29}})"},
-        {"units null", R"({"design_id": 3, "units": null})"},
-        {"not an object", R"([{"type": 29}])"},
+        {"not JSON", R"({"design_id": 3, "units": [)", "is not JSON"},
+        {"no units", R"({"design_id": 3, "level_type": 1})", "has no \"units\" list"},
+        {"units not a list", R"({"design_id": 3, "units": {"type": 29}})", "has no \"units\" list"},
+        {"units null", R"({"design_id": 3, "units": null})", "has no \"units\" list"},
+        {"not an object", R"([{"type": 29}])", "has no \"units\" list"},
+        {"more units than a level may have", R"({"units": )" + UnitsOf(29, LevelConfigContainer::MaxUnits + 1) + "}",
+         "has 501 units, more than the 500 a level may have"},
+        {"larger than a level may be",
+         R"({"units": [{"type": 29}], "notes": ")" + std::string(LevelConfigContainer::MaxFileBytes, 'x') + "\"}",
+         " bytes, more than the 1048576 a level may have"},
     };
     TestUnitPrefabContainer units;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         kit::LogCapture log;
-        EXPECT_FALSE(LevelConfigContainer::Deserialize(c.text, units, "Levels/Level_3"));
+        std::string why;
+        EXPECT_FALSE(LevelConfigContainer::Deserialize(c.text, units, "Levels/Level_3", &why));
         EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
-        EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Levels/Level_3"));
+        EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Level file Levels/Level_3 "));
+        EXPECT_TRUE(log.Contains(kit::LogLevel::Error, c.reason));
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
     }
     EXPECT_EQ(units.Questions, 0) << "nothing of a damaged level is read";
+}
+
+TEST(LevelConfigContainer, ALevelWithoutAnEnemyCouldNeverBeWonAndIsNotRead) {
+    struct Case {
+        const char* name;
+        std::string units;
+    };
+    const Case cases[] = {
+        {"no units at all", "[]"},
+        {"a mountain and a hospital ship", R"([{"type": 18}, {"type": 17}])"},
+        {"only types the game does not know", UnitsOf(999, 2)},
+    };
+    TestUnitPrefabContainer units;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::LogCapture log;
+        EXPECT_FALSE(LevelConfigContainer::Deserialize(R"({"units": )" + c.units + "}", units, "Levels/Level_3"));
+        EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Level file Levels/Level_3 has no enemy unit, so it could never "
+                                                       "be won; the level is not read"));
+    }
+}
+
+// What a file names that the game does not have: one error naming the file,
+// the index and the value, and the level is played with the safe stand-in.
+TEST(LevelConfigContainer, AnUnknownUnitTypeOrEnvironmentIsOneErrorNamingFileIndexAndValue) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* error; // none: nothing to say
+        LevelEnvironmentType played;
+    };
+    const Case cases[] = {
+        {"a unit type the game does not know", R"({"environment_type": 1, "units": [{"type": 29}, {"type": 999}]})",
+         "Level file Levels/Level_3: unit 1 is of the unit type 999, which no unit is; the fallback model stands in",
+         LevelEnvironmentType::Regular},
+        {"the number no unit has", R"({"environment_type": 1, "units": [{"type": 11}, {"type": 29}]})",
+         "Level file Levels/Level_3: unit 0 is of the unit type 11, which no unit is", LevelEnvironmentType::Regular},
+        {"an environment that is none", R"({"environment_type": 77, "units": [{"type": 29}]})",
+         "Level file Levels/Level_3 has the environment_type 77, which names no environment (1 Regular, 2 Underwater, 4 "
+         "NightVision); it is played as Regular",
+         LevelEnvironmentType::Regular},
+        {"no environment bit", R"({"environment_type": 0, "units": [{"type": 29}]})",
+         "has the environment_type 0, which names no environment", LevelEnvironmentType::Regular},
+        {"not a number", R"({"environment_type": "sea", "units": [{"type": 29}]})",
+         "environment_type", LevelEnvironmentType::Regular},
+        {"two environments", R"({"environment_type": 3, "units": [{"type": 29}]})", nullptr,
+         static_cast<LevelEnvironmentType>(3)},
+    };
+    TestUnitPrefabContainer units;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::LogCapture log;
+        const std::optional<LevelConfig> level = LevelConfigContainer::Deserialize(c.text, units, "Levels/Level_3");
+        ASSERT_TRUE(level) << "played";
+        EXPECT_EQ(level->EnvironmentType, c.played);
+        if (c.error) {
+            EXPECT_EQ(log.CountContaining(c.error), 1u);
+        }
+        EXPECT_EQ(log.Count(kit::LogLevel::Error), c.error ? 1u : 0u);
+    }
 }
 
 TEST(LevelConfigContainer, WritingAndReadingAgainKeepsTheLevel) {

@@ -13,7 +13,7 @@
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/hud/types/IZoomPanel.h"
-#include "game/battle/hud/types/ZoomPanelBase.h"
+#include "game/battle/hud/types/ZoomSliderScale.h"
 #include "game/battle/player/aim/PlayerGunAimConstraintProvider.h"
 #include "game/battle/player/input/InputProviderHandler.h"
 #include "game/battle/player/types/IInputProvider.h"
@@ -210,7 +210,7 @@ engine::Vector2 PlayerGunAimHandler::GetScaledJoystickInput() {
     if (_zoomPanel) {
         fov = _zoomPanel->CurrentFov().Value();
     }
-    const float slider = Core::UI::ZoomPanelBase::GetSliderValue(fov);
+    const float slider = Core::UI::ZoomSliderScale::GetSliderValue(fov);
     const float t = std::clamp((slider - 1.0f) / SliderSpan, 0.0f, 1.0f);
     const float d = _sensitivityMultiplier * ((_maxZoomMultiplier - 1.0f) * t + 1.0f);
     // Without a joystick (its panel did not open) the stick rests.

@@ -38,7 +38,8 @@ void PlayerSystemsInstaller::InstallBindings(kit::DiContainer& container) {
         .AsSingle()
         .NonLazy(); // 4
     container.BindInterfacesAndSelfTo<PlayerGunAimHandler, Core::IInitializableAfterData>().AsSingle().NonLazy(); // 5
-    container.BindInterfacesAndSelfTo<PlayerVehicleInitializationHandler, IInitializableAfterConfig>()
+    container.BindInterfacesAndSelfTo<PlayerVehicleInitializationHandler, IInitializableAfterConfig,
+                                      Units::IPlayerVehicleProvider>()
         .AsSingle()
         .NonLazy();                                                                                               // 6
     container.BindInterfacesAndSelfTo<PlayerVehicleController, IInitializableAfterConfig>().AsSingle().NonLazy(); // 7

@@ -17,6 +17,7 @@
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/battle/player/types/VehicleStatType.h"
+#include "game/battle/units/types/IPhysicsObject.h"
 #include "game/battle/weapons/blueprints/OwnershipHandler.h"
 #include "game/battle/weapons/player/GunSlot.h"
 #include "game/battle/weapons/player/PlayerVehicleTemplates.h"
@@ -223,6 +224,27 @@ TEST(PlayerVehicleTemplates, TheDefaultVehiclesTemplateHasItsBodyCameraLauncherA
     EXPECT_EQ(deck.Category(), Weapons::GunCategory::MachineGun);
     EXPECT_NE(deck.Camera(), nullptr);
     EXPECT_TRUE(log.Entries().empty());
+}
+
+// The vehicle measures its own motion (it has no physics body), and what it
+// fires from its launcher finds that motion among its parents, as a
+// projectile does at its launch.
+TEST(PlayerVehicleTemplates, TheDefaultVehicleMeasuresItsMotionForWhatItFires) {
+    engine::Engine engine;
+    PlayerVehicleTemplates::Register(engine);
+    auto* vehicle = engine.Prefabs().Instantiate<PlayerVehicle>(PlayerVehicleTemplates::VIISubmarine);
+    ASSERT_NE(vehicle, nullptr);
+    engine::Transform* launcher = vehicle->GunSlots().front()->transform();
+    engine::GameObject* shot = engine::GameObject::Create("Shot", launcher);
+    auto* carrier = shot->GetComponentInParent<Units::IPhysicsObject>(true);
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_EQ(carrier->SceneObject(), vehicle->gameObject());
+    for (int i = 1; i <= 3; ++i) {
+        vehicle->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, -0.2f * static_cast<float>(i)));
+        engine.Tick(0.02f);
+    }
+    EXPECT_NEAR(carrier->Velocity().z, -10.0f, 1e-3f);
+    EXPECT_NEAR(carrier->Velocity().x, 0.0f, 1e-3f);
 }
 
 } // namespace

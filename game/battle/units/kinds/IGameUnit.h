@@ -14,7 +14,10 @@ namespace Game::Units {
 // A unit can reach the damage system after its CoreGameUnit went (destroyed
 // with its component, or never given one): its type then reads None and it
 // has no colliders, so whoever reports it can say so instead of failing.
-class IGameUnit : public Weapons::IHaveHealthPoints, public Weapons::IHaveColliders {
+//
+// The colliders' interface is a virtual base (of CoreGameUnit too): a plane
+// is its own CoreGameUnit, and is still one hittable object to a look-up.
+class IGameUnit : public Weapons::IHaveHealthPoints, public virtual Weapons::IHaveColliders {
 public:
     virtual Units::CoreGameUnit* CoreGameUnit() const = 0;
 

@@ -40,6 +40,18 @@ void UnitTuningData::Describe(kit::TypeBuilder<UnitTuningData>& type) {
     LevelVector::Member(type, "Inertia", "Inertia", &UnitTuningData::Inertia);
 }
 
+void UnitPlaneData::Describe(kit::TypeBuilder<UnitPlaneData>& type) {
+    type.Name("Game.Units.UnitPlaneData");
+    type.Field("Speed", &UnitPlaneData::Speed).Json("Speed");
+    type.Field("TiltAmount", &UnitPlaneData::TiltAmount).Json("TiltAmount");
+    type.Field("StartTime", &UnitPlaneData::StartTime).Json("StartTime");
+    type.Field("MaxMovementSpeed", &UnitPlaneData::MaxMovementSpeed).Json("MaxMovementSpeed");
+    type.Field("MaxAngularSpeed", &UnitPlaneData::MaxAngularSpeed).Json("MaxAngularSpeed");
+    type.Field("RotationSmoothTime", &UnitPlaneData::RotationSmoothTime).Json("RotationSmoothTime");
+    type.Field("ShatterOnDeath", &UnitPlaneData::ShatterOnDeath).Json("ShatterOnDeath");
+    type.Field("RequestDooberVfx", &UnitPlaneData::RequestDooberVfx).Json("RequestDooberVfx");
+}
+
 void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
     type.Name("Game.Units.UnitModelData");
     type.Field("Template", &UnitModelData::Template).Json("Template");
@@ -52,6 +64,11 @@ void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
     type.Field("Colliders", &UnitModelData::Colliders).Json("Colliders");
     LevelVector::Member(type, "HullSize", "HullSize", &UnitModelData::HullSize);
     LevelVector::Member(type, "StemPosition", "StemPosition", &UnitModelData::StemPosition);
+    type.Field("Plane", &UnitModelData::Plane).Json("Plane");
+    type.Field("Submarine", &UnitModelData::Submarine).Json("Submarine");
+    type.Field("Iceberg", &UnitModelData::Iceberg).Json("Iceberg");
+    type.Field("Port", &UnitModelData::Port).Json("Port");
+    type.Field("Spawner", &UnitModelData::Spawner).Json("Spawner");
 }
 
 } // namespace Game::Units

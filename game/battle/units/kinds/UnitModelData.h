@@ -6,6 +6,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "game/battle/flow/types/UnitType.h"
+#include "game/battle/units/kinds/SpecialUnitModelData.h"
 #include "game/battle/units/types/UnitBehaviour.h"
 #include "game/battle/units/types/UnitNavigationSpace.h"
 #include "kit/reflect/ReflectFwd.h"
@@ -58,6 +59,27 @@ struct UnitTuningData {
     static void Describe(kit::TypeBuilder<UnitTuningData>& type);
 };
 
+// A plane's authored values: its spline mover's, its newer mover's and how
+// it ends.
+struct UnitPlaneData {
+    // The spline mover: units per second along its curve, the banking
+    // strength, and the curve parameter it starts at.
+    float Speed = 1.0f;
+    float TiltAmount = 1.0f;
+    float StartTime = 0.0f;
+    // The newer mover: its speed cap (units per second), its turn rate limit
+    // (degrees per second) and the seconds its bank takes to settle.
+    float MaxMovementSpeed = 0.0f;
+    float MaxAngularSpeed = 0.0f;
+    float RotationSmoothTime = 0.5f;
+    // Shattered into pieces when destroyed (else it falls), and whether a
+    // destroyed plane asks for the reward fly-to effect.
+    bool ShatterOnDeath = true;
+    bool RequestDooberVfx = false;
+
+    static void Describe(kit::TypeBuilder<UnitPlaneData>& type);
+};
+
 // One unit model as the designers author it, one file under "Units/": its
 // values, and the template builder ("Template") that lays out its
 // components from them.
@@ -74,6 +96,14 @@ struct UnitModelData {
     // in the navigation map is measured from, and the bow point.
     engine::Vector3 HullSize{0.0f};
     engine::Vector3 StemPosition{0.0f};
+    // Planes: their movers and their end. The hull size, where set, is the
+    // size of the plane's body.
+    UnitPlaneData Plane;
+    // The values of the static and special kinds that read them.
+    SubmarineModelData Submarine;
+    IcebergModelData Iceberg;
+    PortModelData Port;
+    SpawnerModelData Spawner;
 
     static void Describe(kit::TypeBuilder<UnitModelData>& type);
 };

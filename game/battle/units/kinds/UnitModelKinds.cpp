@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/destruction/DestructibleBody.h"
+#include "engine/destruction/DestructionBomb.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,7 +18,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
+#include "game/battle/units/aircraft/PlaneMovementHandler.h"
+#include "game/battle/units/aircraft/PlaneMovementSystemAbHandler.h"
+#include "game/battle/units/kinds/BezierMover.h"
+#include "game/battle/units/kinds/PlaneGameUnit.h"
 #include "game/battle/units/kinds/Ship.h"
+#include "game/battle/units/kinds/SpecialUnitKinds.h"
 #include "game/battle/units/kinds/TorpedoSensor.h"
 #include "game/battle/units/kinds/UnitModelData.h"
 #include "game/battle/units/world/CoreGameUnit.h"
@@ -167,15 +174,75 @@ void BuildShip(engine::GameObject& root, const UnitModelData& data) {
     ship->SetBaseHealthPoints(data.HealthPoints);
 }
 
+// An enemy aircraft: its PlaneGameUnit on a kinematic body, both movers
+// (the A/B choice removes one on its first frame), the intact model, the
+// pieces it shatters into with the bomb that scatters them, and its smoke.
+// The body feels gravity: the newer mover offsets it in flight, and a plane
+// shot down falls.
+void BuildPlane(engine::GameObject& root, const UnitModelData& data) {
+    auto* unit = root.AddComponent<PlaneGameUnit>();
+    unit->SetAuthoredValues(data.UnitType, data.Behaviour, data.NavigationSpace, data.IsLandingSpot);
+    engine::Rigidbody* body = AddBody(root, data.Tuning);
+    body->SetUseGravity(true);
+    body->SetIsKinematic(true);
+    const std::vector<engine::Collider*> colliders = AddColliders(root, data);
+    PutOnShipLayer(colliders);
+    unit->SetColliders(colliders);
+
+    engine::GameObject* model = engine::GameObject::Create("PlaneModel", root.transform());
+    model->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Cube());
+    auto* renderer = model->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(engine::Material::Create(static_cast<engine::Shader*>(nullptr)));
+    if (data.HullSize != engine::Vector3(0.0f)) {
+        model->transform()->SetLocalScale(data.HullSize);
+    }
+    engine::GameObject* pieces = Part(root, "ShatterPieces");
+    pieces->AddComponent<engine::DestructibleBody>();
+    engine::GameObject* bomb = engine::GameObject::Create("ShatterBomb", root.transform());
+    auto* shatterBomb = bomb->AddComponent<engine::DestructionBomb>();
+    engine::GameObject* smoke = engine::GameObject::Create("DamagedPlaneParticle", root.transform());
+    auto* smokeParticles = smoke->AddComponent<engine::ParticleSystem>();
+
+    PlaneGameUnit::Parts parts;
+    parts.PlaneModel = model;
+    parts.ShatterPieces = pieces;
+    parts.ShatterBomb = shatterBomb;
+    parts.RigidBody = body;
+    parts.DamagedPlaneParticle = smokeParticles;
+    parts.Renderer = renderer;
+    unit->SetParts(parts);
+    unit->SetBaseHealthPoints(data.HealthPoints);
+    unit->SetShatterOnDeath(data.Plane.ShatterOnDeath);
+    unit->SetRequestDooberVfx(data.Plane.RequestDooberVfx);
+
+    auto* mover = root.AddComponent<BezierMover>();
+    mover->SetPlane(unit);
+    mover->SetSpeed(data.Plane.Speed);
+    mover->SetTiltAmount(data.Plane.TiltAmount);
+    mover->time = data.Plane.StartTime;
+    auto* handler = root.AddComponent<PlaneMovementHandler>();
+    handler->SetRigidbody(body);
+    handler->MovementParameters = PlaneMovementParameters{data.Plane.MaxMovementSpeed, data.Plane.MaxAngularSpeed};
+    handler->rotationSmoothTime = data.Plane.RotationSmoothTime;
+    root.AddComponent<PlaneMovementSystemAbHandler>();
+}
+
 void BuildTorpedoSensor(engine::GameObject& root, const UnitModelData& data) {
     root.AddComponent<TorpedoSensor>();
     AddColliders(root, data);
 }
 
-constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 3> Kinds{{
+constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 10> Kinds{{
     {"CoreGameUnit", &BuildCoreGameUnit},
     {"Ship", &BuildShip},
+    {"Plane", &BuildPlane},
     {"TorpedoSensor", &BuildTorpedoSensor},
+    {"Mountain", &SpecialUnitKinds::BuildMountain},
+    {"NavalMine", &SpecialUnitKinds::BuildNavalMine},
+    {"Port", &SpecialUnitKinds::BuildPort},
+    {"Iceberg", &SpecialUnitKinds::BuildIceberg},
+    {"ShipSpawner", &SpecialUnitKinds::BuildShipSpawner},
+    {"Submarine", &SpecialUnitKinds::BuildSubmarine},
 }};
 
 } // namespace

@@ -13,6 +13,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/types/UnitType.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/battle/units/aircraft/PlaneMovementHandler.h"
+#include "game/battle/units/aircraft/PlaneMovementSystemAbHandler.h"
+#include "game/battle/units/kinds/BezierMover.h"
+#include "game/battle/units/kinds/PlaneGameUnit.h"
 #include "game/battle/units/kinds/Ship.h"
 #include "game/battle/units/kinds/UnitPrefabContainer.h"
 #include "game/core/physics/PhysicsLayers.h"
@@ -64,6 +69,54 @@ TEST(ShipModels, TheirHullsAreOnTheShipLayerWhereTheTorpedosRaysLook) {
         engine::Object::DestroyImmediate(copy);
     }
     EXPECT_GE(ships, 8) << "the tankers, bulkers, transport, destroyer and hospital";
+    for (const auto& entry : log.Entries()) {
+        if (entry.level == kit::LogLevel::Error) {
+            ADD_FAILURE() << entry.message;
+        }
+    }
+}
+
+// The plane types of the table are plane models: a plane unit of the
+// aircraft space on a kinematic body that feels gravity, with both movers
+// and the choice between them, and its colliders on the units' layer.
+TEST(PlaneModels, CarryBothMoversAndFlyOnTheUnitsLayer) {
+    engine::Engine engine;
+    auto& application = engine.Service<engine::ApplicationService>();
+    engine::ApplicationSettings settings = application.Settings();
+    settings.assetsPath = PK_ASSETS_DIR;
+    application.Configure(settings);
+    Core::PhysicsLayers::Apply(engine);
+    kit::LogCapture log;
+    const std::shared_ptr<UnitPrefabContainer> table = UnitPrefabContainer::GetInstance();
+    ASSERT_NE(table, nullptr);
+    for (const UnitType type : {UnitType::Plane1, UnitType::PlaneParatrooper}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        engine::GameObject* model = table->GetUnitPrefab(type);
+        ASSERT_NE(model, nullptr);
+        auto* plane = model->GetComponent<PlaneGameUnit>();
+        ASSERT_NE(plane, nullptr);
+        EXPECT_EQ(plane->UnitType(), type);
+        EXPECT_EQ(plane->NavigationSpace(), UnitNavigationSpace::Aerial);
+        EXPECT_EQ(plane->GetUnitBehaviour(), UnitBehaviour::Enemy);
+        EXPECT_GT(plane->BaseHealthPoints(), 1);
+        auto* body = model->GetComponent<engine::Rigidbody>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_TRUE(body->isKinematic());
+        EXPECT_TRUE(body->useGravity());
+        auto* mover = model->GetComponent<BezierMover>();
+        ASSERT_NE(mover, nullptr);
+        EXPECT_GT(mover->Speed(), 1.0f);
+        auto* handler = model->GetComponent<PlaneMovementHandler>();
+        ASSERT_NE(handler, nullptr);
+        EXPECT_EQ(handler->Rigidbody(), body);
+        EXPECT_GT(handler->MovementParameters.maxMovementSpeed, 0.0f);
+        EXPECT_GT(handler->MovementParameters.maxAngularSpeed, 0.0f);
+        EXPECT_NE(model->GetComponent<PlaneMovementSystemAbHandler>(), nullptr);
+        ASSERT_FALSE(plane->Colliders().empty());
+        for (engine::Collider* collider : plane->Colliders()) {
+            EXPECT_EQ(collider->gameObject()->layer(), Core::PhysicsLayers::Ship);
+        }
+    }
     for (const auto& entry : log.Entries()) {
         if (entry.level == kit::LogLevel::Error) {
             ADD_FAILURE() << entry.message;

@@ -35,11 +35,20 @@ UnitsContainer::UnitsContainer() {
 UnitsContainer::~UnitsContainer() {
     // Units can outlive the mission container by a frame; their events must
     // not call into a registry that is gone.
+    UnhookAll();
+}
+
+void UnitsContainer::UnhookAll() {
     for (auto& [unit, subscription] : _behaviourHandlers) {
-        if (subscription.unit) {
+        if (!subscription.unit) {
+            continue;
+        }
+        if (subscription.behaviourHooked) {
             subscription.unit->OnBehaviourTypeChanged() -= subscription.handler;
         }
+        subscription.unit->OnUnitDestroyed() -= subscription.destroyed;
     }
+    _behaviourHandlers.clear();
 }
 
 void UnitsContainer::UpdateContainer(CoreGameUnit* unit, bool addUnit, bool isFreshSpawn) {
@@ -88,10 +97,13 @@ void UnitsContainer::UpdateContainer(CoreGameUnit* unit, UnitBehaviour behaviour
     if (addUnit) {
         _allUnits.Add(unit);
         _allSpawnedUnits.Add(unit);
+        // The registry hears a unit's behaviour changes before anyone who
+        // starts listening when it is told of the unit: the game controller
+        // counts a charmed ship once the ship has left the enemy sets.
+        Subscribe(unit);
         if (isFreshSpawn) {
             _onUnitSpawned.SafeInvoke(unit);
         }
-        Subscribe(unit);
     } else {
         _allUnits.Remove(unit);
         if (isFreshSpawn) {
@@ -104,9 +116,14 @@ void UnitsContainer::UpdateContainer(CoreGameUnit* unit, UnitBehaviour behaviour
 void UnitsContainer::Subscribe(CoreGameUnit* unit) {
     const auto existing = _behaviourHandlers.find(unit);
     if (existing != _behaviourHandlers.end()) {
-        if (existing->second.unit) {
+        Subscription& subscription = existing->second;
+        if (subscription.unit) {
             // Added twice: one handler is enough, or a behaviour change
             // would move the unit twice.
+            if (!subscription.behaviourHooked) {
+                unit->OnBehaviourTypeChanged() += subscription.handler;
+                subscription.behaviourHooked = true;
+            }
             return;
         }
         _behaviourHandlers.erase(existing);
@@ -114,8 +131,13 @@ void UnitsContainer::Subscribe(CoreGameUnit* unit) {
     Core::ObservableEvent<BehaviourTypeChange>::Handler handler = [this](const BehaviourTypeChange& change) {
         OnUnitBehaviourChanged(change.Unit, change.Previous);
     };
+    Core::ObservableEvent<CoreGameUnit*>::Handler destroyed = [this](CoreGameUnit* const& gone) {
+        OnUnitDestroyed(gone);
+    };
     unit->OnBehaviourTypeChanged() += handler;
-    _behaviourHandlers.emplace(unit, Subscription{engine::Ref<CoreGameUnit>(unit), std::move(handler)});
+    unit->OnUnitDestroyed() += destroyed;
+    _behaviourHandlers.emplace(
+        unit, Subscription{engine::Ref<CoreGameUnit>(unit), std::move(handler), std::move(destroyed), true});
 }
 
 void UnitsContainer::Unsubscribe(CoreGameUnit* unit) {
@@ -123,10 +145,27 @@ void UnitsContainer::Unsubscribe(CoreGameUnit* unit) {
     if (existing == _behaviourHandlers.end()) {
         return;
     }
-    if (existing->second.unit) {
-        unit->OnBehaviourTypeChanged() -= existing->second.handler;
+    Subscription& subscription = existing->second;
+    if (subscription.unit && subscription.behaviourHooked) {
+        unit->OnBehaviourTypeChanged() -= subscription.handler;
     }
-    _behaviourHandlers.erase(existing);
+    subscription.behaviourHooked = false;
+}
+
+void UnitsContainer::OnUnitDestroyed(CoreGameUnit* unit) {
+    if (_allUnits.Contains(unit)) {
+        // Still registered: it leaves as a removal does, counts told, but
+        // without the despawn event (nobody took it out).
+        UpdateContainer(unit, false, false);
+    }
+    _allSpawnedUnits.Remove(unit);
+    const auto existing = _behaviourHandlers.find(unit);
+    if (existing != _behaviourHandlers.end()) {
+        // Inside the unit's own event: the delivery runs on a copy of its
+        // handlers, so taking ours off here is safe.
+        unit->OnUnitDestroyed() -= existing->second.destroyed;
+        _behaviourHandlers.erase(existing);
+    }
 }
 
 void UnitsContainer::OnUnitBehaviourChanged(CoreGameUnit* unit, UnitBehaviour previous) {
@@ -147,12 +186,7 @@ void UnitsContainer::RemoveAllUnits() {
     _totalFriendlyUnitCount.SetValue(0);
     // The units are being destroyed with the level; their events go with
     // them, so only the bookkeeping of live ones is taken off.
-    for (auto& [unit, subscription] : _behaviourHandlers) {
-        if (subscription.unit) {
-            subscription.unit->OnBehaviourTypeChanged() -= subscription.handler;
-        }
-    }
-    _behaviourHandlers.clear();
+    UnhookAll();
 }
 
 IUnitsContainer::UnitList UnitsContainer::ReturnUnits(const Predicate& predicate) const {

@@ -77,8 +77,13 @@ private:
     };
 
     void OnUnitBehaviourChanged(CoreGameUnit* unit, UnitBehaviour previous);
+    // A unit whose object the engine destroys leaves every set, the spawned
+    // ones included: nothing may read it afterwards (a unit can now go in the
+    // middle of a level, and the level's teardown walks the spawned set).
+    void OnUnitDestroyed(CoreGameUnit* unit);
     void Subscribe(CoreGameUnit* unit);
     void Unsubscribe(CoreGameUnit* unit);
+    void UnhookAll();
 
     OrderedSet _friendlyShips{4};
     OrderedSet _enemyShips{16};
@@ -92,11 +97,16 @@ private:
     kit::IntReactiveProperty _totalFriendlyUnitCount;
     Core::ObservableEvent<CoreGameUnit*> _onUnitSpawned;
     Core::ObservableEvent<CoreGameUnit*> _onUnitDeSpawned;
-    // One behaviour-change handler per unit, kept to take it off again; the
-    // ref tells a unit that is gone (its event went with it).
+    // One behaviour-change and one destruction handler per unit, kept to take
+    // them off again; the ref tells a unit that is gone (its events went with
+    // it).
+    // The destruction handler stays after a removal: a removed unit is
+    // still in the spawned set until its object goes.
     struct Subscription {
         engine::Ref<CoreGameUnit> unit;
         Core::ObservableEvent<BehaviourTypeChange>::Handler handler;
+        Core::ObservableEvent<CoreGameUnit*>::Handler destroyed;
+        bool behaviourHooked = false;
     };
     std::map<CoreGameUnit*, Subscription> _behaviourHandlers;
 };

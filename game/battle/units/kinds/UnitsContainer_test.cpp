@@ -160,6 +160,51 @@ TEST_F(Registry, RemoveAllUnitsEmptiesEverythingAndTellsOnlyChangedCounts) {
     EXPECT_TRUE(units.FriendlyShips().empty());
 }
 
+// Units now leave in the middle of a level (a despawn zone destroys its
+// unit right after taking it out), and the level's teardown destroys every
+// unit of the spawned set: an entry left there would be read after its
+// object was freed. A destroyed unit leaves every set, counts told, with no
+// despawn event of its own.
+TEST_F(Registry, AUnitWhoseObjectIsDestroyedLeavesEverySet) {
+    struct Case {
+        const char* what;
+        bool removedFirst;
+        std::vector<int> shipCounts;
+    };
+    const Case cases[] = {
+        {"destroyed while registered", false, {0}},
+        {"taken out first, as a despawn zone does", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        units.RemoveAllUnits();
+        AddMixedLevel();
+        if (c.removedFirst) {
+            units.RemoveUnit(destroyer);
+        }
+        shipCounts.clear();
+        despawnedUnits.clear();
+
+        engine::Object::Destroy(destroyer->gameObject());
+        engine.Tick(1.0f / 60.0f);
+
+        EXPECT_EQ(units.AllSpawnedUnits(), (std::vector<CoreGameUnit*>{hospital, plane, neutral, mine}));
+        EXPECT_EQ(units.AllUnits(), (std::vector<CoreGameUnit*>{hospital, plane, neutral, mine}));
+        EXPECT_EQ(units.AllEnemyUnits(), (std::vector<CoreGameUnit*>{plane, mine}));
+        EXPECT_TRUE(units.EnemyShips().empty());
+        EXPECT_EQ(units.TotalEnemyShips(), 0);
+        EXPECT_EQ(shipCounts, c.shipCounts);
+        EXPECT_TRUE(despawnedUnits.empty());
+    }
+    // The rest still move between sets and leave as before.
+    plane->SetUnitBehaviour(UnitBehaviour::Friendly);
+    EXPECT_EQ(units.FriendlyShips(), (std::vector<CoreGameUnit*>{hospital, plane}));
+    units.RemoveAllUnits();
+    engine::Object::Destroy(mine->gameObject());
+    engine.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(units.AllSpawnedUnits().empty());
+}
+
 TEST_F(Registry, ReturnUnitsNonAllocStopsAtTheBufferAndAtTotalUnits) {
     struct Case {
         const char* what;

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/types/LevelUnitConfig.h"
+#include "game/battle/units/kinds/PlaneGameUnit.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/core/containers/SceneInjector.h"
@@ -37,6 +38,10 @@ CoreGameUnit* UnitsFactory::Create(const engine::GameObject* model, const LevelU
     copy->SetActive(false);
     unit->MovePoints = unitConfig.MovePoints;
     unitConfig.TransformData.ApplyTo(*copy->transform());
+    // Before its first frame, when its movement choice reads it.
+    if (auto* plane = dynamic_cast<PlaneGameUnit*>(unit)) {
+        plane->UseNewMovementSystem = unitConfig.UseNewPlaneMovementSystem;
+    }
     // Only static units (mountains, icebergs, ports) are sized by the level.
     if (unit->NavigationSpace() != UnitNavigationSpace::Static) {
         copy->transform()->SetLocalScale(model->transform()->localScale());

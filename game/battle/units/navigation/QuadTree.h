@@ -48,7 +48,7 @@ public:
     // that queries and searches reuse their lists instead of allocating.
     class Recycle {
     public:
-        Recycle() : ClosedNodes(2000), OpenSet(2000), NeighborsCache(100) {
+        Recycle() : ClosedNodes(2000), OpenSet(2000), NeighborsCache(100), FixedFootprints(32) {
             UnitCells.reserve(20);
             TargetCells.reserve(20);
             Candidates.reserve(100);
@@ -63,6 +63,8 @@ public:
         NodeList Candidates;
         // Lists owned by this store; see TakeNeighborList.
         kit::Dictionary<QuadTree*, NodeList*> NeighborsCache;
+        // The footprints of the items put in for good (InsertFixed).
+        kit::Dictionary<T*, RotatedRect> FixedFootprints;
 
         // An empty list for the cache. The tree keeps its own spare lists
         // rather than a shared list pool: every split drops the whole cache, and
@@ -174,7 +176,7 @@ public:
     // Items already in a leaf when it splits stay only in the split node's set:
     // the new children do not hold them, so they no longer block there until
     // they are inserted again. Ships re-insert at every navigation update and
-    // so come back; a static obstacle, inserted once, stays lost in such cells.
+    // so come back. Items put in with InsertFixed are the exception.
     void Insert(T& item, const RotatedRect& footprint) {
         _storedObjects.Add(&item);
         if (HasChildren()) {
@@ -189,10 +191,24 @@ public:
             return;
         }
         Split();
+        HandFixedItemsToChildren(item);
         InsertIntoChildren(item, footprint);
     }
 
+    // An item that is put in once for the whole level and never moved (an
+    // island, a port, a mine): the tree keeps its footprint, and a cell it is
+    // in that splits later for a ship or a path marker hands it on to the new
+    // quadrants it touches. Otherwise it would stop blocking there, and paths
+    // would run across it. It stays until it is removed or the tree cleared.
+    void InsertFixed(T& item, const RotatedRect& footprint) {
+        _recycle->FixedFootprints.Set(&item, footprint);
+        Insert(item, footprint);
+    }
+
     void Remove(T& item) {
+        if (IsRoot()) {
+            _recycle->FixedFootprints.Remove(&item);
+        }
         if (!_storedObjects.Remove(&item)) {
             return;
         }
@@ -320,6 +336,9 @@ public:
     }
 
     void Clear() {
+        if (IsRoot()) {
+            _recycle->FixedFootprints.Clear();
+        }
         _storedObjects.Clear();
         _parent = nullptr;
         ClearCells();
@@ -485,6 +504,26 @@ private:
         _cells[Index(ChildLocation::SE)] =
             _pool->Get(depth, engine::Rect(x + halfWidth, y + halfHeight, halfWidth, halfHeight), *this);
         _recycle->ClearNeighborsCache();
+    }
+
+    // The root owns the store; pooled nodes only borrow it.
+    bool IsRoot() const { return _ownedRecycle != nullptr; }
+
+    // After a split: the fixed items this leaf held go on into its new
+    // quadrants, before the item that caused the split.
+    void HandFixedItemsToChildren(const T& splitter) {
+        if (_recycle->FixedFootprints.Empty()) {
+            return;
+        }
+        for (T* stored : _storedObjects) {
+            if (stored == &splitter) {
+                continue;
+            }
+            if (const RotatedRect* fixed = _recycle->FixedFootprints.Find(stored)) {
+                const RotatedRect footprint = *fixed;
+                InsertIntoChildren(*stored, footprint);
+            }
+        }
     }
 
     void InsertIntoChildren(T& item, const RotatedRect& footprint) {

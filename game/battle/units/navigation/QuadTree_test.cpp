@@ -102,6 +102,46 @@ TEST(QuadTreeInsert, ItemsAlreadyInALeafAreNotMovedIntoItsNewChildren) {
     }
 }
 
+// The same scene with A put in for good: the marker's split hands A on to
+// the new quadrants it covers, so every cell under A still blocks, and
+// A's footprint is forgotten once A is taken out.
+TEST(QuadTreeInsert, AFixedItemBlocksEveryCellItCoversThroughLaterSplits) {
+    const std::vector<Vector2> underA = {Vector2(4.5f, 4.5f), Vector2(12, 12), Vector2(24, 8), Vector2(8, 24),
+                                         Vector2(24, 24), Vector2(31.9f, 31.9f)};
+    TestTree tree(3, 0, Rect(0, 0, 64, 64), 150);
+    NavigationTestItem a(Rect(0, 0, 32.5f, 32.5f), true);
+    tree.InsertFixed(a, a.Footprint());
+
+    // Two markers, one splitting NW, the next splitting one of its children
+    // again (a second generation of the same hand-over).
+    NavigationTestItem b(Rect(4, 4, 1, 1), false);
+    tree.Insert(b, b.Footprint());
+    NavigationTestItem c(Rect(20, 20, 1, 1), false);
+    tree.Insert(c, c.Footprint());
+    ASSERT_TRUE(tree.Cell(CL::NW)->HasChildren());
+    ASSERT_TRUE(tree.Cell(CL::NW)->Cell(CL::SE)->HasChildren());
+    for (const Vector2 probe : underA) {
+        TestTree* leaf = LeafAt(tree, probe);
+        EXPECT_TRUE(leaf->StoredObjects().Contains(&a)) << probe.x << ", " << probe.y;
+        EXPECT_TRUE(leaf->IsBlockedForObject(nullptr)) << probe.x << ", " << probe.y;
+    }
+    EXPECT_FALSE(LeafAt(tree, Vector2(40, 40))->IsBlockedForObject(nullptr)) << "past A nothing blocks";
+
+    // The markers go, as a path search takes them out; A stays everywhere.
+    tree.Remove(b);
+    tree.Remove(c);
+    for (const Vector2 probe : underA) {
+        EXPECT_TRUE(LeafAt(tree, probe)->IsBlockedForObject(nullptr)) << probe.x << ", " << probe.y;
+    }
+
+    // Taken out and put back the ordinary way, A is no longer handed on.
+    tree.Remove(a);
+    tree.Insert(a, a.Footprint());
+    NavigationTestItem d(Rect(4, 4, 1, 1), false);
+    tree.Insert(d, d.Footprint());
+    EXPECT_FALSE(LeafAt(tree, Vector2(12, 12))->StoredObjects().Contains(&a));
+}
+
 TEST(QuadTreeInsert, AFootprintWithAZeroSideStaysWhereInsertionStarts) {
     TestTree tree(6, 0, Rect(0, 0, 64, 64), 150);
     NavigationTestItem flat(Rect(10, 10, 0, 5), true);

@@ -52,6 +52,11 @@ void CoreGameUnit::SetUnitBehaviour(UnitBehaviour behaviour) {
     _onBehaviourTypeChanged->SafeInvoke(BehaviourTypeChange{this, previous});
 }
 
+void CoreGameUnit::OnDestroy() {
+    UnitToEcs::OnDestroy();
+    _onUnitDestroyed->SafeInvoke(this);
+}
+
 void CoreGameUnit::SetAuthoredValues(::Game::UnitType type, UnitBehaviour behaviour, UnitNavigationSpace space,
                                      bool isLandingSpot) {
     _unitType = type;

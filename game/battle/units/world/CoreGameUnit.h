@@ -34,7 +34,7 @@ struct BehaviourTypeChange {
 // is, whose side it is on, how it moves, and its colliders. The model's
 // authored values stand in its template; level spawning sets the route and
 // the speed.
-class CoreGameUnit : public UnitToEcs, public Weapons::IHaveColliders {
+class CoreGameUnit : public UnitToEcs, public virtual Weapons::IHaveColliders {
 public:
     CoreGameUnit() = default;
     CoreGameUnit(const CoreGameUnit& other);
@@ -69,12 +69,17 @@ public:
 
     bool IsDamaging = false;
     Core::ObservableEvent<BehaviourTypeChange>& OnBehaviourTypeChanged() { return *_onBehaviourTypeChanged; }
+    // Raised once, when the engine destroys the unit's component (its object
+    // going, at a despawn or the level's teardown), so that whoever keeps the
+    // unit by pointer lets it go.
+    Core::ObservableEvent<CoreGameUnit*>& OnUnitDestroyed() { return *_onUnitDestroyed; }
     // The route in world coordinates, from the level record.
     std::vector<engine::Vector3> MovePoints;
     float SpeedMultiplier = 1.0f;
 
 protected:
     virtual void OnUnitBehaviourChanged() {}
+    void OnDestroy() override;
 
 private:
     std::vector<engine::Ref<engine::Collider>> _colliders;
@@ -85,6 +90,7 @@ private:
     UnitNavigationSpace _navigationSpace = UnitNavigationSpace::Naval;
     engine::Ref<Weapons::EnemyGunsController> _gunsController;
     engine::Transient<Core::ObservableEvent<BehaviourTypeChange>> _onBehaviourTypeChanged;
+    engine::Transient<Core::ObservableEvent<CoreGameUnit*>> _onUnitDestroyed;
     bool _isLandingSpot = false;
 };
 

@@ -1,6 +1,9 @@
 #include "game/battle/weapons/blueprints/BlueprintContainer.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/device/Resources.h"
@@ -110,6 +113,35 @@ void ResolveAmmunition(const std::vector<std::shared_ptr<IObjectBlueprint>>& blu
     }
 }
 
+// An ammunition whose shot launches nothing can never hit: the level would
+// wait for ever for the player to sink something. One error per file and
+// per entry, naming both and the value; the blueprint stays as read.
+void CheckLaunches(const std::vector<std::pair<std::shared_ptr<AmmoBlueprint>, std::string>>& ammunition,
+                   const std::vector<std::shared_ptr<IObjectBlueprint>>& blueprints) {
+    const auto isProjectile = [&blueprints](const std::string& id) {
+        return std::any_of(blueprints.begin(), blueprints.end(), [&id](const std::shared_ptr<IObjectBlueprint>& b) {
+            return b->Identifier() == id && (std::dynamic_pointer_cast<ProjectileBlueprint>(b) ||
+                                             std::dynamic_pointer_cast<CurveProjectileBlueprint>(b));
+        });
+    };
+    for (const auto& [ammo, path] : ammunition) {
+        const std::optional<std::vector<ProjectileLaunchData>>& launches = ammo->ObjectData().ProjectileData;
+        if (!launches || launches->empty()) {
+            kit::Log::Error("Blueprint file " + path + " has no entry in \"projectile_data\": a shot of " +
+                            ammo->Identifier() + " launches nothing");
+            continue;
+        }
+        for (size_t i = 0; i < launches->size(); ++i) {
+            const std::string& id = (*launches)[i].ProjectileId;
+            if (!isProjectile(id)) {
+                kit::Log::Error("Blueprint file " + path + ": \"projectile_data\" entry " + std::to_string(i) +
+                                " names the projectile \"" + id + "\", which no projectile blueprint is; a shot of " +
+                                ammo->Identifier() + " launches without it");
+            }
+        }
+    }
+}
+
 } // namespace
 
 std::shared_ptr<BlueprintContainer> BlueprintContainer::LoadShipped() {
@@ -123,6 +155,7 @@ std::shared_ptr<BlueprintContainer> BlueprintContainer::LoadShipped() {
     if (!kit::Json::Populate(listFile->text, list, {listFile->path}).Parsed()) {
         return container;
     }
+    std::vector<std::pair<std::shared_ptr<AmmoBlueprint>, std::string>> ammunition;
     for (const std::string& entry : list.blueprints) {
         const size_t slash = entry.find('/');
         const Reader read = slash == std::string::npos ? nullptr : ReaderOf(std::string_view(entry).substr(0, slash));
@@ -143,10 +176,14 @@ std::shared_ptr<BlueprintContainer> BlueprintContainer::LoadShipped() {
             continue;
         }
         if (std::shared_ptr<IObjectBlueprint> blueprint = read(entry.substr(slash + 1), *file)) {
+            if (auto ammo = std::dynamic_pointer_cast<AmmoBlueprint>(blueprint)) {
+                ammunition.emplace_back(std::move(ammo), file->path);
+            }
             container->_blueprints.push_back(std::move(blueprint));
         }
     }
     ResolveAmmunition(container->_blueprints);
+    CheckLaunches(ammunition, container->_blueprints);
     return container;
 }
 

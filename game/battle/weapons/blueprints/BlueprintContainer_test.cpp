@@ -108,5 +108,34 @@ TEST(BlueprintContainer, ABrokenFileIsOneErrorAndTheRestLoadAndADuplicateIdentif
     EXPECT_FALSE(container->TryGetBlueprint("Broken", found));
 }
 
+TEST(BlueprintContainer, AmmunitionWhoseShotLaunchesNothingIsOneErrorNamingTheFileTheEntryAndTheValue) {
+    kit::testing::TempDir dir;
+    auto write = [&dir](const std::string& relative, const std::string& text) {
+        const std::filesystem::path path = dir.Path() / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    };
+    write("Blueprints/BlueprintContainer.json",
+          R"({"blueprints": ["Projectiles/Head", "Ammo/Empty", "Ammo/Ghost", "Ammo/Sound"]})");
+    write("Blueprints/Projectiles/Head.json", R"({"ObjectData": {}})");
+    write("Blueprints/Ammo/Empty.json", R"({"AmmoType": "BasicTorpedo", "ObjectData": {"projectile_data": []}})");
+    write("Blueprints/Ammo/Ghost.json", R"({"AmmoType": "DoubleTorpedo", "ObjectData": {"projectile_data":
+          [{"projectile_id": "Head"}, {"projectile_id": "Nowhere"}]}})");
+    write("Blueprints/Ammo/Sound.json",
+          R"({"AmmoType": "TripleTorpedo", "ObjectData": {"projectile_data": [{"projectile_id": "Head"}]}})");
+
+    engine::Engine engine;
+    UseAssets(engine, dir.Path().string());
+    kit::LogCapture log;
+    const std::shared_ptr<BlueprintContainer> container = BlueprintContainer::LoadShipped();
+    EXPECT_EQ(IdsOf(*container), (std::vector<std::string>{"Head", "Empty", "Ghost", "Sound"})) << "all kept as read";
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 2u);
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Blueprint file Blueprints/Ammo/Empty has no entry in "
+                                                   "\"projectile_data\": a shot of Empty launches nothing"));
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error,
+                             "Blueprint file Blueprints/Ammo/Ghost: \"projectile_data\" entry 1 names the projectile "
+                             "\"Nowhere\", which no projectile blueprint is; a shot of Ghost launches without it"));
+}
+
 } // namespace
 } // namespace Game::Weapons

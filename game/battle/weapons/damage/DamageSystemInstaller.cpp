@@ -2,6 +2,7 @@
 
 #include "game/battle/weapons/damage/DamageSystemManager.h"
 #include "game/battle/weapons/damage/PreHealthOperationStreamProvider.h"
+#include "game/battle/weapons/damage/UnitDamageRequests.h"
 #include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/HealRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/HealthOperationSignals.h"
@@ -34,6 +35,7 @@ void DamageSystemInstaller::InstallBindings(kit::DiContainer& container) {
         .AsSingle()
         .NonLazy();
     container.BindInterfacesAndSelfTo<DamageSystemManager>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<UnitDamageRequests, Units::IUnitDamageRequests>().AsSingle();
 }
 
 } // namespace Game::Weapons

@@ -15,6 +15,9 @@
 #include "game/battle/flow/types/LevelInGameData.h"
 #include "game/battle/player/types/PlayerConstants.h"
 #include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/units/kinds/PlaneGameUnit.h"
+#include "game/battle/units/kinds/UnitsContainer.h"
+#include "game/battle/units/kinds/testing/PlaneRig.h"
 #include "game/battle/weapons/ammo/Ammo.h"
 #include "game/battle/weapons/ammo/AmmoBlueprint.h"
 #include "game/battle/weapons/blueprints/AmmoHandler.h"
@@ -29,7 +32,9 @@
 #include "game/battle/weapons/types/WeaponSwitchSignals.h"
 #include "game/data/config/sections/progression/UnlockProgress.h"
 #include "game/data/config/sections/testing/ProgressStandIn.h"
+#include "game/core/flow/ProjectSignals.h"
 #include "kit/core/Log.h"
+#include "kit/signals/SignalDeclarations.h"
 
 namespace Game::Weapons {
 namespace {
@@ -53,6 +58,8 @@ struct EquipCase {
     LevelType levelType;
     std::vector<std::string> forced;
     std::vector<std::string> expected;
+    // Run once the mission container exists, before the level loads.
+    std::function<void(PlayerMissionRig&)> beforeLoad;
 };
 
 class Equipping : public ::testing::TestWithParam<EquipCase> {};
@@ -76,6 +83,9 @@ TEST_P(Equipping, KeepsTheGunsTheLevelAllows) {
     auto ready = rig.Bus().Subscribe<PlayerGunSystemsInitializedSignal>(
         [&](const PlayerGunSystemsInitializedSignal&) { ++initialised; });
     auto mission = rig.Mission({{c.levelType, LevelEnvironmentType::Regular}});
+    if (c.beforeLoad) {
+        c.beforeLoad(rig);
+    }
     rig.Load(*mission);
 
     EXPECT_EQ(Ids(rig.Guns()), c.expected);
@@ -105,6 +115,31 @@ void Carry(PlayerMissionRig& rig, std::vector<std::string> guns) {
     for (const std::string& id : rig.vehicles.VehicleConfigurations[0].EnabledGuns) {
         rig.weapons.WeaponConfigurations.push_back(PlayerMissionRig::Weapon(id, true));
         rig.guns.SetUnlocked(id);
+    }
+}
+
+// The flak gun on the boat with its shells, and the project signal a plane
+// listens to.
+void CarryFlak(PlayerMissionRig& rig) {
+    Carry(rig, {"TorpedoLauncher", "FlakGun"});
+    rig.ammunition.AmmoConfigDatas.push_back(PlayerMissionRig::Ammo("ExplosiveAAShell", true));
+    rig.inventory.SetUnlocked("ExplosiveAAShell");
+    rig.projectExtras = [](kit::DiContainer& project) { kit::DeclareSignal<Core::LevelEndedSignal>(project); };
+}
+
+// An enemy plane of the shipped kind in the mission's registry, as the level
+// spawns one; `shotDown` takes it out again, as the game controller does.
+void AddEnemyPlane(PlayerMissionRig& rig, bool shotDown) {
+    using Units::testing::PlaneRig;
+    engine::GameObject* copy = engine::Object::Instantiate(PlaneRig::Template(PlaneRig::Model()));
+    copy->SetActive(true);
+    auto* plane = copy->GetComponent<Units::PlaneGameUnit>();
+    auto& units = rig.mission->Resolve<Units::UnitsContainer>();
+    units.AddUnit(plane);
+    ASSERT_EQ(units.TotalEnemyPlanes(), 1);
+    if (shotDown) {
+        units.RemoveUnit(plane);
+        ASSERT_EQ(units.TotalEnemyPlanes(), 0);
     }
 }
 
@@ -150,6 +185,18 @@ const EquipCase EquipCases[] = {
      LevelType::Regular,
      {"FlakGun"},
      {"TorpedoLauncher"}},
+    {"the flak gun with a live enemy plane",
+     CarryFlak,
+     LevelType::Regular,
+     {},
+     {"TorpedoLauncher", "FlakGun"},
+     [](PlayerMissionRig& r) { AddEnemyPlane(r, false); }},
+    {"the flak gun once the level's plane is shot down",
+     CarryFlak,
+     LevelType::Regular,
+     {},
+     {"TorpedoLauncher"},
+     [](PlayerMissionRig& r) { AddEnemyPlane(r, true); }},
     {"ammunition the section disables",
      [](PlayerMissionRig& r) { r.ammunition.AmmoConfigDatas[1].Enabled = false; },
      LevelType::Regular,

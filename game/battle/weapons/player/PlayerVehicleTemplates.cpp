@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/units/kinds/PhysicsObject.h"
 #include "game/battle/weapons/player/GunSlot.h"
 #include "game/core/physics/PhysicsLayers.h"
 
@@ -59,6 +60,8 @@ void BuildVIISubmarine(engine::GameObject& root) {
     root.SetLayer(Core::PhysicsLayers::Player);
     auto* vehicle = root.AddComponent<PlayerVehicle>();
     vehicle->SetIdentifier("VIISubmarine");
+    // Its motion, measured each frame, goes into every shot it fires.
+    root.AddComponent<Units::PhysicsObject>();
     engine::GameObject* body = Child("Body", root, engine::Vector3(0.0f));
     body->transform()->SetLocalEulerAngles(engine::Vector3(0.0f, 180.0f, 0.0f));
     BodyPart("Hull", *body, engine::Vector3(0.0f, 0.0f, 0.0f), engine::Vector3(6.0f, 5.0f, 67.0f));

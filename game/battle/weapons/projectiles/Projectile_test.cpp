@@ -15,6 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/GamePauseStateHandler.h"
 #include "game/battle/flow/types/LevelSignals.h"
+#include "game/battle/units/kinds/PhysicsObject.h"
 #include "game/battle/units/types/IPhysicsObject.h"
 #include "game/battle/weapons/projectiles/Bullet.h"
 #include "game/battle/weapons/projectiles/ProjectileBlueprint.h"
@@ -48,6 +49,8 @@ public:
     engine::Vector3 velocity{0.0f};
     engine::Vector3 Velocity() const override { return velocity; }
     engine::Vector3 AngularVelocity() const override { return engine::Vector3(0.0f); }
+    engine::Transform* Transform() const override { return transform(); }
+    engine::GameObject* SceneObject() const override { return gameObject(); }
 };
 
 // A contact projectile that does nothing after its damage: only the base's
@@ -150,6 +153,22 @@ TEST_F(Projectiles, WaitInertUntilLaunchedThenLeaveAtMuzzleVelocityPlusTheCarrie
     EXPECT_FALSE(carried->Rigidbody()->isKinematic());
     EXPECT_TRUE(carried->Rigidbody()->detectCollisions());
     EXPECT_EQ(carried->Rigidbody()->collisionDetectionMode(), engine::CollisionDetectionMode::Continuous);
+}
+
+// A carrier with no body: its motion is measured frame by frame, and the
+// round leaves with it added.
+TEST_F(Projectiles, AShotFromAMovingCarrierWithoutABodyCarriesItsMeasuredMotion) {
+    engine::GameObject* boat = engine::GameObject::Create("Boat");
+    auto* measured = boat->AddComponent<Units::PhysicsObject>();
+    ProjectileBase* round = Spawn("NeverDeflects", {0, 0, 0}, {0, 0, 1}, boat->transform());
+    for (int i = 1; i <= 3; ++i) {
+        boat->transform()->SetPosition(engine::Vector3(0.1f * static_cast<float>(i), 0.0f, 0.0f));
+        engine.Tick(kStep);
+    }
+    ASSERT_NEAR(measured->Velocity().x, 5.0f, 1e-3f);
+    round->Launch();
+    EXPECT_NEAR(round->Rigidbody()->velocity().x, 5.0f, 1e-3f);
+    EXPECT_NEAR(round->Rigidbody()->velocity().z, kMuzzleVelocity, 1e-3f);
 }
 
 TEST_F(Projectiles, TheLifetimeEndsTheFlightIntoThePool) {

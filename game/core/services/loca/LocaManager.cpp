@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "backends/liveops/LiveOpsClient.h"
 #include "backends/publisher/ILocalizationTable.h"
 #include "backends/publisher/IPublisherSdk.h"
 #include "engine/device/Application.h"
@@ -38,13 +39,6 @@ std::string Lower(std::string text) {
 bool Contains(const std::vector<engine::Ref<engine::Font>>& fonts, const engine::Font* font) {
     return std::any_of(fonts.begin(), fonts.end(), [font](const engine::Ref<engine::Font>& f) { return f.Get() == font; });
 }
-
-// Said once per engine: the live-ops service is not part of the game yet.
-class LiveOpsLanguageNotice final : public kit::LoopService {
-public:
-    explicit LiveOpsLanguageNotice(kit::MainLoop&) {}
-    bool said = false;
-};
 
 } // namespace
 
@@ -196,13 +190,9 @@ kit::Task<void> LocaManager::SetUpFonts(std::string code) {
 }
 
 void LocaManager::TellLiveOps(const std::string& code) {
-    // The live-ops service hears the language in lower case ("fr") once it is
-    // part of the game; until then there is nobody to tell.
-    LiveOpsLanguageNotice& notice = kit::MainLoop::Require().Service<LiveOpsLanguageNotice>();
-    if (!notice.said) {
-        notice.said = true;
-        kit::Log::Info("[Loca] The live-ops service is a stand-in: it is not told the language \"" + code + "\"");
-    }
+    // The live-ops client outlives the container, as it outlives a reload: it
+    // keeps the language for its own texts.
+    kit::MainLoop::Require().Service<backends::LiveOpsClient>().SetLanguage(code);
 }
 
 } // namespace Game::Core

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "backends/liveops/LiveOpsClient.h"
 #include "backends/publisher/LocalLocalizationTable.h"
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
@@ -104,6 +107,9 @@ TEST_P(LanguageChoice, AppliesTheLanguageItShouldAndAlwaysFinishes) {
         EXPECT_EQ(retranslations, 1) << "the texts on screen are translated again";
         EXPECT_TRUE(log.Contains(kit::LogLevel::Info, std::string("[Loca] Language applied: ") + c.applied));
         EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Error setting up fonts: "));
+        std::string lower = c.applied;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        EXPECT_EQ(bed.Engine().Service<backends::LiveOpsClient>().Language(), lower) << "the live-ops texts follow";
     } else {
         EXPECT_EQ(table.CurrentLanguage(), "EN") << "the table keeps the language it started with";
         EXPECT_EQ(retranslations, 0) << "nothing was applied";

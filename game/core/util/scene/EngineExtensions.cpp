@@ -11,6 +11,12 @@ void EngineExtensions::SetAlpha(engine::Image& image, float alpha) {
     image.SetColor(color);
 }
 
+void EngineExtensions::SetAlpha(engine::Graphic* graphic, float alpha) {
+    if (graphic) {
+        graphic->SetColor(graphic->color().WithAlpha(alpha));
+    }
+}
+
 void EngineExtensions::SetAllActive(const std::vector<engine::GameObject*>& objects, bool active) {
     for (engine::GameObject* object : objects) {
         if (object) {

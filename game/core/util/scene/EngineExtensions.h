@@ -4,6 +4,7 @@
 
 namespace engine {
 class GameObject;
+class Graphic;
 class Image;
 } // namespace engine
 
@@ -13,6 +14,8 @@ class EngineExtensions {
 public:
     // The image's colour with its alpha replaced.
     static void SetAlpha(engine::Image& image, float alpha);
+    // The same for any graphic (a label, a raw image); none does nothing.
+    static void SetAlpha(engine::Graphic* graphic, float alpha);
     static void SetAllActive(const std::vector<engine::GameObject*>& objects, bool active);
 };
 

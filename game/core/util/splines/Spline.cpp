@@ -165,12 +165,10 @@ void Spline::EvaluateUniform(std::vector<SplineSample>& samples, std::vector<dou
     to = std::isnan(to) || to < from ? from : std::min(to, 1.0);
     const auto count = static_cast<size_t>(static_cast<int64_t>(std::ceil(to * static_cast<double>(steps))) -
                                            static_cast<int64_t>(std::floor(from * static_cast<double>(steps))) + 1);
-    if (samples.size() != count) {
-        samples = std::vector<SplineSample>(count);
-    }
-    if (originalSamplePercents.size() != count) {
-        originalSamplePercents = std::vector<double>(count);
-    }
+    // Every entry is written below, so arrays of another length are only
+    // resized: one that has held as many samples before allocates nothing.
+    samples.resize(count);
+    originalSamplePercents.resize(count);
     // The step is the range's length over its own gaps: over a part of the
     // spline, the spline's whole sample count would bunch the samples at the
     // start and leave one long gap before the end.

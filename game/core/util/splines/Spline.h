@@ -44,7 +44,8 @@ public:
     double Travel(double start, float distance, float& moved) const;
     // Samples spaced evenly by length between two fractions. Their percents
     // are relabelled to even steps of [from, to]; originalSamplePercents keeps
-    // the fractions actually reached. Arrays of the right length are reused.
+    // the fractions actually reached. The arrays are resized, so ones that
+    // have held as many samples before are reused.
     // Like Evaluate, it opens a closed spline of two points or fewer.
     void EvaluateUniform(std::vector<SplineSample>& samples, std::vector<double>& originalSamplePercents,
                          double from = 0.0, double to = 1.0);

@@ -20,6 +20,21 @@ public:
         Add(UnitType::Plane1, UnitNavigationSpace::Aerial, UnitBehaviour::Enemy, false);
         Add(UnitType::Mountain, UnitNavigationSpace::Static, UnitBehaviour::Neutral, false);
         Add(UnitType::LandingPort1, UnitNavigationSpace::Static, UnitBehaviour::Neutral, false);
+        // The other types the shipped levels place, as the shipped table has them.
+        for (UnitType ship : {UnitType::Bulker, UnitType::Bulker2, UnitType::Bulker4_boxes, UnitType::Tanker2,
+                              UnitType::Transport, UnitType::TankerCargo}) {
+            Add(ship, UnitNavigationSpace::Naval, UnitBehaviour::Enemy, false);
+        }
+        Add(UnitType::PlaneParatrooper, UnitNavigationSpace::Aerial, UnitBehaviour::Enemy, false);
+        for (UnitType diver : {UnitType::Submarine, UnitType::SubmarineDive}) {
+            Add(diver, UnitNavigationSpace::Naval, UnitBehaviour::Enemy, false);
+        }
+        for (UnitType target : {UnitType::NavalMine, UnitType::PortA, UnitType::Iceberg}) {
+            Add(target, UnitNavigationSpace::Static, UnitBehaviour::Enemy, false);
+        }
+        for (UnitType scenery : {UnitType::Mountain2, UnitType::ShipUnitSpawner}) {
+            Add(scenery, UnitNavigationSpace::Static, UnitBehaviour::Neutral, false);
+        }
     }
 
     UnitProperties GetUnitProperties(UnitType type) override {

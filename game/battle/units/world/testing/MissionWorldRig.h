@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -20,6 +21,7 @@
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/ProjectSignals.h"
 #include "game/core/physics/PhysicsLayers.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
@@ -47,7 +49,11 @@ struct MissionWorldRig {
     // With a mission manager, the mission container has it (the rig does not
     // own it): the ships then read the mission's state from it. Without one
     // the level is built outside a mission.
-    explicit MissionWorldRig(MissionManager* missionManager = nullptr) {
+    //
+    // `missionBindings` adds rows to the mission container before it starts
+    // (a test's player-vehicle stand-in).
+    explicit MissionWorldRig(MissionManager* missionManager = nullptr,
+                             const std::function<void(kit::DiContainer&)>& missionBindings = {}) {
         auto& application = engine.Service<engine::ApplicationService>();
         engine::ApplicationSettings settings = application.Settings();
         settings.assetsPath = PK_ASSETS_DIR;
@@ -61,6 +67,8 @@ struct MissionWorldRig {
         kit::DeclareSignalWithInterfaces<Weapons::UnitDestroyedSignal, Weapons::IUnitDestroyedSignal,
                                          Weapons::IUnitHealthDamagedSignal, Weapons::IUnitHealthChangedSignal>(
             project);
+        // The end of a level, which units that act while it runs hear.
+        kit::DeclareSignal<Core::LevelEndedSignal>(project);
         project.Start();
         mission = project.CreateSubContainer("MissionScene");
         CoreSignals::DeclareSignals(*mission);
@@ -81,6 +89,9 @@ struct MissionWorldRig {
         mission->BindInstance(*scene);
         if (missionManager) {
             mission->BindInstance(*missionManager);
+        }
+        if (missionBindings) {
+            missionBindings(*mission);
         }
         mission->Start();
         mission->Inject(*bootstrap);

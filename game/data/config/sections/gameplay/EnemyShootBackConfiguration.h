@@ -11,6 +11,11 @@ class EnemyShootBackConfiguration {
 public:
     bool IsActive = false;
 
+    // The strongest enemy gun's damage per shot, which scales the HUD's
+    // shake when the player is hit. The per-gun settings come with the enemy
+    // gun system; without any gun settings the answer is 1.
+    float GetMaximumGunDamage() const { return 1.0f; }
+
     static void Describe(kit::TypeBuilder<EnemyShootBackConfiguration>& type);
 };
 

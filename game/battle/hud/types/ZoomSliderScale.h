@@ -2,9 +2,9 @@
 
 namespace Game::Core::UI {
 
-// What every zoom panel shares. So far only the slider's scale, which the
-// aim reads to turn slower when zoomed in.
-class ZoomPanelBase {
+// The zoom panel's scale, which the aim below the HUD reads too (it turns
+// slower when zoomed in): ZoomPanelBase::GetSliderValue answers with it.
+class ZoomSliderScale {
 public:
     // The zoom slider's value at a field of view: 1 at 80 degrees, 5 at 20,
     // 8 at 5; the slider moves three times as fast per degree below 20.
@@ -12,8 +12,7 @@ public:
         return fieldOfView >= 20.0f ? 5.0f + (20.0f - fieldOfView) / 15.0f : 5.0f + (20.0f - fieldOfView) / 5.0f;
     }
 
-private:
-    ZoomPanelBase() = default;
+    ZoomSliderScale() = delete;
 };
 
 } // namespace Game::Core::UI

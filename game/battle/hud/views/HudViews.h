@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/math/MathTypes.h"
+#include "game/core/containers/PKSceneContext.h"
+#include "kit/core/Log.h"
+
+namespace engine {
+class RectTransform;
+class Transform;
+} // namespace engine
+
+namespace Game::Core::UI {
+
+// What the HUD's views share: their services come from the mission scene's
+// container, and their templates are built in code, each editor field a
+// named child.
+class HudViews {
+public:
+    // Injects the view from the mission's container. Without one (a view
+    // made outside a mission) it says so once and the view runs without its
+    // services.
+    template <class T> static bool InjectFromMission(T& view, std::string_view who) {
+        if (!PKSceneContext::HasContext(SceneContextType::Mission)) {
+            kit::Log::Error(std::string(who) + " was made outside a mission: it has no mission services");
+            return false;
+        }
+        PKSceneContext::Inject(view, SceneContextType::Mission);
+        return true;
+    }
+
+    // The root of a view's tree under `parent`, switched off until EndView:
+    // the view's component wakes only once its fields are set.
+    static engine::RectTransform* BeginView(const std::string& name, engine::Transform* parent);
+    static void EndView(engine::RectTransform* root);
+    // A child element of `size` at `position` from its parent's centre.
+    static engine::RectTransform* Place(engine::RectTransform* rect, engine::Vector2 position, engine::Vector2 size);
+};
+
+} // namespace Game::Core::UI

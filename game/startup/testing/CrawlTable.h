@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/battle/flow/MissionManager.h"
+#include "game/battle/flow/types/LevelInGameData.h"
+#include "game/battle/flow/types/LoseType.h"
+#include "game/battle/flow/types/MissionChunkData.h"
+#include "game/battle/flow/types/MissionConfig.h"
+#include "game/battle/flow/types/MissionResultData.h"
+#include "game/battle/hud/combo/ComboPanel.h"
+#include "game/battle/hud/standins/BattleUiStandIn.h"
+#include "game/battle/hud/standins/GunFirePanelStandIn.h"
+#include "game/battle/hud/standins/JoystickPanelStandIn.h"
+#include "game/battle/hud/standins/KillCamPanelStandIn.h"
+#include "game/battle/hud/standins/PanGesturePanelStandIn.h"
+#include "game/battle/hud/standins/StandInScreen.h"
+#include "game/battle/hud/standins/ZoomPanelStandIn.h"
+#include "game/battle/hud/types/BattleUiPanelProperties.h"
+#include "game/battle/hud/types/IGiveUpPanel.h"
+#include "game/battle/hud/types/IGuidedMissileScreen.h"
+#include "game/battle/hud/types/ILiteLoseScreen.h"
+#include "game/battle/hud/types/ILiteWinScreen.h"
+#include "game/battle/hud/types/ILoseScreen.h"
+#include "game/battle/hud/types/IPlaneHuntevelInfoScreen.h"
+#include "game/battle/hud/types/IResultPropertiesFactory.h"
+#include "game/battle/hud/types/IWinScreen.h"
+#include "game/battle/hud/types/LoseScreenProperties.h"
+#include "game/battle/hud/types/WinScreenProperties.h"
+#include "game/core/containers/PKSceneContext.h"
+#include "game/events/leagues/CustomizeScreen.h"
+#include "game/menus/popups/FadePanel.h"
+#include "game/startup/testing/GameCrawlStage.h"
+#include "game/startup/testing/ScreenCrawler.h"
+#include "kit/core/TypeName.h"
+
+namespace Game::testing {
+
+// The game's crawl table: one entry for every screen the game registers, in
+// the scene it opens in, with the fake properties it opens with. A screen
+// that joins the frame adds its entry here; the crawl (CTest ui.crawler)
+// fails while one is missing.
+class CrawlTable {
+public:
+    static std::vector<CrawlEntry> GameScreens() {
+        using namespace Core::UI;
+        const CrawlScene title = CrawlScene::Title();
+        const CrawlScene level = CrawlScene::Level(GameCrawlStage::TestLevel);
+        return {
+            CrawlEntry::Of<Menus::FadePanel>(title).With([] { return std::make_shared<Menus::FadePopupProperties>(); }),
+            CrawlEntry::Of<Leagues::CustomizeScreen>(title),
+
+            // The battle's stand-ins, in the level they serve.
+            CrawlEntry::Of<BattleUiStandIn>(level).With([] {
+                return std::make_shared<BattleUiPanelProperties>(
+                    Mission().CurrentMissionConfig->GetCurrentChunk()->RuntimeConfig);
+            }),
+            CrawlEntry::Of<JoystickPanelStandIn>(level),
+            CrawlEntry::Of<PanGesturePanelStandIn>(level),
+            CrawlEntry::Of<GunFirePanelStandIn>(level),
+            CrawlEntry::Of<ZoomPanelStandIn>(level),
+            CrawlEntry::Of<KillCamPanelStandIn>(level),
+            CrawlEntry::Of<StandInScreen<IGuidedMissileScreen>>(level),
+            CrawlEntry::Of<StandInScreen<IGiveUpPanel>>(level),
+            CrawlEntry::Of<StandInScreen<ILiteWinScreen>>(level),
+            CrawlEntry::Of<StandInScreen<IWinScreen>>(level).With(
+                [] { return FromMission<IResultPropertiesFactory>().GetWinProperties(WonResult()); }),
+            CrawlEntry::Of<StandInScreen<ILiteLoseScreen>>(level),
+            CrawlEntry::Of<StandInScreen<ILoseScreen>>(level).With([] {
+                return FromMission<IResultPropertiesFactory>().GetLoseProperties(InGameData(),
+                                                                                 LoseType::TorpedoFinished);
+            }),
+            CrawlEntry::Of<StandInScreen<IPlaneHuntevelInfoScreen>>(level),
+
+            // The battle's own screens.
+            CrawlEntry::Of<::ComboPanel>(level),
+        };
+    }
+
+private:
+    template <class T> static T& FromMission() {
+        T* found = nullptr;
+        if (!Core::PKSceneContext::TryResolveUsingDi(Core::SceneContextType::Mission, found)) {
+            throw std::logic_error("the mission's container has no " + kit::ReadableTypeName(typeid(T)));
+        }
+        return *found;
+    }
+    static MissionManager& Mission() {
+        MissionManager& mission = FromMission<MissionManager>();
+        if (!mission.CurrentMissionConfig) {
+            throw std::logic_error("no mission is being played");
+        }
+        return mission;
+    }
+    static LevelInGameData& InGameData() { return *Mission().CurrentMissionConfig->GetCurrentChunk()->InGameData(); }
+    // The level's mission as won with one torpedo of two, its one ship sunk.
+    static std::shared_ptr<MissionResultData> WonResult() {
+        auto result = std::make_shared<MissionResultData>();
+        result->MissionConfig = Mission().CurrentMissionConfig;
+        result->MissionSuccess = true;
+        result->ShipsDestroyed = 1;
+        result->TotalTorpedoes = 2;
+        result->TorpedoesUsed = 1;
+        return result;
+    }
+};
+
+} // namespace Game::testing

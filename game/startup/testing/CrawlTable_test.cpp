@@ -1,0 +1,21 @@
+#include "game/startup/testing/CrawlTable.h"
+
+#include <gtest/gtest.h>
+
+#include "game/startup/testing/GameCrawlStage.h"
+#include "game/startup/testing/ScreenCrawler.h"
+
+namespace Game::testing {
+namespace {
+
+// Every screen the game registers, crawled in its scene of the running game.
+// Named for its CTest, ui.crawler, which grows with the table.
+TEST(ui, crawler) {
+    GameCrawlStage stage;
+    const CrawlReport report = ScreenCrawler(stage).Crawl(CrawlTable::GameScreens());
+    EXPECT_TRUE(report.Passed()) << report.Text();
+    EXPECT_EQ(report.crawled.size(), CrawlTable::GameScreens().size()) << report.Text();
+}
+
+} // namespace
+} // namespace Game::testing

@@ -13,13 +13,16 @@
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/standins/BattleUiStandIn.h"
+#include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/GunFirePanelStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/KillCamPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
+#include "game/battle/hud/standins/PlayerAbilityButtonPanelStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/standins/ZoomPanelStandIn.h"
 #include "game/battle/hud/types/BattleUiPanelProperties.h"
+#include "game/battle/hud/types/IDebugInformationScreen.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
@@ -29,6 +32,7 @@
 #include "game/battle/hud/types/IResultPropertiesFactory.h"
 #include "game/battle/hud/types/IWinScreen.h"
 #include "game/battle/hud/types/LoseScreenProperties.h"
+#include "game/battle/hud/types/PlayerAbilityPanelProperties.h"
 #include "game/battle/hud/types/WinScreenProperties.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/events/leagues/CustomizeScreen.h"
@@ -74,6 +78,13 @@ public:
                                                                                  LoseType::TorpedoFinished);
             }),
             CrawlEntry::Of<StandInScreen<IPlaneHuntevelInfoScreen>>(level),
+            CrawlEntry::Of<PlayerAbilityButtonPanelStandIn>(level).With([] {
+                return std::make_shared<PlayerAbilityPanelProperties>(
+                    std::make_shared<std::vector<AbilityType>>(std::vector{AbilityType::Ram, AbilityType::Zeppelin}));
+            }),
+            CrawlEntry::Of<DebugInformationScreenStandIn>(level).With([] {
+                return std::make_shared<DebugInformationScreenProperties>("[difficultyRating:1\nHpScaleRatio:1]");
+            }),
 
             // The battle's own screens.
             CrawlEntry::Of<::ComboPanel>(level),

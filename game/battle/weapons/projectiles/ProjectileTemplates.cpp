@@ -8,6 +8,7 @@
 #include "game/battle/weapons/projectiles/Shell.h"
 #include "game/battle/weapons/projectiles/Shell_explode.h"
 #include "game/battle/weapons/projectiles/Torpedo.h"
+#include "game/core/util/scene/Constants.h"
 
 namespace Game::Weapons {
 namespace {
@@ -27,9 +28,11 @@ void BuildBullet(engine::GameObject& root, const std::string& identifier, float 
     bullet->_waterHitParticle = Effect(root, "WaterHit");
 }
 
-// A torpedo head: a heavier, slimmer body.
+// A torpedo head: a heavier, slimmer body, tagged so that what it strikes
+// or passes (a hull, a sensor) knows it for a torpedo.
 void BuildTorpedoHead(engine::GameObject& root, const std::string& identifier) {
     ProjectileTemplates::BuildBody<Torpedo>(root, identifier, 0.4f, 5.0f);
+    root.SetTag(std::string(Core::Constants::TorpedoTag));
 }
 
 bool AddTorpedoHead(engine::PrefabRegistry& prefabs, const std::string& only, const std::string& identifier) {

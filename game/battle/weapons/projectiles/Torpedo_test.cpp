@@ -251,5 +251,30 @@ TEST(ShippedShips, EveryHullReachesBothOfTheTorpedoesRunningDepths) {
     EXPECT_GT(ships, 0);
 }
 
+// A ship pressed by a wreck or a rammer must not be pushed under the
+// torpedoes' water line: every shipped ship's body keeps to the water.
+TEST(ShippedShips, EveryShipsBodyKeepsToTheWater) {
+    engine::Engine engine;
+    auto& application = engine.Service<engine::ApplicationService>();
+    engine::ApplicationSettings settings = application.Settings();
+    settings.assetsPath = PK_ASSETS_DIR;
+    application.Configure(settings);
+    const std::shared_ptr<Units::UnitPrefabContainer> models = Units::UnitPrefabContainer::GetInstance();
+    ASSERT_NE(models, nullptr);
+    int ships = 0;
+    for (const auto& entry : models->Entries()) {
+        if (models->GetUnitProperties(entry.UnitType).NavigationSpace != Units::UnitNavigationSpace::Naval) {
+            continue;
+        }
+        engine::GameObject* model = models->GetUnitPrefab(entry.UnitType);
+        ASSERT_NE(model, nullptr) << entry.Prefab;
+        auto* body = model->GetComponent<engine::Rigidbody>();
+        ASSERT_NE(body, nullptr) << entry.Prefab;
+        EXPECT_EQ(body->constraints(), engine::RigidbodyConstraints::FreezePositionY) << entry.Prefab;
+        ++ships;
+    }
+    EXPECT_GT(ships, 0);
+}
+
 } // namespace
 } // namespace Game::Weapons

@@ -1,7 +1,7 @@
 // The scripted player against levels it has never seen: ships of the shipped
-// kinds on straight lanes across the bow, within the basic torpedo's run,
-// made from a seed. Each is played through the runner as `--mission` plays
-// a level, and must be won.
+// kinds that keep their lanes, on straight lanes across the bow, within the
+// basic torpedo's run, made from a seed. Each is played through the runner as
+// `--mission` plays a level, and must be won.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,10 @@
 #include "app/Runner.h"
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
+#include "engine/device/Resources.h"
 #include "game/battle/units/kinds/UnitPrefabContainer.h"
+#include "kit/json/JsonDocument.h"
+#include "kit/json/JsonValue.h"
 #include "kit/core/Log.h"
 #include "kit/reflect/EnumInfo.h"
 #include "kit/testing/TempDir.h"
@@ -22,7 +25,9 @@
 namespace app {
 namespace {
 
-// The enemy ships of the shipped unit-model table.
+// The enemy ships of the shipped unit-model table that keep to their lanes:
+// plain ships and submarines, not the destroyers that turn on the player
+// once it has fired (a rammer, a shoot-back).
 std::vector<Game::UnitType> ShippedEnemyShips() {
     engine::Engine engine;
     auto& application = engine.Service<engine::ApplicationService>();
@@ -33,8 +38,14 @@ std::vector<Game::UnitType> ShippedEnemyShips() {
     const std::shared_ptr<Game::Units::UnitPrefabContainer> table = Game::Units::UnitPrefabContainer::GetInstance();
     for (const auto& entry : table ? table->Entries() : std::vector<Game::Units::UnitPrefabContainer::UnitTypeToPrefab>{}) {
         const Game::Units::UnitProperties properties = table->GetUnitProperties(entry.UnitType);
-        if (properties.Behaviour == Game::Units::UnitBehaviour::Enemy &&
-            properties.NavigationSpace == Game::Units::UnitNavigationSpace::Naval) {
+        if (properties.Behaviour != Game::Units::UnitBehaviour::Enemy ||
+            properties.NavigationSpace != Game::Units::UnitNavigationSpace::Naval) {
+            continue;
+        }
+        const std::shared_ptr<const engine::TextAsset> model = engine::Resources::LoadText("Units/" + entry.Prefab);
+        const kit::JsonDocument document = kit::JsonDocument::Parse(model ? model->text : std::string());
+        const kit::JsonValue kind = document.Ok() ? document.Root().Find("Template") : kit::JsonValue();
+        if (kind.IsString() && (kind.GetString() == "Ship" || kind.GetString() == "Submarine")) {
             kinds.push_back(entry.UnitType);
         }
     }

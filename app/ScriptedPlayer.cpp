@@ -608,13 +608,14 @@ bool ScriptedPlayer::ClosesOn(const BattleView::UnitState& state, engine::Vector
     const engine::Vector3 toVehicle = Flat(from - state.Position);
     const float distance = glm::length(toVehicle);
     const float drift = glm::length(Flat(state.Velocity));
-    if (!state.Static || state.Radius <= 0.0f || drift < DriftSpeed || distance < 1e-3f) {
+    const float radius = state.Static ? state.Radius : state.Length / 2.0f;
+    if (!(state.Static || state.Ship) || radius <= 0.0f || drift < DriftSpeed || distance < 1e-3f) {
         return false;
     }
     if (glm::dot(toVehicle / distance, Flat(state.Velocity) / drift) < std::cos(glm::radians(DriftAim))) {
         return false;
     }
-    arrives = std::max(0.0f, distance - state.Radius) / drift;
+    arrives = std::max(0.0f, distance - radius) / drift;
     return true;
 }
 
@@ -645,38 +646,25 @@ std::optional<ScriptedPlayer::Option> ScriptedPlayer::ChooseTarget(engine::Vecto
     std::optional<Option> best;
     float bestDistance = 0.0f;
     for (const BattleView::UnitState& state : units) {
-        // A drifting iceberg on its way to the vehicle is shot before it
-        // gets there: the sooner it arrives, the sooner it is taken.
-        float arrives = 0.0f;
-        if (state.Enemy && state.Alive && ClosesOn(state, from, arrives)) {
-            if (Engaged(state.Unit)) {
-                continue;
-            }
-            Option option;
-            option.State = state;
-            float run = 0.0f;
-            if (loaded) {
-                option.Meet = Intercept(from, state.Position, state.Velocity, speed, run);
-            }
-            option.Run = option.Meet ? run : 0.0f;
-            option.InReach = option.Meet && run <= lifeTime * ReachShare &&
-                             !Obstructed(from, *option.Meet, speed, run, units, state.Unit, sinking);
-            option.Good = option.InReach;
-            option.Foreseen = true;
-            option.WindowLeft = arrives;
-            if (!best || (option.Good && (!best->Good || option.WindowLeft < best->WindowLeft))) {
-                best = std::move(option);
-                bestDistance = glm::length(Flat(state.Position - from));
-            }
-            continue;
-        }
-        if (!state.Enemy || !state.Ship || !state.Alive) {
+        const bool target = state.Enemy && state.Alive && (state.Ship || state.Static);
+        if (!target) {
             continue;
         }
         Motion motion;
-        engine::Vector3 seen(0.0f);
-        const bool judged = Judge(state, now, motion, seen);
-        if (Engaged(state.Unit)) {
+        engine::Vector3 seen = state.Velocity;
+        const bool judged = state.Ship && Judge(state, now, motion, seen);
+        // What sails or drifts straight at the vehicle (a ramming ship, an
+        // iceberg) is met on its way in, however it changes its speed: the
+        // sooner it arrives, the sooner it is taken, and once it is near, a
+        // torpedo after every reload until one strikes it.
+        BattleView::UnitState closing = state;
+        closing.Velocity = seen;
+        float arrives = 0.0f;
+        const bool threat = ClosesOn(closing, from, arrives);
+        if (Engaged(state.Unit) && !(threat && arrives <= SalvoWithin)) {
+            continue;
+        }
+        if (!state.Ship && !threat) {
             continue;
         }
         Option option;
@@ -684,17 +672,19 @@ std::optional<ScriptedPlayer::Option> ScriptedPlayer::ChooseTarget(engine::Vecto
         if (loaded) {
             // A ship whose sailing cannot be foreseen is led as if it kept
             // moving as it was seen to.
-            option.Meet = judged ? Intercept(from, state.Position, motion, speed, lifeTime, run)
-                                 : Intercept(from, state.Position, seen, speed, run);
+            option.Meet = judged && !threat ? Intercept(from, state.Position, motion, speed, lifeTime, run)
+                                            : Intercept(from, state.Position, seen, speed, run);
         }
         option.Run = option.Meet ? run : 0.0f;
-        option.Foreseen = judged;
+        option.Foreseen = judged || threat;
         // A torpedo that would die on its way is not fired: the ship may
         // come closer. Nor one that a wreck or a ship of another side
         // stands in the way of.
         option.InReach = option.Meet && run <= lifeTime * ReachShare &&
                          !Obstructed(from, *option.Meet, speed, run, units, state.Unit, sinking);
-        if (option.InReach && judged) {
+        if (threat) {
+            option.Good = option.InReach;
+        } else if (option.InReach && judged) {
             const float sailed = motion.DistanceAfter(run);
             const float straight = motion.Path.size() >= 2 ? PathRunLeft(motion, state.Route)
                                    : state.Route ? StraightRunLeft(state.Position, state.Velocity, *state.Route)
@@ -702,7 +692,9 @@ std::optional<ScriptedPlayer::Option> ScriptedPlayer::ChooseTarget(engine::Vecto
             // Led along its path, it is not led off it where the path bends.
             option.Good = sailed + (motion.Path.size() >= 2 ? 0.0f : TurnMargin) <= straight;
         }
-        if (option.Good) {
+        if (threat) {
+            option.WindowLeft = arrives;
+        } else if (option.Good) {
             // How long a torpedo could still catch it from here: the ship
             // whose chance goes first is fired at first.
             option.WindowLeft = std::numeric_limits<float>::infinity();

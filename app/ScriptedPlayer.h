@@ -97,10 +97,13 @@ public:
     // Metres a torpedo keeps clear of a hull it must not strike, beyond the
     // hull's half beam.
     static constexpr float Clearance = 4.0f;
-    // Metres a second above which a static unit counts as drifting, and the
-    // degrees off the line to the vehicle within which it drifts at it.
+    // Metres a second above which a unit counts as moving, and the degrees
+    // off the line to the vehicle within which it moves at it.
     static constexpr float DriftSpeed = 0.5f;
-    static constexpr float DriftAim = 10.0f;
+    static constexpr float DriftAim = 12.0f;
+    // Seconds before it arrives within which a unit closing on the vehicle
+    // is fired at without waiting for the torpedoes already on their way.
+    static constexpr float SalvoWithin = 20.0f;
 
     // How a ship sails on, as the player judges it from what it saw: along
     // its course, its speed closing on the speed it is getting to (as a
@@ -161,9 +164,9 @@ public:
     // turns for the next point of `route` (the path's end, or through
     // points where the route bends slightly, as StraightRunLeft says).
     static float PathRunLeft(const Motion& motion, const std::vector<engine::Vector3>* route);
-    // Whether a static unit drifts at the player's vehicle at `from` (an
-    // iceberg destroys what it strikes), and in how many seconds it gets
-    // there.
+    // Whether a static unit or a ship drifts or sails straight at the
+    // player's vehicle at `from` (an iceberg or a ramming ship destroys what
+    // it strikes), and in how many seconds its edge gets there.
     static bool ClosesOn(const BattleView::UnitState& state, engine::Vector3 from, float& arrives);
     // A ship a torpedo already on its way is expected to sink, and in how
     // many seconds: its wreck will lie where it is then.

@@ -230,9 +230,9 @@ TEST(ScriptedPlayer, AShipOnItsPathIsLedAlongItToItsEnd) {
                 1e-2f);
 }
 
-// An iceberg drifting at the vehicle is a threat; one drifting past, or a
-// ship, is not.
-TEST(ScriptedPlayer, AStaticUnitDriftingAtTheVehicleClosesOnIt) {
+// An iceberg drifting or a ship sailing at the vehicle is a threat; one
+// moving past, or a plane, is not.
+TEST(ScriptedPlayer, WhatDriftsOrSailsAtTheVehicleClosesOnIt) {
     BattleView::UnitState iceberg;
     iceberg.Static = true;
     iceberg.Radius = 25.0f;
@@ -250,7 +250,13 @@ TEST(ScriptedPlayer, AStaticUnitDriftingAtTheVehicleClosesOnIt) {
     EXPECT_FALSE(ScriptedPlayer::ClosesOn(still, engine::Vector3(0.0f), arrives)) << "halted, or shattered";
     BattleView::UnitState ship = iceberg;
     ship.Static = false;
-    EXPECT_FALSE(ScriptedPlayer::ClosesOn(ship, engine::Vector3(0.0f), arrives));
+    ship.Ship = true;
+    ship.Length = 90.0f;
+    ASSERT_TRUE(ScriptedPlayer::ClosesOn(ship, engine::Vector3(0.0f), arrives)) << "a ship sailing at it rams it";
+    EXPECT_NEAR(arrives, (glm::length(ship.Position) - 45.0f) / 4.0f, 1e-2f) << "its stem first";
+    BattleView::UnitState plane = ship;
+    plane.Ship = false;
+    EXPECT_FALSE(ScriptedPlayer::ClosesOn(plane, engine::Vector3(0.0f), arrives));
 }
 
 TEST(BattleView, HeadingsAreDegreesClockwiseFromPlusZ) {

@@ -347,6 +347,11 @@ bool ScriptedPlayer::Obstructed(engine::Vector3 from, engine::Vector3 meet, floa
         if (unit.Unit == target || !unit.Ship) {
             continue;
         }
+        // A wreck that has dived under the torpedoes' water line, however it
+        // is tilted, is out of their way.
+        if (!unit.Alive && unit.Position.y + unit.Length / 2.0f + HullAboveWater < -DeepestRun) {
+            continue;
+        }
         const float heading = unit.Heading / 57.29577951308232f;
         const engine::Vector3 axis(std::sin(heading), 0.0f, std::cos(heading));
         // The hull as a capsule along its heading.

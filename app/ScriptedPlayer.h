@@ -97,6 +97,11 @@ public:
     // Metres a torpedo keeps clear of a hull it must not strike, beyond the
     // hull's half beam.
     static constexpr float Clearance = 4.0f;
+    // The deepest a torpedo runs (a torpedo under water runs 17.5 m down,
+    // one on the surface at the surface), and the metres a hull stands over
+    // the water line at most: a wreck below both is no obstacle.
+    static constexpr float DeepestRun = 17.5f;
+    static constexpr float HullAboveWater = 20.0f;
     // Metres a second above which a unit counts as moving, and the degrees
     // off the line to the vehicle within which it moves at it.
     static constexpr float DriftSpeed = 0.5f;

@@ -121,8 +121,8 @@ TEST(ScriptedPlayer, InterceptLeadsAShipGettingUnderWayByTheSpeedItClosesOn) {
         << "it outruns the torpedo";
 }
 
-// A run is blocked by a hull it must not strike on its way: a wreck, one to
-// come of a ship a torpedo is already on its way to, or a ship of another
+// A run is blocked by a hull it must not strike on its way: a wreck still
+// within the torpedoes' reach, one to come of a ship a torpedo is already on its way to, or a ship of another
 // side. The other enemies and the target are fair game.
 TEST(ScriptedPlayer, ARunIsObstructedByWrecksShipsOfOtherSidesAndStaticUnitsOnItsWay) {
     auto ship = [](bool enemy, bool alive, engine::Vector3 position, engine::Vector3 velocity) {
@@ -164,6 +164,9 @@ TEST(ScriptedPlayer, ARunIsObstructedByWrecksShipsOfOtherSidesAndStaticUnitsOnIt
     std::vector<Case> cases = {
         {"a wreck across its way", ship(true, false, {20.0f, 0.0f, 200.0f}, {}), {}, true},
         {"a wreck well to the side", ship(true, false, {120.0f, 0.0f, 200.0f}, {}), {}, false},
+        {"a wreck diving, its stern still at the water line", ship(true, false, {20.0f, -60.0f, 200.0f}, {}), {},
+         true},
+        {"a wreck that has dived under the torpedoes", ship(true, false, {20.0f, -90.0f, 200.0f}, {}), {}, false},
         {"a live enemy across its way", ship(true, true, {0.0f, 0.0f, 200.0f}, {}), {}, false},
         {"a friendly ship sailing into its way", ship(false, true, {-100.0f, 0.0f, 200.0f}, {9.0f, 0.0f, 0.0f}), {},
          true},

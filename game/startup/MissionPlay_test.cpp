@@ -15,7 +15,7 @@
 #include "game/data/player/DataManager.h"
 #include "game/data/player/GunProgressData.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
-#include "game/online/analytics/AnalyticsPlacement.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "game/startup/testing/MissionPlayRig.h"
 
 namespace Game {

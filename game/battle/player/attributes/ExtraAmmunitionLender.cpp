@@ -22,7 +22,7 @@
 #include "game/core/flow/ProjectSignals.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
-#include "game/online/analytics/AnalyticsPlacement.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "kit/core/Log.h"
 #include "kit/core/MainLoop.h"
 #include "kit/di/DiContainer.h"

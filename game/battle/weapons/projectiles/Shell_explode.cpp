@@ -13,7 +13,7 @@
 #include "game/battle/weapons/projectiles/ProjectileStatType.h"
 #include "game/battle/weapons/types/IHaveHealthPoints.h"
 #include "game/battle/weapons/types/ProjectileDamageData.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "game/core/physics/PhysicsLayers.h"
 #include "game/core/services/particles/IParticleReference.h"
 #include "game/core/services/particles/ParticleManager.h"

@@ -15,10 +15,10 @@ void NightvisionSettingData::CacheCurrentFeatureSettings() {
     if (!feature) {
         return;
     }
-    NoiseSettings = feature->settings.Noise;
-    Power = feature->settings.Power;
-    ColorMultiplier = feature->settings.ColorMultiplier;
-    EffectColor = feature->settings.EffectColor;
+    NoiseSettings = feature->Settings.Noise;
+    Power = feature->Settings.Power;
+    ColorMultiplier = feature->Settings.ColorMultiplier;
+    EffectColor = feature->Settings.EffectColor;
 }
 
 } // namespace Game::Core

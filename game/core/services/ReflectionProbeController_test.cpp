@@ -56,9 +56,9 @@ TEST(NightvisionSettingData, CopiesTheFeaturesCurrentSettings) {
     asset->AddRendererData(renderer);
     engine::GraphicsSettings::SetDefaultRenderPipeline(asset);
     auto* feature = renderer->AddFeature<NightvisionFeature>("Nightvision");
-    feature->settings.Power = 35.0f;
-    feature->settings.ColorMultiplier = 1.5f;
-    feature->settings.EffectColor = engine::Color(0.2f, 1.0f, 0.2f);
+    feature->Settings.Power = 35.0f;
+    feature->Settings.ColorMultiplier = 1.5f;
+    feature->Settings.EffectColor = engine::Color(0.2f, 1.0f, 0.2f);
 
     NightvisionSettingData data({}, 1.0f, 2.0f, engine::Color(), 0.7f, 3.0f);
     data.CacheCurrentFeatureSettings();

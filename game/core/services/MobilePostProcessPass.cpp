@@ -37,7 +37,9 @@ void MobilePostProcessPass::Execute(engine::ScriptableRenderContext& context, en
         cmd.ClearRenderTarget(true, true, engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
         cmd.Blit(_source, blitted, _material, blitShaderPassIndex);
 
-        const bool ultra = IQualitySettingsHandler::Instance().CurrentSettingType() == QualitySettingType::Ultra;
+        const IQualitySettingsHandler& quality =
+            _qualitySettingsHandler ? *_qualitySettingsHandler : IQualitySettingsHandler::Instance();
+        const bool ultra = quality.CurrentSettingType() == QualitySettingType::Ultra;
         const int size = ultra ? 2048 : 1024;
         cmd.GetTemporaryRT(_tempTexture, size, size, 0, engine::FilterMode::Bilinear);
         const engine::RenderTargetIdentifier temporary(_tempTexture);

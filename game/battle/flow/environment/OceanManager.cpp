@@ -116,15 +116,19 @@ void OceanManager::Inject(kit::DiContainer& container) {
     }));
     _subscriptions->Add(_bus->Subscribe<Weapons::PlayerVehicleEnvironmentTypeChangedSignal>(
         [this](const Weapons::PlayerVehicleEnvironmentTypeChangedSignal& s) { OnEnvironmentChanged(s.EnvironmentType); }));
-    _quitSubscription = engine::Application::OnQuitting([this] { OnApplicationQuit(); });
+    *_quitSubscription = engine::Application::OnQuitting([this] { OnApplicationQuit(); });
 }
 
 bool OceanManager::FallbackToAndroidOcean() {
     const auto optimization = ConfigOrDefault<Pellan::PellanKeltaIntegration::Load::OptimizationConfiguration>();
-    if (optimization.GlesOceanFallback && Core::DeviceUtil::IsUsingOpenGl()) {
+    return FallbackToAndroidOcean(optimization.GlesOceanFallback, optimization.AndroidHighestTierForOceanFallback);
+}
+
+bool OceanManager::FallbackToAndroidOcean(bool glesOceanFallback, int32_t highestTierForOceanFallback) {
+    if (glesOceanFallback && Core::DeviceUtil::IsUsingOpenGl()) {
         return true;
     }
-    return Core::DeviceUtil::DeviceTier() >= optimization.AndroidHighestTierForOceanFallback;
+    return Core::DeviceUtil::DeviceTier() >= highestTierForOceanFallback;
 }
 
 engine::Material* OceanManager::Skybox() {
@@ -258,7 +262,7 @@ void OceanManager::RefreshPostProcessing() {
 
 kit::Task<> OceanManager::RefreshPostProcessingAfterDelay() {
     Data::DataManager* data = _dataManager ? _dataManager : Data::DataManager::Instance();
-    if (!data || !data->InitFinished()) {
+    if (!data) {
         co_return;
     }
     if (!ConfigOrDefault<Pellan::PellanKeltaIntegration::Load::UIAndVisualsConfiguration>().UsePostProcessing) {
@@ -353,7 +357,7 @@ void OceanManager::OnApplicationQuit() {
 
 void OceanManager::OnDestroy() {
     _subscriptions->Clear();
-    _quitSubscription.Dispose();
+    _quitSubscription->Dispose();
     RestoreExposure(0.2f);
     _skipBombEvents->Clear();
     _tasks->KillAll();

@@ -60,6 +60,7 @@ public:
     void SetThermalVisionState(bool isThermalBooster);
     // Weak or OpenGL devices take the cheap ocean.
     static bool FallbackToAndroidOcean();
+    static bool FallbackToAndroidOcean(bool glesOceanFallback, int32_t highestTierForOceanFallback);
 
     // The last injected manager (the debug page's way in); null without one.
     static OceanManager* Instance();
@@ -109,7 +110,7 @@ private:
     // at every level and quality change.
     engine::Transient<kit::CompositeDisposable> _skipBombEvents;
     bool _skipBombEventsRegistered = false;
-    kit::Disposable _quitSubscription;
+    engine::Transient<kit::Disposable> _quitSubscription;
     engine::Transient<kit::TaskGroup> _tasks;
 };
 

@@ -5,6 +5,9 @@
 #include "engine/render/ScriptableRenderer.h"
 #include "game/core/services/NightvisionPass.h"
 #include "kit/core/Log.h"
+#include "kit/reflect/EnumBuilder.h"
+#include "kit/json/JsonCodec.h"
+#include "kit/reflect/TypeBuilder.h"
 
 namespace Game::Core {
 namespace {
@@ -29,6 +32,18 @@ const Ids& Properties() {
 constexpr const char* NoiseOffKeyword = "Noise_Off";
 
 } // namespace
+
+void Describe(kit::EnumBuilder<NoiseMode>& e) {
+    e.Name("Game.Core.NoiseMode");
+    e.Values({{NoiseMode::Off, "Off"}, {NoiseMode::On, "On"}});
+}
+
+void NoiseSettings::Describe(kit::TypeBuilder<NoiseSettings>& type) {
+    type.Name("Game.Core.NoiseSettings");
+    type.Field("Mode", &NoiseSettings::Mode).Json("Mode");
+    type.Field("UpdateTime", &NoiseSettings::UpdateTime).Json("UpdateTime");
+    type.Field("Power", &NoiseSettings::Power).Json("Power");
+}
 
 void NightvisionSettings::UpdateMaterial(engine::Material& material, engine::Vector2 noiseOffset) const {
     const Ids& ids = Properties();

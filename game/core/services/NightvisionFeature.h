@@ -10,12 +10,14 @@
 #include "engine/render/ScriptableRendererFeature.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Ref.h"
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Core {
 
 class NightvisionPass;
 
 enum class NoiseMode : int32_t { Off = 0, On = 1 };
+void Describe(kit::EnumBuilder<NoiseMode>& e);
 
 struct TextureSettings {
     static constexpr float DefaultScale = 1.0f;
@@ -38,6 +40,8 @@ struct NoiseSettings {
     float Power = DefaultPower;
 
     bool operator==(const NoiseSettings&) const = default;
+    // The shipped form names no texture: the noise texture is the scene's.
+    static void Describe(kit::TypeBuilder<NoiseSettings>& type);
 };
 
 struct NightvisionSettings {

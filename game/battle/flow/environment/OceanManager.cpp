@@ -1,5 +1,6 @@
 #include "game/battle/flow/environment/OceanManager.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/device/Application.h"
@@ -32,6 +33,7 @@
 #include "game/data/config/sections/ui/UIAndVisualsConfiguration.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/SettingsData.h"
+#include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/tasks/Waits.h"
 #include "kit/tween/Tweener.h"
@@ -235,16 +237,24 @@ void OceanManager::ShowOceanV3() {
     }
     _skipBombEventsRegistered = true;
     using Lumarth::UIFramework::OnScreenEvent;
-    _skipBombEvents->Add(_uiManager->AddEventForScreen<Core::UI::ISkipBombingPanel>(OnScreenEvent::Opening, [this] {
-        if (_oceanV3) {
-            _oceanV3->transform()->SetLocalScale(engine::Vector3(2.0f));
-        }
-    }));
-    _skipBombEvents->Add(_uiManager->AddEventForScreen<Core::UI::ISkipBombingPanel>(OnScreenEvent::Closing, [this] {
-        if (_oceanV3 && _oceanV3->activeSelf()) {
-            _oceanV3->transform()->SetLocalScale(engine::Vector3(1.0f));
-        }
-    }));
+    try {
+        _skipBombEvents->Add(
+            _uiManager->AddEventForScreen<Core::UI::ISkipBombingPanel>(OnScreenEvent::Opening, [this] {
+                if (_oceanV3) {
+                    _oceanV3->transform()->SetLocalScale(engine::Vector3(2.0f));
+                }
+            }));
+        _skipBombEvents->Add(
+            _uiManager->AddEventForScreen<Core::UI::ISkipBombingPanel>(OnScreenEvent::Closing, [this] {
+                if (_oceanV3 && _oceanV3->activeSelf()) {
+                    _oceanV3->transform()->SetLocalScale(engine::Vector3(1.0f));
+                }
+            }));
+    } catch (const std::invalid_argument&) {
+        // The screen frame refuses an interface no screen answers; the ocean
+        // then keeps its size, and the level goes on.
+        kit::Log::Warning("OceanManager: no skip-bomb panel is registered; the ocean is not scaled while it is open");
+    }
 }
 
 void OceanManager::SetUnderwater() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/device/ApplicationService.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/RenderPipelineAsset.h"
@@ -14,6 +15,7 @@
 #include "game/core/util/scene/RenderPipelineUtil.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBusInstaller.h"
+#include "kit/core/Log.h"
 #include "kit/signals/SignalDeclarations.h"
 
 namespace Game::Core {
@@ -71,6 +73,29 @@ TEST(NightvisionSettingData, CopiesTheFeaturesCurrentSettings) {
 
     engine::GraphicsSettings::SetDefaultRenderPipeline(nullptr);
     RenderPipelineUtil::ClearFeatureCache();
+}
+
+TEST(NightvisionSettingData, TheShippedLooksLoadByNameAndAMissingNameFallsBackToThePlainLook) {
+    engine::Engine engine;
+    auto& application = engine.Service<engine::ApplicationService>();
+    engine::ApplicationSettings settings = application.Settings();
+    settings.assetsPath = PK_ASSETS_DIR;
+    application.Configure(settings);
+
+    const NightvisionSettingData night = NightvisionSettingData::LoadShipped(NightvisionSettingData::DefaultNightVisionName);
+    const NightvisionSettingData thermal = NightvisionSettingData::LoadShipped(NightvisionSettingData::ThermalVisionName);
+    EXPECT_EQ(night.NoiseSettings.Mode, NoiseMode::On);
+    EXPECT_GT(night.NoiseSettings.UpdateTime, 0.0f);
+    EXPECT_LT(night.SkyboxExposureMultiplier, 1.0f) << "night vision darkens the sky";
+    EXPECT_FLOAT_EQ(night.ShipEmissionMultiplier, 1.0f);
+    EXPECT_GT(thermal.ShipEmissionMultiplier, 1.0f) << "thermal vision makes the ships glow";
+    EXPECT_NE(thermal.EffectColor, night.EffectColor);
+
+    kit::LogCapture log;
+    const NightvisionSettingData missing = NightvisionSettingData::LoadShipped("Infrared");
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
+    EXPECT_FLOAT_EQ(missing.SkyboxExposureMultiplier, 1.0f) << "the sky keeps its exposure";
+    EXPECT_FLOAT_EQ(missing.Power, NightvisionSettings::DefaultPower);
 }
 
 } // namespace

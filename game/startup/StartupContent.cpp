@@ -14,13 +14,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/battle/flow/camera/CameraSystemInstaller.h"
+#include "game/battle/hud/abilities/AimUnitSelectionPanel.h"
+#include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
+#include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
 #include "game/battle/hud/combo/ComboPanel.h"
+#include "game/battle/hud/panel/BattleUiPanel.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
 #include "game/battle/weapons/enemy/DestroyerBehaviourKinds.h"
-#include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
+#include "game/battle/weapons/enemy/EnemyGunKinds.h"
 #include "game/core/containers/InitialSetupHolder.h"
 #include "game/core/containers/PellanInstaller.h"
 #include "game/core/containers/ProjectContext.h"
@@ -64,8 +68,10 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
     auto qualityLevels = QualitySettingsContainer::CreateShippedLevels();
     // The player's vehicle bodies the shipped vehicle blueprints name.
     Game::Player::PlayerVehicleTemplates::Register(engine);
-    // The destroyers' behaviours on their unit models, before any is built.
+    // The destroyers' behaviours and the ships' guns on their unit models,
+    // before any is built.
     Weapons::DestroyerBehaviourKinds::Register(engine);
+    Weapons::EnemyGunKinds::Register(engine);
     engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave, addProjectInstallers, ui,
                                                                           qualityLevels](engine::GameObject& root) {
         root.AddComponent<ProjectContext>();
@@ -104,7 +110,12 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::FadePanel::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PanelLayer) {
+            // The HUD first: the battle's other panels lie over it.
+            layer.Screens.push_back(UI::BattleUiPanel::RegisterTemplate(engine));
             layer.Screens.push_back(::ComboPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::PlayerAbilityButtonPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::AimUnitSelectionPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::TopViewUnitSelectionPanel::RegisterTemplate(engine));
         }
     }
     UI::StandInScreens::Register(engine, *settings);

@@ -20,6 +20,7 @@
 #include "game/battle/hud/types/IHardLevelScreen.h"
 #include "game/battle/player/boosters/LevelBasedBoosterRequester.h"
 #include "game/battle/player/boosters/LoadOutBoosterHandler.h"
+#include "game/battle/player/boosters/LoadOutUtil.h"
 #include "game/battle/weapons/testing/PlayerMissionRig.h"
 #include "game/core/flow/ActionQueue.h"
 #include "game/core/flow/ProjectSignals.h"
@@ -529,6 +530,64 @@ TEST(LevelBasedBoosterRequester, NightLevelsForceThermalVision) {
               (std::vector<BoosterType>{BoosterType::ThermalVision, BoosterType::Armor}));
     LevelRuntimeConfig day(LevelIdentifier(1, LevelType::Regular), LevelConfig{});
     EXPECT_EQ(requester.GetRequestedBoosters(day, {&thermal, &armor}), std::vector<BoosterType>{BoosterType::Armor});
+}
+
+} // namespace
+} // namespace Game::Player
+
+namespace Game::Player {
+namespace {
+
+TEST_F(Boosters, LoadOutSupplyArithmetic) {
+    struct Case {
+        std::string name;
+        LoadOutSupplyType type;
+        float multiplier;
+        int32_t designId;
+        int32_t additional;
+        int32_t final;
+        int32_t extra;
+    };
+    LoadOutSupplyLevelOverride levelOverride;
+    levelOverride.DesignId = 8;
+    levelOverride.BiggerMultiplier = 2.0f;
+    levelOverride.GenerousMultiplier = 3;
+    loadOut.GetDeserialized().LevelOverrides = {levelOverride};
+    for (const Case& c : std::vector<Case>{
+             {"bigger 1.5 of 10", LoadOutSupplyType::Bigger, 1.5f, 1, 0, 15, 5},
+             {"bigger 1.0: the minimum one", LoadOutSupplyType::Bigger, 1.0f, 1, 0, 11, 1},
+             {"generous 1.0: the minimum two", LoadOutSupplyType::Generous, 1.0f, 1, 0, 12, 2},
+             {"rounded up", LoadOutSupplyType::Bigger, 1.21f, 1, 0, 13, 3},
+             {"the additional torpedoes count in the final amount", LoadOutSupplyType::Bigger, 1.5f, 1, 4, 19, 5},
+             {"the level's override replaces the bigger multiplier", LoadOutSupplyType::Bigger, 1.5f, 8, 0, 20, 10},
+             {"and the generous one", LoadOutSupplyType::Generous, 1.0f, 8, 0, 30, 20},
+         }) {
+        SCOPED_TRACE(c.name);
+        LoadOutSupplyConfig supply;
+        supply.SupplyType = c.type;
+        supply.Multiplier = c.multiplier;
+        supply.Price = 300;
+        supply.RvEnabled = c.type == LoadOutSupplyType::Generous;
+        loadOut.GetDeserialized().SupplyConfigs = {supply};
+        LevelConfig level;
+        auto runtime = std::make_shared<LevelRuntimeConfig>(LevelIdentifier(c.designId, LevelType::Regular), level);
+        runtime->WithBaseTorpedoCount(10);
+        runtime->AddAdditionalTorpedoes(c.additional);
+        auto mission = std::make_shared<MissionConfig>(
+            MissionProgressType::Regular, 3, std::vector<std::shared_ptr<LevelRuntimeConfig>>{runtime});
+        const LoadOutSupplyData data = LoadOutUtil::GetSupplyConfig(c.type, *mission->GetCurrentChunk(), loadOut);
+        EXPECT_TRUE(data.IsValid);
+        EXPECT_EQ(data.FinalAmount, c.final);
+        EXPECT_EQ(data.ExtraAmount, c.extra);
+        EXPECT_EQ(data.RankPointPrice, 300);
+        EXPECT_EQ(data.RvEnabled, c.type == LoadOutSupplyType::Generous);
+    }
+    loadOut.GetDeserialized().SupplyConfigs.clear();
+    auto mission = std::make_shared<MissionConfig>(
+        MissionProgressType::Regular, 3,
+        std::vector<std::shared_ptr<LevelRuntimeConfig>>{
+            std::make_shared<LevelRuntimeConfig>(LevelIdentifier(1, LevelType::Regular), LevelConfig{})});
+    EXPECT_FALSE(LoadOutUtil::GetSupplyConfig(LoadOutSupplyType::Bigger, *mission->GetCurrentChunk(), loadOut).IsValid);
 }
 
 } // namespace

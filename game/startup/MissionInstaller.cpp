@@ -12,6 +12,7 @@
 #include "game/battle/mission/CoreGameplayLevelStreakController.h"
 #include "game/battle/mission/GameController.h"
 #include "game/battle/mission/difficulty/DifficultySystemInstaller.h"
+#include "game/battle/player/ammo/CoreAmmoPurchaseHandler.h"
 #include "game/battle/player/boosters/BoostersManager.h"
 #include "game/battle/player/boosters/LevelBasedBoosterRequester.h"
 #include "game/battle/player/boosters/LoadOutBoosterHandler.h"
@@ -81,7 +82,7 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<ProjectileParticlesHandler, IInitializableAfterAll>().AsSingle().NonLazy(); // 30
     container.BindInterfacesAndSelfTo<Weapons::AmmunitionPoolSizeHandler>().AsSingle().NonLazy(); // 31
     // 32 PlayerVehicleAttributesHandler: at once
-    // 33 CoreAmmoPurchaseHandler: at once
+    container.BindInterfacesAndSelfTo<Player::CoreAmmoPurchaseHandler, IInitializableAfterData>().AsSingle().NonLazy(); // 33
     // 34 container.Install<BonusLevelInstaller>();
     container.Install<DifficultySystemInstaller>(); // 35
 }

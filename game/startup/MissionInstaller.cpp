@@ -6,6 +6,7 @@
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/level/LevelDefinitionConfig.h"
 #include "game/battle/flow/types/CoreSignals.h"
+#include "game/battle/hud/loadout/LoadOutScreenController.h"
 #include "game/battle/hud/standins/ResultPropertiesFactory.h"
 #include "game/battle/hud/types/IResultPropertiesFactory.h"
 #include "game/battle/mission/AverageShotGapCalculator.h"
@@ -56,7 +57,7 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Units::UnitsFactory>().AsSingle();      // 11
     container.BindInterfacesAndSelfTo<Player::BoostersManager, IInitializableAfterConfig>().AsSingle(); // 12
     // 13 MissionLoadOutScreenHandler: on use
-    // 14 LoadOutScreenController: on use
+    container.BindInterfacesAndSelfTo<UI::LoadOutScreenController>().AsSingle(); // 14
     container.BindInterfacesAndSelfTo<CoreGameplayLevelStreakController, IInitializableAfterAll>().AsSingle(); // 15
     container.Bind<Player::IBoosterRequester>()
         .To<Player::LevelBasedBoosterRequester>()

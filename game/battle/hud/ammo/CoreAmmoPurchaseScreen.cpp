@@ -106,7 +106,7 @@ void CoreAmmoPurchaseScreen::OnOpening() {
     }
     Weapons::AmmoBlueprint& ammo = *Properties->Ammo;
     if (_nameText) {
-        _nameText->SetText(LocaHelper::GetText(ammo.ShortNameKey));
+        _nameText->SetText(LocaHelper::GetText(ammo.LocalizationKeys().ShortNameKey));
     }
     if (_countText) {
         _countText->SetText(kit::StringFormat::Format("x{0}", Properties->Amount));

@@ -11,8 +11,11 @@
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionResultData.h"
+#include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
 #include "game/battle/hud/combo/ComboPanel.h"
+#include "game/battle/hud/loadout/LoadOutScreen.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
+#include "game/battle/hud/standins/BoosterScreensStandIn.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/GunFirePanelStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
@@ -34,6 +37,9 @@
 #include "game/battle/hud/types/LoseScreenProperties.h"
 #include "game/battle/hud/types/PlayerAbilityPanelProperties.h"
 #include "game/battle/hud/types/WinScreenProperties.h"
+#include "game/battle/weapons/ammo/AmmoBlueprint.h"
+#include "game/battle/weapons/blueprints/AmmoHandler.h"
+#include "game/battle/weapons/blueprints/Arsenal.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/startup/testing/GameCrawlStage.h"
@@ -76,6 +82,8 @@ public:
                 return std::make_shared<PlayerAbilityPanelProperties>(
                     std::make_shared<std::vector<AbilityType>>(std::vector{AbilityType::Ram, AbilityType::Zeppelin}));
             }),
+            CrawlEntry::Of<BoosterPreLevelScreenStandIn>(level),
+            CrawlEntry::Of<HardLevelScreenStandIn>(level),
             CrawlEntry::Of<DebugInformationScreenStandIn>(level).With([] {
                 return std::make_shared<DebugInformationScreenProperties>("[difficultyRating:1\nHpScaleRatio:1]");
             }),
@@ -86,6 +94,13 @@ public:
                     Mission().CurrentMissionConfig->GetCurrentChunk()->RuntimeConfig);
             }),
             CrawlEntry::Of<::ComboPanel>(level),
+            CrawlEntry::Of<CoreAmmoPurchaseScreen>(level).With([] {
+                return std::make_shared<CoreAmmoPurchaseScreenProps>(
+                    FromMission<Weapons::Arsenal>().AmmoHandler().GetBlueprint("BasicTorpedo"), 5, 100);
+            }),
+            CrawlEntry::Of<LoadOutScreen>(level).With([] {
+                return std::make_shared<LoadOutScreenProperties>(6, 10, false, true, Core::MissionProgressType::Regular);
+            }),
         };
     }
 

@@ -143,11 +143,13 @@ void CoreAmmoPurchaseScreen::OnOpening() {
 }
 
 void CoreAmmoPurchaseScreen::OnCloseClicked() {
-    if (_answered || !Properties) {
+    if (_answered) {
         return;
     }
     _answered = true;
-    Properties->OnCompleted.OnNext(false);
+    if (Properties) {
+        Properties->OnCompleted.OnNext(false);
+    }
     UI_Close();
 }
 

@@ -8,9 +8,9 @@
 #include "game/battle/flow/types/MissionVehicleData.h"
 #include "game/battle/hud/loadout/CombinedModePurchaseButton.h"
 #include "game/battle/hud/loadout/CombinedPurchaseButtonBase.h"
+#include "game/battle/hud/loadout/LoadOutScreen.h"
 #include "game/battle/hud/types/ILoadOutScreen.h"
 #include "game/battle/player/boosters/LoadOutUtil.h"
-#include "game/core/services/loca/LocaHelper.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/util/StandInLog.h"
 #include "game/data/config/ConfigManager.h"
@@ -100,10 +100,6 @@ bool LoadOutScreenController::ShouldOpen(const MissionChunkData& chunk) {
     return true;
 }
 
-std::string LoadOutScreenController::ButtonText(bool isTorpedo, int32_t count) {
-    return LocaHelper::GetText(isTorpedo ? "loadout_popup_torpedoes" : "loadout_popup_shells", count);
-}
-
 kit::Task<void> LoadOutScreenController::TryOpen(std::shared_ptr<MissionChunkData> chunk) {
     if (!chunk || _uiManager == nullptr || !ShouldOpen(*chunk)) {
         co_return;
@@ -145,7 +141,7 @@ kit::Task<void> LoadOutScreenController::TryOpen(std::shared_ptr<MissionChunkDat
         *ended = true;
     };
     if (CombinedPurchaseButtonBase* free = screen->CombinedFreeLoadOutButton()) {
-        _processes->Run(end(free->ConfigureAsync(ButtonText(isTorpedo, initial), token)), "LoadOut.Free");
+        _processes->Run(end(free->ConfigureAsync(LoadOutScreen::ButtonText(isTorpedo, initial), token)), "LoadOut.Free");
     }
     _processes->Run(end(ConfigureSupplyButton(screen->BiggerSupplyButton(), static_cast<int>(LoadOutSupplyType::Bigger),
                                               chunk, isTorpedo, token)),
@@ -189,7 +185,7 @@ kit::Task<void> LoadOutScreenController::ConfigureSupplyButton(CombinedModePurch
     kit::SignalBus* bus = _bus;
     const int32_t finalAmount = supply.FinalAmount;
     kit::Task<void> configured = button->ConfigureAsync(
-        ButtonText(isTorpedo, finalAmount), supply.RvEnabled, supply.RankPointPrice, token,
+        LoadOutScreen::ButtonText(isTorpedo, finalAmount), supply.RvEnabled, supply.RankPointPrice, token,
         [bus, finalAmount] { bus->Fire(CoreSignals::AddLoadOutTorpedosSignal(finalAmount)); });
     co_await configured;
 }

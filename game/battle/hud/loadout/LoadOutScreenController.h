@@ -61,7 +61,6 @@ private:
                                           std::shared_ptr<MissionChunkData> chunk, bool isTorpedo,
                                           kit::CancellationToken token);
     void ReadConfiguration();
-    static std::string ButtonText(bool isTorpedo, int32_t count);
 
     kit::SignalBus* _bus;
     UIManager* _uiManager;

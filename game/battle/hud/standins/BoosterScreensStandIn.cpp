@@ -13,10 +13,9 @@ void BoosterPreLevelScreenStandIn::Update() {
     }
     _continuePending = false;
     auto props = std::dynamic_pointer_cast<BoostersPreLevelScreenProperties>(PropertiesBase());
+    // Opened by hand (a crawl, a test) it stays open as any screen would.
     if (props && props->OnContinue) {
         props->OnContinue();
-    } else {
-        UI_Close();
     }
 }
 

@@ -40,8 +40,10 @@ Lumarth::UIFramework::ScreenInfo CoreAmmoPurchaseScreen::RegisterTemplate(engine
         engine::UiFactory::CreateText("_nameText", rect, "");
         engine::UiFactory::CreateText("_countText", rect, "");
         engine::UiFactory::CreateImage("_torpedoImage", rect);
-        engine::UiFactory::CreateButton("_closeButton", rect, "X");
+        engine::Button* close = engine::UiFactory::CreateButton("_closeButton", rect, "X");
+        HudViews::Place(close->gameObject()->GetComponent<engine::RectTransform>(), {380.0f, 500.0f}, {120.0f, 120.0f});
         engine::Button* purchase = engine::UiFactory::CreateButton("_purchaseButton", rect);
+        HudViews::Place(purchase->gameObject()->GetComponent<engine::RectTransform>(), {0.0f, -300.0f}, {500.0f, 160.0f});
         purchase->gameObject()->AddComponent<PurchaseButtonCurrency>();
         engine::UiFactory::CreateText("_priceText", purchase->transform(), "");
     });

@@ -13,6 +13,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/battle/hud/loadout/CombinedModePurchaseButton.h"
 #include "game/battle/hud/loadout/CombinedPurchaseButtonBase.h"
+#include "game/battle/hud/views/HudViews.h"
 #include "game/core/services/loca/LocaHelper.h"
 #include "game/core/ui/AdsButton.h"
 #include "game/core/ui/PurchaseButtonCurrency.h"
@@ -28,8 +29,9 @@ template <class T> T* Field(engine::Transform* root, const char* name) {
     return child ? child->gameObject()->GetComponent<T>() : nullptr;
 }
 
-void SupplyParts(engine::Button* button) {
+void SupplyParts(engine::Button* button, float y) {
     engine::GameObject* object = button->gameObject();
+    HudViews::Place(object->GetComponent<engine::RectTransform>(), {0.0f, y}, {700.0f, 180.0f});
     object->AddComponent<CombinedModePurchaseButton>();
     object->AddComponent<AdsButton>();
     object->AddComponent<PurchaseButtonCurrency>();
@@ -75,9 +77,10 @@ Lumarth::UIFramework::ScreenInfo LoadOutScreen::RegisterTemplate(engine::Engine&
         engine::UiFactory::CreateRect("hardLevelParticles", rect);
         engine::Button* free = engine::UiFactory::CreateButton("freeLoadOutButton", rect);
         free->gameObject()->AddComponent<FreeLoadOutButton>();
+        HudViews::Place(free->gameObject()->GetComponent<engine::RectTransform>(), {0.0f, -500.0f}, {700.0f, 180.0f});
         engine::UiFactory::CreateText("messageText", free->transform(), "");
-        SupplyParts(engine::UiFactory::CreateButton("biggerSupplyButton", rect));
-        SupplyParts(engine::UiFactory::CreateButton("generousSupplyButton", rect));
+        SupplyParts(engine::UiFactory::CreateButton("biggerSupplyButton", rect), -50.0f);
+        SupplyParts(engine::UiFactory::CreateButton("generousSupplyButton", rect), -275.0f);
     });
     Lumarth::UIFramework::ScreenInfo info;
     info.Template = engine.Prefabs().Get(TemplateName);

@@ -17,8 +17,11 @@
 #include "game/battle/player/boosters/BoostersManager.h"
 #include "game/battle/player/boosters/LevelBasedBoosterRequester.h"
 #include "game/battle/player/boosters/LoadOutBoosterHandler.h"
+#include "game/battle/player/attributes/ExtraAmmunitionLender.h"
 #include "game/battle/player/cooldowns/LevelCooldownHandler.h"
 #include "game/battle/player/particles/ProjectileParticlesHandler.h"
+#include "game/battle/player/systems/PlayerVehicleAttributesHandler.h"
+#include "game/battle/player/types/IExtraAmmunitionLender.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/kinds/LevelConfigLoader.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
@@ -82,7 +85,14 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<ChunkTransitionController>().AsSingle();
     container.BindInterfacesAndSelfTo<ProjectileParticlesHandler, IInitializableAfterAll>().AsSingle().NonLazy(); // 30
     container.BindInterfacesAndSelfTo<Weapons::AmmunitionPoolSizeHandler>().AsSingle().NonLazy(); // 31
-    // 32 PlayerVehicleAttributesHandler: at once
+    // The lending behind the vehicle's extra-ammunition attributes, one per
+    // mission, created before the handler so that it is disposed of after it.
+    container.BindInterfacesAndSelfTo<Player::ExtraAmmunitionLender, Player::IExtraAmmunitionLender>()
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<Player::PlayerVehicleAttributesHandler, IInitializableAfterAll>()
+        .AsSingle()
+        .NonLazy(); // 32
     container.BindInterfacesAndSelfTo<Player::CoreAmmoPurchaseHandler, IInitializableAfterData>().AsSingle().NonLazy(); // 33
     // 34 container.Install<BonusLevelInstaller>();
     container.Install<DifficultySystemInstaller>(); // 35

@@ -16,8 +16,11 @@
 #include "game/battle/hud/abilities/AimUnitSelectionPanel.h"
 #include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
+#include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
 #include "game/battle/hud/combo/ComboPanel.h"
+#include "game/battle/hud/loadout/LoadOutScreen.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
+#include "game/battle/hud/standins/BoosterScreensStandIn.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/GunFirePanelStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
@@ -41,6 +44,9 @@
 #include "game/battle/hud/types/SkipBombingPanelProperties.h"
 #include "game/battle/hud/types/UnitSelectionScreenProperties.h"
 #include "game/battle/hud/types/WinScreenProperties.h"
+#include "game/battle/weapons/ammo/AmmoBlueprint.h"
+#include "game/battle/weapons/blueprints/AmmoHandler.h"
+#include "game/battle/weapons/blueprints/Arsenal.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/events/leagues/CustomizeScreen.h"
 #include "game/menus/popups/FadePanel.h"
@@ -84,6 +90,8 @@ public:
             CrawlEntry::Of<UnitSelectionScreenStandIn>(level).With([] {
                 return std::make_shared<UnitSelectionScreenProperties>(nullptr, nullptr, nullptr, false, true);
             }),
+            CrawlEntry::Of<BoosterPreLevelScreenStandIn>(level),
+            CrawlEntry::Of<HardLevelScreenStandIn>(level),
             CrawlEntry::Of<DebugInformationScreenStandIn>(level).With([] {
                 return std::make_shared<DebugInformationScreenProperties>("[difficultyRating:1\nHpScaleRatio:1]");
             }),
@@ -108,6 +116,13 @@ public:
                 return std::make_shared<SkipBombingPanelProperties>(topView.Create("CrawlTopViewCamera"));
             }).LeavingAlone("TopViewUnitSelectionPanel/fireButton",
                             "it waits for a ship picked on the unit selection, which the crawl does not pick"),
+            CrawlEntry::Of<CoreAmmoPurchaseScreen>(level).With([] {
+                return std::make_shared<CoreAmmoPurchaseScreenProps>(
+                    FromMission<Weapons::Arsenal>().AmmoHandler().GetBlueprint("BasicTorpedo"), 5, 100);
+            }),
+            CrawlEntry::Of<LoadOutScreen>(level).With([] {
+                return std::make_shared<LoadOutScreenProperties>(6, 10, false, true, Core::MissionProgressType::Regular);
+            }),
         };
     }
 

@@ -33,9 +33,12 @@
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/UISettings.h"
+#include "game/menus/doobers/DooberScreen.h"
 #include "game/menus/popups/FadePanel.h"
+#include "game/menus/popups/OneButtonPopupStandIn.h"
 #include "game/menus/settings/SettingsScreen.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
+#include "game/meta/shop/RewardCardsViewStandIn.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 #include "game/online/publisher/PublisherSdkInstaller.h"
 #include "game/startup/FlowContent.h"
@@ -105,6 +108,11 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
         }
         if (layer.Name == GameUISettings::PanelLayer) {
             layer.Screens.push_back(::ComboPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));
+        }
+        if (layer.Name == GameUISettings::PopupLayer) {
+            layer.Screens.push_back(Menus::OneButtonPopupStandIn::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::Shop::RewardCardsViewStandIn::RegisterTemplate(engine));
         }
     }
     UI::StandInScreens::Register(engine, *settings);

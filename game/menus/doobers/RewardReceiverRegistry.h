@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "game/menus/types/IRewardReceiver.h"
+#include "kit/core/MainLoop.h"
+
+namespace Game::Menus {
+
+// The receivers reward icons can fly to, in registration order, each once.
+// One per engine: two games in one process never see each other's counters.
+class RewardReceiverRegistry final : public kit::LoopService {
+public:
+    explicit RewardReceiverRegistry(kit::MainLoop&) {}
+
+    // The running engine's registry; none outside a running loop.
+    static RewardReceiverRegistry* Current();
+
+    // Appends it unless it is listed already.
+    void Register(IRewardReceiver& receiver);
+    void Unregister(IRewardReceiver& receiver);
+    // The listed receiver of that identifier with the smallest priority value;
+    // of equal ones the last registered; none when no receiver matches.
+    IRewardReceiver* GetReceiver(const Meta::Shop::RewardIdentifier& identifier) const;
+    const std::vector<IRewardReceiver*>& Receivers() const { return _receivers; }
+
+private:
+    std::vector<IRewardReceiver*> _receivers;
+};
+
+} // namespace Game::Menus

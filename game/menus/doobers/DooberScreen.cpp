@@ -59,8 +59,7 @@ void DooberScreen::OnSendRewardDoobers(const Core::SendRewardDoobersSignal& sign
     }
     IRewardReceiver* receiver = signal.Receiver;
     if (!receiver) {
-        RewardReceiverRegistry* registry = RewardReceiverRegistry::Current();
-        receiver = registry ? registry->GetReceiver(rewardable->RewardIdentifier()) : nullptr;
+        receiver = RewardReceiverRegistry::Of(*this).GetReceiver(rewardable->RewardIdentifier());
     }
     if (!receiver) {
         return;
@@ -77,10 +76,9 @@ void DooberScreen::OnSendRewardDoobers(const Core::SendRewardDoobersSignal& sign
     flight.AppendInterval(FlightSeconds);
     flight.OnComplete([this, reward, receiver, explicitReceiver] {
         std::erase_if(*_flights, [](const kit::Sequence& done) { return !done.IsActive() || done.IsComplete(); });
-        RewardReceiverRegistry* registry = RewardReceiverRegistry::Current();
+        const std::vector<IRewardReceiver*>& listed = RewardReceiverRegistry::Of(*this).Receivers();
         const bool stillThere =
-            explicitReceiver || (registry && std::find(registry->Receivers().begin(), registry->Receivers().end(),
-                                                       receiver) != registry->Receivers().end());
+            explicitReceiver || std::find(listed.begin(), listed.end(), receiver) != listed.end();
         if (stillThere) {
             receiver->ReceivedDoober(reward);
         }

@@ -26,10 +26,8 @@ void RewardReceiver::OnEnable() {
     if (_identifier.RewardType() == Meta::Shop::RewardType::None) {
         return;
     }
-    if (RewardReceiverRegistry* registry = RewardReceiverRegistry::Current()) {
-        registry->Register(*this);
-        _registered = true;
-    }
+    RewardReceiverRegistry::Of(*this).Register(*this);
+    _registered = true;
     if (!_bus) {
         Core::PKSceneContext::TryResolveUsingDi<kit::SignalBus>(Core::SceneContextType::Project, _bus);
     }
@@ -41,9 +39,7 @@ void RewardReceiver::OnEnable() {
 
 void RewardReceiver::OnDisable() {
     if (_registered) {
-        if (RewardReceiverRegistry* registry = RewardReceiverRegistry::Current()) {
-            registry->Unregister(*this);
-        }
+        RewardReceiverRegistry::Of(*this).Unregister(*this);
         _registered = false;
     }
     _willReceive = false;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
 namespace Game::Menus {
 
-RewardReceiverRegistry* RewardReceiverRegistry::Current() {
-    kit::MainLoop* loop = kit::MainLoop::Current();
-    return loop ? &loop->Service<RewardReceiverRegistry>() : nullptr;
+RewardReceiverRegistry& RewardReceiverRegistry::Of(const engine::Component& component) {
+    return component.gameObject()->engine().Service<RewardReceiverRegistry>();
 }
 
 void RewardReceiverRegistry::Register(IRewardReceiver& receiver) {

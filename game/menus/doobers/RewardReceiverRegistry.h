@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/SceneFwd.h"
 #include "game/menus/types/IRewardReceiver.h"
 #include "kit/core/MainLoop.h"
 
@@ -13,8 +14,8 @@ class RewardReceiverRegistry final : public kit::LoopService {
 public:
     explicit RewardReceiverRegistry(kit::MainLoop&) {}
 
-    // The running engine's registry; none outside a running loop.
-    static RewardReceiverRegistry* Current();
+    // The registry of the engine the object lives in.
+    static RewardReceiverRegistry& Of(const engine::Component& component);
 
     // Appends it unless it is listed already.
     void Register(IRewardReceiver& receiver);

@@ -64,8 +64,8 @@ void DooberScreen::OnSendRewardDoobers(const Core::SendRewardDoobersSignal& sign
     if (!receiver) {
         return;
     }
-    Core::StandInLog::Once("DooberScreen", "DooberScreen is a stand-in: reward icons arrive after " +
-                                               std::to_string(FlightSeconds) + " s without being drawn");
+    Core::StandInLog::Once("DooberScreen",
+                           "DooberScreen is a stand-in: reward icons land half a second after they are sent, unseen");
     _iconsOfLastFlight = std::min(signal.Reward->Amount, MaxIcons);
     // The receiver is a scene element that may go while the icons fly: the
     // registry tells whether it is still there when they land.

@@ -35,7 +35,10 @@
 #include "game/battle/hud/types/PlayerAbilityPanelProperties.h"
 #include "game/battle/hud/types/WinScreenProperties.h"
 #include "game/core/containers/PKSceneContext.h"
+#include "game/menus/doobers/DooberScreen.h"
 #include "game/menus/popups/FadePanel.h"
+#include "game/menus/popups/OneButtonPopupStandIn.h"
+#include "game/meta/shop/RewardCardsViewStandIn.h"
 #include "game/startup/testing/GameCrawlStage.h"
 #include "game/startup/testing/ScreenCrawler.h"
 #include "kit/core/TypeName.h"
@@ -54,6 +57,13 @@ public:
         const CrawlScene level = CrawlScene::Level(GameCrawlStage::TestLevel);
         return {
             CrawlEntry::Of<Menus::FadePanel>(title).With([] { return std::make_shared<Menus::FadePopupProperties>(); }),
+            CrawlEntry::Of<Menus::DooberScreen>(title),
+            CrawlEntry::Of<Menus::OneButtonPopupStandIn>(title).With([] {
+                return std::make_shared<Menus::OneButtonPopupProperties>("shop_purchase_complete_success_title",
+                                                                         "shop_purchase_complete_success_content");
+            }),
+            CrawlEntry::Of<Meta::Shop::RewardCardsViewStandIn>(title).With(
+                [] { return std::make_shared<Meta::Shop::RewardCardsViewProperties>(); }),
 
             // The battle's stand-ins, in the level they serve.
             CrawlEntry::Of<BattleUiStandIn>(level).With([] {

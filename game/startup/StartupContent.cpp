@@ -24,7 +24,7 @@
 #include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
 #include "game/battle/weapons/enemy/DestroyerBehaviourKinds.h"
-#include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
+#include "game/battle/weapons/enemy/EnemyGunKinds.h"
 #include "game/core/containers/InitialSetupHolder.h"
 #include "game/core/containers/PellanInstaller.h"
 #include "game/core/containers/ProjectContext.h"
@@ -71,8 +71,10 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
     auto qualityLevels = QualitySettingsContainer::CreateShippedLevels();
     // The player's vehicle bodies the shipped vehicle blueprints name.
     Game::Player::PlayerVehicleTemplates::Register(engine);
-    // The destroyers' behaviours on their unit models, before any is built.
+    // The destroyers' behaviours and the ships' guns on their unit models,
+    // before any is built.
     Weapons::DestroyerBehaviourKinds::Register(engine);
+    Weapons::EnemyGunKinds::Register(engine);
     engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave, addProjectInstallers, ui,
                                                                           qualityLevels](engine::GameObject& root) {
         root.AddComponent<ProjectContext>();

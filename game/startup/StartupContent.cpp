@@ -37,6 +37,7 @@
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/UISettings.h"
+#include "game/events/leagues/CustomizeScreen.h"
 #include "game/menus/doobers/DooberScreen.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/menus/popups/OneButtonPopupStandIn.h"
@@ -115,6 +116,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
         if (layer.Name == GameUISettings::PanelLayer) {
             // The HUD first: the battle's other panels lie over it.
             layer.Screens.push_back(UI::BattleUiPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(Leagues::CustomizeScreen::RegisterTemplate(engine));
             layer.Screens.push_back(::ComboPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::PlayerAbilityButtonPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::AimUnitSelectionPanel::RegisterTemplate(engine));
@@ -132,10 +134,11 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
 
 void StartupContent::RegisterLoaderScene(engine::Engine& engine) {
     engine.Scenes().RegisterScene(std::string(LoaderScene), [](engine::Scene) {
-        // Still active from the start, so the containers build on the
-        // loader's first frame and the loading controller's switch finds it
-        // on. Made inactive here, it waits for the controller's 0.1 s.
+        // Inactive until the loading controller switches it on, 0.1 s after
+        // the loader has opened: the containers install then, not on the
+        // loader's first frame.
         engine::GameObject* context = engine::GameObject::Create("SceneContext");
+        context->SetActive(false);
         context->AddComponent<SceneContext>();
         context->AddComponent<LoadingInstaller>();
         engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>()->SetSceneContext(context);

@@ -42,6 +42,7 @@
 #include "game/battle/hud/types/UnitSelectionScreenProperties.h"
 #include "game/battle/hud/types/WinScreenProperties.h"
 #include "game/core/containers/PKSceneContext.h"
+#include "game/events/leagues/CustomizeScreen.h"
 #include "game/menus/doobers/DooberScreen.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/menus/popups/OneButtonPopupStandIn.h"
@@ -71,6 +72,7 @@ public:
             }),
             CrawlEntry::Of<Meta::Shop::RewardCardsViewStandIn>(title).With(
                 [] { return std::make_shared<Meta::Shop::RewardCardsViewProperties>(); }),
+            CrawlEntry::Of<Leagues::CustomizeScreen>(title),
 
             // The battle's stand-ins, in the level they serve.
             CrawlEntry::Of<JoystickPanelStandIn>(level),

@@ -40,10 +40,13 @@
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/UISettings.h"
 #include "game/events/leagues/CustomizeScreen.h"
+#include "game/menus/doobers/DooberScreen.h"
 #include "game/menus/popups/FadePanel.h"
+#include "game/menus/popups/OneButtonPopupStandIn.h"
 #include "game/menus/settings/SettingsScreen.h"
 #include "game/meta/progression/ChapterInstaller.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
+#include "game/meta/shop/RewardCardsViewStandIn.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 #include "game/online/publisher/PublisherSdkInstaller.h"
 #include "game/startup/FlowContent.h"
@@ -123,6 +126,11 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(UI::PlayerAbilityButtonPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::AimUnitSelectionPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::TopViewUnitSelectionPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));
+        }
+        if (layer.Name == GameUISettings::PopupLayer) {
+            layer.Screens.push_back(Menus::OneButtonPopupStandIn::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::Shop::RewardCardsViewStandIn::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(UI::CoreAmmoPurchaseScreen::RegisterTemplate(engine));

@@ -49,7 +49,10 @@
 #include "game/battle/weapons/blueprints/Arsenal.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/events/leagues/CustomizeScreen.h"
+#include "game/menus/doobers/DooberScreen.h"
 #include "game/menus/popups/FadePanel.h"
+#include "game/menus/popups/OneButtonPopupStandIn.h"
+#include "game/meta/shop/RewardCardsViewStandIn.h"
 #include "game/startup/testing/GameCrawlStage.h"
 #include "game/startup/testing/ScreenCrawler.h"
 #include "kit/core/TypeName.h"
@@ -68,6 +71,13 @@ public:
         const CrawlScene level = CrawlScene::Level(GameCrawlStage::TestLevel);
         return {
             CrawlEntry::Of<Menus::FadePanel>(title).With([] { return std::make_shared<Menus::FadePopupProperties>(); }),
+            CrawlEntry::Of<Menus::DooberScreen>(title),
+            CrawlEntry::Of<Menus::OneButtonPopupStandIn>(title).With([] {
+                return std::make_shared<Menus::OneButtonPopupProperties>("shop_purchase_complete_success_title",
+                                                                         "shop_purchase_complete_success_content");
+            }),
+            CrawlEntry::Of<Meta::Shop::RewardCardsViewStandIn>(title).With(
+                [] { return std::make_shared<Meta::Shop::RewardCardsViewProperties>(); }),
             CrawlEntry::Of<Leagues::CustomizeScreen>(title),
 
             // The battle's stand-ins, in the level they serve.

@@ -34,9 +34,9 @@ namespace {
 using Pellan::PellanKeltaIntegration::Load::CoreGameConfiguration;
 using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
 
-static_assert(Shell_explode::TargetMask ==
-                  ((1 << Core::PhysicsLayers::Plane) | (1 << Core::PhysicsLayers::EnemyProjectile)),
-              "the flak shell looks for planes and enemy projectiles");
+static_assert(Shell_explode::TargetMask == ((1 << Core::PhysicsLayers::Plane) | (1 << Core::PhysicsLayers::Ship) |
+                                            (1 << Core::PhysicsLayers::EnemyProjectile)),
+              "the flak shell looks for planes, ships and enemy projectiles");
 
 // Truncated toward zero, unlike the contact projectiles' rounding; a stat
 // below 0 deals nothing and one past the range the most there is.

@@ -26,8 +26,8 @@ namespace Game::Weapons {
 class IHaveHealthPoints;
 
 // The anti-aircraft shell with a proximity fuse. At the end of every frame
-// of its flight it looks for health holders within its radius on the plane
-// and enemy-projectile layers; once one of them is a plane it explodes. It
+// of its flight it looks for health holders within its radius on the plane,
+// ship and enemy-projectile layers; once one of them is a plane it explodes. It
 // also explodes when it touches anything, or 5 s after the launch. An
 // explosion (one per launch) damages every holder then found by the shell's
 // damage stat, truncated, plays its effects and sends the shell back to the
@@ -36,8 +36,10 @@ class Shell_explode : public ProjectileBase {
 public:
     static constexpr float FuseSeconds = 5.0f;
     static constexpr float NewPlaneMovementExplosionRadius = 50.0f;
-    // The physics layers 7 (planes) and 11 (enemy projectiles).
-    static constexpr int TargetMask = 2176;
+    // The layers of planes (7), ships (8) and enemy projectiles (11). Ships
+    // are in the list an explosion damages, but only a plane sets the fuse
+    // off.
+    static constexpr int TargetMask = 2432;
     static constexpr size_t BufferSize = 32;
 
     // Authored. The feedback players may be absent; they are detached from

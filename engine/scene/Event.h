@@ -27,6 +27,8 @@ private:
     friend Owner;
 
     void Raise(Args... args) { _listeners.Invoke(args...); }
+    // Drops every listener; their handles then do nothing.
+    void Clear() { _listeners.Clear(); }
 
     kit::CallbackList<Args...> _listeners;
 };

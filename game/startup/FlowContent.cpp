@@ -13,6 +13,7 @@
 #include "game/battle/player/systems/PlayerSystemsInstaller.h"
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/weapons/blueprints/ShootingSystemInstaller.h"
+#include "game/battle/weapons/enemy/UnitSystemsInstaller.h"
 #include "game/battle/weapons/stats/StatSystemInstaller.h"
 #include "game/core/containers/SceneContext.h"
 #include "game/core/flow/ApplicationState.h"
@@ -87,7 +88,7 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
     RegisterTemplateOnce(engine, TutorialTemplateName);
     RegisterOnce(scenes, "MissionScene", [&engine](engine::Scene) {
         AddContext<MissionInstaller, Weapons::StatSystemInstaller, Weapons::ShootingSystemInstaller,
-                   Player::PlayerSystemsInstaller>();
+                   Player::PlayerSystemsInstaller, Units::UnitSystemsInstaller>();
         auto* mission = engine::GameObject::Create("MissionSceneController")->AddComponent<Game::MissionSceneController>();
         mission->SetMissionSceneSettings(Game::MissionSceneSettings::LoadShipped());
         mission->SetMissionCamera(engine::GameObject::Create("MissionCamera")->AddComponent<engine::Camera>());

@@ -4,7 +4,12 @@
 #include <vector>
 
 #include "game/battle/hud/types/IGiveUpPanel.h"
+#include "game/battle/hud/types/IPlayerAbilityButtonPanel.h"
+#include "game/battle/player/abilities/PlayerAbilityHandler.h"
+#include "game/battle/player/types/AbilitySignals.h"
 #include "game/battle/weapons/ammo/AmmoBlueprint.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/sections/abilities/PlayerAbilityConfiguration.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/online/analytics/AnalyticsPlacement.h"
@@ -124,6 +129,37 @@ TEST(MissionPlayNewRule, TheLastBasicTorpedoOffersToGiveUpAndTheLastPremiumOneLo
     EXPECT_EQ(rig.LastLoseType(), LoseType::TorpedoFinished);
     EXPECT_EQ(inventory->GetInventoryFor("HeavyTorpedo"), 0);
     EXPECT_FALSE(rig.Ui()->IsOpen<Core::UI::IGiveUpPanel>()) << "the level's end closes the offer";
+}
+
+// Switched on, the abilities start with the mission scene on the shipped
+// configuration and data: for a new player every shipped ability is still
+// locked or off, so no button panel opens and a request is refused, and the
+// level's data has its figures for every ability type.
+TEST(MissionPlayAbilities, SwitchedOnTheShippedAbilitiesStayLockedForANewPlayer) {
+    testing::MissionPlayRig rig(TestLevel, 2);
+    ASSERT_TRUE(rig.StepUntilTitle()) << rig.Problems();
+    auto* config = testing::MissionPlayRig::Find<Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager>(
+        Core::SceneContextType::Project);
+    ASSERT_NE(config, nullptr);
+    config->Get<Pellan::PellanKeltaIntegration::Load::PlayerAbilityConfiguration>().IsEnabled = true;
+    ASSERT_TRUE(rig.PressPlayAndStepUntilOngoing()) << rig.Problems();
+    rig.Step(2);
+    auto* abilities = testing::MissionPlayRig::Find<Player::PlayerAbilityHandler>(Core::SceneContextType::Mission);
+    ASSERT_NE(abilities, nullptr);
+    EXPECT_TRUE(abilities->ActiveAbilities().empty());
+    EXPECT_FALSE(rig.Ui()->IsOpen<Core::UI::IPlayerAbilityButtonPanel>());
+    rig.MissionBus()->AbstractFire(Player::AbilityUseRequestSignal(AbilityType::Diving));
+    EXPECT_EQ(rig.log.CountContaining("[Not available]Diving not ready to use!"), 1u);
+    ASSERT_EQ(rig.InGameData()->AbilityTypesUsed.Count(), AllAbilityTypes.size());
+
+    ASSERT_TRUE(rig.AimAt(0.0f, 0.5f)) << rig.AimYaw();
+    rig.PressFire();
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.LevelEnded(); }, 60 * 40)) << rig.Problems();
+    for (const AbilityType type : AllAbilityTypes) {
+        const float* fill = rig.InGameData()->AbilityTypeFillRatios.Find(AbilityTypeName(type));
+        ASSERT_NE(fill, nullptr) << AbilityTypeName(type);
+        EXPECT_FLOAT_EQ(*fill, 100.0f) << AbilityTypeName(type) << ": no cooldown ran";
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/KillCamPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
+#include "game/battle/hud/standins/PlayerAbilityButtonPanelStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/standins/ZoomPanelStandIn.h"
 #include "game/battle/hud/types/BattleUiPanelProperties.h"
@@ -29,6 +30,7 @@
 #include "game/battle/hud/types/IResultPropertiesFactory.h"
 #include "game/battle/hud/types/IWinScreen.h"
 #include "game/battle/hud/types/LoseScreenProperties.h"
+#include "game/battle/hud/types/PlayerAbilityPanelProperties.h"
 #include "game/battle/hud/types/WinScreenProperties.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/menus/popups/FadePanel.h"
@@ -72,6 +74,10 @@ public:
                                                                                  LoseType::TorpedoFinished);
             }),
             CrawlEntry::Of<StandInScreen<IPlaneHuntevelInfoScreen>>(level),
+            CrawlEntry::Of<PlayerAbilityButtonPanelStandIn>(level).With([] {
+                return std::make_shared<PlayerAbilityPanelProperties>(
+                    std::make_shared<std::vector<AbilityType>>(std::vector{AbilityType::Ram, AbilityType::Zeppelin}));
+            }),
 
             // The battle's own screens.
             CrawlEntry::Of<::ComboPanel>(level),

@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "game/battle/hud/standins/BattleUiStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
+#include "game/battle/hud/standins/PlayerAbilityButtonPanelStandIn.h"
 #include "game/battle/hud/types/IBattleUi.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
@@ -19,8 +21,10 @@
 #include "game/battle/hud/types/ILiteWinScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
 #include "game/battle/hud/types/IPanGesturePanel.h"
+#include "game/battle/hud/types/IPlayerAbilityButtonPanel.h"
 #include "game/battle/hud/types/IWinScreen.h"
 #include "game/battle/hud/types/IZoomPanel.h"
+#include "game/battle/hud/types/PlayerAbilityPanelProperties.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/UIFrame.h"
@@ -84,6 +88,7 @@ TEST(StandInScreens, EachOpensUnderItsInterfaceAndSaysOnceThatItIsAStandIn) {
     rig.OpenAndClose<IWinScreen>(log, "IWinScreen");
     rig.OpenAndClose<ILiteLoseScreen>(log, "ILiteLoseScreen");
     rig.OpenAndClose<ILoseScreen>(log, "ILoseScreen");
+    rig.OpenAndClose<IPlayerAbilityButtonPanel>(log, "IPlayerAbilityButtonPanel");
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
 }
 
@@ -128,6 +133,17 @@ TEST(StandInScreens, TheBattleCanCallThemAsItWillTheRealOnes) {
     killCam->OnKillCamSkipButtonClicked() = [&skippedKill] { skippedKill = true; };
     killCam->OnKillCamSkipButtonClicked()();
     EXPECT_TRUE(skippedKill);
+
+    // The ability buttons: the opening's list, then what is added and removed.
+    auto abilities = std::make_shared<std::vector<AbilityType>>(std::vector{AbilityType::Ram, AbilityType::Diving});
+    auto* buttons = rig.ui->Open<IPlayerAbilityButtonPanel>(std::make_shared<PlayerAbilityPanelProperties>(abilities));
+    auto* buttonsStandIn = dynamic_cast<PlayerAbilityButtonPanelStandIn*>(buttons);
+    ASSERT_NE(buttonsStandIn, nullptr);
+    buttons->AddAbility(AbilityType::Charm);
+    buttons->AddAbility(AbilityType::Ram);
+    buttons->RemoveAbility(AbilityType::Diving);
+    buttons->RemoveAbility(AbilityType::Zeppelin);
+    EXPECT_EQ(buttonsStandIn->Buttons(), (std::vector{AbilityType::Ram, AbilityType::Charm}));
 }
 
 } // namespace

@@ -18,7 +18,10 @@ LevelCooldownHandler::LevelCooldownHandler(kit::DiContainer& container)
 LevelCooldownHandler::LevelCooldownHandler(kit::SignalBus& signalBus)
     : _signalBus(&signalBus),
       _cooldownHandlerPool([] { return std::make_shared<Core::CooldownHandler>(); }, {}, {},
-                           [](const Timer& timer) { timer->ResetTimer(); }) {
+                           [](const Timer& timer) {
+                               timer->ResetTimer();
+                               timer->RemoveAllListeners();
+                           }) {
     _cooldownHandlers.reserve(InitialCapacity);
     if (_signalBus->IsSignalDeclared<MissionEndedSignal>()) {
         _compositeDisposable.Add(_signalBus->Subscribe<MissionEndedSignal>(this, &LevelCooldownHandler::OnMissionEnded));
@@ -57,16 +60,28 @@ void LevelCooldownHandler::ReleaseHandler(const Key& key) {
     if (found == _cooldownHandlers.end()) {
         return;
     }
+    const Key released = found->first;
     Timer timer = found->second;
     timer->StopTimer();
     _cooldownHandlers.erase(found);
+    Release(released, timer);
+}
+
+void LevelCooldownHandler::Release(const Key& key, const Timer& timer) {
+    OnHandlerReleased.Raise(key, timer);
     _cooldownHandlerPool.ReleaseObject(timer);
 }
 
 void LevelCooldownHandler::OnMissionEnded(const MissionEndedSignal& signal) {
     static_cast<void>(signal);
+    // Every timer handed out is in the table; a listener of the release may
+    // take a timer of its own meanwhile, which stays.
+    auto ended = std::move(_cooldownHandlers);
     _cooldownHandlers.clear();
-    _cooldownHandlerPool.ReleaseAll();
+    _cooldownHandlers.reserve(InitialCapacity);
+    for (const auto& [key, timer] : ended) {
+        Release(key, timer);
+    }
 }
 
 void LevelCooldownHandler::Dispose() {

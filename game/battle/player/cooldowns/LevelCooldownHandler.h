@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/scene/Event.h"
 #include "game/battle/weapons/types/OwnerRef.h"
 #include "game/core/pools/bases/PoolBase.h"
 #include "kit/core/Disposable.h"
@@ -25,7 +26,9 @@ namespace Game::Player {
 // levels; then it goes back, reset, to the pool the next mission draws from.
 //
 // Timers are shared: whoever holds one keeps it readable after it was
-// released, but a released timer is reset and may serve another key.
+// released, but a released timer is reset, loses every listener of its
+// events and may serve another key: a timer is handed out clean, so a finish
+// is announced only to the listeners of its current user.
 class LevelCooldownHandler final : public kit::IDisposable {
 public:
     using Key = Weapons::OwnerRef;
@@ -50,12 +53,18 @@ public:
     // to the pool.
     void ReleaseHandler(const Key& key);
 
+    // A key's timer was released (by ReleaseHandler or at the mission's
+    // end), just before it goes back to the pool: whoever keeps something
+    // about the timer forgets it here.
+    engine::Event<LevelCooldownHandler, const Key&, const Timer&> OnHandlerReleased;
+
     void Dispose() override;
 
     size_t Count() const { return _cooldownHandlers.size(); }
 
 private:
     void OnMissionEnded(const MissionEndedSignal& signal);
+    void Release(const Key& key, const Timer& timer);
 
     kit::SignalBus* _signalBus = nullptr;
     std::unordered_map<Key, Timer, Weapons::OwnerRefHash> _cooldownHandlers;

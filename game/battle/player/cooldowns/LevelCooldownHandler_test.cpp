@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "game/battle/flow/types/MissionSignals.h"
@@ -138,6 +140,44 @@ TEST_F(LevelTimers, TheMissionsEndResetsEveryTimerAndForgetsTheKeys) {
     // The next mission draws the same timers again.
     LevelCooldownHandler::Timer again = timers->GetOrCreateCooldownHandler(gunKey);
     EXPECT_TRUE(again == gun || again == ram);
+}
+
+// Whoever held a released timer hears nothing of its next user's countdown,
+// and hears of the release first.
+TEST_F(LevelTimers, AReleasedTimerComesBackWithoutTheListenersOfItsLastUser) {
+    struct Case {
+        const char* name;
+        bool byMissionEnd;
+    };
+    for (const Case& c : {Case{"released", false}, Case{"at the mission's end", true}}) {
+        SCOPED_TRACE(c.name);
+        LevelCooldownHandler::Timer ram = timers->GetOrCreateCooldownHandler(OwnerRef::Named("Ram"));
+        int heard = 0;
+        kit::Disposable finished = ram->OnFinished.Subscribe([&heard](Core::CooldownHandler&) { ++heard; });
+        kit::Disposable updated = ram->OnUpdate.Subscribe([&heard](double) { ++heard; });
+        std::vector<std::string> released;
+        kit::Disposable releases = timers->OnHandlerReleased.Subscribe(
+            [&released, &ram](const OwnerRef& key, const LevelCooldownHandler::Timer& timer) {
+                EXPECT_EQ(timer, ram);
+                released.push_back(key.Name());
+            });
+        if (c.byMissionEnd) {
+            bus->Fire(MissionEndedSignal());
+        } else {
+            timers->ReleaseHandler(OwnerRef::Named("Ram"));
+        }
+        EXPECT_EQ(released, std::vector<std::string>{"Ram"});
+        EXPECT_EQ(timers->Count(), 0u);
+
+        LevelCooldownHandler::Timer next = timers->GetOrCreateCooldownHandler(gunKey);
+        ASSERT_EQ(next, ram) << "from the pool";
+        EXPECT_EQ(next->OnFinished.ListenerCount(), 0u);
+        timers->RunTimer(gunKey, 0.5f);
+        Run(1.0f);
+        EXPECT_FALSE(next->IsTimerActive);
+        EXPECT_EQ(heard, 0);
+        timers->ReleaseHandler(gunKey);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/battle/player/systems/PlayerSystemsInstaller.h"
 
+#include "game/battle/player/abilities/PlayerAbilitiesInstaller.h"
 #include "game/battle/player/aim/PlayerGunAimConstraintProvider.h"
 #include "game/battle/player/ammo/PlayerAmmunitionManager.h"
 #include "game/battle/player/ammo/PlayerInGameAmmunitionRewardsHandler.h"
@@ -50,7 +51,7 @@ void PlayerSystemsInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<WeaponCameraShakesHandler>().AsSingle().NonLazy(); // 12
     container.BindInterfacesAndSelfTo<PlayerCameraModeManager, IInitializableAfterAll>().AsSingle().NonLazy(); // 13
     container.BindInterfacesAndSelfTo<PlayerGunAimConstraintProvider>().AsSingle().NonLazy(); // 14
-    // 15 container.Install<AbilitiesInstaller>();
+    PlayerAbilitiesInstaller::InstallBindings(container); // 15
 }
 
 } // namespace Game::Player

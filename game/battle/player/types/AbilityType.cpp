@@ -1,6 +1,8 @@
 #include "game/battle/player/types/AbilityType.h"
 
 #include "kit/reflect/EnumBuilder.h"
+#include "kit/reflect/EnumInfo.h"
+#include "kit/reflect/TypeOf.h"
 
 namespace Game {
 
@@ -13,6 +15,10 @@ void Describe(kit::EnumBuilder<AbilityType>& e) {
               {AbilityType::Charm, "Charm"},
               {AbilityType::RocketBarrage, "RocketBarrage"},
               {AbilityType::Zeppelin, "Zeppelin"}});
+}
+
+std::string AbilityTypeName(AbilityType type) {
+    return kit::EnumOf<AbilityType>().ToText(static_cast<uint64_t>(static_cast<int32_t>(type)));
 }
 
 } // namespace Game

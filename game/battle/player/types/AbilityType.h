@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "kit/reflect/ReflectFwd.h"
 
@@ -17,5 +19,15 @@ enum class AbilityType : int32_t {
     Zeppelin = 6,
 };
 void Describe(kit::EnumBuilder<AbilityType>& e);
+
+// Every ability type in declaration order, Unidentified included: what the
+// ability services mean by "all ability types".
+inline constexpr std::array<AbilityType, 7> AllAbilityTypes{
+    AbilityType::Unidentified, AbilityType::SkipBombPlanes, AbilityType::Ram,    AbilityType::Diving,
+    AbilityType::Charm,        AbilityType::RocketBarrage,  AbilityType::Zeppelin};
+
+// The type's enumeration name ("Ram"): the key of its timer, of its counts in
+// the level's data and the text of its log lines.
+std::string AbilityTypeName(AbilityType type);
 
 } // namespace Game

@@ -30,8 +30,9 @@ using Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed;
 using testing::PlaneRig;
 
 // The shipped levels with planes, spawned from the shipped models with the
-// A/B variable as shipped (off) and played for a lap: every plane keeps the
-// spline mover and passes through each of its move points.
+// A/B variable off (the level records alone decide) and played for a lap:
+// every plane keeps the spline mover and passes through each of its move
+// points.
 TEST(ShippedPlanes, FlyTheirClosedCurvesThroughTheirMovePoints) {
     ConfigTestbed bed;
     const std::filesystem::path shipped(PK_ASSETS_DIR);

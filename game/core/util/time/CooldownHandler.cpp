@@ -94,6 +94,13 @@ void CooldownHandler::ResetTimer() {
     TotalTime = 0.0;
 }
 
+void CooldownHandler::RemoveAllListeners() {
+    OnFinished.Clear();
+    OnAborted.Clear();
+    OnPaused.Clear();
+    OnUpdate.Clear();
+}
+
 void CooldownHandler::UpdateTotalTime(double seconds) {
     if (seconds < 0.0) {
         return;

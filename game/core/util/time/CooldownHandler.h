@@ -54,6 +54,9 @@ public:
     // Continues a paused countdown; does nothing to an idle or finished timer.
     void ResumeTimer();
     void ResetTimer();
+    // Drops every listener of the four events (their handles then do
+    // nothing): a pooled timer goes to its next user without the last one's.
+    void RemoveAllListeners();
 
     // A new length that keeps the elapsed time: a longer total adds to the
     // remaining time, a shorter one takes from it (never below 0).

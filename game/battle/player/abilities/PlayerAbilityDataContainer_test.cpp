@@ -1,0 +1,143 @@
+#include "game/battle/player/abilities/PlayerAbilityDataContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/device/ApplicationService.h"
+#include "engine/scene/PrefabRegistry.h"
+#include "game/battle/player/abilities/AbilityClassRegistry.h"
+#include "game/battle/player/abilities/IAbility.h"
+#include "game/battle/player/abilities/IAbilityData.h"
+#include "game/battle/player/abilities/testing/AbilityMission.h"
+#include "kit/core/Log.h"
+#include "kit/json/Json.h"
+#include "kit/reflect/TypeRegistry.h"
+
+namespace Game::Player {
+namespace {
+
+using Testing::FakeAbility;
+using Testing::FakeAbilityData;
+using Testing::FakeAbilityScript;
+
+// Ram and Zeppelin of the fake class, Ram with its own button template;
+// Charm of a class the game does not have; Diving without a record.
+const char* Data = R"({"defaultAbilityButton": "Fake.DefaultButton", "abilityDataDictionary": {
+    "Ram": {"abilityType": "Game.Player.Testing.FakeAbility", "abilityButton": "Fake.RamButton",
+            "AbilityData": {"type_name": "Game.Player.Testing.FakeAbilityData", "Strength": 7}},
+    "Zeppelin": {"abilityType": "Game.Player.Testing.FakeAbility",
+                 "AbilityData": {"type_name": "Game.Player.Testing.FakeAbilityData", "Strength": 2}},
+    "Charm": {"abilityType": "Game.Player.NoSuchAbility",
+              "AbilityData": {"type_name": "Game.Player.Testing.FakeAbilityData"}},
+    "Diving": {"abilityType": "Game.Player.Testing.FakeAbility"}}})";
+
+class AbilityData : public ::testing::Test {
+protected:
+    AbilityData() {
+        kit::RegisterTypes<FakeAbilityData>();
+        engine.Service<AbilityClassRegistry>().Register(
+            AbilityMission::FakeClass, [this] { return std::unique_ptr<IAbility>(std::make_unique<FakeAbility>(script)); });
+    }
+    using AbilityMission = Testing::AbilityMission;
+
+    engine::Engine engine;
+    FakeAbilityScript script;
+};
+
+TEST_F(AbilityData, EachTypesBundleMakesAFreshInstanceOfItsRegisteredClassWithItsRecord) {
+    PlayerAbilityDataContainer data;
+    kit::LogCapture log;
+    ASSERT_TRUE(kit::Json::Populate(Data, data));
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+
+    std::unique_ptr<IAbility> first;
+    std::unique_ptr<IAbility> second;
+    ASSERT_TRUE(data.TryGetAbilityInstance(AbilityType::Ram, first));
+    ASSERT_TRUE(data.TryGetAbilityInstance(AbilityType::Ram, second));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(script.instances, 2);
+
+    std::shared_ptr<IAbilityData> record;
+    ASSERT_TRUE(data.TryGetAbilityData(AbilityType::Zeppelin, record));
+    const auto* fake = dynamic_cast<FakeAbilityData*>(record.get());
+    ASSERT_NE(fake, nullptr) << "the record is of the class its \"type_name\" names";
+    EXPECT_EQ(fake->Strength, 2);
+    EXPECT_EQ(fake->injections, 0) << "no scene container to inject from";
+
+    // A record without a bundle, a bundle without a record, a type without
+    // either: nothing, and nothing said.
+    EXPECT_FALSE(data.TryGetAbilityData(AbilityType::Diving, record));
+    EXPECT_EQ(record, nullptr);
+    EXPECT_FALSE(data.TryGetAbilityData(AbilityType::RocketBarrage, record));
+    std::unique_ptr<IAbility> none;
+    EXPECT_FALSE(data.TryGetAbilityInstance(AbilityType::RocketBarrage, none));
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+}
+
+TEST_F(AbilityData, AClassNameTheGameDoesNotHaveIsOneErrorAndNoInstance) {
+    PlayerAbilityDataContainer data;
+    ASSERT_TRUE(kit::Json::Populate(Data, data));
+    kit::LogCapture log;
+    std::unique_ptr<IAbility> ability;
+    for (int ask = 0; ask < 3; ++ask) {
+        EXPECT_FALSE(data.TryGetAbilityInstance(AbilityType::Charm, ability));
+        EXPECT_EQ(ability, nullptr);
+    }
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
+    EXPECT_EQ(log.CountContaining("No ability class is registered as \"Game.Player.NoSuchAbility\""), 1u);
+    EXPECT_EQ(script.instances, 0);
+}
+
+// Only what the registry was told can be made: a class the type registry
+// knows is not an ability class by that alone.
+TEST_F(AbilityData, TheRegistryIsTheOnlyWayToAClass) {
+    AbilityClassRegistry& registry = engine.Service<AbilityClassRegistry>();
+    EXPECT_NE(registry.Find(AbilityMission::FakeClass), nullptr);
+    EXPECT_EQ(registry.Find("Game.Player.Testing.FakeAbilityData"), nullptr);
+    EXPECT_EQ(registry.Find(""), nullptr);
+    engine::Engine other;
+    EXPECT_EQ(other.Service<AbilityClassRegistry>().Find(AbilityMission::FakeClass), nullptr) << "one per engine";
+}
+
+TEST_F(AbilityData, TheButtonTemplateIsTheBundlesOwnElseTheDefault) {
+    PlayerAbilityDataContainer data;
+    ASSERT_TRUE(kit::Json::Populate(Data, data));
+    std::string name;
+    EXPECT_FALSE(data.TryGetAbilityButtonTemplate(AbilityType::Ram, name)) << "not registered yet";
+    EXPECT_EQ(name, "Fake.RamButton");
+    engine.Prefabs().Register("Fake.RamButton", [](engine::GameObject&) {});
+    engine.Prefabs().Register("Fake.DefaultButton", [](engine::GameObject&) {});
+    const struct {
+        AbilityType type;
+        const char* expected;
+    } cases[] = {{AbilityType::Ram, "Fake.RamButton"},
+                 {AbilityType::Zeppelin, "Fake.DefaultButton"},
+                 {AbilityType::RocketBarrage, "Fake.DefaultButton"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(AbilityTypeName(c.type));
+        EXPECT_TRUE(data.TryGetAbilityButtonTemplate(c.type, name));
+        EXPECT_EQ(name, c.expected);
+    }
+    data.defaultAbilityButton.clear();
+    EXPECT_FALSE(data.TryGetAbilityButtonTemplate(AbilityType::Zeppelin, name));
+}
+
+// No ability class is built yet, so the shipped data names none.
+TEST(ShippedAbilityData, ReadsWithoutAWordInTheLog) {
+    engine::Engine engine;
+    engine::ApplicationSettings settings = engine.Service<engine::ApplicationService>().Settings();
+    settings.assetsPath = PK_ASSETS_DIR;
+    engine.Service<engine::ApplicationService>().Configure(settings);
+    kit::LogCapture log;
+    const std::shared_ptr<PlayerAbilityDataContainer> data = PlayerAbilityDataContainer::GetInstance();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(PlayerAbilityDataContainer::GetInstance(), data) << "one asset";
+    EXPECT_TRUE(data->abilityDataDictionary.empty());
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+} // namespace
+} // namespace Game::Player

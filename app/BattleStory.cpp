@@ -10,6 +10,7 @@
 #include "game/battle/flow/types/MissionSignals.h"
 #include "game/battle/units/kinds/IGameUnit.h"
 #include "game/battle/weapons/types/HealthSignals.h"
+#include "game/battle/weapons/types/IHaveHealthPoints.h"
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/battle/weapons/types/damage/IHealthOperationData.h"
 #include "game/core/flow/ProjectSignals.h"
@@ -50,6 +51,10 @@ void BattleStory::Follow() {
     }
     _subscriptions.Add(bus->Subscribe<Game::Weapons::IUnitHealthDamagedSignal>(
         [this](const Game::Weapons::IUnitHealthDamagedSignal& signal) { OnDamaged(signal); }));
+    if (bus->IsSignalDeclared<Game::Weapons::IPlayerHealthDamagedSignal>()) {
+        _subscriptions.Add(bus->Subscribe<Game::Weapons::IPlayerHealthDamagedSignal>(
+            [this](const Game::Weapons::IPlayerHealthDamagedSignal& signal) { OnVehicleDamaged(signal); }));
+    }
     _subscriptions.Add(bus->Subscribe<Game::Core::LevelEndedSignal>(
         [this](const Game::Core::LevelEndedSignal& signal) { OnLevelEnded(signal); }));
     _subscriptions.Add(bus->Subscribe<Game::MissionStartedSignal>([this] { _shots = 0; }));
@@ -75,6 +80,17 @@ void BattleStory::OnDamaged(const Game::Weapons::IUnitHealthDamagedSignal& signa
     if (dynamic_cast<const Game::Weapons::IUnitDestroyedSignal*>(&signal)) {
         Line(name + " sinks");
     }
+}
+
+void BattleStory::OnVehicleDamaged(const Game::Weapons::IPlayerHealthDamagedSignal& signal) {
+    Game::Weapons::IHaveHealthPoints* vehicle = signal.Receiver();
+    if (!vehicle) {
+        return;
+    }
+    const int damage = signal.OperationData() ? std::abs(signal.OperationData()->Amount()) : 0;
+    Line("the player's vehicle hit for " + std::to_string(damage) + " damage, " +
+         std::to_string(vehicle->CurrentHealthPoints()) + " of " + std::to_string(vehicle->BaseHealthPoints()) +
+         " health left");
 }
 
 void BattleStory::OnLevelEnded(const Game::Core::LevelEndedSignal& signal) {

@@ -11,8 +11,9 @@ namespace Game::Core {
 struct LevelEndedSignal;
 }
 namespace Game::Weapons {
+class IPlayerHealthDamagedSignal;
 class IUnitHealthDamagedSignal;
-}
+} // namespace Game::Weapons
 namespace Game {
 struct MissionStartedSignal;
 }
@@ -23,7 +24,7 @@ class BattleView;
 
 // Tells the battle in the log as it happens, one "[Battle]" line each in
 // game time: every hit on a unit (the unit, the damage, the health left),
-// every sinking, the end of each level (won or lost, and why) and the
+// every sinking, every hit on the player's vehicle, the end of each level (won or lost, and why) and the
 // mission's result (won or lost, torpedoes used, the points and rewards it
 // brings). The shots are the scripted player's own lines. Units are named as
 // the battle view names them, never by instance id, so two runs of one seed
@@ -45,6 +46,7 @@ public:
 
 private:
     void OnDamaged(const Game::Weapons::IUnitHealthDamagedSignal& signal);
+    void OnVehicleDamaged(const Game::Weapons::IPlayerHealthDamagedSignal& signal);
     void OnLevelEnded(const Game::Core::LevelEndedSignal& signal);
     void OnMissionEnded(const Game::MissionEndedSignal& signal);
 

@@ -19,6 +19,7 @@
 #include "game/core/flow/ApplicationState.h"
 #include "game/core/flow/MenuSceneController.h"
 #include "game/core/flow/MetaSceneController.h"
+#include "game/core/physics/TriggerSurfaces.h"
 #include "game/core/services/ReflectionProbeController.h"
 #include "game/modes/fleet/FleetSceneController.h"
 #include "game/modes/fourx/FourXModeInstaller.h"
@@ -93,6 +94,8 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
         mission->SetMissionSceneSettings(Game::MissionSceneSettings::LoadShipped());
         mission->SetMissionCamera(engine::GameObject::Create("MissionCamera")->AddComponent<engine::Camera>());
         AddBattleWorld(engine);
+        // The sea's surface, which shells splash into.
+        TriggerSurfaces::AddOcean(0.0f);
         Game::VirtualCameraSetup{}.Create("BattleCamera");
         Game::VirtualCameraSetup{.enabled = false}.Create("TransitionCamera");
     });

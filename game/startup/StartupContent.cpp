@@ -18,6 +18,7 @@
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
+#include "game/battle/weapons/enemy/DestroyerBehaviourKinds.h"
 #include "game/battle/weapons/player/PlayerVehicleTemplates.h"
 #include "game/core/containers/InitialSetupHolder.h"
 #include "game/core/containers/PellanInstaller.h"
@@ -62,6 +63,8 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
     auto qualityLevels = QualitySettingsContainer::CreateShippedLevels();
     // The player's vehicle bodies the shipped vehicle blueprints name.
     Game::Player::PlayerVehicleTemplates::Register(engine);
+    // The destroyers' behaviours on their unit models, before any is built.
+    Weapons::DestroyerBehaviourKinds::Register(engine);
     engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave, addProjectInstallers, ui,
                                                                           qualityLevels](engine::GameObject& root) {
         root.AddComponent<ProjectContext>();

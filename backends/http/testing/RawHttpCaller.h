@@ -19,12 +19,15 @@
 namespace backends::testing {
 
 // A caller that writes raw bytes: half a request head, or a body framed as
-// it likes. Every read gives up after a few seconds; nothing sleeps.
+// it likes. Every read gives up after a while; nothing sleeps. The bound is
+// generous because a loaded machine (the sanitizer pass beside other builds)
+// can take seconds to accept a crowd of connections; a passing run never
+// waits for it.
 class RawHttpCaller {
 public:
     explicit RawHttpCaller(int port) {
         _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        timeval wait{5, 0};
+        timeval wait{30, 0};
         ::setsockopt(_fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
         ::setsockopt(_fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
         sockaddr_in address{};

@@ -69,6 +69,9 @@ void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
     type.Field("Iceberg", &UnitModelData::Iceberg).Json("Iceberg");
     type.Field("Port", &UnitModelData::Port).Json("Port");
     type.Field("Spawner", &UnitModelData::Spawner).Json("Spawner");
+    type.Field("Artillery", &UnitModelData::Artillery).Json("Artillery");
+    type.Field("ShootBack", &UnitModelData::ShootBack).Json("ShootBack");
+    type.Field("Ram", &UnitModelData::Ram).Json("Ram");
 }
 
 } // namespace Game::Units

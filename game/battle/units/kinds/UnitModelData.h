@@ -6,6 +6,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "game/battle/flow/types/UnitType.h"
+#include "game/battle/units/kinds/DestroyerModelData.h"
 #include "game/battle/units/kinds/SpecialUnitModelData.h"
 #include "game/battle/units/types/UnitBehaviour.h"
 #include "game/battle/units/types/UnitNavigationSpace.h"
@@ -104,6 +105,10 @@ struct UnitModelData {
     IcebergModelData Iceberg;
     PortModelData Port;
     SpawnerModelData Spawner;
+    // The destroyers' artillery and how their behaviours act.
+    ArtilleryModelData Artillery;
+    ShootBackModelData ShootBack;
+    RamModelData Ram;
 
     static void Describe(kit::TypeBuilder<UnitModelData>& type);
 };

@@ -1,9 +1,11 @@
 #include "game/battle/units/kinds/UnitModelKinds.h"
 
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/destruction/DestructibleBody.h"
 #include "engine/destruction/DestructionBomb.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,6 +23,7 @@
 #include "game/battle/units/aircraft/PlaneMovementHandler.h"
 #include "game/battle/units/aircraft/PlaneMovementSystemAbHandler.h"
 #include "game/battle/units/kinds/BezierMover.h"
+#include "game/battle/units/kinds/DestroyerUnitKinds.h"
 #include "game/battle/units/kinds/PlaneGameUnit.h"
 #include "game/battle/units/kinds/Ship.h"
 #include "game/battle/units/kinds/SpecialUnitKinds.h"
@@ -29,6 +32,8 @@
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/units/world/LandingColliderMarker.h"
 #include "game/battle/units/world/ShipGameUnit.h"
+#include "kit/core/Log.h"
+#include "kit/core/MainLoop.h"
 
 namespace Game::Units {
 namespace {
@@ -233,7 +238,7 @@ void BuildTorpedoSensor(engine::GameObject& root, const UnitModelData& data) {
     AddColliders(root, data);
 }
 
-constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 10> Kinds{{
+constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 12> Kinds{{
     {"CoreGameUnit", &BuildCoreGameUnit},
     {"Ship", &BuildShip},
     {"Plane", &BuildPlane},
@@ -244,7 +249,16 @@ constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 10> K
     {"Iceberg", &SpecialUnitKinds::BuildIceberg},
     {"ShipSpawner", &SpecialUnitKinds::BuildShipSpawner},
     {"Submarine", &SpecialUnitKinds::BuildSubmarine},
+    {"DestroyerShootBack", &DestroyerUnitKinds::BuildShootBackDestroyer},
+    {"DestroyerRam", &DestroyerUnitKinds::BuildRamDestroyer},
 }};
+
+// The extensions an engine's higher layers added to the kinds.
+class UnitModelKindExtensions : public kit::LoopService {
+public:
+    explicit UnitModelKindExtensions(kit::MainLoop&) {}
+    std::vector<std::pair<std::string, UnitModelKinds::Builder>> extensions;
+};
 
 } // namespace
 
@@ -255,6 +269,35 @@ UnitModelKinds::Builder UnitModelKinds::Find(std::string_view kind) {
         }
     }
     return nullptr;
+}
+
+void UnitModelKinds::Extend(engine::Engine& engine, std::string_view kind, Builder extension) {
+    if (Find(kind) == nullptr || extension == nullptr) {
+        kit::Log::Error("The unit kind \"" + std::string(kind) + "\" cannot be extended: no unit kind of that name");
+        return;
+    }
+    auto& table = engine.Service<UnitModelKindExtensions>().extensions;
+    for (const auto& [name, added] : table) {
+        if (name == kind && added == extension) {
+            return;
+        }
+    }
+    table.emplace_back(std::string(kind), extension);
+}
+
+std::vector<UnitModelKinds::Builder> UnitModelKinds::ExtensionsOf(std::string_view kind) {
+    std::vector<Builder> found;
+    kit::MainLoop* loop = kit::MainLoop::Current();
+    const UnitModelKindExtensions* table = loop ? loop->FindService<UnitModelKindExtensions>() : nullptr;
+    if (table == nullptr) {
+        return found;
+    }
+    for (const auto& [name, extension] : table->extensions) {
+        if (name == kind) {
+            found.push_back(extension);
+        }
+    }
+    return found;
 }
 
 } // namespace Game::Units

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace engine {
+class Engine;
 class GameObject;
-}
+} // namespace engine
 
 namespace Game::Units {
 
@@ -20,6 +22,17 @@ public:
 
     // The builder of the kind; null for a name no row has.
     static Builder Find(std::string_view kind);
+
+    // A higher layer's part of a kind: the destroyers' behaviours belong to
+    // the weapons, which the units cannot name, so the weapons add them to
+    // the destroyer kinds of an engine (from the composition root, before
+    // its first level). Each extension runs after the kind's own builder, in
+    // the order they were added, for every model of the kind that the engine
+    // builds afterwards; adding one again changes nothing. A kind no row has is
+    // refused (logged).
+    static void Extend(engine::Engine& engine, std::string_view kind, Builder extension);
+    // The running engine's extensions of the kind; none without an engine.
+    static std::vector<Builder> ExtensionsOf(std::string_view kind);
 };
 
 } // namespace Game::Units

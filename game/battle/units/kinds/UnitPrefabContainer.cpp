@@ -111,7 +111,13 @@ engine::GameObject* UnitPrefabContainer::Model(const std::string& name) {
         if (!builder) {
             return broken("names the template \"" + data.Template + "\", which no unit kind builds");
         }
-        prefabs.Register(templateName, [builder, data](engine::GameObject& root) { builder(root, data); });
+        const std::vector<UnitModelKinds::Builder> extensions = UnitModelKinds::ExtensionsOf(data.Template);
+        prefabs.Register(templateName, [builder, extensions, data](engine::GameObject& root) {
+            builder(root, data);
+            for (const UnitModelKinds::Builder extension : extensions) {
+                extension(root, data);
+            }
+        });
     }
     return prefabs.Get(templateName);
 }

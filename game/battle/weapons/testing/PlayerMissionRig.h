@@ -157,6 +157,9 @@ public:
                 .AsSingle()
                 .NonLazy();
         }
+        if (missionExtras) {
+            missionExtras(*mission);
+        }
         mission->Start();
         Core::PKSceneContext::InitSceneContext(*mission, Core::SceneContextType::Mission);
 
@@ -231,6 +234,8 @@ public:
 
     // Bindings a test adds to the project container before it starts.
     Install projectExtras;
+    // And to the mission container, beside the player's services.
+    Install missionExtras;
 
     kit::testing::TempDir dataFolder;
     engine::Engine engine;

@@ -22,7 +22,7 @@ public:
         Add(UnitType::LandingPort1, UnitNavigationSpace::Static, UnitBehaviour::Neutral, false);
         // The other types the shipped levels place, as the shipped table has them.
         for (UnitType ship : {UnitType::Bulker, UnitType::Bulker2, UnitType::Bulker4_boxes, UnitType::Tanker2,
-                              UnitType::Transport, UnitType::TankerCargo}) {
+                              UnitType::Transport, UnitType::TankerCargo, UnitType::Destroyer3_ram}) {
             Add(ship, UnitNavigationSpace::Naval, UnitBehaviour::Enemy, false);
         }
         Add(UnitType::PlaneParatrooper, UnitNavigationSpace::Aerial, UnitBehaviour::Enemy, false);

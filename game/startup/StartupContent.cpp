@@ -19,6 +19,7 @@
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
 #include "game/battle/weapons/enemy/DestroyerBehaviourKinds.h"
+#include "game/battle/weapons/enemy/EnemyAttackKinds.h"
 #include "game/battle/weapons/player/PlayerVehicleTemplates.h"
 #include "game/core/containers/InitialSetupHolder.h"
 #include "game/core/containers/PellanInstaller.h"
@@ -65,6 +66,8 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
     Game::Player::PlayerVehicleTemplates::Register(engine);
     // The destroyers' behaviours on their unit models, before any is built.
     Weapons::DestroyerBehaviourKinds::Register(engine);
+    // The attacks with blueprint guns that unit models list.
+    Weapons::EnemyAttackKinds::Register(engine);
     engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave, addProjectInstallers, ui,
                                                                           qualityLevels](engine::GameObject& root) {
         root.AddComponent<ProjectContext>();

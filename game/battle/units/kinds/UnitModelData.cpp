@@ -52,6 +52,16 @@ void UnitPlaneData::Describe(kit::TypeBuilder<UnitPlaneData>& type) {
     type.Field("RequestDooberVfx", &UnitPlaneData::RequestDooberVfx).Json("RequestDooberVfx");
 }
 
+void UnitAttackData::Describe(kit::TypeBuilder<UnitAttackData>& type) {
+    type.Name("Game.Units.UnitAttackData");
+    type.Field("Controller", &UnitAttackData::Controller).Json("Controller");
+    LevelVector::Member(type, "Position", "Position", &UnitAttackData::Position);
+    LevelVector::Member(type, "Rotation", "Rotation", &UnitAttackData::Rotation);
+    type.Field("GunType", &UnitAttackData::GunType).Json("GunType");
+    type.Field("AmmoType", &UnitAttackData::AmmoType).Json("AmmoType");
+    type.Field("AttackConfiguration", &UnitAttackData::AttackConfiguration).Json("AttackConfiguration");
+}
+
 void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
     type.Name("Game.Units.UnitModelData");
     type.Field("Template", &UnitModelData::Template).Json("Template");
@@ -72,6 +82,7 @@ void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
     type.Field("Artillery", &UnitModelData::Artillery).Json("Artillery");
     type.Field("ShootBack", &UnitModelData::ShootBack).Json("ShootBack");
     type.Field("Ram", &UnitModelData::Ram).Json("Ram");
+    type.Field("Attacks", &UnitModelData::Attacks).Json("Attacks");
 }
 
 } // namespace Game::Units

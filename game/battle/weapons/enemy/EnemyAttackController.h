@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
+#include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/weapons/types/AttackConfiguration.h"
 #include "game/battle/weapons/types/OwnerRef.h"
 #include "game/core/util/scene/ISceneObject.h"
@@ -30,10 +31,6 @@ class GamePauseStateHandler;
 
 namespace Game::Player {
 class PlayerVehicle;
-}
-
-namespace Game::Units {
-class CoreGameUnit;
 }
 
 namespace Game::Weapons {

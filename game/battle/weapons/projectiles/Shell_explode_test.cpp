@@ -8,11 +8,26 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/math/Vectors.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/units/kinds/PlaneGameUnit.h"
+#include "game/battle/units/kinds/UnitsContainer.h"
+#include "game/battle/units/kinds/testing/PlaneRig.h"
+#include "game/battle/weapons/ammo/AmmoBlueprint.h"
+#include "game/battle/weapons/controllers/IGunController.h"
+#include "game/battle/weapons/guns/GunCategory.h"
+#include "game/battle/weapons/guns/IGun.h"
+#include "game/battle/weapons/player/PlayerGunSystemsManager.h"
+#include "game/battle/weapons/testing/PlayerMissionRig.h"
+#include "game/battle/weapons/types/AmmoFiredSignal.h"
+#include "game/battle/weapons/types/HealthSignals.h"
+#include "game/battle/weapons/types/PlayerSystemSignals.h"
+#include "game/battle/weapons/types/WeaponSwitchSignals.h"
+#include "game/core/flow/ProjectSignals.h"
+#include "kit/signals/SignalDeclarations.h"
 #include "game/battle/weapons/projectiles/ProjectileStatType.h"
 #include "game/battle/weapons/stats/StatHandler.h"
 #include "game/battle/weapons/testing/ProjectileMission.h"
@@ -285,6 +300,77 @@ TEST(FlakShellRadius, TheNewerPlaneMovementDoublesIt) {
         ASSERT_NE(shell, nullptr);
         EXPECT_FLOAT_EQ(shell->ExplosionRadius(), newer ? 50.0f : 25.0f);
         shell->DeSpawn();
+    }
+}
+
+} // namespace
+} // namespace Game::Weapons
+
+namespace Game::Weapons {
+namespace {
+
+// The player's flak gun from the shipped data, on an anti-aircraft slot of
+// the boat in a level with an enemy plane 150 units ahead and 40 up: aimed
+// at it and fired, frame by frame, until the plane goes down.
+TEST(PlayersFlakGun, DownsAPlaneWithShellsThatBurstNearIt) {
+    Testing::PlayerMissionRig rig;
+    rig.weapons.WeaponConfigurations.push_back(Testing::PlayerMissionRig::Weapon("FlakGun", true));
+    rig.vehicles.VehicleConfigurations[0].EnabledGuns.push_back("FlakGun");
+    rig.ammunition.AmmoConfigDatas.push_back(Testing::PlayerMissionRig::Ammo("ExplosiveAAShell", true));
+    rig.guns.SetUnlocked("FlakGun");
+    rig.inventory.SetUnlocked("ExplosiveAAShell");
+    rig.projectExtras = [](kit::DiContainer& project) { kit::DeclareSignal<Core::LevelEndedSignal>(project); };
+    rig.Start();
+    rig.AddSlotsToTheBoat({GunCategory::AntiAir});
+
+    engine::GameObject* copy =
+        engine::Object::Instantiate(Units::testing::PlaneRig::Template(Units::testing::PlaneRig::Model(10.0f, 20)));
+    copy->transform()->SetPosition({0.0f, 40.0f, 150.0f});
+    copy->SetActive(true);
+    auto* plane = copy->GetComponent<Units::PlaneGameUnit>();
+    rig.mission->Resolve<Units::UnitsContainer>().AddUnit(plane);
+    int destroyed = 0;
+    kit::Disposable listener = rig.Bus().Subscribe<IUnitDestroyedSignal>([&](const IUnitDestroyedSignal& signal) {
+        destroyed += signal.Receiver() == plane;
+    });
+
+    auto mission = rig.Mission();
+    rig.Play(*mission);
+    rig.Bus().Fire(GunSwitchRequestSignal("FlakGun"));
+    ASSERT_EQ(rig.CurrentGun(), "FlakGun");
+    IGunController* flak = rig.Guns().Current();
+    // What the level's ammunition gives it: the flak gun's own shells.
+    const std::vector<std::shared_ptr<AmmoBlueprint>>& loads = rig.Gun("FlakGun").ObjectData().AvailableAmmunitionTypes;
+    ASSERT_EQ(loads.size(), 1u);
+    ASSERT_EQ(loads[0]->Identifier(), "ExplosiveAAShell");
+    flak->LoadAmmo(MagazineInfo(loads[0].get(), 10), true);
+    rig.Step(5);
+    ASSERT_EQ(plane->CurrentHealthPoints(), 20);
+
+    std::vector<Shell_explode*> shells;
+    kit::Disposable fired = rig.Bus().Subscribe<IAmmoFiredSignal>([&](const IAmmoFiredSignal& signal) {
+        for (IProjectile* projectile : signal.Projectiles()) {
+            shells.push_back(dynamic_cast<Shell_explode*>(projectile));
+        }
+    });
+    engine::Transform* gun = flak->ControlledGun()->Transform();
+    gun->LookAt(plane->transform()->position());
+    rig.Bus().Fire(FireButtonStateChangedSignal{true});
+    rig.Bus().Fire(FireButtonStateChangedSignal{false});
+    ASSERT_EQ(shells.size(), 2u) << "one shell from each barrel";
+    for (int frame = 0; frame < 120 && destroyed == 0; ++frame) {
+        rig.Step();
+    }
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_LE(plane->CurrentHealthPoints(), 0);
+    for (Shell_explode* shell : shells) {
+        ASSERT_NE(shell, nullptr) << "the shipped flak ammunition fires flak shells";
+        EXPECT_TRUE(shell->HasExploded());
+        EXPECT_FALSE(shell->SceneObject()->activeInHierarchy()) << "gone at the end of its explosion's frame";
+        const float burst = engine::Vectors::Distance(shell->transform()->position(), plane->transform()->position());
+        EXPECT_GT(burst, 10.0f) << "by its fuse, before it could touch the plane";
+        // The radius reaches the plane's body (14 by 3 by 10), not its middle.
+        EXPECT_LE(burst, shell->ExplosionRadius() + 9.0f);
     }
 }
 

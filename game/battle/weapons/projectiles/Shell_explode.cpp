@@ -50,6 +50,18 @@ uint32_t TruncatedDamage(float damage) {
     return static_cast<uint32_t>(damage);
 }
 
+// The nearest health holder on the collider's object or up its parents,
+// without the list a hierarchy search collects: the check runs every frame
+// of every shell in the air.
+IHaveHealthPoints* HolderOf(const engine::Collider& collider) {
+    for (engine::Transform* at = collider.transform(); at != nullptr; at = at->parent()) {
+        if (auto* holder = at->gameObject()->GetComponent<IHaveHealthPoints>()) {
+            return holder;
+        }
+    }
+    return nullptr;
+}
+
 void Detach(engine::FeedbackPlayer* feedback) {
     if (feedback != nullptr) {
         feedback->transform()->SetParent(nullptr);
@@ -103,8 +115,7 @@ bool Shell_explode::CheckTargets() {
     bool planeFound = false;
     for (int i = 0; i < found; ++i) {
         engine::Collider* collider = buffer[static_cast<size_t>(i)];
-        auto* holder = collider != nullptr ? collider->gameObject()->GetComponentInParent<IHaveHealthPoints>(true)
-                                           : nullptr;
+        IHaveHealthPoints* holder = collider != nullptr ? HolderOf(*collider) : nullptr;
         // A unit with several colliders in the radius is one target.
         if (holder == nullptr || std::find(targets.begin(), targets.end(), holder) != targets.end()) {
             continue;

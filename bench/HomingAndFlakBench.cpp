@@ -67,18 +67,26 @@ void BM_HomingProjectilesSteerInAPhysicsStep(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) {
         engine.Tick(kStep);
     }
+    struct Steered {
+        const Weapons::HomingGuidance* guidance;
+        engine::Rigidbody* body;
+        engine::Transform* transform;
+    };
+    std::vector<Steered> steered;
+    for (Weapons::ProjectileBase* projectile : projectiles) {
+        auto* torpedo = dynamic_cast<Weapons::HomingTorpedo*>(projectile);
+        const Weapons::HomingGuidance& guidance =
+            torpedo != nullptr ? torpedo->Guidance() : dynamic_cast<Weapons::Stinger*>(projectile)->Guidance();
+        steered.push_back({&guidance, projectile->Rigidbody(), projectile->transform()});
+    }
     const int64_t allocationsBefore = PkBenchAllocationCount();
     for (auto _ : state) {
         if (!steeringOnly) {
             engine.Tick(kStep);
             continue;
         }
-        for (Weapons::ProjectileBase* projectile : projectiles) {
-            const Weapons::HomingGuidance& guidance =
-                projectile->GetComponent<Weapons::HomingTorpedo>() != nullptr
-                    ? static_cast<Weapons::HomingTorpedo*>(projectile)->Guidance()
-                    : static_cast<Weapons::Stinger*>(projectile)->Guidance();
-            guidance.Steer(*projectile->Rigidbody(), *projectile->transform(), 2500.0f, kStep);
+        for (const Steered& one : steered) {
+            one.guidance->Steer(*one.body, *one.transform, Weapons::HomingTorpedo::StraightStretchSquared, kStep);
         }
     }
     state.counters["allocs_per_step"] = benchmark::Counter(

@@ -28,6 +28,7 @@
 #include "game/battle/weapons/testing/PlayerMissionRig.h"
 #include "game/battle/weapons/types/AmmoFiredSignal.h"
 #include "game/battle/weapons/types/HealthSignals.h"
+#include "game/battle/weapons/types/IHaveHealthPoints.h"
 #include "game/battle/weapons/types/IProjectile.h"
 #include "kit/core/Log.h"
 #include "kit/dotnet/EngineRandom.h"
@@ -177,6 +178,57 @@ TEST(EnemyAttackKinds, TheShippedPlanesBombsFallOnTheRevealedPlayer) {
     EXPECT_EQ(marked, released) << "bombs are slow: every one is marked";
     EXPECT_GT(hits, 0);
     EXPECT_LT(boat->CurrentHealthPoints(), boat->BaseHealthPoints());
+}
+
+} // namespace
+} // namespace Game::Weapons
+
+namespace Game::Weapons {
+namespace {
+
+// The shipped stinger boss 300 units off the player's boat, bows on: once
+// the player is revealed its rockets clear its own hull and home on the boat.
+TEST(EnemyAttackKinds, TheShippedStingerBossSendsItsRocketsAtThePlayer) {
+    Testing::PlayerMissionRig rig;
+    rig.projectExtras = [](kit::DiContainer& project) { kit::DeclareSignal<Core::LevelEndedSignal>(project); };
+    EnemyAttackKinds::Register(rig.engine);
+    rig.Start();
+    auto mission = rig.Mission();
+    rig.Play(*mission);
+    Player::PlayerVehicle* boat = rig.Vehicle().PlayerVehicle;
+    ASSERT_NE(boat, nullptr);
+    boat->SetVisibility(true, false);
+
+    engine::GameObject* model =
+        Units::UnitPrefabContainer::GetInstance()->GetUnitPrefab(::Game::UnitType::DestroyerStingerBoss);
+    ASSERT_NE(model, nullptr);
+    engine::GameObject* copy = engine::Object::Instantiate(model);
+    const engine::Vector3 aim = boat->BodyTransform()->position();
+    copy->transform()->SetPosition(aim + engine::Vector3(0.0f, 0.0f, 300.0f));
+    copy->transform()->LookAt(aim);
+    copy->SetActive(true);
+    auto* launcher = copy->GetComponentInChildren<HomingProjectileController>(true);
+    ASSERT_NE(launcher, nullptr);
+    ASSERT_NE(launcher->Gun(), nullptr);
+    EXPECT_EQ(launcher->Gun()->Identifier(), "StingerLauncher");
+    auto* boss = copy->GetComponent<IHaveHealthPoints>();
+    ASSERT_NE(boss, nullptr);
+    const int bossHealth = boss->CurrentHealthPoints();
+
+    std::vector<IProjectile*> rockets;
+    int hits = 0;
+    kit::CompositeDisposable listening;
+    listening.Add(rig.Bus().Subscribe<IAmmoFiredSignal>([&](const IAmmoFiredSignal& signal) {
+        rockets.insert(rockets.end(), signal.Projectiles().begin(), signal.Projectiles().end());
+    }));
+    listening.Add(rig.Bus().Subscribe<IPlayerHealthDamagedSignal>([&](const IPlayerHealthDamagedSignal&) { ++hits; }));
+    rig.Bus().AbstractFire(PlayerRevealedSignal{});
+    for (int frame = 0; frame < 900 && hits == 0; ++frame) {
+        rig.Step();
+    }
+    ASSERT_FALSE(rockets.empty());
+    EXPECT_GT(hits, 0) << "they reached the boat";
+    EXPECT_EQ(boss->CurrentHealthPoints(), bossHealth) << "none struck the boss itself";
 }
 
 } // namespace

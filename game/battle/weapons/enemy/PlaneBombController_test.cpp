@@ -27,6 +27,17 @@ public:
 
 float Horizontal(engine::Vector3 v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 
+// Reveals the player, steps until the attack's first bomb is out and removes
+// the attack, so that bomb falls alone; null when none came.
+IProjectile* FirstBomb(EnemyAttackRig& rig, EnemyAttackController* attack) {
+    rig.Reveal();
+    while (rig.shots.empty() && rig.FrameCount() < 50) {
+        rig.Step();
+    }
+    engine::Object::Destroy(attack);
+    return rig.shots.size() == 1 ? rig.shots[0].projectiles.at(0) : nullptr;
+}
+
 TEST(PlaneBombs, TheyGoOnlyWithThePlayerCloseAheadOnTheHorizontalPlane) {
     struct Case {
         const char* name;
@@ -106,13 +117,8 @@ TEST(PlaneBombs, ABombLandsNearThePlayerAfterTheFallTimeWhateverItsLaunchSpeed) 
             configuration.projectileSpeedOverride = launchSpeed;
             auto* bombs = rig.AddAttack<PlaneBombController>(plane, "Bombs", configuration);
             plane->transform()->LookAt(engine::Vector3(20.0f, 80.0f, 60.0f));
-            rig.Reveal();
-            while (rig.shots.empty() && rig.FrameCount() < 50) {
-                rig.Step();
-            }
-            ASSERT_EQ(rig.shots.size(), 1u);
-            engine::Object::Destroy(bombs);
-            IProjectile* bomb = rig.shots[0].projectiles.at(0);
+            IProjectile* bomb = FirstBomb(rig, bombs);
+            ASSERT_NE(bomb, nullptr);
             const engine::Vector3 from = bomb->Transform()->position();
             EXPECT_FLOAT_EQ(bomb->Rigidbody()->velocity().y, 0.0f) << "it starts its fall from rest";
             const float fallTime = std::sqrt(2.0f * from.y / 9.81f);
@@ -139,14 +145,9 @@ TEST(PlaneBombs, ABombAlreadyAtItsTargetsHeightDropsStraightDown) {
     // The body one unit above the root: level with the bomb hatch's muzzle.
     rig.MakeVehicle({0.0f, -1.0f, 50.0f});
     Testing::TestGameUnit* plane = rig.MakeUnit({0.0f, 0.0f, 0.0f});
-    auto* bombs = rig.AddAttack<PlaneBombController>(plane, "Bombs", EnemyAttackRig::Every(0.1f));
-    rig.Reveal();
-    while (rig.shots.empty() && rig.FrameCount() < 50) {
-        rig.Step();
-    }
-    ASSERT_EQ(rig.shots.size(), 1u);
-    engine::Object::Destroy(bombs);
-    IProjectile* bomb = rig.shots[0].projectiles.at(0);
+    IProjectile* bomb =
+        FirstBomb(rig, rig.AddAttack<PlaneBombController>(plane, "Bombs", EnemyAttackRig::Every(0.1f)));
+    ASSERT_NE(bomb, nullptr);
     const engine::Vector3 from = bomb->Transform()->position();
     EXPECT_EQ(bomb->Rigidbody()->velocity(), engine::Vector3(0.0f));
     rig.Step(25);

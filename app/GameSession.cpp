@@ -79,6 +79,7 @@ bool GameSession::Start() {
     engine::ApplicationSettings appSettings = application.Settings();
     appSettings.persistentDataPath = _settings.dataDir;
     appSettings.assetsPath = _settings.assetsDir;
+    appSettings.randomSeed = _settings.seed;
     application.Configure(appSettings);
     _dataFolder = application.PersistentDataPath();
     ReportSavedState();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,6 +71,9 @@ struct ApplicationSettings {
     std::string persistentDataPath;
     // The shipped resources.
     std::string assetsPath = "assets";
+    // The session's seed (the runner's --seed): the game's own seeded
+    // generators start from it, so one seed plays one game.
+    uint32_t randomSeed = 1;
 };
 
 // The application's facts and its life on the device: focus, pause and the

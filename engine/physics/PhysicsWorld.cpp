@@ -737,9 +737,12 @@ void PhysicsWorld::DeliverToSide(EventKind kind, bool trigger, Collider* self, R
         }
     }
     for (Component* component : handlers) {
-        // An earlier handler may have removed either side, or this one.
+        // An earlier handler may have removed this side or this handler, or
+        // destroyed the other side. The other side merely switched off (a
+        // projectile that despawns at its hit) still touched this one in this
+        // step: this side hears of it all the same, whichever side heard first.
         if (component->IsDestroyed() || !component->gameObject()->activeInHierarchy() || !self->InSimulation() ||
-            !other->InSimulation()) {
+            other->IsDestroyed()) {
             continue;
         }
         if (trigger) {

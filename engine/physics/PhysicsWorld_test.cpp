@@ -40,6 +40,7 @@ public:
     Lines* lines = nullptr;
     std::vector<Collision> entered;
     std::function<void(Collider*)> onTriggerEnter;
+    std::function<void(const Collision&)> onCollisionEnter;
 
     void OnTriggerEnter(Collider* other) override {
         Note("TriggerEnter", other);
@@ -52,6 +53,9 @@ public:
     void OnCollisionEnter(const Collision& collision) override {
         Note("CollisionEnter", collision.collider);
         entered.push_back(collision);
+        if (onCollisionEnter) {
+            onCollisionEnter(collision);
+        }
     }
     void OnCollisionStay(const Collision& collision) override { Note("CollisionStay", collision.collider); }
     void OnCollisionExit(const Collision& collision) override { Note("CollisionExit", collision.collider); }
@@ -375,6 +379,42 @@ TEST_F(Contacts, AHandlerMayDestroyTheOtherSide) {
     trap->onTriggerEnter = [](Collider* other) { Object::DestroyImmediate(other->gameObject()); };
     EXPECT_EQ(Step(), Lines{"mine TriggerEnter boat"});
     EXPECT_EQ(Step(), Lines{});
+}
+
+// A shell that switches itself off at its hit (back to its pool) does not
+// hide the hit from the hull, whichever of the two hears the contact first
+// (the side made first does).
+TEST_F(Contacts, ASideThatSwitchesItselfOffStillLetsTheOtherHearTheContact) {
+    for (const bool shellFirst : {false, true}) {
+        SCOPED_TRACE(shellFirst ? "the shell made first" : "the hull made first");
+        Engine local;
+        lines.clear();
+        GameObject* shell = nullptr;
+        GameObject* hull = nullptr;
+        const auto makeShell = [&] {
+            shell = Make("shell", {0, 0, -1.2f});
+            Ball(shell, 0.5f);
+            Body(shell, false)->SetVelocity({0, 0, 10});
+            Listen(shell)->onCollisionEnter = [&shell](const Collision&) { shell->SetActive(false); };
+        };
+        const auto makeHull = [&] {
+            hull = Make("hull", {0, 0, 0});
+            Block(hull, {2, 2, 1});
+            Body(hull, false);
+            Listen(hull);
+        };
+        if (shellFirst) {
+            makeShell();
+            makeHull();
+        } else {
+            makeHull();
+            makeShell();
+        }
+        local.Run(10, kStep);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "shell CollisionEnter hull"), 1);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "hull CollisionEnter shell"), 1);
+        EXPECT_FALSE(shell->activeSelf());
+    }
 }
 
 TEST_F(Contacts, AFailingHandlerIsLoggedAndTheOthersStillHear) {

@@ -9,7 +9,9 @@
 #include "game/battle/hud/standins/ResultPropertiesFactory.h"
 #include "game/battle/hud/types/IResultPropertiesFactory.h"
 #include "game/battle/mission/AverageShotGapCalculator.h"
+#include "game/battle/mission/CoreGameplayLevelStreakController.h"
 #include "game/battle/mission/GameController.h"
+#include "game/battle/mission/difficulty/DifficultySystemInstaller.h"
 #include "game/battle/player/cooldowns/LevelCooldownHandler.h"
 #include "game/battle/player/particles/ProjectileParticlesHandler.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
@@ -50,7 +52,7 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     // 12 BoostersManager: on use
     // 13 MissionLoadOutScreenHandler: on use
     // 14 LoadOutScreenController: on use
-    // 15 CoreGameplayLevelStreakController: on use
+    container.BindInterfacesAndSelfTo<CoreGameplayLevelStreakController, IInitializableAfterAll>().AsSingle(); // 15
     // 16 IBoosterRequester -> LevelBasedBoosterRequester, only where injected into BoostersManager, on use
     // 17 LoadOutBoosterHandler: at once
     container.Bind<Units::GameBootstrap>().FromComponentInHierarchy().AsSingle().NonLazy(); // 18
@@ -74,7 +76,7 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     // 32 PlayerVehicleAttributesHandler: at once
     // 33 CoreAmmoPurchaseHandler: at once
     // 34 container.Install<BonusLevelInstaller>();
-    // 35 container.Install<DifficultySystemInstaller>();
+    container.Install<DifficultySystemInstaller>(); // 35
 }
 
 } // namespace Game::Core

@@ -1,7 +1,10 @@
 #include "kit/tween/Tween.h"
 
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <memory>
+#include <string>
 
 #include "kit/core/Log.h"
 #include "kit/tween/TweenCore.h"
@@ -95,6 +98,30 @@ void Tween::ApplyEase(Ease ease, double overshoot) {
 void Tween::ApplyUpdate(bool ignoreTimeScale) {
     if (CanShape(Core())) {
         _core->ignoreTimeScale = ignoreTimeScale;
+    }
+}
+
+void Tween::ApplyManualUpdate(bool manual) {
+    if (CanShape(Core())) {
+        _core->manualUpdate = manual;
+    }
+}
+
+void Tween::ManualUpdate(float deltaTime, float unscaledDeltaTime) const {
+    detail::TweenCore* core = Core();
+    if (!core || core->killed || core->parent || !core->manualUpdate) {
+        return;
+    }
+    // Held for the step: a callback may drop the owner's last handle.
+    const std::shared_ptr<detail::TweenCore> hold = _core;
+    try {
+        core->Step(core->ignoreTimeScale ? unscaledDeltaTime : deltaTime);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("A tween threw and was killed: ") + e.what());
+        core->MarkKilled(false);
+    } catch (...) {
+        Log::Error("A tween threw and was killed");
+        core->MarkKilled(false);
     }
 }
 

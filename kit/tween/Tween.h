@@ -59,6 +59,11 @@ public:
     void Complete() const;
     void Pause() const;
     void Play() const;
+    // Moves a tween made with SetManualUpdate by one frame of its owner's:
+    // `deltaTime`, or `unscaledDeltaTime` for a tween on unscaled time.
+    // Anything else (a tween the runner moves, a nested one, an ended one)
+    // is left alone. A throwing callback is logged and kills the tween.
+    void ManualUpdate(float deltaTime, float unscaledDeltaTime) const;
 
     // A handle whose disposal kills the tween, to tie it to an owner's
     // CompositeDisposable.
@@ -73,6 +78,7 @@ protected:
     void ApplyLoops(int loops, LoopType type);
     void ApplyEase(Ease ease, double overshoot);
     void ApplyUpdate(bool ignoreTimeScale);
+    void ApplyManualUpdate(bool manual);
     void ApplyTarget(const void* target);
     void ApplyAutoKill(bool autoKill);
     void ApplyLink(std::weak_ptr<const void> owner);
@@ -112,6 +118,12 @@ public:
     // slowed.
     Self& SetUpdate(bool ignoreTimeScale) {
         ApplyUpdate(ignoreTimeScale);
+        return self();
+    }
+    // true: the runner leaves it alone and its owner moves it each frame
+    // with ManualUpdate, so it advances exactly when the owner does.
+    Self& SetManualUpdate(bool manual = true) {
+        ApplyManualUpdate(manual);
         return self();
     }
     // The object the tween animates, for Tweens::Kill(target) and friends.

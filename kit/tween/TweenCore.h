@@ -72,6 +72,8 @@ public:
     bool autoKill = true;
     bool relative = false;
     bool linked = false;
+    // Moved only by its owner (Tween::ManualUpdate), never by the runner.
+    bool manualUpdate = false;
 
     // State.
     TweenRunner* runner;

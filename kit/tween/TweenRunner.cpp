@@ -46,7 +46,8 @@ void TweenRunner::Update() {
         const double dt = unscaled ? time.unscaledDeltaTime : time.deltaTime;
         for (size_t i = 0; i < count; ++i) {
             detail::TweenCore* core = _active[i].get();
-            if (core->killed || core->parent || core->ignoreTimeScale != unscaled || core->createdFrame >= frame) {
+            if (core->killed || core->parent || core->manualUpdate || core->ignoreTimeScale != unscaled ||
+                core->createdFrame >= frame) {
                 continue;
             }
             try {

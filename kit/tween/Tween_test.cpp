@@ -360,6 +360,57 @@ TEST_F(TweenTest, ThrowingSetterIsLoggedAndKilledWhileOthersGoOn) {
     EXPECT_EQ(log.CountContaining("A tween threw and was killed: target destroyed"), 1u);
 }
 
+// A tween its owner moves: the frames alone leave it where it is, and each
+// ManualUpdate moves it by the owner's time, scaled or unscaled as it was made.
+TEST_F(TweenTest, AManualTweenMovesOnlyWhenItsOwnerMovesIt) {
+    Tweener scaled = Fade(1.0f, 1.0f).SetManualUpdate();
+    float other = 0.0f;
+    Tweener unscaled = Tweens::To([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f)
+                           .SetEase(Ease::Linear)
+                           .SetUpdate(true)
+                           .SetManualUpdate();
+    loop.Run(5, 0.1f);
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_EQ(other, 0.0f);
+
+    scaled.ManualUpdate(0.25f, 0.5f);
+    unscaled.ManualUpdate(0.25f, 0.5f);
+    EXPECT_FLOAT_EQ(value, 0.25f);
+    EXPECT_FLOAT_EQ(other, 0.5f);
+    loop.Run(5, 0.1f);
+    EXPECT_FLOAT_EQ(value, 0.25f);
+
+    scaled.ManualUpdate(1.0f, 1.0f);
+    EXPECT_EQ(value, 1.0f);
+    EXPECT_FALSE(scaled.IsActive());
+    // Killing by target still reaches it; the runner lets it go.
+    EXPECT_EQ(Tweens::Kill(nullptr), 0);
+    unscaled.Kill();
+    loop.Tick(0.1f);
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}
+
+// A sequence its owner moves carries its children; a tween the runner moves
+// is not moved a second time by a stray ManualUpdate.
+TEST_F(TweenTest, AManualSequenceCarriesItsChildrenAndRunnerTweensIgnoreManualSteps) {
+    float a = 0.0f;
+    Sequence sequence = Tweens::Sequence().SetManualUpdate();
+    sequence.Append(Tweens::To([&] { return a; }, [&](float v) { a = v; }, 2.0f, 1.0f).SetEase(Ease::Linear));
+    sequence.Append(Fade(1.0f, 1.0f));
+    loop.Run(3, 0.5f);
+    EXPECT_EQ(a, 0.0f);
+    sequence.ManualUpdate(1.5f, 1.5f);
+    EXPECT_FLOAT_EQ(a, 2.0f);
+    EXPECT_FLOAT_EQ(value, 0.5f);
+
+    float b = 0.0f;
+    Tweener runnerTween = Tweens::To([&] { return b; }, [&](float v) { b = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+    loop.Tick(0.1f);
+    loop.Tick(0.1f);
+    runnerTween.ManualUpdate(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(b, 0.2f);
+}
+
 TEST(Tweens, WithoutALoopLogAndDoNothing) {
     LogCapture log;
     float value = 0.0f;

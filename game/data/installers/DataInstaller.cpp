@@ -5,6 +5,7 @@
 #include "game/core/startup/IRequireInit.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
+#include "game/data/player/DifficultyDataContainer.h"
 #include "game/data/player/GunProgressData.h"
 #include "game/data/player/LocalData.h"
 #include "game/data/player/MetaData.h"
@@ -14,6 +15,7 @@
 #include "game/data/player/PortData.h"
 #include "game/data/player/ProgressData.h"
 #include "game/data/player/PurchaseData.h"
+#include "game/data/player/RaidEventData.h"
 #include "game/data/player/SettingsData.h"
 #include "game/data/player/TransientData.h"
 #include "game/data/player/UpgradeData.h"
@@ -72,7 +74,7 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     // 18 RfgDataContainer
     // 19 PassiveIncomeDataContainer
     // 20 InfiniteOffersDataContainer
-    // 21 RaidEventData
+    Bind<RaidEventData>(container); // 21
     // 22 BundleOfferData
     Bind<Core::TimedEventDataContainer>(container); // 23
     // 24 FuelDataContainer
@@ -80,7 +82,7 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     Bind<VehicleHpData>(container); // 26
     // 27 AmmoTutorialData
     // 28 RewardCalendarDataContainer
-    // 29 DifficultyDataContainer
+    Bind<DifficultyDataContainer>(container); // 29
     // 30 FleetDataContainer
     // 31 ShardsData
     Bind<VehicleProgressData>(container); // 32

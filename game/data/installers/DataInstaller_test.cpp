@@ -17,6 +17,7 @@
 #include "game/core/startup/IRequireInit.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
+#include "game/data/player/DifficultyDataContainer.h"
 #include "game/data/player/GunProgressData.h"
 #include "game/data/player/IDataContainerList.h"
 #include "game/data/player/ProgressData.h"
@@ -25,6 +26,7 @@
 #include "game/data/player/SettingsData.h"
 #include "game/data/player/PurchaseData.h"
 #include "game/data/player/PortData.h"
+#include "game/data/player/RaidEventData.h"
 #include "game/data/player/MigratorData.h"
 #include "game/data/player/MetaData.h"
 #include "game/data/player/LocalData.h"
@@ -133,8 +135,10 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
                                                      &manager.Get<TransientData>(),
                                                      &manager.Get<MigratorData>(),
                                                      &manager.Get<LocalData>(),
+                                                     &manager.Get<RaidEventData>(),
                                                      &manager.Get<Core::TimedEventDataContainer>(),
                                                      &manager.Get<VehicleHpData>(),
+                                                     &manager.Get<DifficultyDataContainer>(),
                                                      &manager.Get<VehicleProgressData>()};
         EXPECT_EQ(manager.Containers(), inOrder);
         EXPECT_EQ(project.container.TryResolve<DataContainer>(), nullptr) << "no one else receives a container";
@@ -156,6 +160,8 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
         manager.Get<LocalData>().SetBonusIndex(4);
         manager.Get<VehicleHpData>().SetHp("VIISubmarine", 412.5f);
         manager.Get<VehicleHpData>().SetIntroduced();
+        manager.Get<RaidEventData>().AddLosingStreak();
+        manager.Get<DifficultyDataContainer>().SetDifficultyRating(Core::MissionProgressType::FourXMap, 17);
         project.container.Resolve<kit::SignalBus>().Fire(Core::SceneChangedSignal());
         rig.PumpUntil([] { return false; }, 30);
     }
@@ -174,6 +180,9 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
     EXPECT_TRUE(manager.Get<VehicleHpData>().Introduced);
     EXPECT_TRUE(manager.Get<VehicleHpData>().HasHp("VIISubmarine"));
     EXPECT_EQ(manager.Get<VehicleHpData>().GetHp("VIISubmarine", 1000), 412.5f) << "the persistent HP is kept";
+    EXPECT_EQ(manager.Get<RaidEventData>().LosingStreak(), 1);
+    EXPECT_EQ(manager.Get<DifficultyDataContainer>().GetDifficultyRating(Core::MissionProgressType::FourXMap), 17u);
+    EXPECT_EQ(manager.Get<DifficultyDataContainer>().GetDifficultyRating(Core::MissionProgressType::Regular), 0u);
     EXPECT_EQ(manager.Get<MetaData>().GetSummary().Level, manager.Get<ProgressData>().Level())
         << "the public profile was refreshed by the save";
     EXPECT_EQ(manager.Get<MetaData>().DisplayName, "Captain");

@@ -13,6 +13,7 @@
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/standins/BattleUiStandIn.h"
+#include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/GunFirePanelStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/KillCamPanelStandIn.h"
@@ -21,6 +22,7 @@
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/standins/ZoomPanelStandIn.h"
 #include "game/battle/hud/types/BattleUiPanelProperties.h"
+#include "game/battle/hud/types/IDebugInformationScreen.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
@@ -77,6 +79,9 @@ public:
             CrawlEntry::Of<PlayerAbilityButtonPanelStandIn>(level).With([] {
                 return std::make_shared<PlayerAbilityPanelProperties>(
                     std::make_shared<std::vector<AbilityType>>(std::vector{AbilityType::Ram, AbilityType::Zeppelin}));
+            }),
+            CrawlEntry::Of<DebugInformationScreenStandIn>(level).With([] {
+                return std::make_shared<DebugInformationScreenProperties>("[difficultyRating:1\nHpScaleRatio:1]");
             }),
 
             // The battle's own screens.

@@ -7,6 +7,7 @@
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/hud/standins/BattleUiStandIn.h"
+#include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/GunFirePanelStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/KillCamPanelStandIn.h"
@@ -71,6 +72,7 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     screens.push_back(Template<StandInScreen<ILoseScreen>>(engine, "StandIn.LoseScreen"));
     screens.push_back(Template<StandInScreen<IPlaneHuntevelInfoScreen>>(engine, "StandIn.PlaneHuntLevelInfoScreen"));
     screens.push_back(Template<PlayerAbilityButtonPanelStandIn>(engine, "StandIn.PlayerAbilityButtonPanel"));
+    screens.push_back(DebugInformationScreenStandIn::RegisterTemplate(engine));
 }
 
 } // namespace Game::Core::UI

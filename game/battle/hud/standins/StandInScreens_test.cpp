@@ -8,10 +8,12 @@
 
 #include "engine/core/Engine.h"
 #include "game/battle/hud/standins/BattleUiStandIn.h"
+#include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
 #include "game/battle/hud/standins/PlayerAbilityButtonPanelStandIn.h"
 #include "game/battle/hud/types/IBattleUi.h"
+#include "game/battle/hud/types/IDebugInformationScreen.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
 #include "game/battle/hud/types/IGunFirePanel.h"
@@ -89,6 +91,7 @@ TEST(StandInScreens, EachOpensUnderItsInterfaceAndSaysOnceThatItIsAStandIn) {
     rig.OpenAndClose<ILiteLoseScreen>(log, "ILiteLoseScreen");
     rig.OpenAndClose<ILoseScreen>(log, "ILoseScreen");
     rig.OpenAndClose<IPlayerAbilityButtonPanel>(log, "IPlayerAbilityButtonPanel");
+    rig.OpenAndClose<IDebugInformationScreen>(log, "IDebugInformationScreen");
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
 }
 
@@ -144,6 +147,18 @@ TEST(StandInScreens, TheBattleCanCallThemAsItWillTheRealOnes) {
     buttons->RemoveAbility(AbilityType::Diving);
     buttons->RemoveAbility(AbilityType::Zeppelin);
     EXPECT_EQ(buttonsStandIn->Buttons(), (std::vector{AbilityType::Ram, AbilityType::Charm}));
+
+    // The debug panel shows the text of its latest open, in its label.
+    auto* debug = dynamic_cast<DebugInformationScreenStandIn*>(rig.ui->Open<IDebugInformationScreen>(
+        std::make_shared<DebugInformationScreenProperties>("[difficultyRating:4\nHpScaleRatio:1.5]")));
+    ASSERT_NE(debug, nullptr);
+    EXPECT_EQ(debug->Text(), "[difficultyRating:4\nHpScaleRatio:1.5]");
+    rig.ui->Close<IDebugInformationScreen>();
+    rig.Step();
+    debug = dynamic_cast<DebugInformationScreenStandIn*>(
+        rig.ui->Open<IDebugInformationScreen>(std::make_shared<DebugInformationScreenProperties>("[]")));
+    ASSERT_NE(debug, nullptr);
+    EXPECT_EQ(debug->Text(), "[]");
 }
 
 } // namespace

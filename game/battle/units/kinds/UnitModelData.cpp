@@ -50,6 +50,8 @@ void UnitPlaneData::Describe(kit::TypeBuilder<UnitPlaneData>& type) {
     type.Field("RotationSmoothTime", &UnitPlaneData::RotationSmoothTime).Json("RotationSmoothTime");
     type.Field("ShatterOnDeath", &UnitPlaneData::ShatterOnDeath).Json("ShatterOnDeath");
     type.Field("RequestDooberVfx", &UnitPlaneData::RequestDooberVfx).Json("RequestDooberVfx");
+    type.Field("EndsInWater", &UnitPlaneData::EndsInWater).Json("EndsInWater");
+    type.Field("WaterHeight", &UnitPlaneData::WaterHeight).Json("WaterHeight");
 }
 
 void UnitAttackData::Describe(kit::TypeBuilder<UnitAttackData>& type) {
@@ -82,6 +84,10 @@ void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
     type.Field("Artillery", &UnitModelData::Artillery).Json("Artillery");
     type.Field("ShootBack", &UnitModelData::ShootBack).Json("ShootBack");
     type.Field("Ram", &UnitModelData::Ram).Json("Ram");
+    type.Field("DeckCargo", &UnitModelData::DeckCargo).Json("DeckCargo");
+    type.Field("Crew", &UnitModelData::Crew).Json("Crew");
+    type.Field("Paratroopers", &UnitModelData::Paratroopers).Json("Paratroopers");
+    type.Field("Paratrooper", &UnitModelData::Paratrooper).Json("Paratrooper");
     type.Field("Attacks", &UnitModelData::Attacks).Json("Attacks");
 }
 

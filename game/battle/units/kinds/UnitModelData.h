@@ -6,6 +6,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "game/battle/flow/types/UnitType.h"
+#include "game/battle/units/behaviours/BehaviourModelData.h"
 #include "game/battle/units/kinds/DestroyerModelData.h"
 #include "game/battle/units/kinds/SpecialUnitModelData.h"
 #include "game/battle/units/types/UnitBehaviour.h"
@@ -78,6 +79,10 @@ struct UnitPlaneData {
     // destroyed plane asks for the reward fly-to effect.
     bool ShatterOnDeath = true;
     bool RequestDooberVfx = false;
+    // A plane that comes down to this height splashes, and if it still
+    // lives, dies there.
+    bool EndsInWater = false;
+    float WaterHeight = 0.0f;
 
     static void Describe(kit::TypeBuilder<UnitPlaneData>& type);
 };
@@ -127,6 +132,12 @@ struct UnitModelData {
     ArtilleryModelData Artillery;
     ShootBackModelData ShootBack;
     RamModelData Ram;
+    // The hit reactions and crews of ships, the paratroopers planes carry,
+    // and a paratrooper's own fall.
+    DeckCargoModelData DeckCargo;
+    CrewModelData Crew;
+    ParatrooperReleaseModelData Paratroopers;
+    ParatrooperModelData Paratrooper;
     // Its attacks with blueprint guns, in the order they are added.
     std::vector<UnitAttackData> Attacks;
 

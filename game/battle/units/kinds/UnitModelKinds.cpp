@@ -22,6 +22,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/units/aircraft/PlaneMovementHandler.h"
 #include "game/battle/units/aircraft/PlaneMovementSystemAbHandler.h"
+#include "game/battle/units/behaviours/BehaviourUnitKinds.h"
 #include "game/battle/units/kinds/BezierMover.h"
 #include "game/battle/units/kinds/DestroyerUnitKinds.h"
 #include "game/battle/units/kinds/PlaneGameUnit.h"
@@ -177,6 +178,7 @@ void BuildShip(engine::GameObject& root, const UnitModelData& data) {
     auto* ship = root.AddComponent<Ship>();
     ship->SetParts(parts);
     ship->SetBaseHealthPoints(data.HealthPoints);
+    BehaviourUnitKinds::AddShipReactions(root, data, {ship, unit, body, parts.Collider, hullRenderer, parts.Fire});
 }
 
 // An enemy aircraft: its PlaneGameUnit on a kinematic body, both movers
@@ -231,6 +233,7 @@ void BuildPlane(engine::GameObject& root, const UnitModelData& data) {
     handler->MovementParameters = PlaneMovementParameters{data.Plane.MaxMovementSpeed, data.Plane.MaxAngularSpeed};
     handler->rotationSmoothTime = data.Plane.RotationSmoothTime;
     root.AddComponent<PlaneMovementSystemAbHandler>();
+    BehaviourUnitKinds::AddPlaneReactions(root, data, *unit);
 }
 
 void BuildTorpedoSensor(engine::GameObject& root, const UnitModelData& data) {
@@ -238,7 +241,7 @@ void BuildTorpedoSensor(engine::GameObject& root, const UnitModelData& data) {
     AddColliders(root, data);
 }
 
-constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 12> Kinds{{
+constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 13> Kinds{{
     {"CoreGameUnit", &BuildCoreGameUnit},
     {"Ship", &BuildShip},
     {"Plane", &BuildPlane},
@@ -251,6 +254,7 @@ constexpr std::array<std::pair<std::string_view, UnitModelKinds::Builder>, 12> K
     {"Submarine", &SpecialUnitKinds::BuildSubmarine},
     {"DestroyerShootBack", &DestroyerUnitKinds::BuildShootBackDestroyer},
     {"DestroyerRam", &DestroyerUnitKinds::BuildRamDestroyer},
+    {"Paratrooper", &BehaviourUnitKinds::BuildParatrooper},
 }};
 
 // The extensions an engine's higher layers added to the kinds.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/math/MathTypes.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Weapons {
@@ -22,6 +23,10 @@ public:
     // strategy of that class (the request's default with none).
     virtual void RequestDamage(Weapons::IHaveHealthPoints& receiver, uint32_t damage, const Weapons::OwnerRef& op,
                                const kit::TypeInfo* strategy) = 0;
+    // The same as a projectile's hit at `impactPosition` (a paratrooper's
+    // death report says where it fell).
+    virtual void RequestDamageAt(Weapons::IHaveHealthPoints& receiver, engine::Vector3 impactPosition,
+                                 uint32_t damage, const Weapons::OwnerRef& op, const kit::TypeInfo* strategy) = 0;
 
 protected:
     IUnitDamageRequests() = default;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/battle/weapons/types/OwnerRef.h"
+#include "game/battle/weapons/types/ProjectileDamageData.h"
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
 #include "game/battle/weapons/types/damage/DamageOperationInfo.h"
 #include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
@@ -22,7 +23,21 @@ void UnitDamageRequests::RequestDamage(IHaveHealthPoints& receiver, uint32_t dam
         kit::Log::Error("A unit's damage request finds no signal bus and deals nothing");
         return;
     }
-    auto info = std::make_shared<DamageOperationInfo>(std::make_shared<DamageOperationData>(damage), &receiver, op);
+    Fire(std::make_shared<DamageOperationInfo>(std::make_shared<DamageOperationData>(damage), &receiver, op), strategy);
+}
+
+void UnitDamageRequests::RequestDamageAt(IHaveHealthPoints& receiver, engine::Vector3 impactPosition,
+                                         uint32_t damage, const OwnerRef& op, const kit::TypeInfo* strategy) {
+    if (_signalBus == nullptr) {
+        kit::Log::Error("A unit's damage request finds no signal bus and deals nothing");
+        return;
+    }
+    Fire(std::make_shared<DamageOperationInfo>(std::make_shared<ProjectileDamageData>(impactPosition, damage),
+                                               &receiver, op),
+         strategy);
+}
+
+void UnitDamageRequests::Fire(std::shared_ptr<DamageOperationInfo> info, const kit::TypeInfo* strategy) {
     DamageRegistrationRequestSignal request(std::move(info));
     if (strategy != nullptr) {
         request.WithStrategy(strategy);

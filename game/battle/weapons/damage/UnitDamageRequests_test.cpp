@@ -8,6 +8,7 @@
 #include "game/battle/weapons/damage/DamageSystemInstaller.h"
 #include "game/battle/weapons/types/IDealDamage.h"
 #include "game/battle/weapons/types/OwnerRef.h"
+#include "game/battle/weapons/types/ProjectileDamageData.h"
 #include "game/battle/weapons/types/damage/HealthOperationSignals.h"
 #include "game/battle/weapons/types/damage/IHealthOperationInfo.h"
 #include "game/battle/weapons/types/damage/OneShotDamageStrategy.h"
@@ -27,15 +28,24 @@ struct Dealer final : IDealDamage {};
 // one-shot blow takes all the receiver's health whatever it states, with the
 // dealer as the operation's operator; without a strategy it deals what it
 // states.
-TEST(UnitDamageRequests, AreTheDamageSystemsRequestsWithTheirStrategyAndDealer) {
+// The damage system installed in a container of its own.
+struct DamageRig {
     kit::MainLoop loop;
     kit::DiContainer container{"Project"};
-    kit::SignalBusInstaller::Install(container);
-    container.Install<DamageSystemInstaller>();
-    container.Start();
-    auto& requests = container.Resolve<Units::IUnitDamageRequests>();
+    DamageRig() {
+        kit::SignalBusInstaller::Install(container);
+        container.Install<DamageSystemInstaller>();
+        container.Start();
+    }
+    Units::IUnitDamageRequests& Requests() { return container.Resolve<Units::IUnitDamageRequests>(); }
+    kit::SignalBus& Bus() { return container.Resolve<kit::SignalBus>(); }
+};
+
+TEST(UnitDamageRequests, AreTheDamageSystemsRequestsWithTheirStrategyAndDealer) {
+    DamageRig rig;
+    auto& requests = rig.Requests();
     std::vector<OwnerRef> lethalBy;
-    kit::Disposable heard = container.Resolve<kit::SignalBus>().Subscribe<LethalOperationSignal>(
+    kit::Disposable heard = rig.Bus().Subscribe<LethalOperationSignal>(
         [&lethalBy](const LethalOperationSignal& signal) { lethalBy.push_back(signal.OperationInfo()->Operator()); });
     Dealer dealer;
     const OwnerRef op = OwnerRef::Of(static_cast<IDealDamage*>(&dealer));
@@ -49,6 +59,25 @@ TEST(UnitDamageRequests, AreTheDamageSystemsRequestsWithTheirStrategyAndDealer) 
     Testing::TestHealthReceiver buoy(300, 300);
     requests.RequestDamage(buoy, 1, op, nullptr);
     EXPECT_EQ(buoy.CurrentHealthPoints(), 299);
+}
+
+// A blow with a place is a projectile's damage there: the receiver reads the
+// point from the operation, as it does a shell's.
+TEST(UnitDamageRequests, ABlowAtAPointCarriesItAsAProjectilesImpact) {
+    DamageRig rig;
+    auto& requests = rig.Requests();
+    std::vector<engine::Vector3> points;
+    kit::Disposable heard = rig.Bus().Subscribe<LethalOperationSignal>(
+        [&points](const LethalOperationSignal& signal) {
+            const auto* data = dynamic_cast<const ProjectileDamageData*>(signal.OperationInfo()->OperationData());
+            points.push_back(data ? data->ImpactPosition : engine::Vector3(-1.0f));
+        });
+
+    Testing::TestHealthReceiver trooper(10, 10);
+    requests.RequestDamageAt(trooper, engine::Vector3(3.0f, 40.0f, -7.0f), 10, OwnerRef(), nullptr);
+    EXPECT_EQ(trooper.CurrentHealthPoints(), 0);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0], engine::Vector3(3.0f, 40.0f, -7.0f));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/battle/weapons/projectiles/Shell_explode.h"
 #include "game/battle/weapons/projectiles/Stinger.h"
 #include "game/battle/weapons/projectiles/Torpedo.h"
+#include "game/core/util/scene/Constants.h"
 
 namespace Game::Weapons {
 namespace {
@@ -31,9 +32,11 @@ void BuildBullet(engine::GameObject& root, const std::string& identifier, float 
     bullet->_waterHitParticle = Effect(root, "WaterHit");
 }
 
-// A torpedo head: a heavier, slimmer body.
+// A torpedo head: a heavier, slimmer body, tagged so that what it strikes
+// or passes (a hull, a sensor) knows it for a torpedo.
 template <class TTorpedo> void BuildTorpedoHead(engine::GameObject& root, const std::string& identifier) {
     ProjectileTemplates::BuildBody<TTorpedo>(root, identifier, 0.4f, 5.0f);
+    root.SetTag(std::string(Core::Constants::TorpedoTag));
 }
 
 engine::FeedbackPlayer* Feedback(engine::GameObject& root, const char* name) {

@@ -61,6 +61,8 @@ struct SeenDamageRequest {
     const kit::TypeInfo* strategy = nullptr;
     uint32_t damage = 0;
     Weapons::OwnerRef op;
+    // Where it struck, for a blow that says.
+    std::optional<engine::Vector3> impactPosition;
 };
 
 // The damage system as the units ask it: every request recorded, none
@@ -69,7 +71,11 @@ struct RecordedDamageRequests final : IUnitDamageRequests {
     std::vector<SeenDamageRequest> seen;
     void RequestDamage(Weapons::IHaveHealthPoints& receiver, uint32_t damage, const Weapons::OwnerRef& op,
                        const kit::TypeInfo* strategy) override {
-        seen.push_back(SeenDamageRequest{&receiver, strategy, damage, op});
+        seen.push_back(SeenDamageRequest{&receiver, strategy, damage, op, std::nullopt});
+    }
+    void RequestDamageAt(Weapons::IHaveHealthPoints& receiver, engine::Vector3 impactPosition, uint32_t damage,
+                         const Weapons::OwnerRef& op, const kit::TypeInfo* strategy) override {
+        seen.push_back(SeenDamageRequest{&receiver, strategy, damage, op, impactPosition});
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Time.h"
 
@@ -114,10 +115,29 @@ float Mathf::Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
 
 float Mathf::Round(float f) { return std::nearbyint(f); }
 
-int Mathf::RoundToInt(float f) { return static_cast<int>(std::nearbyint(f)); }
+namespace {
 
-int Mathf::FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
+// A value past int's range (or not a number) would be undefined behaviour to
+// cast; it saturates instead, and not-a-number counts as nothing.
+int SaturatedInt(float whole) {
+    if (std::isnan(whole)) {
+        return 0;
+    }
+    if (whole >= 2147483648.0f) {
+        return std::numeric_limits<int>::max();
+    }
+    if (whole <= -2147483648.0f) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(whole);
+}
 
-int Mathf::CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
+} // namespace
+
+int Mathf::RoundToInt(float f) { return SaturatedInt(std::nearbyint(f)); }
+
+int Mathf::FloorToInt(float f) { return SaturatedInt(std::floor(f)); }
+
+int Mathf::CeilToInt(float f) { return SaturatedInt(std::ceil(f)); }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -63,6 +64,16 @@ TEST(Mathf, RoundingGoesToEvenOnHalves) {
     EXPECT_EQ(Mathf::RoundToInt(2.51f), 3);
     EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
     EXPECT_EQ(Mathf::CeilToInt(0.1f), 1);
+}
+
+TEST(Mathf, RoundingSaturatesPastTheRangeOfInt) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(Mathf::RoundToInt(3.0e38f), std::numeric_limits<int>::max());
+    EXPECT_EQ(Mathf::FloorToInt(-inf), std::numeric_limits<int>::min());
+    EXPECT_EQ(Mathf::CeilToInt(inf), std::numeric_limits<int>::max());
+    EXPECT_EQ(Mathf::RoundToInt(nan), 0);
+    EXPECT_EQ(Mathf::FloorToInt(-2147483648.0f), std::numeric_limits<int>::min());
 }
 
 TEST(Mathf, SmoothDampSettlesOnTheTargetWithoutOvershoot) {

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/battle/flow/types/LoseType.h"
 #include "game/battle/flow/types/MissionResultData.h"
+#include "game/battle/flow/types/MissionRewardValues.h"
 #include "game/battle/flow/types/MissionSignals.h"
 #include "game/battle/units/kinds/IGameUnit.h"
 #include "game/battle/weapons/types/HealthSignals.h"
@@ -14,6 +15,7 @@
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/battle/weapons/types/damage/IHealthOperationData.h"
 #include "game/core/flow/ProjectSignals.h"
+#include "game/data/config/sections/gameplay/MissionRewardSections.h"
 #include "kit/core/Log.h"
 #include "kit/reflect/EnumInfo.h"
 #include "kit/reflect/TypeOf.h"
@@ -121,8 +123,9 @@ void BattleStory::OnMissionEnded(const Game::MissionEndedSignal& signal) {
     if (result->MissionSuccess) {
         // Read now: the rewards come from the configuration and the mission
         // scene's upgrade points, both there while the signal is handled.
-        text += ", rewards: " + std::to_string(result->GetUpgradePoints()) + " UpgradePoints, " +
-                std::to_string(result->GetGoldHammerReward()) + " GoldHammers";
+        const Game::MissionRewardValues values = Pellan::PellanKeltaIntegration::Load::MissionRewardSections::Current();
+        text += ", rewards: " + std::to_string(result->GetUpgradePoints(values)) + " UpgradePoints, " +
+                std::to_string(result->GetGoldHammerReward(values)) + " GoldHammers";
     } else {
         text += ", no rewards";
     }

@@ -2,20 +2,15 @@
 
 #include <string>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "kit/core/Disposable.h"
 
-namespace Game {
-struct MissionEndedSignal;
-}
 namespace Game::Core {
 struct LevelEndedSignal;
 }
 namespace Game::Weapons {
 class IPlayerHealthDamagedSignal;
 class IUnitHealthDamagedSignal;
-} // namespace Game::Weapons
-namespace Game {
-struct MissionStartedSignal;
 }
 
 namespace app {

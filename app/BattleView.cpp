@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/MissionManager.h"
 #include "game/battle/flow/types/UnitType.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/units/world/GameBootstrap.h"
@@ -85,7 +85,7 @@ bool BattleView::LevelOngoing() const {
 }
 
 Game::Player::PlayerVehicle* BattleView::Vehicle() const {
-    return _vehicles ? _vehicles->PlayerVehicle : nullptr;
+    return _vehicles ? dynamic_cast<Game::Player::PlayerVehicle*>(_vehicles->PlayerVehicle) : nullptr;
 }
 
 Game::Weapons::IGunController* BattleView::CurrentGun() const {

@@ -4,15 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CoreFwd.h"
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Ref.h"
 #include "kit/core/MainLoop.h"
 #include "kit/di/DiFwd.h"
 #include "kit/signals/SignalsFwd.h"
 
-namespace engine {
-class Engine;
-}
 namespace Game {
 class MissionManager;
 }

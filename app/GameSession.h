@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CoreFwd.h"
+#include "engine/scene/SceneFwd.h"
 #include "backends/liveops/LiveOpsProtocol.h"
 #include "kit/core/CoreFwd.h"
 #include "kit/core/Log.h"
@@ -15,11 +17,6 @@ namespace backends {
 class GameServer;
 class LiveOpsServer;
 } // namespace backends
-
-namespace engine {
-class Engine;
-class GameObject;
-} // namespace engine
 
 namespace Game::Online {
 class MemorySecureStorage;

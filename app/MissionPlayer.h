@@ -4,12 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/CoreFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/core/MainLoop.h"
-
-namespace engine {
-class Engine;
-}
 
 namespace app {
 

@@ -9,6 +9,7 @@
 #include "app/BattleView.h"
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Ref.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/core/Disposable.h"
 
 namespace Game::Units {
@@ -16,7 +17,6 @@ class CoreGameUnit;
 }
 namespace Game::Weapons {
 class IGunController;
-class PlayerFiredSignal;
 class IUnitHealthDamagedSignal;
 } // namespace Game::Weapons
 

@@ -4,14 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/CoreFwd.h"
 #include "engine/scene/Ref.h"
 #include "kit/core/Disposable.h"
 #include "kit/core/MainLoop.h"
 #include "kit/di/DiFwd.h"
-
-namespace engine {
-class Engine;
-}
 
 namespace Game::Core {
 class LoadingController;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/damage/DamageSystemInstaller.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/HealthOperationSignals.h"
 #include "game/battle/weapons/types/damage/IPreHealthOperationStreamProvider.h"
 #include "game/battle/weapons/types/damage/OneShotDamageStrategy.h"

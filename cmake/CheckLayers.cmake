@@ -3,8 +3,8 @@ cmake_minimum_required(VERSION 3.25)
 # (see PkLayers.cmake):
 #   cmake -DROOT=<repository> [-DTABLE=<file>] [-DFOLDERS=kit;engine;...] -P CheckLayers.cmake
 # A file may include files of its own row and of the rows its row may include;
-# a *_test.cpp also those of its row's test column; nobody includes a folder of
-# its row's never column. Includes are written from the repository root, so an
+# a *_test.cpp, and every file of a testing/ folder, also those of its row's
+# test column; nobody includes a folder of its row's never column. Includes are written from the repository root, so an
 # include that names no file there is reported too (a stale path after a move).
 # Every problem is printed; the script fails when there is any.
 if(NOT DEFINED ROOT)
@@ -35,7 +35,9 @@ foreach(top IN LISTS FOLDERS)
     endif()
     pk_layer_property(folder ${row} FOLDER)
     pk_layer_property(never ${row} NEVER)
-    if(source MATCHES "_test\\.cpp$")
+    # Test helpers in a testing/ folder are test code too: they may include
+    # what their row's tests may.
+    if(source MATCHES "_test\\.cpp$" OR source MATCHES "/testing/")
       pk_layer_property(reach ${row} TEST_REACH)
     else()
       pk_layer_property(reach ${row} REACH)

@@ -16,10 +16,12 @@ set(table [=[
 | folder | library | group | may include | tests may also include | never |
 | --- | --- | --- | --- | --- | --- |
 | `kit/core` | kit | | | | |
-| `game/core` | game_core | foundation | `game/data`, `game/**/types`, `kit` | | |
-| `game/data` | game_data | foundation | `game/core` | `game/battle/flow` | |
-| `game/**/types` | game_types | foundation | `game/core` | | |
-| `game/battle/flow` | game_battle_flow | | `foundation` | | |
+| `game/core/util` | game_core | framework | `framework`, `kit` | | |
+| `game/core/ui` | game_core | framework | `framework`, `kit` | | |
+| `game/**/types` | game_types | vocabulary | `vocabulary`, `framework` | | |
+| `game/data` | game_data | | `vocabulary` | `game/battle/flow` | |
+| `game/core/flow` | game_core_flow | | `game/data` | | |
+| `game/battle/flow` | game_battle_flow | | `game/core/flow` | | |
 | `game/battle/units` | game_battle_units | | `game/battle/flow` | | `game/core/ui` |
 | `game/menus` | game_menus | | `game/battle/units` | | |
 <!-- end of layer table -->
@@ -28,13 +30,14 @@ set(table [=[
 # The clean tree: every include follows the table.
 set(clean_files
   "kit/core/Log.h|"
-  "game/core/ui/Screen.h|kit/core/Log.h"
-  "game/core/Flow.h|game/core/ui/Screen.h"
-  "game/core/Flow.cpp|game/core/Flow.h,game/data/Store.h,game/battle/flow/types/LevelType.h"
-  "game/data/Store.h|game/core/Flow.h"
+  "game/core/util/Text.h|kit/core/Log.h"
+  "game/core/ui/Screen.h|game/core/util/Text.h"
+  "game/core/flow/Flow.h|game/core/ui/Screen.h"
+  "game/core/flow/Flow.cpp|game/core/flow/Flow.h,game/data/Store.h,game/battle/flow/types/LevelType.h"
+  "game/data/Store.h|game/battle/flow/types/LevelType.h"
   "game/data/Store_test.cpp|game/data/Store.h,game/battle/flow/Mission.h"
   "game/battle/flow/types/LevelType.h|game/core/ui/Screen.h"
-  "game/battle/flow/Mission.h|game/battle/flow/types/LevelType.h,game/data/Store.h"
+  "game/battle/flow/Mission.h|game/battle/flow/types/LevelType.h,game/core/flow/Flow.h"
   "game/battle/units/Unit.h|game/battle/flow/Mission.h,kit/core/Log.h"
   "game/menus/Menu.h|game/battle/units/Unit.h,game/core/ui/Screen.h"
 )
@@ -88,8 +91,8 @@ endfunction()
 write_tree("${WORK}/clean")
 check(clean "${WORK}/clean" PASS "Layer check: [0-9]+ includes follow the layer table")
 
-broken(upward game/core/Flow.cpp "#include \"game/menus/Menu.h\""
-       "game/core/Flow.cpp: includes \"game/menus/Menu.h\", but game/core may not include game/menus"
+broken(upward game/core/flow/Flow.cpp "#include \"game/menus/Menu.h\""
+       "game/core/flow/Flow.cpp: includes \"game/menus/Menu.h\", but game/core/flow may not include game/menus"
        "Layer check: 1 include")
 broken(test_only_include game/data/Store.h "#include \"game/battle/flow/Mission.h\""
        "game/data/Store.h: includes \"game/battle/flow/Mission.h\", but game/data may not include game/battle/flow")
@@ -97,17 +100,52 @@ broken(never game/battle/units/Unit.h "#include \"game/core/ui/Screen.h\""
        "game/battle/units/Unit.h: includes \"game/core/ui/Screen.h\", but game/battle/units never includes game/core/ui")
 broken(types_above_foundation game/battle/flow/types/LevelType.h "#include \"game/battle/flow/Mission.h\""
        "types/LevelType.h: includes \"game/battle/flow/Mission.h\", but game/[*][*]/types may not include game/battle/flow")
+# The vocabulary sits below the data: a types file names no storage.
+broken(vocabulary_into_data game/battle/flow/types/LevelType.h "#include \"game/data/Store.h\""
+       "types/LevelType.h: includes \"game/data/Store.h\", but game/[*][*]/types may not include game/data")
+# The foundation's early rows include none of its later ones: the framework
+# no vocabulary, no data and no flow.
+broken(framework_into_vocabulary game/core/ui/Screen.h "#include \"game/battle/flow/types/LevelType.h\""
+       "game/core/ui/Screen.h: includes \"game/battle/flow/types/LevelType.h\", but game/core/ui may not include game/[*][*]/types")
+broken(framework_into_flow game/core/util/Text.h "#include \"game/core/flow/Flow.h\""
+       "game/core/util/Text.h: includes \"game/core/flow/Flow.h\", but game/core/util may not include game/core/flow")
+broken(data_into_flow game/data/Store.h "#include \"game/core/flow/Flow.h\""
+       "game/data/Store.h: includes \"game/core/flow/Flow.h\", but game/data may not include game/core/flow")
 broken(no_row game/extra/Loose.h "#include \"kit/core/Log.h\""
        "game/extra/Loose.h: its folder has no row in the layer table")
 broken(stale_path game/menus/Menu.h "#include \"game/menus/popups/Gone.h\""
        "game/menus/Menu.h: includes \"game/menus/popups/Gone.h\", which does not exist")
+# A test helper in a testing/ folder is test code: it may include what its
+# row's tests may, and no more.
+broken(testing_helper_beyond_the_tests game/battle/units/testing/UnitRig.h "#include \"game/menus/Menu.h\""
+       "game/battle/units/testing/UnitRig.h: includes \"game/menus/Menu.h\", but game/battle/units may not include game/menus")
+set(root "${WORK}/testing_helper")
+write_tree("${root}")
+file(WRITE "${root}/game/data/testing/StoreRig.h" "#pragma once\n\n#include \"game/battle/flow/Mission.h\"\n")
+check(testing_helper "${root}" PASS "Layer check: [0-9]+ includes follow the layer table")
+
+# A table that breaks its own order is refused before any file is read.
+function(broken_table name from to)
+  set(root "${WORK}/${name}")
+  write_tree("${root}")
+  file(READ "${root}/ARCHITECTURE.md" text)
+  string(REPLACE "${from}" "${to}" text "${text}")
+  file(WRITE "${root}/ARCHITECTURE.md" "${text}")
+  check(${name} "${root}" FAIL ${ARGN})
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+broken_table(group_in_two_libraries "| `game/core/ui` | game_core | framework |" "| `game/core/ui` | game_core_ui | framework |"
+             "group framework builds into game_core and game_core_ui")
+broken_table(library_apart "| `game/battle/flow` | game_battle_flow |" "| `game/battle/flow` | game_data |"
+             "the rows of game_data do not stand together")
 
 # A table whose row names a row below it is refused before any file is read.
 set(root "${WORK}/cycle")
 write_tree("${root}")
 file(READ "${root}/ARCHITECTURE.md" text)
-string(REPLACE "| `game/battle/flow` | game_battle_flow | | `foundation` |"
-               "| `game/battle/flow` | game_battle_flow | | `foundation`, `game/menus` |" text "${text}")
+string(REPLACE "| `game/battle/flow` | game_battle_flow | | `game/core/flow` |"
+               "| `game/battle/flow` | game_battle_flow | | `game/core/flow`, `game/menus` |" text "${text}")
 file(WRITE "${root}/ARCHITECTURE.md" "${text}")
 check(cycle "${root}" FAIL "row game/battle/flow may include game/menus, which is listed")
 

@@ -11,7 +11,8 @@
 #             deepest part of its path.
 #   library   the library the row's .cpp files build into (game rows only are
 #             made from the table; the other layers declare theirs in CMake).
-#   group     rows of one group may include each other (the foundation).
+#   group     rows of one group may include each other (they build into one
+#             library); a group name in a cell names all its rows.
 #   may include   rows below this one, by folder ("game/core"), by a folder
 #             that holds several rows ("backends", "kit"), or by group name;
 #             what those rows may include comes along.
@@ -21,6 +22,8 @@
 #
 # Cells hold comma-separated entries, in backticks or bare; "—" or nothing is
 # none. Every entry must name a row above its own, or one of its own group.
+# The rows of one library stand together, and a group builds into one
+# library, so the libraries link in table order without a cycle.
 
 # Reads the table of <file> into global properties.
 function(pk_layers_read file)
@@ -112,6 +115,33 @@ endfunction()
 function(_pk_layers_resolve)
   get_property(count GLOBAL PROPERTY PK_LAYER_COUNT)
   math(EXPR last "${count} - 1")
+  # The libraries link in table order: the rows of a group include each other,
+  # so they build into one library, and the rows of one library stand
+  # together, or a library between them would link it and be linked by it.
+  set(libraries_seen "")
+  set(previous_library "")
+  foreach(i RANGE 0 ${last})
+    _pk_layer_get(folder ${i} FOLDER)
+    _pk_layer_get(library ${i} LIBRARY)
+    _pk_layer_get(group ${i} GROUP)
+    if(NOT group STREQUAL "")
+      string(MAKE_C_IDENTIFIER "${group}" group_id)
+      get_property(group_library GLOBAL PROPERTY "PK_LAYER_GROUP_${group_id}_LIBRARY")
+      if(NOT "${group_library}" STREQUAL "" AND NOT "${group_library}" STREQUAL "${library}")
+        message(FATAL_ERROR "Layer table: group ${group} builds into ${group_library} and ${library}; "
+                            "the rows of a group include each other, so they build into one library")
+      endif()
+      set_property(GLOBAL PROPERTY "PK_LAYER_GROUP_${group_id}_LIBRARY" "${library}")
+    endif()
+    if(NOT "${library}" STREQUAL "")
+      if("${library}" IN_LIST libraries_seen AND NOT "${library}" STREQUAL "${previous_library}")
+        message(FATAL_ERROR "Layer table: the rows of ${library} do not stand together (row ${folder}); "
+                            "a library between them would link it and be linked by it")
+      endif()
+      list(APPEND libraries_seen ${library})
+    endif()
+    set(previous_library "${library}")
+  endforeach()
   foreach(i RANGE 0 ${last})
     _pk_layer_get(folder ${i} FOLDER)
     _pk_layer_get(group ${i} GROUP)

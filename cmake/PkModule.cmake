@@ -87,14 +87,20 @@ function(pk_module name)
   pk_library(${name} SOURCES ${lib_sources} TESTS ${test_sources} DEPS ${PK_DEPS} PRIVATE_DEPS ${PK_PRIVATE_DEPS})
 endfunction()
 
-# pk_layer_modules(<top folder> DEPS <targets>...)
+# pk_layer_modules(<top folder> [DEPS <targets>...])
 #
 # One library per library name in the layer table's rows below <top folder>
 # (read with pk_layers_read): each .cpp goes to the row its folder belongs
 # to, and a library links the libraries of the rows its rows may include
-# (plus DEPS); its tests also link those of the rows their column names. A
-# .cpp in a folder without a row stops the configuration. Adding a file needs
-# no CMake change; adding a library is one row of the table.
+# (those of kit, engine and backends too, plus DEPS); its tests also link
+# those of the rows their column names. A .cpp in a folder without a row
+# stops the configuration. Adding a file needs no CMake change; adding a
+# library is one row of the table.
+#
+# The libraries link in table order, each only to libraries of rows above
+# it, so no two link each other and a linker reading each library once finds
+# everything: the rows of one group build into one library, and the rows of
+# one library stand together in the table (pk_layers_read checks both).
 function(pk_layer_modules top)
   cmake_parse_arguments(PK "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/${top}/*.cpp")
@@ -108,16 +114,11 @@ function(pk_layer_modules top)
       if(library STREQUAL "")
         message(FATAL_ERROR "Layer table: row ${folder} names no library")
       endif()
-      list(APPEND libraries ${library})
-      set(files_${library} "")
-      set(rows_${library} "")
-    endif()
-  endforeach()
-  list(REMOVE_DUPLICATES libraries)
-  foreach(row IN LISTS rows)
-    pk_layer_property(folder ${row} FOLDER)
-    pk_layer_property(library ${row} LIBRARY)
-    if(folder MATCHES "^${top}(/|$)")
+      if(NOT library IN_LIST libraries)
+        list(APPEND libraries ${library})
+        set(files_${library} "")
+        set(rows_${library} "")
+      endif()
       list(APPEND rows_${library} ${row})
     endif()
   endforeach()
@@ -136,9 +137,8 @@ function(pk_layer_modules top)
       foreach(kind USES TESTS)
         pk_layer_property(named ${row} ${kind}_ROWS)
         foreach(other IN LISTS named)
-          pk_layer_property(other_folder ${other} FOLDER)
           pk_layer_property(other_library ${other} LIBRARY)
-          if(other_folder MATCHES "^${top}(/|$)" AND NOT other_library STREQUAL library)
+          if(NOT other_library STREQUAL "" AND NOT other_library STREQUAL library)
             if(kind STREQUAL "USES")
               list(APPEND deps ${other_library})
             else()
@@ -152,20 +152,8 @@ function(pk_layer_modules top)
     list(REMOVE_DUPLICATES test_deps)
     _pk_split_sources(files_${library} lib_sources test_sources)
     pk_library(${library} SOURCES ${lib_sources} TESTS ${test_sources} DEPS ${deps} ${PK_DEPS} TEST_DEPS ${test_deps})
-    # The members of a group use each other, so a linker that reads each
-    # static library once in order may need the whole group again for what
-    # the second pass pulled in (the UI manager pulls the configuration,
-    # which needs the start-up wrapper): the group is repeated this often.
-    foreach(row IN LISTS rows_${library})
-      pk_layer_property(group ${row} GROUP)
-      if(NOT group STREQUAL "" AND TARGET ${library})
-        get_target_property(kind ${library} TYPE)
-        if(kind STREQUAL "STATIC_LIBRARY")
-          set_property(TARGET ${library} PROPERTY LINK_INTERFACE_MULTIPLICITY 8)
-        endif()
-      endif()
-    endforeach()
   endforeach()
+  set_property(GLOBAL PROPERTY PK_LAYER_LIBRARIES_${top} "${libraries}")
 endfunction()
 
 # pk_executable(<name> <source> [DEPS ...])

@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/navigation/RotatedRect.h"
 #include "game/battle/units/world/CoreGameUnit.h"

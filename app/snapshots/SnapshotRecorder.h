@@ -7,11 +7,8 @@
 #include <utility>
 
 #include "app/snapshots/BattleSnapshot.h"
+#include "engine/core/CoreFwd.h"
 #include "kit/core/MainLoop.h"
-
-namespace engine {
-class Engine;
-}
 
 namespace app {
 

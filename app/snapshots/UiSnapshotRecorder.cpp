@@ -13,7 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/UiTreeDump.h"
 #include "game/core/ui/OnScreenEvent.h"
-#include "game/core/ui/ScreenState.h"
+#include "game/core/ui/types/ScreenState.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIScreenBase.h"
 #include "kit/core/Log.h"

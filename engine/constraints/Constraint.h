@@ -5,11 +5,10 @@
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "engine/scene/Transient.h"
 
 namespace engine {
-
-class Transform;
 
 // One transform a constraint follows, and how much it counts.
 struct ConstraintSource {

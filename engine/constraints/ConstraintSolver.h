@@ -2,12 +2,11 @@
 
 #include <vector>
 
+#include "engine/constraints/ConstraintsFwd.h"
 #include "engine/scene/Ref.h"
 #include "kit/core/MainLoop.h"
 
 namespace engine {
-
-class Constraint;
 
 // Evaluates one engine's live constraints once a frame, in the late phase
 // after the components' LateUpdate (so scripts that move targets in Update or

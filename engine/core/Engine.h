@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/scene/SceneFwd.h"
 #include "kit/core/MainLoop.h"
 
 namespace engine {
@@ -10,11 +11,6 @@ namespace engine {
 using kit::Phase;
 using kit::PhaseHook;
 namespace PhaseOrder = kit::PhaseOrder;
-
-class ObjectStore;
-class ComponentScheduler;
-class SceneSystem;
-class PrefabRegistry;
 
 // The headless engine: the main loop plus the engine's own facilities. It owns
 // every scene object, component and asset, the scenes and the templates; the

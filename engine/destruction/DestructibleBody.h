@@ -5,12 +5,11 @@
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "engine/scene/Transient.h"
 #include "kit/core/CallbackList.h"
 
 namespace engine {
-
-class GameObject;
 
 // A body that breaks into pre-made pieces, as state and events: its pieces
 // (scene objects set on the model, shown by the game when it breaks), whether

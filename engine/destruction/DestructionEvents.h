@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/destruction/DestructionFwd.h"
 #include "kit/core/CallbackList.h"
 #include "kit/core/MainLoop.h"
 
 namespace engine {
-
-class DestructibleBody;
 
 // The engine-wide demolition event: every DestructibleBody of this engine
 // that is demolished is announced here, after its own event, with the body

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/math/MathFwd.h"
 #include "engine/math/MathTypes.h"
 
 namespace engine {
-
-struct Ray;
 
 // An axis-aligned box given by its centre and half-size. Faces are inside.
 struct Bounds {

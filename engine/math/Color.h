@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/json/JsonFwd.h"
+
 namespace engine {
 
 // A linear RGBA colour with float channels, normally in [0, 1].
@@ -42,3 +44,9 @@ struct Color {
 };
 
 } // namespace engine
+
+// {"r", "g", "b", "a"}, read and written as engine/math/MathTypes.h says.
+template <> struct kit::JsonConverter<engine::Color> {
+    static void Write(JsonWriter& writer, const engine::Color& value);
+    static void Read(const JsonValue& json, engine::Color& value, JsonReadContext& ctx);
+};

@@ -9,6 +9,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "kit/json/JsonFwd.h"
+
 namespace engine {
 
 using Vector2 = glm::vec2;
@@ -21,3 +23,22 @@ using Quaternion = glm::quat;
 using Matrix4x4 = glm::mat4;
 
 } // namespace engine
+
+// The JSON forms of the engine's maths, one home for every record that holds
+// one (engine/math/MathJson.cpp): a vector is {"x", "y"} or {"x", "y", "z"},
+// a quaternion {"x", "y", "z", "w"} (Rect.h and Color.h declare theirs).
+// Every member is written; reading takes the members given, each through the
+// checked number reader, and leaves the others as the value had them; a
+// value that is not an object is one error and changes nothing.
+template <> struct kit::JsonConverter<engine::Vector2> {
+    static void Write(JsonWriter& writer, const engine::Vector2& value);
+    static void Read(const JsonValue& json, engine::Vector2& value, JsonReadContext& ctx);
+};
+template <> struct kit::JsonConverter<engine::Vector3> {
+    static void Write(JsonWriter& writer, const engine::Vector3& value);
+    static void Read(const JsonValue& json, engine::Vector3& value, JsonReadContext& ctx);
+};
+template <> struct kit::JsonConverter<engine::Quaternion> {
+    static void Write(JsonWriter& writer, const engine::Quaternion& value);
+    static void Read(const JsonValue& json, engine::Quaternion& value, JsonReadContext& ctx);
+};

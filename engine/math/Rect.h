@@ -38,3 +38,9 @@ struct Rect {
 };
 
 } // namespace engine
+
+// {"x", "y", "width", "height"}, read and written as MathTypes.h says.
+template <> struct kit::JsonConverter<engine::Rect> {
+    static void Write(JsonWriter& writer, const engine::Rect& value);
+    static void Read(const JsonValue& json, engine::Rect& value, JsonReadContext& ctx);
+};

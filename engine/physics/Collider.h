@@ -3,17 +3,14 @@
 #include <cstdint>
 
 #include "engine/math/Bounds.h"
+#include "engine/math/MathFwd.h"
 #include "engine/math/MathTypes.h"
+#include "engine/physics/PhysicsFwd.h"
 #include "engine/physics/WorldShape.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transient.h"
 
 namespace engine {
-
-class PhysicsWorld;
-class Rigidbody;
-struct Ray;
-struct RaycastHit;
 
 // The base of the sphere, box and capsule colliders. A collider takes part
 // in contacts and queries while it is enabled on an active object; its layer

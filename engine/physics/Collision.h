@@ -3,13 +3,10 @@
 #include <vector>
 
 #include "engine/math/MathTypes.h"
+#include "engine/physics/PhysicsFwd.h"
+#include "engine/scene/SceneFwd.h"
 
 namespace engine {
-
-class Collider;
-class GameObject;
-class Rigidbody;
-class Transform;
 
 // One point where two colliders touch.
 struct ContactPoint {

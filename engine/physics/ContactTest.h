@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/math/MathTypes.h"
+#include "engine/physics/PhysicsFwd.h"
 
 namespace engine {
-
-struct WorldShape;
 
 // Where two shapes touch: `normal` points from the second shape towards the
 // first (the way to push the first out), `depth` is how far they overlap.

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace engine {
+#include "engine/physics/PhysicsFwd.h"
 
-struct Collision;
+namespace engine {
 
 // Implemented by a component that wants to hear about solid contacts of the
 // colliders on its object, or of the colliders attached to the rigid body on

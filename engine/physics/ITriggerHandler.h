@@ -1,8 +1,8 @@
 #pragma once
 
-namespace engine {
+#include "engine/physics/PhysicsFwd.h"
 
-class Collider;
+namespace engine {
 
 // Implemented by a component that wants to hear about trigger contacts of
 // the colliders on its object, or of the colliders attached to the rigid

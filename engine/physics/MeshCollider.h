@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
-
-class Mesh;
 
 // A collider shaped by a mesh, as far as the headless engine needs one: for
 // bounds, contacts and ray casts it is the box around the mesh (its local

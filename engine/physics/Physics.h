@@ -3,15 +3,14 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/MathFwd.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/PhysicsFwd.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
-
-class Collider;
-struct Ray;
 
 // The running engine's physics world as the game calls it: global settings
 // and queries. Without a running engine every call logs an error and finds

@@ -12,18 +12,14 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics/ContactTest.h"
+#include "engine/physics/PhysicsFwd.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WorldShape.h"
+#include "engine/scene/SceneFwd.h"
 #include "kit/core/MainLoop.h"
 
 namespace engine {
-
-class Collider;
-class GameObject;
-class Rigidbody;
-class BroadPhase;
-class Component;
 
 // The physics of one engine: every live collider and rigid body of its
 // scenes, the global settings (gravity, the layer collision matrix, whether

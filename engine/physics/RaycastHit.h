@@ -1,12 +1,10 @@
 #pragma once
 
 #include "engine/math/MathTypes.h"
+#include "engine/physics/PhysicsFwd.h"
+#include "engine/scene/SceneFwd.h"
 
 namespace engine {
-
-class Collider;
-class Rigidbody;
-class Transform;
 
 // What a ray or sphere cast hit. The pointers are valid while the hit
 // objects live; keep a hit no longer than the frame it was cast in.

@@ -3,12 +3,11 @@
 #include <cstdint>
 
 #include "engine/math/MathTypes.h"
+#include "engine/physics/PhysicsFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transient.h"
 
 namespace engine {
-
-class PhysicsWorld;
 
 // How AddForce and AddTorque read their vector.
 enum class ForceMode : uint8_t {

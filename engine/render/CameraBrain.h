@@ -3,15 +3,13 @@
 #include <memory>
 
 #include "engine/render/CameraBlend.h"
+#include "engine/render/RenderFwd.h"
 #include "engine/render/RigStage.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 
 namespace engine {
-
-class Camera;
-class RigCamera;
 
 // Drives the engine camera on its object (added on wake when there is none)
 // from the live rig camera of its scene: the enabled rig camera of that scene

@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Ref.h"
 #include "kit/core/MainLoop.h"
 
 namespace engine {
-
-class CameraBrain;
-class RigCamera;
 
 // The camera rig of one engine: once a frame, in the late phase after the
 // components' LateUpdate and the constraints (so targets moved by scripts

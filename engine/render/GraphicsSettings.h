@@ -1,8 +1,8 @@
 #pragma once
 
-namespace engine {
+#include "engine/render/RenderFwd.h"
 
-class RenderPipelineAsset;
+namespace engine {
 
 // The pipeline in use: the current quality level's, else the default one.
 class GraphicsSettings {

@@ -5,17 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Ref.h"
 #include "kit/core/Disposable.h"
 #include "kit/core/MainLoop.h"
 
 namespace engine {
-
-class Camera;
-class Mesh;
-class Shader;
-class RenderPipelineAsset;
-struct RenderSettings;
 
 struct QualityLevel {
     std::string name;

@@ -9,13 +9,12 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
+#include "engine/render/RenderFwd.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
-
-class Shader;
 
 // A material: a shader and named properties (floats, ints, colours, vectors,
 // textures) plus shader keywords. The game writes and reads them; nothing

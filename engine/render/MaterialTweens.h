@@ -3,11 +3,10 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/render/RenderFwd.h"
 #include "kit/tween/Tweener.h"
 
 namespace engine {
-
-class Material;
 
 // Tweens of a material's named values (a glow, a depth tint, a horizon
 // offset) on the running main loop. The target is the material, so

@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace engine {
+#include "engine/scene/SceneFwd.h"
 
-class GameObject;
+namespace engine {
 
 enum class PrimitiveType { Sphere = 0, Cube = 3 };
 

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "engine/render/GraphicsState.h"
+#include "engine/render/RenderFwd.h"
 
 namespace engine {
-
-class RenderPipelineAsset;
 
 // The numbered quality levels and the one in use. Each level may name the
 // render pipeline it renders with. The defaults are the engine's six levels

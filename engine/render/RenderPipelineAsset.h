@@ -2,12 +2,11 @@
 
 #include <vector>
 
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
-
-class ScriptableRendererData;
 
 // The render pipeline's settings asset: the render scale and the renderers,
 // each with its ordered list of renderer features.

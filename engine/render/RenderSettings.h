@@ -1,13 +1,11 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 
 namespace engine {
-
-class Material;
-class Light;
-class Scene;
 
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 enum class AmbientMode { Skybox = 0, Trilight = 1, Flat = 3, Custom = 4 };

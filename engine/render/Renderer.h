@@ -4,13 +4,12 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 
 namespace engine {
-
-class MeshFilter;
 
 // Something that would be drawn with materials. `material()` gives this
 // renderer its own copy of the shared material on first use (so changing it

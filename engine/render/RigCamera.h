@@ -6,11 +6,10 @@
 #include "engine/render/RigStage.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "engine/scene/Transient.h"
 
 namespace engine {
-
-class Transform;
 
 struct LensSettings {
     // Vertical, in degrees.

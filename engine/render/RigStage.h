@@ -2,11 +2,10 @@
 
 #include "engine/math/MathTypes.h"
 #include "engine/math/Rotations.h"
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
-
-class RigCamera;
 
 // Where a rig camera is and what it sees: what its brain hands to the engine
 // camera it drives.

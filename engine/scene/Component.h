@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneFwd.h"
 #include "kit/di/IHierarchySource.h"
 
 namespace engine {
-
-class GameObject;
-class Transform;
-class ComponentScheduler;
 
 // A part of a scene object. Scripts derive from MonoBehaviour and override the
 // callbacks they need; the engine calls only the ones a class overrides:

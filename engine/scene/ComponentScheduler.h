@@ -3,12 +3,11 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/CoreFwd.h"
+#include "engine/scene/SceneFwd.h"
 #include "kit/core/MainLoop.h"
 
 namespace engine {
-
-class Engine;
-class Component;
 
 // Runs the per-frame callbacks of live components in the loop's phases:
 // FixedUpdate in each fixed step, Start then Update in the update phase (the

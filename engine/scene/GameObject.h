@@ -7,14 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CoreFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneFwd.h"
 
 namespace engine {
-
-class Engine;
-class Scene;
-class Transform;
 
 // A scene object: a name, an active switch, a tag, a layer, a Transform and
 // components. It lives in one scene (or, as a template, in none), and is

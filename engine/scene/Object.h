@@ -9,15 +9,11 @@
 #include <vector>
 
 #include "engine/math/MathTypes.h"
+#include "engine/scene/SceneFwd.h"
 
 namespace engine {
 
 class Object;
-class GameObject;
-class Transform;
-class Component;
-class ObjectStore;
-class ObjectCloner;
 
 namespace detail {
 // Shared by an object and every Ref to it; `object` turns null when the engine

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/core/CoreFwd.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneFwd.h"
 
 namespace engine {
 
-class Engine;
-class GameObject;
-class Component;
 namespace detail {
 class CloneContext;
 }

@@ -4,14 +4,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/CoreFwd.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneFwd.h"
 #include "kit/core/MainLoop.h"
 
 namespace engine {
-
-class Engine;
-class GameObject;
-class Component;
 
 // Owns the engine's scene objects and assets and carries out destruction.
 // Destroyed objects are torn down (OnDisable, OnDestroy, unlinked, Refs read

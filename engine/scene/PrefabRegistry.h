@@ -6,12 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CoreFwd.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneFwd.h"
 
 namespace engine {
-
-class Engine;
-class GameObject;
 
 // Templates (prefabs) by name. A template is a scene object that lives in no
 // scene and never runs; its builder fills it on first use. Instantiate copies

@@ -6,10 +6,9 @@
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFwd.h"
 
 namespace engine {
-
-class SceneSystem;
 
 // The running engine's scenes, reached the way game code reaches the
 // engine's scene manager. Every call goes to Engine::Require().Scenes();

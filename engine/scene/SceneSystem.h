@@ -6,16 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CoreFwd.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFwd.h"
 #include "kit/core/MainLoop.h"
 
 namespace engine {
-
-class Engine;
-class GameObject;
-class Transform;
 
 namespace detail {
 struct SceneData {

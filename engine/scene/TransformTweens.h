@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "engine/math/MathTypes.h"
+#include "engine/scene/SceneFwd.h"
 #include "kit/tween/Tweener.h"
 
 namespace engine {
-
-class Transform;
 
 // How a path tween turns the object it moves.
 enum class PathOrientation {

@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "engine/scene/SceneFwd.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
-
-class Transform;
 
 // Fades and gates a whole subtree of UI at once. Groups nest: alphas
 // multiply, and interactable / blocksRaycasts must hold in every group above

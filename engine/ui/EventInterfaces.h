@@ -1,8 +1,8 @@
 #pragma once
 
-namespace engine {
+#include "engine/ui/UiFwd.h"
 
-struct PointerEventData;
+namespace engine {
 
 // What a UI component implements to hear pointers. The event system sends
 // each event to the first object, from the one under the pointer up through

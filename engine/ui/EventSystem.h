@@ -5,14 +5,12 @@
 
 #include "engine/device/InputDevice.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiFwd.h"
 #include "kit/core/MainLoop.h"
 
 namespace engine {
-
-class BaseRaycaster;
-class GameObject;
-class UiSystem;
 
 // Turns the device's touches (or, with no finger down, the mouse's left
 // button) into UI events, once per frame right after input is read and

@@ -5,10 +5,9 @@
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UiFwd.h"
 
 namespace engine {
-
-class Canvas;
 
 // Something a canvas draws: an image or a text. A graphic with raycastTarget
 // set catches pointers over its rectangle (nothing below it gets them),

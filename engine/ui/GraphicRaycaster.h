@@ -4,10 +4,9 @@
 
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UiFwd.h"
 
 namespace engine {
-
-class Canvas;
 
 // Pointer hits on the graphics of the canvas on its object (not those of a
 // nested canvas: that one needs a caster of its own). Its enabled flag is the

@@ -8,11 +8,10 @@
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UiFwd.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
-
-class RectTransform;
 
 // Space kept free inside a layout group's edges, in canvas units.
 struct RectOffset {

@@ -2,10 +2,9 @@
 
 #include <vector>
 
-namespace engine {
+#include "engine/ui/UiFwd.h"
 
-class RectTransform;
-class UIBehaviour;
+namespace engine {
 
 // Runs layout passes. A pass over a root goes width first, then height: the
 // elements' sizes are worked out from the leaves up (a group from its

@@ -2,12 +2,10 @@
 
 #include <vector>
 
-namespace engine {
+#include "engine/scene/SceneFwd.h"
+#include "engine/ui/UiFwd.h"
 
-class GameObject;
-class RectTransform;
-class ILayoutElement;
-class ILayoutController;
+namespace engine {
 
 // The sizes layout reads off an element: of the layout-element components on
 // its object (images, texts, groups, LayoutElement), the enabled one with the

@@ -5,10 +5,9 @@
 #include "engine/math/MathTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/UiFwd.h"
 
 namespace engine {
-
-class BaseRaycaster;
 
 // One thing a pointer ray hit, as a ray caster reports it.
 struct RaycastResult {

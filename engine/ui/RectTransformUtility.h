@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/math/MathTypes.h"
+#include "engine/ui/UiFwd.h"
 
 namespace engine {
-
-class RectTransform;
 
 // Screen points and UI rectangles. Screen-space canvases put world units at
 // screen pixels, so a screen point is the world point (x, y) looked at along

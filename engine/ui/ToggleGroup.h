@@ -5,10 +5,9 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UiFwd.h"
 
 namespace engine {
-
-class Toggle;
 
 // Keeps at most one of its toggles on (radio buttons, tabs); with
 // allowSwitchOff off, also at least one once any is registered.

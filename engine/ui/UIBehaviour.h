@@ -3,11 +3,9 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/UiFwd.h"
 
 namespace engine {
-
-class RectTransform;
-class UiSystem;
 
 // The base of the UI components. A UI element carries a RectTransform: one
 // is put in place of a plain Transform when the component wakes, but objects

@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "engine/math/MathTypes.h"
+#include "engine/scene/SceneFwd.h"
 
 namespace engine {
-
-class GameObject;
 
 enum class UiTapStatus {
     Ok = 0,

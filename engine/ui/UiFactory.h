@@ -2,18 +2,10 @@
 
 #include <string>
 
-namespace engine {
+#include "engine/scene/SceneFwd.h"
+#include "engine/ui/UiFwd.h"
 
-class Button;
-class Canvas;
-class Image;
-class RectTransform;
-class ScrollRect;
-class Slider;
-class Sprite;
-class Text;
-class Toggle;
-class Transform;
+namespace engine {
 
 // Builds the common UI elements in code, named and wired up the usual way,
 // for screens made without templates and for tests. Every element gets its

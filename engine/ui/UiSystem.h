@@ -6,15 +6,11 @@
 
 #include "engine/math/Rect.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
+#include "engine/ui/UiFwd.h"
 #include "kit/core/MainLoop.h"
 
 namespace engine {
-
-class Canvas;
-class GameObject;
-class Graphic;
-class RectTransform;
-class UIBehaviour;
 
 // A layout component that the UI service checks once per canvas update for
 // changes made by plain field writes (padding, spacing, fit modes, the

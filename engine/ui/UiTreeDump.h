@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace engine {
+#include "engine/scene/SceneFwd.h"
 
-class GameObject;
+namespace engine {
 
 // The UI as text: every open canvas, bottom first, with its active elements
 // indented under it, one line each: the name, then what its components

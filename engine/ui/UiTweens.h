@@ -2,16 +2,10 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
+#include "engine/ui/UiFwd.h"
 #include "kit/tween/Tweener.h"
 
 namespace engine {
-
-class CanvasGroup;
-class Graphic;
-class Image;
-class RectTransform;
-class ScrollRect;
-class Slider;
 
 // Tweens of UI values (screen slides, fades, fills, scrolls) on the running
 // main loop. Each tween's target is the component it animates, so

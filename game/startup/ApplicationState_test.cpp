@@ -1,4 +1,4 @@
-#include "game/core/flow/ApplicationState.h"
+#include "game/core/ui/ApplicationState.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,6 @@
 #include "game/core/flow/GameSceneManager.h"
 #include "game/core/flow/IdGenerator.h"
 #include "game/core/startup/InitializablesManager.h"
-#include "game/core/startup/PublisherSdkInstaller.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/data/config/sections/progression/UnlockProgress.h"
 #include "game/data/player/DataManager.h"
@@ -29,6 +28,7 @@
 #include "game/data/player/ProgressData.h"
 #include "game/meta/progression/ItemUnlockProgress.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
+#include "game/online/publisher/PublisherSdkInstaller.h"
 #include "game/online/server/MemorySecureStorage.h"
 #include "game/online/server/ServerClientEnvironment.h"
 #include "game/online/server/SignInPlatform.h"

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace engine {
-class Engine;
-}
+#include "engine/core/CoreFwd.h"
 
 namespace Game::Core {
 

@@ -13,12 +13,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/battle/flow/types/MissionResultData.h"
+#include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/core/containers/PKSceneContext.h"
-#include "game/core/flow/GameFlowSignals.h"
 #include "game/core/flow/GameSceneManager.h"
 #include "game/core/flow/ProjectSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/startup/InitializablesManager.h"
 #include "game/core/ui/FadePopupProperties.h"
 #include "game/core/ui/IArmoryScreen.h"
@@ -160,7 +160,7 @@ struct FlowRig {
         project->BindInterfacesAndSelfTo<UIManager>().AsSingle().NonLazy();
         project->BindInterfacesAndSelfTo<Pellan::PellanKeltaIntegration::PKAdsManager>().AsSingle();
         project->BindInterfacesAndSelfTo<GameFlow::ScenePerformanceManager>().AsSingle();
-        project->BindInterfacesAndSelfTo<GameFlowManager>().AsSingle().NonLazy();
+        project->BindInterfacesAndSelfTo<GameFlowManager, Data::IGameFlowProgression>().AsSingle().NonLazy();
         project->Start();
         bus = &project->Resolve<kit::SignalBus>();
         flow = &project->Resolve<GameFlowManager>();

@@ -1,4 +1,4 @@
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/battle/flow/types/LevelSignals.h"
+#include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/core/flow/MetaSignals.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/modes/fourx/types/FourXSignals.h"

@@ -1,7 +1,7 @@
 #include "game/startup/MetaInstaller.h"
 
-#include "game/core/containers/SettingsInitializer.h"
 #include "game/core/flow/MetaSignals.h"
+#include "game/core/services/SettingsInitializer.h"
 #include "game/data/player/DataManager.h"
 #include "kit/di/DiContainer.h"
 

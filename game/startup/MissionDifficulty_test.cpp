@@ -9,7 +9,7 @@
 #include "game/battle/mission/difficulty/AdaptiveDifficultyRatingHandler.h"
 #include "game/battle/mission/difficulty/CoreGameplayDifficultyController.h"
 #include "game/battle/mission/difficulty/DifficultySystemInstaller.h"
-#include "game/core/services/ITimeProvider.h"
+#include "game/core/util/time/ITimeProvider.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "game/data/player/DifficultyDataContainer.h"
 #include "game/data/player/LocalData.h"

@@ -20,7 +20,7 @@
 #include "game/battle/units/kinds/UnitsFactory.h"
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/weapons/PlayerUpgradesManager.h"
-#include "game/battle/weapons/adapters/AmmunitionPoolSizeHandler.h"
+#include "game/battle/weapons/adapter/AmmunitionPoolSizeHandler.h"
 #include "game/battle/weapons/projectiles/TorpedoTrajectoryCalculator.h"
 #include "game/battle/weapons/records/DeathRecordHandler.h"
 #include "game/core/startup/IInitializableAfterAll.h"

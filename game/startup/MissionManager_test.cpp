@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/flow/types/MissionRewardValues.h"
 #include "game/battle/hud/types/EgpReward.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/IFadePanel.h"
+#include "game/data/config/sections/gameplay/MissionRewardSections.h"
 #include "game/startup/testing/MissionRunRig.h"
 
 namespace Game {
@@ -327,7 +329,8 @@ TEST(MissionManagerRun, AWinAddsTheMissionsRankPointsToThePlayersExperience) {
     rig.Step(3);
     std::shared_ptr<MissionConfig> mission = rig.manager->CurrentMissionConfig;
     const MissionResultData result(mission, nullptr, nullptr, true, false);
-    EXPECT_EQ(rig.progress.Xp, 10 + result.GetUpgradePoints() + result.GetRankPointsBonus(1.0f));
+    const MissionRewardValues values = Pellan::PellanKeltaIntegration::Load::MissionRewardSections::Current();
+    EXPECT_EQ(rig.progress.Xp, 10 + result.GetUpgradePoints(values) + result.GetRankPointsBonus(1.0f, values));
     EXPECT_TRUE(rig.log.Contains("RankManager.GetRankPointsEarn is a stand-in"));
 }
 

@@ -12,7 +12,7 @@
 #include "game/data/config/sections/abilities/PlayerAbilityConfiguration.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
-#include "game/online/analytics/AnalyticsPlacement.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "game/startup/testing/MissionPlayRig.h"
 
 namespace Game {

@@ -22,7 +22,7 @@
 #include "game/core/flow/GameFlowManager.h"
 #include "game/core/flow/GameSceneManager.h"
 #include "game/core/flow/ProjectSignals.h"
-#include "game/core/services/ITimeProvider.h"
+#include "game/core/services/AnalyticsGameState.h"
 #include "game/core/services/TimedEventScheduler.h"
 #include "game/core/services/loca/LocaManager.h"
 #include "game/core/services/notifications/INotificationHandler.h"
@@ -32,10 +32,10 @@
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "game/core/startup/IRequireInit.h"
 #include "game/core/startup/InitializablesManager.h"
-#include "game/core/startup/PellanKeltaInitWrapper.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UISettings.h"
+#include "game/core/util/time/ITimeProvider.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/weapons/BlueprintDataSnOverrideHandler.h"
 #include "game/data/config/switches/SrDebugHandler.h"
@@ -47,10 +47,10 @@
 #include "game/modes/fleet/types/FleetSignals.h"
 #include "game/modes/fourx/types/FourXSignals.h"
 #include "game/online/ads/PKAdsManager.h"
-#include "game/online/analytics/AnalyticsGameState.h"
 #include "game/online/analytics/PKAnalytics.h"
 #include "game/online/performance/ScenePerformanceManager.h"
-#include "game/online/purchase/PurchaseResultSignal.h"
+#include "game/online/publisher/PellanKeltaInitWrapper.h"
+#include "game/online/purchase/types/PurchaseResultSignal.h"
 #include "game/online/time/DeviceTimeProvider.h"
 #include "game/online/time/ManualTimeProvider.h"
 #include "game/online/time/SystemTimeDebugUtil.h"
@@ -98,7 +98,9 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<GameSceneManager, IRequireInit, IInitializableAfterConfig>()
         .AsSingle()
         .NonLazy();                                                                                    // 12
-    container.BindInterfacesAndSelfTo<GameFlowManager, IInitializableAfterAll>().AsSingle().NonLazy(); // 13
+    container.BindInterfacesAndSelfTo<GameFlowManager, IInitializableAfterAll, Data::IGameFlowProgression>()
+        .AsSingle()
+        .NonLazy(); // 13
     // The flow fires the fleet battle's request from this container.
     kit::DeclareSignal<Fleet::FleetSignals::FleetBattleOpenRequestSignal>(container);
     container

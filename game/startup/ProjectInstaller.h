@@ -6,7 +6,7 @@
 #include "engine/scene/Transient.h"
 #include "game/core/containers/MonoInstaller.h"
 #include "game/core/ui/GameUISettings.h"
-#include "game/online/TimeType.h"
+#include "game/online/time/TimeType.h"
 
 namespace Lumarth::UIFramework {
 class UIFrame;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
@@ -32,7 +32,7 @@ struct DestroyerLevel {
     }
     Player::PlayerVehicle* Vehicle() {
         auto* handler = MissionPlayRig::Find<Weapons::PlayerVehicleInitializationHandler>(Core::SceneContextType::Mission);
-        return handler != nullptr ? handler->PlayerVehicle : nullptr;
+        return handler != nullptr ? dynamic_cast<Player::PlayerVehicle*>(handler->PlayerVehicle) : nullptr;
     }
     template <class T> T* Behaviour() {
         auto* units = MissionPlayRig::Find<Units::IUnitsContainer>(Core::SceneContextType::Mission);

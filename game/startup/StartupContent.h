@@ -4,10 +4,8 @@
 #include <memory>
 #include <string_view>
 
-namespace engine {
-class Engine;
-class GameObject;
-} // namespace engine
+#include "engine/core/CoreFwd.h"
+#include "engine/scene/SceneFwd.h"
 
 namespace Game::Online {
 class CloudSaveInstaller;

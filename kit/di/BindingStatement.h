@@ -7,11 +7,10 @@
 #include <typeinfo>
 #include <vector>
 
+#include "kit/di/DiFwd.h"
 #include "kit/di/TypeKey.h"
 
 namespace kit {
-
-class DiContainer;
 
 // What a binding's source hands back when the container asks for its object.
 struct Produced {

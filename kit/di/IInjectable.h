@@ -1,8 +1,8 @@
 #pragma once
 
-namespace kit {
+#include "kit/di/DiFwd.h"
 
-class DiContainer;
+namespace kit {
 
 // For objects that are injected through a base pointer whose static type does
 // not know the concrete class (scene components, pooled views): the scene

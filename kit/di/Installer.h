@@ -1,8 +1,8 @@
 #pragma once
 
-namespace kit {
+#include "kit/di/DiFwd.h"
 
-class DiContainer;
+namespace kit {
 
 // Fills a container with bindings. Installers only bind: anything resolved
 // while installers still run logs a warning, since its dependencies may not be

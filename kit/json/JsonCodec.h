@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kit/json/JsonConverterRegistry.h"
+#include "kit/json/JsonFwd.h"
 #include "kit/json/JsonNumber.h"
 #include "kit/json/JsonReadContext.h"
 #include "kit/json/JsonRecordCodec.h"
@@ -46,8 +47,6 @@ struct JsonValueOptions {
 //         static void Read(const JsonValue& j, DateTime& v, JsonReadContext& ctx);
 //         static bool IsDefault(const DateTime& v);   // optional, for OmitDefault
 //     };
-template <class T>
-struct JsonConverter;
 
 } // namespace kit
 

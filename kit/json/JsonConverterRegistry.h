@@ -5,11 +5,9 @@
 #include <typeindex>
 #include <typeinfo>
 
-namespace kit {
+#include "kit/json/JsonFwd.h"
 
-class JsonWriter;
-class JsonValue;
-class JsonReadContext;
+namespace kit {
 
 // JSON converters chosen by C++ type at run time, for types whose mapping
 // lives in a module that kit cannot include (the engine's vectors and

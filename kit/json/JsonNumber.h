@@ -7,11 +7,10 @@
 #include <string_view>
 #include <type_traits>
 
+#include "kit/json/JsonFwd.h"
 #include "kit/json/JsonValue.h"
 
 namespace kit {
-
-class JsonReadContext;
 
 // The checked way to take numbers out of JSON. The JSON library would turn
 // 3.7 into 3 for an int and 300 into 44 for a byte without a word; here such

@@ -2,12 +2,10 @@
 
 #include <typeinfo>
 
-namespace kit {
+#include "kit/json/JsonFwd.h"
+#include "kit/reflect/ReflectFwd.h"
 
-class JsonReadContext;
-class JsonValue;
-class JsonWriter;
-class TypeInfo;
+namespace kit {
 
 // Records: objects of described classes, written and read member by member
 // from their description. obj always points at an object of exactly `type`.

@@ -4,12 +4,10 @@
 #include <string>
 #include <string_view>
 
-namespace kit {
+#include "kit/json/JsonFwd.h"
+#include "kit/reflect/ReflectFwd.h"
 
-class EnumInfo;
-class JsonReadContext;
-class JsonValue;
-class JsonWriter;
+namespace kit {
 
 // The non-template halves of the string, enum and map-key rules, so that the
 // codec templates stay small.

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace kit {
+#include "kit/reflect/ReflectFwd.h"
 
-class TypeInfo;
+namespace kit {
 
 // Which members a query wants. A member matches when its storage (instance or
 // static) and its visibility (public or not) are both in the mask, so a mask

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "kit/reflect/MemberInfo.h"
+#include "kit/reflect/ReflectFwd.h"
 
 namespace kit {
-
-class ObjectRef;
 
 // A method reached by name. Arguments follow the exact-type rule of the
 // setters; a wrong count or type throws std::invalid_argument, as calling a

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "kit/reflect/ReflectFwd.h"
+
 // Declarations only; the definitions (which run the Describe functions) are
 // in kit/reflect/TypeOf.h.
 namespace kit {
-
-class TypeInfo;
-class EnumInfo;
 
 template <class T>
 const TypeInfo& TypeOf();

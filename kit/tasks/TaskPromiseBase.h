@@ -6,9 +6,9 @@
 
 #include "kit/tasks/IntrusiveLink.h"
 #include "kit/tasks/TaskCore.h"
+#include "kit/tasks/TasksFwd.h"
 
 namespace kit {
-class TaskScheduler;
 
 namespace detail {
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/battle/flow/types/LevelSignals.h"
+#include "game/core/util/StandInLog.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
@@ -41,10 +42,8 @@ void ChunkTransitionController::Dispose() {
 }
 
 void ChunkTransitionController::OnTransitionRequest(const ChunkTransitionRequestSignal& request) {
-    if (!_said) {
-        _said = true;
-        kit::Log::Info("ChunkTransitionController is a stand-in: chunks change without their cinematic");
-    }
+    Core::StandInLog::Once("ChunkTransitionController",
+                           "ChunkTransitionController is a stand-in: chunks change without their cinematic");
     _transitions->Run(CompleteNextFrame(request.DepartureCompleted, request.ArrivalCompleted),
                       "ChunkTransitionController.Transition");
 }

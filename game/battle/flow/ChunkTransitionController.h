@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
@@ -10,8 +11,6 @@
 #include "kit/tasks/TasksFwd.h"
 
 namespace Game {
-
-struct ChunkTransitionRequestSignal;
 
 // Stands in for the cinematic between two chunks of a mission until it is
 // built: no clip plays, the vehicle has left and arrived one frame after the
@@ -33,7 +32,6 @@ private:
     kit::SignalBus* _bus = nullptr;
     kit::Disposable _subscription;
     std::unique_ptr<kit::TaskGroup> _transitions;
-    bool _said = false;
 };
 
 } // namespace Game

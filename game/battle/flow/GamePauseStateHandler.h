@@ -2,15 +2,13 @@
 
 #include <unordered_set>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
 #include "kit/signals/SignalsFwd.h"
 
 namespace Game {
-
-class ILevelPauseStateChangeRequestSignal;
-struct LevelUnloadRequestSignal;
 
 // The parties that currently hold the running level still; the level is
 // paused while any holds it. Requesters are told apart by identity, so a

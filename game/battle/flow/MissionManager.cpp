@@ -15,6 +15,7 @@
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionResultData.h"
+#include "game/battle/flow/types/MissionRewardValues.h"
 #include "game/battle/flow/types/MissionSignals.h"
 #include "game/battle/hud/types/BattleUiPanelProperties.h"
 #include "game/battle/hud/types/IBattleUi.h"
@@ -30,9 +31,10 @@
 #include "game/battle/player/types/IUpgradePointsProvider.h"
 #include "game/core/flow/GameFlowManager.h"
 #include "game/core/flow/ProjectSignals.h"
-#include "game/core/flow/SceneType.h"
+#include "game/core/flow/types/SceneType.h"
 #include "game/core/ui/UIManager.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/data/config/sections/gameplay/MissionRewardSections.h"
 #include "game/data/config/sections/leagues/LeaguesConfig.h"
 #include "game/data/config/sections/ui/UIAndVisualsConfiguration.h"
 #include "game/data/player/CurrencyData.h"
@@ -44,7 +46,7 @@
 #include "game/data/player/TransientData.h"
 #include "game/events/leagues/types/ILeaguesPlayerData.h"
 #include "game/events/leagues/types/UserProfileData.h"
-#include "game/online/analytics/AnalyticsPlacement.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "game/online/crosspromo/CrossPromo.h"
 #include "game/online/performance/ScenePerformanceManager.h"
 #include "kit/core/Log.h"
@@ -69,6 +71,7 @@ using Core::UI::LoseScreenProperties;
 using Pellan::PellanKeltaIntegration::AnalyticsPlacement;
 using Pellan::PellanKeltaIntegration::Placement;
 using Pellan::PellanKeltaIntegration::Load::LeaguesConfig;
+using Pellan::PellanKeltaIntegration::Load::MissionRewardSections;
 using Pellan::PellanKeltaIntegration::Load::UIAndVisualsConfiguration;
 using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
 using Pellan::Utils::PellanKeltaIntegration::CrossPromo;
@@ -292,8 +295,9 @@ void MissionManager::MissionSuccessTransactions(MissionResultData& result) {
     const AnalyticsPlacement placement(
         Placement::level_end, firstChunk ? std::optional(firstChunk->RuntimeConfig->LevelIdentifier) : std::nullopt);
     if (Data::CurrencyData* currencies = _dataManager ? _dataManager->Find<Data::CurrencyData>() : nullptr) {
-        currencies->Add(Data::CurrencyType::UpgradePoints, result.GetUpgradePoints(), placement);
-        currencies->Add(Data::CurrencyType::GoldHammers, result.GetGoldHammerReward(), placement);
+        const MissionRewardValues values = MissionRewardSections::Current();
+        currencies->Add(Data::CurrencyType::UpgradePoints, result.GetUpgradePoints(values), placement);
+        currencies->Add(Data::CurrencyType::GoldHammers, result.GetGoldHammerReward(values), placement);
     }
     if (_rankManager) {
         _rankManager->AddProgress(GetEarnedRankPoints(result));
@@ -319,7 +323,8 @@ int MissionManager::GetEarnedRankPoints(const MissionResultData& result) {
     const float multiplier = ports ? ports->GetPortsMultiplier() : 1.0f;
     // A vehicle's experience-gain attribute would scale these; no attribute
     // class is read from the vehicle files yet, so none can be one.
-    return _rankManager->GetRankPointsEarn(result.GetUpgradePoints(), result.GetRankPointsBonus(multiplier));
+    const MissionRewardValues values = MissionRewardSections::Current();
+    return _rankManager->GetRankPointsEarn(result.GetUpgradePoints(values), result.GetRankPointsBonus(multiplier, values));
 }
 
 kit::Task<> MissionManager::ShowWinUI(std::shared_ptr<MissionResultData> result, bool delayed) {

@@ -2,9 +2,14 @@
 
 #include <memory>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/LoseType.h"
 #include "game/battle/flow/types/MissionState.h"
-#include "game/core/flow/MissionProgressType.h"
+#include "game/battle/hud/types/HudFwd.h"
+#include "game/battle/mission/types/MissionFwd.h"
+#include "game/battle/player/types/PlayerFwd.h"
+#include "game/core/flow/types/MissionProgressType.h"
+#include "game/events/leagues/types/LeaguesFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
@@ -24,28 +29,13 @@ class IRankManager;
 namespace Game::GameFlow {
 class ScenePerformanceManager;
 }
-namespace Game::Player {
-class IUpgradePointsProvider;
-}
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 class ConfigManager;
-}
-namespace Game::Leagues {
-class ILeaguesPlayerData;
-}
-namespace Game::Core::UI {
-class IResultPropertiesFactory;
 }
 
 namespace Game {
 
 class GamePauseStateHandler;
-class IDeathRecordHandler;
-class IMissionConfigManager;
-class LevelInGameData;
-class MissionChunkData;
-class MissionConfig;
-class MissionResultData;
 
 // Runs one mission from the game flow's load request to its end: asks for
 // the next mission, has each chunk built by the battle world, starts the

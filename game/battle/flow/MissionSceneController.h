@@ -4,13 +4,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/UiFwd.h"
 #include "game/battle/flow/MissionSceneSettings.h"
 #include "game/battle/flow/types/LevelEnvironmentType.h"
 #include "game/core/flow/SceneController.h"
-
-namespace engine {
-class EventSystem;
-}
 
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 class ConfigManager;

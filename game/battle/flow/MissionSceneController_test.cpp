@@ -12,7 +12,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"

@@ -31,25 +31,6 @@ static void Describe(kit::EnumBuilder<CameraClearFlags>& e) {
 namespace Game {
 namespace {
 
-// {"r", "g", "b", "a"}.
-struct ColorData {
-    float r = 0.0f;
-    float g = 0.0f;
-    float b = 0.0f;
-    float a = 1.0f;
-
-    static ColorData From(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
-    engine::Color ToColor() const { return {r, g, b, a}; }
-
-    static void Describe(kit::TypeBuilder<ColorData>& type) {
-        type.Name("Game.MissionSceneSettings+Color");
-        type.Field("r", &ColorData::r).Json("r");
-        type.Field("g", &ColorData::g).Json("g");
-        type.Field("b", &ColorData::b).Json("b");
-        type.Field("a", &ColorData::a).Json("a");
-    }
-};
-
 struct PresetList {
     std::vector<MissionSceneSettings> _missionSceneSettings;
 
@@ -74,10 +55,8 @@ void FogSettings::Apply() const {
 void FogSettings::Describe(kit::TypeBuilder<FogSettings>& type) {
     type.Name("Game.FogSettings");
     type.Field("FogEnabled", &FogSettings::FogEnabled).Json("FogEnabled");
-    type.Property(
-            "FogColor", [](const FogSettings& s) { return ColorData::From(s.FogColor); },
-            [](FogSettings& s, ColorData c) { s.FogColor = c.ToColor(); })
-        .Json("FogColor");
+    // The engine's JSON form of a colour: {"r", "g", "b", "a"}.
+    type.Field("FogColor", &FogSettings::FogColor).Json("FogColor");
     type.Field("FogDensity", &FogSettings::FogDensity).Json("FogDensity");
     type.Field("StartDistance", &FogSettings::StartDistance).Json("StartDistance");
     type.Field("EndDistance", &FogSettings::EndDistance).Json("EndDistance");
@@ -92,10 +71,7 @@ void CameraSettings::Apply(engine::Camera& camera) const {
 void CameraSettings::Describe(kit::TypeBuilder<CameraSettings>& type) {
     type.Name("Game.CameraSettings");
     type.Field("ClearFlags", &CameraSettings::ClearFlags).Json("ClearFlags");
-    type.Property(
-            "BackgroundColor", [](const CameraSettings& s) { return ColorData::From(s.BackgroundColor); },
-            [](CameraSettings& s, ColorData c) { s.BackgroundColor = c.ToColor(); })
-        .Json("BackgroundColor");
+    type.Field("BackgroundColor", &CameraSettings::BackgroundColor).Json("BackgroundColor");
 }
 
 void MissionSceneSettings::ApplySettings(engine::Camera& camera) const {

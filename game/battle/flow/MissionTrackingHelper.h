@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/online/analytics/AnalyticsTorpedoesType.h"
 
 namespace Game::Data {
@@ -9,9 +10,6 @@ class DataManager;
 }
 
 namespace Game {
-
-class LevelInGameData;
-class MissionChunkData;
 
 // The level start and level end analytics events of a mission's chunks;
 // tutorial levels send neither. Stateless.

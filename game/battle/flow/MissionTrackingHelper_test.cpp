@@ -4,7 +4,7 @@
 
 #include "game/data/player/DataManager.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
-#include "game/online/analytics/AnalyticsPlacement.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 
 namespace Game {
 namespace {

@@ -4,14 +4,11 @@
 
 #include "game/battle/mission/IMissionConfigHandler.h"
 #include "game/core/startup/IInitializableAfter.h"
+#include "game/meta/progression/types/ProgressionFwd.h"
 #include "kit/di/DiFwd.h"
 
 namespace Game::Data {
 class DataManager;
-}
-
-namespace Game::Meta {
-class IChapterHandler;
 }
 
 namespace Game {

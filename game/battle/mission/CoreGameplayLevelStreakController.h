@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/core/flow/MissionProgressType.h"
+#include "game/core/flow/types/MissionProgressType.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"

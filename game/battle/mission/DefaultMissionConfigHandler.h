@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/LevelIdentifier.h"
 #include "game/battle/mission/IMissionConfigHandler.h"
 #include "game/core/startup/IInitializableAfter.h"
@@ -18,8 +19,6 @@ class DataManager;
 }
 
 namespace Game {
-
-class LevelRuntimeConfig;
 
 // The regular progression while chapters are off: the tutorial at player
 // level 0, then one level of the configured level order per player level,

@@ -18,21 +18,21 @@
 #include "game/battle/hud/types/IResultPropertiesFactory.h"
 #include "game/battle/mission/AverageShotGapCalculator.h"
 #include "game/battle/player/types/EAdsPlacementType.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/types/IPlayerVehicle.h"
 #include "game/battle/units/kinds/IGameUnit.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/projectiles/ITorpedoTrajectoryCalculator.h"
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/battle/weapons/types/IHaveHealthPoints.h"
 #include "game/battle/weapons/types/ProjectileDamageData.h"
 #include "game/battle/weapons/types/damage/DamageOperationInfo.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/OneShotDamageStrategy.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/ui/UIManager.h"
-#include "game/data/config/sections/levels/BonusLevelUtility.h"
+#include "game/data/config/sections/levels/types/BonusLevelUtility.h"
 #include "game/online/ads/AdSignals.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
@@ -117,7 +117,7 @@ int GameController::TargetsActive() const {
 
 bool GameController::IsPlayerAlive() const {
     // A level without the player's vehicle (none spawned yet) has nobody to lose.
-    const Game::Player::PlayerVehicle* vehicle =
+    const Game::Player::IPlayerVehicle* vehicle =
         _playerVehicleInitializationHandler ? _playerVehicleInitializationHandler->PlayerVehicle : nullptr;
     return !vehicle || vehicle->IsAlive();
 }

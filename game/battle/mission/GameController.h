@@ -3,25 +3,18 @@
 #include <memory>
 #include <vector>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/LoseType.h"
+#include "game/battle/hud/types/HudFwd.h"
 #include "game/core/util/tasks/ObservableEvent.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
 #include "kit/signals/SignalsFwd.h"
 
-namespace Game {
-class LevelInGameData;
-class LevelRuntimeConfig;
-struct LevelStartedSignal;
-} // namespace Game
 namespace Game::Core {
 class UIManager;
 }
-namespace Game::Core::UI {
-class IBattleUi;
-class IResultPropertiesFactory;
-} // namespace Game::Core::UI
 namespace Game::Units {
 class CoreGameUnit;
 class IUnitsContainer;

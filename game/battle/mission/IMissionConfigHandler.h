@@ -2,11 +2,10 @@
 
 #include <memory>
 
-#include "game/core/flow/MissionProgressType.h"
+#include "game/battle/flow/types/BattleFlowFwd.h"
+#include "game/core/flow/types/MissionProgressType.h"
 
 namespace Game {
-
-class MissionConfig;
 
 // One way of choosing the next mission (the regular progression by level
 // order or by chapters, the raid event, the 4X map). The mission

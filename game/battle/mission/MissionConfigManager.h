@@ -3,8 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "game/battle/flow/health/types/HealthFwd.h"
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/mission/types/IMissionConfigManager.h"
-#include "game/core/flow/MissionProgressType.h"
+#include "game/core/flow/types/MissionProgressType.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "kit/di/DiFwd.h"
 
@@ -15,8 +17,6 @@ class LevelsConfiguration;
 namespace Game {
 
 class IMissionConfigHandler;
-class IVehicleHpProvider;
-class MissionConfig;
 class MissionVehicleHandler;
 
 // Which mission comes next for a progression: the first bound handler that

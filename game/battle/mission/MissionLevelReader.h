@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/LevelIdentifier.h"
 
 namespace Game {
-
-class LevelRuntimeConfig;
 
 // The level reads the next-mission handlers share: every read goes through
 // the engine's level container with the shipped unit-model table and the

@@ -2,11 +2,9 @@
 
 #include <cstdint>
 
-namespace Game {
+#include "game/battle/flow/types/BattleFlowFwd.h"
 
-class LevelRuntimeConfig;
-class MissionConfig;
-class MissionVehicleData;
+namespace Game {
 
 // Fits each chunk's torpedo budget to the mission's vehicle: a vehicle whose
 // primary ammunition is no torpedo gets the configured shell multiple of it,

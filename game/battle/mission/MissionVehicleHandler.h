@@ -4,15 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/LevelEnvironmentType.h"
+#include "game/battle/player/types/PlayerFwd.h"
 #include "kit/di/DiFwd.h"
 
 namespace Game::Data {
 class DataManager;
-}
-
-namespace Game::Player {
-class PlayerVehicleBlueprint;
 }
 
 namespace Game::Weapons {
@@ -22,10 +20,6 @@ class VehicleHandler;
 } // namespace Game::Weapons
 
 namespace Game {
-
-class LevelConfig;
-class MissionConfig;
-class MissionVehicleData;
 
 // Picks the player's vehicle for a mission: the selected one when it can
 // fight every chunk, else the first unlocked one that can, else the default

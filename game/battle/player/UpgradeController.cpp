@@ -7,7 +7,7 @@
 
 #include "engine/math/Mathf.h"
 #include "game/battle/flow/types/MissionSignals.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/gameplay/CoreGameConfiguration.h"
 #include "game/data/config/sections/gameplay/MissionResultConfiguration.h"
@@ -17,8 +17,8 @@
 #include "game/data/player/DataManager.h"
 #include "game/data/player/UpgradeData.h"
 #include "game/data/player/VehicleData.h"
-#include "game/online/analytics/AnalyticsPlacement.h"
 #include "game/online/analytics/PKAnalytics.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/dotnet/Math.h"

@@ -13,7 +13,7 @@
 #include "backends/publisher/LocalPublisherSdk.h"
 #include "game/battle/flow/types/MissionSignals.h"
 #include "game/core/containers/PKSceneContext.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/progression/MetaGameConfiguration.h"
 #include "game/data/config/sections/testing/ShippedDefaults.h"

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "game/battle/player/types/EAdsPlacementType.h"
+#include "game/battle/player/types/PlayerFwd.h"
 #include "game/battle/weapons/projectiles/ProjectileStatType.h"
 #include "game/battle/weapons/types/OwnerRef.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
@@ -20,18 +22,9 @@ namespace Game::Data {
 class DataManager;
 }
 
-namespace Game::Player {
-class IUpgradeController;
-class PlayerVehicleBlueprint;
-} // namespace Game::Player
-
 namespace Game::Weapons {
 
 class Arsenal;
-class IAmmoFiredSignal;
-class IBlueprintObjectDeSpawnedSignal;
-class IContainStats;
-class IHaveStats;
 class OwnershipHandler;
 class StatHandler;
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
@@ -9,17 +10,17 @@
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionVehicleData.h"
+#include "game/battle/player/types/IPlayerVehicle.h"
 #include "game/battle/player/types/PlayerConstants.h"
-#include "game/battle/player/types/PlayerVehicle.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/battle/weapons/controllers/IGunController.h"
+#include "game/battle/weapons/damage/HealRegistrationRequestSignal.h"
 #include "game/battle/weapons/guns/IGun.h"
 #include "game/battle/weapons/player/PlayerGunSystemsManager.h"
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/battle/weapons/types/damage/HealOperationData.h"
 #include "game/battle/weapons/types/damage/HealOperationInfo.h"
-#include "game/battle/weapons/types/damage/HealRegistrationRequestSignal.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/data/config/ConfigManager.h"
 #include "kit/core/Log.h"
@@ -63,7 +64,10 @@ void PlayerVehicleInitializationHandler::Dispose() {
 }
 
 engine::Transform* PlayerVehicleInitializationHandler::PlayerVehicleTransform() const {
-    return PlayerVehicle != nullptr ? PlayerVehicle->transform() : nullptr;
+    // The body's own component transform, there before the body is injected
+    // (ISceneObject::Transform is cached at the injection).
+    auto* component = dynamic_cast<engine::Component*>(PlayerVehicle);
+    return component != nullptr ? component->transform() : nullptr;
 }
 
 int PlayerVehicleInitializationHandler::HealAmount(int healPercent, int baseHealthPoints) {
@@ -88,7 +92,7 @@ void PlayerVehicleInitializationHandler::OnLevelLoadRequest(const LevelLoadReque
     // The record keeps the definition read-only; spawning only takes an
     // instance from the definition's pool.
     auto* blueprint = const_cast<Player::PlayerVehicleBlueprint*>(vehicleData->PlayerVehicleBp);
-    Player::PlayerVehicle* vehicle = blueprint->GetInstance(Player::PlayerConstants::PlayerOwnershipKey);
+    Player::IPlayerVehicle* vehicle = blueprint->GetInstance(Player::PlayerConstants::PlayerOwnershipKey);
     if (vehicle == nullptr || vehicle->Transform() == nullptr) {
         kit::Log::Error("The vehicle " + blueprint->Identifier() + " could not be spawned");
         return;

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/LevelEnvironmentType.h"
+#include "game/battle/player/types/PlayerFwd.h"
 #include "game/battle/units/types/IPlayerVehicleProvider.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "kit/core/Disposable.h"
@@ -11,19 +13,9 @@
 #include "kit/reactive/ReactiveProperty.h"
 #include "kit/signals/SignalsFwd.h"
 
-namespace Game {
-class MissionConfig;
-struct LevelLoadRequestSignal;
-} // namespace Game
-
 namespace Game::Core {
 struct VehicleHealRequestSignal;
 }
-
-namespace Game::Player {
-class PlayerVehicle;
-class PlayerVehicleBlueprint;
-} // namespace Game::Player
 
 namespace Game::Weapons {
 
@@ -53,7 +45,7 @@ public:
 
     // The vehicle of the level; null before the first load and again after
     // its unload.
-    Player::PlayerVehicle* PlayerVehicle = nullptr;
+    Player::IPlayerVehicle* PlayerVehicle = nullptr;
     // The mission's vehicle blueprint; set at every level load.
     Player::PlayerVehicleBlueprint* PlayerVehicleBp = nullptr;
     // True once anything revealed the player in this level.

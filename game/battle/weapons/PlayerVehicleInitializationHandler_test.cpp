@@ -7,13 +7,13 @@
 #include "engine/math/testing/ExpectVector.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/camera/VirtualCamera.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/weapons/controllers/IGunController.h"
+#include "game/battle/weapons/damage/HealRegistrationRequestSignal.h"
 #include "game/battle/weapons/guns/IGun.h"
 #include "game/battle/weapons/testing/PlayerMissionRig.h"
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/battle/weapons/types/damage/HealOperationInfo.h"
-#include "game/battle/weapons/types/damage/HealRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/IHealthOperationData.h"
 #include "kit/core/Log.h"
 
@@ -33,7 +33,7 @@ protected:
         });
     }
     void TearDown() override { EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u); }
-    Player::PlayerVehicle* Vehicle() { return rig.Vehicle().PlayerVehicle; }
+    Player::IPlayerVehicle* Vehicle() { return rig.Vehicle().PlayerVehicle; }
     kit::LogCapture log;
 
     PlayerMissionRig rig;
@@ -51,12 +51,12 @@ TEST_F(PlayerVehicleInitialization, TheVehicleFacesYaw180AtTheLevelsPositionAndI
     for (const Case& c : {Case{LevelEnvironmentType::Regular, 0.0f}, Case{LevelEnvironmentType::Underwater, -40.0f},
                           Case{LevelEnvironmentType::NightVision, 0.0f}}) {
         auto mission = rig.Mission(c.environment);
-        std::vector<Player::PlayerVehicle*> announced;
+        std::vector<Player::IPlayerVehicle*> announced;
         auto heard = rig.Bus().Subscribe<PlayerVehicleInitializedSignal>(
             [&](const PlayerVehicleInitializedSignal& s) { announced.push_back(s.Vehicle); });
         rig.Load(*mission);
         ASSERT_NE(Vehicle(), nullptr);
-        EXPECT_EQ(announced, std::vector<Player::PlayerVehicle*>{Vehicle()});
+        EXPECT_EQ(announced, std::vector<Player::IPlayerVehicle*>{Vehicle()});
         engine::testing::ExpectNear(Vehicle()->Transform()->position(), engine::Vector3(10.0f, c.height, -20.0f));
         EXPECT_NEAR(Vehicle()->Transform()->eulerAngles().y, 180.0f, 1e-3f);
         EXPECT_EQ(rig.Vehicle().VehicleEnvironmentType(), c.environment);
@@ -140,11 +140,11 @@ TEST_F(PlayerVehicleInitialization, ThePlayerIsRevealedFromTheFirstRevealingSign
 TEST_F(PlayerVehicleInitialization, ALevelLoadedButNeverStartedStillGivesItsVehicleBack) {
     auto mission = rig.Mission();
     rig.Load(*mission);
-    Player::PlayerVehicle* first = Vehicle();
+    Player::IPlayerVehicle* first = Vehicle();
     ASSERT_NE(first, nullptr);
     rig.Unload();
     EXPECT_EQ(Vehicle(), nullptr);
-    EXPECT_FALSE(first->gameObject()->activeSelf()) << "back in its pool";
+    EXPECT_FALSE(first->SceneObject()->activeSelf()) << "back in its pool";
 }
 
 } // namespace

@@ -3,10 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
-
-namespace engine {
-class GameObject;
-}
+#include "engine/scene/SceneFwd.h"
 
 namespace Game::Core {
 

@@ -5,11 +5,8 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFwd.h"
 #include "kit/di/IHierarchySource.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace Game::Core {
 

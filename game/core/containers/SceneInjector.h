@@ -3,12 +3,8 @@
 #include <string_view>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneFwd.h"
 #include "kit/di/DiFwd.h"
-
-namespace engine {
-class GameObject;
-class Scene;
-} // namespace engine
 
 namespace Game::Core {
 

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/core/flow/MissionProgressType.h"
-#include "game/core/flow/SceneType.h"
+#include "game/battle/flow/types/BattleFlowFwd.h"
+#include "game/core/flow/types/CoreFlowFwd.h"
+#include "game/core/flow/types/MissionProgressType.h"
+#include "game/core/flow/types/SceneType.h"
 #include "game/core/startup/IInitializableAfterAll.h"
+#include "game/data/player/IGameFlowProgression.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
@@ -23,9 +26,6 @@ namespace RemoteConfig {
 class ConfigManager;
 }
 } // namespace Pellan::PellanKeltaIntegration
-namespace Game {
-struct MissionEndedSignal;
-}
 namespace Game::Data {
 class DataManager;
 }
@@ -39,7 +39,6 @@ class FadePopupProperties;
 namespace Game::Core {
 
 class GameSceneManager;
-class IMissionStartRequest;
 class InitializablesManager;
 class UIManager;
 
@@ -53,7 +52,7 @@ class UIManager;
 // requester, however often it blocks) keep overlapping transitions harmless.
 // A flow runs as a task owned by the manager and dies with it; an exception
 // ends that flow and is logged as an unobserved task exception.
-class GameFlowManager final : public IInitializableAfterAll, public kit::IDisposable {
+class GameFlowManager final : public IInitializableAfterAll, public Data::IGameFlowProgression, public kit::IDisposable {
 public:
     enum class InterPlacement : int32_t { PreLevel = 0, Restart = 1, PostLevel = 2 };
 
@@ -71,7 +70,7 @@ public:
     void OnAllInitFinished() override;
     void Dispose() override;
 
-    const kit::IReadOnlyReactiveProperty<MissionProgressType>& CurrentProgression() const {
+    const kit::IReadOnlyReactiveProperty<MissionProgressType>& CurrentProgression() const override {
         return _currentProgression;
     }
     // Fleet once the fleet mode is unlocked, else Menu. Reads the

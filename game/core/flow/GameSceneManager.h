@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
-#include "game/core/flow/SceneType.h"
+#include "engine/scene/SceneFwd.h"
+#include "game/core/flow/types/SceneType.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IRequireInit.h"
 #include "kit/reactive/ReactiveProperty.h"
 #include "kit/tasks/Task.h"
 #include "kit/tasks/TasksFwd.h"
-
-namespace engine {
-class AsyncOperation;
-}
 
 namespace Game::Core {
 

@@ -1,6 +1,6 @@
 #include "game/core/flow/ProjectSignals.h"
 
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/online/ads/PKAdsManager.h"
 #include "kit/signals/SignalDeclarations.h"
 

@@ -5,15 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/LoseType.h"
+#include "game/battle/player/types/PlayerFwd.h"
 #include "kit/di/DiFwd.h"
-
-namespace Game {
-class LevelInGameData;
-}
-namespace Game::Player {
-class PlayerVehicleBlueprint;
-}
 
 namespace Game::Core {
 

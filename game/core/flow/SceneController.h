@@ -4,19 +4,15 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "engine/scene/Transient.h"
-#include "game/core/flow/SceneType.h"
+#include "game/core/flow/types/CoreFlowFwd.h"
+#include "game/core/flow/types/SceneType.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/IInjectable.h"
 #include "kit/signals/SignalsFwd.h"
 
-namespace engine {
-class GameObject;
-}
-
 namespace Game::Core {
-
-struct SceneChangedSignal;
 
 // Shows a scene's objects while the scene is current and hides them
 // otherwise. Scenes are never replaced when the player moves between them, so

@@ -5,11 +5,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-
-namespace engine {
-class Button;
-class GameObject;
-} // namespace engine
+#include "engine/scene/SceneFwd.h"
+#include "engine/ui/UiFwd.h"
 
 namespace Game::Core {
 

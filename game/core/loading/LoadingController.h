@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "engine/scene/Transient.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IInitializableAfterAll.h"
@@ -12,9 +13,6 @@
 #include "kit/tasks/Task.h"
 #include "kit/tasks/TasksFwd.h"
 
-namespace engine {
-class GameObject;
-}
 namespace backends {
 class IPublisherSdk;
 }

@@ -2,10 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-
-namespace engine {
-class Image;
-}
+#include "engine/ui/UiFwd.h"
 
 namespace Game::Core {
 

@@ -5,9 +5,7 @@
 #include <string_view>
 #include <utility>
 
-namespace engine {
-class Engine;
-}
+#include "engine/core/CoreFwd.h"
 
 namespace Game::Core {
 

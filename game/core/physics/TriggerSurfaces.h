@@ -3,11 +3,7 @@
 #include <string>
 
 #include "engine/math/Bounds.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-} // namespace engine
+#include "engine/scene/SceneFwd.h"
 
 namespace Game::Core {
 

@@ -6,15 +6,11 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFwd.h"
 #include "game/core/pools/MultiComponentPool.h"
 #include "game/core/pools/interfaces/IMultiComponentPool.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/IDisposable.h"
-
-namespace engine {
-class Component;
-class Transform;
-} // namespace engine
 
 namespace Game::Core {
 

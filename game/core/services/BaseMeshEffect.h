@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/ui/UIBehaviour.h"
-
-namespace engine {
-class Graphic;
-}
+#include "engine/ui/UiFwd.h"
 
 namespace Game::Core {
 

@@ -5,11 +5,8 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/UiFwd.h"
 #include "game/core/services/UIVertex.h"
-
-namespace engine {
-class Graphic;
-}
 
 namespace Game::Core {
 

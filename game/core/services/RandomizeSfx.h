@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/audio/AudioFwd.h"
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-
-namespace engine {
-class AudioSource;
-}
 
 namespace Game::Core {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
@@ -7,10 +8,6 @@
 #include "kit/di/IInjectable.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/tasks/TaskGroup.h"
-
-namespace engine {
-class ReflectionProbe;
-}
 
 namespace Game::Core {
 

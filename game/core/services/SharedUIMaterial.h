@@ -1,8 +1,6 @@
 #pragma once
 
-namespace engine {
-class Material;
-}
+#include "engine/render/RenderFwd.h"
 
 namespace Game::Core {
 

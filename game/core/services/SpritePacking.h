@@ -1,9 +1,7 @@
 #pragma once
 
-namespace engine {
-class Sprite;
-class Texture;
-} // namespace engine
+#include "engine/render/RenderFwd.h"
+#include "engine/ui/UiFwd.h"
 
 namespace Game::Core {
 

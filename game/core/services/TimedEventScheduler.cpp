@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/core/services/ITimeProvider.h"
 #include "game/core/services/TimedEventDataContainer.h"
+#include "game/core/util/time/ITimeProvider.h"
 #include "game/data/player/IDataContainerList.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"

@@ -10,10 +10,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
-#include "game/core/services/ITimeProvider.h"
 #include "game/core/services/TimedEventDataContainer.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "game/core/startup/InitializablesManager.h"
+#include "game/core/util/time/ITimeProvider.h"
 #include "game/data/player/IDataContainerList.h"
 #include "game/online/time/ManualTimeProvider.h"
 #include "game/online/time/SystemTimeDebugUtil.h"

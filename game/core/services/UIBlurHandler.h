@@ -2,11 +2,8 @@
 
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/UiFwd.h"
 #include "game/core/services/BaseMeshEffect.h"
-
-namespace engine {
-class Image;
-}
 
 namespace Game::Core {
 

@@ -2,11 +2,8 @@
 
 #include <vector>
 
+#include "engine/ui/UiFwd.h"
 #include "game/core/services/UIVertex.h"
-
-namespace engine {
-class Graphic;
-}
 
 namespace Game::Core {
 

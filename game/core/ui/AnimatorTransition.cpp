@@ -5,7 +5,7 @@
 #include "engine/render/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/core/services/GameLog.h"
+#include "game/core/util/GameLog.h"
 #include "kit/tasks/Task.h"
 #include "kit/tasks/Waits.h"
 

@@ -4,13 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 #include "game/core/ui/UITransition.h"
-
-namespace engine {
-class Animator;
-}
 
 namespace Lumarth::UIFramework {
 

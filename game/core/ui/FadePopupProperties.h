@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/ui/ScreenPropertiesBase.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
 
 namespace Game::Menus {
 

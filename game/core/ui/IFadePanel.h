@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/ui/IScreen.h"
+#include "game/core/ui/types/IScreen.h"
 
 namespace Game::Menus {
 

@@ -4,12 +4,12 @@
 #include <exception>
 #include <utility>
 
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/IMenuScreen.h"
 #include "game/core/ui/ITopPanelHUD.h"
-#include "game/core/ui/ScreenPropertiesBase.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIManager.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/tasks/TaskScheduler.h"

@@ -6,12 +6,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/core/ui/types/UiFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/signals/SignalsFwd.h"
 
 namespace Lumarth::UIFramework {
-class ScreenPropertiesBase;
 class UIFrame;
 } // namespace Lumarth::UIFramework
 

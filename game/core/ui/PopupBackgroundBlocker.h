@@ -7,11 +7,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/UiFwd.h"
 #include "kit/tween/Tweener.h"
-
-namespace engine {
-class Image;
-}
 
 namespace Lumarth::UIFramework {
 

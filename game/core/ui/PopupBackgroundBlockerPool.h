@@ -5,10 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
-
-namespace engine {
-class Transform;
-}
+#include "engine/scene/SceneFwd.h"
 
 namespace Lumarth::UIFramework {
 

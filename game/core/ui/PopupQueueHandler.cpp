@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/core/ui/ScreenPropertiesBase.h"
 #include "game/core/ui/ScreenTypeNames.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UIScreenBase.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/tasks/Task.h"

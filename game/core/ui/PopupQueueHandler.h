@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "game/core/ui/PopupQueueProperties.h"
+#include "game/core/ui/types/UiFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/tasks/TasksFwd.h"
 
 namespace Lumarth::UIFramework {
-class ScreenPropertiesBase;
 class UIFrame;
 } // namespace Lumarth::UIFramework
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
 #include "game/core/ui/IArmoryScreen.h"
 #include "game/core/ui/IDooberScreen.h"

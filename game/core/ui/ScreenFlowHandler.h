@@ -1,12 +1,12 @@
 #pragma once
 
+#include "game/core/flow/types/CoreFlowFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/signals/SignalsFwd.h"
 
 namespace Game::Core {
 
-struct SceneChangedSignal;
 class UIManager;
 
 // The standing screens of the game flow: the reward overlay from start-up

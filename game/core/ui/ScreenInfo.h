@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
-
-namespace engine {
-class GameObject;
-}
+#include "engine/scene/SceneFwd.h"
 
 namespace Lumarth::UIFramework {
 

@@ -3,7 +3,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "game/core/ui/IScreen.h"
+#include "game/core/ui/types/IScreen.h"
 
 namespace Lumarth::UIFramework {
 class UIScreenBase;

@@ -5,7 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/services/GameLog.h"
+#include "game/core/util/GameLog.h"
 #include "kit/tween/Tweens.h"
 
 namespace Lumarth::UIFramework {

@@ -5,13 +5,10 @@
 
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Transient.h"
+#include "engine/ui/UiFwd.h"
 #include "game/core/ui/UITransition.h"
 #include "kit/tween/Easing.h"
 #include "kit/tween/Tweener.h"
-
-namespace engine {
-class RectTransform;
-}
 
 namespace Lumarth::UIFramework {
 

@@ -17,12 +17,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/UiFactory.h"
-#include "game/core/services/GameLog.h"
-#include "game/core/ui/ScreenPropertiesBase.h"
 #include "game/core/ui/ScreenTypeNames.h"
 #include "game/core/ui/UILayer.h"
 #include "game/core/ui/UIScreenBase.h"
 #include "game/core/ui/UISettings.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
+#include "game/core/util/GameLog.h"
 
 namespace Lumarth::UIFramework {
 namespace {

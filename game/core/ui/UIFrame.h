@@ -8,18 +8,15 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Transient.h"
+#include "engine/ui/UiFwd.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/LayerType.h"
 #include "game/core/ui/OnScreenEvent.h"
+#include "game/core/ui/types/UiFwd.h"
 #include "kit/core/Disposable.h"
-
-namespace engine {
-class Canvas;
-}
 
 namespace Lumarth::UIFramework {
 
-class ScreenPropertiesBase;
 class UILayer;
 class UIScreenBase;
 class UISettings;

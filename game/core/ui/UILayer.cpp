@@ -8,12 +8,12 @@
 #include "engine/scene/Transform.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/containers/SceneInjector.h"
-#include "game/core/services/GameLog.h"
 #include "game/core/ui/PopupBackgroundBlockerPool.h"
-#include "game/core/ui/ScreenPropertiesBase.h"
 #include "game/core/ui/ScreenTypeNames.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIScreenBase.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
+#include "game/core/util/GameLog.h"
 
 namespace Lumarth::UIFramework {
 namespace {

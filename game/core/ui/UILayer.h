@@ -12,11 +12,11 @@
 #include "engine/scene/Transient.h"
 #include "engine/ui/UIBehaviour.h"
 #include "game/core/ui/LayerInfo.h"
+#include "game/core/ui/types/UiFwd.h"
 
 namespace Lumarth::UIFramework {
 
 class PopupBackgroundBlockerPool;
-class ScreenPropertiesBase;
 class UIFrame;
 class UIScreenBase;
 

@@ -4,16 +4,15 @@
 #include <utility>
 
 #include "engine/scene/Ref.h"
+#include "game/core/ui/IShowArmoryFlag.h"
 #include "game/core/ui/NavStackHandler.h"
 #include "game/core/ui/PopupQueueHandler.h"
 #include "game/core/ui/ScreenFlowHandler.h"
-#include "game/core/ui/ScreenPropertiesBase.h"
 #include "game/core/ui/ScreenTypeHandler.h"
 #include "game/core/ui/ScreenTypeNames.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIScreenBase.h"
-#include "game/data/player/DataManager.h"
-#include "game/data/player/TransientData.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 
@@ -81,7 +80,14 @@ void UIManager::StartAfterPlayerData(bool& showArmory) {
 }
 
 void UIManager::OnInitFinishedFor(Data::DataManager& data) {
-    StartAfterPlayerData(data.Get<Data::TransientData>().ShowArmory);
+    // The data manager answers the flag; this layer only names its class.
+    static_cast<void>(data);
+    IShowArmoryFlag* flag = _state->_container ? _state->_container->TryResolve<IShowArmoryFlag>() : nullptr;
+    if (!flag) {
+        kit::Log::Error("UIManager: the player data has no armory flag; the UI does not start");
+        return;
+    }
+    StartAfterPlayerData(flag->ShowArmoryFlag());
 }
 
 void UIManager::Dispose() {

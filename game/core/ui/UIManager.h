@@ -7,11 +7,12 @@
 
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IRequireInit.h"
-#include "game/core/ui/IScreen.h"
 #include "game/core/ui/OnScreenEvent.h"
 #include "game/core/ui/PopupQueueProperties.h"
 #include "game/core/ui/ScreenInterfaceKey.h"
 #include "game/core/ui/ScreenType.h"
+#include "game/core/ui/types/IScreen.h"
+#include "game/core/ui/types/UiFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
@@ -21,7 +22,6 @@ namespace Game::Data {
 class DataManager;
 }
 namespace Lumarth::UIFramework {
-class ScreenPropertiesBase;
 class UIScreenBase;
 } // namespace Lumarth::UIFramework
 
@@ -71,7 +71,8 @@ public:
     // never-saved armory flag of the player data; it must outlive the manager.
     void StartAfterPlayerData(bool& showArmory);
     // One frame after the player data has loaded: StartAfterPlayerData with
-    // its armory flag.
+    // its armory flag (IShowArmoryFlag, which the data manager answers in this
+    // container).
     void OnInitFinishedFor(Data::DataManager& data) override;
     void Dispose() override;
     bool InitFinished() const override { return _initFinished; }

@@ -6,8 +6,8 @@
 #include <typeinfo>
 #include <utility>
 
-#include "game/core/ui/ScreenPropertiesBase.h"
 #include "game/core/ui/UIScreenBase.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
 
 namespace Lumarth::UIFramework {
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "engine/scene/GameObject.h"
-#include "game/core/services/GameLog.h"
-#include "game/core/ui/ScreenPropertiesBase.h"
 #include "game/core/ui/ScreenTypeNames.h"
 #include "game/core/ui/UITransition.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
+#include "game/core/util/GameLog.h"
 
 namespace Lumarth::UIFramework {
 namespace {

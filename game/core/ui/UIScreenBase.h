@@ -11,14 +11,14 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 #include "engine/ui/UIBehaviour.h"
-#include "game/core/ui/IScreen.h"
 #include "game/core/ui/OnScreenEvent.h"
-#include "game/core/ui/ScreenState.h"
 #include "game/core/ui/ScreenType.h"
+#include "game/core/ui/types/IScreen.h"
+#include "game/core/ui/types/ScreenState.h"
+#include "game/core/ui/types/UiFwd.h"
 
 namespace Lumarth::UIFramework {
 
-class ScreenPropertiesBase;
 class UITransition;
 
 // The screen component on a screen's template. Screens derive from

@@ -3,10 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
-
-namespace engine {
-class Transform;
-}
+#include "engine/scene/SceneFwd.h"
 
 namespace Lumarth::UIFramework {
 

@@ -41,7 +41,8 @@ void DataInstaller::InstallInto(kit::DiContainer& project) {
     }
     project
         .BindInterfacesAndSelfTo<DataManager, Core::IRequireInit, Core::IInitializableAfter<Online::CloudSaveManager>,
-                                 IDataContainerList>()
+                                 IDataContainerList, Core::IShowArmoryFlag,
+                                 Pellan::PellanKeltaIntegration::Load::IAmmoPlayerData>()
         .FromSubContainerResolve()
         .ByInstaller<DataInstaller>()
         .AsSingle()

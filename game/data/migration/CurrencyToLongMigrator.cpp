@@ -5,7 +5,7 @@
 #include "game/data/player/DataManager.h"
 #include "game/data/player/MigratorData.h"
 #include "game/data/storage/DataBaseService.h"
-#include "game/online/analytics/AnalyticsPlacement.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 
 namespace Game::Data::Migration {
 

@@ -1,13 +1,13 @@
 #include "game/data/player/CurrencyData.h"
-#include "game/data/migration/SqlDataMigrator.h"
 #include "game/data/migration/PrefsDataMigrator.h"
+#include "game/data/migration/SqlDataMigrator.h"
 
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string>
 
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/MissionProgression.h"
 #include "game/online/analytics/AnalyticsUtil.h"

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/data/player/CurrencyType.h"
 #include "game/data/player/DataContainer.h"
+#include "game/data/player/types/CurrencyType.h"
 #include "game/online/analytics/AnalyticsDictionary.h"
-#include "game/online/analytics/AnalyticsPlacement.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "kit/reactive/ReactiveProperty.h"
 
 namespace Game::Data {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/data/player/testing/RecordedTransactions.h"
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"

@@ -8,27 +8,30 @@
 #include <utility>
 
 #include "engine/device/Application.h"
-#include "game/core/flow/ApplicationState.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
+#include "game/core/ui/ApplicationState.h"
 #include "game/core/ui/UIManager.h"
 #include "game/data/migration/MigrationManager.h"
 #include "game/data/migration/PrefsDataMigrator.h"
 #include "game/data/migration/SqlDataMigrator.h"
 #include "game/data/player/CurrencyData.h"
+#include "game/data/player/DataConflictScreenProperties.h"
+#include "game/data/player/GunProgressData.h"
+#include "game/data/player/ICloudDataHandler.h"
+#include "game/data/player/ICloudLoginHandler.h"
+#include "game/data/player/ICloudSaveManager.h"
+#include "game/data/player/IDataConflictScreen.h"
 #include "game/data/player/MetaData.h"
-#include "game/data/player/MigratorData.h"
-#include "game/data/player/SettingsData.h"
 #include "game/data/player/MetaDataSummary.h"
+#include "game/data/player/MigratorData.h"
+#include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/data/player/ProgressData.h"
 #include "game/data/player/RemoteDataConflictException.h"
+#include "game/data/player/SettingsData.h"
+#include "game/data/player/TransientData.h"
+#include "game/data/player/VehicleData.h"
 #include "game/data/storage/DataBaseService.h"
-#include "game/online/cloud/CloudSaveManager.h"
-#include "game/online/cloud/ICloudDataHandler.h"
-#include "game/online/cloud/ServerDataHandler.h"
-#include "game/online/login/DataConflictScreenProperties.h"
-#include "game/online/login/ICloudLoginHandler.h"
-#include "game/online/login/IDataConflictScreen.h"
-#include "game/online/purchase/PurchaseResultSignal.h"
+#include "game/online/purchase/types/PurchaseResultSignal.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/reactive/ObservableTasks.h"
@@ -56,6 +59,11 @@ bool OpenConflictScreen(Core::UIManager* ui, std::shared_ptr<Online::DataConflic
 }
 
 DataManager* s_instance = nullptr;
+
+// The screen manager waits for the player data from below it, naming the
+// manager without seeing its class, so the manager registers the contract of
+// its listeners here (RegisteredBySource).
+[[maybe_unused]] const bool s_listenersRegistered = Core::InitListenerRegistry::Register<DataManager>();
 
 // The server object of the public profile, which the conflict screen compares.
 constexpr const char* MetaDataKey = "MetaData";
@@ -91,7 +99,7 @@ DataManager::~DataManager() {
 
 void DataManager::Inject(kit::DiContainer& container) {
     Services services;
-    services.cloudSave = container.TryResolve<Online::CloudSaveManager>();
+    services.cloudSave = container.TryResolve<Online::ICloudSaveManager>();
     services.database = container.TryResolve<Pellan::Morsk::DB::DataBaseService>();
     services.signalBus = container.TryResolve<kit::SignalBus>();
     // The UI manager starts after the player data, so it is looked up only
@@ -139,6 +147,29 @@ void DataManager::UseMigrations(MigrationSteps steps) {
     _migrations = std::move(steps);
 }
 
+bool& DataManager::ShowArmoryFlag() {
+    return Get<TransientData>().ShowArmory;
+}
+
+int32_t DataManager::OwnedRounds(const std::string& type) const {
+    const auto* inventory = Find<PlayerAmmoInventoryData>();
+    return inventory ? inventory->GetInventoryFor(type) : 0;
+}
+
+bool DataManager::HasVehiclesAndGuns() const {
+    return Find<VehicleData>() != nullptr && Find<GunProgressData>() != nullptr;
+}
+
+std::vector<std::string> DataManager::UnlockedVehicles() const {
+    const auto* vehicles = Find<VehicleData>();
+    return vehicles ? vehicles->UnlockedVehicles() : std::vector<std::string>();
+}
+
+bool DataManager::IsGunUnlocked(const std::string& gunId) const {
+    const auto* guns = Find<GunProgressData>();
+    return guns && guns->IsUnlocked(gunId);
+}
+
 int DataManager::CurrentLevel() const {
     // A manager built without the progress container (tests) has no level.
     const ProgressData* progress = Find<ProgressData>();
@@ -162,9 +193,9 @@ void DataManager::ClearAllData() {
 }
 
 void DataManager::OnInitFinishedFor(Online::CloudSaveManager& cloudSave) {
-    if (!_services.cloudSave) {
-        _services.cloudSave = &cloudSave;
-    }
+    // The cloud save's handlers come through Services (Inject finds the
+    // manager as ICloudSaveManager): this layer only names its class.
+    static_cast<void>(cloudSave);
     _work.Run(InitializeAsync(), "DataManager.InitializeAsync");
 }
 
@@ -240,9 +271,9 @@ void DataManager::CheckAndRunSqlDataMigration() {
     }
     Online::ICloudDataHandler* handler = DataHandler();
     auto loaded = [handler](DataContainer& container) {
-        return handler && handler->WasLoadedFromStoredCopy(Online::ServerDataHandler::KeyOf(container));
+        return handler && handler->WasLoadedFromStoredCopy(Online::ICloudDataHandler::KeyOf(container));
     };
-    if (handler && handler->IsKeptOutOfSaves(Online::ServerDataHandler::KeyOf(*migratorData))) {
+    if (handler && handler->IsKeptOutOfSaves(Online::ICloudDataHandler::KeyOf(*migratorData))) {
         // Whether this player was migrated is unknown: running the pass would
         // overwrite a returning player's balances and level with whatever the
         // old database holds (nothing, on a new device).

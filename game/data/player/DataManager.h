@@ -9,10 +9,12 @@
 
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IRequireInit.h"
+#include "game/core/ui/IShowArmoryFlag.h"
+#include "game/data/config/sections/weapons/IAmmoPlayerData.h"
 #include "game/data/player/ConflictResolutionType.h"
-#include "game/data/player/CurrencyType.h"
 #include "game/data/player/DataContainer.h"
 #include "game/data/player/IDataContainerList.h"
+#include "game/data/player/types/CurrencyType.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
@@ -32,6 +34,7 @@ class CloudSaveManager;
 class DataConflictScreenProperties;
 class ICloudDataHandler;
 class ICloudLoginHandler;
+class ICloudSaveManager;
 } // namespace Game::Online
 
 namespace Game::Data {
@@ -57,13 +60,17 @@ namespace Game::Data {
 class DataManager final : public IDataContainerList,
                           public Core::IRequireInit,
                           public Core::IInitializableAfter<Online::CloudSaveManager>,
+                          public Core::IShowArmoryFlag,
+                          public Pellan::PellanKeltaIntegration::Load::IAmmoPlayerData,
                           public kit::IDisposable {
 public:
     // What the manager works with, for a manager built by hand. Null members
     // are left out: no database means no migrations, no UI no conflict
-    // screen; the cloud handlers default to the cloud save's.
+    // screen; the cloud handlers default to the cloud save's (Inject finds
+    // it; the cloud save sits above the player data, which knows it as
+    // ICloudSaveManager).
     struct Services {
-        Online::CloudSaveManager* cloudSave = nullptr;
+        Online::ICloudSaveManager* cloudSave = nullptr;
         Online::ICloudDataHandler* dataHandler = nullptr;
         Online::ICloudLoginHandler* loginHandler = nullptr;
         Pellan::Morsk::DB::DataBaseService* database = nullptr;
@@ -100,6 +107,16 @@ public:
         throw std::out_of_range("Container does not exist");
     }
     const std::vector<DataContainer*>& Containers() const override { return _containers; }
+
+    // TransientData's armory flag, for the screen manager; throws as Get.
+    bool& ShowArmoryFlag() override;
+
+    // The ammunition section's questions, from the containers.
+    bool IsLoadedPlayerData() const override { return Instance() == this; }
+    int32_t OwnedRounds(const std::string& type) const override;
+    bool HasVehiclesAndGuns() const override;
+    std::vector<std::string> UnlockedVehicles() const override;
+    bool IsGunUnlocked(const std::string& gunId) const override;
 
     // The player's level (ProgressData); 0 without a progress container.
     int CurrentLevel() const;

@@ -1,6 +1,6 @@
 #include "game/data/player/DifficultyDataContainer.h"
 
-#include "game/core/services/ITimeProvider.h"
+#include "game/core/util/time/ITimeProvider.h"
 #include "kit/di/DiContainer.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/json/JsonDotNetConverters.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 
-#include "game/core/flow/MissionProgressType.h"
+#include "game/core/flow/types/MissionProgressType.h"
 #include "game/data/config/sections/progression/MissionProgressTypeName.h"
 #include "game/data/player/DataContainer.h"
 #include "kit/dotnet/DateTime.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/core/services/ITimeProvider.h"
+#include "game/core/util/time/ITimeProvider.h"
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 

@@ -1,12 +1,12 @@
 #include "game/data/player/MissionProgression.h"
 
-#include "game/core/flow/GameFlowManager.h"
+#include "game/data/player/IGameFlowProgression.h"
 #include "kit/di/DiContainer.h"
 
 namespace Game::Data {
 
 Core::MissionProgressType CurrentMissionProgression(kit::DiContainer* container) {
-    const Core::GameFlowManager* flow = container ? container->TryResolve<Core::GameFlowManager>() : nullptr;
+    const IGameFlowProgression* flow = container ? container->TryResolve<IGameFlowProgression>() : nullptr;
     return flow ? flow->CurrentProgression().Value() : Core::MissionProgressType::Regular;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/flow/MissionProgressType.h"
+#include "game/core/flow/types/MissionProgressType.h"
 #include "kit/di/DiFwd.h"
 
 namespace Game::Data {

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "game/core/flow/MissionProgressType.h"
-#include "game/online/analytics/AnalyticsPlacement.h"
+#include "game/core/flow/types/MissionProgressType.h"
 #include "game/online/analytics/Item.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/IDisposable.h"
 #include "kit/signals/SignalsFwd.h"

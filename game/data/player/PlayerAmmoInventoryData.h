@@ -12,7 +12,7 @@
 #include "game/data/player/DataContainer.h"
 #include "game/data/player/IUnlockableItemProgressData.h"
 #include "game/data/player/InventoryChangedData.h"
-#include "game/online/analytics/AnalyticsPlacement.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 
 namespace Pellan::PellanKeltaIntegration {
 namespace Load {

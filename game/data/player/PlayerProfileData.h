@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "game/data/player/DataContainer.h"
-
-namespace Game::Leagues {
-class UserProfileData;
-}
+#include "game/events/leagues/types/LeaguesFwd.h"
 
 namespace Game::Data {
 

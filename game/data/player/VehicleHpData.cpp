@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/services/ITimeProvider.h"
+#include "game/core/util/time/ITimeProvider.h"
 #include "kit/di/DiContainer.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"

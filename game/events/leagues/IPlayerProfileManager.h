@@ -4,11 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "game/events/leagues/types/LeaguesFwd.h"
 #include "kit/core/Disposable.h"
 
 namespace Game::Leagues {
-
-class UserProfileData;
 
 // The player's own profile as every leaderboard and the profile screen use it.
 class IPlayerProfileManager {

@@ -1,14 +1,13 @@
 #include "game/events/leagues/LeaguesPlayerDataStandIn.h"
 
+#include "game/core/util/StandInLog.h"
 #include "kit/core/Log.h"
 
 namespace Game::Leagues {
 
 void LeaguesPlayerDataStandIn::SayStandIn() const {
-    if (!_said) {
-        _said = true;
-        kit::Log::Info("ILeaguesPlayerData is a stand-in: the player is in no league until the leagues are built");
-    }
+    Core::StandInLog::Once("ILeaguesPlayerData",
+                           "ILeaguesPlayerData is a stand-in: the player is in no league until the leagues are built");
 }
 
 bool LeaguesPlayerDataStandIn::HasPlayerJoinedLeague() const {

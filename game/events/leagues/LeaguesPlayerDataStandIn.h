@@ -21,8 +21,6 @@ public:
 
 private:
     void SayStandIn() const;
-
-    mutable bool _said = false;
 };
 
 } // namespace Game::Leagues

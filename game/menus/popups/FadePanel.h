@@ -2,16 +2,13 @@
 
 #include <string_view>
 
+#include "engine/core/CoreFwd.h"
 #include "engine/scene/Ref.h"
 #include "game/core/ui/FadePopupProperties.h"
 #include "game/core/ui/IFadePanel.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/SimpleFadeTransition.h"
 #include "game/core/ui/UIScreen.h"
-
-namespace engine {
-class Engine;
-}
 
 namespace Game::Menus {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/core/util/StandInLog.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/progression/ChapterConfiguration.h"
 #include "game/data/player/DataManager.h"
@@ -47,11 +48,9 @@ std::optional<MissionData> ChapterHandler::CurrentMission() {
 }
 
 void ChapterHandler::NoticeStandIn() {
-    if (!_standInNoticed) {
-        _standInNoticed = true;
-        kit::Log::Info("[Chapters] ChapterHandler is a stand-in: it reads the current chapter mission but does not "
-                       "advance the chapters yet");
-    }
+    Core::StandInLog::Once("ChapterHandler",
+                           "[Chapters] ChapterHandler is a stand-in: it reads the current chapter mission but does not "
+                           "advance the chapters yet");
 }
 
 } // namespace Game::Meta

@@ -27,7 +27,6 @@ private:
     void NoticeStandIn();
 
     Data::DataManager* _dataManager = nullptr;
-    bool _standInNoticed = false;
 };
 
 } // namespace Game::Meta

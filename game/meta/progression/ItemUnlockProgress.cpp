@@ -7,9 +7,9 @@
 #include "game/data/config/sections/progression/UnlockConfiguration.h"
 #include "game/data/config/sections/progression/UnlockProgress.h"
 #include "game/data/player/DataManager.h"
+#include "game/data/player/ItemUnlockUtility.h"
 #include "game/data/player/ProgressData.h"
 #include "game/meta/progression/ChapterUtilities.h"
-#include "game/meta/progression/types/ItemUnlockUtility.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 

@@ -9,9 +9,9 @@
 #include "game/data/config/sections/progression/UnlockProgress.h"
 #include "game/data/config/sections/testing/ProgressStandIn.h"
 #include "game/data/config/sections/testing/ShippedDefaults.h"
+#include "game/data/player/ItemUnlockUtility.h"
 #include "game/data/player/ProgressData.h"
 #include "game/meta/progression/RankManager.h"
-#include "game/meta/progression/types/ItemUnlockUtility.h"
 #include "kit/core/Log.h"
 
 namespace Game::Meta {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/util/StandInLog.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/progression/MetaGameConfiguration.h"
 #include "game/data/player/DataManager.h"
@@ -64,11 +65,9 @@ void RankManager::Inject(kit::DiContainer& container) {
 }
 
 int32_t RankManager::GetRankPointsEarn(int32_t upgradePoints, int32_t bonus) {
-    if (!_earnStandInSaid) {
-        _earnStandInSaid = true;
-        kit::Log::Info(
-            "RankManager.GetRankPointsEarn is a stand-in: a mission earns its upgrade points plus its bonus");
-    }
+    Core::StandInLog::Once("RankManager.GetRankPointsEarn",
+                           "RankManager.GetRankPointsEarn is a stand-in: a mission earns its upgrade points plus its "
+                           "bonus");
     const int64_t sum = static_cast<int64_t>(upgradePoints) + bonus;
     return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
 }

@@ -49,7 +49,6 @@ private:
     std::vector<int64_t> _table;
     float _multiplier = 2.0f;
     bool _built = false;
-    bool _earnStandInSaid = false;
 };
 
 } // namespace Game::Meta

@@ -1,5 +1,6 @@
 #include "game/online/ads/PKAdsManager.h"
 
+#include "game/core/util/StandInLog.h"
 #include "game/online/ads/AdSignals.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
@@ -19,6 +20,9 @@ void PKAdsManager::DeclareSignals(kit::DiContainer& container) {
 }
 
 void PKAdsManager::ShowInterstitial(const std::function<void(bool)>& onResult, EAdsPlacementType placement) {
+    Game::Core::StandInLog::Once("PKAdsManager",
+                                 "PKAdsManager is a stand-in: the game shows no interstitials, every request ends "
+                                 "without one");
     if (_bus) {
         _bus->Fire(AdShowSignal{EAdType::Interstitial, placement});
         _bus->Fire(AdResultSignal{EAdType::Interstitial, placement, EAdResult::Failed});

@@ -11,7 +11,8 @@ namespace Pellan::PellanKeltaIntegration {
 // The game's ads service over the publisher SDK. So far it holds only what
 // the game flow asks of it: the game shows no interstitials, so the check
 // always says no, and a request for one still ends with its AdResultSignal
-// so that a caller waiting for the answer never hangs.
+// so that a caller waiting for the answer never hangs. A stand-in that says
+// so once, at its first request.
 class PKAdsManager final {
 public:
     void Inject(kit::DiContainer& container);

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/online/analytics/Item.h"
-#include "game/online/analytics/Placement.h"
+#include "game/online/analytics/types/Placement.h"
 #include "game/online/neighbours/CurrencyType.h"
 
 namespace Pellan::PellanKeltaIntegration {

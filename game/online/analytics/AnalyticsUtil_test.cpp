@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "game/online/analytics/AnalyticsPlacement.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 
 namespace Pellan::PellanKeltaIntegration {
 namespace {

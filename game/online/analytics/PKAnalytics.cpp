@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -17,7 +18,10 @@
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
+#include "game/battle/flow/types/MissionRewardValues.h"
+#include "game/battle/player/types/IUpgradePointsProvider.h"
 #include "game/core/containers/PKSceneContext.h"
+#include "game/data/config/sections/gameplay/MissionRewardSections.h"
 #include "game/online/analytics/IAnalyticsGameState.h"
 #include "game/online/neighbours/FleetTrackingData.h"
 #include "kit/core/Log.h"
@@ -28,6 +32,9 @@
 
 namespace Pellan::PellanKeltaIntegration {
 namespace {
+
+static_assert(std::is_same_v<Game::DifficultyParameterValue, backends::AnalyticsValue>,
+              "a chunk's difficulty parameters go to the SDK as they are");
 
 using Game::MissionChunkData;
 using Game::Core::PKSceneContext;
@@ -92,7 +99,12 @@ backends::GameFinishedEvent GameFinished(const MissionChunkData& chunk, const An
     const auto& runtime = *chunk.RuntimeConfig;
     const auto& inGame = *chunk.InGameData();
     AnalyticsDictionary context = PKAnalytics::CreateMissionGameEventBaseContext(chunk);
-    context.emplace_back("score", inGame.GetUpgradePoints());
+    // The configuration's values and the mission container's upgrade points;
+    // both throw when the mission is gone or the configuration never started.
+    const Game::MissionRewardValues values = Load::MissionRewardSections::Current();
+    const auto& upgrades =
+        PKSceneContext::ResolveUsingDi<Game::Player::IUpgradePointsProvider>(SceneContextType::Mission);
+    context.emplace_back("score", inGame.GetUpgradePoints(values, upgrades));
     context.emplace_back("precise_hits", inGame.PerfectHitCount);
     context.emplace_back("avg_time_torpedo_shots", inGame.AverageShotGap);
     context.emplace_back("torpedo_types", torpedoes.ToString());
@@ -120,6 +132,35 @@ kit::Task<> FinishAfterAFrame(backends::GameFinishedEvent event) {
     co_await kit::NextFrame();
     if (backends::IPublisherAnalytics* analytics = Analytics()) {
         analytics->TrackGameFinished(event);
+    }
+}
+
+// Whatever goes wrong while looking for the next mission means there is none.
+std::optional<Game::Online::LevelIdentifier> FallbackLevel() {
+    try {
+        IAnalyticsGameState* state = nullptr;
+        if (!Game::Core::PKSceneContext::TryResolveUsingDi(Game::Core::SceneContextType::Project, state)) {
+            return std::nullopt;
+        }
+        return state->NextMissionLevel();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// Adds, where the keys are absent: "level_design_id" (the placement's level,
+// else the next mission's current level when there is one) and "port_index"
+// (when the placement has one).
+void UpdateContextDict(const AnalyticsPlacement& placement, AnalyticsDictionary& context) {
+    if (!AnalyticsDictionaries::ContainsKey(context, "level_design_id")) {
+        const std::optional<Game::Online::LevelIdentifier> level =
+            placement.LevelIdentifier ? placement.LevelIdentifier : FallbackLevel();
+        if (level) {
+            context.emplace_back("level_design_id", level->FileName());
+        }
+    }
+    if (placement.PortIndex) {
+        AnalyticsDictionaries::TryAdd(context, "port_index", *placement.PortIndex);
     }
 }
 
@@ -269,7 +310,7 @@ void PKAnalytics::TrackItemTransactionEvent(int32_t playerLevel, Item item, Tran
     AnalyticsDictionary context = eventContextProperties.value_or(AnalyticsDictionary());
     AnalyticsDictionaries::TryAdd(context, "is_raid", progressType == MissionProgressType::RaidEvent);
     AnalyticsDictionaries::TryAdd(context, "is_map", progressType == MissionProgressType::FourXMap);
-    placement.UpdateContextDict(context);
+    UpdateContextDict(placement, context);
 
     backends::ItemTransactionEvent event;
     event.Level = std::to_string(playerLevel);

@@ -4,15 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/online/analytics/AnalyticsDictionary.h"
-#include "game/online/analytics/AnalyticsPlacement.h"
 #include "game/online/analytics/AnalyticsTorpedoesType.h"
 #include "game/online/analytics/Item.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "game/online/neighbours/MissionProgressType.h"
 
-namespace Game {
-class MissionChunkData;
-}
 namespace Game::Online {
 struct FleetTrackingData;
 } // namespace Game::Online

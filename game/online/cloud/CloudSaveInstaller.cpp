@@ -1,6 +1,6 @@
 #include "game/online/cloud/CloudSaveInstaller.h"
 
-#include "game/core/services/ITimeProvider.h"
+#include "game/core/util/time/ITimeProvider.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/online/cloud/CloudSaveManager.h"
 #include "game/online/cloud/ServerCloudProvider.h"
@@ -13,7 +13,7 @@ namespace Game::Online {
 
 void CloudSaveInstaller::InstallBindings(kit::DiContainer& container) {
     container
-        .BindInterfacesAndSelfTo<CloudSaveManager, Core::IRequireInit,
+        .BindInterfacesAndSelfTo<CloudSaveManager, ICloudSaveManager, Core::IRequireInit,
                                  Core::IInitializableAfter<Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager>,
                                  kit::IDisposable>()
         .AsSingle()

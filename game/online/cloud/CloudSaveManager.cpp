@@ -14,6 +14,14 @@
 #include "kit/tasks/OperationCanceledException.h"
 
 namespace Game::Online {
+namespace {
+
+// The player data waits for the cloud save from below it, naming the manager
+// without seeing its class, so the manager registers the contract of its
+// listeners here (RegisteredBySource).
+[[maybe_unused]] const bool s_listenersRegistered = Core::InitListenerRegistry::Register<CloudSaveManager>();
+
+} // namespace
 
 CloudSaveManager::CloudSaveManager() = default;
 

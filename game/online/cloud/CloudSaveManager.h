@@ -5,6 +5,7 @@
 
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IRequireInit.h"
+#include "game/data/player/ICloudSaveManager.h"
 #include "kit/di/IDisposable.h"
 #include "kit/reactive/ReactiveProperty.h"
 #include "kit/tasks/Task.h"
@@ -30,7 +31,8 @@ class ServerCloudProvider;
 // the server answered; the player data then loads from the server when the
 // session is signed in, else from the device copy.
 class CloudSaveManager final
-    : public Game::Core::IRequireInit,
+    : public ICloudSaveManager,
+      public Game::Core::IRequireInit,
       public Game::Core::IInitializableAfter<Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager>,
       public kit::IDisposable {
 public:
@@ -50,8 +52,8 @@ public:
     bool InitFinished() const override { return _initialized.Value(); }
     const kit::IReadOnlyReactiveProperty<bool>& Initialized() const { return _initialized; }
 
-    ICloudDataHandler* DataHandler() const;
-    ICloudLoginHandler* LoginHandler() const;
+    ICloudDataHandler* DataHandler() const override;
+    ICloudLoginHandler* LoginHandler() const override;
     const std::string& UserId() const;
 
     void Dispose() override;

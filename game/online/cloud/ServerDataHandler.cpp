@@ -53,17 +53,6 @@ void ServerDataHandler::CheckInitialized() const {
     }
 }
 
-std::string ServerDataHandler::KeyOf(Data::DataContainer& container) {
-    const kit::ObjectRef ref = kit::ObjectRef::Of(&container);
-    const kit::TypeInfo* type = ref.Type();
-    if (!type || type == &kit::TypeOf<Data::DataContainer>()) {
-        kit::Log::Error("A data container of class " + kit::TypeRegistry::CppTypeName(typeid(container)) +
-                        " is not described to the type registry; it cannot be stored");
-        return {};
-    }
-    return type->Name();
-}
-
 void ServerDataHandler::KeepOut(const std::string& key, const std::string& why) {
     if (_keptOut.insert(key).second) {
         kit::Log::Error(key + ": " + why + "; it keeps its start values and is left out of saves until the next start");

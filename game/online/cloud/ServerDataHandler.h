@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/online/cloud/ICloudDataHandler.h"
+#include "game/data/player/ICloudDataHandler.h"
 #include "game/online/server/IStorageMergeHook.h"
 
 namespace Game::Online {
@@ -59,9 +59,7 @@ public:
     bool WasLoadedFromStoredCopy(const std::string& key) const override { return _loaded.contains(key); }
     ServerStorage* Storage() const { return _storage.get(); }
 
-    // The storage key of a container: its run-time class's name; empty (after
-    // a logged error) for a class the type registry does not know.
-    static std::string KeyOf(Data::DataContainer& container);
+    // The storage key of a container is ICloudDataHandler::KeyOf.
 
 private:
     bool Apply(Data::DataContainer& container, const std::string& key, const std::string& json);

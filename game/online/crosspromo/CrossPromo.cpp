@@ -1,5 +1,7 @@
 #include "game/online/crosspromo/CrossPromo.h"
 
+#include "game/core/util/StandInLog.h"
+
 namespace Pellan::Utils::PellanKeltaIntegration {
 namespace {
 int gamesPlayedSinceLastCrossPromo = 0;
@@ -15,6 +17,8 @@ int CrossPromo::GamesPlayedSinceLastCrossPromo() {
 }
 
 void CrossPromo::Show() {
+    Game::Core::StandInLog::Once("CrossPromo",
+                                 "CrossPromo is a stand-in: the promotion's banner is only marked as shown");
     shown = true;
 }
 

@@ -9,7 +9,8 @@ public:
     static void CountGamesStarted();
     static int GamesPlayedSinceLastCrossPromo();
     // The promotion's banner over the result screens. Until the publisher's
-    // promotion is wired in, only whether it is up.
+    // promotion is wired in, only whether it is up: a stand-in that says so
+    // once, at the first Show.
     static void Show();
     static void Hide();
     static bool IsShown();

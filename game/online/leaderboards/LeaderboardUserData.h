@@ -4,15 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "game/events/leagues/types/LeaguesFwd.h"
 #include "kit/dotnet/DateTime.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Data {
 class PlayerProfileData;
-}
-
-namespace Game::Leagues {
-class UserProfileData;
 }
 
 namespace Game::Online {

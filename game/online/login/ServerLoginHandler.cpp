@@ -6,7 +6,7 @@
 
 #include "backends/gameserver/GameServerClient.h"
 #include "backends/gameserver/GameServerTasks.h"
-#include "game/online/cloud/ICloudDataHandler.h"
+#include "game/data/player/ICloudDataHandler.h"
 #include "game/online/cloud/PublicProfile.h"
 #include "game/online/login/AppleAuthProvider.h"
 #include "game/online/login/EmailPasswordAuthProvider.h"

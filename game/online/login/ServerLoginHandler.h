@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "game/online/login/ICloudLoginHandler.h"
+#include "game/data/player/ICloudLoginHandler.h"
 #include "game/online/server/IAccountMergeHook.h"
 #include "kit/core/Disposable.h"
 #include "kit/tasks/CancellationTokenSource.h"

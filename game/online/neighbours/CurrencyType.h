@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/player/CurrencyType.h"
+#include "game/data/player/types/CurrencyType.h"
 
 namespace Game::Online {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/flow/MissionProgressType.h"
+#include "game/core/flow/types/MissionProgressType.h"
 
 namespace Game::Online {
 

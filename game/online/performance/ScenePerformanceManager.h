@@ -1,16 +1,14 @@
 #pragma once
 
-#include "game/core/flow/SceneType.h"
-
-namespace Game {
-class MissionConfig;
-}
+#include "game/battle/flow/types/BattleFlowFwd.h"
+#include "game/core/flow/types/SceneType.h"
 
 namespace Game::GameFlow {
 
 // Told by the loader and the game flow around every scene change. The
 // measurements and their analytics event come later; until then it keeps
-// only which scene is current.
+// only which scene is current, a stand-in that says so once, at the first
+// scene it is told of.
 class ScenePerformanceManager final {
 public:
     void SceneLoaded(Core::SceneType scene);

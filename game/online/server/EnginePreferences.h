@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/device/DeviceFwd.h"
 #include "game/online/server/IPreferences.h"
-
-namespace engine {
-class PreferenceStore;
-}
 
 namespace Game::Online {
 

@@ -9,7 +9,7 @@
 #include "backends/signin/ShortId.h"
 #include "engine/device/Application.h"
 #include "engine/device/Files.h"
-#include "game/core/services/ITimeProvider.h"
+#include "game/core/util/time/ITimeProvider.h"
 #include "game/online/server/EnginePreferences.h"
 #include "game/online/server/Guid.h"
 #include "game/online/server/IAccountMergeHook.h"

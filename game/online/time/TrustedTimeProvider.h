@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/services/ITimeProvider.h"
+#include "game/core/util/time/ITimeProvider.h"
 
 namespace Game::Online {
 

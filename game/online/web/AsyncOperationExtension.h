@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/scene/SceneFwd.h"
 #include "kit/tasks/Task.h"
-
-namespace engine {
-class AsyncOperation;
-}
 
 namespace Game::Online {
 

@@ -42,12 +42,12 @@
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
 #include "game/battle/weapons/adapter/DamageSystemAdapterInstaller.h"
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/testing/TestGameUnit.h"
 #include "game/battle/weapons/types/AmmoFiredSignal.h"
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/battle/weapons/types/ProjectileDamageData.h"
 #include "game/battle/weapons/types/damage/DamageOperationInfo.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/OneShotDamageStrategy.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/GameFlowManager.h"
@@ -256,7 +256,7 @@ struct MissionRunRig {
         project->BindInterfacesAndSelfTo<Core::UIManager>().AsSingle().NonLazy();
         project->BindInterfacesAndSelfTo<Pellan::PellanKeltaIntegration::PKAdsManager>().AsSingle();
         project->BindInterfacesAndSelfTo<GameFlow::ScenePerformanceManager>().AsSingle();
-        project->BindInterfacesAndSelfTo<Core::GameFlowManager>().AsSingle().NonLazy();
+        project->BindInterfacesAndSelfTo<Core::GameFlowManager, Data::IGameFlowProgression>().AsSingle().NonLazy();
         project->BindInterfacesAndSelfTo<::UpgradeController, Player::IUpgradePointsProvider>().AsSingle();
         project->BindInterfacesAndSelfTo<Meta::RankManager, Data::IRankManager>().AsSingle();
         project->BindInstance<IMissionConfigManager>(missions);

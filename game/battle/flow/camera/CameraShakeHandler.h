@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/camera/CameraFwd.h"
 #include "engine/math/MathTypes.h"
 #include "kit/di/IDisposable.h"
-
-namespace engine {
-struct CameraImpulseDefinition;
-}
 
 namespace Game {
 

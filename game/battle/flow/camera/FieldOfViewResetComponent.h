@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-
-namespace engine {
-class RigCamera;
-}
 
 namespace Game {
 

@@ -10,8 +10,10 @@
 
 #include "engine/math/MathTypes.h"
 #include "engine/render/CameraBlend.h"
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFwd.h"
 #include "game/battle/flow/camera/TransitionResult.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
@@ -19,11 +21,6 @@
 #include "kit/tasks/CancellationTokenSource.h"
 #include "kit/tasks/Task.h"
 #include "kit/tasks/TasksFwd.h"
-
-namespace engine {
-class CameraBrain;
-class Transform;
-} // namespace engine
 
 namespace Game {
 

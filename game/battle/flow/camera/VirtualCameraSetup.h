@@ -3,10 +3,7 @@
 #include <string>
 
 #include "engine/math/MathTypes.h"
-
-namespace engine {
-class Transform;
-}
+#include "engine/scene/SceneFwd.h"
 
 namespace Game {
 

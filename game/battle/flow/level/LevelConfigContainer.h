@@ -8,18 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/device/DeviceFwd.h"
 #include "game/battle/flow/types/LevelConfig.h"
 #include "game/battle/flow/types/LevelIdentifier.h"
+#include "game/battle/units/types/UnitsFwd.h"
 #include "kit/core/MainLoop.h"
 #include "kit/dotnet/Dictionary.h"
-
-namespace engine {
-struct TextAsset;
-}
-
-namespace Game::Units {
-class IUnitPrefabContainer;
-}
 
 namespace Game {
 

@@ -7,9 +7,11 @@
 #include <utility>
 
 #include "engine/math/MathTypes.h"
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/LoseType.h"
 #include "game/battle/flow/types/UnitType.h"
 #include "game/battle/player/types/BoosterOptionData.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/di/DiFwd.h"
 
 namespace Game::Units {
@@ -19,13 +21,10 @@ class ShipGameUnit;
 } // namespace Game::Units
 
 namespace Game::Weapons {
-class IProjectile;
 class Torpedo;
 } // namespace Game::Weapons
 
 namespace Game {
-
-class MissionChunkData;
 
 // The mission scene's signals, declared in the mission container. The units,
 // torpedoes and projectiles they name are the sender's, alive while the

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace engine {
-class Transform;
-}
+#include "engine/scene/SceneFwd.h"
 
 namespace Game {
 

@@ -1,6 +1,5 @@
 #include "game/battle/flow/types/LevelConfig.h"
 
-#include "game/battle/flow/types/LevelVector.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
@@ -16,8 +15,7 @@ void LevelConfig::Describe(kit::TypeBuilder<LevelConfig>& type) {
     type.Field("WeatherType", &LevelConfig::WeatherType).Json("weather_type").EnumAsNumber();
     type.Field("HasMist", &LevelConfig::HasMist).Json("has_mist");
     type.Field("Skybox", &LevelConfig::Skybox).Json("skybox");
-    LevelSystem::LevelVector::Member(type, "InitialCameraPosition", "initial_camera_position",
-                                     &LevelConfig::InitialCameraPosition);
+    type.Field("InitialCameraPosition", &LevelConfig::InitialCameraPosition).Json("initial_camera_position");
     type.Field("UnitSpeedModifier", &LevelConfig::UnitSpeedModifier).Json("unit_speed_modifier");
     type.Field("AmbientIntensity", &LevelConfig::AmbientIntensity).Json("ambient_intensity");
     type.Field("Units", &LevelConfig::Units).Json("units");

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "engine/math/Rect.h"
+#include "game/battle/flow/types/BattleFlowFwd.h"
 
 namespace Game {
-
-class LevelRuntimeConfig;
 
 // Questions about the units of a level as played. Every one but
 // GetMovePointsRect reads the units' model properties, so it throws for a

@@ -2,29 +2,18 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
+#include "game/battle/flow/types/MissionRewardValues.h"
 #include "game/battle/flow/types/UnitTypeExtensions.h"
 #include "game/battle/player/types/IUpgradePointsProvider.h"
-#include "game/core/containers/PKSceneContext.h"
 #include "game/core/util/math/MathUtils.h"
-#include "game/data/config/ConfigManager.h"
-#include "game/data/config/sections/gameplay/MissionResultConfiguration.h"
-#include "game/data/config/sections/progression/MetaGameConfiguration.h"
 #include "game/events/timed/types/RaidScoreConfig.h"
 #include "kit/dotnet/Math.h"
 
 namespace Game {
-namespace {
-
-using Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration;
-using Pellan::PellanKeltaIntegration::Load::MissionResultConfiguration;
-using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
-
-} // namespace
 
 LevelInGameData::LevelInGameData(::Game::MissionChunkData& missionChunkData) : _missionChunkData(missionChunkData) {}
 
@@ -50,33 +39,23 @@ void LevelInGameData::OnLevelEnd(bool isWin, float averageShotGap) {
     AverageShotGap = averageShotGap;
 }
 
-int32_t LevelInGameData::GetUpgradePointsForTorpedoesLeft(const MetaGameConfiguration& meta) const {
+int32_t LevelInGameData::GetUpgradePointsForTorpedoesLeft(const MissionRewardValues& values) const {
     if (!RuntimeConfig().UseTorpedoCounter) {
         return 0;
     }
-    return Core::MathUtils::SaturateToInt32(static_cast<int64_t>(TorpedoesLeft) * meta.TorpedoBonus);
+    return Core::MathUtils::SaturateToInt32(static_cast<int64_t>(TorpedoesLeft) * values.TorpedoBonus);
 }
 
-int32_t LevelInGameData::GetUpgradePoints() const {
-    ConfigManager* config = ConfigManager::Instance();
-    if (!config) {
-        throw std::logic_error("Trying to get MissionResultConfiguration before config init. This might lead to bugs");
-    }
-    const auto& upgrades =
-        Core::PKSceneContext::ResolveUsingDi<Player::IUpgradePointsProvider>(Core::SceneContextType::Mission);
-    return GetUpgradePoints(config->Get<MissionResultConfiguration>(), config->Get<MetaGameConfiguration>(), upgrades);
-}
-
-int32_t LevelInGameData::GetUpgradePoints(const MissionResultConfiguration& results, const MetaGameConfiguration& meta,
+int32_t LevelInGameData::GetUpgradePoints(const MissionRewardValues& values,
                                           const Player::IUpgradePointsProvider& upgrades) const {
     const int64_t planePoints =
         MissionConfig().IsBonus() ? upgrades.PointsCountBonusPlane() : upgrades.PointsCountPlane();
-    int64_t points = static_cast<int64_t>(PerfectHitCount) * results.RewardForPrecisionHit +
+    int64_t points = static_cast<int64_t>(PerfectHitCount) * values.RewardForPrecisionHit +
                      static_cast<int64_t>(upgrades.PointsCountShip()) * _shipDestroyed +
                      static_cast<int64_t>(_bossDestroyed) * upgrades.PointsCountBoss() +
                      static_cast<int64_t>(PlanesDestroyed) * planePoints;
     if (RuntimeConfig().UseTorpedoCounter) {
-        points += static_cast<int64_t>(TorpedoesLeft) * meta.TorpedoBonus;
+        points += static_cast<int64_t>(TorpedoesLeft) * values.TorpedoBonus;
     }
     if (RuntimeConfig().IsTutorial()) {
         points += 100;

@@ -2,29 +2,20 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
 
-#include "backends/publisher/IPublisherAnalytics.h"
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/UnitType.h"
+#include "game/battle/player/types/PlayerFwd.h"
+#include "game/events/timed/types/TimedFwd.h"
 #include "kit/dotnet/Dictionary.h"
-
-namespace Pellan::PellanKeltaIntegration::Load {
-class MetaGameConfiguration;
-class MissionResultConfiguration;
-} // namespace Pellan::PellanKeltaIntegration::Load
-
-namespace Game::Player {
-class IUpgradePointsProvider;
-}
-
-namespace Game::Events {
-struct RaidScoreConfig;
-}
 
 namespace Game {
 
-class LevelRuntimeConfig;
-class MissionChunkData;
-class MissionConfig;
+// A difficulty parameter in its natural type, as the analytics sends it: the
+// publisher SDK's AnalyticsValue, named here without the SDK (PKAnalytics
+// holds the two to one type).
+using DifficultyParameterValue = std::variant<bool, int32_t, int64_t, float, double, std::string>;
 
 // What happened in one chunk of a mission. The battle's services count into
 // it while the chunk runs, the game controller ends it, and the results, the
@@ -68,7 +59,7 @@ public:
     kit::Dictionary<std::string, int32_t> AbilityTypesUsed{8};
     kit::Dictionary<std::string, float> AbilityTypeFillRatios{8};
     // The difficulty multipliers applied to the chunk, each in its own type.
-    kit::Dictionary<std::string, backends::AnalyticsValue> DifficultyParameters{32};
+    kit::Dictionary<std::string, DifficultyParameterValue> DifficultyParameters{32};
     // After each primary shot outside bonus levels: the primary ammunition
     // the player still owns.
     int32_t TorpedoesLeft = 0;
@@ -79,18 +70,12 @@ public:
     void OnLevelEnd(bool isWin, float averageShotGap);
 
     // TorpedoesLeft × TorpedoBonus where the level counts torpedoes, else 0.
-    int32_t
-    GetUpgradePointsForTorpedoesLeft(const Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration& meta) const;
-    // The chunk's upgrade points, from the configuration and the mission
-    // container's upgrade points. Throws before the configuration has started
-    // or without a mission container.
-    int32_t GetUpgradePoints() const;
-    // The same from given values: precision hits, ships, bosses and planes
+    int32_t GetUpgradePointsForTorpedoesLeft(const MissionRewardValues& values) const;
+    // The chunk's upgrade points, from the configured values and the mission
+    // container's upgrade points: precision hits, ships, bosses and planes
     // (bonus planes in a bonus mission), the torpedoes left where counted,
     // and 100 for a tutorial. Saturates at the int range.
-    int32_t GetUpgradePoints(const Pellan::PellanKeltaIntegration::Load::MissionResultConfiguration& results,
-                             const Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration& meta,
-                             const Player::IUpgradePointsProvider& upgrades) const;
+    int32_t GetUpgradePoints(const MissionRewardValues& values, const Player::IUpgradePointsProvider& upgrades) const;
     // The raid score: precision hits, planes, ships and bosses by the raid's
     // weights, and where torpedoes are counted the torpedoes left, a
     // vehicle that does not fire torpedoes earning half the weight (truncated).

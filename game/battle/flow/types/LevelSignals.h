@@ -5,16 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/LevelEnvironmentType.h"
 #include "game/battle/flow/types/LoseType.h"
 #include "game/core/util/tasks/ObservableEvent.h"
 #include "kit/di/DiFwd.h"
 
 namespace Game {
-
-class MissionChunkData;
-class LevelRuntimeConfig;
-class LevelInGameData;
 
 // A chunk of a mission is to be built (fire-and-await with
 // LevelLoadCompleteSignal as the answer).

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "game/battle/flow/types/LevelVector.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
@@ -20,7 +19,7 @@ void LevelUnitConfig::Describe(kit::TypeBuilder<LevelUnitConfig>& type) {
     // Level files hold the unit type as its number.
     type.Field("Type", &LevelUnitConfig::Type).Json("type").EnumAsNumber();
     type.Field("TransformData", &LevelUnitConfig::TransformData).Json("transform_data");
-    LevelSystem::LevelVector::ListMember(type, "MovePoints", "move_points", &LevelUnitConfig::MovePoints);
+    type.Field("MovePoints", &LevelUnitConfig::MovePoints).Json("move_points");
 }
 
 } // namespace Game

@@ -2,12 +2,10 @@
 
 #include <memory>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/LevelInGameData.h"
 
 namespace Game {
-
-class LevelRuntimeConfig;
-class MissionConfig;
 
 // One chunk of a mission: its level as played and what happened in it. It
 // belongs to its mission (MissionConfig builds its chunks), and so does its

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionVehicleData.h"
-#include "game/core/flow/MissionProgressType.h"
+#include "game/core/flow/types/MissionProgressType.h"
 
 namespace Game {
-
-class LevelRuntimeConfig;
 
 // One mission: its chunks in play order, the player level it was built for,
 // its progression, the player's vehicle and the chunk being played.

@@ -9,10 +9,9 @@
 #include "game/battle/flow/types/LevelInGameData.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/LevelSignals.h"
+#include "game/battle/flow/types/MissionRewardValues.h"
 #include "game/battle/player/types/IUpgradePointsProvider.h"
 #include "game/battle/units/types/testing/TestUnitPrefabContainer.h"
-#include "game/data/config/sections/gameplay/MissionResultConfiguration.h"
-#include "game/data/config/sections/progression/MetaGameConfiguration.h"
 #include "game/events/timed/types/RaidScoreConfig.h"
 
 namespace Game {
@@ -186,8 +185,9 @@ struct FixedPoints final : Player::IUpgradePointsProvider {
 };
 
 TEST(LevelInGameData, UpgradePointsOfAChunk) {
-    const Pellan::PellanKeltaIntegration::Load::MissionResultConfiguration results; // 10 per precision hit
-    const Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration meta;         // 20 per torpedo left
+    MissionRewardValues values;
+    values.RewardForPrecisionHit = 10;
+    values.TorpedoBonus = 20;
     struct Case {
         const char* name;
         LevelType type;
@@ -228,8 +228,8 @@ TEST(LevelInGameData, UpgradePointsOfAChunk) {
         for (UnitType type : c.destroyed) {
             data.OnShipDestroyed(type);
         }
-        EXPECT_EQ(data.GetUpgradePoints(results, meta, FixedPoints()), c.points);
-        EXPECT_EQ(data.GetUpgradePointsForTorpedoesLeft(meta), c.counter ? c.left * 20 : 0);
+        EXPECT_EQ(data.GetUpgradePoints(values, FixedPoints()), c.points);
+        EXPECT_EQ(data.GetUpgradePointsForTorpedoesLeft(values), c.counter ? c.left * 20 : 0);
     }
 }
 

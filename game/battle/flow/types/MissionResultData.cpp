@@ -1,18 +1,15 @@
 #include "game/battle/flow/types/MissionResultData.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "game/battle/flow/types/IDeathRecordHandler.h"
 #include "game/battle/flow/types/LevelInGameData.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/MissionConfig.h"
+#include "game/battle/flow/types/MissionRewardValues.h"
 #include "game/battle/player/types/IUpgradePointsProvider.h"
 #include "game/core/util/math/CoreUtils.h"
 #include "game/core/util/math/MathUtils.h"
-#include "game/data/config/ConfigManager.h"
-#include "game/data/config/sections/gameplay/MissionResultConfiguration.h"
-#include "game/data/config/sections/progression/MetaGameConfiguration.h"
 #include "game/events/leagues/types/UserProfileData.h"
 #include "game/events/timed/types/RaidProgressHandler.h"
 #include "kit/core/Log.h"
@@ -20,18 +17,6 @@
 
 namespace Game {
 namespace {
-
-using Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration;
-using Pellan::PellanKeltaIntegration::Load::MissionResultConfiguration;
-using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
-
-ConfigManager& Config() {
-    ConfigManager* config = ConfigManager::Instance();
-    if (!config) {
-        throw std::logic_error("Trying to get MissionResultConfiguration before config init. This might lead to bugs");
-    }
-    return *config;
-}
 
 // Fixed values of the result, whatever the configuration's own per-kill
 // values for these say.
@@ -68,36 +53,19 @@ int32_t MissionResultData::PlayerLevel() const {
     return MissionConfig ? MissionConfig->PlayerLevel : 0;
 }
 
-int32_t MissionResultData::GetUpgradePoints() const {
-    ConfigManager& config = Config();
-    return GetUpgradePoints(config.Get<MissionResultConfiguration>(), config.Get<MetaGameConfiguration>());
-}
-
-int32_t MissionResultData::GetGoldHammerReward() const {
-    ConfigManager& config = Config();
-    return GetGoldHammerReward(config.Get<MissionResultConfiguration>(), config.Get<MetaGameConfiguration>());
-}
-
-int32_t MissionResultData::GetRankPointsBonus(float multiplier) const {
-    ConfigManager& config = Config();
-    return GetRankPointsBonus(multiplier, config.Get<MissionResultConfiguration>(),
-                              config.Get<MetaGameConfiguration>());
-}
-
-int32_t MissionResultData::GetUpgradePoints(const MissionResultConfiguration& results,
-                                            const MetaGameConfiguration& meta) const {
+int32_t MissionResultData::GetUpgradePoints(const MissionRewardValues& values) const {
     const Player::IUpgradePointsProvider* upgrades = _upgradeController;
     const bool bonus = MissionConfig && MissionConfig->IsBonus();
     const int64_t shipPoints = upgrades ? upgrades->PointsCountShip() : 0;
     const int64_t bossPoints = upgrades ? upgrades->PointsCountBoss() : 0;
     const int64_t planePoints = upgrades ? (bonus ? upgrades->PointsCountBonusPlane() : upgrades->PointsCountPlane()) : 0;
-    int64_t points = static_cast<int64_t>(PerfectHitCount) * results.RewardForPrecisionHit +
+    int64_t points = static_cast<int64_t>(PerfectHitCount) * values.RewardForPrecisionHit +
                      ShipsDestroyed * shipPoints + BossDestroyed * bossPoints + PlanesDestroyed * planePoints +
                      ParatrooperPlaneDestroyed * ParatrooperPlanePoints +
                      (static_cast<int64_t>(PeopleKilled) + CargoDestroyed) * ParatrooperAndCargoPoints;
     if (MissionConfig) {
         for (const std::shared_ptr<LevelInGameData>& chunk : MissionConfig->InGameDatas()) {
-            points += chunk->GetUpgradePointsForTorpedoesLeft(meta);
+            points += chunk->GetUpgradePointsForTorpedoesLeft(values);
         }
         if (MissionConfig->IsTutorial()) {
             points += TutorialPoints;
@@ -106,17 +74,15 @@ int32_t MissionResultData::GetUpgradePoints(const MissionResultConfiguration& re
     return Core::MathUtils::SaturateToInt32(points);
 }
 
-int32_t MissionResultData::GetGoldHammerReward(const MissionResultConfiguration& results,
-                                               const MetaGameConfiguration& meta) const {
+int32_t MissionResultData::GetGoldHammerReward(const MissionRewardValues& values) const {
     // In floats and truncated, as the reward has always been computed:
     // 37 points at 1.8 are 66.6, 66, then 70.
-    const float value = results.RewardGoldMultiplier * static_cast<float>(GetUpgradePoints(results, meta));
+    const float value = values.RewardGoldMultiplier * static_cast<float>(GetUpgradePoints(values));
     return Core::CoreUtils::RoundUp(kit::Math::ToInt32(static_cast<double>(value)));
 }
 
-int32_t MissionResultData::GetRankPointsBonus(float multiplier, const MissionResultConfiguration& results,
-                                              const MetaGameConfiguration& meta) const {
-    const int64_t base = static_cast<int64_t>(GetUpgradePoints(results, meta)) + meta.XpLevelComplete;
+int32_t MissionResultData::GetRankPointsBonus(float multiplier, const MissionRewardValues& values) const {
+    const int64_t base = static_cast<int64_t>(GetUpgradePoints(values)) + values.XpLevelComplete;
     return kit::Math::ToInt32(static_cast<double>(static_cast<float>(base) * multiplier));
 }
 

@@ -3,29 +3,19 @@
 #include <cstdint>
 #include <memory>
 
-namespace Pellan::PellanKeltaIntegration::Load {
-class MetaGameConfiguration;
-class MissionResultConfiguration;
-} // namespace Pellan::PellanKeltaIntegration::Load
-namespace Game::Player {
-class IUpgradePointsProvider;
-}
-namespace Game::Leagues {
-class UserProfileData;
-}
+#include "game/battle/flow/types/BattleFlowFwd.h"
+#include "game/battle/player/types/PlayerFwd.h"
+#include "game/events/leagues/types/LeaguesFwd.h"
 
 namespace Game {
-
-class IDeathRecordHandler;
-class MissionConfig;
 
 // The outcome of one whole mission, built when it is won or aborted: what
 // the player destroyed over all its chunks, the torpedoes, and the rewards
 // that follow (upgrade points, gold hammers, the rank-point bonus, the raid
-// score). The sums are final once built; the rewards read the configuration
-// and the upgrade points each time. The upgrade points and the death
-// records are the mission container's: read the rewards while the mission
-// scene lives.
+// score). The sums are final once built; the rewards read the configured
+// values they are given and the upgrade points each time. The upgrade points
+// and the death records are the mission container's: read the rewards while
+// the mission scene lives.
 class MissionResultData {
 public:
     // An empty result: a mission that ended without one.
@@ -59,19 +49,11 @@ public:
     int32_t TorpedoesLeft() const { return TotalTorpedoes - TorpedoesUsed; }
     int32_t PlayerLevel() const;
 
-    // From the configuration's current sections; they throw before the
-    // configuration has started.
-    int32_t GetUpgradePoints() const;
-    int32_t GetGoldHammerReward() const;
-    int32_t GetRankPointsBonus(float multiplier) const;
-    // The same from given sections.
-    int32_t GetUpgradePoints(const Pellan::PellanKeltaIntegration::Load::MissionResultConfiguration& results,
-                             const Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration& meta) const;
-    int32_t GetGoldHammerReward(const Pellan::PellanKeltaIntegration::Load::MissionResultConfiguration& results,
-                                const Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration& meta) const;
-    int32_t GetRankPointsBonus(float multiplier,
-                               const Pellan::PellanKeltaIntegration::Load::MissionResultConfiguration& results,
-                               const Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration& meta) const;
+    // From the configured values (MissionRewardSections::Current() reads the
+    // configuration's current sections).
+    int32_t GetUpgradePoints(const MissionRewardValues& values) const;
+    int32_t GetGoldHammerReward(const MissionRewardValues& values) const;
+    int32_t GetRankPointsBonus(float multiplier, const MissionRewardValues& values) const;
     int32_t GetRaidScore() const;
 
     // Logged as "Leagues Leaderboard position: <from> -> <to>".

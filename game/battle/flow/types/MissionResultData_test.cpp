@@ -10,17 +10,25 @@
 #include "game/battle/flow/types/LevelInGameData.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/MissionConfig.h"
+#include "game/battle/flow/types/MissionRewardValues.h"
 #include "game/battle/player/types/IUpgradePointsProvider.h"
-#include "game/data/config/sections/gameplay/MissionResultConfiguration.h"
-#include "game/data/config/sections/progression/MetaGameConfiguration.h"
 #include "kit/core/Log.h"
 
 namespace Game {
 namespace {
 
 using Core::MissionProgressType;
-using Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration;
-using Pellan::PellanKeltaIntegration::Load::MissionResultConfiguration;
+
+// The shipped sections' values: 10 per precision hit, 1.8 gold hammers per
+// point, 20 per torpedo left, 100 rank points for a completed level.
+MissionRewardValues ShippedValues() {
+    MissionRewardValues values;
+    values.RewardForPrecisionHit = 10;
+    values.RewardGoldMultiplier = 1.8f;
+    values.TorpedoBonus = 20;
+    values.XpLevelComplete = 100;
+    return values;
+}
 
 class Points final : public Player::IUpgradePointsProvider {
 public:
@@ -103,11 +111,9 @@ TEST(MissionResultData, SumsEveryChunkAndValuesTheKills) {
         {"a bonus mission values planes as bonus planes",
          {{.type = LevelType::BonusAirplane, .countsTorpedoes = false, .planes = 2}}, 5, {}, 0, 0, 0, false, 60},
     };
-    MissionResultConfiguration results;
-    results.RewardForParatrooperPlane = 1000;
-    results.RewardForParatrooper = 77;
-    MetaGameConfiguration meta;
-    meta.TorpedoBonus = 20;
+    // The paratroopers' points are the result's own: the configured values
+    // name none.
+    const MissionRewardValues values = ShippedValues();
     const Points points;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,7 +126,7 @@ TEST(MissionResultData, SumsEveryChunkAndValuesTheKills) {
         EXPECT_EQ(result.TorpedoesLeft(), c.torpedoesLeft);
         EXPECT_EQ(result.ShowTorpedoesLeft, c.showTorpedoesLeft);
         EXPECT_EQ(result.PlayerLevel(), c.playerLevel);
-        EXPECT_EQ(result.GetUpgradePoints(results, meta), c.upgradePoints);
+        EXPECT_EQ(result.GetUpgradePoints(values), c.upgradePoints);
     }
 }
 
@@ -138,23 +144,21 @@ TEST(MissionResultData, GoldHammersRoundUpToTensAndTheRankBonusTruncates) {
         {1, 0.1f, 10, 1.25f, 137},  // 1 point's worth → 10; 137.5 → 137
         {10, 1.8f, 180, 0.0f, 0},
     };
-    MetaGameConfiguration meta;
-    meta.XpLevelComplete = 100;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.precisionHits << " hits at " << c.goldMultiplier);
-        MissionResultConfiguration results;
-        results.RewardGoldMultiplier = c.goldMultiplier;
+        MissionRewardValues values = ShippedValues();
+        values.RewardGoldMultiplier = c.goldMultiplier;
         const MissionResultData result(Mission({{.countsTorpedoes = false, .precision = c.precisionHits}}), nullptr,
                                        nullptr, true, false);
-        EXPECT_EQ(result.GetGoldHammerReward(results, meta), c.gold);
-        EXPECT_EQ(result.GetRankPointsBonus(c.rankMultiplier, results, meta), c.rankBonus);
+        EXPECT_EQ(result.GetGoldHammerReward(values), c.gold);
+        EXPECT_EQ(result.GetRankPointsBonus(c.rankMultiplier, values), c.rankBonus);
     }
     // 1 point at 1.8: 1.8 → 1 → 10.
-    MissionResultConfiguration one;
+    MissionRewardValues one = ShippedValues();
     one.RewardForPrecisionHit = 1;
     const MissionResultData single(Mission({{.countsTorpedoes = false, .precision = 1}}), nullptr, nullptr, true,
                                    false);
-    EXPECT_EQ(single.GetGoldHammerReward(one, meta), 10);
+    EXPECT_EQ(single.GetGoldHammerReward(one), 10);
 }
 
 TEST(MissionResultData, AnAbortedMissionAndTheLeagueFields) {
@@ -172,7 +176,7 @@ TEST(MissionResultData, AnAbortedMissionAndTheLeagueFields) {
 
     const MissionResultData empty;
     EXPECT_FALSE(empty.MissionSuccess);
-    EXPECT_EQ(empty.GetUpgradePoints(MissionResultConfiguration(), MetaGameConfiguration()), 0);
+    EXPECT_EQ(empty.GetUpgradePoints(ShippedValues()), 0);
 }
 
 } // namespace

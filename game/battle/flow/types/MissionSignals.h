@@ -3,12 +3,10 @@
 #include <memory>
 #include <utility>
 
-#include "game/core/flow/MissionProgressType.h"
+#include "game/battle/flow/types/BattleFlowFwd.h"
+#include "game/core/flow/types/MissionProgressType.h"
 
 namespace Game {
-
-class MissionConfig;
-class MissionResultData;
 
 // The game flow is about to open a battle scene.
 struct GameplayWillStartSignal {};

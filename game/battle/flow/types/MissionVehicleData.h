@@ -4,9 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace Game::Player {
-class PlayerVehicleBlueprint;
-}
+#include "game/battle/player/types/PlayerFwd.h"
 
 namespace Game {
 

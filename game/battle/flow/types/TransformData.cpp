@@ -5,7 +5,6 @@
 #include "engine/math/Rotations.h"
 #include "engine/math/Vectors.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/flow/types/LevelVector.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
@@ -27,9 +26,10 @@ void TransformData::ApplyTo(engine::Transform& transform) const {
 
 void TransformData::Describe(kit::TypeBuilder<TransformData>& type) {
     type.Name("Game.LevelSystem.TransformData");
-    LevelVector::Member(type, "Position", "position", &TransformData::Position);
-    LevelVector::Member(type, "Euler", "euler", &TransformData::Euler);
-    LevelVector::Member(type, "Scale", "scale", &TransformData::Scale);
+    // The engine's JSON form of a vector: {"x", "y", "z"}.
+    type.Field("Position", &TransformData::Position).Json("position");
+    type.Field("Euler", &TransformData::Euler).Json("euler");
+    type.Field("Scale", &TransformData::Scale).Json("scale");
 }
 
 } // namespace Game::LevelSystem

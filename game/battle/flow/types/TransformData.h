@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/math/MathTypes.h"
+#include "engine/scene/SceneFwd.h"
 #include "kit/reflect/ReflectFwd.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace Game::LevelSystem {
 

@@ -7,7 +7,7 @@
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/hud/views/HudViews.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/data/config/sections/gameplay/EnemyShootBackConfiguration.h"
@@ -60,7 +60,7 @@ void MissionHealthBarView::OnDestroy() {
 
 void MissionHealthBarView::OnLevelStarted() {
     auto* handler = _mission->playerVehicleInitializationHandler;
-    _mission->player = handler ? handler->PlayerVehicle : nullptr;
+    _mission->player = handler ? dynamic_cast<Game::Player::PlayerVehicle*>(handler->PlayerVehicle) : nullptr;
     // The armoured look belongs to the level its booster was applied in.
     if (!_mission->armorApplied) {
         ResetHpBarView();

@@ -11,7 +11,7 @@
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/hud/views/HudViews.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "kit/di/DiContainer.h"
@@ -37,7 +37,7 @@ void PeriscopeCracksView::Awake() {
     }
     _state->subscriptions.Add(bus->Subscribe<LevelStartedSignal>([this](const LevelStartedSignal& signal) {
         auto* handler = _state->playerVehicleInitializationHandler;
-        _state->player = handler ? handler->PlayerVehicle : nullptr;
+        _state->player = handler ? dynamic_cast<Player::PlayerVehicle*>(handler->PlayerVehicle) : nullptr;
         if (signal.LevelInGameData) {
             const auto& vehicle = signal.LevelInGameData->MissionConfig().VehicleData;
             if (vehicle) {

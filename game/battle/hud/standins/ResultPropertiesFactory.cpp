@@ -7,6 +7,7 @@
 #include "game/battle/hud/types/LoseScreenProperties.h"
 #include "game/battle/hud/types/WinScreenProperties.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
+#include "game/core/util/StandInLog.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 
@@ -17,10 +18,8 @@ void ResultPropertiesFactory::Inject(kit::DiContainer& container) {
 }
 
 void ResultPropertiesFactory::SayStandIn() {
-    if (!_said) {
-        _said = true;
-        kit::Log::Info("ResultPropertiesFactory is a stand-in: the result screens' rewards are not worked out yet");
-    }
+    StandInLog::Once("ResultPropertiesFactory",
+                     "ResultPropertiesFactory is a stand-in: the result screens' rewards are not worked out yet");
 }
 
 std::shared_ptr<WinScreenProperties>

@@ -27,7 +27,6 @@ private:
     void SayStandIn();
 
     Units::IUnitsContainer* _unitsContainer = nullptr;
-    bool _said = false;
 };
 
 } // namespace Game::Core::UI

@@ -1,8 +1,7 @@
 #pragma once
 
-namespace engine {
-class Engine;
-}
+#include "engine/core/CoreFwd.h"
+
 namespace Lumarth::UIFramework {
 class UISettings;
 }

@@ -10,7 +10,7 @@
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/player/types/IUpgradeController.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/weapons/testing/PlayerMissionRig.h"
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/core/ui/GameUISettings.h"
@@ -63,7 +63,7 @@ public:
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds / Frame + 0.5f)); }
 
     kit::SignalBus& Bus() { return rig.Bus(); }
-    Player::PlayerVehicle& Vehicle() { return *rig.Vehicle().PlayerVehicle; }
+    Player::PlayerVehicle& Vehicle() { return dynamic_cast<Player::PlayerVehicle&>(*rig.Vehicle().PlayerVehicle); }
     // The vehicle's health set to `health`, announced as the damage adapter
     // does (a damage or a heal by the direction of the change).
     void SetHealth(int health) {

@@ -3,11 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "game/core/ui/ScreenPropertiesBase.h"
-
-namespace Game {
-class LevelRuntimeConfig;
-}
+#include "game/battle/flow/types/BattleFlowFwd.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
 
 namespace Game::Core::UI {
 

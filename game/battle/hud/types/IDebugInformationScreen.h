@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "game/core/ui/IScreen.h"
-#include "game/core/ui/ScreenPropertiesBase.h"
+#include "game/core/ui/types/IScreen.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
 
 namespace Game::Core::UI {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/core/ui/IScreen.h"
+#include "game/core/ui/types/IScreen.h"
 
 namespace Game::Core::UI {
 

@@ -2,7 +2,7 @@
 
 #include "engine/math/MathTypes.h"
 #include "game/battle/player/types/IInputProvider.h"
-#include "game/core/ui/IScreen.h"
+#include "game/core/ui/types/IScreen.h"
 #include "kit/core/CallbackList.h"
 
 namespace Game::Core::UI {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/player/types/AbilityType.h"
-#include "game/core/ui/IScreen.h"
+#include "game/core/ui/types/IScreen.h"
 
 namespace Game::Core::UI {
 

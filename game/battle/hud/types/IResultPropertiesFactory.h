@@ -2,17 +2,11 @@
 
 #include <memory>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/LoseType.h"
-
-namespace Game {
-class LevelInGameData;
-class MissionResultData;
-} // namespace Game
+#include "game/battle/hud/types/HudFwd.h"
 
 namespace Game::Core::UI {
-
-class LoseScreenProperties;
-class WinScreenProperties;
 
 // Builds the properties the result screens open with. The mission run sits
 // below the units and the player's progression the screens show, so it asks

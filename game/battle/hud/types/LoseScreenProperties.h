@@ -3,14 +3,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/LoseType.h"
 #include "game/battle/hud/types/EgpReward.h"
-#include "game/core/ui/ScreenPropertiesBase.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
 #include "game/core/util/tasks/ObservableEvent.h"
-
-namespace Game {
-class MissionConfig;
-}
 
 namespace Game::Core::UI {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/battle/player/types/AbilityType.h"
-#include "game/core/ui/ScreenPropertiesBase.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
 
 namespace Game::Core::UI {
 

@@ -2,11 +2,8 @@
 
 #include <memory>
 
-#include "game/core/ui/ScreenPropertiesBase.h"
-
-namespace Game {
-class MissionResultData;
-}
+#include "game/battle/flow/types/BattleFlowFwd.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
 
 namespace Game::Core::UI {
 

@@ -10,7 +10,7 @@
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/battle/flow/types/MissionSignals.h"
 #include "game/battle/mission/CoreGameplayLevelStreakController.h"
-#include "game/core/services/ITimeProvider.h"
+#include "game/core/util/time/ITimeProvider.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/difficulty/CoreGameplayDifficultyConfiguration.h"
 #include "game/data/config/sections/progression/MissionProgressTypeName.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <tuple>
 
-#include "game/core/flow/MissionProgressType.h"
+#include "game/core/flow/types/MissionProgressType.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "game/data/config/sections/difficulty/AdaptiveDifficultyConfiguration.h"
 #include "kit/core/Disposable.h"

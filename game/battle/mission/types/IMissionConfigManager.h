@@ -2,11 +2,10 @@
 
 #include <memory>
 
-#include "game/core/flow/MissionProgressType.h"
+#include "game/battle/flow/types/BattleFlowFwd.h"
+#include "game/core/flow/types/MissionProgressType.h"
 
 namespace Game {
-
-class MissionConfig;
 
 // What the mission's run asks of the mission choice: the next mission of a
 // progression, and the news that it was won. The mission run sits below the

@@ -17,7 +17,7 @@
 #include "game/battle/player/aim/PlayerGunAimConstraintProvider.h"
 #include "game/battle/player/input/InputProviderHandler.h"
 #include "game/battle/player/types/IInputProvider.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/types/IPlayerVehicle.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
 #include "game/battle/weapons/aim/RotationResetComponent.h"
 #include "game/battle/weapons/controllers/IGunController.h"
@@ -230,7 +230,7 @@ Weapons::IGunController* PlayerGunAimHandler::CurrentGun() const {
 }
 
 engine::Transform* PlayerGunAimHandler::VehicleTransform() const {
-    Player::PlayerVehicle* vehicle =
+    Player::IPlayerVehicle* vehicle =
         _playerVehicleInitializationHandler ? _playerVehicleInitializationHandler->PlayerVehicle : nullptr;
     return vehicle ? vehicle->Transform() : nullptr;
 }

@@ -5,18 +5,18 @@
 #include <unordered_set>
 
 #include "engine/math/MathTypes.h"
+#include "engine/scene/SceneFwd.h"
 #include "game/battle/flow/types/LevelEnvironmentType.h"
+#include "game/battle/hud/types/HudFwd.h"
+#include "game/battle/player/types/PlayerFwd.h"
 #include "game/battle/weapons/aim/RotationConstraint.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/util/math/Vector2.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
 #include "kit/signals/SignalsFwd.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace Pellan::PellanKeltaIntegration::Load {
 class SensitivityConfig;
@@ -32,9 +32,6 @@ class VirtualCameraController;
 namespace Game::Core {
 class UIManager;
 }
-namespace Game::Core::UI {
-class IZoomPanel;
-}
 
 namespace Game::Data {
 class SettingsData;
@@ -45,13 +42,10 @@ class GunSystemsController;
 class IGunController;
 class PlayerCameraController;
 class PlayerVehicleInitializationHandler;
-struct GunSwitchedSignal;
-struct PlayerGunSystemsToggleRequestSignal;
 } // namespace Game::Weapons
 
 namespace Game::Player {
 
-class IInputProvider;
 class InputProviderHandler;
 class PlayerGunAimConstraintProvider;
 

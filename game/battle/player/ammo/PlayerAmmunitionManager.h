@@ -7,21 +7,17 @@
 #include <utility>
 #include <vector>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/util/collections/ObjectQueue.h"
 #include "game/data/config/sections/progression/UnlockConfiguration.h"
-#include "game/online/analytics/AnalyticsPlacement.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
 #include "kit/signals/SignalsFwd.h"
 #include "kit/tasks/TasksFwd.h"
-
-namespace Game {
-class LevelInGameData;
-class LevelRuntimeConfig;
-struct LevelLoadRequestSignal;
-} // namespace Game
 
 namespace Game::Core {
 class UIManager;
@@ -43,10 +39,8 @@ class GunSystemsController;
 class IGunController;
 class ITorpedoTrajectoryCalculator;
 class MagazineInfo;
-class PlayerFiredSignal;
 class PlayerGunSystemsManager;
 class PlayerVehicleInitializationHandler;
-struct GunSwitchedSignal;
 } // namespace Game::Weapons
 
 namespace Pellan::PellanKeltaIntegration::Load {

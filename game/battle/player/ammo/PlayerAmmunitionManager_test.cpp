@@ -16,7 +16,6 @@
 #include "game/battle/hud/types/IGunFirePanel.h"
 #include "game/battle/player/ammo/PlayerInGameAmmunitionRewardsHandler.h"
 #include "game/battle/player/testing/InputPanels.h"
-#include "game/data/player/DataManager.h"
 #include "game/battle/weapons/ammo/AmmoBlueprint.h"
 #include "game/battle/weapons/controllers/IGunController.h"
 #include "game/battle/weapons/guns/GunCategory.h"
@@ -31,7 +30,8 @@
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UISettings.h"
 #include "game/data/config/sections/progression/UnlockConfiguration.h"
-#include "game/online/analytics/AnalyticsPlacement.h"
+#include "game/data/player/DataManager.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "kit/core/Log.h"
 
 namespace Game::Player {

@@ -21,7 +21,7 @@
 #include "game/data/config/sections/gameplay/CoreGameConfiguration.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
-#include "game/online/analytics/AnalyticsPlacement.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
 

@@ -3,16 +3,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
 #include "kit/signals/SignalsFwd.h"
-
-namespace Game {
-class LevelInGameData;
-struct LevelResumeSignal;
-} // namespace Game
 
 namespace Game::Data {
 class PlayerAmmoInventoryData;

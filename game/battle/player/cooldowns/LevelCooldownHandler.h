@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "engine/scene/Event.h"
 #include "game/battle/weapons/types/OwnerRef.h"
 #include "game/core/pools/bases/PoolBase.h"
@@ -13,9 +14,6 @@
 
 namespace Game::Core {
 class CooldownHandler;
-}
-namespace Game {
-struct MissionEndedSignal;
 }
 
 namespace Game::Player {

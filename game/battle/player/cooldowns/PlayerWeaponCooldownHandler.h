@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/battle/weapons/guns/MagazineInfo.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
@@ -14,12 +15,8 @@ class CooldownHandler;
 }
 namespace Game::Weapons {
 class BlueprintContainer;
-class IBlueprintObject;
 class IGunController;
-class IObjectBlueprint;
-class PlayerFiredSignal;
 class StatHandler;
-struct PlayerGunSystemsInitializedSignal;
 } // namespace Game::Weapons
 
 namespace Game::Player {

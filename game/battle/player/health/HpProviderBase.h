@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "game/battle/flow/health/types/IVehicleHpProvider.h"
+#include "game/battle/flow/types/BattleFlowFwd.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
@@ -12,11 +14,6 @@
 #include "kit/signals/SignalsFwd.h"
 #include "kit/tasks/TaskGroup.h"
 
-namespace Game {
-class MissionConfig;
-struct MissionStartedSignal;
-struct MissionEndedSignal;
-} // namespace Game
 namespace Game::Core {
 class GameFlowManager;
 struct VehicleHealRequestSignal;
@@ -26,7 +23,6 @@ class DataManager;
 class VehicleData;
 } // namespace Game::Data
 namespace Game::Weapons {
-class IPlayerHealthChangedSignal;
 class VehicleHandler;
 } // namespace Game::Weapons
 

@@ -2,8 +2,8 @@
 
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
-#include "game/core/flow/GameFlowSignals.h"
 #include "game/core/flow/ProjectSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/VehicleHpData.h"

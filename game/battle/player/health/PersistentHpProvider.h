@@ -1,13 +1,11 @@
 #pragma once
 
 #include "game/battle/player/health/HpProviderBase.h"
+#include "game/core/flow/types/CoreFlowFwd.h"
 #include "game/data/config/sections/gameplay/PersistentHpConfiguration.h"
 
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 class ConfigManager;
-}
-namespace Game::Core {
-struct SceneChangedSignal;
 }
 namespace Game::Data {
 class VehicleHpData;

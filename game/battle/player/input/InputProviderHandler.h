@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/battle/player/types/InputType.h"
+#include "game/battle/player/types/PlayerFwd.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IInitializable.h"
 
@@ -13,8 +14,6 @@ class UIManager;
 }
 
 namespace Game::Player {
-
-class IInputProvider;
 
 // Hands the HUD's input panels (the joystick, the pan gesture) to whoever
 // steers: the first request of a type opens its panel, and the panel stays

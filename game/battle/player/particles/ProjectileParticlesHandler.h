@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/LevelEnvironmentType.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
+#include "game/core/services/particles/types/ParticlesFwd.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
@@ -23,26 +26,18 @@ class ConfigManager;
 
 namespace Game {
 class MissionManager;
-struct LevelStartedSignal;
-struct LevelUnloadRequestSignal;
 } // namespace Game
 
 namespace Game::Weapons {
-class IProjectile;
 class OwnershipHandler;
 class PlayerVehicleInitializationHandler;
-class IBlueprintObjectSpawnedSignal;
-class IBlueprintObjectDeSpawnedSignal;
-class IProjectileCollisionSignal;
 class ILethalOperationSignal;
-struct PrecisionStrikeSignal;
 } // namespace Game::Weapons
 
 namespace Game::Core {
 
 class IParticleReference;
 class ParticleManager;
-class ProjectileParticleData;
 
 // Gives every projectile of a level its effects: trails that follow it from
 // its spawn (with one extra trail per quarter of the torpedo-speed upgrade

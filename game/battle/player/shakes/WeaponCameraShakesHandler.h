@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
@@ -7,12 +9,9 @@
 
 namespace Game {
 class CameraShakeHandler;
-struct LevelStartedSignal;
-struct LevelUnloadRequestSignal;
 } // namespace Game
 namespace Game::Weapons {
 class GunHandler;
-class PlayerFiredSignal;
 } // namespace Game::Weapons
 
 namespace Game::Player {

@@ -2,15 +2,13 @@
 
 #include <cstdint>
 
+#include "game/battle/hud/types/HudFwd.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
 #include "kit/signals/SignalsFwd.h"
-
-namespace Game::Core::UI {
-class IZoomPanel;
-}
 
 namespace Game::Core {
 class UIManager;
@@ -23,7 +21,6 @@ class ConfigManager;
 namespace Game::Weapons {
 class PlayerCameraController;
 class PlayerGunSystemsManager;
-enum class CameraMode : uint8_t;
 } // namespace Game::Weapons
 
 namespace Game::Player {

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "game/core/containers/MonoInstaller.h"
-
-namespace kit {
-class DiContainer;
-}
+#include "kit/di/DiFwd.h"
 
 namespace Game::Player {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/types/IPlayerVehicle.h"
 #include "game/battle/weapons/controllers/IGunController.h"
 #include "game/battle/weapons/player/PlayerCameraController.h"
 #include "game/battle/weapons/player/PlayerGunSystemsManager.h"

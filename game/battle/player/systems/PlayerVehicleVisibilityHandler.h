@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/player/types/PlayerFwd.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
@@ -13,8 +14,6 @@ class PlayerGunSystemsManager;
 } // namespace Game::Weapons
 
 namespace Game::Player {
-
-class PlayerVehicle;
 
 // Shows the vehicle's body, or hides it, for the camera mode and the
 // current gun.
@@ -39,7 +38,7 @@ private:
     Weapons::PlayerGunSystemsManager* _playerGunSystemsManager = nullptr;
     Weapons::PlayerCameraController* _playerCameraController = nullptr;
     kit::CompositeDisposable _compositeDisposable;
-    PlayerVehicle* _playerVehicle = nullptr;
+    IPlayerVehicle* _playerVehicle = nullptr;
 };
 
 } // namespace Game::Player

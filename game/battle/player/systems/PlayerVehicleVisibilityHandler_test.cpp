@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/player/cooldowns/LevelCooldownHandler.h"
 #include "game/battle/player/systems/PlayerSystemsInstaller.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/weapons/guns/GunBlueprint.h"
 #include "game/battle/weapons/player/PlayerCameraController.h"
 #include "game/battle/weapons/testing/PlayerMissionRig.h"
@@ -33,7 +33,7 @@ TEST(PlayerVehicleVisibilityHandler, TheBodyShowsForTheModeAndTheGun) {
     auto mission = rig.Mission();
     rig.Play(*mission);
     auto& handler = rig.mission->Resolve<PlayerVehicleVisibilityHandler>();
-    PlayerVehicle* boat = rig.Vehicle().PlayerVehicle;
+    auto* boat = dynamic_cast<PlayerVehicle*>(rig.Vehicle().PlayerVehicle);
     ASSERT_NE(handler.IsPlayerVehicleVisible(), nullptr);
     EXPECT_EQ(rig.CurrentGun(), "TorpedoLauncher");
     EXPECT_FALSE(boat->IsVisible());

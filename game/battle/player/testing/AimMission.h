@@ -20,7 +20,7 @@
 #include "game/battle/player/aim/PlayerGunAimHandler.h"
 #include "game/battle/player/systems/PlayerSystemsInstaller.h"
 #include "game/battle/player/testing/InputPanels.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
 #include "game/battle/weapons/aim/IAimHelper.h"
 #include "game/battle/weapons/aim/RotationResetComponent.h"

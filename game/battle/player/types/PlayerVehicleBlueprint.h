@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/types/IPlayerVehicle.h"
 #include "game/battle/player/types/PlayerVehicleBlueprintData.h"
 #include "game/battle/player/types/PlayerVehicleType.h"
 #include "game/battle/player/types/VehicleStatData.h"
@@ -22,8 +22,9 @@ class AmmoBlueprint;
 namespace Game::Player {
 
 // The blueprint of one of the player's vehicles, named by its vehicle id ("VIISubmarine"). It lives below the weapons
-// because the arsenal's vehicle handler holds it beside the gun and ammunition blueprints. A vehicle is also a reward
-// (RewardType::Submarine, by its identifier).
+// because the arsenal's vehicle handler holds it beside the gun and ammunition blueprints; the body it spawns sits above
+// the weapons (game/battle/player/vehicle), so it knows the body as IPlayerVehicle and finds it in its template. A
+// vehicle is also a reward (RewardType::Submarine, by its identifier).
 //
 // Its file is "Blueprints/Vehicles/<Identifier>": "PlayerVehicleType", "PrimaryAmmunition" (an ammunition blueprint's
 // identifier), "IsDefault", "ObjectData" (the object data's fields: "EnvironmentType", "MainMenuEnvironmentType",
@@ -31,7 +32,7 @@ namespace Game::Player {
 // ("RewardsSprites", "RewardCardNameLocKey", "DescriptionLocKey", "AdditionalRewards") and the template names of the
 // fleet menu's and the menu scene's models ("ChunkVersion", "MenuVersion").
 class PlayerVehicleBlueprint
-    : public Weapons::ObjectBlueprintBase<PlayerVehicle, PlayerVehicleBlueprintData, VehicleStatData>,
+    : public Weapons::ObjectBlueprintBase<IPlayerVehicle, PlayerVehicleBlueprintData, VehicleStatData>,
       public Meta::Shop::IRewardable {
 public:
     explicit PlayerVehicleBlueprint(std::string identifier, PlayerVehicleBlueprintData objectData = {},
@@ -70,7 +71,7 @@ public:
     static void Describe(kit::TypeBuilder<PlayerVehicleBlueprint>& type);
 
 protected:
-    void OnInstanceCreated(const Weapons::OwnerRef& requestor, PlayerVehicle* instance) override {
+    void OnInstanceCreated(const Weapons::OwnerRef& requestor, IPlayerVehicle* instance) override {
         static_cast<void>(requestor);
         static_cast<void>(instance);
     }

@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/player/types/PlayerFwd.h"
 #include "game/core/util/scene/INeedEditorInitialization.h"
 #include "game/core/util/scene/SingletonScriptable.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Player {
-
-class PlayerVehicleBlueprint;
 
 // The shipped list of the player's vehicles, the single data asset
 // "VehicleBlueprintContainer": "_submarines", the vehicles' identifiers in

@@ -1,4 +1,4 @@
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/vehicle/PlayerVehicle.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/battle/player/types/VehicleStatType.h"
+#include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/units/types/IPhysicsObject.h"
-#include "game/battle/weapons/player/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/blueprints/OwnershipHandler.h"
 #include "game/battle/weapons/player/GunSlot.h"
 #include "game/battle/weapons/stats/EffectData.h"

@@ -1,12 +1,10 @@
 #include "game/battle/units/behaviours/BehaviourModelData.h"
 
-#include "game/battle/flow/types/LevelVector.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Game::Units {
 
-using LevelSystem::LevelVector;
 
 void DeckCargoModelData::Describe(kit::TypeBuilder<DeckCargoModelData>& type) {
     type.Name("Game.Units.DeckCargoModelData");
@@ -15,11 +13,11 @@ void DeckCargoModelData::Describe(kit::TypeBuilder<DeckCargoModelData>& type) {
     type.Field("ImpactRange", &DeckCargoModelData::ImpactRange).Json("ImpactRange");
     type.Field("MassMin", &DeckCargoModelData::MassMin).Json("MassMin");
     type.Field("MassMax", &DeckCargoModelData::MassMax).Json("MassMax");
-    LevelVector::ListMember(type, "Pieces", "Pieces", &DeckCargoModelData::Pieces);
-    LevelVector::Member(type, "PieceSize", "PieceSize", &DeckCargoModelData::PieceSize);
+    type.Field("Pieces", &DeckCargoModelData::Pieces).Json("Pieces");
+    type.Field("PieceSize", &DeckCargoModelData::PieceSize).Json("PieceSize");
     type.Field("UseSequentialAnims", &DeckCargoModelData::UseSequentialAnims).Json("UseSequentialAnims");
-    LevelVector::ListMember(type, "Containers", "Containers", &DeckCargoModelData::Containers);
-    LevelVector::Member(type, "ContainerSize", "ContainerSize", &DeckCargoModelData::ContainerSize);
+    type.Field("Containers", &DeckCargoModelData::Containers).Json("Containers");
+    type.Field("ContainerSize", &DeckCargoModelData::ContainerSize).Json("ContainerSize");
     type.Field("WaterLevelYPos", &DeckCargoModelData::WaterLevelYPos).Json("WaterLevelYPos");
     type.Field("SampleRate", &DeckCargoModelData::SampleRate).Json("SampleRate");
     type.Field("TerminationDelay", &DeckCargoModelData::TerminationDelay).Json("TerminationDelay");
@@ -28,12 +26,12 @@ void DeckCargoModelData::Describe(kit::TypeBuilder<DeckCargoModelData>& type) {
 void CrewModelData::Describe(kit::TypeBuilder<CrewModelData>& type) {
     type.Name("Game.Units.CrewModelData");
     type.Field("Count", &CrewModelData::Count).Json("Count");
-    LevelVector::Member(type, "Position", "Position", &CrewModelData::Position);
+    type.Field("Position", &CrewModelData::Position).Json("Position");
     type.Field("SpawnChance", &CrewModelData::SpawnChance).Json("SpawnChance");
-    LevelVector::Member(type, "SpawnBounds", "SpawnBounds", &CrewModelData::SpawnBounds);
+    type.Field("SpawnBounds", &CrewModelData::SpawnBounds).Json("SpawnBounds");
     type.Field("ExplosionForce", &CrewModelData::ExplosionForce).Json("ExplosionForce");
     type.Field("ExplosionSize", &CrewModelData::ExplosionSize).Json("ExplosionSize");
-    LevelVector::Member(type, "ExplosionPosition", "ExplosionPosition", &CrewModelData::ExplosionPosition);
+    type.Field("ExplosionPosition", &CrewModelData::ExplosionPosition).Json("ExplosionPosition");
     type.Field("Bleeding", &CrewModelData::Bleeding).Json("Bleeding");
 }
 
@@ -60,10 +58,10 @@ void ParatrooperModelData::Describe(kit::TypeBuilder<ParatrooperModelData>& type
     type.Field("FallSpeed", &ParatrooperModelData::FallSpeed).Json("FallSpeed");
     type.Field("FallCurve", &ParatrooperModelData::FallCurve).Json("FallCurve");
     type.Field("ApplyCurveUntil", &ParatrooperModelData::ApplyCurveUntil).Json("ApplyCurveUntil");
-    LevelVector::Member(type, "BodyCenter", "BodyCenter", &ParatrooperModelData::BodyCenter);
-    LevelVector::Member(type, "BodySize", "BodySize", &ParatrooperModelData::BodySize);
-    LevelVector::Member(type, "ParachuteCenter", "ParachuteCenter", &ParatrooperModelData::ParachuteCenter);
-    LevelVector::Member(type, "ParachuteSize", "ParachuteSize", &ParatrooperModelData::ParachuteSize);
+    type.Field("BodyCenter", &ParatrooperModelData::BodyCenter).Json("BodyCenter");
+    type.Field("BodySize", &ParatrooperModelData::BodySize).Json("BodySize");
+    type.Field("ParachuteCenter", &ParatrooperModelData::ParachuteCenter).Json("ParachuteCenter");
+    type.Field("ParachuteSize", &ParatrooperModelData::ParachuteSize).Json("ParachuteSize");
     type.Field("WaterLandingStay", &ParatrooperModelData::WaterLandingStay).Json("WaterLandingStay");
 }
 

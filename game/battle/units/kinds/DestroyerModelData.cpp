@@ -1,12 +1,10 @@
 #include "game/battle/units/kinds/DestroyerModelData.h"
 
-#include "game/battle/flow/types/LevelVector.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Game::Units {
 
-using LevelSystem::LevelVector;
 
 void ModelRange::Describe(kit::TypeBuilder<ModelRange>& type) {
     type.Name("Game.Units.ModelRange");
@@ -16,8 +14,8 @@ void ModelRange::Describe(kit::TypeBuilder<ModelRange>& type) {
 
 void TurretModelData::Describe(kit::TypeBuilder<TurretModelData>& type) {
     type.Name("Game.Units.TurretModelData");
-    LevelVector::Member(type, "Position", "Position", &TurretModelData::Position);
-    LevelVector::Member(type, "Muzzle", "Muzzle", &TurretModelData::Muzzle);
+    type.Field("Position", &TurretModelData::Position).Json("Position");
+    type.Field("Muzzle", &TurretModelData::Muzzle).Json("Muzzle");
 }
 
 void ArtilleryModelData::Describe(kit::TypeBuilder<ArtilleryModelData>& type) {

@@ -3,20 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
 #include "kit/tasks/Task.h"
-
-namespace engine {
-class Material;
-class Transform;
-} // namespace engine
-
-namespace Game {
-class LevelConfig;
-class LevelUnitConfig;
-} // namespace Game
 
 namespace Game::Units {
 

@@ -29,7 +29,7 @@
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/units/world/LandingColliderMarker.h"
-#include "game/battle/weapons/types/EnemyGunsController.h"
+#include "game/battle/units/world/testing/TestUnits.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/physics/PhysicsLayers.h"
 #include "game/core/util/scene/MaterialCatalog.h"
@@ -422,7 +422,7 @@ TEST(TorpedoSensors, OnlyEnemyNavalUnitsGetOneWhileTheConfigurationHasThemOn) {
         // In the running game a unit with guns is damaging only while
         // shoot-back is on; while it is off nobody looks.
         CoreGameUnit* gunned = loader.SpawnUnit(UnitAt(UnitType::Destroyer, {0, 0, 300}), 1.0f);
-        gunned->gameObject()->AddComponent<Weapons::EnemyGunsController>();
+        gunned->gameObject()->AddComponent<testing::TestEnemyGuns>();
         EXPECT_EQ(CoreGameUnit::IsShootBackFeatureActive(), enabled);
         EXPECT_EQ(gunned->GetIfTheShipIsDamaging(), enabled);
     }

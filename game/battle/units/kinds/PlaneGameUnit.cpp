@@ -16,7 +16,7 @@
 #include "game/battle/units/kinds/BezierMover.h"
 #include "game/battle/weapons/types/damage/IHealthOperationData.h"
 #include "game/core/containers/PKSceneContext.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "kit/core/MainLoop.h"
 #include "kit/di/DiContainer.h"
 #include "kit/dotnet/EngineRandom.h"

@@ -22,13 +22,13 @@
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/flow/types/MissionState.h"
 #include "game/battle/units/world/GameBootstrap.h"
+#include "game/battle/units/world/IEnemyGunsController.h"
 #include "game/battle/units/world/ShipGameUnit.h"
-#include "game/battle/weapons/types/EnemyGunsController.h"
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/battle/weapons/types/IBullet.h"
 #include "game/battle/weapons/types/ProjectileDamageData.h"
 #include "game/core/containers/PKSceneContext.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/util/math/PolygonUtils.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/gameplay/CoreGameConfiguration.h"
@@ -275,7 +275,7 @@ void Ship::TryBreakHull() {
     if (_hullRenderer) {
         _hullRenderer->gameObject()->SetActive(false);
     }
-    if (auto* guns = gameObject()->GetComponent<Weapons::EnemyGunsController>()) {
+    if (auto* guns = gameObject()->GetComponent<IEnemyGunsController>()) {
         guns->HideAllGuns();
     }
     _brokenBody->SetActive(true);

@@ -4,36 +4,26 @@
 #include <vector>
 
 #include "engine/math/MathTypes.h"
+#include "engine/physics/PhysicsFwd.h"
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "engine/scene/Transient.h"
 #include "game/battle/units/kinds/IGameUnit.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "game/battle/weapons/types/damage/IHealthOperationData.h"
 #include "game/core/util/tasks/ObservableEvent.h"
 #include "kit/core/Disposable.h"
+#include "kit/di/DiFwd.h"
 #include "kit/signals/SignalsFwd.h"
 #include "kit/tasks/CancellationTokenSource.h"
 #include "kit/tasks/Task.h"
-
-namespace engine {
-class CapsuleCollider;
-class GameObject;
-class ParticleSystem;
-class Renderer;
-} // namespace engine
-
-namespace kit {
-class DiContainer;
-}
 
 namespace Game {
 class LevelDefinitionConfig;
 class MissionManager;
 } // namespace Game
-
-namespace Game::Weapons {
-struct PrecisionStrikeSignal;
-}
 
 namespace Game::Units {
 

@@ -10,7 +10,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "game/battle/units/world/testing/ShipRig.h"
-#include "game/battle/weapons/types/EnemyGunsController.h"
+#include "game/battle/units/world/testing/TestUnits.h"
 #include "game/battle/weapons/types/IBullet.h"
 #include "game/battle/weapons/types/ProjectileDamageData.h"
 #include "kit/core/Log.h"
@@ -258,23 +258,22 @@ TEST_P(BrokenHull, HidesTheGunsExactlyWhenItShows) {
     std::vector<engine::GameObject*> guns;
     for (const char* name : {"BowGun", "SternGun"}) {
         guns.push_back(engine::GameObject::Create(name, rig.unit->transform()));
-        guns.back()->AddComponent<Weapons::EnemyGunBase>();
     }
+    // The guns' own controller, which lists and hides them, is the weapons'
+    // (EnemyGunsController_test); the ship finds it by the units' interface.
+    testing::TestEnemyGuns* controller = nullptr;
     if (c.withController) {
-        auto* controller = rig.unit->gameObject()->AddComponent<Weapons::EnemyGunsController>();
-        controller->FindGuns();
-        ASSERT_EQ(controller->gunInfoList.size(), 2u);
-        // A listed gun that was destroyed meanwhile is passed over.
-        engine::GameObject* lost = engine::GameObject::Create("LostGun", rig.unit->transform());
-        controller->gunInfoList.emplace_back(lost->AddComponent<Weapons::EnemyGunBase>(), "lost");
-        engine::Object::Destroy(lost);
-        rig.Ticks(1);
+        controller = rig.unit->gameObject()->AddComponent<testing::TestEnemyGuns>();
+        controller->guns.assign(guns.begin(), guns.end());
     }
     rig.Hit(1000, engine::Vector3(0.0f));
     EXPECT_EQ(broken->activeSelf(), c.broken);
     EXPECT_EQ(rig.hull->gameObject()->activeSelf(), !c.broken);
     for (engine::GameObject* gun : guns) {
         EXPECT_EQ(gun->activeSelf(), !(c.broken && c.withController)) << gun->name();
+    }
+    if (controller) {
+        EXPECT_EQ(controller->hideCalls, c.broken ? 1 : 0);
     }
 }
 

@@ -1,12 +1,10 @@
 #include "game/battle/units/kinds/SpecialUnitModelData.h"
 
-#include "game/battle/flow/types/LevelVector.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Game::Units {
 
-using LevelSystem::LevelVector;
 
 void SubmarineModelData::Describe(kit::TypeBuilder<SubmarineModelData>& type) {
     type.Name("Game.Units.SubmarineModelData");
@@ -36,7 +34,7 @@ void SpawnerModelData::Describe(kit::TypeBuilder<SpawnerModelData>& type) {
     type.Field("SafeDistanceForSpawnAgain", &SpawnerModelData::SafeDistanceForSpawnAgain)
         .Json("SafeDistanceForSpawnAgain");
     type.Field("SpawnUnitTypes", &SpawnerModelData::SpawnUnitTypes).Json("SpawnUnitTypes");
-    LevelVector::Member(type, "DespawnZoneSize", "DespawnZoneSize", &SpawnerModelData::DespawnZoneSize);
+    type.Field("DespawnZoneSize", &SpawnerModelData::DespawnZoneSize).Json("DespawnZoneSize");
 }
 
 } // namespace Game::Units

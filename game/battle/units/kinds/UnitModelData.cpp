@@ -1,13 +1,10 @@
 #include "game/battle/units/kinds/UnitModelData.h"
 
-#include "game/battle/flow/types/LevelVector.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/EnumBuilder.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Game::Units {
-
-using LevelSystem::LevelVector;
 
 void Describe(kit::EnumBuilder<UnitColliderShape>& e) {
     e.Name("Game.Units.UnitColliderShape");
@@ -19,8 +16,8 @@ void Describe(kit::EnumBuilder<UnitColliderShape>& e) {
 void UnitColliderData::Describe(kit::TypeBuilder<UnitColliderData>& type) {
     type.Name("Game.Units.UnitColliderData");
     type.Field("Shape", &UnitColliderData::Shape).Json("Shape");
-    LevelVector::Member(type, "Center", "Center", &UnitColliderData::Center);
-    LevelVector::Member(type, "Size", "Size", &UnitColliderData::Size);
+    type.Field("Center", &UnitColliderData::Center).Json("Center");
+    type.Field("Size", &UnitColliderData::Size).Json("Size");
     type.Field("Radius", &UnitColliderData::Radius).Json("Radius");
     type.Field("Height", &UnitColliderData::Height).Json("Height");
     type.Field("Direction", &UnitColliderData::Direction).Json("Direction");
@@ -37,7 +34,7 @@ void UnitTuningData::Describe(kit::TypeBuilder<UnitTuningData>& type) {
     type.Field("TurningForce", &UnitTuningData::TurningForce).Json("TurningForce");
     type.Field("MaxAngularVelocity", &UnitTuningData::MaxAngularVelocity).Json("MaxAngularVelocity");
     type.Field("MaxTurningAngle", &UnitTuningData::MaxTurningAngle).Json("MaxTurningAngle");
-    LevelVector::Member(type, "Inertia", "Inertia", &UnitTuningData::Inertia);
+    type.Field("Inertia", &UnitTuningData::Inertia).Json("Inertia");
 }
 
 void UnitPlaneData::Describe(kit::TypeBuilder<UnitPlaneData>& type) {
@@ -57,8 +54,8 @@ void UnitPlaneData::Describe(kit::TypeBuilder<UnitPlaneData>& type) {
 void UnitAttackData::Describe(kit::TypeBuilder<UnitAttackData>& type) {
     type.Name("Game.Units.UnitAttackData");
     type.Field("Controller", &UnitAttackData::Controller).Json("Controller");
-    LevelVector::Member(type, "Position", "Position", &UnitAttackData::Position);
-    LevelVector::Member(type, "Rotation", "Rotation", &UnitAttackData::Rotation);
+    type.Field("Position", &UnitAttackData::Position).Json("Position");
+    type.Field("Rotation", &UnitAttackData::Rotation).Json("Rotation");
     type.Field("GunType", &UnitAttackData::GunType).Json("GunType");
     type.Field("AmmoType", &UnitAttackData::AmmoType).Json("AmmoType");
     type.Field("AttackConfiguration", &UnitAttackData::AttackConfiguration).Json("AttackConfiguration");
@@ -74,8 +71,8 @@ void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
     type.Field("HealthPoints", &UnitModelData::HealthPoints).Json("HealthPoints");
     type.Field("Tuning", &UnitModelData::Tuning).Json("Tuning");
     type.Field("Colliders", &UnitModelData::Colliders).Json("Colliders");
-    LevelVector::Member(type, "HullSize", "HullSize", &UnitModelData::HullSize);
-    LevelVector::Member(type, "StemPosition", "StemPosition", &UnitModelData::StemPosition);
+    type.Field("HullSize", &UnitModelData::HullSize).Json("HullSize");
+    type.Field("StemPosition", &UnitModelData::StemPosition).Json("StemPosition");
     type.Field("Plane", &UnitModelData::Plane).Json("Plane");
     type.Field("Submarine", &UnitModelData::Submarine).Json("Submarine");
     type.Field("Iceberg", &UnitModelData::Iceberg).Json("Iceberg");

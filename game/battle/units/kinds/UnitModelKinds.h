@@ -3,10 +3,8 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class Engine;
-class GameObject;
-} // namespace engine
+#include "engine/core/CoreFwd.h"
+#include "engine/scene/SceneFwd.h"
 
 namespace Game::Units {
 

@@ -7,14 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CoreFwd.h"
+#include "engine/scene/SceneFwd.h"
 #include "game/battle/flow/types/UnitType.h"
 #include "game/battle/units/types/IUnitPrefabContainer.h"
 #include "kit/reflect/ReflectFwd.h"
-
-namespace engine {
-class Engine;
-class GameObject;
-} // namespace engine
 
 namespace Game::Units {
 

@@ -1,14 +1,8 @@
 #pragma once
 
+#include "engine/scene/SceneFwd.h"
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "kit/di/DiFwd.h"
-
-namespace engine {
-class GameObject;
-}
-
-namespace Game {
-class LevelUnitConfig;
-}
 
 namespace Game::Units {
 

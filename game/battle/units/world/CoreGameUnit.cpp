@@ -5,7 +5,7 @@
 #include "engine/device/Application.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
-#include "game/battle/weapons/types/EnemyGunsController.h"
+#include "game/battle/units/world/IEnemyGunsController.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/gameplay/EnemyShootBackConfiguration.h"
 
@@ -80,7 +80,7 @@ bool CoreGameUnit::GetIfTheShipIsDamaging() {
         IsDamaging = true;
         return true;
     }
-    _gunsController = gameObject()->GetComponent<Weapons::EnemyGunsController>();
+    _gunsController = gameObject()->GetComponent<IEnemyGunsController>();
     IsDamaging = static_cast<bool>(_gunsController);
     return IsDamaging;
 }

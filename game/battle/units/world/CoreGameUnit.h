@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/MathTypes.h"
+#include "engine/physics/PhysicsFwd.h"
 #include "engine/scene/Ref.h"
 #include "game/battle/flow/types/UnitType.h"
 #include "game/battle/units/types/UnitBehaviour.h"
@@ -12,17 +13,10 @@
 #include "game/battle/weapons/types/IHaveColliders.h"
 #include "game/core/util/tasks/ObservableEvent.h"
 
-namespace engine {
-class Collider;
-}
-
-namespace Game::Weapons {
-class EnemyGunsController;
-}
-
 namespace Game::Units {
 
 class CoreGameUnit;
+class IEnemyGunsController;
 
 // What a behaviour change passes on: the unit and the behaviour it had.
 struct BehaviourTypeChange {
@@ -88,7 +82,7 @@ private:
     ::Game::UnitType _unitType = ::Game::UnitType::None;
     UnitBehaviour _unitBehaviour = UnitBehaviour::Enemy;
     UnitNavigationSpace _navigationSpace = UnitNavigationSpace::Naval;
-    engine::Ref<Weapons::EnemyGunsController> _gunsController;
+    engine::Ref<IEnemyGunsController> _gunsController;
     engine::Transient<Core::ObservableEvent<BehaviourTypeChange>> _onBehaviourTypeChanged;
     engine::Transient<Core::ObservableEvent<CoreGameUnit*>> _onUnitDestroyed;
     bool _isLandingSpot = false;

@@ -8,8 +8,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "engine/scene/Transient.h"
 #include "game/battle/flow/MissionSceneSettings.h"
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/units/navigation/QuadTree.h"
 #include "game/battle/units/world/TreeUnit.h"
 #include "game/core/services/quality/QualitySettingType.h"
@@ -19,11 +21,6 @@
 #include "kit/tasks/Task.h"
 #include "kit/tasks/TaskGroup.h"
 
-namespace engine {
-class GameObject;
-class Transform;
-} // namespace engine
-
 namespace kit::ecs {
 class ISystem;
 class Systems;
@@ -32,8 +29,6 @@ class World;
 
 namespace Game {
 class GamePauseStateHandler;
-class LevelRuntimeConfig;
-class MissionChunkData;
 class MissionSceneController;
 } // namespace Game
 

@@ -4,30 +4,23 @@
 #include <memory>
 
 #include "engine/math/Rect.h"
+#include "engine/physics/PhysicsFwd.h"
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "engine/scene/Transient.h"
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/units/world/TreeUnit.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "game/core/util/tasks/ObservableEvent.h"
+#include "kit/di/DiFwd.h"
 #include "kit/ecs/World.h"
 #include "kit/signals/SignalsFwd.h"
 #include "kit/tasks/Task.h"
 
 namespace engine {
-class GameObject;
 class MeshRenderer;
-class Renderer;
-class Rigidbody;
-class Transform;
 } // namespace engine
-
-namespace kit {
-class DiContainer;
-}
-
-namespace Game::Weapons {
-class IProjectile;
-}
 
 namespace Game::Units {
 

@@ -3,10 +3,7 @@
 #include <string>
 
 #include "game/battle/units/navigation/IQuadTreeObject.h"
-
-namespace kit {
-class MainLoop;
-}
+#include "kit/core/CoreFwd.h"
 
 namespace Game::Units {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/units/world/GameBootstrap.h"
-#include "game/battle/weapons/types/EnemyGunsController.h"
+#include "game/battle/units/world/testing/TestUnits.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
@@ -136,7 +136,7 @@ TEST(CoreGameUnit, OutsideTheRunningGameAUnitWithGunsIsDamagingAndTheAnswerIsLaz
 
     EXPECT_FALSE(unit->GetIfTheShipIsDamaging());
     EXPECT_FALSE(unit->IsDamaging);
-    unit->gameObject()->AddComponent<Weapons::EnemyGunsController>();
+    unit->gameObject()->AddComponent<testing::TestEnemyGuns>();
     EXPECT_TRUE(unit->GetIfTheShipIsDamaging()) << "looked again";
     EXPECT_TRUE(unit->GetProperties().IsDamaging);
 }

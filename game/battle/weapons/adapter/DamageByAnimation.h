@@ -4,14 +4,12 @@
 #include "engine/render/AnimationClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "engine/scene/Transient.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IInjectable.h"
 #include "kit/signals/SignalsFwd.h"
 
-namespace engine {
-class Transform;
-}
 namespace Game {
 class CameraShakeHandler;
 }

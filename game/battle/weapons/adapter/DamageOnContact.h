@@ -7,19 +7,15 @@
 #include "engine/physics/ICollisionHandler.h"
 #include "engine/physics/ITriggerHandler.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneFwd.h"
 #include "engine/scene/Transient.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IInjectable.h"
 #include "kit/reflect/ReflectFwd.h"
 #include "kit/signals/SignalsFwd.h"
 
-namespace engine {
-class GameObject;
-}
-
 namespace Game::Weapons {
-
-class IProjectile;
 
 // Damages what its collider touches: on collisions, or with `onTrigger` on
 // trigger contacts instead. The damage is the linked projectile's damage

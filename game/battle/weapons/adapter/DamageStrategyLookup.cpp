@@ -1,7 +1,7 @@
 #include "game/battle/weapons/adapter/DamageStrategyLookup.h"
 
+#include "game/battle/weapons/damage/StrategyUtil.h"
 #include "game/battle/weapons/types/damage/IHealthOperationStrategy.h"
-#include "game/battle/weapons/types/damage/StrategyUtil.h"
 #include "kit/core/Log.h"
 #include "kit/reflect/TypeInfo.h"
 #include "kit/reflect/TypeOf.h"

@@ -1,6 +1,6 @@
 #include "game/battle/weapons/adapter/DamageSystemSignalInterpreter.h"
 
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/types/IPlayerVehicle.h"
 #include "game/battle/units/kinds/IGameUnit.h"
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/battle/weapons/types/damage/HealthOperationSignals.h"
@@ -12,8 +12,8 @@ namespace Game::Weapons {
 
 namespace {
 
-Player::PlayerVehicle* AsPlayerVehicle(IHaveHealthPoints* receiver) {
-    return dynamic_cast<Player::PlayerVehicle*>(receiver);
+Player::IPlayerVehicle* AsPlayerVehicle(IHaveHealthPoints* receiver) {
+    return dynamic_cast<Player::IPlayerVehicle*>(receiver);
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/battle/weapons/types/OwnerRef.h"
 #include "game/battle/weapons/types/ProjectileDamageData.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/HealthOperationSignals.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "kit/di/DiContainer.h"

@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "engine/scene/Transient.h"
+#include "game/battle/weapons/blueprints/BlueprintObjectBase.h"
 #include "game/battle/weapons/types/AmmoBlueprintData.h"
-#include "game/battle/weapons/types/BlueprintObjectBase.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/core/Disposable.h"
 
 namespace Game::Weapons {
-
-class IBlueprintObjectDeSpawnedSignal;
-class IProjectile;
 
 // A spawned unit of ammunition. It arrives holding its projectiles as
 // children (its blueprint spawns them with it), launches them when fired, at

@@ -4,10 +4,7 @@
 
 #include "game/core/containers/MonoInstaller.h"
 #include "game/core/util/scene/INeedEditorInitialization.h"
-
-namespace kit {
-class DiContainer;
-}
+#include "kit/di/DiFwd.h"
 
 namespace Game::Weapons {
 

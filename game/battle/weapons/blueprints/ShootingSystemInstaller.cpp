@@ -1,10 +1,10 @@
 #include "game/battle/weapons/blueprints/ShootingSystemInstaller.h"
 
 #include "game/battle/flow/types/CoreSignals.h"
+#include "game/battle/weapons/adapter/ProjectileLayeringHandler.h"
 #include "game/battle/weapons/blueprints/AmmoHandler.h"
 #include "game/battle/weapons/blueprints/Arsenal.h"
 #include "game/battle/weapons/blueprints/GunHandler.h"
-#include "game/battle/weapons/adapters/ProjectileLayeringHandler.h"
 #include "game/battle/weapons/blueprints/ProjectileHandler.h"
 #include "game/battle/weapons/types/AmmoFiredSignal.h"
 #include "game/battle/weapons/types/ProjectileSignals.h"

@@ -6,15 +6,12 @@
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "game/battle/flow/types/LevelEnvironmentType.h"
 #include "game/battle/flow/types/LevelType.h"
 #include "game/battle/weapons/aim/RotationConstraint.h"
 #include "game/battle/weapons/types/OwnerRef.h"
 #include "game/core/util/scene/INeedEditorInitialization.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace Game {
 class VirtualCamera;

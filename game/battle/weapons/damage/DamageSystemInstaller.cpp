@@ -1,10 +1,10 @@
 #include "game/battle/weapons/damage/DamageSystemInstaller.h"
 
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/damage/DamageSystemManager.h"
+#include "game/battle/weapons/damage/HealRegistrationRequestSignal.h"
 #include "game/battle/weapons/damage/PreHealthOperationStreamProvider.h"
 #include "game/battle/weapons/damage/UnitDamageRequests.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
-#include "game/battle/weapons/types/damage/HealRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/HealthOperationSignals.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalDeclarations.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
@@ -7,7 +8,6 @@
 
 namespace Game::Weapons {
 
-class IHealthOperationRequestSignal;
 class PreHealthOperationStreamProvider;
 
 // Runs every health request of the bus: the request's strategy shapes the

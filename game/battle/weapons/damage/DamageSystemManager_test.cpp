@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/damage/DamageSystemInstaller.h"
+#include "game/battle/weapons/damage/HealRegistrationRequestSignal.h"
 #include "game/battle/weapons/damage/PreHealthOperationStreamProvider.h"
 #include "game/battle/weapons/types/damage/AbsoluteHealStrategy.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/FlatDamageStrategy.h"
 #include "game/battle/weapons/types/damage/FlatHealStrategy.h"
 #include "game/battle/weapons/types/damage/HealOperationData.h"
-#include "game/battle/weapons/types/damage/HealRegistrationRequestSignal.h"
 #include "game/battle/weapons/types/damage/HealthOperationPriorities.h"
 #include "game/battle/weapons/types/damage/HealthOperationSignals.h"
 #include "game/battle/weapons/types/damage/OneShotDamageStrategy.h"

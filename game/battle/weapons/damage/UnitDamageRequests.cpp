@@ -6,7 +6,7 @@
 #include "game/battle/weapons/types/ProjectileDamageData.h"
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
 #include "game/battle/weapons/types/damage/DamageOperationInfo.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"

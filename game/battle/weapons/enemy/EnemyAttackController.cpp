@@ -9,8 +9,7 @@
 #include "game/battle/flow/GamePauseStateHandler.h"
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/flow/types/LevelSignals.h"
-#include "game/battle/hud/types/Target.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/types/IPlayerVehicle.h"
 #include "game/battle/units/kinds/IGameUnit.h"
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
@@ -31,6 +30,7 @@
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/battle/weapons/types/ProjectileSignals.h"
 #include "game/battle/weapons/types/StatNames.h"
+#include "game/battle/weapons/types/Target.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "kit/core/Log.h"
@@ -96,7 +96,7 @@ EnemyAttackController::~EnemyAttackController() = default;
 engine::Transform* EnemyAttackController::Transform() const { return transform(); }
 engine::GameObject* EnemyAttackController::SceneObject() const { return gameObject(); }
 
-Player::PlayerVehicle* EnemyAttackController::PlayerTarget() const { return _playerTarget->Get(); }
+Player::IPlayerVehicle* EnemyAttackController::PlayerTarget() const { return _playerTarget->Get(); }
 engine::Transform* EnemyAttackController::TargetTransform() const { return _targetTransform->Get(); }
 IGun* EnemyAttackController::Gun() const { return _gun->Get(); }
 
@@ -136,7 +136,7 @@ void EnemyAttackController::OnInject() {
     }
 }
 
-void EnemyAttackController::SetPlayerTarget(Player::PlayerVehicle* vehicle) {
+void EnemyAttackController::SetPlayerTarget(Player::IPlayerVehicle* vehicle) {
     *_playerTarget = vehicle;
     *_targetTransform = vehicle != nullptr ? vehicle->BodyTransform() : nullptr;
 }

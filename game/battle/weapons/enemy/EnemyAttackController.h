@@ -9,10 +9,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "engine/scene/Transient.h"
+#include "game/battle/player/types/PlayerFwd.h"
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/weapons/types/AttackConfiguration.h"
 #include "game/battle/weapons/types/OwnerRef.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "game/core/util/scene/ISceneObject.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/IInjectable.h"
@@ -21,26 +24,15 @@
 #include "kit/tasks/Task.h"
 #include "kit/tasks/TaskGroup.h"
 
-namespace engine {
-class Transform;
-}
-
 namespace Game {
 class GamePauseStateHandler;
-}
-
-namespace Game::Player {
-class PlayerVehicle;
 }
 
 namespace Game::Weapons {
 
 class Arsenal;
 class GunBase;
-class IAmmoFiredSignal;
 class IGun;
-class IProjectile;
-class IStatsObjectDeSpawnedSignal;
 class OwnershipHandler;
 class PlayerVehicleInitializationHandler;
 class ProjectileBlueprint;
@@ -82,7 +74,7 @@ public:
     // when it is announced.
     void Inject(kit::DiContainer& container) override;
 
-    Player::PlayerVehicle* PlayerTarget() const;
+    Player::IPlayerVehicle* PlayerTarget() const;
     // The vehicle's body: what aims and homing look at.
     engine::Transform* TargetTransform() const;
     // Null before the controller woke, and once it gave the gun back.
@@ -122,7 +114,7 @@ private:
     };
 
     void OnInject();
-    void SetPlayerTarget(Player::PlayerVehicle* vehicle);
+    void SetPlayerTarget(Player::IPlayerVehicle* vehicle);
     bool SetUp();
     void ApplyOverride(ProjectileBlueprint& container, uint32_t value, const char* stat, const std::string& effectId);
     void RemoveOverrides();
@@ -139,7 +131,7 @@ private:
 
     engine::Transient<Services> _services;
     engine::Transient<OwnerRef> _unitOwner;
-    engine::Transient<engine::Ref<Player::PlayerVehicle>> _playerTarget;
+    engine::Transient<engine::Ref<Player::IPlayerVehicle>> _playerTarget;
     engine::Transient<engine::Ref<engine::Transform>> _targetTransform;
     engine::Transient<engine::Ref<GunBase>> _gun;
     // The projectile blueprint the overrides are laid on (blueprints live

@@ -12,7 +12,6 @@
 #include "engine/device/ResourceStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/hud/types/Target.h"
 #include "game/battle/units/kinds/PlaneGameUnit.h"
 #include "game/battle/units/kinds/UnitModelData.h"
 #include "game/battle/units/kinds/UnitModelKinds.h"
@@ -30,6 +29,7 @@
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/battle/weapons/types/IHaveHealthPoints.h"
 #include "game/battle/weapons/types/IProjectile.h"
+#include "game/battle/weapons/types/Target.h"
 #include "kit/core/Log.h"
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/json/Json.h"
@@ -135,7 +135,7 @@ TEST(EnemyAttackKinds, TheShippedPlanesBombsFallOnTheRevealedPlayer) {
     rig.Start();
     auto mission = rig.Mission();
     rig.Play(*mission);
-    Player::PlayerVehicle* boat = rig.Vehicle().PlayerVehicle;
+    Player::IPlayerVehicle* boat = rig.Vehicle().PlayerVehicle;
     ASSERT_NE(boat, nullptr);
     boat->SetVisibility(true, false);
     kit::EngineRandom::Shared().InitState(3);
@@ -195,7 +195,7 @@ TEST(EnemyAttackKinds, TheShippedStingerBossSendsItsRocketsAtThePlayer) {
     rig.Start();
     auto mission = rig.Mission();
     rig.Play(*mission);
-    Player::PlayerVehicle* boat = rig.Vehicle().PlayerVehicle;
+    Player::IPlayerVehicle* boat = rig.Vehicle().PlayerVehicle;
     ASSERT_NE(boat, nullptr);
     boat->SetVisibility(true, false);
 

@@ -7,10 +7,10 @@
 #include "engine/render/FeedbackPlayer.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
+#include "game/battle/weapons/blueprints/BlueprintObjectBase.h"
 #include "game/battle/weapons/guns/IGun.h"
 #include "game/battle/weapons/guns/IGunData.h"
 #include "game/battle/weapons/guns/MagazineInfo.h"
-#include "game/battle/weapons/types/BlueprintObjectBase.h"
 #include "kit/core/CallbackList.h"
 #include "kit/core/Disposable.h"
 

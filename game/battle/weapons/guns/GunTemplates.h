@@ -2,9 +2,7 @@
 
 #include <string>
 
-namespace engine {
-class PrefabRegistry;
-}
+#include "engine/scene/SceneFwd.h"
 
 namespace Game::Weapons {
 

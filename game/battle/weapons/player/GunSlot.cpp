@@ -6,16 +6,16 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/flow/camera/VirtualCameraController.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/types/IPlayerVehicle.h"
 #include "game/battle/weapons/guns/IGun.h"
 #include "game/core/containers/PKSceneContext.h"
 
 namespace Game::Player {
 
 void GunSlot::Awake() {
-    // The vehicle cannot look for its slots (they sit above it), so each
-    // slot made with it joins it.
-    if (auto* vehicle = GetComponentInParent<PlayerVehicle>()) {
+    // Each slot made with the vehicle joins it; the weapons know the vehicle
+    // only through its interface.
+    if (auto* vehicle = GetComponentInParent<IPlayerVehicle>()) {
         vehicle->AddGunSlot(this);
     }
     VirtualCamera* slotCamera = Camera();

@@ -4,14 +4,11 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "engine/scene/Transient.h"
 #include "game/battle/weapons/aim/RotationConstraint.h"
 #include "game/battle/weapons/guns/GunCategory.h"
 #include "game/core/util/scene/TransformData.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace Game {
 class VirtualCamera;

@@ -9,7 +9,7 @@
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/flow/camera/VirtualCameraController.h"
 #include "game/battle/flow/types/LevelSignals.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/types/IPlayerVehicle.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
 #include "game/battle/weapons/controllers/IGunController.h"
 #include "game/battle/weapons/guns/IGun.h"
@@ -75,7 +75,7 @@ Game::VirtualCamera* PlayerCameraController::GetCameraForGun(const IGunControlle
 
 Game::VirtualCamera* PlayerCameraController::GetTargetCameraForGun(const IGunController& gunController) const {
     if (ActiveCameraMode() == CameraMode::VehicleTP) {
-        Player::PlayerVehicle* vehicle =
+        Player::IPlayerVehicle* vehicle =
             _playerVehicleInitializationHandler ? _playerVehicleInitializationHandler->PlayerVehicle : nullptr;
         return vehicle != nullptr ? dynamic_cast<Game::VirtualCamera*>(vehicle->TpsCamera()) : nullptr;
     }
@@ -98,7 +98,7 @@ bool PlayerCameraController::TryGetCurrentCamera(CameraMode cameraMode, Game::Vi
         shouldBlend = current->ShouldEnableVehicleVisuals();
         return camera != nullptr;
     case CameraMode::VehicleTP: {
-        Player::PlayerVehicle* vehicle =
+        Player::IPlayerVehicle* vehicle =
             _playerVehicleInitializationHandler ? _playerVehicleInitializationHandler->PlayerVehicle : nullptr;
         if (vehicle == nullptr) {
             kit::Log::Error("NullReferenceException: Couldn't get camera! Player vehicle is null!");

@@ -5,6 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/weapons/types/CameraMode.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
@@ -22,7 +23,6 @@ namespace Game::Weapons {
 class IGunController;
 class PlayerGunSystemsManager;
 class PlayerVehicleInitializationHandler;
-struct PlayerGunSystemsInitializedSignal;
 
 // Registers the guns' cameras, keeps the player's camera mode and the
 // active camera, and switches cameras when the mode or the gun changes.

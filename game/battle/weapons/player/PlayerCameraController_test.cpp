@@ -11,7 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/flow/types/ActiveCameraChangedSignal.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/weapons/controllers/IGunController.h"
 #include "game/battle/weapons/player/GunSlot.h"
 #include "game/battle/weapons/player/PlayerVehicleController.h"

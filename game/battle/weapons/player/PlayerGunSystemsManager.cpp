@@ -13,8 +13,8 @@
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/flow/types/MissionChunkData.h"
+#include "game/battle/player/types/IPlayerVehicle.h"
 #include "game/battle/player/types/PlayerConstants.h"
-#include "game/battle/player/types/PlayerVehicle.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
 #include "game/battle/weapons/aim/AimHelper.h"
@@ -44,8 +44,8 @@
 #include "game/data/config/sections/weapons/WeaponConfigurationDeserialized.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/GunProgressData.h"
+#include "game/data/player/ItemUnlockUtility.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
-#include "game/meta/progression/types/ItemUnlockUtility.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
@@ -150,7 +150,7 @@ void PlayerGunSystemsManager::Dispose() {
 // --- queries -------------------------------------------------------------
 
 bool PlayerGunSystemsManager::ShouldWeaponsBeVisible() const {
-    Player::PlayerVehicle* vehicle =
+    Player::IPlayerVehicle* vehicle =
         _playerVehicleInitializationHandler ? _playerVehicleInitializationHandler->PlayerVehicle : nullptr;
     return vehicle != nullptr && vehicle->IsVisible();
 }
@@ -241,7 +241,7 @@ void PlayerGunSystemsManager::OnLevelLoadRequest(const LevelLoadRequestSignal& s
 }
 
 void PlayerGunSystemsManager::OnPlayerVehicleInitialized() {
-    Player::PlayerVehicle* vehicle =
+    Player::IPlayerVehicle* vehicle =
         _playerVehicleInitializationHandler ? _playerVehicleInitializationHandler->PlayerVehicle : nullptr;
     if (vehicle == nullptr) {
         kit::Log::Error("The player's vehicle is not known; no guns are fitted");
@@ -268,7 +268,7 @@ kit::Task<> PlayerGunSystemsManager::EquipAsync(std::vector<IGunController*> con
     FinishEquipping(std::move(controllers));
 }
 
-std::vector<IGunController*> PlayerGunSystemsManager::InitializeGuns(Player::PlayerVehicle& vehicle) {
+std::vector<IGunController*> PlayerGunSystemsManager::InitializeGuns(Player::IPlayerVehicle& vehicle) {
     _signalBus->Fire(PlayerGunSystemsWillInitializeSignal(&_forcedGunsForTheLevel));
 
     std::vector<std::string> gunIds;
@@ -434,7 +434,7 @@ void PlayerGunSystemsManager::FinishEquipping(std::vector<IGunController*> contr
     }
     _gunSystemsController = std::make_unique<GunSystemsController>(std::move(controllers));
     HandleGunPositions(visible);
-    if (Player::PlayerVehicle* vehicle = _playerVehicleInitializationHandler->PlayerVehicle) {
+    if (Player::IPlayerVehicle* vehicle = _playerVehicleInitializationHandler->PlayerVehicle) {
         // Replaces the previous level's subscription, whose vehicle is gone.
         _vehicleVisibility =
             vehicle->IsVisibleProperty().Subscribe([this](bool isVisible) { HandleGunPositions(isVisible); });
@@ -646,7 +646,7 @@ void PlayerGunSystemsManager::HandleGunPositions(bool isBodyVisible) {
 void PlayerGunSystemsManager::HandleGunPosition(IGunController& controller, bool isBodyVisible) {
     IGun* gun = controller.ControlledGun();
     Player::GunSlot* slot = nullptr;
-    Player::PlayerVehicle* vehicle =
+    Player::IPlayerVehicle* vehicle =
         _playerVehicleInitializationHandler ? _playerVehicleInitializationHandler->PlayerVehicle : nullptr;
     if (gun == nullptr || gun->Transform() == nullptr || vehicle == nullptr || !TryGetGunSlot(&controller, slot)) {
         return;

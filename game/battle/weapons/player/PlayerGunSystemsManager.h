@@ -6,9 +6,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/constraints/ConstraintsFwd.h"
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Ref.h"
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/LevelEnvironmentType.h"
+#include "game/battle/player/types/PlayerFwd.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
@@ -16,20 +20,8 @@
 #include "kit/signals/SignalsFwd.h"
 #include "kit/tasks/Task.h"
 
-namespace engine {
-class PositionConstraint;
-}
-
-namespace Game {
-class LevelRuntimeConfig;
-class LevelInGameData;
-struct LevelLoadRequestSignal;
-struct LevelStartedSignal;
-} // namespace Game
-
 namespace Game::Player {
 class GunSlot;
-class PlayerVehicle;
 } // namespace Game::Player
 
 namespace Game::Units {
@@ -51,14 +43,11 @@ namespace Game::Weapons {
 
 class Arsenal;
 class GunSystemsController;
-class IAmmoFiredSignal;
 class IGun;
 class IGunController;
-class OwnerRef;
 class OwnershipHandler;
 class PlayerCameraController;
 class PlayerVehicleInitializationHandler;
-struct GunSwitchRequestSignal;
 
 // Equips the player's vehicle at every level load: one gun controller per
 // gun the vehicle may use in the level, each fitted into a free slot of its
@@ -129,7 +118,7 @@ private:
     void OnEnvironmentChanged(Game::LevelEnvironmentType environmentType);
     void OnCameraModeChanged();
 
-    std::vector<IGunController*> InitializeGuns(Player::PlayerVehicle& vehicle);
+    std::vector<IGunController*> InitializeGuns(Player::IPlayerVehicle& vehicle);
     kit::Task<> EquipAsync(std::vector<IGunController*> controllers);
     kit::Task<> UpdateInGameDataAsync();
     void DisposeController(IGunController* controller);

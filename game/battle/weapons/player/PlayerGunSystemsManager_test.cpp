@@ -14,7 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/types/LevelInGameData.h"
 #include "game/battle/player/types/PlayerConstants.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/units/kinds/PlaneGameUnit.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
 #include "game/battle/units/kinds/testing/PlaneRig.h"
@@ -336,7 +336,7 @@ TEST_F(PlayerGunSystems, SwitchingPassesOverADisabledGunAndNotifiesOnceWithTheGu
 
 TEST_F(PlayerGunSystems, AHiddenBodyHoldsItsGunsAboveTheWaterAndAShownOneInTheirSlots) {
     Start();
-    Player::PlayerVehicle* vehicle = rig.Vehicle().PlayerVehicle;
+    auto* vehicle = dynamic_cast<Player::PlayerVehicle*>(rig.Vehicle().PlayerVehicle);
     IGunController* launcher = rig.Guns().Current();
     Player::GunSlot* slot = nullptr;
     ASSERT_TRUE(rig.Guns().TryGetGunSlot(launcher, slot));
@@ -445,7 +445,7 @@ TEST(PlayerGunSystemsEquipping, WaitsForTheLevelAndStopsWaitingAtTheUnload) {
     // A level unloaded while its equipping waits: the wait ends with it and
     // does not equip into the next level a second time.
     rig.Load(*mission);
-    Player::PlayerVehicle* boat = rig.Vehicle().PlayerVehicle;
+    auto* boat = dynamic_cast<Player::PlayerVehicle*>(rig.Vehicle().PlayerVehicle);
     ASSERT_NE(boat, nullptr);
     EXPECT_EQ(boat->gameObject()->GetComponentsInChildren<GunBase>(true).size(), 2u) << "built, waiting";
     rig.Unload();

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace kit {
-class DiContainer;
-}
+#include "kit/di/DiFwd.h"
 
 namespace Game::Weapons {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/flow/types/LevelSignals.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/types/IPlayerVehicle.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
 #include "game/battle/weapons/player/PlayerCameraController.h"
 #include "game/battle/weapons/types/PlayerSystemSignals.h"

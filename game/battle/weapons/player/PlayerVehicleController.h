@@ -4,15 +4,12 @@
 #include <unordered_map>
 
 #include "engine/math/MathTypes.h"
+#include "game/battle/player/types/PlayerFwd.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
 #include "kit/signals/SignalsFwd.h"
-
-namespace Game::Player {
-class PlayerVehicle;
-}
 
 namespace Game::Weapons {
 
@@ -51,7 +48,7 @@ private:
     PlayerCameraController* _playerCameraController = nullptr;
     kit::CompositeDisposable _compositeDisposable;
     kit::Disposable _vehicleUpdateHandle;
-    Player::PlayerVehicle* _playerVehicle = nullptr;
+    Player::IPlayerVehicle* _playerVehicle = nullptr;
     std::unordered_map<std::string, engine::Vector3> _vehicleToRotOffset;
     float _vehicleSpeedX = 0.0f;
     float _vehicleSpeedY = 0.0f;

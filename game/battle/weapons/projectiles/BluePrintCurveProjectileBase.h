@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/battle/weapons/blueprints/BlueprintObjectBase.h"
 #include "game/battle/weapons/projectiles/CurveProjectileData.h"
-#include "game/battle/weapons/types/BlueprintObjectBase.h"
 
 namespace Game::Weapons {
 

@@ -8,10 +8,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/weapons/adapter/DamageStrategyLookup.h"
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/projectiles/ProjectileStatType.h"
 #include "game/battle/weapons/types/IHaveHealthPoints.h"
 #include "game/battle/weapons/types/ProjectileDamageData.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
 #include "kit/signals/SignalBus.h"
 
 namespace Game::Weapons {

@@ -1,25 +1,21 @@
 #pragma once
 
 #include "engine/math/MathTypes.h"
+#include "engine/physics/PhysicsFwd.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/FeedbackPlayer.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
-#include "game/battle/weapons/types/BlueprintObjectBase.h"
+#include "game/battle/flow/types/BattleFlowFwd.h"
+#include "game/battle/weapons/blueprints/BlueprintObjectBase.h"
 #include "game/battle/weapons/types/IDealDamage.h"
 #include "game/battle/weapons/types/IProjectile.h"
 #include "game/battle/weapons/types/IProjectileData.h"
 #include "game/core/util/scene/CollisionDetector3D.h"
 #include "kit/core/Disposable.h"
 
-namespace engine {
-class Collider;
-struct Collision;
-} // namespace engine
-
 namespace Game {
 class GamePauseStateHandler;
-struct LevelPauseStateChangedSignal;
 } // namespace Game
 
 namespace Game::Weapons {

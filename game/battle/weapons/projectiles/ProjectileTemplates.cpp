@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/weapons/adapters/SimpleContactBomb.h"
+#include "game/battle/weapons/adapter/SimpleContactBomb.h"
 #include "game/battle/weapons/projectiles/Bullet.h"
 #include "game/battle/weapons/projectiles/HomingTorpedo.h"
 #include "game/battle/weapons/projectiles/Shell.h"

@@ -5,11 +5,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneFwd.h"
 #include "game/core/util/scene/CollisionDetector3D.h"
-
-namespace engine {
-class PrefabRegistry;
-}
 
 namespace Game::Weapons {
 

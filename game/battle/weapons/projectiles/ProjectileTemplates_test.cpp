@@ -10,7 +10,7 @@
 #include "engine/device/ApplicationService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
-#include "game/battle/weapons/adapters/SimpleContactBomb.h"
+#include "game/battle/weapons/adapter/SimpleContactBomb.h"
 #include "game/battle/weapons/blueprints/BlueprintContainer.h"
 #include "game/battle/weapons/projectiles/HomingTorpedo.h"
 #include "game/battle/weapons/projectiles/ProjectileBlueprint.h"

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/battle/weapons/projectiles/ITorpedoTrajectoryCalculator.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
@@ -18,8 +19,6 @@ struct LevelEndedSignal;
 }
 
 namespace Game::Weapons {
-
-class UnitDestroyedSignal;
 
 // The enemy ships of the level still afloat, the first of them on a
 // torpedo's course, and a watch over the last torpedo fired: once it leaves

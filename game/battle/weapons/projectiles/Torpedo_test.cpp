@@ -17,12 +17,12 @@
 #include "game/battle/flow/types/LevelConfig.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/MissionConfig.h"
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/testing/ProjectileMission.h"
 #include "game/battle/weapons/testing/TestGameUnit.h"
 #include "game/battle/weapons/types/BlueprintObjectSignals.h"
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
 #include "game/battle/weapons/types/damage/DamageOperationInfo.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
 #include "kit/signals/SignalBus.h"
 
 namespace Game::Weapons {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/IDeathRecordHandler.h"
 #include "game/battle/weapons/types/OwnerRef.h"
 #include "game/core/pools/bases/PoolBase.h"
@@ -16,10 +17,6 @@
 #include "kit/dotnet/Dictionary.h"
 #include "kit/signals/SignalsFwd.h"
 
-namespace Game {
-struct LevelStartedSignal;
-struct LevelUnloadRequestSignal;
-} // namespace Game
 namespace Game::Units {
 class IGameUnit;
 }

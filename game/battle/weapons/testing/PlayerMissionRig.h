@@ -20,8 +20,9 @@
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionVehicleData.h"
-#include "game/battle/player/types/PlayerVehicle.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
+#include "game/battle/player/vehicle/PlayerVehicle.h"
+#include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
 #include "game/battle/weapons/adapter/DamageSystemAdapterInstaller.h"
@@ -38,7 +39,6 @@
 #include "game/battle/weapons/player/PlayerGunSystemsManager.h"
 #include "game/battle/weapons/player/PlayerSignalDeclarations.h"
 #include "game/battle/weapons/player/PlayerVehicleController.h"
-#include "game/battle/weapons/player/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/stats/StatSystemInstaller.h"
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/core/containers/PKSceneContext.h"
@@ -47,9 +47,9 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/vehicles/VehicleConfigurationDeserialized.h"
 #include "game/data/config/sections/weapons/AmmoConfigDeserialized.h"
+#include "game/data/config/sections/weapons/IAmmoPlayerData.h"
 #include "game/data/config/sections/weapons/WeaponConfigurationDeserialized.h"
 #include "game/data/player/GunProgressData.h"
-#include "game/data/player/IDataContainerList.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
@@ -176,7 +176,7 @@ public:
     void AddSlotsToTheBoat(std::vector<GunCategory> categories) {
         _slotAdder = Bus().Subscribe<PlayerGunSystemsWillInitializeSignal>(
             [this, categories](const PlayerGunSystemsWillInitializeSignal&) {
-                Player::PlayerVehicle* vehicle = Vehicle().PlayerVehicle;
+                Player::IPlayerVehicle* vehicle = Vehicle().PlayerVehicle;
                 if (vehicle == nullptr || _slotsAdded) {
                     return;
                 }
@@ -252,9 +252,12 @@ public:
 private:
     kit::Disposable _slotAdder;
     bool _slotsAdded = false;
-    struct NoPlayerData final : Data::IDataContainerList {
-        const std::vector<Data::DataContainer*>& Containers() const override { return none; }
-        std::vector<Data::DataContainer*> none;
+    struct NoPlayerData final : Pellan::PellanKeltaIntegration::Load::IAmmoPlayerData {
+        bool IsLoadedPlayerData() const override { return true; }
+        int32_t OwnedRounds(const std::string&) const override { return 0; }
+        bool HasVehiclesAndGuns() const override { return false; }
+        std::vector<std::string> UnlockedVehicles() const override { return {}; }
+        bool IsGunUnlocked(const std::string&) const override { return false; }
     } noPlayerData;
 };
 

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsFwd.h"
+#include "engine/render/Animation.h"
+#include "engine/render/FeedbackPlayer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/Transform.h"
@@ -15,24 +19,16 @@
 #include "game/battle/weapons/blueprints/BlueprintContainer.h"
 #include "game/battle/weapons/blueprints/GunHandler.h"
 #include "game/battle/weapons/blueprints/ProjectileHandler.h"
-#include "engine/render/Animation.h"
-#include "engine/render/FeedbackPlayer.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/battle/weapons/guns/GatlingGun.h"
 #include "game/battle/weapons/guns/Gun.h"
-#include "game/battle/weapons/guns/MachineGun.h"
 #include "game/battle/weapons/guns/GunBlueprint.h"
+#include "game/battle/weapons/guns/MachineGun.h"
 #include "game/battle/weapons/projectiles/ProjectileBlueprint.h"
 #include "game/battle/weapons/testing/BlueprintMission.h"
 #include "game/battle/weapons/types/AmmoFiredSignal.h"
 #include "game/core/pools/ObjectSpawner.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
-
-namespace engine {
-struct Collision;
-class Collider;
-} // namespace engine
 
 namespace Game::Weapons::Testing {
 

@@ -10,17 +10,6 @@ namespace {
 
 constexpr float MinimumSteeringVelocity = 0.1f;
 
-struct Vector2Json {
-    float x = 0.0f;
-    float y = 0.0f;
-
-    static void Describe(kit::TypeBuilder<Vector2Json>& type) {
-        type.Name("Game.Weapons.GuidedAmmoParameters+Vector2Json");
-        type.Field("x", &Vector2Json::x).Json("x");
-        type.Field("y", &Vector2Json::y).Json("y");
-    }
-};
-
 } // namespace
 
 bool AmmoBlueprintData::UpdateData(const IBlueprintObjectData& overrideData) {
@@ -72,11 +61,7 @@ void GuidedAmmoParameters::Describe(kit::TypeBuilder<GuidedAmmoParameters>& type
         data.MaxYawVelocity = std::max(data.MaxYawVelocity, MinimumSteeringVelocity);
         data.MaxPitchVelocity = std::max(data.MaxPitchVelocity, MinimumSteeringVelocity);
     });
-    type.Property(
-            "VelocityInterval",
-            [](const C& data) { return Vector2Json{data.VelocityInterval.x, data.VelocityInterval.y}; },
-            [](C& data, Vector2Json json) { data.VelocityInterval = {json.x, json.y}; })
-        .Json("velocity_interval");
+    type.Field("VelocityInterval", &C::VelocityInterval).Json("velocity_interval");
     type.Field("MaxYawVelocity", &C::MaxYawVelocity).Json("max_yaw_velocity");
     type.Field("MaxPitchVelocity", &C::MaxPitchVelocity).Json("max_pitch_velocity");
 }

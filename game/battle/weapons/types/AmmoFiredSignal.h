@@ -2,10 +2,11 @@
 
 #include <span>
 
+#include "game/battle/weapons/types/WeaponsFwd.h"
+
 namespace Game::Weapons {
 
 class Ammo;
-class IProjectile;
 
 // A unit of ammunition launched its projectiles (those with a delay follow
 // later). Declared with its interface; handlers subscribe to the interface.

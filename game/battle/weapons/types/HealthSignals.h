@@ -3,16 +3,13 @@
 #include <utility>
 
 #include "game/battle/weapons/types/OwnerRef.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 
 namespace Game::Units {
 class IGameUnit;
 }
 
 namespace Game::Weapons {
-
-class IHaveHealthPoints;
-class IHealthOperationData;
-class IProjectile;
 
 // The game's health signals: what the damage adapter makes of the damage
 // system's results. Each is declared with its interfaces, and fired in the

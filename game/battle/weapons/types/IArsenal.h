@@ -3,13 +3,10 @@
 #include <string>
 #include <vector>
 
-namespace Game::Player {
-class PlayerVehicleBlueprintData;
-}
+#include "game/battle/player/types/PlayerFwd.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 
 namespace Game::Weapons {
-
-class AmmoBlueprintData;
 
 // What the player data and the configuration ask of the game's blueprints:
 // which ammunition a gun can load, and the remote overrides of ammunition

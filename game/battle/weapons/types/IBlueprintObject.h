@@ -1,12 +1,11 @@
 #pragma once
 
 #include "game/battle/weapons/types/IHaveStats.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "game/core/util/scene/INeedEditorInitialization.h"
 #include "game/core/util/scene/ISceneObject.h"
 
 namespace Game::Weapons {
-
-class IBlueprintObjectData;
 
 // A spawned instance of a blueprint: a pooled scene component that holds
 // its blueprint's object data (shared with the blueprint, never copied) and

@@ -2,11 +2,8 @@
 
 #include <vector>
 
+#include "engine/physics/PhysicsFwd.h"
 #include "game/core/util/scene/ISceneObject.h"
-
-namespace engine {
-class Collider;
-}
 
 namespace Game::Weapons {
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/core/CallbackList.h"
 
 namespace Game::Weapons {
-
-class IHealthOperationData;
 
 // Listeners of one receiver's health: they get the operation's data.
 using HealthOperationEvent = kit::CallbackList<const IHealthOperationData&>;

@@ -4,11 +4,10 @@
 #include "game/battle/weapons/types/IBlueprintObjectData.h"
 #include "game/battle/weapons/types/IContainStats.h"
 #include "game/battle/weapons/types/OwnerRef.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "game/core/util/scene/INeedEditorInitialization.h"
 
 namespace Game::Weapons {
-
-class IBlueprintObject;
 
 // A blueprint of any kind: its identifier, its kind, its object data, the
 // stat data the stat system reads for its instances, and its instances.

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/physics/PhysicsFwd.h"
 #include "game/battle/weapons/types/IBlueprintObject.h"
 #include "game/battle/weapons/types/IProjectileData.h"
-
-namespace engine {
-class Rigidbody;
-}
 
 namespace Game::Weapons {
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "game/battle/weapons/types/IBlueprintObjectData.h"
-
-namespace Game::Core {
-class ProjectileParticleDataContainer;
-}
+#include "game/core/services/particles/types/ParticlesFwd.h"
 
 namespace Game::Weapons {
 

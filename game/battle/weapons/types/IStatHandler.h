@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace Game::Weapons {
+#include "game/battle/weapons/types/WeaponsFwd.h"
 
-class IHaveStats;
+namespace Game::Weapons {
 
 // What a spawned blueprint object asks of the mission's StatHandler: its
 // stat with the effects that apply. The objects are vocabulary that lower

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Game::Weapons {
+#include "game/battle/weapons/types/WeaponsFwd.h"
 
-class IHaveStats;
+namespace Game::Weapons {
 
 // A stat-bearing object was spawned.
 class IStatsObjectSpawnedSignal {

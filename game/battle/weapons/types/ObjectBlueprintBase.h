@@ -77,7 +77,7 @@ public:
         }
         _poolKey = Core::StartupTrace::ShortName(typeid(*templateComponent)) + "/" + _identifier;
         if (_pool != nullptr) {
-            _pool->AddTemplate(_poolKey, templateComponent);
+            _pool->AddTemplate(_poolKey, AsComponent(templateComponent));
         }
     }
 
@@ -131,6 +131,16 @@ protected:
     std::string _template;
 
 private:
+    // A blueprint that knows its object only by an interface (the player's
+    // vehicle, whose body sits above the weapons) still pools a component.
+    static engine::Component* AsComponent(TObject* object) {
+        if constexpr (std::is_base_of_v<engine::Component, TObject>) {
+            return object;
+        } else {
+            return dynamic_cast<engine::Component*>(object);
+        }
+    }
+
     TObject* FindOrMakeTemplate() {
         engine::Engine* engine = engine::Engine::Current();
         if (engine == nullptr) {

@@ -6,53 +6,17 @@
 namespace Game::Weapons {
 namespace {
 
-// The engine's vectors carry no JSON mapping of their own; these records
-// are their written form.
-struct VectorJson {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-
-    static void Describe(kit::TypeBuilder<VectorJson>& type) {
-        type.Name("Game.Weapons.OffsetData+VectorJson");
-        type.Field("x", &VectorJson::x).Json("x");
-        type.Field("y", &VectorJson::y).Json("y");
-        type.Field("z", &VectorJson::z).Json("z");
-    }
-};
-
-struct QuaternionJson {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    float w = 1.0f;
-
-    static void Describe(kit::TypeBuilder<QuaternionJson>& type) {
-        type.Name("Game.Weapons.OffsetData+QuaternionJson");
-        type.Field("x", &QuaternionJson::x).Json("x");
-        type.Field("y", &QuaternionJson::y).Json("y");
-        type.Field("z", &QuaternionJson::z).Json("z");
-        type.Field("w", &QuaternionJson::w).Json("w");
-    }
-};
-
+// The written form of the offset's transform; its members are the engine's
+// JSON forms of a vector and a quaternion.
 struct TransformJson {
-    VectorJson position;
-    QuaternionJson rotation;
-    VectorJson scale{1.0f, 1.0f, 1.0f};
+    engine::Vector3 position{0.0f};
+    engine::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Vector3 scale{1.0f};
 
     static TransformJson From(const Util::Helpers::TransformData& data) {
-        TransformJson json;
-        json.position = {data.position.x, data.position.y, data.position.z};
-        json.rotation = {data.rotation.x, data.rotation.y, data.rotation.z, data.rotation.w};
-        json.scale = {data.scale.x, data.scale.y, data.scale.z};
-        return json;
+        return TransformJson{data.position, data.rotation, data.scale};
     }
-    Util::Helpers::TransformData ToData() const {
-        return Util::Helpers::TransformData({position.x, position.y, position.z},
-                                            engine::Quaternion(rotation.w, rotation.x, rotation.y, rotation.z),
-                                            {scale.x, scale.y, scale.z});
-    }
+    Util::Helpers::TransformData ToData() const { return Util::Helpers::TransformData(position, rotation, scale); }
 
     static void Describe(kit::TypeBuilder<TransformJson>& type) {
         type.Name("Game.Weapons.OffsetData+TransformJson");

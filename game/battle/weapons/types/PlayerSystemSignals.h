@@ -6,21 +6,18 @@
 #include <vector>
 
 #include "game/battle/flow/types/LevelEnvironmentType.h"
-
-namespace Game::Player {
-class PlayerVehicle;
-}
+#include "game/battle/player/types/PlayerFwd.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 
 namespace Game::Weapons {
 
 class GunSystemsController;
-class IAmmoFiredSignal;
 class IGunController;
 
 // The player's vehicle of the level being loaded is spawned and placed; the
 // player's mission systems start on it.
 struct PlayerVehicleInitializedSignal {
-    Player::PlayerVehicle* Vehicle = nullptr;
+    Player::IPlayerVehicle* Vehicle = nullptr;
 };
 
 // The guns of the level are fitted and their queue is ready.

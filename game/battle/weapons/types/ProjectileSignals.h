@@ -1,13 +1,9 @@
 #pragma once
 
-namespace engine {
-class Collider;
-struct Collision;
-} // namespace engine
+#include "engine/physics/PhysicsFwd.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 
 namespace Game::Weapons {
-
-class IProjectile;
 
 // A projectile hit something; declared with its interfaces.
 class IProjectileCollisionSignal {

@@ -3,10 +3,9 @@
 #include <string_view>
 
 #include "game/battle/weapons/types/TorpedoType.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 
 namespace Game::Weapons {
-
-class IHaveIdentity;
 
 // Tells torpedo ammunition from other ammunition by its identifier.
 class TorpedoTypeConverter {

@@ -3,10 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Component;
-class Transform;
-} // namespace engine
+#include "engine/scene/SceneFwd.h"
 
 namespace PoolingSystem::source::Interfaces {
 

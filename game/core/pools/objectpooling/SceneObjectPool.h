@@ -5,12 +5,8 @@
 
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "game/core/pools/objectpooling/PoolBase.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-} // namespace engine
 
 namespace Lumarth::ObjectPooling {
 

@@ -3,13 +3,10 @@
 #include <functional>
 #include <memory>
 
+#include "engine/audio/AudioFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transient.h"
 #include "game/core/services/audio/AudioData.h"
-
-namespace engine {
-class AudioSource;
-}
 
 namespace Game::Core {
 

@@ -5,7 +5,7 @@
 
 #include "engine/device/ResourceStore.h"
 #include "engine/device/Resources.h"
-#include "game/core/services/GameLog.h"
+#include "game/core/util/GameLog.h"
 #include "kit/json/JsonDocument.h"
 #include "kit/json/JsonNumber.h"
 

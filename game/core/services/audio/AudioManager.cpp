@@ -8,9 +8,9 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/core/pools/objectpooling/SceneObjectPool.h"
-#include "game/core/services/GameLog.h"
 #include "game/core/services/audio/AudioComponent.h"
 #include "game/core/services/audio/AudioDatabase.h"
+#include "game/core/util/GameLog.h"
 
 namespace Game::Core {
 namespace {

@@ -7,16 +7,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "engine/scene/Transient.h"
 #include "game/core/services/audio/AudioData.h"
 #include "game/core/services/audio/LoopingAudio.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/IDisposable.h"
 #include "kit/di/IInitializable.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace Lumarth::ObjectPooling {
 class SceneObjectPool;

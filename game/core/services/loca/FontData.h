@@ -3,12 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/ui/UiFwd.h"
 #include "kit/reflect/ReflectFwd.h"
 #include "kit/tasks/TasksFwd.h"
-
-namespace engine {
-class Font;
-}
 
 namespace Game::Core {
 

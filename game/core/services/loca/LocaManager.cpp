@@ -15,6 +15,7 @@
 #include "engine/ui/Font.h"
 #include "game/core/services/loca/FontContainer.h"
 #include "game/core/services/loca/LocaHelper.h"
+#include "game/core/util/StandInLog.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/localization/LocalizationConfiguration.h"
 #include "kit/core/Ascii.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/services/loca/LocaHelper.h"
 #include "game/core/services/notifications/AndroidNotificationHandler.h"
 #include "game/core/services/notifications/INotificationHandler.h"

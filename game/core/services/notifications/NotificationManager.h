@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/services/notifications/NotificationData.h"
+#include "game/core/flow/types/CoreFlowFwd.h"
+#include "game/core/services/notifications/types/NotificationData.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
@@ -22,7 +23,6 @@ class DataManager;
 namespace Game::Core {
 
 class INotificationHandler;
-struct SceneChangedSignal;
 
 // The game's side of local notifications, one frame after the configuration
 // has started:

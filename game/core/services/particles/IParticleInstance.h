@@ -3,11 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Ref.h"
-
-namespace engine {
-class ParticleSystem;
-}
 
 namespace Game::Util::Helpers {
 struct TransformData;

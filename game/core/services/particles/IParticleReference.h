@@ -2,14 +2,10 @@
 
 #include <vector>
 
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "game/core/services/particles/ParticleTypes.h"
-
-namespace engine {
-class GameObject;
-class ParticleSystem;
-class Transform;
-} // namespace engine
 
 namespace Game::Util::Helpers {
 struct TransformData;

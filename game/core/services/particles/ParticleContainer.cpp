@@ -62,6 +62,16 @@ ParticleControllerComponent* ParticleContainer::Find(const std::string& id) {
     return found == _lookup.end() ? nullptr : found->second;
 }
 
+std::vector<std::string> ParticleContainer::GetParticleIds() {
+    std::vector<std::string> ids;
+    if (std::shared_ptr<ParticleContainer> container = GetInstance()) {
+        for (const ParticleControllerComponent* effect : container->Templates()) {
+            ids.push_back(effect->Identifier());
+        }
+    }
+    return ids;
+}
+
 void ParticleContainer::Describe(kit::TypeBuilder<ParticleContainer>& type) {
     type.Name("Game.Core.ParticleContainer");
     type.Field("Particles", &ParticleContainer::Particles).Json("Particles");

@@ -33,6 +33,10 @@ public:
     ParticleControllerComponent* Find(const std::string& id);
     bool Contains(const std::string& id) { return Find(id) != nullptr; }
 
+    // Every template id of the running engine's asset (the editors' choice
+    // list for ProjectileParticleData's fields); none without the asset.
+    static std::vector<std::string> GetParticleIds();
+
     static void Describe(kit::TypeBuilder<ParticleContainer>& type);
 
 private:

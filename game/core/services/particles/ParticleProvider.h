@@ -4,13 +4,10 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneFwd.h"
 #include "game/core/pools/MultiComponentPool.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace Game::Core {
 

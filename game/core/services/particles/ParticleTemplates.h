@@ -2,9 +2,7 @@
 
 #include <string_view>
 
-namespace engine {
-class PrefabRegistry;
-}
+#include "engine/scene/SceneFwd.h"
 
 namespace Game::Core {
 

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/render/RenderFwd.h"
 #include "game/core/services/quality/QualitySettingType.h"
-
-namespace engine {
-class RenderPipelineAsset;
-}
 
 namespace Game::Core {
 

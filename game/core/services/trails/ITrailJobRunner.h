@@ -1,8 +1,6 @@
 #pragma once
 
-namespace engine {
-class IJobParallelFor;
-}
+#include "engine/device/DeviceFwd.h"
 
 namespace Game::Core {
 

@@ -3,15 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/CoreFwd.h"
 #include "engine/device/BatchJobs.h"
 #include "engine/math/MathTypes.h"
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transient.h"
-
-namespace engine {
-class Camera;
-class Engine;
-} // namespace engine
 
 namespace Game::Core {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
-#include "game/core/services/GameLog.h"
+#include "game/core/util/GameLog.h"
 
 namespace Lumarth::UIFramework {
 

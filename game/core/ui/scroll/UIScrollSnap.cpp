@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PointerEventData.h"
-#include "game/core/services/GameLog.h"
+#include "game/core/util/GameLog.h"
 
 namespace Lumarth::UIFramework {
 namespace {

@@ -2,11 +2,8 @@
 
 #include <vector>
 
-namespace engine {
-class GameObject;
-class Graphic;
-class Image;
-} // namespace engine
+#include "engine/scene/SceneFwd.h"
+#include "engine/ui/UiFwd.h"
 
 namespace Game::Core {
 

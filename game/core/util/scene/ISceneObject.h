@@ -1,9 +1,6 @@
 #pragma once
 
-namespace engine {
-class GameObject;
-class Transform;
-} // namespace engine
+#include "engine/scene/SceneFwd.h"
 
 namespace Game::Core {
 

@@ -5,12 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/RenderFwd.h"
 #include "engine/scene/Ref.h"
 #include "kit/core/MainLoop.h"
-
-namespace engine {
-class Material;
-}
 
 namespace Game::Core {
 

@@ -3,13 +3,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/render/RenderFwd.h"
 #include "engine/render/ScriptableRendererFeature.h"
 #include "engine/scene/Ref.h"
-
-namespace engine {
-class RenderPipelineAsset;
-class ScriptableRendererData;
-} // namespace engine
 
 namespace Game::Core {
 

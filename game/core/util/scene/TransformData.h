@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/math/MathTypes.h"
-
-namespace engine {
-class Transform;
-}
+#include "engine/scene/SceneFwd.h"
 
 // A pose captured from a transform: world position and rotation, and the
 // scale. Not the level system's record of the same name.

@@ -2,12 +2,8 @@
 
 #include <vector>
 
+#include "engine/scene/SceneFwd.h"
 #include "game/core/util/scene/TransformData.h"
-
-namespace engine {
-class Object;
-class Transform;
-} // namespace engine
 
 namespace Game::Core {
 

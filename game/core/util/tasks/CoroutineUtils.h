@@ -2,11 +2,8 @@
 
 #include <functional>
 
+#include "engine/scene/SceneFwd.h"
 #include "game/core/util/tasks/CoroutineRunner.h"
-
-namespace engine {
-class Component;
-}
 
 namespace Game::Core {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "game/core/services/ITimeProvider.h"
+#include "game/core/util/time/ITimeProvider.h"
 #include "kit/reactive/Observables.h"
 
 namespace Game::Core {

@@ -3,11 +3,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
+#include "engine/ui/UiFwd.h"
 #include "game/core/util/tasks/CoroutineRunner.h"
-
-namespace engine {
-class LayoutGroup;
-}
 
 namespace Game::Core {
 

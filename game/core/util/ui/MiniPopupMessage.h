@@ -7,13 +7,8 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-
-namespace engine {
-class CanvasGroup;
-class Image;
-class Text;
-class Transform;
-} // namespace engine
+#include "engine/scene/SceneFwd.h"
+#include "engine/ui/UiFwd.h"
 
 namespace Game::Core {
 

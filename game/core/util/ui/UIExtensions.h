@@ -4,11 +4,8 @@
 #include <string>
 
 #include "engine/math/MathTypes.h"
+#include "engine/ui/UiFwd.h"
 #include "kit/tasks/Task.h"
-
-namespace engine {
-class Text;
-}
 
 namespace Game::Core {
 

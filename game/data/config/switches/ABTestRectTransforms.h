@@ -3,10 +3,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-
-namespace engine {
-class RectTransform;
-}
+#include "engine/ui/UiFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

@@ -4,10 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-
-namespace engine {
-class GameObject;
-}
+#include "engine/scene/SceneFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

@@ -15,8 +15,8 @@
 #include "engine/web/WebRequestService.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/InitializablesManager.h"
-#include "game/core/startup/PellanKeltaInitWrapper.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/online/publisher/PellanKeltaInitWrapper.h"
 #include "kit/di/DiContainer.h"
 #include "kit/testing/TempDir.h"
 

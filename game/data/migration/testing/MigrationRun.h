@@ -12,10 +12,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
-#include "game/core/flow/ApplicationState.h"
+#include "game/core/ui/ApplicationState.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/GunProgressData.h"
+#include "game/data/player/ICloudDataHandler.h"
 #include "game/data/player/LocalData.h"
 #include "game/data/player/MetaData.h"
 #include "game/data/player/MigratorData.h"
@@ -29,8 +30,6 @@
 #include "game/data/player/VehicleData.h"
 #include "game/data/storage/DataBaseService.h"
 #include "game/online/cloud/CloudSaveManager.h"
-#include "game/online/cloud/ICloudDataHandler.h"
-#include "game/online/cloud/ServerDataHandler.h"
 #include "kit/json/Json.h"
 #include "kit/testing/TempDir.h"
 
@@ -50,7 +49,7 @@ public:
         _loaded.clear();
         _keptOut.clear();
         for (DataContainer* container : containers) {
-            const std::string key = Online::ServerDataHandler::KeyOf(*container);
+            const std::string key = Online::ICloudDataHandler::KeyOf(*container);
             if (unreadable.contains(key)) {
                 _keptOut.insert(key);
                 continue;
@@ -69,7 +68,7 @@ public:
     kit::Task<bool> SaveAsync(std::vector<DataContainer*> containers, ConflictResolutionType, bool, bool) override {
         ++saves;
         for (DataContainer* container : containers) {
-            const std::string key = Online::ServerDataHandler::KeyOf(*container);
+            const std::string key = Online::ICloudDataHandler::KeyOf(*container);
             if (container->IsDirty() && !_keptOut.contains(key)) {
                 objects[key] = kit::Json::Serialize(*container);
             }

@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
-namespace Game::Leagues {
+#include "game/events/leagues/types/LeaguesFwd.h"
 
-class UserProfileData;
+namespace Game::Leagues {
 
 // The player's place in the leagues, as a won mission moves it.
 class ILeaguesPlayerData {

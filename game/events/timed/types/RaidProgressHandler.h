@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-namespace Game {
-class MissionConfig;
-}
+#include "game/battle/flow/types/BattleFlowFwd.h"
 
 namespace Game::Events {
 

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "game/meta/shop/types/RewardIdentifier.h"
+#include "game/meta/shop/types/ShopFwd.h"
 
 namespace Game::Meta::Shop {
-
-struct RewardsSprites;
 
 // Something that is shown as a reward (an ammunition kind, a vehicle): its
 // pictures, its name on reward cards and the identity by which rewards name

@@ -1,7 +1,6 @@
 #include "game/meta/shop/types/RewardData.h"
 
 #include "game/meta/shop/types/RewardDataConverter.h"
-#include "game/meta/shop/types/RewardUtil.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/json/JsonRecordCodec.h"
 #include "kit/json/JsonWriter.h"
@@ -42,7 +41,7 @@ void RewardPointerConverter::Write(JsonWriter& writer, const Pointer& value) {
     }
     // A reward made in code is written as its own class only once the
     // registry knows that class.
-    Game::Meta::Shop::RewardUtil::RegisterRewardClasses();
+    Game::Meta::Shop::RewardDataConverter::RegisterRewardClasses();
     ObjectRef ref = ObjectRef::Of(value.get());
     JsonRecordCodec::Write(writer, *ref.Type(), ref.Ptr());
 }

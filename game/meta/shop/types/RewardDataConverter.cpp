@@ -7,12 +7,20 @@
 #include <string>
 
 #include "game/core/util/reflection/EnumUtils.h"
+#include "game/meta/shop/types/AmmoReward.h"
+#include "game/meta/shop/types/CalendarPassReward.h"
+#include "game/meta/shop/types/CurrencyReward.h"
+#include "game/meta/shop/types/LootBoxReward.h"
+#include "game/meta/shop/types/OtherReward.h"
+#include "game/meta/shop/types/RandomReward.h"
 #include "game/meta/shop/types/RewardData.h"
-#include "game/meta/shop/types/RewardUtil.h"
+#include "game/meta/shop/types/ShardReward.h"
+#include "game/meta/shop/types/VehicleReward.h"
 #include "kit/core/Log.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/json/JsonReadContext.h"
 #include "kit/json/JsonValue.h"
+#include "kit/reflect/TypeOf.h"
 
 namespace Game::Meta::Shop {
 namespace {
@@ -60,6 +68,52 @@ std::shared_ptr<RewardData> ReadAs(const kit::TypeInfo& rewardClass, const kit::
 
 } // namespace
 
+const kit::TypeInfo* RewardDataConverter::GetRewardClass(RewardType rewardType) {
+    switch (rewardType) {
+    case RewardType::Currency:
+        return &kit::TypeOf<CurrencyReward>();
+    case RewardType::Ammo:
+        return &kit::TypeOf<AmmoReward>();
+    case RewardType::Submarine:
+        return &kit::TypeOf<VehicleReward>();
+    case RewardType::Other:
+        return &kit::TypeOf<OtherReward>();
+    case RewardType::LootBox:
+        return &kit::TypeOf<LootBoxReward>();
+    case RewardType::CalendarPass:
+        return &kit::TypeOf<CalendarPassReward>();
+    case RewardType::Random:
+        return &kit::TypeOf<RandomReward>();
+    case RewardType::Shard:
+        return &kit::TypeOf<ShardReward>();
+    case RewardType::None:
+        break;
+    }
+    return nullptr;
+}
+
+void RewardDataConverter::RegisterRewardClasses() {
+    kit::RegisterTypes<CurrencyReward, AmmoReward, VehicleReward, OtherReward, LootBoxReward, CalendarPassReward,
+                       RandomReward, ShardReward>();
+}
+
+std::pair<RewardType, std::string> RewardDataConverter::SplitCombinedId(std::string_view combinedId) {
+    const size_t dash = combinedId.find('-');
+    const std::string_view kind = combinedId.substr(0, dash);
+    const std::string rest = dash == std::string_view::npos ? std::string() : std::string(combinedId.substr(dash + 1));
+    // A number is taken as the kind's number even where no kind has it, so
+    // the class lookup names it ("Could not find class for type 4").
+    if (const std::optional<RewardType> named = Core::EnumUtils::TryParse<RewardType>(kind, true)) {
+        return {*named, rest};
+    }
+    int32_t number = 0;
+    const auto [ptr, error] = std::from_chars(kind.data(), kind.data() + kind.size(), number);
+    if (!kind.empty() && error == std::errc() && ptr == kind.data() + kind.size()) {
+        return {static_cast<RewardType>(number), rest};
+    }
+    return {RewardType::None, rest};
+}
+
 std::shared_ptr<RewardData> RewardDataConverter::ReadJson(const kit::JsonValue& json,
                                                           std::shared_ptr<RewardData> existing,
                                                           kit::JsonReadContext& ctx) {
@@ -77,8 +131,8 @@ std::shared_ptr<RewardData> RewardDataConverter::ReadJson(const kit::JsonValue& 
                       "\" is not a text: " + json.Dump());
             return existing;
         }
-        const auto [kind, rest] = RewardUtil::SplitCombinedId(combined.GetString());
-        const kit::TypeInfo* rewardClass = RewardUtil::GetRewardClass(kind);
+        const auto [kind, rest] = SplitCombinedId(combined.GetString());
+        const kit::TypeInfo* rewardClass = GetRewardClass(kind);
         if (!rewardClass) {
             kit::Log::Error("Could not find reward class for combined id \"" + combined.GetString() +
                             "\"; the reward is skipped");
@@ -95,7 +149,7 @@ std::shared_ptr<RewardData> RewardDataConverter::ReadJson(const kit::JsonValue& 
     }
     const kit::JsonValue typeValue = json.FindExact(RewardData::RewardTypeJsonKey);
     if (const std::optional<RewardType> kind = NamedKind(typeValue)) {
-        const kit::TypeInfo* rewardClass = RewardUtil::GetRewardClass(*kind);
+        const kit::TypeInfo* rewardClass = GetRewardClass(*kind);
         if (!rewardClass) {
             kit::Log::Error("Could not find reward class for type " + KindName(*kind) + ", add it to RewardUtil");
             return nullptr;

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 
+#include "game/meta/shop/types/RewardType.h"
+#include "game/meta/shop/types/ShopFwd.h"
 #include "kit/json/JsonFwd.h"
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Meta::Shop {
-
-class RewardData;
 
 // Reads a reward object as the class of the kind it names. In order:
 //   - "combined_id" ("Currency-GoldHammers"): the object is read as the kind's
@@ -26,6 +30,15 @@ public:
 
     static std::shared_ptr<RewardData> ReadJson(const kit::JsonValue& json, std::shared_ptr<RewardData> existing,
                                                 kit::JsonReadContext& ctx);
+
+    // The reward class of a kind; null for None and for numbers without a kind.
+    static const kit::TypeInfo* GetRewardClass(RewardType rewardType);
+    // Makes every reward class known to the type registry (again is harmless).
+    static void RegisterRewardClasses();
+    // "<kind>-<rest>": the kind is the text before the first "-" (all of it
+    // without one), a kind's name in any letter case or its number, None when
+    // it is neither; the rest is everything after the first "-".
+    static std::pair<RewardType, std::string> SplitCombinedId(std::string_view combinedId);
 };
 
 } // namespace Game::Meta::Shop

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <utility>
 
-#include "game/core/flow/IMissionStartRequest.h"
-#include "game/core/flow/MissionGameplayType.h"
-#include "game/core/flow/SceneType.h"
-#include "game/online/analytics/AnalyticsPlacement.h"
+#include "game/core/flow/types/IMissionStartRequest.h"
+#include "game/core/flow/types/MissionGameplayType.h"
+#include "game/core/flow/types/SceneType.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 
 namespace Game::FourX {
 

@@ -19,7 +19,7 @@
 #include "backends/signin/FacebookLogin.h"
 #include "backends/signin/GooglePlayGamesSignIn.h"
 #include "engine/device/PreferenceStore.h"
-#include "game/core/services/ITimeProvider.h"
+#include "game/core/util/time/ITimeProvider.h"
 #include "game/data/player/DataContainer.h"
 #include "game/data/player/IDataContainerList.h"
 #include "game/data/player/RemoteDataConflictException.h"

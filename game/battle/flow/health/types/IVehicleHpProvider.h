@@ -2,11 +2,8 @@
 
 #include <cstdint>
 
-#include "game/core/flow/MissionProgressType.h"
-
-namespace Game::Player {
-class PlayerVehicleBlueprint;
-}
+#include "game/battle/player/types/PlayerFwd.h"
+#include "game/core/flow/types/MissionProgressType.h"
 
 namespace Game {
 

@@ -30,7 +30,7 @@
 #include "game/battle/weapons/testing/TestStatObjects.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/ProjectSignals.h"
-#include "game/core/services/ITimeProvider.h"
+#include "game/core/util/time/ITimeProvider.h"
 #include "game/data/config/sections/difficulty/CoreGameplayDifficultyConfigurationDeserialized.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/DifficultyDataContainer.h"

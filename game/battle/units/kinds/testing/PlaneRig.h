@@ -16,7 +16,7 @@
 #include "game/battle/units/kinds/UnitModelKinds.h"
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/core/containers/PKSceneContext.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "kit/di/DiContainer.h"
 #include "kit/ecs/World.h"

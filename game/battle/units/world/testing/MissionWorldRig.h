@@ -20,7 +20,7 @@
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/core/containers/PKSceneContext.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/physics/PhysicsLayers.h"
 #include "kit/di/DiContainer.h"

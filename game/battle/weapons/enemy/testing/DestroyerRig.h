@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/LevelSignals.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/units/behaviours/ShipArtileryController.h"
 #include "game/battle/units/kinds/Ship.h"
 #include "game/battle/units/kinds/UnitPrefabContainer.h"
@@ -28,8 +28,8 @@
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
 #include "game/battle/weapons/types/damage/DamageOperationInfo.h"
-#include "game/battle/weapons/types/damage/DamageRegistrationRequestSignal.h"
-#include "game/core/flow/GameFlowSignals.h"
+#include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/physics/TriggerSurfaces.h"
 #include "kit/core/Disposable.h"
@@ -77,7 +77,7 @@ public:
         }));
     }
 
-    Player::PlayerVehicle& Vehicle() { return *rig.Vehicle().PlayerVehicle; }
+    Player::PlayerVehicle& Vehicle() { return dynamic_cast<Player::PlayerVehicle&>(*rig.Vehicle().PlayerVehicle); }
     engine::Vector3 VehicleAt() { return Vehicle().Transform()->position(); }
     kit::SignalBus& Bus() { return rig.Bus(); }
 

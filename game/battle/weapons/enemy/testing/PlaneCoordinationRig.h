@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/GamePauseStateHandler.h"
 #include "game/battle/flow/types/LevelSignals.h"
-#include "game/battle/player/types/PlayerVehicle.h"
+#include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/units/aircraft/PlaneAttackTask.h"
 #include "game/battle/units/aircraft/PlaneCircleAroundTask.h"
 #include "game/battle/units/aircraft/PlaneSquad.h"

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "game/battle/weapons/types/OwnerRef.h"
+#include "game/battle/weapons/types/WeaponsFwd.h"
 
 namespace Game::Weapons {
-
-class IHealthOperationData;
-class IHaveHealthPoints;
-class DamageOperationData;
-class HealOperationData;
 
 // What one health operation is: its data, whose health it changes, and who
 // caused it (a projectile, a component, a unit; none for a level's own

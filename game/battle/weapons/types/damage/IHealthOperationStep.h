@@ -2,10 +2,9 @@
 
 #include <memory>
 
-namespace Game::Weapons {
+#include "game/battle/weapons/types/WeaponsFwd.h"
 
-class IHealthOperationInfo;
-class IHealthOperationStrategy;
+namespace Game::Weapons {
 
 // A step of one health operation as it travels the signal bus: the request,
 // then its result. Both carry the same info object.

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Weapons {
-
-class DamageOperationData;
-class IHaveHealthPoints;
-class IHealthOperationData;
 
 // Shapes an operation's amount before the pre-operation hooks see it.
 // Strategies are stateless, one shared instance per class (StrategyUtil),

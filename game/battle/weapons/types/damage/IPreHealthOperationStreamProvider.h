@@ -2,11 +2,10 @@
 
 #include <functional>
 
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/core/Disposable.h"
 
 namespace Game::Weapons {
-
-class IHealthOperationInfo;
 
 // The hooks that change a health operation after its strategy and before it
 // applies, lowest priority first (HealthOperationPriorities).

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/core/util/StandInLog.h"
 #include "game/data/config/ConfigManager.h"
 #include "kit/core/Log.h"
 #include "kit/json/JsonCodec.h"
@@ -20,12 +21,13 @@ IBoosterConfigProvider& BoostersConfiguration::GetBoosterConfigProvider(Game::Co
 IBoosterConfigProvider& BoostersConfiguration::GetBoosterConfigProvider(Game::Core::MissionProgressType progressType,
                                                                         RemoteConfig::ConfigManager& config) {
     BoostersConfiguration& boosters = config.Get<BoostersConfiguration>();
-    if (progressType == Game::Core::MissionProgressType::RaidEvent && !boosters._raidStandInNoticed) {
+    if (progressType == Game::Core::MissionProgressType::RaidEvent) {
         // Stand-in until the raid event's section exists: its typed form is
         // the raid's provider, and this branch hands it out instead.
-        boosters._raidStandInNoticed = true;
-        kit::Log::Warning("The raid event's booster list is a stand-in: raid missions offer the boosters of "
-                          "BoostersConfiguration until the raid event's section is built");
+        Game::Core::StandInLog::Once("RaidBoosterConfigProvider",
+                                     "The raid event's booster list is a stand-in: raid missions offer the boosters "
+                                     "of BoostersConfiguration until the raid event's section is built",
+                                     true);
     }
     return boosters.GetDeserialized();
 }

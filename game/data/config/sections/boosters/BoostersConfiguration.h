@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/core/flow/MissionProgressType.h"
+#include "game/core/flow/types/MissionProgressType.h"
 #include "game/data/config/DeserializedConfiguration.h"
 #include "game/data/config/sections/boosters/BoostersConfigDeserialized.h"
 
@@ -55,9 +55,6 @@ public:
     }
 
     static void Describe(kit::TypeBuilder<BoostersConfiguration>& type);
-
-private:
-    bool _raidStandInNoticed = false;
 };
 
 } // namespace Pellan::PellanKeltaIntegration::Load

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/core/flow/MissionProgressType.h"
+#include "game/core/flow/types/MissionProgressType.h"
 #include "game/data/config/sections/difficulty/ScaleDataLookup.h"
 #include "kit/reflect/ReflectFwd.h"
 

@@ -2,11 +2,8 @@
 
 #include <vector>
 
+#include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/data/config/sections/gameplay/MissionHintConfig.h"
-
-namespace Game {
-class LevelRuntimeConfig;
-} // namespace Game
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

@@ -1,6 +1,6 @@
 #include "game/data/config/sections/gameplay/MissionHintConfig.h"
 
-#include "game/data/config/sections/levels/LevelSelectorAttribute.h"
+#include "game/battle/flow/types/LevelSelectorAttribute.h"
 #include "kit/core/Log.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/EnumBuilder.h"

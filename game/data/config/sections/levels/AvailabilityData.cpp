@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/data/config/sections/levels/LevelSelectorAttribute.h"
+#include "game/battle/flow/types/LevelSelectorAttribute.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/data/config/sections/levels/BonusLevelConfigurationBase.h"
-#include "game/data/config/sections/levels/BonusLevelType.h"
 #include "game/data/config/sections/levels/ForcedBonusLevelData.h"
+#include "game/data/config/sections/levels/types/BonusLevelType.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/services/notifications/NotificationData.h"
+#include "game/core/services/notifications/types/NotificationData.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

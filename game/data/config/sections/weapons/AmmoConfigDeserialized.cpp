@@ -7,11 +7,8 @@
 #include "game/data/config/ConfigJsonProviderAttribute.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/vehicles/VehicleConfiguration.h"
+#include "game/data/config/sections/weapons/IAmmoPlayerData.h"
 #include "game/data/config/sections/weapons/WeaponConfiguration.h"
-#include "game/data/player/DataManager.h"
-#include "game/data/player/GunProgressData.h"
-#include "game/data/player/PlayerAmmoInventoryData.h"
-#include "game/data/player/VehicleData.h"
 #include "kit/core/Log.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
@@ -21,19 +18,25 @@ namespace Pellan::PellanKeltaIntegration::Load {
 using Game::Core::PKSceneContext;
 using Game::Core::SceneContextType;
 
-const Game::Data::IDataContainerList* AmmoConfigDeserialized::PlayerData() const {
-    return _playerData ? _playerData : Game::Data::DataManager::Instance();
+const IAmmoPlayerData* AmmoConfigDeserialized::PlayerData() const {
+    if (_playerData) {
+        return _playerData;
+    }
+    // The project's player data, once it has loaded; before, the records
+    // alone answer.
+    IAmmoPlayerData* data = nullptr;
+    if (PKSceneContext::TryResolveUsingDi(SceneContextType::Project, data) && data->IsLoadedPlayerData()) {
+        return data;
+    }
+    return nullptr;
 }
 
 bool AmmoConfigDeserialized::IsEnabled(const std::string& type) const {
     if (type.empty()) {
         return false;
     }
-    if (const Game::Data::IDataContainerList* data = PlayerData()) {
-        const auto* inventory = data->Find<Game::Data::PlayerAmmoInventoryData>();
-        if (inventory && inventory->GetInventoryFor(type) > 0) {
-            return true;
-        }
+    if (const IAmmoPlayerData* data = PlayerData(); data && data->OwnedRounds(type) > 0) {
+        return true;
     }
     const AmmoConfigData* record = nullptr;
     return TryGetConfigFor(type, record) && record->Enabled;
@@ -84,24 +87,22 @@ bool AmmoConfigDeserialized::IsUsable(const std::string& type) const {
     if (!PKSceneContext::TryResolveUsingDi(SceneContextType::Project, arsenal)) {
         return false;
     }
-    const Game::Data::IDataContainerList* data = PlayerData();
+    const IAmmoPlayerData* data = PlayerData();
     RemoteConfig::ConfigManager* config = RemoteConfig::ConfigManager::Instance();
-    const auto* guns = data ? data->Find<Game::Data::GunProgressData>() : nullptr;
-    const auto* vehicles = data ? data->Find<Game::Data::VehicleData>() : nullptr;
-    if (!guns || !vehicles || !config) {
+    if (!data || !data->HasVehiclesAndGuns() || !config) {
         return false;
     }
     const WeaponConfigurationDeserialized& weapons = config->Get<WeaponConfiguration>().GetDeserialized();
     const VehicleConfigurationDeserialized& vehicleConfigs = config->Get<VehicleConfiguration>().GetDeserialized();
     std::vector<std::string> loadable;
-    for (const std::string& vehicleId : vehicles->UnlockedVehicles()) {
+    for (const std::string& vehicleId : data->UnlockedVehicles()) {
         const VehicleConfigurationData* vehicle = nullptr;
         if (!vehicleConfigs.TryGetConfigData(vehicleId, vehicle)) {
             continue;
         }
         for (const std::string& gunId : vehicle->EnabledGuns) {
             const WeaponConfigurationData* gun = nullptr;
-            if (!guns->IsUnlocked(gunId) || !weapons.TryGetConfigData(gunId, gun) || !gun->Enabled ||
+            if (!data->IsGunUnlocked(gunId) || !weapons.TryGetConfigData(gunId, gun) || !gun->Enabled ||
                 !arsenal->TryGetAvailableAmmunitionTypes(gunId, loadable)) {
                 continue;
             }

@@ -7,11 +7,9 @@
 #include "game/data/config/sections/ConfigIdLookup.h"
 #include "game/data/config/sections/weapons/AmmoConfigData.h"
 
-namespace Game::Data {
-class IDataContainerList;
-}
-
 namespace Pellan::PellanKeltaIntegration::Load {
+
+class IAmmoPlayerData;
 
 // The typed part of AmmoConfiguration: the ammunition types, in order.
 // Shipped in "Configs/Pellan.PellanKeltaIntegration.Load.AmmoConfigDeserialized";
@@ -43,8 +41,8 @@ public:
     bool IsUsable(const std::string& type) const;
 
     // For a typed form used without DataManager (tests): the player's
-    // containers to read. Without one, DataManager's.
-    void UsePlayerData(const Game::Data::IDataContainerList* playerData) { _playerData = playerData; }
+    // state to read. Without one, the project's loaded player data.
+    void UsePlayerData(const IAmmoPlayerData* playerData) { _playerData = playerData; }
 
     // Drops the records that name no type, each with a logged error.
     void DropRecordsWithoutType(const std::string& source);
@@ -52,10 +50,10 @@ public:
     static void Describe(kit::TypeBuilder<AmmoConfigDeserialized>& type);
 
 private:
-    const Game::Data::IDataContainerList* PlayerData() const;
+    const IAmmoPlayerData* PlayerData() const;
 
     ConfigIdLookup<AmmoConfigData, &AmmoConfigData::AmmoType> _lookup;
-    const Game::Data::IDataContainerList* _playerData = nullptr;
+    const IAmmoPlayerData* _playerData = nullptr;
     mutable std::unordered_map<std::string, bool> _usableAmmoDict = std::unordered_map<std::string, bool>(16);
 };
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "game/battle/weapons/types/WeaponsFwd.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "kit/di/DiFwd.h"
-
-namespace Game::Weapons {
-class IArsenal;
-}
 
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 class ConfigManager;

@@ -1,0 +1,28 @@
+#pragma once
+
+// Forward declarations of the vocabulary in game/battle/hud/types, for headers that only name its types.
+
+namespace Game::Core::UI {
+
+class BattleUiPanelProperties;
+struct EgpReward;
+struct FireButtonActions;
+class IBattleUi;
+class IGiveUpPanel;
+class IGuidedMissileScreen;
+class IGunFirePanel;
+class IJoystickPanel;
+class IKillCamPanel;
+class ILiteLoseScreen;
+class ILiteWinScreen;
+class ILoseScreen;
+class IPanGesturePanel;
+class IPlaneHuntevelInfoScreen;
+class IResultPropertiesFactory;
+class IWinScreen;
+class IZoomPanel;
+class LoseScreenProperties;
+class WinScreenProperties;
+class ZoomPanelBase;
+
+} // namespace Game::Core::UI

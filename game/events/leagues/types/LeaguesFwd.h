@@ -1,0 +1,10 @@
+#pragma once
+
+// Forward declarations of the vocabulary in game/events/leagues/types, for headers that only name its types.
+
+namespace Game::Leagues {
+
+class ILeaguesPlayerData;
+class UserProfileData;
+
+} // namespace Game::Leagues

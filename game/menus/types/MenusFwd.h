@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+// Forward declarations of the vocabulary in game/menus/types, for headers that only name its types.
+
+namespace Game::Menus {
+
+enum class DooberViewType : int32_t;
+enum class MainMenuSettingType : int32_t;
+enum class TopPanelButtonState : int32_t;
+
+} // namespace Game::Menus

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+// Forward declarations of the vocabulary in game/meta/progression/types, for headers that only name its types.
+
+namespace Game::Meta {
+
+struct ChapterData;
+struct ChapterSaveData;
+struct ChunkData;
+class IChapterHandler;
+struct MissionData;
+enum class MissionType : uint8_t;
+struct TrophyProgressItemConfig;
+
+} // namespace Game::Meta

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+// Forward declarations of the vocabulary in game/online/login/types, for headers that only name its types.
+
+namespace Game::Online {
+
+enum class LoginType : int32_t;
+
+} // namespace Game::Online

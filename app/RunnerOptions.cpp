@@ -47,7 +47,7 @@ std::string RunnerUsage() {
            "                   game seconds between two pictures (default 1)\n"
            "  --ui-snapshots DIR\n"
            "                   write a box-and-label PNG of each screen as it opens into DIR (made if\n"
-           "                   missing), named by frame and screen (f000734-StandIn.BattleUi.png), its\n"
+           "                   missing), named by frame and screen (f000734-BattleUiPanel.png), its\n"
            "                   UI tree as text beside it; with --snapshots, also the whole UI at each\n"
            "                   battle picture (f000780-UI.png)\n"
            "  --help           show this text\n"

@@ -22,7 +22,7 @@ namespace app {
 // Pictures of the game's screens as boxes and labels (UiSnapshotDrawer): each
 // screen of the UI frame once it has opened, and the whole UI when asked (at
 // each battle picture). Each picture is a PNG named by the frame and the
-// screen ("f000734-StandIn.BattleUi.png"), with the screen's UiTreeDump text
+// screen ("f000734-BattleUiPanel.png"), with the screen's UiTreeDump text
 // beside it (".txt"), and one log line. A picture that cannot be written is
 // one logged error, after which the recorder stops. Runner-only.
 class UiSnapshotRecorder {

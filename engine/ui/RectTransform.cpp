@@ -17,7 +17,10 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
 
 void RectTransform::Sync() const {
     auto* parentRect = RectTransform::Of(parent());
-    const Rect inParent = parentRect ? parentRect->rect() : Rect();
+    SyncIn(parentRect ? parentRect->rect() : Rect());
+}
+
+void RectTransform::SyncIn(const Rect& inParent) const {
     const Vector2 reference = AnchorReference(inParent);
     const int parentId = parent() ? parent()->GetInstanceID() : 0;
     const Vector3 local = localPosition();
@@ -38,6 +41,11 @@ void RectTransform::Sync() const {
     _synced = true;
 }
 
+Rect RectTransform::RectIn(const Rect& parentRect) const {
+    const Vector2 size = parentRect.size() * (_anchorMax - _anchorMin) + _sizeDelta;
+    return Rect(-_pivot * size, size);
+}
+
 void RectTransform::SyncChain() const {
     if (auto* above = RectTransform::Of(parent())) {
         above->SyncChain();
@@ -46,10 +54,19 @@ void RectTransform::SyncChain() const {
 }
 
 void RectTransform::SyncTree() const {
-    Sync();
+    auto* parentRect = RectTransform::Of(parent());
+    SyncTreeIn(parentRect ? parentRect->rect() : Rect());
+}
+
+// Each rectangle's own is worked out once, from the one above, for all its
+// children: asking each child for its parent's rectangle would walk the
+// chain to the root again at every level.
+void RectTransform::SyncTreeIn(const Rect& inParent) const {
+    SyncIn(inParent);
+    const Rect own = RectIn(inParent);
     for (Transform* child : children()) {
         if (auto* rt = RectTransform::Of(child)) {
-            rt->SyncTree();
+            rt->SyncTreeIn(own);
         }
     }
 }
@@ -57,7 +74,13 @@ void RectTransform::SyncTree() const {
 void RectTransform::ForceUpdateRectTransforms() { SyncTree(); }
 
 void RectTransform::Changed(bool layoutRelevant) {
-    SyncTree();
+    // A move alone leaves the rectangle's size and pivot, which is all its
+    // children are placed by: their local positions still hold.
+    if (layoutRelevant) {
+        SyncTree();
+    } else {
+        Sync();
+    }
     NotifyUi(); // a new size or shape moves hit boxes even where no position changed
     if (!layoutRelevant) {
         return;
@@ -117,7 +140,13 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
         return;
     }
     _anchoredPosition = value;
-    Changed(false);
+    // Just in line with the parent: the reference point stands, and a move
+    // alone leaves the children where they are (Changed(false) without
+    // measuring the parent again).
+    const Vector2 target = _reference + _anchoredPosition;
+    SetLocalPosition(Vector3(target, localPosition().z));
+    _syncedLocal = target;
+    NotifyUi();
 }
 
 Vector3 RectTransform::anchoredPosition3D() const {
@@ -175,9 +204,7 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 
 Rect RectTransform::rect() const {
     auto* parentRect = RectTransform::Of(parent());
-    const Vector2 parentSize = parentRect ? parentRect->rect().size() : Vector2(0.0f);
-    const Vector2 size = parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
-    return Rect(-_pivot * size, size);
+    return RectIn(parentRect ? parentRect->rect() : Rect());
 }
 
 Rect RectTransform::RectInParent() const {

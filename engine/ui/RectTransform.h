@@ -95,11 +95,16 @@ private:
 
     // Brings the local position in line with the parent's current rectangle.
     void Sync() const;
+    // Sync against the parent's rectangle, already known.
+    void SyncIn(const Rect& inParent) const;
+    // The own rectangle inside a parent of that rectangle.
+    Rect RectIn(const Rect& parentRect) const;
     // Sync for every rectangle from the top of the chain down to this one, so
     // world positions read right after a re-parent.
     void SyncChain() const;
     // Sync for this rectangle and every rectangle below it.
     void SyncTree() const;
+    void SyncTreeIn(const Rect& inParent) const;
     // After a change of size, anchors or pivot made by game code: the layout
     // this element takes part in is redone.
     void Changed(bool layoutRelevant);

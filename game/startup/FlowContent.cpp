@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
@@ -92,7 +93,12 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
                    Player::PlayerSystemsInstaller, Units::UnitSystemsInstaller>();
         auto* mission = engine::GameObject::Create("MissionSceneController")->AddComponent<Game::MissionSceneController>();
         mission->SetMissionSceneSettings(Game::MissionSceneSettings::LoadShipped());
-        mission->SetMissionCamera(engine::GameObject::Create("MissionCamera")->AddComponent<engine::Camera>());
+        // The scene's main camera is the one its camera brain films through,
+        // so what is drawn against it (the HUD's lock, the arrows) sits
+        // where the view is.
+        engine::GameObject* missionCamera = engine::GameObject::Create("MissionCamera");
+        mission->SetMissionCamera(missionCamera->AddComponent<engine::Camera>());
+        missionCamera->AddComponent<engine::CameraBrain>();
         AddBattleWorld(engine);
         // The sea's surface, which shells splash into.
         TriggerSurfaces::AddOcean(0.0f);

@@ -48,11 +48,11 @@ LevelInGameData& InGameData(MissionRunRig& rig) {
 TEST(GameControllerReferee, TheLastEnemyShipDestroyedWinsTheLevelOnce) {
     MissionRunRig rig;
     StartLevel(rig, 2);
-    EXPECT_EQ(rig.Hud()->TargetsCount(), 2);
+    EXPECT_EQ(rig.TargetsCount(), 2);
     EXPECT_EQ(InGameData(rig).TargetsActive, 2);
     rig.Destroy(*rig.world->spawned[0]);
     EXPECT_TRUE(LevelEnds(rig).empty());
-    EXPECT_EQ(rig.Hud()->TargetsCount(), 1);
+    EXPECT_EQ(rig.TargetsCount(), 1);
     rig.Destroy(*rig.world->spawned[1]);
     EXPECT_EQ(LevelEnds(rig), Events{"LevelEnded(win)"});
     EXPECT_EQ(rig.lastLoseType, LoseType::None);
@@ -199,7 +199,7 @@ TEST_P(GameControllerTargets, BonusLevelsCountEnemyPlanesAsTargets) {
     TestGameUnit* plane = rig.world->Spawn("Plane2", ::Game::UnitType::Plane1, Behaviour::Enemy, Space::Aerial);
     ASSERT_TRUE(rig.StepUntilOngoing());
     EXPECT_EQ(rig.controller->TargetsActive(), c.expected);
-    EXPECT_EQ(rig.Hud()->TargetsCount(), c.expected);
+    EXPECT_EQ(rig.TargetsCount(), c.expected);
     rig.Destroy(*plane);
     EXPECT_EQ(InGameData(rig).PlanesDestroyed, 1);
     EXPECT_EQ(rig.controller->TargetsActive(), c.expected == 3 ? 2 : 1);
@@ -237,7 +237,7 @@ TEST(GameControllerSkip, TheSkipLevelRewardDestroysEveryTargetAndEndsTheLevelAsS
     rig.bus->Fire(skip);
     EXPECT_EQ(LevelEnds(rig), Events{"LevelEnded(win, skipped)"});
     EXPECT_EQ(rig.units->TotalEnemyShips(), 0);
-    EXPECT_EQ(rig.Hud()->TargetsCount(), 0);
+    EXPECT_EQ(rig.TargetsCount(), 0);
     for (TestGameUnit* unit : rig.world->spawned) {
         EXPECT_FALSE(unit->IsAlive()) << unit->name();
     }

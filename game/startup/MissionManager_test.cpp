@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/battle/flow/types/MissionRewardValues.h"
+#include "game/battle/hud/health/MissionHealthBarView.h"
 #include "game/battle/hud/types/EgpReward.h"
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/IFadePanel.h"
@@ -114,7 +115,7 @@ TEST(MissionManagerRun, ARestartLoadsANewMissionOfTheSameProgressionWithoutEndin
     LoseLevel(rig);
     EXPECT_EQ(rig.manager->CurrentMissionState, MissionState::LoseScreen);
     EXPECT_EQ(rig.LoseProperties()->LoseType, LoseType::NoHealthPoints);
-    EXPECT_TRUE(rig.Hud()->HealthBarHidden());
+    EXPECT_FALSE(rig.Hud()->PlayerHealthBar()->gameObject()->activeSelf());
     const size_t from = rig.journal.size();
 
     rig.LoseProperties()->OnGameRestarted.SafeInvoke();
@@ -163,7 +164,7 @@ TEST_P(MissionManagerWinDelay, TheWinScreenOpensAfterItsDelays) {
         ++frames;
         if (frames == c.pressSkipAfter) {
             ASSERT_NE(rig.Hud(), nullptr);
-            rig.Hud()->Skip();
+            rig.PressHud();
         }
     }
     EXPECT_EQ(frames, c.expectedFrames);

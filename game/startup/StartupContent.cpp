@@ -15,6 +15,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/battle/flow/camera/CameraSystemInstaller.h"
 #include "game/battle/hud/combo/ComboPanel.h"
+#include "game/battle/hud/panel/BattleUiPanel.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
@@ -106,6 +107,8 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::FadePanel::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PanelLayer) {
+            // The HUD first: the battle's other panels lie over it.
+            layer.Screens.push_back(UI::BattleUiPanel::RegisterTemplate(engine));
             layer.Screens.push_back(::ComboPanel::RegisterTemplate(engine));
         }
     }

@@ -12,7 +12,7 @@
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/battle/hud/combo/ComboPanel.h"
-#include "game/battle/hud/standins/BattleUiStandIn.h"
+#include "game/battle/hud/panel/BattleUiPanel.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/GunFirePanelStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
@@ -56,10 +56,6 @@ public:
             CrawlEntry::Of<Menus::FadePanel>(title).With([] { return std::make_shared<Menus::FadePopupProperties>(); }),
 
             // The battle's stand-ins, in the level they serve.
-            CrawlEntry::Of<BattleUiStandIn>(level).With([] {
-                return std::make_shared<BattleUiPanelProperties>(
-                    Mission().CurrentMissionConfig->GetCurrentChunk()->RuntimeConfig);
-            }),
             CrawlEntry::Of<JoystickPanelStandIn>(level),
             CrawlEntry::Of<PanGesturePanelStandIn>(level),
             CrawlEntry::Of<GunFirePanelStandIn>(level),
@@ -85,6 +81,10 @@ public:
             }),
 
             // The battle's own screens.
+            CrawlEntry::Of<BattleUiPanel>(level).With([] {
+                return std::make_shared<BattleUiPanelProperties>(
+                    Mission().CurrentMissionConfig->GetCurrentChunk()->RuntimeConfig);
+            }),
             CrawlEntry::Of<::ComboPanel>(level),
         };
     }

@@ -8,14 +8,18 @@
 #include <utility>
 #include <vector>
 
+#include "backends/publisher/LocalLocalizationTable.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
 #include "game/battle/flow/ChunkTransitionController.h"
 #include "game/battle/flow/GamePauseStateHandler.h"
 #include "game/battle/flow/MissionManager.h"
+#include "game/battle/flow/types/ActiveCameraChangedSignal.h"
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/LevelConfig.h"
 #include "game/battle/flow/types/LevelIdentifier.h"
@@ -25,7 +29,7 @@
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/battle/flow/types/MissionSignals.h"
-#include "game/battle/hud/standins/BattleUiStandIn.h"
+#include "game/battle/hud/panel/BattleUiPanel.h"
 #include "game/battle/hud/standins/ResultPropertiesFactory.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/hud/types/IBattleUi.h"
@@ -53,6 +57,7 @@
 #include "game/core/flow/GameFlowManager.h"
 #include "game/core/flow/GameSceneManager.h"
 #include "game/core/flow/ProjectSignals.h"
+#include "game/core/services/loca/LocaHelper.h"
 #include "game/core/startup/InitializablesManager.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/UIFrame.h"
@@ -180,7 +185,7 @@ private:
 
 // The game flow and the mission scene's run on one device whose
 // configuration has finished: the project container with the flow, the
-// screens (the battle's stand-ins and the fade), the player's data and the
+// screens (the HUD, the battle's stand-ins and the fade), the player's data and the
 // rank manager; the mission container with the pause, the units, the shot
 // gaps, the result properties, the game controller, the mission manager and
 // the stand-in transition; a scripted mission choice and a fake battle world.
@@ -190,6 +195,8 @@ struct MissionRunRig {
     static constexpr float Dt = 1.0f / 60.0f;
 
     kit::LogCapture log;
+    // Texts show their keys; without a table each would say there is none.
+    backends::LocalLocalizationTable texts;
     Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed bed;
     std::shared_ptr<Lumarth::UIFramework::UISettings> settings = Core::GameUISettings::Create();
     Data::TransientData transient;
@@ -229,6 +236,7 @@ struct MissionRunRig {
         }
         EXPECT_TRUE(bed.Start());
         engine::Engine& engine = bed.Engine();
+        Core::LocaHelper::UseTable(&texts);
         for (const char* name : {"Loader", "Level_0", "MetaScene", "MissionScene", "FourXModeScene", "Fleet"}) {
             engine.Scenes().RegisterScene(name, [](engine::Scene) {});
         }
@@ -237,6 +245,11 @@ struct MissionRunRig {
         for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
             if (layer.Name == Core::GameUISettings::OverlayLayer) {
                 layer.Screens.push_back(Menus::FadePanel::RegisterTemplate(engine));
+            }
+        }
+        for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
+            if (layer.Name == Core::GameUISettings::PanelLayer) {
+                layer.Screens.push_back(Core::UI::BattleUiPanel::RegisterTemplate(engine));
             }
         }
         Core::UI::StandInScreens::Register(engine, *settings);
@@ -248,6 +261,7 @@ struct MissionRunRig {
         kit::SignalBusInstaller::Install(*project);
         Core::ProjectSignals::DeclareSignals(*project);
         MissionSystemInstaller::DeclareSignals(*project);
+        kit::DeclareSignal<ActiveCameraChangedSignal>(*project);
         kit::DeclareSignal<Fleet::FleetSignals::FleetBattleOpenRequestSignal>(*project);
         project->BindInstance(*frame);
         project->BindInstance(bed.Config());
@@ -378,11 +392,20 @@ struct MissionRunRig {
         request.WithStrategy<Weapons::OneShotDamageStrategy>();
         bus->AbstractFire(request);
     }
-    Core::UI::BattleUiStandIn* Hud() {
+    Core::UI::BattleUiPanel* Hud() {
         Core::UI::IBattleUi* hud = nullptr;
-        return ui->TryGetScreen(hud) && ui->IsOpen<Core::UI::IBattleUi>()
-                   ? dynamic_cast<Core::UI::BattleUiStandIn*>(hud)
-                   : nullptr;
+        return ui->TryGetScreen(hud) && ui->IsOpen<Core::UI::IBattleUi>() ? dynamic_cast<Core::UI::BattleUiPanel*>(hud)
+                                                                           : nullptr;
+    }
+    // The HUD's remaining-target counter as it reads.
+    int TargetsCount() {
+        Core::UI::BattleUiPanel* hud = Hud();
+        return hud && hud->_targetCount ? std::stoi(hud->_targetCount->text()) : -1;
+    }
+    // A press on the HUD, as a finger on the skip hint gives it.
+    void PressHud() {
+        engine::PointerEventData press;
+        Hud()->OnPointerDown(press);
     }
     std::shared_ptr<Core::UI::LoseScreenProperties> LoseProperties() {
         Core::UI::ILoseScreen* screen = nullptr;

@@ -29,6 +29,9 @@ void CompassIndicatorView::ShowDistanceMeter(bool show) {
     if (engine::GameObject* container = _distanceContainer.Get()) {
         container->SetActive(show);
     }
+    if (show) {
+        WriteDistance();
+    }
 }
 
 void CompassIndicatorView::SetBehaviorIndicator(bool isEnemy) {
@@ -39,9 +42,19 @@ void CompassIndicatorView::SetBehaviorIndicator(bool isEnemy) {
 
 void CompassIndicatorView::UpdateDistanceMeter(float distance) {
     _state->lastDistance = distance;
-    if (engine::Text* label = _distanceTxt.Get()) {
-        label->SetText(kit::NumberFormat::Format(distance, "f1") + " m");
+    if (engine::GameObject* container = _distanceContainer.Get(); container && container->activeSelf()) {
+        WriteDistance();
     }
+}
+
+void CompassIndicatorView::WriteDistance() {
+    State& state = *_state;
+    engine::Text* label = _distanceTxt.Get();
+    if (!label || state.shownDistance == state.lastDistance) {
+        return;
+    }
+    state.shownDistance = state.lastDistance;
+    label->SetText(kit::NumberFormat::Format(state.lastDistance, "f1") + " m");
 }
 
 void CompassIndicatorView::BlinkIndicator(int count) {

@@ -37,7 +37,8 @@ public:
     void SetShipName(const std::string& name);
     void ShowDistanceMeter(bool show);
     void SetBehaviorIndicator(bool isEnemy);
-    // "1234.5 m".
+    // "1234.5 m", written when the meter shows: every marker measures its
+    // unit each frame, only the looked-at ones show it.
     void UpdateDistanceMeter(float distance);
     void BlinkIndicator(int count);
     void TriggerFlash();
@@ -58,9 +59,13 @@ protected:
     void OnDestroy() override { _state->seq.Kill(false); }
 
 private:
+    void WriteDistance();
+
     struct State {
         bool isDestroyed = false;
         float lastDistance = 0.0f;
+        // The distance last written on the label.
+        float shownDistance = -1.0f;
         kit::Sequence seq;
     };
     engine::Transient<State> _state;

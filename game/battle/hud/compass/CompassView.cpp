@@ -227,8 +227,12 @@ engine::Vector2 CompassView::GetPosOnCompass(const engine::Transform& target) co
     if (!camera) {
         return engine::Vector2(0.0f, _targetIconYOffset);
     }
-    const engine::Vector3 forward = camera->forward();
-    const engine::Vector3 toTarget = target.position() - camera->position();
+    return PosOnCompass(camera->position(), camera->forward(), target.position());
+}
+
+engine::Vector2 CompassView::PosOnCompass(engine::Vector3 cameraPosition, engine::Vector3 forward,
+                                          engine::Vector3 target) const {
+    const engine::Vector3 toTarget = target - cameraPosition;
     const engine::Vector2 f(forward.x, forward.z);
     const engine::Vector2 d(toTarget.x, toTarget.z);
     const float lengths = (f.x * f.x + f.y * f.y) * (d.x * d.x + d.y * d.y);
@@ -246,21 +250,28 @@ bool CompassView::CheckIfPlayerLooksAtTheTarget(const engine::Transform& target)
     if (!camera) {
         return false;
     }
-    const engine::Vector3 forward = Flat(camera->forward());
-    const engine::Vector3 toTarget = Flat(target.position() - camera->position());
-    return forward.x * toTarget.x + forward.z * toTarget.z > _infoDetectionThreshold;
+    return LooksAt(camera->position(), Flat(camera->forward()), target.position());
 }
 
-void CompassView::FindTheClosestTarget(const std::vector<CompassIndicatorView*>& list) {
+bool CompassView::LooksAt(engine::Vector3 cameraPosition, engine::Vector3 flatForward, engine::Vector3 target) const {
+    const engine::Vector3 toTarget = Flat(target - cameraPosition);
+    return flatForward.x * toTarget.x + flatForward.z * toTarget.z > _infoDetectionThreshold;
+}
+
+CompassIndicatorView* CompassView::TheClosestTarget(const std::vector<CompassIndicatorView*>& list) {
     CompassIndicatorView* shown = nullptr;
     for (CompassIndicatorView* marker : list) {
-        marker->ShowDistanceMeter(false);
         if (marker->LastDistance() < MaxDistanceShown) {
             shown = marker;
         }
     }
-    if (shown) {
-        shown->ShowDistanceMeter(true);
+    return shown;
+}
+
+void CompassView::FindTheClosestTarget(const std::vector<CompassIndicatorView*>& list) {
+    CompassIndicatorView* shown = TheClosestTarget(list);
+    for (CompassIndicatorView* marker : list) {
+        marker->ShowDistanceMeter(marker == shown);
     }
 }
 
@@ -275,6 +286,10 @@ void CompassView::LateUpdate() {
     if (engine::RawImage* strip = _compassImage.Get()) {
         strip->SetUvRect(engine::Rect(camera->eulerAngles().y / 360.0f, 0.0f, 1.0f, 1.0f));
     }
+    // The camera's pose once for all the markers.
+    const engine::Vector3 from = camera->position();
+    const engine::Vector3 forward = camera->forward();
+    const engine::Vector3 flatForward = Flat(forward);
     for (const auto& entry : state.compassTargets) {
         const CompassTargetObject& target = entry.Value;
         CompassIndicatorView* marker = target.CompassIndicatorView.Get();
@@ -282,20 +297,24 @@ void CompassView::LateUpdate() {
         if (!marker || !unit) {
             continue;
         }
+        const engine::Vector3 at = unit->position();
         if (engine::RectTransform* rect = marker->Rect()) {
-            rect->SetAnchoredPosition(GetPosOnCompass(*unit));
+            rect->SetAnchoredPosition(PosOnCompass(from, forward, at));
         }
-        const engine::Vector3 between = unit->position() - camera->position();
+        const engine::Vector3 between = at - from;
         marker->UpdateDistanceMeter(std::sqrt(between.x * between.x + between.y * between.y + between.z * between.z));
-        if (CheckIfPlayerLooksAtTheTarget(*unit)) {
-            marker->ShowDistanceMeter(true);
+        if (LooksAt(from, flatForward, at)) {
             state.targettedIndicators.push_back(marker);
         } else {
             marker->ShowDistanceMeter(false);
         }
     }
-    if (state.targettedIndicators.size() > 1) {
-        FindTheClosestTarget(state.targettedIndicators);
+    // Each looked-at marker is switched once, to where it ends: of several,
+    // only the last within 2000 m shows its distance; a single one always.
+    CompassIndicatorView* only = state.targettedIndicators.size() == 1 ? state.targettedIndicators.front() : nullptr;
+    CompassIndicatorView* shown = only ? only : TheClosestTarget(state.targettedIndicators);
+    for (CompassIndicatorView* marker : state.targettedIndicators) {
+        marker->ShowDistanceMeter(marker == shown);
     }
 }
 

@@ -78,6 +78,8 @@ public:
     // Of the listed markers only the last whose distance is below 2000 m
     // shows its distance.
     static void FindTheClosestTarget(const std::vector<CompassIndicatorView*>& list);
+    // The one of them that FindTheClosestTarget leaves showing; none when none is below 2000 m.
+    static CompassIndicatorView* TheClosestTarget(const std::vector<CompassIndicatorView*>& list);
 
     // The marker of a unit on the compass; null when it has none.
     CompassIndicatorView* IndicatorOf(const Units::CoreGameUnit* unit) const;
@@ -107,6 +109,8 @@ private:
         // does (a reload takes the containers down first).
         kit::Disposable spawns;
     };
+    engine::Vector2 PosOnCompass(engine::Vector3 cameraPosition, engine::Vector3 forward, engine::Vector3 target) const;
+    bool LooksAt(engine::Vector3 cameraPosition, engine::Vector3 flatForward, engine::Vector3 target) const;
     void OnLevelLoaded();
     void InitializeCompassTargets(const std::vector<Units::CoreGameUnit*>& targets);
     void InitializeUnitIndicator(Units::CoreGameUnit* unit);

@@ -6,7 +6,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/hud/standins/BattleUiStandIn.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/GunFirePanelStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
@@ -58,7 +57,6 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
         return;
     }
     auto& screens = panels->Screens;
-    screens.push_back(Template<BattleUiStandIn>(engine, "StandIn.BattleUi"));
     screens.push_back(Template<JoystickPanelStandIn>(engine, "StandIn.JoystickPanel"));
     screens.push_back(Template<PanGesturePanelStandIn>(engine, "StandIn.PanGesturePanel"));
     screens.push_back(Template<GunFirePanelStandIn>(engine, "StandIn.GunFirePanel"));

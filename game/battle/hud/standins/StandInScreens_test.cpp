@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/battle/hud/standins/BattleUiStandIn.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
 #include "game/battle/hud/standins/PlayerAbilityButtonPanelStandIn.h"
-#include "game/battle/hud/types/IBattleUi.h"
 #include "game/battle/hud/types/IDebugInformationScreen.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
@@ -78,7 +76,6 @@ struct Rig {
 TEST(StandInScreens, EachOpensUnderItsInterfaceAndSaysOnceThatItIsAStandIn) {
     Rig rig;
     kit::LogCapture log;
-    rig.OpenAndClose<IBattleUi>(log, "IBattleUi");
     rig.OpenAndClose<IJoystickPanel>(log, "IJoystickPanel");
     rig.OpenAndClose<IPanGesturePanel>(log, "IPanGesturePanel");
     rig.OpenAndClose<IGunFirePanel>(log, "IGunFirePanel");
@@ -97,19 +94,6 @@ TEST(StandInScreens, EachOpensUnderItsInterfaceAndSaysOnceThatItIsAStandIn) {
 
 TEST(StandInScreens, TheBattleCanCallThemAsItWillTheRealOnes) {
     Rig rig;
-    auto* hud = rig.ui->Open<IBattleUi>();
-    hud->SetTargetsCount(4, true);
-    hud->SetVisibilityPerObject(false);
-    int skipped = 0;
-    hud->ShowSkip([&skipped] { ++skipped; });
-    auto* standIn = dynamic_cast<BattleUiStandIn*>(hud);
-    ASSERT_NE(standIn, nullptr);
-    EXPECT_EQ(standIn->TargetsCount(), 4);
-    EXPECT_FALSE(standIn->IsShowing());
-    standIn->Skip();
-    standIn->Skip();
-    EXPECT_EQ(skipped, 1);
-
     auto* stick = rig.ui->Open<IJoystickPanel>();
     EXPECT_EQ(stick->Input(), engine::Vector2(0.0f));
     dynamic_cast<JoystickPanelStandIn*>(stick)->SetInput({2.0f, -0.5f});

@@ -3,20 +3,26 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
+#include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/player/types/IUpgradeController.h"
 #include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/weapons/testing/PlayerMissionRig.h"
 #include "game/battle/weapons/types/HealthSignals.h"
+#include "game/core/flow/ProjectSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UISettings.h"
+#include "kit/signals/SignalDeclarations.h"
 
 namespace Game::Core::UI::Testing {
 
@@ -43,6 +49,10 @@ public:
     explicit HudRig(int health = 1000) {
         rig.projectExtras = [this](kit::DiContainer& project) {
             CoreSignals::DeclareSignals(project);
+            // The project's level end, which the HUD hears, and its scene
+            // changes, which the mission scene's controller follows.
+            kit::DeclareSignal<Core::LevelEndedSignal>(project);
+            kit::DeclareSignal<Core::SceneChangedSignal>(project);
             project.BindInstance<Player::IUpgradeController>(upgrades);
             if (projectExtras) {
                 projectExtras(project);
@@ -82,6 +92,20 @@ public:
         Bus().Fire(CoreSignals::ApplyBoosterSignal(mission->GetCurrentChunk(), option));
     }
 
+    // The mission scene's own camera, at the origin looking along +z, as the
+    // scene's controller hands it out (the arrows and the HUD's lock draw
+    // against it). The first call puts the controller into the mission
+    // container: call it before making the views that look it up.
+    engine::Camera* MissionCamera() {
+        if (!_missionCamera) {
+            _missionCamera = engine::GameObject::Create("MissionCamera")->AddComponent<engine::Camera>();
+            auto* scene = engine::GameObject::Create("MissionSceneController")->AddComponent<MissionSceneController>();
+            scene->SetMissionCamera(_missionCamera.Get());
+            rig.mission->BindInstance(*scene);
+        }
+        return _missionCamera.Get();
+    }
+
     // A screen frame of the shipped layers with `screen` in the panel layer,
     // built and initialised.
     Lumarth::UIFramework::UIFrame* ScreenFrame(const Lumarth::UIFramework::ScreenInfo& screen) {
@@ -106,6 +130,7 @@ public:
 
 private:
     int _health = 1000;
+    engine::Ref<engine::Camera> _missionCamera;
 };
 
 } // namespace Game::Core::UI::Testing

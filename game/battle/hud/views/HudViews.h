@@ -3,11 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "kit/core/Log.h"
+#include "kit/tween/Sequence.h"
 
 namespace engine {
+class Image;
 class RectTransform;
 class Transform;
 } // namespace engine
@@ -37,6 +40,13 @@ public:
     static void EndView(engine::RectTransform* root);
     // A child element of `size` at `position` from its parent's centre.
     static engine::RectTransform* Place(engine::RectTransform* rect, engine::Vector2 position, engine::Vector2 size);
+    // A hint banner of the HUD: a tinted strip with its text (the key, shown
+    // in the run's language once its screen is made) filling it.
+    static engine::Image* Banner(const std::string& name, engine::Transform* parent, engine::Color colour,
+                                 engine::Vector2 position, const char* textKey);
+    // Pops `banner` in over `popSeconds`, holds it and pops it out again,
+    // then switches its object off.
+    static kit::Sequence PopInAndOut(engine::Transform* banner, float popSeconds, float holdSeconds);
 };
 
 } // namespace Game::Core::UI

@@ -10,7 +10,8 @@ namespace Game::Weapons {
 // stretch is behind it. Whoever handles the shot's fired signal hands it the
 // target right after the launch: the HUD the player's locked target, an
 // enemy launcher the player's vehicle. Only projectiles implement it, so a
-// handler finds it on an IProjectile by a cast.
+// handler finds it on an IProjectile by a cast. Called inside the fired
+// signal's dispatch, once per shot.
 class IHomingProjectile {
 public:
     virtual ~IHomingProjectile() = default;

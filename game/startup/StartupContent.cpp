@@ -14,6 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/battle/flow/camera/CameraSystemInstaller.h"
+#include "game/battle/hud/abilities/AimUnitSelectionPanel.h"
+#include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
+#include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
 #include "game/battle/hud/standins/StandInScreens.h"
@@ -110,6 +113,9 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             // The HUD first: the battle's other panels lie over it.
             layer.Screens.push_back(UI::BattleUiPanel::RegisterTemplate(engine));
             layer.Screens.push_back(::ComboPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::PlayerAbilityButtonPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::AimUnitSelectionPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::TopViewUnitSelectionPanel::RegisterTemplate(engine));
         }
     }
     UI::StandInScreens::Register(engine, *settings);

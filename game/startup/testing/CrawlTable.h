@@ -11,6 +11,11 @@
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionResultData.h"
+#include "game/battle/flow/camera/VirtualCamera.h"
+#include "game/battle/flow/camera/VirtualCameraSetup.h"
+#include "game/battle/hud/abilities/AimUnitSelectionPanel.h"
+#include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
+#include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
@@ -18,8 +23,8 @@
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/KillCamPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
-#include "game/battle/hud/standins/PlayerAbilityButtonPanelStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
+#include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
 #include "game/battle/hud/standins/ZoomPanelStandIn.h"
 #include "game/battle/hud/types/BattleUiPanelProperties.h"
 #include "game/battle/hud/types/IDebugInformationScreen.h"
@@ -33,6 +38,8 @@
 #include "game/battle/hud/types/IWinScreen.h"
 #include "game/battle/hud/types/LoseScreenProperties.h"
 #include "game/battle/hud/types/PlayerAbilityPanelProperties.h"
+#include "game/battle/hud/types/SkipBombingPanelProperties.h"
+#include "game/battle/hud/types/UnitSelectionScreenProperties.h"
 #include "game/battle/hud/types/WinScreenProperties.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/menus/popups/FadePanel.h"
@@ -72,9 +79,8 @@ public:
                                                                                  LoseType::TorpedoFinished);
             }),
             CrawlEntry::Of<StandInScreen<IPlaneHuntevelInfoScreen>>(level),
-            CrawlEntry::Of<PlayerAbilityButtonPanelStandIn>(level).With([] {
-                return std::make_shared<PlayerAbilityPanelProperties>(
-                    std::make_shared<std::vector<AbilityType>>(std::vector{AbilityType::Ram, AbilityType::Zeppelin}));
+            CrawlEntry::Of<UnitSelectionScreenStandIn>(level).With([] {
+                return std::make_shared<UnitSelectionScreenProperties>(nullptr, nullptr, nullptr, false, true);
             }),
             CrawlEntry::Of<DebugInformationScreenStandIn>(level).With([] {
                 return std::make_shared<DebugInformationScreenProperties>("[difficultyRating:1\nHpScaleRatio:1]");
@@ -86,6 +92,20 @@ public:
                     Mission().CurrentMissionConfig->GetCurrentChunk()->RuntimeConfig);
             }),
             CrawlEntry::Of<::ComboPanel>(level),
+            CrawlEntry::Of<AimUnitSelectionPanel>(level),
+            CrawlEntry::Of<PlayerAbilityButtonPanel>(level).With([] {
+                return std::make_shared<PlayerAbilityPanelProperties>(
+                    std::make_shared<std::vector<AbilityType>>(std::vector{AbilityType::Ram, AbilityType::Zeppelin}));
+            }),
+            // Over a top-view camera of its own, switched off, as the skip bomb
+            // brings one.
+            CrawlEntry::Of<TopViewUnitSelectionPanel>(level).With([] {
+                VirtualCameraSetup topView;
+                topView.position = engine::Vector3(0.0f, 120.0f, 0.0f);
+                topView.enabled = false;
+                return std::make_shared<SkipBombingPanelProperties>(topView.Create("CrawlTopViewCamera"));
+            }).LeavingAlone("TopViewUnitSelectionPanel/fireButton",
+                            "it waits for a ship picked on the unit selection, which the crawl does not pick"),
         };
     }
 

@@ -11,8 +11,8 @@
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/KillCamPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
-#include "game/battle/hud/standins/PlayerAbilityButtonPanelStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
+#include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
 #include "game/battle/hud/standins/ZoomPanelStandIn.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
@@ -69,7 +69,7 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     screens.push_back(Template<StandInScreen<ILiteLoseScreen>>(engine, "StandIn.LiteLoseScreen"));
     screens.push_back(Template<StandInScreen<ILoseScreen>>(engine, "StandIn.LoseScreen"));
     screens.push_back(Template<StandInScreen<IPlaneHuntevelInfoScreen>>(engine, "StandIn.PlaneHuntLevelInfoScreen"));
-    screens.push_back(Template<PlayerAbilityButtonPanelStandIn>(engine, "StandIn.PlayerAbilityButtonPanel"));
+    screens.push_back(Template<UnitSelectionScreenStandIn>(engine, "StandIn.UnitSelectionScreen"));
     screens.push_back(DebugInformationScreenStandIn::RegisterTemplate(engine));
 }
 

@@ -4,13 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
-#include "game/battle/hud/standins/PlayerAbilityButtonPanelStandIn.h"
+#include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
 #include "game/battle/hud/types/IDebugInformationScreen.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
@@ -21,10 +22,11 @@
 #include "game/battle/hud/types/ILiteWinScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
 #include "game/battle/hud/types/IPanGesturePanel.h"
-#include "game/battle/hud/types/IPlayerAbilityButtonPanel.h"
+#include "game/battle/hud/types/IUnitSelectionScreen.h"
 #include "game/battle/hud/types/IWinScreen.h"
 #include "game/battle/hud/types/IZoomPanel.h"
-#include "game/battle/hud/types/PlayerAbilityPanelProperties.h"
+#include "game/battle/hud/types/UnitSelectionScreenProperties.h"
+#include "game/battle/units/world/CoreGameUnit.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/UIFrame.h"
@@ -87,7 +89,7 @@ TEST(StandInScreens, EachOpensUnderItsInterfaceAndSaysOnceThatItIsAStandIn) {
     rig.OpenAndClose<IWinScreen>(log, "IWinScreen");
     rig.OpenAndClose<ILiteLoseScreen>(log, "ILiteLoseScreen");
     rig.OpenAndClose<ILoseScreen>(log, "ILoseScreen");
-    rig.OpenAndClose<IPlayerAbilityButtonPanel>(log, "IPlayerAbilityButtonPanel");
+    rig.OpenAndClose<IUnitSelectionScreen>(log, "IUnitSelectionScreen");
     rig.OpenAndClose<IDebugInformationScreen>(log, "IDebugInformationScreen");
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
 }
@@ -121,17 +123,6 @@ TEST(StandInScreens, TheBattleCanCallThemAsItWillTheRealOnes) {
     killCam->OnKillCamSkipButtonClicked()();
     EXPECT_TRUE(skippedKill);
 
-    // The ability buttons: the opening's list, then what is added and removed.
-    auto abilities = std::make_shared<std::vector<AbilityType>>(std::vector{AbilityType::Ram, AbilityType::Diving});
-    auto* buttons = rig.ui->Open<IPlayerAbilityButtonPanel>(std::make_shared<PlayerAbilityPanelProperties>(abilities));
-    auto* buttonsStandIn = dynamic_cast<PlayerAbilityButtonPanelStandIn*>(buttons);
-    ASSERT_NE(buttonsStandIn, nullptr);
-    buttons->AddAbility(AbilityType::Charm);
-    buttons->AddAbility(AbilityType::Ram);
-    buttons->RemoveAbility(AbilityType::Diving);
-    buttons->RemoveAbility(AbilityType::Zeppelin);
-    EXPECT_EQ(buttonsStandIn->Buttons(), (std::vector{AbilityType::Ram, AbilityType::Charm}));
-
     // The debug panel shows the text of its latest open, in its label.
     auto* debug = dynamic_cast<DebugInformationScreenStandIn*>(rig.ui->Open<IDebugInformationScreen>(
         std::make_shared<DebugInformationScreenProperties>("[difficultyRating:4\nHpScaleRatio:1.5]")));
@@ -143,6 +134,56 @@ TEST(StandInScreens, TheBattleCanCallThemAsItWillTheRealOnes) {
         rig.ui->Open<IDebugInformationScreen>(std::make_shared<DebugInformationScreenProperties>("[]")));
     ASSERT_NE(debug, nullptr);
     EXPECT_EQ(debug->Text(), "[]");
+}
+
+TEST(StandInScreens, TheUnitSelectionPicksUnderItsOpenersRulesAndReportsEachChange) {
+    Rig rig;
+    const auto unit = [](const char* name, Units::UnitBehaviour behaviour) {
+        auto* made = engine::GameObject::Create(name)->AddComponent<Units::CoreGameUnit>();
+        made->SetEnabled(false);
+        made->SetAuthoredValues(::Game::UnitType::Destroyer, behaviour, Units::UnitNavigationSpace::Naval, false);
+        return made;
+    };
+    Units::CoreGameUnit* first = unit("First", Units::UnitBehaviour::Enemy);
+    Units::CoreGameUnit* second = unit("Second", Units::UnitBehaviour::Enemy);
+    Units::CoreGameUnit* friendly = unit("Friendly", Units::UnitBehaviour::Friendly);
+    std::vector<std::pair<Units::CoreGameUnit*, bool>> changes;
+    const auto open = [&](bool multiple, bool enabled) {
+        changes.clear();
+        rig.ui->TryClose<IUnitSelectionScreen>();
+        auto* screen = rig.ui->Open<IUnitSelectionScreen>(std::make_shared<UnitSelectionScreenProperties>(
+            [](Units::CoreGameUnit* u) { return u->GetUnitBehaviour() == Units::UnitBehaviour::Enemy; },
+            [](Units::CoreGameUnit*) { return true; },
+            [&changes](Units::CoreGameUnit* u, bool selected) { changes.emplace_back(u, selected); }, multiple,
+            enabled));
+        return dynamic_cast<UnitSelectionScreenStandIn*>(screen);
+    };
+
+    UnitSelectionScreenStandIn* single = open(false, true);
+    ASSERT_NE(single, nullptr);
+    EXPECT_TRUE(single->IsInitialized());
+    EXPECT_FALSE(single->Select(friendly)) << "not selectable";
+    EXPECT_TRUE(single->Select(first));
+    EXPECT_TRUE(single->Select(second));
+    EXPECT_EQ(single->SelectedUnits(), std::vector{second});
+    EXPECT_TRUE(single->Deselect(second));
+    EXPECT_FALSE(single->Deselect(second));
+    using Change = std::pair<Units::CoreGameUnit*, bool>;
+    EXPECT_EQ(changes, (std::vector<Change>{{first, true}, {first, false}, {second, true}, {second, false}}));
+
+    UnitSelectionScreenStandIn* multiple = open(true, true);
+    EXPECT_TRUE(multiple->Select(first));
+    EXPECT_TRUE(multiple->Select(second));
+    EXPECT_EQ(multiple->SelectedUnits(), (std::vector{first, second}));
+    rig.ui->Close<IUnitSelectionScreen>();
+    rig.Step();
+    EXPECT_FALSE(multiple->IsInitialized());
+    EXPECT_TRUE(multiple->SelectedUnits().empty()) << "a close forgets, without reporting";
+    EXPECT_EQ(changes.size(), 2u);
+
+    UnitSelectionScreenStandIn* off = open(false, false);
+    EXPECT_FALSE(off->Select(first)) << "picking is off";
+    EXPECT_TRUE(changes.empty());
 }
 
 } // namespace

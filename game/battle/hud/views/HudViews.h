@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,36 @@ public:
         }
         PKSceneContext::Inject(view, SceneContextType::Mission);
         return true;
+    }
+
+    // Injects the view from the most recently registered scene container;
+    // without one it says so and the view runs without its services.
+    template <class T> static bool InjectFromLatest(T& view, std::string_view who) {
+        kit::DiContainer* latest = PKSceneContext::GetContainerFor(SceneContextType::Latest);
+        if (!latest) {
+            kit::Log::Error(std::string(who) + " was made outside a scene: it has no scene services");
+            return false;
+        }
+        latest->Inject(view);
+        return true;
+    }
+
+    enum class ScreenLookup { Found, NotYet, NotRegistered };
+    // The screen of interface T of the UI manager, once it exists (or, with
+    // `open`, once it is open). A view that waits for a screen the game never
+    // registered says so once and stops waiting, where the manager throws.
+    template <class T, class TManager>
+    static ScreenLookup LookUpScreen(TManager& ui, bool open, T*& screen, std::string_view who) {
+        screen = nullptr;
+        try {
+            if (open && !ui.template IsOpen<T>()) {
+                return ScreenLookup::NotYet;
+            }
+            return ui.template TryGetScreen<T>(screen) ? ScreenLookup::Found : ScreenLookup::NotYet;
+        } catch (const std::invalid_argument& missing) {
+            kit::Log::Error(std::string(who) + " waits for a screen the game does not have: " + missing.what());
+            return ScreenLookup::NotRegistered;
+        }
     }
 
     // The root of a view's tree under `parent`, switched off until EndView:

@@ -2,6 +2,7 @@
 
 #include "game/battle/player/abilities/PlayerAbilityCooldownHandler.h"
 #include "game/battle/player/abilities/PlayerAbilityHandler.h"
+#include "game/battle/player/abilities/PlayerAbilitySimplifiedSelectionHandler.h"
 #include "game/battle/player/abilities/PlayerAbilityTrackingHandler.h"
 #include "game/battle/player/types/AbilitySignals.h"
 #include "kit/di/DiContainer.h"
@@ -26,7 +27,9 @@ void PlayerAbilitiesInstaller::InstallBindings(kit::DiContainer& container) {
     DeclareSignals(container);
     container.BindInterfacesAndSelfTo<PlayerAbilityCooldownHandler, IInitializableAfterConfig>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<PlayerAbilityHandler, IInitializableAfterConfig>().AsSingle().NonLazy();
-    // PlayerAbilitySimplifiedSelectionHandler
+    container.BindInterfacesAndSelfTo<PlayerAbilitySimplifiedSelectionHandler, IInitializableAfterConfig>()
+        .AsSingle()
+        .NonLazy();
     // SkipBombForcedBoosterHandler
     container.BindInterfacesAndSelfTo<PlayerAbilityTrackingHandler, IInitializableAfterConfig>().AsSingle().NonLazy();
 }

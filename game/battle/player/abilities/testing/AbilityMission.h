@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,7 @@
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionSignals.h"
+#include "game/battle/hud/types/IAimSelectionScreen.h"
 #include "game/battle/hud/types/IPlayerAbilityButtonPanel.h"
 #include "game/battle/hud/types/PlayerAbilityPanelProperties.h"
 #include "game/battle/player/abilities/AbilityClassRegistry.h"
@@ -26,6 +28,7 @@
 #include "game/battle/player/abilities/PlayerAbilityCooldownHandler.h"
 #include "game/battle/player/abilities/PlayerAbilityDataContainer.h"
 #include "game/battle/player/abilities/PlayerAbilityHandler.h"
+#include "game/battle/player/abilities/PlayerAbilitySimplifiedSelectionHandler.h"
 #include "game/battle/player/abilities/PlayerAbilityTrackingHandler.h"
 #include "game/battle/player/cooldowns/LevelCooldownHandler.h"
 #include "game/battle/player/testing/InputPanels.h"
@@ -42,6 +45,7 @@
 #include "game/battle/weapons/types/IBlueprintObject.h"
 #include "game/battle/weapons/types/IProjectile.h"
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
+#include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/LayerInfo.h"
@@ -173,6 +177,20 @@ private:
     engine::Transient<State> _state;
 };
 
+// The aim screen as the simplified target selection sees it: how often it
+// was opened.
+class FakeAimSelectionScreen final : public FakePanel<Core::UI::IAimSelectionScreen> {
+public:
+    Units::CoreGameUnit* SelectedTarget() const override { return nullptr; }
+    int Openings() const { return *_openings; }
+
+protected:
+    void OnOpening() override { ++*_openings; }
+
+private:
+    engine::Transient<int> _openings;
+};
+
 // A unit of the player's own (a decoy), known to the ownership records.
 class PlayerOwnedUnit final : public Weapons::Testing::TestGameUnit, public Weapons::IBlueprintObject {
 public:
@@ -253,6 +271,9 @@ public:
     }
     ~AbilityMission() {
         subscriptions.Clear();
+        if (scene) {
+            Core::PKSceneContext::RemoveContainer(*scene);
+        }
         scene.reset();
     }
 
@@ -264,7 +285,13 @@ public:
         }
         for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
             if (layer.Name == Core::GameUISettings::PanelLayer) {
-                layer.Screens.push_back(Template<FakeAbilityButtonPanel>("Fake.AbilityButtonPanel"));
+                if (fakeButtonPanel) {
+                    layer.Screens.push_back(Template<FakeAbilityButtonPanel>("Fake.AbilityButtonPanel"));
+                }
+                layer.Screens.push_back(Template<FakeAimSelectionScreen>("Fake.AimSelectionScreen"));
+                for (const Lumarth::UIFramework::ScreenInfo& screen : extraScreens) {
+                    layer.Screens.push_back(screen);
+                }
             }
         }
         Lumarth::UIFramework::UIFrame* frame = settings->BuildUIFrame();
@@ -282,18 +309,28 @@ public:
         scene->BindInterfacesAndSelfTo<LevelCooldownHandler>().AsSingle();
         scene->BindInstance(missionManager);
         scene->BindInstance(data);
+        if (sceneExtras) {
+            sceneExtras(*scene);
+        }
         PlayerAbilitiesInstaller::InstallBindings(*scene);
         scene->Start();
+        if (!fakeButtonPanel) {
+            // The HUD's buttons take the ability services from the mission
+            // scene's container, which here is the abilities' own.
+            Core::PKSceneContext::InitSceneContext(*scene, Core::SceneContextType::Mission);
+        }
         ui = &scene->Resolve<Core::UIManager>();
         bool showArmory = false;
         ui->StartAfterPlayerData(showArmory);
         cooldowns = &scene->Resolve<PlayerAbilityCooldownHandler>();
         handler = &scene->Resolve<PlayerAbilityHandler>();
         tracking = &scene->Resolve<PlayerAbilityTrackingHandler>();
+        selection = &scene->Resolve<PlayerAbilitySimplifiedSelectionHandler>();
         timers = &scene->Resolve<LevelCooldownHandler>();
         // The configuration has finished: each service in binding order.
         cooldowns->Start(enabled, configuration);
         handler->Start(enabled, configuration);
+        selection->Start(enabled, configuration);
         tracking->Start(enabled);
         subscriptions.Add(Bus().Subscribe<IAbilityUsedSignal>(
             [this](const IAbilityUsedSignal& signal) { used.push_back(signal.AbilityType()); }));
@@ -357,6 +394,13 @@ public:
         script.Last().answer.TrySetResult(wasUsed);
         Step();
     }
+
+    // The aim screen; null until it first opens.
+    FakeAimSelectionScreen* AimScreen() {
+        Core::UI::IAimSelectionScreen* screen = nullptr;
+        return ui->TryGetScreen(screen) ? dynamic_cast<FakeAimSelectionScreen*>(screen) : nullptr;
+    }
+    bool AimScreenOpen() { return ui->IsOpen<Core::UI::IAimSelectionScreen>(); }
 
     // The open panel; null while it is closed.
     FakeAbilityButtonPanel* Panel() {
@@ -434,6 +478,11 @@ public:
         return info;
     }
 
+    // The HUD's own button panel goes in `extraScreens` instead of the fake.
+    bool fakeButtonPanel = true;
+    std::vector<Lumarth::UIFramework::ScreenInfo> extraScreens;
+    // Bindings a test adds to the scene container before the ability services.
+    std::function<void(kit::DiContainer&)> sceneExtras;
     std::string abilities = Abilities;
     Pellan::PellanKeltaIntegration::Load::PlayerAbilityConfigurationDeserialized configuration;
     Pellan::PellanKeltaIntegration::Load::testing::ProgressStandIn progress;
@@ -447,6 +496,7 @@ public:
     PlayerAbilityCooldownHandler* cooldowns = nullptr;
     PlayerAbilityHandler* handler = nullptr;
     PlayerAbilityTrackingHandler* tracking = nullptr;
+    PlayerAbilitySimplifiedSelectionHandler* selection = nullptr;
     LevelCooldownHandler* timers = nullptr;
     std::vector<AbilityType> used;
     std::vector<AbilityType> failed;

@@ -118,8 +118,8 @@ void Carry(PlayerMissionRig& rig, std::vector<std::string> guns) {
     }
 }
 
-// The flak gun on the boat with its anti-air shells, and the project signal
-// a plane listens to.
+// The flak gun on the boat with its shells, and the project signal a plane
+// listens to.
 void CarryFlak(PlayerMissionRig& rig) {
     Carry(rig, {"TorpedoLauncher", "FlakGun"});
     rig.ammunition.AmmoConfigDatas.push_back(PlayerMissionRig::Ammo("ExplosiveAAShell", true));

@@ -102,8 +102,8 @@ bool Add(engine::PrefabRegistry& prefabs, const std::string& only, const std::st
 
 bool RegisterShipped(engine::PrefabRegistry& prefabs, const std::string& only) {
     bool found = false;
-    found |= Add<Bullet>(prefabs, only, "Pellet_762x51mm", 0.05f);
-    found |= Add<Shell>(prefabs, only, "Pellet_203cmSKC34", 0.2f);
+    found |= Add<Bullet>(prefabs, only, "7.62x51mmPellet", 0.05f);
+    found |= Add<Shell>(prefabs, only, "20.3cmSKC-34Pellet", 0.2f);
     for (const char* head : {"BasicTorpedoHead", "DoubleTorpedoHead", "GuidedTorpedoHead", "HeavyTorpedoHead",
                              "ScatteredTorpedoHead", "TripleTorpedoHead"}) {
         found |= AddTorpedoHead(prefabs, only, head);

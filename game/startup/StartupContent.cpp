@@ -26,6 +26,7 @@
 #include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
 #include "game/battle/weapons/enemy/DestroyerBehaviourKinds.h"
+#include "game/battle/weapons/enemy/EnemyAttackKinds.h"
 #include "game/battle/weapons/enemy/EnemyGunKinds.h"
 #include "game/core/containers/InitialSetupHolder.h"
 #include "game/core/containers/PellanInstaller.h"
@@ -78,6 +79,8 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
     // The destroyers' behaviours and the ships' guns on their unit models,
     // before any is built.
     Weapons::DestroyerBehaviourKinds::Register(engine);
+    // The attacks with blueprint guns that unit models list.
+    Weapons::EnemyAttackKinds::Register(engine);
     Weapons::EnemyGunKinds::Register(engine);
     engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave, addProjectInstallers, ui,
                                                                           qualityLevels](engine::GameObject& root) {

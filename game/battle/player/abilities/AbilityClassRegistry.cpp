@@ -3,12 +3,18 @@
 #include <utility>
 
 #include "game/battle/player/abilities/IAbility.h"
+#include "game/battle/player/abilities/StrikeAbility.h"
 
 namespace Game::Player {
 
 // The game's ability classes join the constructor, one line each, as they
 // are built.
-AbilityClassRegistry::AbilityClassRegistry(kit::MainLoop& loop) { static_cast<void>(loop); }
+AbilityClassRegistry::AbilityClassRegistry(kit::MainLoop& loop) {
+    static_cast<void>(loop);
+    Register<ZeppelinAbility>("Game.Player.ZeppelinAbility");
+    Register<RammingAbility>("Game.Player.RammingAbility");
+    Register<RocketBarrageAbility>("Game.Player.RocketBarrageAbility");
+}
 
 AbilityClassRegistry& AbilityClassRegistry::Current() { return kit::MainLoop::Require().Service<AbilityClassRegistry>(); }
 

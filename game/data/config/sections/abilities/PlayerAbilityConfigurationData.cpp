@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/data/config/sections/abilities/SkipBombingConfigData.h"
+#include "game/data/config/sections/abilities/StrikeAbilityConfigData.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/EnumBuilder.h"
 #include "kit/reflect/TypeOf.h"
@@ -55,7 +56,8 @@ void PlayerAbilityConfigurationData::OnBeforeSerialize() {
 void PlayerAbilityConfigurationData::Describe(kit::TypeBuilder<PlayerAbilityConfigurationData>& type) {
     // The ability kinds' settings are found by their "type_name"; only
     // registered classes can be.
-    kit::RegisterTypes<SkipBombingConfigData>();
+    kit::RegisterTypes<SkipBombingConfigData, ZeppelinAbilityConfigData, RammingAbilityConfigData,
+                       RocketBarrageAbilityConfigData>();
     type.Name("Pellan.PellanKeltaIntegration.Load.PlayerAbilityConfigurationData")
         .OnBeforeWrite(&PlayerAbilityConfigurationData::OnBeforeSerialize);
     type.Field("AbilityType", &PlayerAbilityConfigurationData::AbilityType).Json("type");

@@ -19,6 +19,7 @@
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
+#include "game/battle/hud/weapons/GunPanels.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
@@ -114,6 +115,9 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(UI::PlayerAbilityButtonPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::AimUnitSelectionPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::TopViewUnitSelectionPanel::RegisterTemplate(engine));
+            for (Lumarth::UIFramework::ScreenInfo& screen : UI::GunPanels::RegisterTemplates(engine)) {
+                layer.Screens.push_back(std::move(screen));
+            }
         }
     }
     UI::StandInScreens::Register(engine, *settings);

@@ -7,13 +7,11 @@
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
-#include "game/battle/hud/standins/GunFirePanelStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/KillCamPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
-#include "game/battle/hud/standins/ZoomPanelStandIn.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
@@ -59,8 +57,6 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     auto& screens = panels->Screens;
     screens.push_back(Template<JoystickPanelStandIn>(engine, "StandIn.JoystickPanel"));
     screens.push_back(Template<PanGesturePanelStandIn>(engine, "StandIn.PanGesturePanel"));
-    screens.push_back(Template<GunFirePanelStandIn>(engine, "StandIn.GunFirePanel"));
-    screens.push_back(Template<ZoomPanelStandIn>(engine, "StandIn.ZoomPanel"));
     screens.push_back(Template<KillCamPanelStandIn>(engine, "StandIn.KillCamPanel"));
     screens.push_back(Template<StandInScreen<IGuidedMissileScreen>>(engine, "StandIn.GuidedMissileScreen"));
     screens.push_back(Template<StandInScreen<IGiveUpPanel>>(engine, "StandIn.GiveUpPanel"));

@@ -29,6 +29,7 @@
 #include "game/battle/hud/weapons/WeaponPanel.h"
 #include "game/battle/hud/zoom/MechanicZoomPanel.h"
 #include "game/battle/hud/zoom/MinimalisticZoomPanel.h"
+#include "game/battle/hud/standins/AirstrikePanelStandIn.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/KillCamPanelStandIn.h"
@@ -75,6 +76,7 @@ public:
             CrawlEntry::Of<JoystickPanelStandIn>(level),
             CrawlEntry::Of<PanGesturePanelStandIn>(level),
             CrawlEntry::Of<KillCamPanelStandIn>(level),
+            CrawlEntry::Of<AirstrikePanelStandIn>(level),
             CrawlEntry::Of<StandInScreen<IGuidedMissileScreen>>(level),
             CrawlEntry::Of<StandInScreen<IGiveUpPanel>>(level),
             CrawlEntry::Of<StandInScreen<ILiteWinScreen>>(level),

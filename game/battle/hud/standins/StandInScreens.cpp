@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/hud/standins/AirstrikePanelStandIn.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/KillCamPanelStandIn.h"
@@ -58,6 +59,7 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     screens.push_back(Template<JoystickPanelStandIn>(engine, "StandIn.JoystickPanel"));
     screens.push_back(Template<PanGesturePanelStandIn>(engine, "StandIn.PanGesturePanel"));
     screens.push_back(Template<KillCamPanelStandIn>(engine, "StandIn.KillCamPanel"));
+    screens.push_back(Template<AirstrikePanelStandIn>(engine, "StandIn.AirstrikePanel"));
     screens.push_back(Template<StandInScreen<IGuidedMissileScreen>>(engine, "StandIn.GuidedMissileScreen"));
     screens.push_back(Template<StandInScreen<IGiveUpPanel>>(engine, "StandIn.GiveUpPanel"));
     screens.push_back(Template<StandInScreen<ILiteWinScreen>>(engine, "StandIn.LiteWinScreen"));

@@ -12,6 +12,7 @@
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
 #include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
+#include "game/battle/hud/types/IAirstrikePanel.h"
 #include "game/battle/hud/types/IDebugInformationScreen.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
@@ -79,6 +80,7 @@ TEST(StandInScreens, EachOpensUnderItsInterfaceAndSaysOnceThatItIsAStandIn) {
     rig.OpenAndClose<IJoystickPanel>(log, "IJoystickPanel");
     rig.OpenAndClose<IPanGesturePanel>(log, "IPanGesturePanel");
     rig.OpenAndClose<IKillCamPanel>(log, "IKillCamPanel");
+    rig.OpenAndClose<IAirstrikePanel>(log, "IAirstrikePanel");
     rig.OpenAndClose<IGuidedMissileScreen>(log, "IGuidedMissileScreen");
     rig.OpenAndClose<IGiveUpPanel>(log, "IGiveUpPanel");
     rig.OpenAndClose<ILiteWinScreen>(log, "ILiteWinScreen");

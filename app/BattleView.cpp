@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -14,6 +15,7 @@
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/units/world/GameBootstrap.h"
+#include "game/battle/units/world/MoveComponent.h"
 #include "game/battle/units/world/ShipGameUnit.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
 #include "game/battle/weapons/player/PlayerGunSystemsManager.h"
@@ -22,6 +24,7 @@
 #include "game/battle/weapons/types/OwnerRef.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "kit/di/DiContainer.h"
+#include "kit/ecs/World.h"
 #include "kit/reflect/EnumInfo.h"
 #include "kit/reflect/TypeOf.h"
 #include "kit/signals/SignalBus.h"
@@ -92,7 +95,7 @@ Game::Weapons::IGunController* BattleView::CurrentGun() const {
     return _guns ? _guns->Current() : nullptr;
 }
 
-BattleView::UnitState BattleView::StateOf(CoreGameUnit& unit, size_t place) {
+BattleView::UnitState BattleView::StateOf(CoreGameUnit& unit, size_t place, kit::ecs::World* world) {
     UnitState state;
     state.Unit = &unit;
     state.Name = kit::EnumOf<Game::UnitType>().ToText(static_cast<uint64_t>(static_cast<int64_t>(unit.UnitType()))) +
@@ -112,8 +115,32 @@ BattleView::UnitState BattleView::StateOf(CoreGameUnit& unit, size_t place) {
         if (engine::Rigidbody* body = ship->Rigidbody()) {
             state.Velocity = body->velocity();
         }
+        const engine::Rect hull = ship->BoundsRect();
+        state.Length = std::max(hull.width, hull.height);
+        state.Beam = std::min(hull.width, hull.height);
+        int entity = -1;
+        if (world != nullptr && ship->IsRegisteredInEcs() && ship->UnitEntity().Unpack(*world, entity)) {
+            auto& moves = world->GetPool<Game::Units::MoveComponent>();
+            if (moves.Has(entity) && moves.Get(entity).Path) {
+                state.Path = &*moves.Get(entity).Path;
+            }
+        }
     }
     state.Route = &unit.MovePoints;
+    state.Static = unit.NavigationSpace() == Game::Units::UnitNavigationSpace::Static;
+    if (state.Static) {
+        for (const engine::Collider* collider : unit.Colliders()) {
+            if (collider == nullptr || collider->isTrigger() || !collider->isActiveAndEnabled()) {
+                continue;
+            }
+            const engine::Bounds bounds = collider->bounds();
+            for (float x : {bounds.min().x, bounds.max().x}) {
+                for (float z : {bounds.min().z, bounds.max().z}) {
+                    state.Radius = std::max(state.Radius, std::hypot(x - state.Position.x, z - state.Position.z));
+                }
+            }
+        }
+    }
     return state;
 }
 
@@ -122,7 +149,7 @@ std::vector<BattleView::UnitState> BattleView::Units() const {
     states.reserve(_seen.size());
     for (size_t i = 0; i < _seen.size(); ++i) {
         if (CoreGameUnit* unit = _seen[i].Get()) {
-            states.push_back(StateOf(*unit, i));
+            states.push_back(StateOf(*unit, i, _bootstrap ? _bootstrap->World() : nullptr));
         }
     }
     return states;

@@ -11,6 +11,9 @@
 #include "kit/di/DiFwd.h"
 #include "kit/signals/SignalsFwd.h"
 
+namespace kit::ecs {
+class World;
+}
 namespace Game {
 class MissionManager;
 }
@@ -61,8 +64,20 @@ public:
         engine::Vector3 Velocity{0.0f};
         // Degrees about the vertical, see HeadingOf.
         float Heading = 0.0f;
+        // A ship's hull over the water: its length along the heading and its
+        // beam, in metres; zero for a unit that is no ship.
+        float Length = 0.0f;
+        float Beam = 0.0f;
         // The authored route, in world coordinates (the unit's own list).
         const std::vector<engine::Vector3>* Route = nullptr;
+        // The path a ship sails to the route point it heads for, as its
+        // navigation last found it (world points); null before the first.
+        const std::vector<engine::Vector3>* Path = nullptr;
+        // A static unit (an island, a port, a mine, an iceberg), and how
+        // far its solid colliders reach from its position over the water;
+        // 0 once none is left (a shattered iceberg).
+        bool Static = false;
+        float Radius = 0.0f;
     };
 
     // One projectile out of its pool this frame.
@@ -98,8 +113,9 @@ public:
     // Every unit of the level whose object still exists, sunk ones
     // included, in the order they spawned.
     std::vector<UnitState> Units() const;
-    // A unit's state as Units() reports it; its name from its place.
-    static UnitState StateOf(Game::Units::CoreGameUnit& unit, size_t place);
+    // A unit's state as Units() reports it; its name from its place, its
+    // path from `world` (the level's entity world) when given.
+    static UnitState StateOf(Game::Units::CoreGameUnit& unit, size_t place, kit::ecs::World* world = nullptr);
     // The name Units() gives the unit, or "" for one it has not seen.
     std::string NameOf(const Game::Units::CoreGameUnit* unit) const;
     // The projectiles out of their pools (fired, not yet back).

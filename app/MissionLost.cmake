@@ -1,15 +1,19 @@
 # A mission built to be lost, played through the same flow as the default
-# session: `--mission Level_9001` (thirteen ships, twelve torpedoes, one
+# session: `--mission Level_9001` from the test levels (thirteen ships,
+# twelve torpedoes, one
 # torpedo sinks one ship) on a new data folder; the scripted player fires
 # every torpedo, the level is lost when they run out, the runner aborts from
 # the loss screen and the flow comes back to the title scene with nothing
 # won.
-#   cmake -DRUNNER=<game_runner> -DASSETS=<dir> -DWORK=<dir> -DFRAMES=<n> -P MissionLost.cmake
+#   cmake -DRUNNER=<game_runner> -DASSETS=<dir> -DLEVELS=<dir> -DWORK=<dir> -DFRAMES=<n> -P MissionLost.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/RunnerLogChecks.cmake")
 runner_script_start(MissionLost.cmake)
+if(NOT DEFINED LEVELS)
+  message(FATAL_ERROR "MissionLost.cmake needs -DLEVELS=...")
+endif()
 
 execute_process(
-  COMMAND "${RUNNER}" --seed 7 --data-dir "${data}" --assets "${ASSETS}" --mission Level_9001 --log "${WORK}/lost.log"
+  COMMAND "${RUNNER}" --seed 7 --data-dir "${data}" --assets "${ASSETS}" --levels "${LEVELS}" --mission Level_9001 --log "${WORK}/lost.log"
   RESULT_VARIABLE status OUTPUT_FILE "${WORK}/lost.out" ERROR_FILE "${WORK}/lost.err")
 file(READ "${WORK}/lost.log" lost_log)
 if(NOT status EQUAL 0)

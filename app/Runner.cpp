@@ -88,12 +88,17 @@ int Runner::Run() {
     if (const std::string why = CheckDataFolder(dataFolder); !why.empty()) {
         return CannotRun(why);
     }
+    if (!_options.levelsDir.empty() && !std::filesystem::is_directory(_options.levelsDir, ec)) {
+        return CannotRun("the levels folder '" + _options.levelsDir + "' does not exist");
+    }
     if (!_options.mission.empty()) {
-        if (const std::string why = RunnerMissionConfigHandler::CheckLevelName(_options.assetsDir, _options.mission);
+        if (const std::string why = RunnerMissionConfigHandler::CheckLevelName(_options.assetsDir, _options.levelsDir,
+                                                                               _options.mission, _levelFile);
             !why.empty()) {
             return CannotRun("--mission: " + why);
         }
-        if (const std::string why = RunnerMissionConfigHandler::CheckLevelReads(_options.assetsDir, _options.mission);
+        if (const std::string why = RunnerMissionConfigHandler::CheckLevelReads(_options.assetsDir, _options.mission,
+                                                                                _levelFile);
             !why.empty()) {
             return CannotRun("--mission: " + why);
         }
@@ -162,8 +167,11 @@ int Runner::RunSession() {
 
     if (!_options.mission.empty()) {
         const std::string level = _options.mission;
-        settings.addProjectInstallers = [level](engine::GameObject& root) {
-            root.AddComponent<RunnerMissionInstaller>()->LevelName = level;
+        const std::string levelFile = _levelFile;
+        settings.addProjectInstallers = [level, levelFile](engine::GameObject& root) {
+            auto* installer = root.AddComponent<RunnerMissionInstaller>();
+            installer->LevelName = level;
+            installer->LevelFile = levelFile;
         };
     }
     GameSession session(settings);

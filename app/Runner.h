@@ -40,6 +40,8 @@ private:
     bool GoalReached(const GameSession& session, const MissionPlayer& player) const;
 
     RunnerOptions _options;
+    // The file of a --mission level from --levels; empty for a shipped level.
+    std::string _levelFile;
 };
 
 // The whole command line as main runs it: arguments (without the program's

@@ -1,6 +1,8 @@
 #include "app/RunnerMissionConfigHandler.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -29,19 +31,43 @@ namespace app {
 using Pellan::PellanKeltaIntegration::Load::LevelConfigExtension;
 using Pellan::PellanKeltaIntegration::Load::LevelsConfiguration;
 
-std::string RunnerMissionConfigHandler::CheckLevelName(const std::string& assetsFolder, const std::string& name) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::path(assetsFolder) / Game::LevelConfigContainer::LevelsFolderName;
+namespace {
+
+// The level files of a folder, listed for the message of a name it lacks.
+std::string LevelsIn(const std::filesystem::path& folder) {
     std::error_code ec;
     std::string known;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         if (entry.path().extension() == ".json") {
             known += (known.empty() ? "" : ", ") + entry.path().stem().string();
         }
     }
-    const std::string listed = known.empty() ? " (it holds no level files)" : " (the levels are: " + known + ")";
-    if (!fs::is_regular_file(folder / (name + ".json"), ec)) {
-        return "no level '" + name + "' in " + folder.string() + listed;
+    return known;
+}
+
+} // namespace
+
+std::string RunnerMissionConfigHandler::CheckLevelName(const std::string& assetsFolder,
+                                                       const std::string& levelsFolder, const std::string& name,
+                                                       std::string& file) {
+    namespace fs = std::filesystem;
+    file.clear();
+    const fs::path shipped = fs::path(assetsFolder) / Game::LevelConfigContainer::LevelsFolderName;
+    std::error_code ec;
+    if (!fs::is_regular_file(shipped / (name + ".json"), ec)) {
+        const fs::path extra = levelsFolder.empty() ? fs::path() : fs::path(levelsFolder) / (name + ".json");
+        if (!levelsFolder.empty() && fs::is_regular_file(extra, ec)) {
+            file = extra.string();
+        } else {
+            const std::string known = LevelsIn(shipped);
+            std::string why = "no level '" + name + "' in " + shipped.string() +
+                              (known.empty() ? " (it holds no level files)" : " (the levels are: " + known + ")");
+            if (!levelsFolder.empty()) {
+                const std::string others = LevelsIn(levelsFolder);
+                why += " nor in " + levelsFolder + (others.empty() ? " (it holds no level files)" : " (" + others + ")");
+            }
+            return why;
+        }
     }
     try {
         Game::LevelIdentifier identifier(name);
@@ -49,7 +75,7 @@ std::string RunnerMissionConfigHandler::CheckLevelName(const std::string& assets
     } catch (const std::exception&) {
         return "'" + name + "' is no level file's name (Level_<n>, Tutorial_<n>, BonusLevel_<n>, ...)";
     }
-    const uintmax_t size = fs::file_size(folder / (name + ".json"), ec);
+    const uintmax_t size = fs::file_size(file.empty() ? shipped / (name + ".json") : fs::path(file), ec);
     if (!ec && size > Game::LevelConfigContainer::MaxFileBytes) {
         return "the level " + name + " is " + std::to_string(size) + " bytes, more than the " +
                std::to_string(Game::LevelConfigContainer::MaxFileBytes) + " a level may have";
@@ -57,7 +83,8 @@ std::string RunnerMissionConfigHandler::CheckLevelName(const std::string& assets
     return {};
 }
 
-std::string RunnerMissionConfigHandler::CheckLevelReads(const std::string& assetsFolder, const std::string& name) {
+std::string RunnerMissionConfigHandler::CheckLevelReads(const std::string& assetsFolder, const std::string& name,
+                                                        const std::string& file) {
     engine::Engine engine;
     auto& application = engine.Service<engine::ApplicationService>();
     engine::ApplicationSettings settings = application.Settings();
@@ -67,13 +94,28 @@ std::string RunnerMissionConfigHandler::CheckLevelReads(const std::string& asset
     if (!units) {
         units = std::make_shared<Game::Units::UnitPrefabContainer>();
     }
-    const std::shared_ptr<const engine::TextAsset> asset =
-        Game::LevelConfigContainer::GetInstance().GetAssetFor(Game::LevelIdentifier(name));
-    if (!asset) {
-        return "the level file of " + name + " could not be read";
+    std::string text;
+    std::string path;
+    if (file.empty()) {
+        const std::shared_ptr<const engine::TextAsset> asset =
+            Game::LevelConfigContainer::GetInstance().GetAssetFor(Game::LevelIdentifier(name));
+        if (!asset) {
+            return "the level file of " + name + " could not be read";
+        }
+        text = asset->text;
+        path = asset->path;
+    } else {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream read;
+        read << in.rdbuf();
+        if (!in) {
+            return "the level file " + file + " could not be read";
+        }
+        text = read.str();
+        path = file;
     }
     std::string why;
-    if (!Game::LevelConfigContainer::Deserialize(asset->text, *units, asset->path, &why)) {
+    if (!Game::LevelConfigContainer::Deserialize(text, *units, path, &why)) {
         return why;
     }
     return {};
@@ -104,10 +146,13 @@ std::shared_ptr<Game::MissionConfig> RunnerMissionConfigHandler::GetNextMissionC
     const Game::LevelIdentifier identifier(_levelName);
     const int32_t playerLevel = _dataManager ? _dataManager->CurrentLevel() : 0;
     std::shared_ptr<Game::LevelRuntimeConfig> record;
-    if (identifier.LevelType == Game::LevelType::Tutorial) {
+    if (identifier.LevelType == Game::LevelType::Tutorial && _levelFile.empty()) {
         record = Game::MissionLevelReader::TutorialRecord(identifier.DesignId);
     } else {
-        record = Game::MissionLevelReader::Read(identifier);
+        // A level from outside the shipped ones is read from its own file:
+        // the game's own level list never holds it.
+        record = _levelFile.empty() ? Game::MissionLevelReader::Read(identifier)
+                                    : Game::MissionLevelReader::ReadFile(identifier, _levelFile);
         if (record && _configManager) {
             const LevelsConfiguration& levels = _configManager->Get<LevelsConfiguration>();
             record->WithPlayerLevel(playerLevel, playerLevel + 1)

@@ -27,8 +27,10 @@ namespace app {
 // other progression.
 class RunnerMissionConfigHandler final : public Game::IMissionConfigHandler, public kit::IInitializable {
 public:
-    RunnerMissionConfigHandler(std::string levelName, kit::DiContainer& container)
-        : _levelName(std::move(levelName)), _container(&container) {}
+    // `levelFile`: the file of a level outside the shipped ones; empty for a
+    // shipped level.
+    RunnerMissionConfigHandler(std::string levelName, std::string levelFile, kit::DiContainer& container)
+        : _levelName(std::move(levelName)), _levelFile(std::move(levelFile)), _container(&container) {}
 
     // Finds the game's services and goes in front of its handlers.
     void Initialize() override;
@@ -37,18 +39,24 @@ public:
     std::shared_ptr<Game::MissionConfig> GetNextMissionConfig() override;
     void OnMissionSuccess() override {}
 
-    // Why `name` names no level the runner can play from `assetsFolder`, or
+    // Why `name` names no level the runner can play, from the shipped levels
+    // of `assetsFolder` or else from `levelsFolder` (when not empty), or
     // empty when it does: no such file, no level's name, a file larger than
-    // a level may be.
-    static std::string CheckLevelName(const std::string& assetsFolder, const std::string& name);
-    // Why the named level's file does not read as a level the game plays (the
-    // level container's reasons, with the shipped unit models), or empty. On
-    // an engine of its own, before the run's engine exists: a level that
-    // cannot be played is found before the session, not ten minutes into it.
-    static std::string CheckLevelReads(const std::string& assetsFolder, const std::string& name);
+    // a level may be. `file` is then the level's file when it comes from
+    // `levelsFolder`, else empty.
+    static std::string CheckLevelName(const std::string& assetsFolder, const std::string& levelsFolder,
+                                      const std::string& name, std::string& file);
+    // Why the named level's file (the shipped one, or `file` when not empty)
+    // does not read as a level the game plays (the level container's reasons,
+    // with the shipped unit models), or empty. On an engine of its own, before
+    // the run's engine exists: a level that cannot be played is found before
+    // the session, not ten minutes into it.
+    static std::string CheckLevelReads(const std::string& assetsFolder, const std::string& name,
+                                       const std::string& file = {});
 
 private:
     std::string _levelName;
+    std::string _levelFile;
     kit::DiContainer* _container = nullptr;
     Game::MissionConfigManager* _manager = nullptr;
     Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager* _configManager = nullptr;

@@ -9,9 +9,10 @@ namespace app {
 
 void RunnerMissionInstaller::InstallBindings(kit::DiContainer& container) {
     const std::string level = LevelName;
+    const std::string file = LevelFile;
     container.BindInterfacesAndSelfTo<RunnerMissionConfigHandler>()
-        .FromMethod([level](kit::DiContainer& owner) {
-            return std::make_unique<RunnerMissionConfigHandler>(level, owner);
+        .FromMethod([level, file](kit::DiContainer& owner) {
+            return std::make_unique<RunnerMissionConfigHandler>(level, file, owner);
         })
         .AsSingle()
         .NonLazy();

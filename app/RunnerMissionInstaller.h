@@ -13,6 +13,8 @@ public:
     void InstallBindings(kit::DiContainer& container) override;
 
     std::string LevelName;
+    // The level's file when it is not a shipped one; empty for a shipped level.
+    std::string LevelFile;
 };
 
 } // namespace app

@@ -41,6 +41,8 @@ std::string RunnerUsage() {
            "  --dump-ui        print the UI tree (open layers and screens) at exit\n"
            "  --mission NAME   play the level file Levels/NAME.json (\"Level_2\") as the session's\n"
            "                   mission instead of the one the progression picks\n"
+           "  --levels DIR     a folder of level files --mission may also name, besides the\n"
+           "                   shipped ones (the test levels: testdata/Levels)\n"
            "  --snapshots DIR  while a battle runs, write a top-down PNG of it into DIR (made if\n"
            "                   missing) at fixed game times, named by the time (t00012.000.png)\n"
            "  --snapshot-every S\n"
@@ -141,6 +143,13 @@ ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
             if (o.mission.empty() || o.mission.find_first_of("/\\") != std::string::npos ||
                 o.mission.find("..") != std::string::npos) {
                 result.error = "--mission needs a level file's name, such as Level_2, got '" + o.mission + "'";
+                break;
+            }
+        } else if (arg == "--levels") {
+            if (!value(o.levelsDir))
+                break;
+            if (o.levelsDir.empty()) {
+                result.error = "--levels needs a folder, got ''";
                 break;
             }
         } else if (arg == "--snapshots") {

@@ -22,6 +22,9 @@ struct RunnerOptions {
     // plays instead of the one the progression picks; empty: the
     // progression's.
     std::string mission;
+    // A folder of level files that --mission may name besides the shipped
+    // ones; they are never among the levels the game itself can pick.
+    std::string levelsDir;
     bool realtime = false;
     std::string logFile;
     uint32_t seed = 1;

@@ -8,7 +8,8 @@ namespace {
 TEST(RunnerOptions, ParsesEveryOption) {
     auto r = ParseRunnerOptions({"--frames", "120", "--seconds", "2.5", "--realtime", "--log", "out.log", "--seed",
                                  "42", "--data-dir", "/tmp/d", "--assets", "a", "--dump-ui", "--server",
-                                 "http://127.0.0.1:7350/", "--secret-file", "secret.txt", "--mission", "Level_2"});
+                                 "http://127.0.0.1:7350/", "--secret-file", "secret.txt", "--mission", "Level_2", "--levels",
+                                 "testdata/Levels"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_EQ(*r.options.frames, 120);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
@@ -21,6 +22,7 @@ TEST(RunnerOptions, ParsesEveryOption) {
     EXPECT_EQ(r.options.serverUrl, "http://127.0.0.1:7350") << "a trailing slash would double in every call's path";
     EXPECT_EQ(r.options.secretFile, "secret.txt");
     EXPECT_EQ(r.options.mission, "Level_2");
+    EXPECT_EQ(r.options.levelsDir, "testdata/Levels");
 }
 
 TEST(RunnerOptions, SnapshotsGoIntoAFolderAtAnInterval) {
@@ -70,6 +72,7 @@ TEST(RunnerOptions, MalformedArgumentsAreRefusedWithAClearMessage) {
         // The name goes into a resource path: nothing may lead out of the levels.
         {{"--mission", "../Configs/Level_1"}, "--mission needs a level file's name, such as Level_2, got '../Configs/Level_1'"},
         {{"--mission", "a\\b"}, "--mission needs a level file's name, such as Level_2, got 'a\\b'"},
+        {{"--levels", ""}, "--levels needs a folder, got ''"},
         {{"--play-mission", "win"}, "unknown argument '--play-mission'"},
         {{"--snapshots", ""}, "--snapshots needs a folder, got ''"},
         {{"--snapshots"}, "missing value for --snapshots"},

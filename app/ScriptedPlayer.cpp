@@ -76,6 +76,22 @@ Game::Core::UI::JoystickPanelStandIn* Joystick() {
 
 ScriptedPlayer::ScriptedPlayer(BattleView& view) : _view(view) {}
 
+float ScriptedPlayer::Elevation(engine::Vector3 direction) {
+    const float level = glm::length(Flat(direction));
+    return std::atan2(direction.y, level) * 57.29577951308232f;
+}
+
+bool ScriptedPlayer::PitchSettled(float elevation, double now) {
+    // The pitch that stopped moving under a pushed stick is at its end.
+    const bool pushed = std::fabs(_stick.y) >= 0.1f;
+    if (!pushed || std::fabs(elevation - _pitchSeen) > 0.05f) {
+        _pitchSeen = elevation;
+        _pitchSeenAt = now;
+        return false;
+    }
+    return now - _pitchSeenAt >= PitchSettleTime;
+}
+
 ScriptedPlayer::~ScriptedPlayer() {
     // The panel and the bus may be gone with the game; the subscriptions
     // know that, the stick is left to them.
@@ -113,6 +129,140 @@ std::optional<engine::Vector3> ScriptedPlayer::Intercept(engine::Vector3 from, e
     return target + v * t;
 }
 
+float ScriptedPlayer::Motion::SpeedAfter(float seconds) const {
+    if (TimeConstant <= 0.0f) {
+        return Speed;
+    }
+    return TopSpeed - (TopSpeed - Speed) * std::exp(-seconds / TimeConstant);
+}
+
+float ScriptedPlayer::Motion::DistanceAfter(float seconds) const {
+    if (TimeConstant <= 0.0f) {
+        return Speed * seconds;
+    }
+    return TopSpeed * seconds - (TopSpeed - Speed) * TimeConstant * (1.0f - std::exp(-seconds / TimeConstant));
+}
+
+engine::Vector3 ScriptedPlayer::Motion::Offset(float distance) const {
+    if (Path.size() < 2) {
+        return Flat(Direction) * distance;
+    }
+    float left = distance;
+    for (size_t i = 0; i + 1 < Path.size(); ++i) {
+        const engine::Vector3 leg = Path[i + 1] - Path[i];
+        const float length = glm::length(leg);
+        if (length < 1e-3f) {
+            continue;
+        }
+        if (left <= length || i + 2 == Path.size()) {
+            return Path[i] - Path.front() + leg / length * left;
+        }
+        left -= length;
+    }
+    return Flat(Direction) * distance;
+}
+
+float ScriptedPlayer::Motion::PathLength() const {
+    float length = 0.0f;
+    for (size_t i = 0; i + 1 < Path.size(); ++i) {
+        length += glm::length(Path[i + 1] - Path[i]);
+    }
+    return length;
+}
+
+std::vector<engine::Vector3> ScriptedPlayer::PathAhead(engine::Vector3 position,
+                                                       const std::vector<engine::Vector3>& path) {
+    std::vector<engine::Vector3> ahead;
+    if (path.size() < 2) {
+        return ahead;
+    }
+    const engine::Vector3 at = Flat(position);
+    size_t nearest = 0;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        const engine::Vector3 a = Flat(path[i]);
+        const engine::Vector3 leg = Flat(path[i + 1]) - a;
+        const float length2 = glm::dot(leg, leg);
+        const float along = length2 > 0.0f ? std::clamp(glm::dot(at - a, leg) / length2, 0.0f, 1.0f) : 0.0f;
+        const float distance = glm::length(at - (a + leg * along));
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = i;
+        }
+    }
+    ahead.push_back(at);
+    for (size_t i = nearest + 1; i < path.size(); ++i) {
+        ahead.push_back(Flat(path[i]));
+    }
+    return ahead;
+}
+
+float ScriptedPlayer::PathRunLeft(const Motion& motion, const std::vector<engine::Vector3>* route) {
+    if (motion.Path.size() < 2) {
+        return std::numeric_limits<float>::infinity();
+    }
+    float distance = motion.PathLength();
+    // The path ends at the route point the ship heads for.
+    const engine::Vector3 end = motion.Path.back();
+    const engine::Vector3 last = motion.Path[motion.Path.size() - 1] - motion.Path[motion.Path.size() - 2];
+    size_t heading = route ? route->size() : 0;
+    for (size_t i = 0; route && i < route->size(); ++i) {
+        if (glm::length(Flat((*route)[i]) - end) < RoutePointReach / 2.0f) {
+            heading = i;
+            break;
+        }
+    }
+    if (heading < (route ? route->size() : 0) && glm::length(last) > 1e-3f) {
+        const float bendCosine = std::cos(glm::radians(SlightBend));
+        engine::Vector3 course = last / glm::length(last);
+        engine::Vector3 at = end;
+        for (size_t step = 1; step < route->size(); ++step) {
+            const engine::Vector3 next = Flat((*route)[(heading + 1) % route->size()]);
+            const engine::Vector3 leg = next - at;
+            const float length = glm::length(leg);
+            if (length < 1e-3f || glm::dot(course, leg / length) < bendCosine) {
+                break;
+            }
+            course = leg / length;
+            distance += length;
+            at = next;
+            heading = (heading + 1) % route->size();
+        }
+    }
+    return std::max(0.0f, distance - RoutePointReach);
+}
+
+std::optional<engine::Vector3> ScriptedPlayer::Intercept(engine::Vector3 from, engine::Vector3 target,
+                                                         const Motion& motion, float speed, float maxTime,
+                                                         float& time) {
+    if (!(speed > 0.0f)) {
+        return std::nullopt;
+    }
+    const engine::Vector3 start = Flat(target - from);
+    // How far the torpedo is short of the ship after t: positive until it
+    // gets there.
+    auto shortfall = [&](float t) { return glm::length(start + motion.Offset(motion.DistanceAfter(t))) - speed * t; };
+    constexpr float Step = 0.1f;
+    float low = 0.0f;
+    float high = -1.0f;
+    for (float t = Step; t <= maxTime + Step; t += Step) {
+        if (shortfall(t) <= 0.0f) {
+            high = t;
+            break;
+        }
+        low = t;
+    }
+    if (high < 0.0f) {
+        return std::nullopt;
+    }
+    for (int i = 0; i < 30; ++i) {
+        const float middle = (low + high) / 2.0f;
+        (shortfall(middle) <= 0.0f ? high : low) = middle;
+    }
+    time = high;
+    return target + motion.Offset(motion.DistanceAfter(high));
+}
+
 float ScriptedPlayer::StraightRunLeft(engine::Vector3 position, engine::Vector3 velocity,
                                       const std::vector<engine::Vector3>& route) {
     constexpr float None = std::numeric_limits<float>::infinity();
@@ -124,8 +274,9 @@ float ScriptedPlayer::StraightRunLeft(engine::Vector3 position, engine::Vector3 
     // The point it heads for is the one most nearly straight ahead.
     float bestAlignment = 0.0f;
     float distance = None;
-    for (const engine::Vector3& point : route) {
-        const engine::Vector3 to = Flat(point - position);
+    size_t heading = route.size();
+    for (size_t i = 0; i < route.size(); ++i) {
+        const engine::Vector3 to = Flat(route[i] - position);
         const float length = glm::length(to);
         if (length < 1e-3f) {
             continue;
@@ -134,6 +285,7 @@ float ScriptedPlayer::StraightRunLeft(engine::Vector3 position, engine::Vector3 
         if (alignment > bestAlignment) {
             bestAlignment = alignment;
             distance = length;
+            heading = i;
         }
     }
     // Heading for none of its points, it is between legs: no straight run.
@@ -141,7 +293,83 @@ float ScriptedPlayer::StraightRunLeft(engine::Vector3 position, engine::Vector3 
     if (bestAlignment < Aligned) {
         return 0.0f;
     }
+    // The ships take their points in order, round and round. A point where
+    // the course bends by little is sailed through as if straight on.
+    const float bendCosine = std::cos(glm::radians(SlightBend));
+    engine::Vector3 course = Flat(route[heading] - position) / distance;
+    for (size_t step = 1; step < route.size(); ++step) {
+        const engine::Vector3& at = route[heading];
+        const engine::Vector3 leg = Flat(route[(heading + 1) % route.size()] - at);
+        const float length = glm::length(leg);
+        if (length < 1e-3f || glm::dot(course, leg / length) < bendCosine) {
+            break;
+        }
+        course = leg / length;
+        distance += length;
+        heading = (heading + 1) % route.size();
+    }
     return std::max(0.0f, distance - RoutePointReach);
+}
+
+bool ScriptedPlayer::Obstructed(engine::Vector3 from, engine::Vector3 meet, float speed, float run,
+                                const std::vector<BattleView::UnitState>& units, const CoreGameUnit* target,
+                                const std::vector<Sinking>& sinking) {
+    const engine::Vector3 toMeet = Flat(meet - from);
+    const float distance = glm::length(toMeet);
+    if (distance < 1e-3f || speed <= 0.0f) {
+        return false;
+    }
+    const engine::Vector3 direction = toMeet / distance;
+    constexpr float Step = 0.2f;
+    for (const BattleView::UnitState& unit : units) {
+        if (unit.Static) {
+            if (unit.Unit == target || unit.Radius <= 0.0f) {
+                continue;
+            }
+            for (float t = 0.0f; t <= run + Step; t += Step) {
+                const engine::Vector3 torpedo = Flat(from) + direction * std::min(speed * t, distance);
+                if (glm::length(torpedo - Flat(unit.Position + unit.Velocity * t)) < unit.Radius + Clearance) {
+                    return true;
+                }
+            }
+            continue;
+        }
+        // A live enemy is fair game until it sinks, if it is to.
+        float sinksAfter = 0.0f;
+        if (unit.Alive && unit.Enemy) {
+            const auto sinks = std::find_if(sinking.begin(), sinking.end(),
+                                            [&unit](const Sinking& s) { return s.Unit == unit.Unit; });
+            if (sinks == sinking.end()) {
+                continue;
+            }
+            sinksAfter = std::max(0.0f, sinks->After);
+        }
+        if (unit.Unit == target || !unit.Ship) {
+            continue;
+        }
+        // A wreck that has dived under the torpedoes' water line, however it
+        // is tilted, is out of their way.
+        if (!unit.Alive && unit.Position.y + unit.Length / 2.0f + HullAboveWater < -DeepestRun) {
+            continue;
+        }
+        const float heading = unit.Heading / 57.29577951308232f;
+        const engine::Vector3 axis(std::sin(heading), 0.0f, std::cos(heading));
+        // The hull as a capsule along its heading.
+        const float beam = unit.Beam > 0.0f ? unit.Beam : 20.0f;
+        const float half = std::max(0.0f, (unit.Length - beam) / 2.0f);
+        const float reach = beam / 2.0f + Clearance;
+        for (float t = sinksAfter; t <= run + Step; t += Step) {
+            const engine::Vector3 torpedo = Flat(from) + direction * std::min(speed * t, distance);
+            // A ship to sink stops where it is struck.
+            const float sailing = unit.Alive && unit.Enemy ? sinksAfter : t;
+            const engine::Vector3 centre = Flat(unit.Position + unit.Velocity * sailing);
+            const float along = std::clamp(glm::dot(torpedo - centre, axis), -half, half);
+            if (glm::length(torpedo - (centre + axis * along)) < reach) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void ScriptedPlayer::Subscribe() {
@@ -179,7 +407,7 @@ void ScriptedPlayer::Play() {
     engine::Vector3 muzzle{0.0f};
     engine::Vector3 pointing{0.0f};
     if (!vehicle || !gun || !Muzzle(*gun, muzzle, pointing)) {
-        Steer(0.0f);
+        Steer(0.0f, 0.0f);
         _aim.reset();
         return;
     }
@@ -188,7 +416,7 @@ void ScriptedPlayer::Play() {
     const bool loaded = Torpedo(*gun, speed, lifeTime);
     const std::optional<Option> found = ChooseTarget(muzzle, loaded, speed, lifeTime);
     if (!found) {
-        Steer(0.0f);
+        Steer(0.0f, 0.0f);
         _aim.reset();
         return;
     }
@@ -197,13 +425,24 @@ void ScriptedPlayer::Play() {
     const engine::Vector3 aimPoint = found->Meet ? *found->Meet : ship.Position;
     const float bearing = BattleView::HeadingOf(Flat(aimPoint - muzzle));
     const float error = engine::Mathf::DeltaAngle(BattleView::HeadingOf(Flat(pointing)), bearing);
-    Steer(std::clamp(error / FullStickError, -1.0f, 1.0f));
+    // The launcher is pitched at the ship's water line: under water the
+    // torpedo climbs from the boat's depth to its running depth on the way;
+    // at sea it runs on the surface whatever the small pitch.
+    const float elevation = Elevation(pointing);
+    const float wanted = Elevation(aimPoint - muzzle);
+    const float pitchError = wanted - elevation;
+    const bool pitchHeld = PitchSettled(elevation, now);
+    // The stick pushed up looks down, as through a periscope.
+    Steer(std::clamp(error / FullStickError, -1.0f, 1.0f), std::clamp(-pitchError / FullStickError, -1.0f, 1.0f));
     _aim = Aim{ship.Unit, ship.Name, bearing, glm::length(Flat(ship.Position - muzzle)),
                found->Meet ? static_cast<double>(found->Run) : 0.0};
     // A player kept waiting by ships out of reach tries a long shot in the
     // end, so a level that cannot be won still runs out of torpedoes.
     const bool impatient = now >= _lastShotAt + Patience;
-    if ((found->Good || (found->InReach && impatient)) && std::fabs(error) <= FireTolerance && Ready(*gun)) {
+    // A launcher at the end of its pitch fires from there.
+    const bool pitched = std::fabs(pitchError) <= PitchTolerance || pitchHeld;
+    if ((found->Good || (found->InReach && found->Foreseen && impatient)) && std::fabs(error) <= FireTolerance &&
+        pitched && Ready(*gun)) {
         _pressedFor = _aim;
         PressFire(true);
     }
@@ -214,7 +453,7 @@ void ScriptedPlayer::Stop() {
     if (_pressed) {
         PressFire(false);
     }
-    Steer(0.0f);
+    Steer(0.0f, 0.0f);
     _aim.reset();
     _pressedFor.reset();
     _engagements.clear();
@@ -235,8 +474,8 @@ void ScriptedPlayer::OnFired(const Game::Weapons::PlayerFiredSignal& signal) {
                       aim->TargetName.c_str(), static_cast<double>(aim->Bearing), static_cast<double>(aim->Range));
         for (const auto& unit : _view.Units()) {
             if (unit.Unit == aim->Target) {
-                _engagements.push_back({engine::Ref<CoreGameUnit>(unit.Unit), engine::Time::time() + aim->Run +
-                                                                                  MissMargin});
+                const double now = engine::Time::time();
+                _engagements.push_back({engine::Ref<CoreGameUnit>(unit.Unit), now + aim->Run, now + aim->Run + MissMargin});
             }
         }
     } else {
@@ -257,26 +496,132 @@ bool ScriptedPlayer::Engaged(const CoreGameUnit* unit) const {
                        [unit](const Engagement& e) { return e.Target.Get() == unit; });
 }
 
-bool ScriptedPlayer::Steady(const BattleView::UnitState& state, double now) {
-    const float course = BattleView::HeadingOf(Flat(state.Velocity));
-    const float speed = glm::length(Flat(state.Velocity));
+bool ScriptedPlayer::Judge(const BattleView::UnitState& state, double now, Motion& motion, engine::Vector3& seen) {
+    seen = Flat(state.Velocity);
+    const Sample sample{now, BattleView::HeadingOf(Flat(state.Velocity)), glm::length(Flat(state.Velocity)),
+                        Flat(state.Position)};
     auto track = std::find_if(_tracks.begin(), _tracks.end(), [&](const Track& t) { return t.Unit == state.Unit; });
     if (track == _tracks.end()) {
         // Seen once, its turn is not known yet: taken as turning.
-        _tracks.push_back({state.Unit, course, now, 0.0f, speed, 0.0f, false});
+        _tracks.push_back({state.Unit, {sample}});
         return false;
     }
-    const double elapsed = now - track->At;
-    if (elapsed > 0.0) {
-        track->TurnRate =
-            static_cast<float>(std::fabs(engine::Mathf::DeltaAngle(track->Course, course)) / elapsed);
-        track->Acceleration = static_cast<float>(std::fabs(speed - track->Speed) / elapsed);
-        track->Course = course;
-        track->Speed = speed;
-        track->At = now;
-        track->Seen = true;
+    std::vector<Sample>& samples = track->Samples;
+    if (now > samples.back().At) {
+        samples.push_back(sample);
     }
-    return track->Seen && track->TurnRate <= SteadyTurnRate && track->Acceleration <= SteadyAcceleration;
+    // The newest samples at least one and two windows old are compared with
+    // this one; the ones before those are no longer needed.
+    auto newestAtLeast = [&](double age) {
+        for (size_t i = samples.size(); i-- > 0;) {
+            if (now - samples[i].At >= age) {
+                return i;
+            }
+        }
+        return samples.size();
+    };
+    const size_t oldest = newestAtLeast(2.0 * SteadyWindow);
+    if (oldest == samples.size()) {
+        return false;
+    }
+    samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(oldest));
+    const size_t middle = newestAtLeast(SteadyWindow);
+    const Sample& first = samples.front();
+    const Sample& half = samples[middle];
+    const double elapsed = now - first.At;
+    seen = (sample.Position - first.Position) / static_cast<float>(elapsed);
+    const float averageSpeed = (first.Speed + half.Speed + sample.Speed) / 3.0f;
+    if (std::fabs(glm::length(seen) - averageSpeed) > std::max(SeenSpeedSlack, SeenSpeedShare * averageSpeed)) {
+        return false;
+    }
+    const float turnRate =
+        static_cast<float>(std::fabs(engine::Mathf::DeltaAngle(first.Course, sample.Course)) / elapsed);
+    if (half.At <= first.At || now <= half.At) {
+        return false;
+    }
+    if (sample.Speed < 1e-3f) {
+        motion.Direction = engine::Vector3(0.0f, 0.0f, 1.0f);
+    } else {
+        motion.Direction = Flat(state.Velocity) / sample.Speed;
+    }
+    // Along its path, if it heads along it; a ship that turns off it, or
+    // without one, is foreseen only while it sails straight.
+    motion.Path = state.Path ? PathAhead(state.Position, *state.Path) : std::vector<engine::Vector3>();
+    if (motion.Path.size() >= 2) {
+        const engine::Vector3 leg = motion.Path[1] - motion.Path[0];
+        const float length = glm::length(leg);
+        if (length < 1e-3f || glm::dot(leg / length, motion.Direction) < std::cos(glm::radians(PathHeading))) {
+            motion.Path.clear();
+        }
+    }
+    if (turnRate > SteadyTurnRate && motion.Path.size() < 2) {
+        return false;
+    }
+    motion.Speed = sample.Speed;
+    motion.TopSpeed = sample.Speed;
+    motion.TimeConstant = 0.0f;
+    const float early = static_cast<float>((half.Speed - first.Speed) / (half.At - first.At));
+    const float late = static_cast<float>((sample.Speed - half.Speed) / (now - half.At));
+    if (std::fabs(early) <= SteadyAcceleration && std::fabs(late) <= SteadyAcceleration) {
+        return true;
+    }
+    // Closing on a speed: the change of speed eases off in step with the
+    // speed still to gain, a = (top - v) / T.
+    const bool easing = (early > late && late > 0.0f) || (early < late && late < 0.0f);
+    if (!easing) {
+        return false;
+    }
+    const float earlySpeed = (half.Speed + first.Speed) / 2.0f;
+    const float lateSpeed = (sample.Speed + half.Speed) / 2.0f;
+    const float timeConstant = (lateSpeed - earlySpeed) / (early - late);
+    if (!(timeConstant > 0.2f && timeConstant < 60.0f)) {
+        return false;
+    }
+    motion.TimeConstant = timeConstant;
+    motion.TopSpeed = lateSpeed + late * timeConstant;
+    return motion.TopSpeed > 0.0f;
+}
+
+engine::Vector3 ScriptedPlayer::Drifting(const BattleView::UnitState& state, double now) {
+    auto drift = std::find_if(_drifts.begin(), _drifts.end(), [&](const Drift& d) { return d.Unit == state.Unit; });
+    if (drift == _drifts.end()) {
+        _drifts.push_back({state.Unit, {{now, state.Position}}});
+        return engine::Vector3(0.0f);
+    }
+    auto& seen = drift->Seen;
+    if (now > seen.back().first) {
+        seen.emplace_back(now, state.Position);
+    }
+    // The newest sight at least a second old, and none before it.
+    size_t oldest = seen.size();
+    for (size_t i = seen.size(); i-- > 0;) {
+        if (now - seen[i].first >= 2.0 * SteadyWindow) {
+            oldest = i;
+            break;
+        }
+    }
+    if (oldest == seen.size()) {
+        return engine::Vector3(0.0f);
+    }
+    seen.erase(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(oldest));
+    const double elapsed = now - seen.front().first;
+    return elapsed > 0.0 ? Flat(state.Position - seen.front().second) / static_cast<float>(elapsed)
+                         : engine::Vector3(0.0f);
+}
+
+bool ScriptedPlayer::ClosesOn(const BattleView::UnitState& state, engine::Vector3 from, float& arrives) {
+    const engine::Vector3 toVehicle = Flat(from - state.Position);
+    const float distance = glm::length(toVehicle);
+    const float drift = glm::length(Flat(state.Velocity));
+    const float radius = state.Static ? state.Radius : state.Length / 2.0f;
+    if (!(state.Static || state.Ship) || radius <= 0.0f || drift < DriftSpeed || distance < 1e-3f) {
+        return false;
+    }
+    if (glm::dot(toVehicle / distance, Flat(state.Velocity) / drift) < std::cos(glm::radians(DriftAim))) {
+        return false;
+    }
+    arrives = std::max(0.0f, distance - radius) / drift;
+    return true;
 }
 
 std::optional<ScriptedPlayer::Option> ScriptedPlayer::ChooseTarget(engine::Vector3 from, bool loaded, float speed,
@@ -288,37 +633,99 @@ std::optional<ScriptedPlayer::Option> ScriptedPlayer::ChooseTarget(engine::Vecto
         return std::none_of(units.begin(), units.end(),
                             [&t](const BattleView::UnitState& u) { return u.Unit == t.Unit && u.Alive; });
     });
+    std::erase_if(_drifts, [&units](const Drift& d) {
+        return std::none_of(units.begin(), units.end(),
+                            [&d](const BattleView::UnitState& u) { return u.Unit == d.Unit; });
+    });
+    for (BattleView::UnitState& state : units) {
+        if (state.Static) {
+            state.Velocity = Drifting(state, now);
+        }
+    }
+    std::vector<Sinking> sinking;
+    for (const Engagement& engagement : _engagements) {
+        if (const CoreGameUnit* unit = engagement.Target.Get()) {
+            sinking.push_back({unit, static_cast<float>(engagement.Hits - now)});
+        }
+    }
     std::optional<Option> best;
     float bestDistance = 0.0f;
-    for (BattleView::UnitState& state : units) {
-        if (!state.Enemy || !state.Ship || !state.Alive) {
+    for (const BattleView::UnitState& state : units) {
+        const bool target = state.Enemy && state.Alive && (state.Ship || state.Static);
+        if (!target) {
             continue;
         }
-        const bool steady = Steady(state, now);
-        if (Engaged(state.Unit)) {
+        Motion motion;
+        engine::Vector3 seen = state.Velocity;
+        const bool judged = state.Ship && Judge(state, now, motion, seen);
+        // What sails or drifts straight at the vehicle (a ramming ship, an
+        // iceberg) is met on its way in, however it changes its speed: the
+        // sooner it arrives, the sooner it is taken, and once it is near, a
+        // torpedo after every reload until one strikes it.
+        BattleView::UnitState closing = state;
+        closing.Velocity = seen;
+        float arrives = 0.0f;
+        const bool threat = ClosesOn(closing, from, arrives);
+        if (Engaged(state.Unit) && !(threat && arrives <= SalvoWithin)) {
+            continue;
+        }
+        if (!state.Ship && !threat) {
             continue;
         }
         Option option;
         float run = 0.0f;
-        option.Meet = loaded ? Intercept(from, state.Position, state.Velocity, speed, run) : std::nullopt;
+        if (loaded) {
+            // A ship whose sailing cannot be foreseen is led as if it kept
+            // moving as it was seen to.
+            option.Meet = judged && !threat ? Intercept(from, state.Position, motion, speed, lifeTime, run)
+                                            : Intercept(from, state.Position, seen, speed, run);
+        }
         option.Run = option.Meet ? run : 0.0f;
+        option.Foreseen = judged || threat;
         // A torpedo that would die on its way is not fired: the ship may
-        // come closer.
-        option.InReach = option.Meet && run <= lifeTime * ReachShare;
-        if (option.InReach && steady) {
-            const float sailed = glm::length(Flat(state.Velocity)) * run;
-            const float straight = state.Route ? StraightRunLeft(state.Position, state.Velocity, *state.Route)
-                                               : std::numeric_limits<float>::infinity();
-            option.Good = sailed + TurnMargin <= straight;
+        // come closer. Nor one that a wreck or a ship of another side
+        // stands in the way of.
+        option.InReach = option.Meet && run <= lifeTime * ReachShare &&
+                         !Obstructed(from, *option.Meet, speed, run, units, state.Unit, sinking);
+        if (threat) {
+            option.Good = option.InReach;
+        } else if (option.InReach && judged) {
+            const float sailed = motion.DistanceAfter(run);
+            const float straight = motion.Path.size() >= 2 ? PathRunLeft(motion, state.Route)
+                                   : state.Route ? StraightRunLeft(state.Position, state.Velocity, *state.Route)
+                                                 : std::numeric_limits<float>::infinity();
+            // Led along its path, it is not led off it where the path bends.
+            option.Good = sailed + (motion.Path.size() >= 2 ? 0.0f : TurnMargin) <= straight;
+        }
+        if (threat) {
+            option.WindowLeft = arrives;
+        } else if (option.Good) {
+            // How long a torpedo could still catch it from here: the ship
+            // whose chance goes first is fired at first.
+            option.WindowLeft = std::numeric_limits<float>::infinity();
+            for (float later : {2.0f, 4.0f, 6.0f, 8.0f, 12.0f, 16.0f, 20.0f}) {
+                Motion then = motion;
+                then.Speed = motion.SpeedAfter(later);
+                const float sailed = motion.DistanceAfter(later);
+                const engine::Vector3 ahead = state.Position + motion.Offset(sailed);
+                then.Path = PathAhead(ahead, then.Path);
+                float laterRun = 0.0f;
+                if (!Intercept(from, ahead, then, speed, lifeTime * ReachShare, laterRun)) {
+                    option.WindowLeft = later;
+                    break;
+                }
+            }
         }
         const float distance = glm::length(Flat(state.Position - from));
-        option.State = std::move(state);
+        option.State = state;
         // Ties go to the earlier spawn: the same choice every run.
         bool better = false;
         if (!best) {
             better = true;
         } else if (option.Good != best->Good) {
             better = option.Good;
+        } else if (option.Good && option.WindowLeft != best->WindowLeft) {
+            better = option.WindowLeft < best->WindowLeft;
         } else if (option.Meet.has_value() != best->Meet.has_value()) {
             better = option.Meet.has_value();
         } else if (option.Meet) {
@@ -376,17 +783,18 @@ bool ScriptedPlayer::Torpedo(IGunController& gun, float& speed, float& lifeTime)
     return speed > 0.0f;
 }
 
-void ScriptedPlayer::Steer(float input) {
+void ScriptedPlayer::Steer(float turn, float pitch) {
     Game::Core::UI::JoystickPanelStandIn* stick = Joystick();
+    const engine::Vector2 input(turn, pitch);
     if (!stick) {
-        if (input != 0.0f && !_noStickSaid) {
+        if (input != engine::Vector2(0.0f) && !_noStickSaid) {
             _noStickSaid = true;
             kit::Log::Warning("[Runner] No joystick is open: the scripted player cannot turn the launcher");
         }
         return;
     }
-    if (input != _stick || stick->Input().x != input) {
-        stick->SetInput(engine::Vector2(input, 0.0f));
+    if (input != _stick || stick->Input() != input) {
+        stick->SetInput(input);
         _stick = input;
     }
 }

@@ -66,6 +66,8 @@ TEST(ScriptedPlayer, StraightRunEndsWhereTheShipTurnsForItsNextRoutePoint) {
     constexpr float Sails = std::numeric_limits<float>::infinity();
     const float reach = ScriptedPlayer::RoutePointReach;
     const std::vector<engine::Vector3> shuttle = {{-250.0f, 0.0f, 250.0f}, {250.0f, 0.0f, 250.0f}};
+    const std::vector<engine::Vector3> convoy = {{-280.0f, 0.0f, 320.0f}, {0.0f, 0.0f, 340.0f}, {280.0f, 0.0f, 320.0f}};
+    const std::vector<engine::Vector3> corner = {{-250.0f, 0.0f, 250.0f}, {0.0f, 0.0f, 250.0f}, {0.0f, 0.0f, 450.0f}};
     const StraightRunCase cases[] = {
         {"HeadingEast", {-100.0f, 0.0f, 250.0f}, {6.0f, 0.0f, 0.0f}, shuttle, 350.0f - reach},
         {"HeadingWestBack", {-100.0f, 0.0f, 250.0f}, {-6.0f, 0.0f, 0.0f}, shuttle, 150.0f - reach},
@@ -74,11 +76,190 @@ TEST(ScriptedPlayer, StraightRunEndsWhereTheShipTurnsForItsNextRoutePoint) {
         {"AtAnchor", {0.0f, 0.0f, 250.0f}, {0.0f, 0.0f, 0.0f}, shuttle, Sails},
         {"NoRoute", {0.0f, 0.0f, 250.0f}, {6.0f, 0.0f, 0.0f}, {}, Sails},
         {"OnePointOnly", {0.0f, 0.0f, 250.0f}, {6.0f, 0.0f, 0.0f}, {{300.0f, 0.0f, 250.0f}}, Sails},
+        // A convoy lane bending by 8 degrees is sailed through to its end,
+        // where the lane turns back.
+        {"ThroughASlightBend", {-280.0f, 0.0f, 320.0f}, {14.0f, 0.0f, 1.0f}, convoy,
+         2.0f * std::hypot(280.0f, 20.0f) - reach},
+        {"ToASharpBend", {-100.0f, 0.0f, 250.0f}, {6.0f, 0.0f, 0.0f}, corner, 100.0f - reach},
     };
     for (const StraightRunCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FLOAT_EQ(ScriptedPlayer::StraightRunLeft(c.position, c.velocity, c.route), c.left);
     }
+}
+
+// A ship still getting under way: the meeting point is where its speed,
+// closing on its top speed, has carried it by then, not where its present
+// speed would.
+TEST(ScriptedPlayer, InterceptLeadsAShipGettingUnderWayByTheSpeedItClosesOn) {
+    ScriptedPlayer::Motion motion;
+    motion.Direction = {1.0f, 0.0f, 0.0f};
+    motion.Speed = 8.0f;
+    motion.TopSpeed = 16.0f;
+    motion.TimeConstant = 4.0f;
+    EXPECT_FLOAT_EQ(motion.SpeedAfter(0.0f), 8.0f);
+    EXPECT_NEAR(motion.SpeedAfter(40.0f), 16.0f, 1e-3f);
+    EXPECT_NEAR(motion.DistanceAfter(4.0f), 16.0f * 4.0f - 8.0f * 4.0f * (1.0f - std::exp(-1.0f)), 1e-3f);
+
+    const engine::Vector3 start(-250.0f, 0.0f, 300.0f);
+    float time = 0.0f;
+    const std::optional<engine::Vector3> meet =
+        ScriptedPlayer::Intercept(engine::Vector3(0.0f), start, motion, 18.0f, 25.0f, time);
+    ASSERT_TRUE(meet.has_value());
+    EXPECT_NEAR(meet->x, start.x + motion.DistanceAfter(time), 1e-2f) << "on its lane, where it sailed to";
+    EXPECT_NEAR(std::hypot(meet->x, meet->z), 18.0f * time, 0.05f) << "and the torpedo runs as far";
+    float steadyTime = 0.0f;
+    const std::optional<engine::Vector3> steady =
+        ScriptedPlayer::Intercept(engine::Vector3(0.0f), start, motion.Direction * motion.Speed, 18.0f, steadyTime);
+    ASSERT_TRUE(steady.has_value());
+    EXPECT_GT(meet->x, steady->x + 10.0f) << "a lead by the present speed falls short";
+
+    ScriptedPlayer::Motion away = motion;
+    away.Direction = {0.0f, 0.0f, 1.0f};
+    away.TopSpeed = 20.0f;
+    EXPECT_FALSE(ScriptedPlayer::Intercept(engine::Vector3(0.0f), {0.0f, 0.0f, 300.0f}, away, 18.0f, 25.0f, time))
+        << "it outruns the torpedo";
+}
+
+// A run is blocked by a hull it must not strike on its way: a wreck still
+// within the torpedoes' reach, one to come of a ship a torpedo is already on its way to, or a ship of another
+// side. The other enemies and the target are fair game.
+TEST(ScriptedPlayer, ARunIsObstructedByWrecksShipsOfOtherSidesAndStaticUnitsOnItsWay) {
+    auto ship = [](bool enemy, bool alive, engine::Vector3 position, engine::Vector3 velocity) {
+        BattleView::UnitState state;
+        state.Enemy = enemy;
+        state.Alive = alive;
+        state.Ship = true;
+        state.Position = position;
+        state.Velocity = velocity;
+        state.Heading = BattleView::HeadingOf(velocity.x == 0.0f && velocity.z == 0.0f ? engine::Vector3(1, 0, 0)
+                                                                                       : velocity);
+        state.Length = 90.0f;
+        state.Beam = 16.0f;
+        return state;
+    };
+    auto fixed = [](bool enemy, engine::Vector3 position, float radius, engine::Vector3 drift) {
+        BattleView::UnitState state;
+        state.Enemy = enemy;
+        state.Alive = true;
+        state.Static = true;
+        state.Position = position;
+        state.Radius = radius;
+        state.Velocity = drift;
+        return state;
+    };
+    // The torpedo runs up +z to a target at 400 m.
+    const engine::Vector3 meet(0.0f, 0.0f, 400.0f);
+    const float run = 400.0f / 18.0f;
+    // Names only, never read.
+    const auto* sinkingShip = reinterpret_cast<const Game::Units::CoreGameUnit*>(0x10);
+    const auto* otherShip = reinterpret_cast<const Game::Units::CoreGameUnit*>(0x20);
+    const auto* target = reinterpret_cast<const Game::Units::CoreGameUnit*>(0x30);
+    struct Case {
+        const char* name;
+        BattleView::UnitState unit;
+        std::vector<ScriptedPlayer::Sinking> sinking;
+        bool obstructed;
+    };
+    std::vector<Case> cases = {
+        {"a wreck across its way", ship(true, false, {20.0f, 0.0f, 200.0f}, {}), {}, true},
+        {"a wreck well to the side", ship(true, false, {120.0f, 0.0f, 200.0f}, {}), {}, false},
+        {"a wreck diving, its stern still at the water line", ship(true, false, {20.0f, -60.0f, 200.0f}, {}), {},
+         true},
+        {"a wreck that has dived under the torpedoes", ship(true, false, {20.0f, -90.0f, 200.0f}, {}), {}, false},
+        {"a live enemy across its way", ship(true, true, {0.0f, 0.0f, 200.0f}, {}), {}, false},
+        {"a friendly ship sailing into its way", ship(false, true, {-100.0f, 0.0f, 200.0f}, {9.0f, 0.0f, 0.0f}), {},
+         true},
+        {"a friendly ship that has passed before it gets there",
+         ship(false, true, {60.0f, 0.0f, 200.0f}, {9.0f, 0.0f, 0.0f}), {}, false},
+        {"an enemy to sink before the torpedo passes its wreck", ship(true, true, {0.0f, 0.0f, 300.0f}, {}),
+         {{sinkingShip, 5.0f}}, true},
+        {"an enemy to sink after the torpedo has passed", ship(true, true, {0.0f, 0.0f, 100.0f}, {}),
+         {{sinkingShip, 15.0f}}, false},
+        {"a mine on its way", fixed(true, {3.0f, 0.0f, 170.0f}, 4.2f, {}), {}, true},
+        {"an island reaching into its way", fixed(false, {55.0f, 0.0f, 285.0f}, 56.0f, {}), {}, true},
+        {"an island well to the side", fixed(false, {120.0f, 0.0f, 285.0f}, 56.0f, {}), {}, false},
+        {"an iceberg drifting into its way", fixed(true, {-60.0f, 0.0f, 200.0f}, 25.0f, {4.0f, 0.0f, 0.0f}), {},
+         true},
+        {"a shattered iceberg", fixed(true, {0.0f, 0.0f, 200.0f}, 0.0f, {}), {}, false},
+    };
+    BattleView::UnitState itself = ship(false, false, {0.0f, 0.0f, 200.0f}, {});
+    itself.Unit = const_cast<Game::Units::CoreGameUnit*>(target);
+    EXPECT_FALSE(ScriptedPlayer::Obstructed(engine::Vector3(0.0f), meet, 18.0f, run, {itself}, target))
+        << "the target is never in its own way";
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.unit.Unit = const_cast<Game::Units::CoreGameUnit*>(c.sinking.empty() ? otherShip : sinkingShip);
+        EXPECT_EQ(ScriptedPlayer::Obstructed(engine::Vector3(0.0f), meet, 18.0f, run, {c.unit}, target, c.sinking),
+                  c.obstructed);
+    }
+}
+
+// A ship on its navigation path is led along it: the meeting point lies on
+// the leg it will be sailing, and it is still on its way while the path and
+// the slight bends of its route after it last.
+TEST(ScriptedPlayer, AShipOnItsPathIsLedAlongItToItsEnd) {
+    const std::vector<engine::Vector3> path = {{-200.0f, 0.0f, 300.0f}, {-100.0f, 0.0f, 300.0f},
+                                               {0.0f, 0.0f, 350.0f}, {100.0f, 0.0f, 350.0f}};
+    const std::vector<engine::Vector3> ahead = ScriptedPlayer::PathAhead({-150.0f, 0.0f, 305.0f}, path);
+    ASSERT_EQ(ahead.size(), 4u) << "from where it is to the point after its leg, and on";
+    EXPECT_EQ(ahead.front(), engine::Vector3(-150.0f, 0.0f, 305.0f));
+    EXPECT_EQ(ahead[1], engine::Vector3(-100.0f, 0.0f, 300.0f));
+
+    ScriptedPlayer::Motion motion;
+    motion.Speed = 10.0f;
+    motion.TopSpeed = 10.0f;
+    motion.Path = ScriptedPlayer::PathAhead({-100.0f, 0.0f, 300.0f}, path);
+    const float bend = std::hypot(100.0f, 50.0f);
+    EXPECT_NEAR(glm::length(motion.Offset(bend) - engine::Vector3(100.0f, 0.0f, 50.0f)), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(motion.Offset(bend + 150.0f) - engine::Vector3(250.0f, 0.0f, 50.0f)), 0.0f, 1e-3f)
+        << "past its end, along its last leg";
+
+    float time = 0.0f;
+    const std::optional<engine::Vector3> meet =
+        ScriptedPlayer::Intercept(engine::Vector3(0.0f), {-100.0f, 0.0f, 300.0f}, motion, 18.0f, 25.0f, time);
+    ASSERT_TRUE(meet.has_value());
+    EXPECT_NEAR(glm::length(*meet), 18.0f * time, 0.05f);
+    EXPECT_NEAR(glm::length(*meet - (engine::Vector3(-100.0f, 0.0f, 300.0f) + motion.Offset(10.0f * time))), 0.0f,
+                1e-2f)
+        << "where its path has taken it";
+
+    const std::vector<engine::Vector3> route = {{100.0f, 0.0f, 350.0f}, {300.0f, 0.0f, 360.0f},
+                                                {300.0f, 0.0f, 600.0f}};
+    EXPECT_NEAR(ScriptedPlayer::PathRunLeft(motion, &route),
+                motion.PathLength() + std::hypot(200.0f, 10.0f) - ScriptedPlayer::RoutePointReach, 1e-2f)
+        << "on through the slight bend, up to the sharp one";
+    EXPECT_NEAR(ScriptedPlayer::PathRunLeft(motion, nullptr), motion.PathLength() - ScriptedPlayer::RoutePointReach,
+                1e-2f);
+}
+
+// An iceberg drifting or a ship sailing at the vehicle is a threat; one
+// moving past, or a plane, is not.
+TEST(ScriptedPlayer, WhatDriftsOrSailsAtTheVehicleClosesOnIt) {
+    BattleView::UnitState iceberg;
+    iceberg.Static = true;
+    iceberg.Radius = 25.0f;
+    iceberg.Position = {250.0f, 0.0f, 350.0f};
+    const engine::Vector3 toVehicle = glm::normalize(-iceberg.Position);
+    iceberg.Velocity = toVehicle * 4.0f;
+    float arrives = 0.0f;
+    ASSERT_TRUE(ScriptedPlayer::ClosesOn(iceberg, engine::Vector3(0.0f), arrives));
+    EXPECT_NEAR(arrives, (glm::length(iceberg.Position) - 25.0f) / 4.0f, 1e-2f);
+    BattleView::UnitState past = iceberg;
+    past.Velocity = engine::Vector3(-4.0f, 0.0f, 0.0f);
+    EXPECT_FALSE(ScriptedPlayer::ClosesOn(past, engine::Vector3(0.0f), arrives));
+    BattleView::UnitState still = iceberg;
+    still.Velocity = engine::Vector3(0.0f);
+    EXPECT_FALSE(ScriptedPlayer::ClosesOn(still, engine::Vector3(0.0f), arrives)) << "halted, or shattered";
+    BattleView::UnitState ship = iceberg;
+    ship.Static = false;
+    ship.Ship = true;
+    ship.Length = 90.0f;
+    ASSERT_TRUE(ScriptedPlayer::ClosesOn(ship, engine::Vector3(0.0f), arrives)) << "a ship sailing at it rams it";
+    EXPECT_NEAR(arrives, (glm::length(ship.Position) - 45.0f) / 4.0f, 1e-2f) << "its stem first";
+    BattleView::UnitState plane = ship;
+    plane.Ship = false;
+    EXPECT_FALSE(ScriptedPlayer::ClosesOn(plane, engine::Vector3(0.0f), arrives));
 }
 
 TEST(BattleView, HeadingsAreDegreesClockwiseFromPlusZ) {

@@ -71,6 +71,8 @@ function(pk_library name)
     target_link_libraries(${name}_tests PRIVATE ${name} ${PK_TEST_DEPS} pk_test_main GTest::gmock)
     # The shipped assets, for tests that read them (wherever the test file sits).
     target_compile_definitions(${name}_tests PRIVATE PK_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
+    # Files tests read that the game never ships (the test levels).
+    target_compile_definitions(${name}_tests PRIVATE PK_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/testdata")
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
   endif()
 endfunction()

@@ -314,6 +314,7 @@ void PhysicsWorld::MoveBodies(float dt) {
             const Vector3 gravity = body->_useGravity ? _gravity : Vector3(0.0f);
             Vector3 v = m.velocity + m.velocityChange + (m.acceleration + gravity) * dt;
             v *= std::max(0.0f, 1.0f - body->_drag * dt);
+            v = body->Unconstrained(v);
 
             Vector3 w = m.angularVelocity + m.angularVelocityChange + m.angularAcceleration * dt;
             const Vector3 torque = m.torque * dt + m.torqueImpulse;
@@ -613,17 +614,18 @@ void PhysicsWorld::Respond(PairList& current) {
             vb -= n * (j * inverseB);
             pair.impulse = n * j;
             if (inverseA > 0.0f) {
-                a->body->_motion->velocity = va;
+                a->body->_motion->velocity = a->body->Unconstrained(va);
             }
             if (inverseB > 0.0f) {
-                b->body->_motion->velocity = vb;
+                b->body->_motion->velocity = b->body->Unconstrained(vb);
             }
         }
     }
     for (BodyState& s : _bodyStates) {
-        if (s.correction != Vector3(0.0f)) {
+        const Vector3 correction = s.body->Unconstrained(s.correction);
+        if (correction != Vector3(0.0f)) {
             Transform* t = s.body->transform();
-            t->SetPosition(t->position() + s.correction);
+            t->SetPosition(t->position() + correction);
         }
     }
 }

@@ -18,6 +18,22 @@
 #include "kit/core/Log.h"
 
 namespace engine {
+
+Vector3 Rigidbody::Unconstrained(Vector3 v) const {
+    const auto frozen = [this](RigidbodyConstraints axis) {
+        return (static_cast<uint8_t>(_constraints) & static_cast<uint8_t>(axis)) != 0;
+    };
+    if (frozen(RigidbodyConstraints::FreezePositionX)) {
+        v.x = 0.0f;
+    }
+    if (frozen(RigidbodyConstraints::FreezePositionY)) {
+        v.y = 0.0f;
+    }
+    if (frozen(RigidbodyConstraints::FreezePositionZ)) {
+        v.z = 0.0f;
+    }
+    return v;
+}
 namespace {
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }

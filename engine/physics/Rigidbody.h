@@ -27,6 +27,17 @@ enum class CollisionDetectionMode : uint8_t {
     ContinuousSpeculative = 3,
 };
 
+// The axes along which the physics world never moves a body: its velocity
+// and its pushes out of contacts lose those components (a boat pressed by a
+// wreck stays on the water). Its owner still may, through the transform.
+enum class RigidbodyConstraints : uint8_t {
+    None = 0,
+    FreezePositionX = 2,
+    FreezePositionY = 4,
+    FreezePositionZ = 8,
+    FreezePosition = 14,
+};
+
 // A body that the physics world moves in its fixed step: velocity, gravity,
 // drag, forces and torques, and contacts with the other colliders. It moves
 // its own transform; the colliders on its object and its children (down to
@@ -78,6 +89,10 @@ public:
     void SetDetectCollisions(bool detectCollisions) { _detectCollisions = detectCollisions; }
     CollisionDetectionMode collisionDetectionMode() const { return _collisionDetectionMode; }
     void SetCollisionDetectionMode(CollisionDetectionMode mode) { _collisionDetectionMode = mode; }
+    RigidbodyConstraints constraints() const { return _constraints; }
+    void SetConstraints(RigidbodyConstraints constraints) { _constraints = constraints; }
+    // `v` without the components along the frozen axes.
+    Vector3 Unconstrained(Vector3 v) const;
 
     // The diagonal inertia in the body's own axes. Worked out from its solid
     // colliders (a ball for a single sphere, else the box around them) unless
@@ -154,6 +169,7 @@ private:
     bool _detectCollisions = true;
     bool _hasInertiaTensor = false;
     CollisionDetectionMode _collisionDetectionMode = CollisionDetectionMode::Discrete;
+    RigidbodyConstraints _constraints = RigidbodyConstraints::None;
     Vector3 _inertiaTensor{1.0f};
     Transient<Motion> _motion;
     Transient<Registration> _registration;

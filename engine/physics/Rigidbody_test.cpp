@@ -187,6 +187,36 @@ TEST_F(RigidbodyTest, ACopyKeepsTheSettingsAndStartsAtRest) {
     EXPECT_TRUE(copy->InSimulation());
 }
 
+// A boat frozen on the water neither sinks under gravity nor rides up a
+// wreck it is pressed into; it still sails and is pushed aside, and its
+// owner may still move it up or down.
+TEST_F(RigidbodyTest, FrozenAxesAreLeftAloneBySteppingAndByContacts) {
+    Rigidbody* boat = Body("boat", {0, 0, 0});
+    boat->SetConstraints(RigidbodyConstraints::FreezePositionY);
+    boat->SetVelocity({5, -3, 0});
+    boat->gameObject()->AddComponent<BoxCollider>()->SetSize({4, 4, 4});
+    engine.Run(10, kStep);
+    EXPECT_NEAR(boat->position().x, 5.0f * kStep * 10, 1e-3f);
+    EXPECT_EQ(boat->position().y, 0.0f);
+    EXPECT_EQ(boat->velocity().y, 0.0f);
+
+    // A fixed wreck below and behind it, overlapping its corner: the push
+    // out of it points up and forward.
+    GameObject* wreck = GameObject::Create("wreck");
+    const float before = boat->position().x;
+    wreck->transform()->SetPosition(boat->position() + Vector3(-2.5f, -2.5f, 0.0f));
+    wreck->AddComponent<SphereCollider>()->SetRadius(2.0f);
+    boat->SetVelocity({0, 0, 0});
+    engine.Run(5, kStep);
+    EXPECT_EQ(boat->position().y, 0.0f) << "not pushed up out of the contact";
+    EXPECT_GT(boat->position().x, before + 0.1f) << "pushed forward";
+
+    boat->transform()->SetPosition({0, -13, 0});
+    engine.Tick(kStep);
+    EXPECT_EQ(boat->position().y, -13.0f) << "its owner dives it";
+    EXPECT_EQ(Rigidbody(*boat).constraints(), RigidbodyConstraints::FreezePositionY) << "copies keep it";
+}
+
 TEST_F(RigidbodyTest, AnInactiveBodyHangsWhereItIs) {
     Rigidbody* body = Body("cargo", {0, 10, 0});
     body->gameObject()->SetActive(false);

@@ -12,6 +12,7 @@
 #include "game/battle/weapons/projectiles/ITorpedoTrajectoryCalculator.h"
 #include "game/online/ads/AdSignals.h"
 #include "game/startup/testing/MissionRunRig.h"
+#include "kit/core/Log.h"
 
 namespace Game {
 namespace {
@@ -222,6 +223,27 @@ TEST(GameControllerReferee, ALevelWithoutEndConditionsNeitherLosesNorCompletesBy
     rig.Destroy(*rig.world->spawned[0]);
     EXPECT_TRUE(LevelEnds(rig).empty());
     EXPECT_FALSE(rig.pause->IsGamePaused());
+}
+
+// A unit that lost its CoreGameUnit still reaches the damage system as a
+// unit; the referee and the death records say so and play on.
+TEST(GameControllerReferee, AUnitDestroyedWithoutItsCoreGameUnitIsLoggedAndTheLevelGoesOn) {
+    MissionRunRig rig;
+    StartLevel(rig, 1);
+    auto* stray = engine::GameObject::Create("Stray")->AddComponent<TestGameUnit>();
+    stray->health.baseHealth = 100;
+    stray->health.currentHealth = 100;
+    kit::LogCapture log;
+    rig.Destroy(*stray);
+    EXPECT_FALSE(stray->IsAlive());
+    EXPECT_EQ(log.CountContaining("None doesn't have a CoreGameUnit component!"), 1u);
+    EXPECT_TRUE(LevelEnds(rig).empty()) << "the level's own target is still afloat";
+    EXPECT_EQ(InGameData(rig).TargetsActive, 1);
+    EXPECT_EQ(InGameData(rig).ShipDestroyed(), 0);
+
+    rig.Destroy(*rig.world->spawned[0]);
+    EXPECT_EQ(LevelEnds(rig), Events{"LevelEnded(win)"});
+    engine::Object::Destroy(stray->gameObject());
 }
 
 TEST(GameControllerSkip, TheSkipLevelRewardDestroysEveryTargetAndEndsTheLevelAsSkipped) {

@@ -12,8 +12,11 @@
 #include "game/battle/mission/CoreGameplayLevelStreakController.h"
 #include "game/battle/mission/GameController.h"
 #include "game/battle/mission/difficulty/DifficultySystemInstaller.h"
+#include "game/battle/player/attributes/ExtraAmmunitionLender.h"
 #include "game/battle/player/cooldowns/LevelCooldownHandler.h"
 #include "game/battle/player/particles/ProjectileParticlesHandler.h"
+#include "game/battle/player/systems/PlayerVehicleAttributesHandler.h"
+#include "game/battle/player/types/IExtraAmmunitionLender.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/kinds/LevelConfigLoader.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
@@ -73,7 +76,14 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<ChunkTransitionController>().AsSingle();
     container.BindInterfacesAndSelfTo<ProjectileParticlesHandler, IInitializableAfterAll>().AsSingle().NonLazy(); // 30
     container.BindInterfacesAndSelfTo<Weapons::AmmunitionPoolSizeHandler>().AsSingle().NonLazy(); // 31
-    // 32 PlayerVehicleAttributesHandler: at once
+    // The lending behind the vehicle's extra-ammunition attributes, one per
+    // mission, created before the handler so that it is disposed of after it.
+    container.BindInterfacesAndSelfTo<Player::ExtraAmmunitionLender, Player::IExtraAmmunitionLender>()
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<Player::PlayerVehicleAttributesHandler, IInitializableAfterAll>()
+        .AsSingle()
+        .NonLazy(); // 32
     // 33 CoreAmmoPurchaseHandler: at once
     // 34 container.Install<BonusLevelInstaller>();
     container.Install<DifficultySystemInstaller>(); // 35

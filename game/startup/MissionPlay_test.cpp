@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,11 @@
 #include "game/battle/player/abilities/PlayerAbilityHandler.h"
 #include "game/battle/player/types/AbilitySignals.h"
 #include "game/battle/weapons/ammo/AmmoBlueprint.h"
+#include "game/battle/weapons/types/WeaponSwitchSignals.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/abilities/PlayerAbilityConfiguration.h"
 #include "game/data/player/DataManager.h"
+#include "game/data/player/GunProgressData.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "game/startup/testing/MissionPlayRig.h"
@@ -129,6 +132,50 @@ TEST(MissionPlayNewRule, TheLastBasicTorpedoOffersToGiveUpAndTheLastPremiumOneLo
     EXPECT_EQ(rig.LastLoseType(), LoseType::TorpedoFinished);
     EXPECT_EQ(inventory->GetInventoryFor("HeavyTorpedo"), 0);
     EXPECT_FALSE(rig.Ui()->IsOpen<Core::UI::IGiveUpPanel>()) << "the level's end closes the offer";
+}
+
+// The boat's deck gun fires rounds nobody owns for long: its rounds are
+// not premium, so every level start clears them, and the boat lends it
+// rounds of its own for the level. What was not fired goes back when the
+// level is won.
+TEST(MissionPlayDeckGun, TheBoatLendsItsDeckGunRoundsForTheLevelItFiresThemAndTheRestGoBack) {
+    constexpr const char* Rounds = "7.62x51mmShell";
+    testing::MissionPlayRig rig(TestLevel, 2);
+    ASSERT_TRUE(rig.StepUntilTitle()) << rig.Problems();
+    auto* data = testing::MissionPlayRig::Find<Data::DataManager>(Core::SceneContextType::Project);
+    ASSERT_NE(data, nullptr);
+    Data::PlayerAmmoInventoryData* inventory = data->Find<Data::PlayerAmmoInventoryData>();
+    ASSERT_NE(inventory, nullptr);
+    // The deck gun comes at the fifth level.
+    data->Find<Data::GunProgressData>()->SetUnlocked("BraunM2");
+    ASSERT_TRUE(rig.PressPlayAndStepUntilOngoing()) << rig.Problems();
+    rig.Step(2);
+    EXPECT_EQ(inventory->GetInventoryFor(Rounds), 300);
+    // The torpedo that will win the level first, then the deck gun while it runs.
+    ASSERT_TRUE(rig.AimAt(0.0f, 0.5f)) << rig.AimYaw();
+    rig.PressFire();
+    EXPECT_EQ(rig.InGameData()->TorpedoesLeft, 1);
+
+    rig.MissionBus()->Fire(Weapons::GunSwitchRequestSignal(true));
+    rig.Step(2);
+    ASSERT_NE(rig.Guns()->Current(), nullptr);
+    EXPECT_EQ(rig.Guns()->Current()->ControlledGun()->Identifier(), "BraunM2");
+    ASSERT_NE(rig.Ammunition()->Current(), nullptr);
+    EXPECT_EQ(rig.Ammunition()->Current()->Identifier(), Rounds);
+    rig.StepSeconds(3.5); // its magazine was loaded before the loan: a reload
+    rig.MissionBus()->Fire(Weapons::FireButtonStateChangedSignal{true});
+    rig.StepSeconds(1.0);
+    rig.MissionBus()->Fire(Weapons::FireButtonStateChangedSignal{false});
+    rig.Step(2);
+    const std::vector<std::string> journal = rig.Journal();
+    const auto shots = std::count(journal.begin(), journal.end(), "PlayerFired") - 1;
+    EXPECT_GE(shots, 5) << rig.Problems();
+    EXPECT_EQ(inventory->GetInventoryFor(Rounds), 300 - shots);
+
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.LevelEnded(); }, 60 * 40)) << rig.Problems();
+    EXPECT_TRUE(rig.Won());
+    rig.StepSeconds(3.0);
+    EXPECT_EQ(inventory->GetInventoryFor(Rounds), 0) << "the lent rounds left go back, and no more";
 }
 
 // Switched on, the abilities start with the mission scene on the shipped

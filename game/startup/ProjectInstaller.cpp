@@ -14,8 +14,10 @@
 #include "game/battle/weapons/adapter/DamageSystemAdapterInstaller.h"
 #include "game/battle/weapons/blueprints/AmmoHandler.h"
 #include "game/battle/weapons/blueprints/Arsenal.h"
+#include "game/battle/weapons/blueprints/CurveProjectileBluePrintHandler.h"
 #include "game/battle/weapons/blueprints/GunHandler.h"
 #include "game/battle/weapons/blueprints/VehicleHandler.h"
+#include "game/battle/weapons/projectiles/BlueprintProjectileProvider.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/containers/ProjectContext.h"
 #include "game/core/flow/ActionQueue.h"
@@ -164,8 +166,9 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         .AsSingle()
         .NonLazy(); // 42
     container.BindInterfacesAndSelfTo<Player::InputProviderHandler>().AsSingle().NonLazy(); // 43
-    // 44 CurveProjectileBluePrintHandler: interfaces and self, single, on use
-    // 45 BlueprintProjectileProvider: interfaces and self, single, on use
+    container.BindInterfacesAndSelfTo<Weapons::CurveProjectileBluePrintHandler>().AsSingle(); // 44
+    container.BindInterfacesAndSelfTo<Weapons::BlueprintProjectileProvider, Weapons::IEnemyGunProjectileProvider>()
+        .AsSingle(); // 45
     // Until the game server's version check exists: no update is ever forced.
     container.BindInterfacesAndSelfTo<Online::NoForcedUpdateHandler, Online::IForcedUpdateHandler>().AsSingle();
     // The context the analytics adds to its events, from the containers and

@@ -13,6 +13,7 @@
 #include "backends/publisher/IPublisherSdk.h"
 #include "backends/signin/SignInSettings.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/device/ApplicationService.h"
 #include "engine/device/Input.h"
@@ -23,6 +24,9 @@
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/containers/ProjectContext.h"
 #include "game/core/containers/SceneInjector.h"
+#include "game/core/flow/GameSceneManager.h"
+#include "game/core/ui/IFadePanel.h"
+#include "game/core/ui/UIManager.h"
 #include "game/core/startup/InitializablesManager.h"
 #include "game/core/startup/StartupTrace.h"
 #include "game/core/util/time/ITimeProvider.h"
@@ -31,11 +35,13 @@
 #include "game/online/server/ServerClientEnvironment.h"
 #include "game/online/server/SignInPlatform.h"
 #include "game/online/time/testing/LocalTimeService.h"
+#include "game/online/update/IForcedUpdateHandler.h"
 #include "game/startup/MetaInstaller.h"
 #include "game/startup/StartupContent.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/di/IInjectable.h"
+#include "kit/tasks/TaskCompletionSource.h"
 #include "kit/testing/TempDir.h"
 
 namespace Game::Core {
@@ -80,6 +86,32 @@ public:
     bool registeredWhileInstalling = false;
 };
 
+// The forced-update check, held until the test lets it finish; it notes
+// the frame it was asked in and whether the menu was being preloaded then.
+class HeldVersionCheck final : public Online::IForcedUpdateHandler {
+public:
+    kit::Task<> CheckVersion() override {
+        askedAt = engine::Time::frameCount();
+        menuPreloading = PKSceneContext::ResolveUsingDi<GameSceneManager>(SceneContextType::Project)
+                             .Get(SceneType::Menu)
+                             .IsLoadPending();
+        kit::Task<> answer = release.Task();
+        co_await answer;
+    }
+    kit::TaskCompletionSource<> release;
+    int64_t askedAt = -1;
+    bool menuPreloading = false;
+};
+
+// Puts the held check in place of the project's own.
+class HeldVersionCheckInstaller final : public MonoInstaller {
+public:
+    void InstallBindings(kit::DiContainer& container) override {
+        container.Rebind<Online::IForcedUpdateHandler>().FromInstance(check);
+    }
+    HeldVersionCheck* check = nullptr;
+};
+
 class ContextTest : public testing::Test {
 protected:
     ContextTest() {
@@ -92,6 +124,11 @@ protected:
         server.Start();
         signIn = std::make_unique<Online::SignInPlatform>(engine, backends::SignInSettings{});
         StartupServices services;
+        services.addProjectInstallers = [this](engine::GameObject& root) {
+            if (heldCheck) {
+                root.AddComponent<HeldVersionCheckInstaller>()->check = heldCheck.get();
+            }
+        };
         services.configureCloudSave = [this](Online::CloudSaveInstaller& installer) {
             for (auto env : {Online::ServerClientEnvironment::Dev, Online::ServerClientEnvironment::Prod}) {
                 installer.sessionSettings.baseUrls[env] = server.BaseUrl();
@@ -121,6 +158,16 @@ protected:
                 web.WaitForActivity(100);
             }
         }
+    }
+
+    // The loader opens with its context switched off; the loading
+    // controller switches it on after a tenth of a second, and the
+    // containers install as it starts.
+    void StepUntilInstalled() {
+        for (int i = 0; i < 30 && ProjectContext::Instance() == nullptr; ++i) {
+            Step(1);
+        }
+        ASSERT_NE(ProjectContext::Instance(), nullptr) << "the loader never switched its context on";
     }
 
     void RegisterMetaScene(bool bindMarker = false) {
@@ -158,6 +205,8 @@ protected:
     Online::MemorySecureStorage keychain;
     // Outlives the engine, whose project container holds the server session.
     std::unique_ptr<Online::SignInPlatform> signIn;
+    // Set before the loader opens, it answers the project's version check.
+    std::unique_ptr<HeldVersionCheck> heldCheck;
     engine::Engine engine;
     std::vector<StartupEvent> events;
     kit::Disposable trace;
@@ -168,15 +217,16 @@ TEST_F(ContextTest, TheLoaderBuildsTheProjectContainerFirstAndNeverRegistersItsO
     engine.Scenes().RegisterScene("Level_0", [](engine::Scene) {});
     kit::LogCapture log;
     engine.Scenes().LoadScene(StartupContent::LoaderScene);
-    EXPECT_EQ(ProjectContext::Instance(), nullptr) << "nothing before the context's first frame";
-    Step(1);
+    Step(7);
+    EXPECT_EQ(ProjectContext::Instance(), nullptr) << "nothing before the loading controller's 0.1 s";
+    StepUntilInstalled();
 
     ProjectContext* project = ProjectContext::Instance();
     ASSERT_NE(project, nullptr);
     auto* loader = engine.Scenes().GetSceneByName("Loader").FindComponent<SceneContext>();
     ASSERT_NE(loader, nullptr);
     ASSERT_NE(loader->Container(), nullptr);
-    EXPECT_EQ(Installed(), (std::vector<std::string>{"1 Project", "1 Loader"}));
+    EXPECT_EQ(Installed(), (std::vector<std::string>{"8 Project", "8 Loader"}));
     EXPECT_EQ(loader->Container()->Parent(), project->Container());
     EXPECT_EQ(project->gameObject()->scene().name(), "DontDestroyOnLoad");
 
@@ -206,10 +256,59 @@ TEST_F(ContextTest, TheLoaderBuildsTheProjectContainerFirstAndNeverRegistersItsO
     }
 }
 
+// The loader's tail, once every start-up source has finished: the menu is
+// preloaded, the version check runs and is waited for, 0.2 s pass, the fade
+// panel opens over 0.1 s and only then is the title scene activated.
+TEST_F(ContextTest, TheLoaderPreloadsTheMenuChecksTheVersionWaitsFadesAndActivatesTheTitleScene) {
+    engine.Scenes().RegisterScene("Level_0", [](engine::Scene) {});
+    heldCheck = std::make_unique<HeldVersionCheck>();
+    engine.Scenes().LoadScene(StartupContent::LoaderScene);
+    StepUntilInstalled();
+    GameSceneManager* scenes = &PKSceneContext::ResolveUsingDi<GameSceneManager>(SceneContextType::Project);
+    UIManager* ui = &PKSceneContext::ResolveUsingDi<UIManager>(SceneContextType::Project);
+
+    for (int i = 0; i < 120 && heldCheck->askedAt < 0; ++i) {
+        Step(1);
+    }
+    ASSERT_GE(heldCheck->askedAt, 0) << "the loader never asked for the version check";
+    int64_t allReady = -1;
+    for (const StartupEvent& event : events) {
+        if (event.kind == StartupEvent::Kind::AfterAllListenerCalled && event.listener == "LoadingController") {
+            allReady = event.frame;
+        }
+    }
+    ASSERT_GE(allReady, 0);
+    EXPECT_GE(heldCheck->askedAt, allReady) << "the check comes after every start-up source";
+    EXPECT_TRUE(heldCheck->menuPreloading) << "the menu is being preloaded when the check is asked";
+
+    // A check that takes its time holds everything after it.
+    Step(60);
+    EXPECT_FALSE(ui->IsOpen<Menus::IFadePanel>());
+    EXPECT_EQ(scenes->ActiveScene().Value(), SceneType::Loader);
+
+    heldCheck->release.TrySetResult();
+    const int64_t released = engine::Time::frameCount();
+    int64_t fadeOpened = -1;
+    int64_t titleActive = -1;
+    for (int i = 0; i < 120 && titleActive < 0; ++i) {
+        Step(1);
+        if (fadeOpened < 0 && ui->IsOpen<Menus::IFadePanel>()) {
+            fadeOpened = engine::Time::frameCount();
+        }
+        if (scenes->ActiveScene().Value() == SceneType::Menu) {
+            titleActive = engine::Time::frameCount();
+        }
+    }
+    ASSERT_GE(fadeOpened, 0) << "the fade panel never opened";
+    ASSERT_GE(titleActive, 0) << "the title scene never came";
+    EXPECT_EQ(fadeOpened - released, 13) << "0.2 s after the check";
+    EXPECT_GE(titleActive - fadeOpened, 6) << "after the fade's 0.1 s";
+}
+
 TEST_F(ContextTest, TheProjectContextSetsUpTheDeviceOnceItStarts) {
     engine.Service<engine::ApplicationService>().SetTargetFrameRate(30);
     engine.Scenes().LoadScene(StartupContent::LoaderScene);
-    Step(1);
+    StepUntilInstalled();
     engine::Input::SetMultiTouchEnabled(false); // as if something had switched it off after installing
     auto& counter = ProjectContext::Instance()->Container()->Resolve<backends::IPublisherSdk>().FrameRateCounter();
     EXPECT_EQ(counter.Mode(), backends::FrameRateCounterMode::Off);
@@ -222,7 +321,7 @@ TEST_F(ContextTest, TheProjectContextSetsUpTheDeviceOnceItStarts) {
 TEST_F(ContextTest, AMetaContainerRegistersAfterItsInstallersAndLeavesWithItsScene) {
     RegisterMetaScene();
     engine.Scenes().LoadScene(StartupContent::LoaderScene);
-    Step(1);
+    StepUntilInstalled();
     engine.Scenes().LoadScene("MetaScene", engine::LoadSceneMode::Additive);
     Step(1);
     auto* meta = engine.Scenes().GetSceneByName("MetaScene").FindComponent<SceneContext>();
@@ -240,7 +339,7 @@ TEST_F(ContextTest, AMetaContainerRegistersAfterItsInstallersAndLeavesWithItsSce
 TEST_F(ContextTest, SceneObjectsAreInjectedOnceFromTheirSceneContainer) {
     RegisterMetaScene(true);
     engine.Scenes().LoadScene(StartupContent::LoaderScene);
-    Step(1);
+    StepUntilInstalled();
     engine.Scenes().LoadScene("MetaScene", engine::LoadSceneMode::Additive);
     const engine::Scene scene = engine.Scenes().GetSceneByName("MetaScene");
     Step(1);
@@ -292,7 +391,7 @@ TEST_F(ContextTest, AnInstallerThatFailsLeavesTheSceneWithoutAContainerAndSaysWh
 TEST_F(ContextTest, DestroyingTheProjectContextDropsTheSceneContainersFirst) {
     kit::LogCapture log;
     engine.Scenes().LoadScene(StartupContent::LoaderScene);
-    Step(1);
+    StepUntilInstalled();
     auto* loader = engine.Scenes().GetSceneByName("Loader").FindComponent<SceneContext>();
     engine::Object::Destroy(ProjectContext::Instance()->gameObject());
     Step(1);

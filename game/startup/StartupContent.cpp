@@ -25,7 +25,7 @@
 #include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
 #include "game/battle/weapons/enemy/DestroyerBehaviourKinds.h"
-#include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
+#include "game/battle/weapons/enemy/EnemyGunKinds.h"
 #include "game/core/containers/InitialSetupHolder.h"
 #include "game/core/containers/PellanInstaller.h"
 #include "game/core/containers/ProjectContext.h"
@@ -38,6 +38,7 @@
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/UISettings.h"
+#include "game/events/leagues/CustomizeScreen.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/menus/settings/SettingsScreen.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
@@ -69,8 +70,10 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
     auto qualityLevels = QualitySettingsContainer::CreateShippedLevels();
     // The player's vehicle bodies the shipped vehicle blueprints name.
     Game::Player::PlayerVehicleTemplates::Register(engine);
-    // The destroyers' behaviours on their unit models, before any is built.
+    // The destroyers' behaviours and the ships' guns on their unit models,
+    // before any is built.
     Weapons::DestroyerBehaviourKinds::Register(engine);
+    Weapons::EnemyGunKinds::Register(engine);
     engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave, addProjectInstallers, ui,
                                                                           qualityLevels](engine::GameObject& root) {
         root.AddComponent<ProjectContext>();
@@ -111,6 +114,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
         if (layer.Name == GameUISettings::PanelLayer) {
             // The HUD first: the battle's other panels lie over it.
             layer.Screens.push_back(UI::BattleUiPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(Leagues::CustomizeScreen::RegisterTemplate(engine));
             layer.Screens.push_back(::ComboPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::PlayerAbilityButtonPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::AimUnitSelectionPanel::RegisterTemplate(engine));
@@ -126,10 +130,11 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
 
 void StartupContent::RegisterLoaderScene(engine::Engine& engine) {
     engine.Scenes().RegisterScene(std::string(LoaderScene), [](engine::Scene) {
-        // Still active from the start, so the containers build on the
-        // loader's first frame and the loading controller's switch finds it
-        // on. Made inactive here, it waits for the controller's 0.1 s.
+        // Inactive until the loading controller switches it on, 0.1 s after
+        // the loader has opened: the containers install then, not on the
+        // loader's first frame.
         engine::GameObject* context = engine::GameObject::Create("SceneContext");
+        context->SetActive(false);
         context->AddComponent<SceneContext>();
         context->AddComponent<LoadingInstaller>();
         engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>()->SetSceneContext(context);

@@ -75,7 +75,7 @@ std::shared_ptr<MissionConfig> DefaultMissionConfigHandler::GetNextMissionConfig
     std::shared_ptr<LevelRuntimeConfig> record;
     if (playerLevel == 0) {
         const bool thirdPerson = _configManager->Get<CoreGameplayCameraConfiguration>().ThirdPersonCameraEnabled;
-        record = MissionLevelReader::TutorialRecord(thirdPerson ? 3 : 2);
+        record = MissionLevelReader::TutorialRecord(thirdPerson ? ThirdPersonTutorialDesign : TutorialDesign);
     } else if (_dataManager->Get<Data::LocalData>().BonusLevelActive()) {
         record = BonusRecord(playerLevel);
     } else {

@@ -28,6 +28,10 @@ namespace Game {
 class DefaultMissionConfigHandler final : public IMissionConfigHandler, public Core::IInitializableAfterConfig {
 public:
     static constexpr int32_t CargoHuntTorpedoCount = 15;
+    // The tutorial design a new player plays, and the one played with the
+    // third-person camera.
+    static constexpr int32_t TutorialDesign = 2;
+    static constexpr int32_t ThirdPersonTutorialDesign = 3;
 
     DefaultMissionConfigHandler();
     ~DefaultMissionConfigHandler() override;

@@ -13,6 +13,7 @@
 #include "game/battle/flow/types/MissionVehicleData.h"
 #include "game/battle/mission/MissionTorpedoCountHelper.h"
 #include "game/battle/mission/testing/MissionRig.h"
+#include "game/battle/player/types/ExtraAmmunitionAttribute.h"
 #include "game/battle/player/types/IUpgradeController.h"
 #include "game/battle/player/types/PlayerConstants.h"
 #include "game/battle/player/types/testing/VehicleListFiles.h"
@@ -30,6 +31,7 @@
 #include "game/data/config/sections/progression/ChapterConfiguration.h"
 #include "game/meta/progression/types/ChunkData.h"
 #include "kit/core/Log.h"
+#include "kit/json/Json.h"
 
 namespace Game {
 namespace {
@@ -280,6 +282,32 @@ TEST_F(MissionConfigManagerTest, TorpedoBudgetsFollowTheVehiclesAmmunition) {
         EXPECT_EQ(record.BaseTorpedoCount, c.expected) << c.what;
         EXPECT_EQ(record.AdditionalTorpedoCount, 0) << c.what;
     }
+}
+
+// The vehicle's own torpedoes among its extra ammunition go into the budget,
+// whatever the grant's calculation; the other kinds are lent in the level.
+TEST(MissionTorpedoBudget, TheVehiclesExtraTorpedoesOfItsPrimaryKindComeOnTop) {
+    Player::PlayerVehicleBlueprint boat("TestBoat");
+    ASSERT_TRUE(kit::Json::Populate(R"({"PrimaryAmmunition": "BasicTorpedo"})", boat).Ok());
+    using Player::ExtraAmmunitionCalculationType;
+    using Player::ExtraAmmunitionData;
+    auto attributes = std::make_shared<std::vector<std::shared_ptr<Player::VehicleAttribute>>>();
+    attributes->push_back(std::make_shared<Player::ExtraAmmunitionAttribute>(std::vector{
+        ExtraAmmunitionData("BasicTorpedo", ExtraAmmunitionCalculationType::Flat, 3, std::nullopt, std::nullopt),
+        ExtraAmmunitionData("7.62x51mmShell", ExtraAmmunitionCalculationType::Flat, 300, std::nullopt, std::nullopt)}));
+    attributes->push_back(nullptr);
+    attributes->push_back(std::make_shared<Player::ExtraAmmunitionAttribute>(std::vector{ExtraAmmunitionData(
+        "BasicTorpedo", ExtraAmmunitionCalculationType::PerEnemyHp, 2, std::nullopt, std::nullopt)}));
+    boat.ObjectData().VehicleAttributes = attributes;
+    MissionVehicleData vehicle(&boat, 100);
+    vehicle.IsPrimaryAmmoTorpedoType = true;
+    EXPECT_EQ(MissionTorpedoCountHelper::ReturnIAPTorpedoCount(vehicle), 5);
+    LevelRuntimeConfig record(LevelIdentifier(1, LevelType::Regular), LevelConfig{});
+    record.WithUseTorpedoCounter(true);
+    MissionTorpedoCountHelper::AdjustTorpedoCount(record, vehicle, 4, 3);
+    EXPECT_EQ(record.BaseTorpedoCount, 4);
+    EXPECT_EQ(record.AdditionalTorpedoCount, 5);
+    EXPECT_EQ(MissionTorpedoCountHelper::ReturnIAPTorpedoCount(MissionVehicleData(nullptr, 100)), 0);
 }
 
 TEST_F(MissionConfigManagerTest, RepeatedCallsNeverScaleTwice) {

@@ -1,11 +1,15 @@
 #include "game/battle/mission/MissionTorpedoCountHelper.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
 
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/MissionConfig.h"
+#include "game/battle/flow/types/MissionVehicleData.h"
+#include "game/battle/player/types/ExtraAmmunitionAttribute.h"
+#include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/gameplay/CoreGameConfiguration.h"
 #include "kit/core/Log.h"
@@ -55,10 +59,30 @@ void MissionTorpedoCountHelper::AdjustTorpedoCount(LevelRuntimeConfig& runtimeCo
         }
     }
     runtimeConfig.WithBaseTorpedoCount(count);
-    // The vehicle's extra ammunition of its primary kind (its
-    // ExtraAmmunitionAttribute entries) belongs on top through
-    // AddAdditionalTorpedoes; the vehicle blueprints carry no mission
-    // attributes yet, so nothing comes on top so far.
+    runtimeConfig.AddAdditionalTorpedoes(ReturnIAPTorpedoCount(vehicle));
+}
+
+int32_t MissionTorpedoCountHelper::ReturnIAPTorpedoCount(const MissionVehicleData& vehicle) {
+    const Player::PlayerVehicleBlueprint* blueprint = vehicle.PlayerVehicleBp;
+    if (blueprint == nullptr || !blueprint->ObjectData().VehicleAttributes) {
+        return 0;
+    }
+    // The extra-ammunition attributes lend every other kind for the level;
+    // the vehicle's own torpedoes go into the budget instead, whatever the
+    // grant's calculation.
+    int64_t extra = 0;
+    for (const std::shared_ptr<Player::VehicleAttribute>& attribute : *blueprint->ObjectData().VehicleAttributes) {
+        const auto* grants = dynamic_cast<const Player::ExtraAmmunitionAttribute*>(attribute.get());
+        if (grants == nullptr) {
+            continue;
+        }
+        for (const Player::ExtraAmmunitionData& grant : grants->ExtraAmmunitionDatas) {
+            if (grant.AmmoId == blueprint->PrimaryAmmunitionId()) {
+                extra += grant.Amount;
+            }
+        }
+    }
+    return static_cast<int32_t>(std::min<int64_t>(extra, std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace Game

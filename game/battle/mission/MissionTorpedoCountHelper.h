@@ -19,6 +19,9 @@ public:
                                     int32_t shellMultiplier);
     static void AdjustTorpedoCount(LevelRuntimeConfig& runtimeConfig, const MissionVehicleData& vehicle,
                                    int32_t torpedoCount, int32_t shellMultiplier);
+    // The vehicle's extra ammunition of its primary kind: the amounts of its
+    // extra-ammunition grants of that kind, at most the largest int.
+    static int32_t ReturnIAPTorpedoCount(const MissionVehicleData& vehicle);
 };
 
 } // namespace Game

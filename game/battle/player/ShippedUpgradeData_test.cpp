@@ -75,11 +75,11 @@ TEST_F(ShippedUpgradeData, ANewPlayersUpgradesLeaveTheBlueprintsAsAuthored) {
         {T::TorpedoDamage, "Projectiles/BasicTorpedoHead", "damage"},
         {T::TorpedoSpeed, "Projectiles/BasicTorpedoHead", "muzzleVelocity"},
         {T::TorpedoReload, "Ammo/BasicTorpedo", "cooldown"},
-        {T::ArtilleryGunDamage, "Projectiles/Pellet_203cmSKC34", "damage"},
-        {T::ArtilleryShellSpeed, "Projectiles/Pellet_203cmSKC34", "muzzleVelocity"},
+        {T::ArtilleryGunDamage, "Projectiles/20.3cmSKC-34Pellet", "damage"},
+        {T::ArtilleryShellSpeed, "Projectiles/20.3cmSKC-34Pellet", "muzzleVelocity"},
         {T::ArtilleryGunReloadTime, "Ammo/20.3cmSKC-34Shell", "cooldown"},
-        {T::GatlingGunDamage, "Projectiles/Pellet_762x51mm", "damage"},
-        {T::MachineGunDamage, "Projectiles/Pellet_762x51mm", "damage"},
+        {T::GatlingGunDamage, "Projectiles/7.62x51mmPellet", "damage"},
+        {T::MachineGunDamage, "Projectiles/7.62x51mmPellet", "damage"},
         {T::GatlingGunRoundsPerMinute, "Guns/GatlingGun", "roundsPerMinute"},
         {T::MachineGunRoundsPerMinute, "Guns/BraunM2", "roundsPerMinute"},
         {T::GunReload, "Guns/FlakGun", "roundsPerMinute"},
@@ -93,6 +93,28 @@ TEST_F(ShippedUpgradeData, ANewPlayersUpgradesLeaveTheBlueprintsAsAuthored) {
     }
     EXPECT_FLOAT_EQ(upgrades.GetUpgradeValue(T::VehicleHp, 1).value_or(-1.0f), 1.0f) << "the base health";
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+}
+
+// The torpedo upgrades are absolute targets on every torpedo head and on
+// every torpedo's cooldown, so a kind keeps its character only through its
+// ammunition's multipliers: at a new player's levels each kind deals the
+// damage its head authors and reloads in the time its blueprint authors.
+TEST_F(ShippedUpgradeData, EveryTorpedoKindKeepsItsDamageAndReloadUnderTheUpgradeTargets) {
+    UpgradesConfigurationV2& upgrades = Config().Get<UpgradesConfigurationV2>();
+    const float damage = upgrades.GetUpgradeValue(T::TorpedoDamage, 1).value_or(-1.0f);
+    const float reload = upgrades.GetUpgradeValue(T::TorpedoReload, 1).value_or(-1.0f);
+    for (const char* kind : {"BasicTorpedo", "HomingTorpedo", "GuidedTorpedo", "HeavyTorpedo", "DoubleTorpedo",
+                             "TripleTorpedo", "ScatteredTorpedo"}) {
+        SCOPED_TRACE(kind);
+        const kit::JsonDocument ammo = kit::JsonDocument::Parse(ReadShipped(std::string("Blueprints/Ammo/") + kind + ".json"));
+        ASSERT_TRUE(ammo.Ok());
+        const kit::JsonValue data = ammo.Root().Find("ObjectData");
+        const std::string head = data.Find("projectile_data").At(0).Find("projectile_id").GetString();
+        EXPECT_FLOAT_EQ(damage * static_cast<float>(data.Find("damage_multiplier").GetFloat()),
+                        BaseStat("Projectiles/" + head, "damage"));
+        EXPECT_FLOAT_EQ(reload * static_cast<float>(data.Find("cooldown_multiplier").GetFloat()),
+                        BaseStat(std::string("Ammo/") + kind, "cooldown"));
+    }
 }
 
 TEST_F(ShippedUpgradeData, EveryUpgradeTypeRisesOverTheWholeLevelRangeAndHasAPrice) {

@@ -48,6 +48,16 @@ constexpr const char* FlakProjectile = "ExplosiveAABullet";
 constexpr const char* ArtilleryAmmunition = "20.3cmSKC-34Shell";
 constexpr const char* ArtilleryProjectile = "20.3cmSKC-34Pellet";
 constexpr const char* MachineGunProjectile = "7.62x51mmPellet";
+constexpr const char* GatlingGun = "GatlingGun";
+constexpr const char* MachineGun = "BraunM2";
+constexpr const char* FlakGun = "FlakGun";
+
+constexpr PlayerUpgradesManager::NamedBlueprint Named[] = {
+    {FlakAmmunition, BlueprintType::Ammo},     {FlakProjectile, BlueprintType::Projectile},
+    {ArtilleryAmmunition, BlueprintType::Ammo}, {ArtilleryProjectile, BlueprintType::Projectile},
+    {MachineGunProjectile, BlueprintType::Projectile}, {GatlingGun, BlueprintType::Gun},
+    {MachineGun, BlueprintType::Gun},           {FlakGun, BlueprintType::Gun},
+};
 // The damage offset reads the machine gun's damage upgrade on this vehicle.
 constexpr const char* MachineGunVehicle = "VIISubmarine";
 constexpr float FlakMuzzleVelocity = 700.0f;
@@ -71,11 +81,11 @@ DamageOffsetSetting* Setting() {
 
 // Rate upgrade of the player's rapid-fire guns; the accuracy upgrade is the next member.
 bool RateUpgradeOf(const std::string& gunId, EAdsPlacementType& rate) {
-    if (gunId == "GatlingGun") {
+    if (gunId == GatlingGun) {
         rate = EAdsPlacementType::GatlingGunRoundsPerMinute;
-    } else if (gunId == "BraunM2") {
+    } else if (gunId == MachineGun) {
         rate = EAdsPlacementType::MachineGunRoundsPerMinute;
-    } else if (gunId == "FlakGun") {
+    } else if (gunId == FlakGun) {
         rate = EAdsPlacementType::GunReload;
     } else {
         return false;
@@ -84,6 +94,8 @@ bool RateUpgradeOf(const std::string& gunId, EAdsPlacementType& rate) {
 }
 
 } // namespace
+
+std::span<const PlayerUpgradesManager::NamedBlueprint> PlayerUpgradesManager::NamedBlueprints() { return Named; }
 
 PlayerUpgradesManager::~PlayerUpgradesManager() {
     Dispose();

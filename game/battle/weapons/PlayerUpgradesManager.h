@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "game/battle/player/types/EAdsPlacementType.h"
 #include "game/battle/player/types/PlayerFwd.h"
 #include "game/battle/weapons/projectiles/ProjectileStatType.h"
+#include "game/battle/weapons/types/BlueprintType.h"
 #include "game/battle/weapons/types/OwnerRef.h"
 #include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/core/Disposable.h"
@@ -63,6 +66,15 @@ public:
     // Lays the upgrade effects for `vehicle`, reading that vehicle's levels
     // when upgrades are separated. Registering again replaces them.
     void RegisterUpgrades(const Player::PlayerVehicleBlueprint& vehicle);
+
+    // A blueprint a rule names by its identifier, and its kind.
+    struct NamedBlueprint {
+        std::string_view Identifier;
+        BlueprintType Type;
+    };
+    // Every blueprint the rules name (the torpedo rules go by kind instead):
+    // what the shipped arsenal must hold for each rule to reach its weapon.
+    static std::span<const NamedBlueprint> NamedBlueprints();
 
     // The developer option: kept for the running engine, laid on the running
     // mission's pellets at once, else at the next registration.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/device/ApplicationService.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/player/types/IUpgradeController.h"
 #include "game/battle/player/types/PlayerConstants.h"
@@ -267,6 +268,52 @@ TEST_F(PlayerUpgradesTest, TheDamageOffsetSetDuringAMissionIsLaidAtOnce) {
     PlayerUpgradesManager::SetDamageOffset(-4);
     EXPECT_FLOAT_EQ(Stat("7.62x51mmPellet", ProjectileStatType::Damage), 16.0f);
     Core::PKSceneContext::RemoveContainer(mission);
+}
+
+// The shipped arsenal names its blueprints as the rules look them up, so
+// the artillery upgrades and the damage offset reach its rounds.
+TEST(ShippedArsenalUpgrades, TheArtilleryAndMachineGunRulesFindTheirShippedRounds) {
+    engine::Engine engine;
+    auto& application = engine.Service<engine::ApplicationService>();
+    engine::ApplicationSettings settings = application.Settings();
+    settings.assetsPath = PK_ASSETS_DIR;
+    application.Configure(settings);
+    const std::shared_ptr<BlueprintContainer> shipped = BlueprintContainer::LoadShipped();
+    shipped->Initialize();
+    std::vector<std::shared_ptr<const IContainStats>> stats(shipped->Blueprints().begin(), shipped->Blueprints().end());
+    StatDataContainer statData(stats);
+    statData.Initialize();
+    Testing::BlueprintSignalBus bus;
+    bus.DeclareSignalWithInterfaces<AmmoFiredSignal, IAmmoFiredSignal>();
+    OwnershipHandler ownership{&bus};
+    GunHandler guns(*shipped);
+    AmmoHandler ammo(*shipped);
+    ProjectileHandler projectiles(*shipped);
+    VehicleHandler vehicles(*shipped);
+    Arsenal arsenal(&ownership, guns, &projectiles, ammo, vehicles);
+    StatHandler statHandler(ownership, statData);
+    FakeUpgrades upgrades;
+    upgrades.values = {{T::ArtilleryGunDamage, 300.0f}, {T::ArtilleryShellSpeed, 100.0f},
+                       {T::ArtilleryGunReloadTime, 3.0f}, {T::GatlingGunDamage, 20.0f}};
+    PlayerUpgradesManager manager;
+    manager.Use(&bus, &arsenal, &upgrades, &statHandler, &ownership);
+    Player::PlayerVehicleBlueprint* vehicle = nullptr;
+    ASSERT_TRUE(vehicles.TryGetBlueprint("VIISubmarine", vehicle));
+
+    PlayerUpgradesManager::SetDamageOffset(5);
+    kit::LogCapture log;
+    manager.RegisterUpgrades(*vehicle);
+    EXPECT_EQ(log.CountContaining("the arsenal has no 7.62x51mmPellet"), 0u);
+    auto stat = [&](const std::string& id, const std::string& name) {
+        IObjectBlueprint* found = nullptr;
+        EXPECT_TRUE(shipped->TryGetBlueprint(id, found)) << id << " ships";
+        return found ? statHandler.GetValueFor(Player::PlayerConstants::PlayerOwnershipKey, *found, name) : -1.0f;
+    };
+    EXPECT_FLOAT_EQ(stat("20.3cmSKC-34Pellet", StatNames::Of(ProjectileStatType::Damage)), 300.0f);
+    EXPECT_FLOAT_EQ(stat("20.3cmSKC-34Pellet", StatNames::Of(ProjectileStatType::MuzzleVelocity)), 100.0f);
+    EXPECT_FLOAT_EQ(stat("7.62x51mmPellet", StatNames::Of(ProjectileStatType::Damage)), 25.0f)
+        << "the gatling's 20 and the offset's 5";
+    PlayerUpgradesManager::SetDamageOffset(0);
 }
 
 class NoPelletTest : public PlayerUpgradesTest {

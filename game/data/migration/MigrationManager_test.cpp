@@ -26,6 +26,8 @@
 #include "game/data/player/VehicleData.h"
 #include "game/data/storage/DataBaseService.h"
 #include "kit/core/Log.h"
+#include "kit/dotnet/Dictionary.h"
+#include "kit/json/Json.h"
 #include "kit/testing/TempDir.h"
 
 namespace Game::Data::Migration {
@@ -73,11 +75,48 @@ TEST(DatabaseServiceExtensions, WideningContinuesAWrappedCountOneShortOfTwoToThe
     EXPECT_EQ(DatabaseServiceExtensions::ParseLong(" -42 "), -42);
 }
 
+// Two names that become one keep the value met first in the map's stored
+// order, whatever their alphabetical order.
 TEST(TorpedoNamesMigrator, MergedNamesKeepTheFirstValueMet) {
     const TorpedoNamesMigrator migrator;
-    const std::map<std::string, int32_t> counts{{"Heavy", 3}, {"HeavyTorpedo", 5}, {"EMPTorpedo", 1}, {"Fast", 2}};
-    const std::map<std::string, int32_t> expected{{"HeavyTorpedo", 3}, {"EMPTorpedo", 1}, {"FastTorpedo", 2}};
-    EXPECT_EQ(migrator.GetWithUpdatedNames(counts), expected);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, int32_t>> stored;
+        std::vector<std::pair<std::string, int32_t>> expected;
+    };
+    const Case cases[] = {
+        {"the old name first",
+         {{"Heavy", 3}, {"HeavyTorpedo", 5}, {"EMPTorpedo", 1}, {"Fast", 2}},
+         {{"HeavyTorpedo", 3}, {"EMPTorpedo", 1}, {"FastTorpedo", 2}}},
+        {"the new name first", {{"HeavyTorpedo", 5}, {"Heavy", 3}, {"Fast", 2}}, {{"HeavyTorpedo", 5}, {"FastTorpedo", 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::Dictionary<std::string, int32_t> counts;
+        for (const auto& [name, count] : c.stored) {
+            counts.Add(name, count);
+        }
+        std::vector<std::pair<std::string, int32_t>> updated;
+        for (const auto& [name, count] : migrator.GetWithUpdatedNames(counts)) {
+            updated.emplace_back(name, count);
+        }
+        EXPECT_EQ(updated, c.expected);
+    }
+}
+
+TEST_F(VersionedMigrations, TheTorpedoNamesKeepTheFirstValueInTheSavedOrder) {
+    // As the player's saved container reads back: the new name stored first.
+    ASSERT_TRUE(kit::Json::Populate(R"({"torpedo_inventory": {"HeavyTorpedo": 5, "Heavy": 3, "Fast": 2},)"
+                                    R"("torpedo_unlock_states": {"HeavyTorpedo": true, "Heavy": false},)"
+                                    R"("torpedo_hint_states": {"Fast": true, "FastTorpedo": false}})",
+                                    ammo)
+                    .Ok());
+    MigrationManager::RunMigrations(manager, db);
+    EXPECT_EQ(ammo.GetInventoryFor("HeavyTorpedo"), 5);
+    EXPECT_EQ(ammo.GetInventoryFor("FastTorpedo"), 2);
+    EXPECT_EQ(ammo.GetInventoryFor("Heavy"), 0) << "the old name is gone";
+    EXPECT_TRUE(ammo.IsUnlocked("HeavyTorpedo"));
+    EXPECT_TRUE(ammo.GetHintStates().At("FastTorpedo"));
 }
 
 TEST_F(VersionedMigrations, TheOldCountMigrationsMarkTheirKeysEvenWhenTheyChangeNothing) {

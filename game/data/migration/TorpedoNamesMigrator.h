@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "game/data/migration/MigratorBase.h"
+#include "kit/dotnet/Dictionary.h"
 
 namespace Game::Data::Migration {
 
@@ -19,13 +19,15 @@ public:
     bool RunMigration(DataManager& dataManager, Pellan::Morsk::DB::DataBaseService& db) override;
 
     // A new map in which every name without "Torpedo" has it appended; when
-    // two names become one, the first one met (in the map's order) keeps its
-    // value.
-    template <class T> std::map<std::string, T> GetWithUpdatedNames(const std::map<std::string, T>& values) const {
-        std::map<std::string, T> updated;
+    // two names become one, the first one met keeps its value. The maps keep
+    // the order they were saved in, so "first" is the saved order, not the
+    // alphabet's.
+    template <class T>
+    kit::Dictionary<std::string, T> GetWithUpdatedNames(const kit::Dictionary<std::string, T>& values) const {
+        kit::Dictionary<std::string, T> updated(values.Count());
         for (const auto& [name, value] : values) {
             const std::string newName = name.find("Torpedo") == std::string::npos ? name + "Torpedo" : name;
-            updated.try_emplace(newName, value);
+            updated.TryAdd(newName, value);
         }
         return updated;
     }

@@ -47,17 +47,17 @@ PlayerAmmoInventoryData::PlayerAmmoInventoryData() = default;
 PlayerAmmoInventoryData::~PlayerAmmoInventoryData() = default;
 
 bool PlayerAmmoInventoryData::IsUnlocked(const std::string& name) const {
-    const auto found = _torpedoUnlockStates.find(name);
-    return found != _torpedoUnlockStates.end() && found->second;
+    const bool* found = _torpedoUnlockStates.Find(name);
+    return found != nullptr && *found;
 }
 
 void PlayerAmmoInventoryData::SetUnlocked(const std::string& name) {
-    _torpedoUnlockStates[name] = true;
+    _torpedoUnlockStates.Set(name, true);
     SetDirty();
 }
 
 void PlayerAmmoInventoryData::SetLocked(const std::string& name) {
-    _torpedoUnlockStates[name] = false;
+    _torpedoUnlockStates.Set(name, false);
     SetDirty();
 }
 
@@ -113,8 +113,8 @@ std::vector<const AmmoConfigData*> PlayerAmmoInventoryData::GetEnabledPremiumAmm
 }
 
 int32_t PlayerAmmoInventoryData::GetInventoryFor(const std::string& name) const {
-    const auto found = _torpedoInventory.find(name);
-    return found == _torpedoInventory.end() ? 0 : found->second;
+    const int32_t* found = _torpedoInventory.Find(name);
+    return found == nullptr ? 0 : *found;
 }
 
 int32_t PlayerAmmoInventoryData::GetInventoryFor(Weapons::TorpedoType type) const {
@@ -182,7 +182,7 @@ void PlayerAmmoInventoryData::Transaction(const std::string& name, int64_t chang
 
 void PlayerAmmoInventoryData::SetInventoryFor(const std::string& name, int32_t amount,
                                               const AnalyticsPlacement& placement) {
-    int32_t& stored = _torpedoInventory.try_emplace(name, 0).first->second;
+    int32_t& stored = _torpedoInventory.GetOrAdd(name);
     const int32_t old = stored;
     stored = std::max(amount, 0);
     SetDirty();

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "game/data/player/IUnlockableItemProgressData.h"
 #include "game/data/player/InventoryChangedData.h"
 #include "game/online/analytics/types/AnalyticsPlacement.h"
+#include "kit/dotnet/Dictionary.h"
 
 namespace Pellan::PellanKeltaIntegration {
 namespace Load {
@@ -68,7 +68,7 @@ public:
     std::vector<const Pellan::PellanKeltaIntegration::Load::AmmoConfigData*> GetEnabledPremiumAmmos() const;
 
     // The hint map itself: a caller that changes it marks the container dirty.
-    std::map<std::string, bool>& GetHintStates() { return _torpedoHintShownStates; }
+    kit::Dictionary<std::string, bool>& GetHintStates() { return _torpedoHintShownStates; }
 
     // 0 for a type never stored.
     int32_t GetInventoryFor(const std::string& name) const;
@@ -117,9 +117,11 @@ private:
     void RepairCounts();
     void DeriveUnlocks();
 
-    std::map<std::string, bool> _torpedoHintShownStates;
-    std::map<std::string, bool> _torpedoUnlockStates;
-    std::map<std::string, int32_t> _torpedoInventory;
+    // In the order they were saved and added: the name migration keeps the
+    // first of two names that become one.
+    kit::Dictionary<std::string, bool> _torpedoHintShownStates;
+    kit::Dictionary<std::string, bool> _torpedoUnlockStates;
+    kit::Dictionary<std::string, int32_t> _torpedoInventory;
     std::unique_ptr<PlayerAmmoDataTrackingHelper> _trackingHelper;
     Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager* _config = nullptr;
     kit::DiContainer* _container = nullptr;

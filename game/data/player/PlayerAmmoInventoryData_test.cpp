@@ -222,7 +222,7 @@ TEST_F(Ammunition, UnlocksAreDerivedAgainOnLoad) {
     EXPECT_TRUE(ammo.IsUnlocked("ScatteredTorpedo")) << "a disabled type keeps its stored state";
     EXPECT_TRUE(ammo.IsUnlocked("7.62x51mmShell"));
     EXPECT_EQ(ammo.GetInventoryFor("HeavyTorpedo"), 3) << "locking takes no rounds away";
-    EXPECT_TRUE(ammo.GetHintStates().at("HeavyTorpedo"));
+    EXPECT_TRUE(ammo.GetHintStates().At("HeavyTorpedo"));
     EXPECT_TRUE(ammo.IsDirty());
 }
 
@@ -234,9 +234,10 @@ TEST_F(Ammunition, UnlocksStayAsStoredWithoutARealAnswer) {
     EXPECT_FALSE(ammo.IsUnlocked("GuidedTorpedo"));
     EXPECT_FALSE(ammo.IsUnlocked("BasicTorpedo"));
     EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "the stored ammunition unlock states stay"));
+    // Written back in the order it was stored.
     EXPECT_EQ(kit::Json::Serialize(ammo),
               R"({"torpedo_hint_states":{"HeavyTorpedo":true},)"
-              R"("torpedo_unlock_states":{"GuidedTorpedo":false,"HeavyTorpedo":true,"ScatteredTorpedo":true},)"
+              R"("torpedo_unlock_states":{"HeavyTorpedo":true,"GuidedTorpedo":false,"ScatteredTorpedo":true},)"
               R"("torpedo_inventory":{"HeavyTorpedo":3,"ScatteredTorpedo":2}})");
 }
 

@@ -9,7 +9,7 @@
 #include "game/events/leagues/CustomizeManager.h"
 #include "game/events/leagues/PlayerProfileManager.h"
 #include "game/events/leagues/ProfileAvatarElementProvider.h"
-#include "game/events/leagues/SkinData.h"
+#include "game/events/leagues/SkinProvider.h"
 #include "game/events/leagues/types/UserProfileData.h"
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/json/Json.h"

@@ -16,18 +16,4 @@ struct SkinData {
     static void Describe(kit::TypeBuilder<SkinData>& t);
 };
 
-// The shipped, ordered skin list.
-class SkinProvider {
-public:
-    std::vector<SkinData> Skins;
-
-    int TotalAmount() const { return static_cast<int>(Skins.size()); }
-    // Null outside the list.
-    const SkinData* GetSkin(int index) const;
-    // The first skin with that id, else the first skin; null for an empty list.
-    const SkinData* GetSkin(const std::string& skinId) const;
-
-    static void Describe(kit::TypeBuilder<SkinProvider>& t);
-};
-
 } // namespace Game::Leagues

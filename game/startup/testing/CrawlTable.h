@@ -52,6 +52,7 @@
 #include "game/battle/hud/types/UnitSelectionScreenProperties.h"
 #include "game/battle/hud/types/WinScreenProperties.h"
 #include "game/core/containers/PKSceneContext.h"
+#include "game/events/leagues/CustomizeScreen.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/startup/testing/GameCrawlStage.h"
 #include "game/startup/testing/ScreenCrawler.h"
@@ -71,6 +72,7 @@ public:
         const CrawlScene level = CrawlScene::Level(GameCrawlStage::TestLevel);
         return {
             CrawlEntry::Of<Menus::FadePanel>(title).With([] { return std::make_shared<Menus::FadePopupProperties>(); }),
+            CrawlEntry::Of<Leagues::CustomizeScreen>(title),
 
             // The battle's stand-ins, in the level they serve.
             CrawlEntry::Of<JoystickPanelStandIn>(level),

@@ -68,8 +68,9 @@
 namespace Game::testing {
 
 // The next mission as the game chooses it (its vehicle, its player level),
-// played on one level file instead, a regular level with the torpedo counter
-// on and `torpedoes` torpedoes.
+// played on one level file instead (a test level of testdata/Levels, else a
+// shipped one), a regular level with the torpedo counter on and `torpedoes`
+// torpedoes.
 class LevelFileMissions final : public IMissionConfigManager {
 public:
     LevelFileMissions(LevelIdentifier level, int32_t torpedoes) : _level(level), _torpedoes(torpedoes) {}
@@ -78,7 +79,14 @@ public:
 
     std::shared_ptr<MissionConfig> GetNextMissionConfig(Core::MissionProgressType progressType) override {
         std::shared_ptr<MissionConfig> chosen = Real().GetNextMissionConfig(progressType);
-        std::shared_ptr<LevelRuntimeConfig> runtime = MissionLevelReader::Read(_level);
+        // A test level is never among the shipped ones: it is read from its
+        // own file. A shipped level is read as the game reads it.
+        const std::filesystem::path testLevel =
+            std::filesystem::path(PK_TESTDATA_DIR) / "Levels" / (_level.FileName() + ".json");
+        std::error_code ec;
+        std::shared_ptr<LevelRuntimeConfig> runtime = std::filesystem::is_regular_file(testLevel, ec)
+                                                          ? MissionLevelReader::ReadFile(_level, testLevel)
+                                                          : MissionLevelReader::Read(_level);
         if (!chosen || !runtime) {
             return nullptr;
         }

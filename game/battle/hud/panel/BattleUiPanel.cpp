@@ -26,6 +26,7 @@
 #include "game/battle/hud/chunks/LevelChunksView.h"
 #include "game/battle/hud/combo/HeadShotViewController.h"
 #include "game/battle/hud/compass/CompassView.h"
+#include "game/battle/hud/health/EnemyGunDamageHintView.h"
 #include "game/battle/hud/health/MissionHealthBarView.h"
 #include "game/battle/hud/indicators/TargetIndicator.h"
 #include "game/battle/hud/indicators/TargetIndicatorTargets.h"
@@ -846,6 +847,8 @@ Lumarth::UIFramework::ScreenInfo BattleUiPanel::RegisterTemplate(engine::Engine&
         Anchor(RectOf(health), topLeft, engine::Vector2(40.0f, -300.0f));
         health->gameObject()->SetActive(false);
         panel->_morskHealthBarView = health;
+        // Where an enemy gun's hit came from, over the whole screen.
+        EnemyGunDamageHintView::Create(rect);
 
         LevelChunksView* chunks = LevelChunksView::Create(rect);
         Anchor(RectOf(chunks), top, engine::Vector2(160.0f, -200.0f));

@@ -1,11 +1,5 @@
-#include "game/battle/hud/panel/BattleUiPanel.h"
 
-#include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "backends/publisher/LocalLocalizationTable.h"
 #include "engine/render/Camera.h"
@@ -14,25 +8,29 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/LevelConfig.h"
 #include "game/battle/flow/types/LevelIdentifier.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
-#include "game/battle/flow/types/LevelUnitConfig.h"
 #include "game/battle/flow/types/LevelSignals.h"
+#include "game/battle/flow/types/LevelUnitConfig.h"
+#include "game/battle/flow/types/MissionSignals.h"
 #include "game/battle/hud/compass/CompassView.h"
+#include "game/battle/hud/health/EnemyGunDamageHintView.h"
 #include "game/battle/hud/health/MissionHealthBarView.h"
 #include "game/battle/hud/indicators/TargetIndicator.h"
 #include "game/battle/hud/indicators/TargetIndicatorTargets.h"
 #include "game/battle/hud/nightvision/NightVisionUIView.h"
+#include "game/battle/hud/panel/BattleUiPanel.h"
 #include "game/battle/hud/panel/FriendlyShipHitTutorial.h"
 #include "game/battle/hud/panel/SubmarineTutorial.h"
 #include "game/battle/hud/periscope/PeriscopeCracksView.h"
 #include "game/battle/hud/periscope/PeriscopeScaler.h"
 #include "game/battle/hud/testing/HudRig.h"
+#include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
 #include "game/battle/weapons/ammo/Ammo.h"
 #include "game/battle/weapons/ammo/AmmoBlueprint.h"
@@ -45,14 +43,23 @@
 #include "game/battle/weapons/projectiles/Torpedo.h"
 #include "game/battle/weapons/testing/TestGameUnit.h"
 #include "game/battle/weapons/types/HealthSignals.h"
+#include "game/battle/weapons/types/OwnerRef.h"
 #include "game/battle/weapons/types/ProjectileSignals.h"
 #include "game/battle/weapons/types/WeaponSwitchSignals.h"
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/services/loca/LocaHelper.h"
 #include "game/core/ui/UIFrame.h"
-#include "kit/core/Log.h"
 #include "game/data/config/sections/gameplay/HintConfiguration.h"
+#include "kit/core/Log.h"
+#include "kit/signals/SignalDeclarations.h"
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Game::Core::UI {
 namespace {
@@ -76,7 +83,9 @@ public:
 // mission camera at the origin looking along +z, texts showing their keys.
 // The shipped homing torpedo's head is the test's homing torpedo.
 struct HudScene {
-    HudScene() {
+    // `projectExtras`: bindings of the test's own before the start.
+    explicit HudScene(std::function<void(kit::DiContainer&)> projectExtras = {}) {
+        hud.projectExtras = std::move(projectExtras);
         hud.rig.engine.Prefabs().Register("Projectiles/HomingTorpedoHead", [](engine::GameObject& root) {
             Weapons::ProjectileTemplates::BuildBody<TestHomingTorpedo>(root, "HomingTorpedoHead", 0.4f, 5.0f);
         });
@@ -507,6 +516,28 @@ TEST_F(Hud, TheSkipHintTakesOnePressAnywhere) {
     EXPECT_FALSE(Shown(panel->_skipHint));
     panel->OnPointerDown(press);
     EXPECT_EQ(skipped, 1) << "a second press finds no hint";
+}
+
+// The HUD carries the enemy gun damage hint: once the mission has started,
+// a hit from a gun off to the right of the view lights the right marker.
+TEST(HudDamageHint, AnEnemyGunsHitOffToTheRightLightsTheRightMarker) {
+    HudScene scene([](kit::DiContainer& project) { kit::DeclareSignal<MissionStartedSignal>(project); });
+    scene.Play();
+    auto* hint = scene.panel->gameObject()->GetComponentInChildren<EnemyGunDamageHintView>();
+    ASSERT_NE(hint, nullptr);
+    scene.hud.Bus().Fire(MissionStartedSignal(scene.hud.mission));
+
+    engine::GameObject* gun = engine::GameObject::Create("Gun");
+    gun->transform()->SetPosition(engine::Vector3(400.0f, 0.0f, 10.0f));
+    TestGameUnit* gunner = gun->AddComponent<TestGameUnit>();
+    Player::PlayerVehicle& vehicle = scene.hud.Vehicle();
+    scene.hud.Bus().AbstractFire(Weapons::PlayerHealthDamagedSignal(Weapons::OwnerRef::Of(gunner), nullptr, &vehicle));
+    scene.hud.Step(2);
+    EXPECT_TRUE(hint->right->gameObject()->activeSelf());
+    EXPECT_FALSE(hint->left->gameObject()->activeSelf());
+    EXPECT_FALSE(hint->middle->gameObject()->activeSelf());
+    EXPECT_TRUE(hint->IsDamageSequencePlaying());
+    EXPECT_EQ(scene.Problems(), "");
 }
 
 } // namespace

@@ -8,11 +8,11 @@
 
 namespace Game::Player {
 
-// The base of a vehicle's special attributes (polymorphic records named by
-// their "type"). The attribute classes and their JSON reader come with the
-// attributes themselves; until then no attribute class exists, so an
-// attribute list reads as its entries' count of errors and an empty list
-// reads cleanly.
+// The base of a vehicle's special attributes: polymorphic records named in
+// JSON by their "type", the kind's name or its number. Read through the
+// converter below, which knows the attribute classes built so far; a kind
+// without a class is one logged error and leaves the entry as it was (none
+// for a new one).
 class VehicleAttribute {
 public:
     virtual ~VehicleAttribute() = default;
@@ -31,3 +31,20 @@ protected:
 using VehicleAttributeList = std::shared_ptr<std::vector<std::shared_ptr<VehicleAttribute>>>;
 
 } // namespace Game::Player
+
+namespace kit {
+class JsonReadContext;
+class JsonValue;
+class JsonWriter;
+template <class T> struct JsonConverter;
+} // namespace kit
+
+// Every field and list of attributes reads through it; declared here so that
+// every file that maps one sees it.
+template <> struct kit::JsonConverter<std::shared_ptr<Game::Player::VehicleAttribute>> {
+    using Pointer = std::shared_ptr<Game::Player::VehicleAttribute>;
+    // The attribute's own mapping, its "type" included; null for none.
+    static void Write(JsonWriter& writer, const Pointer& value);
+    static void Read(const JsonValue& json, Pointer& value, JsonReadContext& ctx);
+    static bool IsNull(const Pointer& value) { return !value; }
+};

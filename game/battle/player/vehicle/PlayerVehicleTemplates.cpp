@@ -54,6 +54,10 @@ Weapons::RotationConstraint Limits(float minPitch, float maxPitch, float minYaw,
 // by 180 degrees at every level start, and the levels lay their ships out
 // along +z, in front of the player.
 void BuildVIISubmarine(engine::GameObject& root) {
+    // The vehicle's own object carries the box that stands for the boat at
+    // the water line while its body is hidden: on the player's layer, so
+    // enemy fire strikes it and the boat's own torpedoes pass it by.
+    root.SetLayer(Core::PhysicsLayers::Player);
     auto* vehicle = root.AddComponent<PlayerVehicle>();
     vehicle->SetIdentifier("VIISubmarine");
     // Its motion, measured each frame, goes into every shot it fires.

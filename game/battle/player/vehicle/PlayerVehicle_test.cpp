@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/testing/ExpectVector.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RigCamera.h"
 #include "engine/scene/GameObject.h"
@@ -20,6 +21,7 @@
 #include "game/battle/units/types/IPhysicsObject.h"
 #include "game/battle/weapons/blueprints/OwnershipHandler.h"
 #include "game/battle/weapons/player/GunSlot.h"
+#include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/stats/EffectData.h"
 #include "game/battle/weapons/stats/StatDataContainer.h"
 #include "game/battle/weapons/stats/StatHandler.h"
@@ -118,6 +120,21 @@ TEST_F(PlayerVehicleTest, ShowingSwapsTheBoxForTheBodyUnlessTheCollidersAreLeftA
     vehicle->SetVisibility(false, false);
     EXPECT_EQ(seen.values, (std::vector<bool>{false, true, true, false, false})) << "every call is told";
     EXPECT_EQ(vehicle->Colliders(), std::vector<engine::Collider*>{vehicle->FpsModeCollider()});
+}
+
+// The shipped boat's water-line box stands for it while its body is hidden:
+// enemy fire strikes it, the boat's own torpedoes (launched right above it
+// and put down on the water line) pass it by.
+TEST(PlayerVehicle, TheShippedBoatsWaterLineBoxIsHitByEnemyFireOnly) {
+    engine::Engine engine;
+    PlayerVehicleTemplates::Register(engine);
+    auto* vehicle = engine.Prefabs().Instantiate<PlayerVehicle>(std::string(PlayerVehicleTemplates::VIISubmarine));
+    ASSERT_NE(vehicle, nullptr);
+    ASSERT_NE(vehicle->FpsModeCollider(), nullptr);
+    const int layer = vehicle->FpsModeCollider()->gameObject()->layer();
+    EXPECT_EQ(layer, Core::PhysicsLayers::Player);
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(Core::PhysicsLayers::Projectile, layer));
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(Core::PhysicsLayers::EnemyProjectile, layer));
 }
 
 TEST(PlayerVehicle, WithNoPartOnTheBodyLayerNothingCanBeHitWhileShown) {

@@ -84,8 +84,11 @@ bool Inside(const engine::Rect& rect, engine::Vector2 point) {
 // tanker sails round it to its far point.
 TEST(ShipsPassingAMountain, KeepOutOfItAfterMarkersSplitItsCells) {
     SpecialUnitsRig rig;
+    // The tanker starts clear of the player's hull, which the rig lays at the
+    // origin: a ship that keeps to the water is not lifted off a hull it
+    // starts in, it is pushed aside.
     LevelConfig level = LevelOf({UnitAt(UnitType::Mountain, {0, 0, 250}),
-                                 UnitAt(UnitType::Tanker, {0, 0, 0}, {{0, 0, 0}, {0, 0, 520}})});
+                                 UnitAt(UnitType::Tanker, {-40, 0, 0}, {{-40, 0, 0}, {0, 0, 520}})});
     level.InitialCameraPosition = {0.0f, 0.0f, -140.0f};
     rig.Load(std::move(level));
     ASSERT_EQ(rig.completions, 1);

@@ -71,6 +71,7 @@ void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
     type.Field("Artillery", &UnitModelData::Artillery).Json("Artillery");
     type.Field("ShootBack", &UnitModelData::ShootBack).Json("ShootBack");
     type.Field("Ram", &UnitModelData::Ram).Json("Ram");
+    type.Field("Guns", &UnitModelData::Guns).Json("Guns");
     type.Field("DeckCargo", &UnitModelData::DeckCargo).Json("DeckCargo");
     type.Field("Crew", &UnitModelData::Crew).Json("Crew");
     type.Field("Paratroopers", &UnitModelData::Paratroopers).Json("Paratroopers");

@@ -8,6 +8,7 @@
 #include "game/battle/flow/types/UnitType.h"
 #include "game/battle/units/behaviours/BehaviourModelData.h"
 #include "game/battle/units/kinds/DestroyerModelData.h"
+#include "game/battle/units/kinds/EnemyGunModelData.h"
 #include "game/battle/units/kinds/SpecialUnitModelData.h"
 #include "game/battle/units/types/UnitBehaviour.h"
 #include "game/battle/units/types/UnitNavigationSpace.h"
@@ -114,6 +115,8 @@ struct UnitModelData {
     ArtilleryModelData Artillery;
     ShootBackModelData ShootBack;
     RamModelData Ram;
+    // The gun turrets of a ship that fires back at the player.
+    std::vector<EnemyGunModelData> Guns;
     // The hit reactions and crews of ships, the paratroopers planes carry,
     // and a paratrooper's own fall.
     DeckCargoModelData DeckCargo;

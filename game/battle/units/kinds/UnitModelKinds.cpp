@@ -150,6 +150,10 @@ void BuildShip(engine::GameObject& root, const UnitModelData& data) {
     auto* unit = root.AddComponent<ShipGameUnit>();
     unit->SetAuthoredValues(data.UnitType, data.Behaviour, data.NavigationSpace, data.IsLandingSpot);
     engine::Rigidbody* body = AddBody(root, data.Tuning);
+    // A ship keeps to the water: a wreck it runs onto or a ship that rams it
+    // pushes it aside, never under, where torpedoes would pass over it (a
+    // diving submarine sets its own depth).
+    body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY);
     const std::vector<engine::Collider*> colliders = AddColliders(root, data);
     PutOnShipLayer(colliders);
     unit->SetColliders(colliders);

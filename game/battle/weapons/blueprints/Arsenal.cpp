@@ -5,7 +5,6 @@
 #include "game/battle/weapons/blueprints/OwnershipHandler.h"
 #include "game/battle/weapons/blueprints/ProjectileHandler.h"
 #include "game/battle/weapons/blueprints/VehicleHandler.h"
-#include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 
 namespace Game::Weapons {
@@ -23,28 +22,12 @@ Arsenal::Arsenal(Weapons::OwnershipHandler* ownershipHandler, Weapons::GunHandle
                  Weapons::ProjectileHandler* projectileHandler, Weapons::AmmoHandler& ammoHandler,
                  Weapons::VehicleHandler& vehicleHandler)
     : _gunHandler(gunHandler), _ammoHandler(ammoHandler), _vehicleHandler(vehicleHandler),
-      _projectileHandler(projectileHandler), _ownershipHandler(ownershipHandler) {
-    // Said at once, so that a run's log shows the stand-in even when nothing
-    // asks it anything.
-    static_cast<void>(HasBlueprints());
-}
-
-bool Arsenal::HasBlueprints() const {
-    if (_gunHandler.BlueprintCount() > 0 || _ammoHandler.BlueprintCount() > 0 || _vehicleHandler.BlueprintCount() > 0) {
-        return true;
-    }
-    if (!_emptyReported) {
-        _emptyReported = true;
-        kit::Log::Info("Arsenal is a stand-in: no weapon blueprints are built yet, so no ammunition is usable "
-                       "and no configured ammunition or vehicle data is applied");
-    }
-    return false;
-}
+      _projectileHandler(projectileHandler), _ownershipHandler(ownershipHandler) {}
 
 bool Arsenal::TryGetAvailableAmmunitionTypes(const std::string& gunId, std::vector<std::string>& ammoIds) const {
     ammoIds.clear();
     GunBlueprint* gun = nullptr;
-    if (!HasBlueprints() || !_gunHandler.TryGetBlueprint(gunId, gun)) {
+    if (!_gunHandler.TryGetBlueprint(gunId, gun)) {
         return false;
     }
     for (const std::shared_ptr<AmmoBlueprint>& ammo : gun->ObjectData().AvailableAmmunitionTypes) {
@@ -57,7 +40,7 @@ bool Arsenal::TryGetAvailableAmmunitionTypes(const std::string& gunId, std::vect
 
 bool Arsenal::TryOverrideAmmoData(const std::string& ammoId, const AmmoBlueprintData& overrideData) {
     AmmoBlueprint* ammo = nullptr;
-    if (!HasBlueprints() || !_ammoHandler.TryGetBlueprint(ammoId, ammo)) {
+    if (!_ammoHandler.TryGetBlueprint(ammoId, ammo)) {
         return false;
     }
     ammo->OverrideObjectData(overrideData);
@@ -67,7 +50,7 @@ bool Arsenal::TryOverrideAmmoData(const std::string& ammoId, const AmmoBlueprint
 bool Arsenal::TryOverrideVehicleData(const std::string& vehicleId,
                                      const Player::PlayerVehicleBlueprintData& overrideData) {
     Player::PlayerVehicleBlueprint* vehicle = nullptr;
-    if (!HasBlueprints() || !_vehicleHandler.TryGetBlueprint(vehicleId, vehicle)) {
+    if (!_vehicleHandler.TryGetBlueprint(vehicleId, vehicle)) {
         return false;
     }
     vehicle->OverrideObjectData(overrideData);

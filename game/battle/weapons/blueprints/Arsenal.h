@@ -16,11 +16,8 @@ class VehicleHandler;
 
 // The blueprint handlers together, for the rest of the game. The
 // projectile handler and the ownership records join them with the
-// projectiles.
-//
-// While the blueprint list is empty (no weapon blueprints are shipped yet)
-// every question of IArsenal answers false, and the log says so once, when
-// the arsenal is built.
+// projectiles. A gun, an ammunition or a vehicle no handler has is a false
+// answer to every question of IArsenal.
 class Arsenal final : public IArsenal {
 public:
     // The handlers of the container.
@@ -44,15 +41,11 @@ public:
                                 const Player::PlayerVehicleBlueprintData& overrideData) override;
 
 private:
-    // False, after one line in the log, while no handler has a blueprint.
-    bool HasBlueprints() const;
-
     Weapons::GunHandler& _gunHandler;
     Weapons::AmmoHandler& _ammoHandler;
     Weapons::VehicleHandler& _vehicleHandler;
     Weapons::ProjectileHandler* _projectileHandler = nullptr;
     Weapons::OwnershipHandler* _ownershipHandler = nullptr;
-    mutable bool _emptyReported = false;
 };
 
 } // namespace Game::Weapons

@@ -155,7 +155,7 @@ TEST(AmmoBlueprintDataJson, ReadsAndWritesTheOverrideForm) {
         << "no offset without use_offset, no delay without use_delay, no steering limits unless guided";
 }
 
-TEST(EmptyArsenal, MakesNothingUsableOverridesNothingAndSaysSoOnce) {
+TEST(EmptyArsenal, MakesNothingUsableOverridesNothingAndCallsItselfNoStandIn) {
     BlueprintContainer none;
     GunHandler guns(none);
     AmmoHandler ammo(none);
@@ -166,8 +166,7 @@ TEST(EmptyArsenal, MakesNothingUsableOverridesNothingAndSaysSoOnce) {
     EXPECT_FALSE(arsenal.TryGetAvailableAmmunitionTypes("TorpedoLauncher", ids));
     EXPECT_FALSE(arsenal.TryOverrideAmmoData("HeavyTorpedo", AmmoBlueprintData{}));
     EXPECT_FALSE(arsenal.TryOverrideVehicleData("VIISubmarine", Player::PlayerVehicleBlueprintData{}));
-    ASSERT_EQ(log.Entries().size(), 1u);
-    EXPECT_NE(log.Entries()[0].message.find("Arsenal is a stand-in"), std::string::npos);
+    EXPECT_EQ(log.CountContaining("stand-in"), 0u) << "the arsenal is the real one, empty or not";
 }
 
 } // namespace

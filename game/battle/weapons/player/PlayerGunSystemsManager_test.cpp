@@ -118,9 +118,12 @@ void Carry(PlayerMissionRig& rig, std::vector<std::string> guns) {
     }
 }
 
-// The flak gun on the boat, and the project signal a plane listens to.
+// The flak gun on the boat with its shells, and the project signal a plane
+// listens to.
 void CarryFlak(PlayerMissionRig& rig) {
     Carry(rig, {"TorpedoLauncher", "FlakGun"});
+    rig.ammunition.AmmoConfigDatas.push_back(PlayerMissionRig::Ammo("ExplosiveAAShell", true));
+    rig.inventory.SetUnlocked("ExplosiveAAShell");
     rig.projectExtras = [](kit::DiContainer& project) { kit::DeclareSignal<Core::LevelEndedSignal>(project); };
 }
 

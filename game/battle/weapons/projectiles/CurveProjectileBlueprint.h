@@ -11,7 +11,8 @@
 
 namespace Game::Weapons {
 
-// One shell an enemy gun lobs on a curve; the enemy's gun calibre chooses it.
+// One shell an enemy gun lobs on a curve; the enemy gun's calibre (the
+// object data's SourceGunType) chooses it.
 class CurveProjectileBlueprint
     : public ObjectBlueprintBase<BluePrintCurveProjectileBase, CurveProjectileData, CurveProjectileStatData> {
 public:
@@ -21,6 +22,11 @@ public:
                               std::move(templateName)) {}
 
     BlueprintType Type() const final { return BlueprintType::EnemyCurvedProjectile; }
+    EnemyGunType SourceGunType() const { return _objectData.SourceGunType; }
+
+    // Registers the shell template the file names, when it is one of ours,
+    // before the first injection looks for it.
+    void OnInject(kit::SignalBus* signalBus, Pool* multiMonoPool);
 
     static void Describe(kit::TypeBuilder<CurveProjectileBlueprint>& type);
 

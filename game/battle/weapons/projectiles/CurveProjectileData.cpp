@@ -7,6 +7,7 @@ namespace Game::Weapons {
 
 void CurveProjectileData::Describe(kit::TypeBuilder<CurveProjectileData>& type) {
     type.Name("Game.Weapons.CurveProjectileData");
+    type.Json("SourceGunType", &CurveProjectileData::SourceGunType);
 }
 
 } // namespace Game::Weapons

@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/weapons/projectiles/Bullet.h"
 #include "game/battle/weapons/projectiles/Shell.h"
+#include "game/battle/weapons/projectiles/Shell_explode.h"
 #include "game/battle/weapons/projectiles/Torpedo.h"
 #include "game/core/util/scene/Constants.h"
 
@@ -60,10 +61,25 @@ bool Add(engine::PrefabRegistry& prefabs, const std::string& only, const std::st
     return true;
 }
 
+// The flak shell: a light round whose fuse does its work.
+bool AddFlakShell(engine::PrefabRegistry& prefabs, const std::string& only, const std::string& identifier) {
+    const std::string name = "Projectiles/" + identifier;
+    if (!only.empty() && only != name) {
+        return false;
+    }
+    if (!prefabs.Contains(name)) {
+        prefabs.Register(name, [identifier](engine::GameObject& root) {
+            ProjectileTemplates::BuildBody<Shell_explode>(root, identifier, 0.3f, 0.5f);
+        });
+    }
+    return true;
+}
+
 bool RegisterShipped(engine::PrefabRegistry& prefabs, const std::string& only) {
     bool found = false;
-    found |= Add<Bullet>(prefabs, only, "Pellet_762x51mm", 0.05f);
-    found |= Add<Shell>(prefabs, only, "Pellet_203cmSKC34", 0.2f);
+    found |= AddFlakShell(prefabs, only, "ExplosiveAABullet");
+    found |= Add<Bullet>(prefabs, only, "7.62x51mmPellet", 0.05f);
+    found |= Add<Shell>(prefabs, only, "20.3cmSKC-34Pellet", 0.2f);
     for (const char* head : {"BasicTorpedoHead", "DoubleTorpedoHead", "GuidedTorpedoHead", "HeavyTorpedoHead",
                              "HomingTorpedoHead", "ScatteredTorpedoHead", "TripleTorpedoHead"}) {
         found |= AddTorpedoHead(prefabs, only, head);

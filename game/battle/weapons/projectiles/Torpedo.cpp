@@ -56,7 +56,14 @@ void Torpedo::CheckWaterLine() {
     }
     const engine::Vector3 euler = body->eulerAngles();
     body->SetEulerAngles({0.0f, euler.y, euler.z});
+    // It runs at or below its water line, not above it: a torpedo launched
+    // from higher up (a boat's bow tube stands above the surface) or one
+    // that climbed over it is put back on it, where the hulls are.
+    engine::Vector3 position = body->position();
+    position.y = *_waterLevel;
+    body->SetPosition(position);
     if (engine::Rigidbody* rigid = Rigidbody()) {
+        rigid->SetPosition(position);
         engine::Vector3 velocity = rigid->velocity();
         velocity.y = 0.0f;
         rigid->SetVelocity(velocity);

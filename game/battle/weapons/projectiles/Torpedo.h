@@ -12,8 +12,9 @@ class MissionManager;
 
 namespace Game::Weapons {
 
-// The player's torpedo: it runs at or below the water line (levelled, with
-// its climb taken away, whenever it rises above it), one hit of anything
+// The player's torpedo: it runs at or below the water line (levelled, its
+// climb taken away and put back on the line, whenever it is above it), one
+// hit of anything
 // sinks it, and it reports the unit it struck. Homing, guided and heavy
 // torpedoes build on it.
 class Torpedo : public OnContactProjectile, public IHaveHealthPoints {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/device/ApplicationService.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +20,8 @@
 #include "game/battle/flow/types/LevelConfig.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/MissionConfig.h"
+#include "game/battle/units/kinds/UnitPrefabContainer.h"
+#include "game/battle/units/world/CoreGameUnit.h"
 #include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/testing/ProjectileMission.h"
 #include "game/battle/weapons/testing/TestGameUnit.h"
@@ -85,7 +90,7 @@ protected:
     std::vector<CoreSignals::UnitHitSignal> hits;
 };
 
-TEST_F(Torpedoes, AboveItsWaterLineItIsLevelledAndStopsClimbing) {
+TEST_F(Torpedoes, AboveItsWaterLineItIsLevelledStopsClimbingAndRunsOnTheLine) {
     struct Case {
         const char* name;
         bool haveMission;
@@ -122,6 +127,7 @@ TEST_F(Torpedoes, AboveItsWaterLineItIsLevelledAndStopsClimbing) {
         if (c.levelled) {
             EXPECT_NEAR(euler.x, 0.0f, 1e-3f);
             EXPECT_FLOAT_EQ(climb, 0.0f);
+            EXPECT_NEAR(torpedo->transform()->position().y, c.waterLine, 1e-3f) << "it runs on its water line";
         } else {
             EXPECT_GT(std::min(euler.x, 360.0f - euler.x), 20.0f) << "still pitched";
             EXPECT_GT(climb, 4.0f);
@@ -206,6 +212,68 @@ TEST_F(Torpedoes, DestroyingItDropsItsListenersWithoutCallingThem) {
     engine::Object::Destroy(torpedo->gameObject());
     Run(2);
     EXPECT_EQ(destroyed, 0);
+}
+
+// A torpedo runs on its water line wherever it rises to it: 0 at sea, 17.5
+// under the surface in an underwater level. Every shipped ship's hull
+// stands in both, or no torpedo of that kind of level could strike it.
+TEST(ShippedShips, EveryHullReachesBothOfTheTorpedoesRunningDepths) {
+    engine::Engine engine;
+    auto& application = engine.Service<engine::ApplicationService>();
+    engine::ApplicationSettings settings = application.Settings();
+    settings.assetsPath = PK_ASSETS_DIR;
+    application.Configure(settings);
+    const std::shared_ptr<Units::UnitPrefabContainer> models = Units::UnitPrefabContainer::GetInstance();
+    ASSERT_NE(models, nullptr);
+    // Half the torpedo's body, and a frame's climb at full speed, to spare.
+    constexpr float Margin = 1.0f;
+    int ships = 0;
+    for (const auto& entry : models->Entries()) {
+        if (models->GetUnitProperties(entry.UnitType).NavigationSpace != Units::UnitNavigationSpace::Naval) {
+            continue;
+        }
+        engine::GameObject* model = models->GetUnitPrefab(entry.UnitType);
+        ASSERT_NE(model, nullptr) << entry.Prefab;
+        auto* unit = model->GetComponent<Units::CoreGameUnit>();
+        ASSERT_NE(unit, nullptr) << entry.Prefab;
+        float low = std::numeric_limits<float>::infinity();
+        float high = -low;
+        for (const engine::Collider* collider : unit->Colliders()) {
+            if (collider != nullptr && !collider->isTrigger()) {
+                low = std::min(low, collider->bounds().min().y);
+                high = std::max(high, collider->bounds().max().y);
+            }
+        }
+        EXPECT_LE(low, Torpedo::UnderwaterLevelWaterLine - Margin) << entry.Prefab << " reaches down to " << low;
+        EXPECT_GE(high, Margin) << entry.Prefab << " stands up to " << high;
+        ++ships;
+    }
+    EXPECT_GT(ships, 0);
+}
+
+// A ship pressed by a wreck or a rammer must not be pushed under the
+// torpedoes' water line: every shipped ship's body keeps to the water.
+TEST(ShippedShips, EveryShipsBodyKeepsToTheWater) {
+    engine::Engine engine;
+    auto& application = engine.Service<engine::ApplicationService>();
+    engine::ApplicationSettings settings = application.Settings();
+    settings.assetsPath = PK_ASSETS_DIR;
+    application.Configure(settings);
+    const std::shared_ptr<Units::UnitPrefabContainer> models = Units::UnitPrefabContainer::GetInstance();
+    ASSERT_NE(models, nullptr);
+    int ships = 0;
+    for (const auto& entry : models->Entries()) {
+        if (models->GetUnitProperties(entry.UnitType).NavigationSpace != Units::UnitNavigationSpace::Naval) {
+            continue;
+        }
+        engine::GameObject* model = models->GetUnitPrefab(entry.UnitType);
+        ASSERT_NE(model, nullptr) << entry.Prefab;
+        auto* body = model->GetComponent<engine::Rigidbody>();
+        ASSERT_NE(body, nullptr) << entry.Prefab;
+        EXPECT_EQ(body->constraints(), engine::RigidbodyConstraints::FreezePositionY) << entry.Prefab;
+        ++ships;
+    }
+    EXPECT_GT(ships, 0);
 }
 
 } // namespace

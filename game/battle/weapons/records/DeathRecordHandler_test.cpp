@@ -203,6 +203,36 @@ TEST_F(DeathRecords, AnUnloadEmptiesTheLevelAndTheMissionCountsEveryChunk) {
     EXPECT_EQ(records.CountKilledInMission(UnitType::Paratrooper), 1);
 }
 
+// A unit whose CoreGameUnit is gone reads as no type at all: it is recorded
+// and counted under None, and nothing reads the missing component.
+class CorelessUnit final : public engine::MonoBehaviour, public Units::IGameUnit {
+public:
+    Units::CoreGameUnit* CoreGameUnit() const override { return nullptr; }
+    engine::Transform* Transform() const override { return transform(); }
+    engine::GameObject* SceneObject() const override { return gameObject(); }
+    int BaseHealthPoints() const override { return 1; }
+    int CurrentHealthPoints() const override { return 0; }
+    void SetCurrentHealthPoints(int) override {}
+    Weapons::HealthOperationEvent& OnHealthChangedEvent() override { return *_changed; }
+    Weapons::HealthOperationEvent& OnHealthDepletedEvent() override { return *_depleted; }
+    void OnHealthDepleted(const Weapons::IHealthOperationData&) override {}
+    void OnHealthChanged(const Weapons::IHealthOperationData&) override {}
+
+private:
+    engine::Transient<Weapons::HealthOperationEvent> _changed;
+    engine::Transient<Weapons::HealthOperationEvent> _depleted;
+};
+
+TEST_F(DeathRecords, AUnitWithoutItsCoreGameUnitIsRecordedWithoutAType) {
+    StartLevel();
+    auto* unit = engine::GameObject::Create("Stray")->AddComponent<CorelessUnit>();
+    Destroy(*unit, OwnerRef());
+    DeathRecordHandler::DeathInfo info;
+    EXPECT_TRUE(records.TryGetDeathInfo(unit, info));
+    EXPECT_EQ(records.CountKilledInMission(UnitType::None), 1);
+    EXPECT_TRUE(unit->Colliders().empty());
+}
+
 TEST_F(DeathRecords, AUnitSpawnedAfterAnotherDiedIsRecordedEvenAtItsAddress) {
     StartLevel();
     // Paratroopers jump during play: a new one may take the memory of one

@@ -1,6 +1,8 @@
 #include "game/battle/weapons/types/EnemyGunType.h"
 
 #include "kit/reflect/EnumBuilder.h"
+#include "kit/reflect/EnumInfo.h"
+#include "kit/reflect/TypeOf.h"
 
 namespace Game::Weapons {
 
@@ -16,6 +18,10 @@ void Describe(kit::EnumBuilder<EnemyGunType>& e) {
                  {EnemyGunType::HeavyAmmo, "HeavyAmmo"},
                  {EnemyGunType::TorpedoAmmo, "TorpedoAmmo"},
                  {EnemyGunType::MachineGunAmmo, "MachineGunAmmo"}});
+}
+
+std::string ToString(EnemyGunType type) {
+    return kit::EnumOf<EnemyGunType>().ToText(static_cast<uint64_t>(static_cast<int64_t>(type)));
 }
 
 } // namespace Game::Weapons

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "kit/reflect/ReflectFwd.h"
 
@@ -20,5 +21,7 @@ enum class EnemyGunType : int32_t {
     MachineGunAmmo = 9,
 };
 void Describe(kit::EnumBuilder<EnemyGunType>& e);
+// The value's name ("MidCannon"), or its number when it has none.
+std::string ToString(EnemyGunType type);
 
 } // namespace Game::Weapons

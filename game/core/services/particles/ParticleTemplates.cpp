@@ -14,7 +14,7 @@ namespace {
 
 using Kind = ParticleTemplates::Kind;
 
-constexpr std::array<ParticleTemplates::Template, 14> Shipped{{
+constexpr std::array<ParticleTemplates::Template, 15> Shipped{{
     {"TorpedoTrail", Kind::Trail, 1.5f, 40},
     {"TorpedoBubbles", Kind::Trail, 1.0f, 20},
     {"TorpedoTrailTier1", Kind::Trail, 1.0f, 20},
@@ -29,6 +29,7 @@ constexpr std::array<ParticleTemplates::Template, 14> Shipped{{
     {"ShellExplosion", Kind::Burst, 1.0f, 25},
     {"WaterSplash", Kind::Burst, 0.8f, 20},
     {"PrecisionShot", Kind::Burst, 1.0f, 30},
+    {"Explosion_AA", Kind::Burst, 1.0f, 30},
 }};
 
 void Build(engine::GameObject& root, const ParticleTemplates::Template& shape) {

@@ -28,7 +28,7 @@ void AmmoTutorialData::OnLoaded() {
     }
 }
 
-void AmmoTutorialData::MigrateOldHints(const std::map<std::string, bool>& hintShownStates) {
+void AmmoTutorialData::MigrateOldHints(const kit::Dictionary<std::string, bool>& hintShownStates) {
     for (const auto& [ammoId, shown] : hintShownStates) {
         if (shown && !_states.contains(ammoId)) {
             SetTutorialState(ammoId, AmmoTutorialState{true, true, true});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/data/player/DataContainer.h"
+#include "kit/dotnet/Dictionary.h"
 
 namespace Game::Core::Tutorial::Ammo {
 
@@ -38,7 +39,7 @@ public:
     void OnLoaded() override;
     void OnAfterSave(bool cloudWriteSuccess) override;
     // The same, from that old map (the ammunition container's hint states).
-    void MigrateOldHints(const std::map<std::string, bool>& hintShownStates);
+    void MigrateOldHints(const kit::Dictionary<std::string, bool>& hintShownStates);
 
     static void Describe(kit::TypeBuilder<AmmoTutorialData>& type);
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
+#include "kit/dotnet/Dictionary.h"
 #include "kit/json/Json.h"
 
 namespace Game::Core::Tutorial::Ammo {
@@ -40,11 +40,15 @@ TEST(AmmoTutorialData, SetsFlagsWithoutClearingTheOthersAndReadsThemBack) {
 TEST(AmmoTutorialData, AnOldHintCountsAsEverythingTaughtUnlessTheTypeHasAStateAlready) {
     AmmoTutorialData data;
     data.SetTutorialState("EmpTorpedo", AmmoTutorialState{true, false, false});
-    data.MigrateOldHints({{"HeavyTorpedo", true}, {"ClusterTorpedo", false}, {"EmpTorpedo", true}});
+    kit::Dictionary<std::string, bool> old;
+    old.Add("HeavyTorpedo", true);
+    old.Add("ClusterTorpedo", false);
+    old.Add("EmpTorpedo", true);
+    data.MigrateOldHints(old);
     EXPECT_EQ(data.GetTutorialState("HeavyTorpedo"), (AmmoTutorialState{true, true, true}));
     EXPECT_EQ(data.GetTutorialState("ClusterTorpedo"), AmmoTutorialState{}) << "an old hint never shown";
     EXPECT_EQ(data.GetTutorialState("EmpTorpedo"), (AmmoTutorialState{true, false, false})) << "kept";
-    data.MigrateOldHints({});
+    data.MigrateOldHints(kit::Dictionary<std::string, bool>{});
     EXPECT_EQ(data.GetTutorialState("HeavyTorpedo"), (AmmoTutorialState{true, true, true}));
 }
 

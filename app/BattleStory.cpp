@@ -5,6 +5,14 @@
 
 #include "app/BattleView.h"
 #include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/GameObject.h"
+#include "game/battle/flow/environment/OceanManager.h"
+#include "game/battle/flow/environment/WeatherEffectsController.h"
+#include "game/battle/flow/types/LevelSignals.h"
+#include "game/core/services/NightvisionFeature.h"
+#include "game/core/util/scene/RenderPipelineUtil.h"
 #include "game/battle/flow/types/LoseType.h"
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/battle/flow/types/MissionRewardValues.h"
@@ -59,10 +67,57 @@ void BattleStory::Follow() {
     }
     _subscriptions.Add(bus->Subscribe<Game::Core::LevelEndedSignal>(
         [this](const Game::Core::LevelEndedSignal& signal) { OnLevelEnded(signal); }));
+    _subscriptions.Add(bus->Subscribe<Game::LevelLoadCompleteSignal>([] { OnLevelBuilt(); }));
     _subscriptions.Add(bus->Subscribe<Game::MissionStartedSignal>([this] { _shots = 0; }));
     _subscriptions.Add(bus->Subscribe<Game::Weapons::PlayerFiredSignal>([this] { ++_shots; }));
     _subscriptions.Add(bus->Subscribe<Game::MissionEndedSignal>(
         [this](const Game::MissionEndedSignal& signal) { OnMissionEnded(signal); }));
+}
+
+void BattleStory::OnLevelBuilt() {
+    char sky[96] = "none";
+    if (const engine::Material* skybox = engine::RenderSettings::Active().skybox.Get()) {
+        std::snprintf(sky, sizeof sky, "%s (exposure %.2f, horizon %.2f)", skybox->name().c_str(),
+                      skybox->GetFloat("_Exposure"), skybox->GetFloat("_HorizonOffset"));
+    }
+    const Game::OceanManager* ocean = Game::OceanManager::Instance();
+    std::string oceanName = "(no ocean manager)";
+    if (ocean) {
+        using Ocean = Game::OceanManager::OceanType;
+        switch (ocean->CurrenType) {
+        case Ocean::None:
+            oceanName = "None";
+            break;
+        case Ocean::Ultra:
+            oceanName = "Ultra";
+            break;
+        case Ocean::High:
+            oceanName = "High";
+            break;
+        case Ocean::Medium:
+            oceanName = "Medium";
+            break;
+        case Ocean::Low:
+            oceanName = "Low";
+            break;
+        }
+    }
+    const bool underwater = ocean && !ocean->_underwaterObjects.empty() && ocean->_underwaterObjects.front() &&
+                            ocean->_underwaterObjects.front()->activeSelf();
+    const bool nightVision =
+        Game::Core::RenderPipelineUtil::IsRendererFeatureActive<Game::Core::NightvisionFeature>(nullptr, false);
+    std::string weather = "(no weather controller)";
+    std::string mist = "off";
+    if (engine::GameObject* environment = engine::GameObject::Find("Environment")) {
+        if (const auto* controller = environment->GetComponent<Game::WeatherEffectsController>()) {
+            const Game::WeatherDefinition* active = controller->Active();
+            weather = active ? kit::EnumOf<Game::LevelWeatherType>().ToText(static_cast<uint64_t>(static_cast<int64_t>(active->Type))) : std::string("none");
+            mist = controller->_mistVfx && controller->_mistVfx->activeSelf() ? "on" : "off";
+        }
+    }
+    Line("the level's sea and sky: ocean " + oceanName + (underwater ? " with the underwater set" : "") +
+         ", skybox " + sky + ", night vision " + (nightVision ? "on" : "off") + "; weather " + weather + ", mist " +
+         mist);
 }
 
 void BattleStory::OnDamaged(const Game::Weapons::IUnitHealthDamagedSignal& signal) {

@@ -40,6 +40,7 @@ public:
     static std::string Text(const std::string& text);
 
 private:
+    static void OnLevelBuilt();
     void OnDamaged(const Game::Weapons::IUnitHealthDamagedSignal& signal);
     void OnVehicleDamaged(const Game::Weapons::IPlayerHealthDamagedSignal& signal);
     void OnLevelEnded(const Game::Core::LevelEndedSignal& signal);

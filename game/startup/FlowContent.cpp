@@ -6,11 +6,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/ReflectionProbe.h"
+#include "engine/render/Water.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/SceneSystem.h"
+#include "engine/scene/Transform.h"
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/camera/VirtualCameraSetup.h"
+#include "game/battle/flow/environment/DynamicResolution.h"
+#include "game/battle/flow/environment/OceanManager.h"
+#include "game/battle/flow/environment/WeatherEffectsController.h"
 #include "game/battle/hud/weapons/PlayerGunSystemsUIController.h"
 #include "game/battle/player/systems/PlayerSystemsInstaller.h"
 #include "game/battle/units/world/GameBootstrap.h"
@@ -21,6 +26,7 @@
 #include "game/core/flow/MenuSceneController.h"
 #include "game/core/flow/MetaSceneController.h"
 #include "game/core/physics/TriggerSurfaces.h"
+#include "game/core/services/NightvisionSettingData.h"
 #include "game/core/services/ReflectionProbeController.h"
 #include "game/core/ui/ApplicationState.h"
 #include "game/modes/fleet/FleetSceneController.h"
@@ -71,6 +77,46 @@ void AddBattleWorld(engine::Engine& engine) {
     bootstrap->SetReflectionProbeController(probe->AddComponent<ReflectionProbeController>());
 }
 
+// The sea, sky and weather of the battle: the four sets of ocean objects,
+// the night-vision looks, one effect object per weather that has one, the
+// mist, and the render scale's adaptation.
+void AddEnvironment() {
+    engine::GameObject* environment = engine::GameObject::Create("Environment");
+    auto* ocean = environment->AddComponent<Game::OceanManager>();
+    auto child = [environment](const char* name) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->transform()->SetParent(environment->transform());
+        return object;
+    };
+    ocean->_iosAssets = {child("Ocean_Ultra"), child("Ocean_Ultra_Foam")};
+    ocean->_androidAssets = {child("Ocean_Low"), child("Ocean_Low_Horizon")};
+    engine::GameObject* oceanV3 = child("Ocean_V3");
+    ocean->_oceanV3 = oceanV3;
+    ocean->_waterComponent = oceanV3->AddComponent<engine::Water>();
+    ocean->_underwaterObjects = {child("Underwater_Seabed"), child("Underwater_Particles"),
+                                 child("Underwater_SurfaceFromBelow")};
+    ocean->_defaultNightVision =
+        NightvisionSettingData::LoadShipped(NightvisionSettingData::DefaultNightVisionName);
+    ocean->_thermalVision = NightvisionSettingData::LoadShipped(NightvisionSettingData::ThermalVisionName);
+
+    auto* weather = environment->AddComponent<Game::WeatherEffectsController>();
+    using Weather = Game::LevelWeatherType;
+    weather->_weatherDefinitions = {
+        {Weather::LightRain, child("Weather_LightRain"), engine::Vector3(0.0f, 14.0f, 10.0f)},
+        {Weather::StormRain, child("Weather_StormRain"), engine::Vector3(0.0f, 16.0f, 12.0f)},
+        {Weather::LightSnow, child("Weather_LightSnow"), engine::Vector3(0.0f, 12.0f, 10.0f)},
+        {Weather::ArcticSnow, child("Weather_ArcticSnow"), engine::Vector3(0.0f, 12.0f, 8.0f)},
+    };
+    for (const auto& definition : weather->_weatherDefinitions) {
+        definition.SetActive(false);
+    }
+    engine::GameObject* mist = child("Weather_Mist");
+    mist->SetActive(false);
+    weather->_mistVfx = mist;
+
+    environment->AddComponent<Game::DynamicResolution>();
+}
+
 } // namespace
 
 void FlowContent::Register(engine::Engine& engine) {
@@ -105,6 +151,7 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
         mission->SetMissionCamera(missionCamera->AddComponent<engine::Camera>());
         missionCamera->AddComponent<engine::CameraBrain>();
         AddBattleWorld(engine);
+        AddEnvironment();
         // The sea's surface, which shells splash into.
         TriggerSurfaces::AddOcean(0.0f);
         Game::VirtualCameraSetup{}.Create("BattleCamera");

@@ -41,6 +41,7 @@
 #include "game/events/leagues/CustomizeScreen.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/menus/settings/SettingsScreen.h"
+#include "game/meta/progression/ChapterInstaller.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 #include "game/online/publisher/PublisherSdkInstaller.h"
@@ -93,6 +94,8 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
         root.AddComponent<MissionSystemInstaller>();
         // Progression answers the unlock questions of the player data.
         root.AddComponent<Meta::ProgressSystemInstaller>();
+        // The chapter position, which the mission choice asks for the next mission.
+        root.AddComponent<Meta::ChapterInstaller>();
         auto* quality = root.AddComponent<QualitySettingsContainer>();
         for (const auto& level : qualityLevels) {
             quality->SetSetting(level);

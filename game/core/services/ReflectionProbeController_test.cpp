@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/device/ApplicationService.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/RenderPipelineAsset.h"
@@ -14,6 +15,7 @@
 #include "game/core/util/scene/RenderPipelineUtil.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBusInstaller.h"
+#include "kit/core/Log.h"
 #include "kit/signals/SignalDeclarations.h"
 
 namespace Game::Core {
@@ -56,9 +58,9 @@ TEST(NightvisionSettingData, CopiesTheFeaturesCurrentSettings) {
     asset->AddRendererData(renderer);
     engine::GraphicsSettings::SetDefaultRenderPipeline(asset);
     auto* feature = renderer->AddFeature<NightvisionFeature>("Nightvision");
-    feature->settings.Power = 35.0f;
-    feature->settings.ColorMultiplier = 1.5f;
-    feature->settings.EffectColor = engine::Color(0.2f, 1.0f, 0.2f);
+    feature->Settings.Power = 35.0f;
+    feature->Settings.ColorMultiplier = 1.5f;
+    feature->Settings.EffectColor = engine::Color(0.2f, 1.0f, 0.2f);
 
     NightvisionSettingData data({}, 1.0f, 2.0f, engine::Color(), 0.7f, 3.0f);
     data.CacheCurrentFeatureSettings();
@@ -71,6 +73,29 @@ TEST(NightvisionSettingData, CopiesTheFeaturesCurrentSettings) {
 
     engine::GraphicsSettings::SetDefaultRenderPipeline(nullptr);
     RenderPipelineUtil::ClearFeatureCache();
+}
+
+TEST(NightvisionSettingData, TheShippedLooksLoadByNameAndAMissingNameFallsBackToThePlainLook) {
+    engine::Engine engine;
+    auto& application = engine.Service<engine::ApplicationService>();
+    engine::ApplicationSettings settings = application.Settings();
+    settings.assetsPath = PK_ASSETS_DIR;
+    application.Configure(settings);
+
+    const NightvisionSettingData night = NightvisionSettingData::LoadShipped(NightvisionSettingData::DefaultNightVisionName);
+    const NightvisionSettingData thermal = NightvisionSettingData::LoadShipped(NightvisionSettingData::ThermalVisionName);
+    EXPECT_EQ(night.NoiseSettings.Mode, NoiseMode::On);
+    EXPECT_GT(night.NoiseSettings.UpdateTime, 0.0f);
+    EXPECT_LT(night.SkyboxExposureMultiplier, 1.0f) << "night vision darkens the sky";
+    EXPECT_FLOAT_EQ(night.ShipEmissionMultiplier, 1.0f);
+    EXPECT_GT(thermal.ShipEmissionMultiplier, 1.0f) << "thermal vision makes the ships glow";
+    EXPECT_NE(thermal.EffectColor, night.EffectColor);
+
+    kit::LogCapture log;
+    const NightvisionSettingData missing = NightvisionSettingData::LoadShipped("Infrared");
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
+    EXPECT_FLOAT_EQ(missing.SkyboxExposureMultiplier, 1.0f) << "the sky keeps its exposure";
+    EXPECT_FLOAT_EQ(missing.Power, NightvisionSettings::DefaultPower);
 }
 
 } // namespace

@@ -34,10 +34,13 @@ bool ReportMissingDefault(const kit::TypeInfo& typedType, const std::string& why
 // on its own, and it gets its old value back when the JSON does not fit.
 // Returns the first error, empty on success.
 std::string ReplaceField(const kit::FieldInfo& field, const kit::ObjectRef& target, const kit::JsonValue& value,
-                         const std::string& source) {
+                         const std::string& source, bool reportedByCaller = false) {
     const std::any previous = field.GetValue(target);
     field.SetValue(target, std::any());
     kit::JsonReadContext ctx(source, DeserializedConfigurationBase::SerializerSettings().replaceMaps);
+    if (reportedByCaller) {
+        ctx.KeepErrorsOutOfTheLog();
+    }
     field.ReadJson(target, value, ctx);
     if (ctx.ErrorCount() == 0) {
         return {};
@@ -158,7 +161,8 @@ void DeserializedConfigurationBase::OverrideFieldsWithCdn(const kit::TypeInfo& t
             kit::Log::Error(provider->Key + " is not present in " + CdnFileName);
             continue;
         }
-        const std::string error = ReplaceField(*field, target, value, CdnFileName);
+        // One error per refused field: its message carries the JSON layer's first.
+        const std::string error = ReplaceField(*field, target, value, CdnFileName, true);
         if (!error.empty()) {
             kit::Log::Error("Error overriding " + field->Name() + " of " + typedType.Name() + " with cdn: " + error);
         }

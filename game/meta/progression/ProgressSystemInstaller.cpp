@@ -1,7 +1,6 @@
 #include "game/meta/progression/ProgressSystemInstaller.h"
 
 #include "game/data/player/IRankManager.h"
-#include "game/meta/progression/ChapterHandler.h"
 #include "game/meta/progression/ItemUnlockProgress.h"
 #include "game/meta/progression/RankManager.h"
 #include "kit/di/DiContainer.h"
@@ -13,8 +12,6 @@ void ProgressSystemInstaller::InstallBindings(kit::DiContainer& container) {
     // Not a row of its own elsewhere: the configuration's unlock door opens
     // once the player's progress has loaded.
     container.BindInterfacesAndSelfTo<ItemUnlockProgress>().AsSingle().NonLazy();
-    // Until the chapter installer exists: the mission choice's door to the chapters.
-    container.BindInterfacesAndSelfTo<ChapterHandler, IChapterHandler>().AsSingle();
 }
 
 } // namespace Game::Meta

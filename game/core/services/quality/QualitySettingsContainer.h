@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/RenderFwd.h"
 #include "game/core/containers/MonoInstaller.h"
 #include "game/core/services/quality/IQualitySettingsProvider.h"
 
@@ -27,9 +28,13 @@ public:
     void SetSetting(std::shared_ptr<ScriptableQualitySetting> setting);
 
     // The game's levels as it ships them: one per QualitySettingType, each
-    // with a render pipeline of its own, made the engine's quality levels in
-    // the same order (so applying a level's asset switches to it).
+    // with a render pipeline of its own over one shared renderer, made the
+    // engine's quality levels in the same order (so applying a level's asset
+    // switches to it).
     static std::vector<std::shared_ptr<ScriptableQualitySetting>> CreateShippedLevels();
+    // The renderer with the game's post-processing, night-vision and water
+    // features, their shaders declared.
+    static engine::ScriptableRendererData* CreateShippedRenderer();
 
 private:
     std::vector<std::shared_ptr<ScriptableQualitySetting>> _settings;

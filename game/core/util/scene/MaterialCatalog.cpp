@@ -3,11 +3,41 @@
 #include <utility>
 
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "kit/core/Log.h"
 
 namespace Game::Core {
 
-MaterialCatalog::MaterialCatalog(kit::MainLoop&) {}
+namespace {
+
+// The skyboxes a level file may name, with the exposure each is authored at.
+struct ShippedSkybox {
+    const char* address;
+    float exposure;
+    engine::Color tint;
+};
+
+constexpr ShippedSkybox ShippedSkyboxes[] = {
+    {"Skybox_Day", 1.0f, {0.55f, 0.72f, 0.92f, 1.0f}},    {"Skybox_Overcast", 0.85f, {0.62f, 0.66f, 0.70f, 1.0f}},
+    {"Skybox_Storm", 0.65f, {0.38f, 0.42f, 0.48f, 1.0f}}, {"Skybox_Arctic", 1.15f, {0.80f, 0.88f, 0.96f, 1.0f}},
+    {"Skybox_Dusk", 0.8f, {0.85f, 0.55f, 0.40f, 1.0f}},   {"Skybox_Night", 0.5f, {0.05f, 0.07f, 0.15f, 1.0f}},
+};
+
+} // namespace
+
+MaterialCatalog::MaterialCatalog(kit::MainLoop&) {
+    for (const ShippedSkybox& skybox : ShippedSkyboxes) {
+        Register(skybox.address, [skybox] {
+            engine::Shader* shader = engine::Shader::Create(
+                SkyboxShaderName, {"_Exposure", "_Tint", "_GradientDefinition", "_HorizonOffset"});
+            engine::Material* material = engine::Material::Create(shader);
+            material->SetName(skybox.address);
+            material->SetFloat("_Exposure", skybox.exposure);
+            material->SetColor("_Tint", skybox.tint);
+            return material;
+        });
+    }
+}
 
 MaterialCatalog::~MaterialCatalog() = default;
 

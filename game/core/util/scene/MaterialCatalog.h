@@ -19,6 +19,11 @@ namespace Game::Core {
 // releasing the last one destroys it.
 class MaterialCatalog final : public kit::LoopService {
 public:
+    // The shipped skyboxes ("Skybox_Day", "Skybox_Overcast", "Skybox_Storm",
+    // "Skybox_Arctic", "Skybox_Dusk", "Skybox_Night") are registered with
+    // every catalog, drawn by this shader.
+    static constexpr const char* SkyboxShaderName = "Skybox/Horizon";
+
     using Factory = std::function<engine::Material*()>;
 
     explicit MaterialCatalog(kit::MainLoop& loop);

@@ -7,10 +7,12 @@
 namespace Game::Meta {
 
 struct ChapterData;
+struct ChapterEndedSignal;
 struct ChapterSaveData;
 struct ChunkData;
 class IChapterHandler;
 struct MissionData;
+struct NewChapterLoadedSignal;
 enum class MissionType : uint8_t;
 struct TrophyProgressItemConfig;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,10 +81,17 @@ TEST(LoopbackHttpListener, SlowRequestHeadsTimeOutAndACrowdOfThemDoesNotKeepACal
     // More half-sent heads than the server has threads: a caller that sends
     // its request whole is still answered, and every slow one is closed.
     std::vector<std::unique_ptr<RawHttpCaller>> crowd;
+    // A slow machine takes longer than one head's time to bring the crowd in,
+    // and a waiting slot freed by a time-out takes the next head: each
+    // head-time of arrival can time out another full set of waiting heads.
+    const auto arrivalStart = std::chrono::steady_clock::now();
     for (int i = 0; i < 200; ++i) {
         crowd.push_back(std::make_unique<RawHttpCaller>(listener.Port()));
         ASSERT_TRUE(crowd.back()->Connected() && crowd.back()->Send(half));
     }
+    const double arrivalSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - arrivalStart).count();
+    const size_t waitingSets = 1 + static_cast<size_t>(std::ceil(arrivalSeconds / limits.headerSeconds));
     httplib::Client client(backends::LoopbackHttpListener::Host, listener.Port());
     client.set_read_timeout(30);
     auto answer = client.Get("/ping");
@@ -94,7 +103,7 @@ TEST(LoopbackHttpListener, SlowRequestHeadsTimeOutAndACrowdOfThemDoesNotKeepACal
         EXPECT_EQ(heard.find("<timeout>"), std::string::npos) << "closed, not left hanging";
         timedOut += heard.rfind("HTTP/1.1 408", 0) == 0 ? 1 : 0;
     }
-    EXPECT_LE(timedOut, limits.maxWaiting) << "the others were closed to make room";
+    EXPECT_LE(timedOut, limits.maxWaiting * waitingSets) << "the others were closed to make room";
     listener.Stop();
 }
 

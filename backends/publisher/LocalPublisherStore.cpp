@@ -189,7 +189,7 @@ void LocalPublisherStore::BuyProduct(const std::string& productId) {
             kit::Log::Error("Store: cannot store the purchase of " + bought.ProductId + " on the device");
         }
         if (_delegate) {
-            _delegate->OnPurchaseComplete(bought, PurchaseValidation{true});
+            _delegate->OnPurchaseComplete(bought, PurchaseValidation{_settings.purchaseReceiptValid});
         }
     });
 }

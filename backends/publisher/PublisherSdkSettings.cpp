@@ -35,6 +35,7 @@ void PublisherSdkSettings::Describe(kit::TypeBuilder<PublisherSdkSettings>& type
     type.Json("storeInitFailure", &S::storeInitFailure);
     type.Json("purchaseFrames", &S::purchaseFrames);
     type.Json("purchaseFailure", &S::purchaseFailure);
+    type.Json("purchaseReceiptValid", &S::purchaseReceiptValid);
     type.Json("restoreFrames", &S::restoreFrames);
     type.Json("restoreResult", &S::restoreResult);
     type.Json("crossPromoFrames", &S::crossPromoFrames);

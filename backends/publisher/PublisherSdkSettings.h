@@ -54,6 +54,9 @@ struct PublisherSdkSettings {
     // Unset: purchases succeed; set: every purchase fails with this reason
     // (UserCancelled for a player who closes the dialog).
     std::optional<PellanPurchaseFailureReason> purchaseFailure;
+    // False: a purchase completes, but its receipt fails validation (a forged
+    // or damaged receipt).
+    bool purchaseReceiptValid = true;
     int restoreFrames = 10;
     RestorePurchasesResult restoreResult = RestorePurchasesResult::SuccessRestorationProcess;
 

@@ -6,12 +6,17 @@
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/level/LevelDefinitionConfig.h"
 #include "game/battle/flow/types/CoreSignals.h"
+#include "game/battle/hud/loadout/LoadOutScreenController.h"
 #include "game/battle/hud/standins/ResultPropertiesFactory.h"
 #include "game/battle/hud/types/IResultPropertiesFactory.h"
 #include "game/battle/mission/AverageShotGapCalculator.h"
 #include "game/battle/mission/CoreGameplayLevelStreakController.h"
 #include "game/battle/mission/GameController.h"
 #include "game/battle/mission/difficulty/DifficultySystemInstaller.h"
+#include "game/battle/player/ammo/CoreAmmoPurchaseHandler.h"
+#include "game/battle/player/boosters/BoostersManager.h"
+#include "game/battle/player/boosters/LevelBasedBoosterRequester.h"
+#include "game/battle/player/boosters/LoadOutBoosterHandler.h"
 #include "game/battle/player/attributes/ExtraAmmunitionLender.h"
 #include "game/battle/player/cooldowns/LevelCooldownHandler.h"
 #include "game/battle/player/particles/ProjectileParticlesHandler.h"
@@ -27,6 +32,7 @@
 #include "game/battle/weapons/projectiles/TorpedoTrajectoryCalculator.h"
 #include "game/battle/weapons/records/DeathRecordHandler.h"
 #include "game/core/startup/IInitializableAfterAll.h"
+#include "game/data/config/ConfigManager.h"
 #include "kit/di/DiContainer.h"
 
 namespace Game::Core {
@@ -52,12 +58,15 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     container.Bind<AverageShotGapCalculator>().AsSingle(); // 9
     container.BindInterfacesAndSelfTo<Units::LevelConfigLoader>().AsSingle(); // 10
     container.BindInterfacesAndSelfTo<Units::UnitsFactory>().AsSingle();      // 11
-    // 12 BoostersManager: on use
+    container.BindInterfacesAndSelfTo<Player::BoostersManager, IInitializableAfterConfig>().AsSingle(); // 12
     // 13 MissionLoadOutScreenHandler: on use
-    // 14 LoadOutScreenController: on use
+    container.BindInterfacesAndSelfTo<UI::LoadOutScreenController>().AsSingle(); // 14
     container.BindInterfacesAndSelfTo<CoreGameplayLevelStreakController, IInitializableAfterAll>().AsSingle(); // 15
-    // 16 IBoosterRequester -> LevelBasedBoosterRequester, only where injected into BoostersManager, on use
-    // 17 LoadOutBoosterHandler: at once
+    container.Bind<Player::IBoosterRequester>()
+        .To<Player::LevelBasedBoosterRequester>()
+        .AsSingle()
+        .WhenInjectedInto<Player::BoostersManager>(); // 16
+    container.BindInterfacesAndSelfTo<Player::LoadOutBoosterHandler, IInitializableAfterAll>().AsSingle().NonLazy(); // 17
     container.Bind<Units::GameBootstrap>().FromComponentInHierarchy().AsSingle().NonLazy(); // 18
     // The result screens' properties, which the game controller is given too.
     container.BindInterfacesAndSelfTo<UI::ResultPropertiesFactory, UI::IResultPropertiesFactory>().AsSingle();
@@ -84,7 +93,7 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Player::PlayerVehicleAttributesHandler, IInitializableAfterAll>()
         .AsSingle()
         .NonLazy(); // 32
-    // 33 CoreAmmoPurchaseHandler: at once
+    container.BindInterfacesAndSelfTo<Player::CoreAmmoPurchaseHandler, IInitializableAfterData>().AsSingle().NonLazy(); // 33
     // 34 container.Install<BonusLevelInstaller>();
     container.Install<DifficultySystemInstaller>(); // 35
 }

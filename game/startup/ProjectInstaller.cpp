@@ -1,6 +1,8 @@
 #include "game/startup/ProjectInstaller.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "backends/publisher/IFrameRateCounter.h"
 #include "backends/publisher/IPublisherSdk.h"
@@ -46,13 +48,17 @@
 #include "game/events/leagues/CustomizeManager.h"
 #include "game/events/leagues/LeaguesPlayerDataStandIn.h"
 #include "game/events/leagues/PlayerProfileManager.h"
+#include "game/meta/shop/RandomRewardHandler.h"
+#include "game/meta/shop/RewardManager.h"
+#include "game/meta/shop/RewardableContainer.h"
 #include "game/modes/fleet/types/FleetSignals.h"
 #include "game/modes/fourx/types/FourXSignals.h"
 #include "game/online/ads/PKAdsManager.h"
 #include "game/online/analytics/PKAnalytics.h"
 #include "game/online/performance/ScenePerformanceManager.h"
 #include "game/online/publisher/PellanKeltaInitWrapper.h"
-#include "game/online/purchase/types/PurchaseResultSignal.h"
+#include "game/online/purchase/PKPurchaseManager.h"
+#include "game/online/purchase/PurchaseResultHandler.h"
 #include "game/online/time/DeviceTimeProvider.h"
 #include "game/online/time/ManualTimeProvider.h"
 #include "game/online/time/SystemTimeDebugUtil.h"
@@ -89,9 +95,8 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 4  LiveOpsInitWrapper: interfaces and self, single, at once
     // 5  LiveOpsProductConverter: interfaces and self, single, at once
     container.BindInterfacesAndSelfTo<Pellan::PellanKeltaIntegration::PKAdsManager>().AsSingle().NonLazy(); // 6
-    // 7  PKPurchaseManager: interfaces and self, single, at once (until it comes, its result signal is declared here)
-    kit::DeclareSignal<Online::PurchaseResultSignal>(container);
-    // 8  PurchaseResultHandler: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<Online::PKPurchaseManager>().AsSingle().NonLazy();     // 7
+    container.BindInterfacesAndSelfTo<Online::PurchaseResultHandler>().AsSingle().NonLazy(); // 8
     container.OnPostInstall([&container] { Data::DataInstaller::InstallInto(container); }); // 9
     // 10 ZeradovOfferController: interfaces and self, single, at once
     container.BindInterfacesAndSelfTo<LocaManager, IRequireInit, IInitializableAfterConfig>()
@@ -119,9 +124,19 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         .FromMethod([]() -> INotificationHandler* { return &INotificationHandler::Instance(); })
         .NonLazy(); // 16
     container.BindInterfacesAndSelfTo<NotificationManager, IInitializableAfterConfig>().AsSingle().NonLazy(); // 17
-    // 18 RewardManager: interfaces and self, single, at once
-    // 19 RandomRewardHandler: interfaces and self, single, at once
-    // 20 RewardableContainer: the single shipped instance of the data asset
+    container.BindInterfacesAndSelfTo<Meta::Shop::RewardManager, Meta::Shop::IRewardManager>()
+        .AsSingle()
+        .NonLazy();                                                                        // 18
+    container.BindInterfacesAndSelfTo<Meta::Shop::RandomRewardHandler>().AsSingle().NonLazy(); // 19
+    // A missing or damaged asset has been logged by the resources; the game
+    // goes on with no rewardables (no cards, no flying icons).
+    container.BindInterfacesAndSelfTo<Meta::Shop::RewardableContainer, Meta::Shop::IRewardableContainer>()
+        .FromMethod([]() -> std::shared_ptr<Meta::Shop::RewardableContainer> {
+            std::shared_ptr<Meta::Shop::RewardableContainer> shipped = Meta::Shop::RewardableContainer::GetInstance();
+            return shipped ? shipped : std::make_shared<Meta::Shop::RewardableContainer>(
+                                           std::vector<std::shared_ptr<const Meta::Shop::IRewardable>>{});
+        })
+        .NonLazy(); // 20
     container.BindInterfacesAndSelfTo<DevTools::SrDebugHandler, IInitializableAfterConfig>().AsSingle().NonLazy(); // 21
     // 22 XpToRankIconMap: that type only, the installer's asset, at once
     container

@@ -17,7 +17,9 @@
 #include "game/battle/hud/abilities/AimUnitSelectionPanel.h"
 #include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
+#include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
 #include "game/battle/hud/combo/ComboPanel.h"
+#include "game/battle/hud/loadout/LoadOutScreen.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
 #include "game/battle/hud/weapons/GunPanels.h"
 #include "game/battle/hud/standins/StandInScreens.h"
@@ -25,6 +27,7 @@
 #include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
 #include "game/battle/weapons/enemy/DestroyerBehaviourKinds.h"
+#include "game/battle/weapons/enemy/EnemyAttackKinds.h"
 #include "game/battle/weapons/enemy/EnemyGunKinds.h"
 #include "game/core/containers/InitialSetupHolder.h"
 #include "game/core/containers/PellanInstaller.h"
@@ -39,10 +42,13 @@
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/UISettings.h"
 #include "game/events/leagues/CustomizeScreen.h"
+#include "game/menus/doobers/DooberScreen.h"
 #include "game/menus/popups/FadePanel.h"
+#include "game/menus/popups/OneButtonPopupStandIn.h"
 #include "game/menus/settings/SettingsScreen.h"
 #include "game/meta/progression/ChapterInstaller.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
+#include "game/meta/shop/RewardCardsViewStandIn.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 #include "game/online/publisher/PublisherSdkInstaller.h"
 #include "game/startup/FlowContent.h"
@@ -74,6 +80,8 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
     // The destroyers' behaviours and the ships' guns on their unit models,
     // before any is built.
     Weapons::DestroyerBehaviourKinds::Register(engine);
+    // The attacks with blueprint guns that unit models list.
+    Weapons::EnemyAttackKinds::Register(engine);
     Weapons::EnemyGunKinds::Register(engine);
     engine.Prefabs().Register(std::string(ProjectContext::TemplateName), [configureCloudSave, addProjectInstallers, ui,
                                                                           qualityLevels](engine::GameObject& root) {
@@ -125,6 +133,15 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             for (Lumarth::UIFramework::ScreenInfo& screen : UI::GunPanels::RegisterTemplates(engine)) {
                 layer.Screens.push_back(std::move(screen));
             }
+            layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));
+        }
+        if (layer.Name == GameUISettings::PopupLayer) {
+            layer.Screens.push_back(Menus::OneButtonPopupStandIn::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::Shop::RewardCardsViewStandIn::RegisterTemplate(engine));
+        }
+        if (layer.Name == GameUISettings::PopupLayer) {
+            layer.Screens.push_back(UI::CoreAmmoPurchaseScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::LoadOutScreen::RegisterTemplate(engine));
         }
     }
     UI::StandInScreens::Register(engine, *settings);

@@ -2,6 +2,7 @@
 
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/online/ads/PKAdsManager.h"
+#include "game/online/purchase/PKPurchaseManager.h"
 #include "kit/signals/SignalDeclarations.h"
 
 namespace Game::Core {
@@ -9,7 +10,7 @@ namespace Game::Core {
 void ProjectSignals::DeclareSignals(kit::DiContainer& container) {
     Pellan::PellanKeltaIntegration::PKAdsManager::DeclareSignals(container); // 1
     // 2 LiveOpsInitWrapper::DeclareSignals(container); (comes with the live-ops wrapper)
-    // 3 PKPurchaseManager::DeclareSignals(container);  (comes with the purchase manager)
+    Game::Online::PKPurchaseManager::DeclareSignals(container); // 3
     GameFlowSignals::DeclareSignals(container);           // 4
     kit::DeclareSignal<VehicleUnlockedSignal>(container); // 5
     kit::DeclareSignal<EnqueueActionRequestSignal>(container);

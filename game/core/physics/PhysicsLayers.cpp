@@ -11,7 +11,8 @@
 namespace Game::Core {
 namespace {
 
-constexpr std::array<PhysicsLayer, 8> kTable = {{
+constexpr std::array<PhysicsLayer, 9> kTable = {{
+    {PhysicsLayers::Plane, "Plane"},
     {PhysicsLayers::Ship, "Ship"},
     {PhysicsLayers::ShipAttachment, "ShipAttachment"},
     {PhysicsLayers::Projectile, "Projectile"},
@@ -22,7 +23,7 @@ constexpr std::array<PhysicsLayer, 8> kTable = {{
     {PhysicsLayers::Land, "Land"},
 }};
 
-constexpr std::array<std::pair<int, int>, 6> kIgnored = {{
+constexpr std::array<std::pair<int, int>, 7> kIgnored = {{
     // The player's own shots leave through the vehicle's body.
     {PhysicsLayers::Projectile, PhysicsLayers::Player},
     // A salvo's shells and torpedoes do not meet each other.
@@ -33,6 +34,8 @@ constexpr std::array<std::pair<int, int>, 6> kIgnored = {{
     {PhysicsLayers::EnemyProjectile, PhysicsLayers::CameraCollider},
     // A torpedo sensor sits inside the ship it warns.
     {PhysicsLayers::ShipAttachment, PhysicsLayers::Ship},
+    // A plane's bombs leave through the plane and its squad.
+    {PhysicsLayers::EnemyProjectile, PhysicsLayers::Plane},
 }};
 
 } // namespace

@@ -22,6 +22,9 @@ struct PhysicsLayer {
 // line-of-fire mask leaves out exactly that number, so it must not move.
 class PhysicsLayers {
 public:
+    // Enemy aircraft: the flak shell's proximity fuse looks for them (with
+    // the enemies' projectiles) and for nothing else.
+    static constexpr int Plane = 7;
     static constexpr int Ship = 8;
     static constexpr int ShipAttachment = 9;
     static constexpr int Projectile = 10;

@@ -62,6 +62,7 @@
 #include "game/data/config/sections/events/SharpShooterConfig.h"
 #include "game/data/config/sections/fourx/FourXModeConfiguration.h"
 #include "game/data/config/sections/lootbox/LoadOutEconomyConfiguration.h"
+#include "game/data/config/sections/ammopurchase/CoreAmmoPurchaseConfiguration.h"
 #include "game/data/config/sections/lootbox/LootBoxConfiguration.h"
 #include "game/data/config/sections/precision/PrecisionConfiguration.h"
 // The leagues.
@@ -100,6 +101,8 @@ void ConfigSections::Register() {
                        Load::VehicleUpgradeConfiguration>();
     // The player's ammunition (typed).
     kit::RegisterTypes<Load::AmmoConfiguration>();
+    // Ammunition bought during a mission (typed).
+    kit::RegisterTypes<Load::CoreAmmoPurchaseConfiguration>();
     // Interface variants, controls, the device's rendering and the live-ops
     // switch (plain); notifications and the store products (typed).
     kit::RegisterTypes<Load::BattleUiConfiguration, Load::TopPanelConfiguration, Load::UIAndVisualsConfiguration,

@@ -7,7 +7,10 @@
 namespace Game::Menus {
 
 enum class DooberViewType : int32_t;
+class IOneButtonPopup;
+class IRewardReceiver;
 enum class MainMenuSettingType : int32_t;
+struct OneButtonPopupProperties;
 enum class TopPanelButtonState : int32_t;
 
 } // namespace Game::Menus

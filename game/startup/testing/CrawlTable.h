@@ -16,7 +16,9 @@
 #include "game/battle/hud/abilities/AimUnitSelectionPanel.h"
 #include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
+#include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
 #include "game/battle/hud/combo/ComboPanel.h"
+#include "game/battle/hud/loadout/LoadOutScreen.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
 #include "game/battle/hud/weapons/AmmunitionPanel.h"
 #include "game/battle/hud/weapons/CombinedGunPanel.h"
@@ -30,6 +32,7 @@
 #include "game/battle/hud/zoom/MechanicZoomPanel.h"
 #include "game/battle/hud/zoom/MinimalisticZoomPanel.h"
 #include "game/battle/hud/standins/AirstrikePanelStandIn.h"
+#include "game/battle/hud/standins/BoosterScreensStandIn.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/KillCamPanelStandIn.h"
@@ -51,9 +54,15 @@
 #include "game/battle/hud/types/SkipBombingPanelProperties.h"
 #include "game/battle/hud/types/UnitSelectionScreenProperties.h"
 #include "game/battle/hud/types/WinScreenProperties.h"
+#include "game/battle/weapons/ammo/AmmoBlueprint.h"
+#include "game/battle/weapons/blueprints/AmmoHandler.h"
+#include "game/battle/weapons/blueprints/Arsenal.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/events/leagues/CustomizeScreen.h"
+#include "game/menus/doobers/DooberScreen.h"
 #include "game/menus/popups/FadePanel.h"
+#include "game/menus/popups/OneButtonPopupStandIn.h"
+#include "game/meta/shop/RewardCardsViewStandIn.h"
 #include "game/startup/testing/GameCrawlStage.h"
 #include "game/startup/testing/ScreenCrawler.h"
 #include "kit/core/TypeName.h"
@@ -72,6 +81,13 @@ public:
         const CrawlScene level = CrawlScene::Level(GameCrawlStage::TestLevel);
         return {
             CrawlEntry::Of<Menus::FadePanel>(title).With([] { return std::make_shared<Menus::FadePopupProperties>(); }),
+            CrawlEntry::Of<Menus::DooberScreen>(title),
+            CrawlEntry::Of<Menus::OneButtonPopupStandIn>(title).With([] {
+                return std::make_shared<Menus::OneButtonPopupProperties>("shop_purchase_complete_success_title",
+                                                                         "shop_purchase_complete_success_content");
+            }),
+            CrawlEntry::Of<Meta::Shop::RewardCardsViewStandIn>(title).With(
+                [] { return std::make_shared<Meta::Shop::RewardCardsViewProperties>(); }),
             CrawlEntry::Of<Leagues::CustomizeScreen>(title),
 
             // The battle's stand-ins, in the level they serve.
@@ -93,6 +109,8 @@ public:
             CrawlEntry::Of<UnitSelectionScreenStandIn>(level).With([] {
                 return std::make_shared<UnitSelectionScreenProperties>(nullptr, nullptr, nullptr, false, true);
             }),
+            CrawlEntry::Of<BoosterPreLevelScreenStandIn>(level),
+            CrawlEntry::Of<HardLevelScreenStandIn>(level),
             CrawlEntry::Of<DebugInformationScreenStandIn>(level).With([] {
                 return std::make_shared<DebugInformationScreenProperties>("[difficultyRating:1\nHpScaleRatio:1]");
             }),
@@ -129,6 +147,13 @@ public:
                 return std::make_shared<SkipBombingPanelProperties>(topView.Create("CrawlTopViewCamera"));
             }).LeavingAlone("TopViewUnitSelectionPanel/fireButton",
                             "it waits for a ship picked on the unit selection, which the crawl does not pick"),
+            CrawlEntry::Of<CoreAmmoPurchaseScreen>(level).With([] {
+                return std::make_shared<CoreAmmoPurchaseScreenProps>(
+                    FromMission<Weapons::Arsenal>().AmmoHandler().GetBlueprint("BasicTorpedo"), 5, 100);
+            }),
+            CrawlEntry::Of<LoadOutScreen>(level).With([] {
+                return std::make_shared<LoadOutScreenProperties>(6, 10, false, true, Core::MissionProgressType::Regular);
+            }),
         };
     }
 

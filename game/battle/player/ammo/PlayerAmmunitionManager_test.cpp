@@ -20,6 +20,7 @@
 #include "game/battle/player/testing/InputPanels.h"
 #include "game/battle/weapons/ammo/AmmoBlueprint.h"
 #include "game/battle/weapons/controllers/IGunController.h"
+#include "game/battle/weapons/guns/GunCategory.h"
 #include "game/battle/weapons/guns/IGun.h"
 #include "game/battle/weapons/projectiles/ITorpedoTrajectoryCalculator.h"
 #include "game/battle/weapons/testing/PlayerMissionRig.h"
@@ -491,6 +492,28 @@ TEST_F(Ammunition, AntiAirShellsComeSixAPlaneOrWithoutLimitInABonusLevel) {
     rig.Step();
     Play(3, LevelEnvironmentType::Regular, LevelType::BonusPlaneHunt);
     EXPECT_EQ(Stock(PlayerAmmunitionManager::AntiAirShellId), std::numeric_limits<int32_t>::max());
+}
+
+// The flak gun's shells ship now: a bonus plane hunt grants them without
+// limit, and its continue rewards them and makes them current on that gun.
+TEST_F(Ammunition, ABonusHuntsContinueRewardsTheFlakGunsShells) {
+    rig.weapons.WeaponConfigurations.push_back(PlayerMissionRig::Weapon("FlakGun", true));
+    rig.vehicles.VehicleConfigurations[0].EnabledGuns.push_back("FlakGun");
+    rig.guns.SetUnlocked("FlakGun");
+    rig.ammunition.AmmoConfigDatas.push_back(PlayerMissionRig::Ammo(PlayerAmmunitionManager::AntiAirShellId, true));
+    rig.inventory.SetUnlocked(PlayerAmmunitionManager::AntiAirShellId);
+    Start();
+    rig.AddSlotsToTheBoat({Weapons::GunCategory::AntiAir});
+    AddEnemy(::Game::UnitType::Plane1, Units::UnitNavigationSpace::Aerial);
+    Play(3, LevelEnvironmentType::Regular, LevelType::BonusPlaneHunt);
+    ASSERT_NE(Gun("FlakGun"), nullptr) << "the flak gun serves in plane hunts";
+    EXPECT_EQ(Queue("FlakGun"), std::vector<std::string>{PlayerAmmunitionManager::AntiAirShellId});
+    EXPECT_EQ(Stock(PlayerAmmunitionManager::AntiAirShellId), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(rig.CurrentGun(), "FlakGun") << "the only gun a plane hunt allows";
+    rig.Bus().Fire(LevelResumeSignal(LoseType::TorpedoFinished, 3));
+    EXPECT_EQ(rig.CurrentGun(), "FlakGun");
+    EXPECT_EQ(Name(manager->Current()), PlayerAmmunitionManager::AntiAirShellId);
+    EXPECT_EQ(LoadedAmmo("FlakGun"), PlayerAmmunitionManager::AntiAirShellId);
 }
 
 TEST_F(Ammunition, AContinuesTorpedoesArriveAndTheLauncherIsMadeCurrentWithThem) {

@@ -4,6 +4,7 @@
 #include "game/battle/player/aim/PlayerGunAimConstraintProvider.h"
 #include "game/battle/player/ammo/PlayerAmmunitionManager.h"
 #include "game/battle/player/ammo/PlayerInGameAmmunitionRewardsHandler.h"
+#include "game/battle/player/boosters/PlayerBoostHandler.h"
 #include "game/battle/player/aim/PlayerGunAimHandler.h"
 #include "game/battle/player/cooldowns/PlayerWeaponCooldownHandler.h"
 #include "game/battle/player/shakes/WeaponCameraShakesHandler.h"
@@ -32,7 +33,7 @@ void PlayerSystemsInstaller::DeclareSignals(kit::DiContainer& container) {
 // at once. Replace a comment with its binding when the service arrives.
 void PlayerSystemsInstaller::InstallBindings(kit::DiContainer& container) {
     DeclareSignals(container);
-    // 1  PlayerBoostHandler
+    container.BindInterfacesAndSelfTo<PlayerBoostHandler>().AsSingle().NonLazy(); // 1
     container.BindInterfacesAndSelfTo<PlayerGunSystemsManager, IInitializableAfterConfig>().AsSingle().NonLazy(); // 2
     container.BindInterfacesAndSelfTo<PlayerCameraController, IInitializableAfterConfig>().AsSingle().NonLazy();  // 3
     container.BindInterfacesAndSelfTo<PlayerVehicleVisibilityHandler, IInitializableAfterConfig>()

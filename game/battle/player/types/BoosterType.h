@@ -21,4 +21,11 @@ enum class BoosterType : int32_t {
 };
 void Describe(kit::EnumBuilder<BoosterType>& e);
 
+struct BoosterExtensions {
+    // The two boosters that are extra ammunition for the level.
+    static constexpr bool IsLoadOutType(BoosterType type) {
+        return type == BoosterType::BiggerLoadOut || type == BoosterType::GenerousLoadOut;
+    }
+};
+
 } // namespace Game

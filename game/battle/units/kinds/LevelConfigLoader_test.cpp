@@ -347,7 +347,10 @@ TEST_F(Spawning, EverySampleLevelSpawnsFromItsOwnModels) {
         ASSERT_EQ(units->AllUnits().size(), level.Units.size());
         for (size_t i = 0; i < level.Units.size(); ++i) {
             EXPECT_EQ(units->AllUnits()[i]->UnitType(), level.Units[i].Type);
-            EXPECT_EQ(units->AllUnits()[i]->gameObject()->layer(), Core::PhysicsLayers::Ship);
+            // Planes fly on their own layer, which the flak shell's fuse looks for.
+            EXPECT_EQ(units->AllUnits()[i]->gameObject()->layer(),
+                      level.Units[i].NavigationSpace() == UnitNavigationSpace::Aerial ? Core::PhysicsLayers::Plane
+                                                                                      : Core::PhysicsLayers::Ship);
         }
         EXPECT_EQ(units->TotalEnemyShips(), ships);
         EXPECT_EQ(units->TotalEnemyPlanes(), planes);

@@ -51,6 +51,16 @@ void UnitPlaneData::Describe(kit::TypeBuilder<UnitPlaneData>& type) {
     type.Field("WaterHeight", &UnitPlaneData::WaterHeight).Json("WaterHeight");
 }
 
+void UnitAttackData::Describe(kit::TypeBuilder<UnitAttackData>& type) {
+    type.Name("Game.Units.UnitAttackData");
+    type.Field("Controller", &UnitAttackData::Controller).Json("Controller");
+    type.Field("Position", &UnitAttackData::Position).Json("Position");
+    type.Field("Rotation", &UnitAttackData::Rotation).Json("Rotation");
+    type.Field("GunType", &UnitAttackData::GunType).Json("GunType");
+    type.Field("AmmoType", &UnitAttackData::AmmoType).Json("AmmoType");
+    type.Field("AttackConfiguration", &UnitAttackData::AttackConfiguration).Json("AttackConfiguration");
+}
+
 void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
     type.Name("Game.Units.UnitModelData");
     type.Field("Template", &UnitModelData::Template).Json("Template");
@@ -76,6 +86,7 @@ void UnitModelData::Describe(kit::TypeBuilder<UnitModelData>& type) {
     type.Field("Crew", &UnitModelData::Crew).Json("Crew");
     type.Field("Paratroopers", &UnitModelData::Paratroopers).Json("Paratroopers");
     type.Field("Paratrooper", &UnitModelData::Paratrooper).Json("Paratrooper");
+    type.Field("Attacks", &UnitModelData::Attacks).Json("Attacks");
 }
 
 } // namespace Game::Units

@@ -12,6 +12,7 @@
 #include "game/battle/units/kinds/SpecialUnitModelData.h"
 #include "game/battle/units/types/UnitBehaviour.h"
 #include "game/battle/units/types/UnitNavigationSpace.h"
+#include "game/battle/weapons/types/AttackConfiguration.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Units {
@@ -87,6 +88,23 @@ struct UnitPlaneData {
     static void Describe(kit::TypeBuilder<UnitPlaneData>& type);
 };
 
+// One attack of a model with an ordinary blueprint gun (the weapons build
+// it): the controller class that runs it ("EnemyAttackController",
+// "AimAttackController", "HomingProjectileController" or
+// "PlaneBombController"), where on the model the gun sits (Euler angles in
+// degrees), the gun's and the ammunition's blueprint identifiers, and the
+// attack's timing and stat overrides.
+struct UnitAttackData {
+    std::string Controller;
+    engine::Vector3 Position{0.0f};
+    engine::Vector3 Rotation{0.0f};
+    std::string GunType;
+    std::string AmmoType;
+    Weapons::AttackConfiguration AttackConfiguration;
+
+    static void Describe(kit::TypeBuilder<UnitAttackData>& type);
+};
+
 // One unit model as the designers author it, one file under "Units/": its
 // values, and the template builder ("Template") that lays out its
 // components from them.
@@ -123,6 +141,8 @@ struct UnitModelData {
     CrewModelData Crew;
     ParatrooperReleaseModelData Paratroopers;
     ParatrooperModelData Paratrooper;
+    // Its attacks with blueprint guns, in the order they are added.
+    std::vector<UnitAttackData> Attacks;
 
     static void Describe(kit::TypeBuilder<UnitModelData>& type);
 };

@@ -115,8 +115,8 @@ void BuildCoreGameUnit(engine::GameObject& root, const UnitModelData& data) {
 // a ship built from its model alone (not through the factory) must be seen
 // too. An engine without the game's layers (a tool, a bare test) has no such
 // layer, and the colliders keep theirs.
-void PutOnShipLayer(const std::vector<engine::Collider*>& colliders) {
-    const int layer = engine::LayerMask::NameToLayer("Ship");
+void PutOnShipLayer(const std::vector<engine::Collider*>& colliders, const char* layerName = "Ship") {
+    const int layer = engine::LayerMask::NameToLayer(layerName);
     if (layer < 0) {
         return;
     }
@@ -197,7 +197,8 @@ void BuildPlane(engine::GameObject& root, const UnitModelData& data) {
     body->SetUseGravity(true);
     body->SetIsKinematic(true);
     const std::vector<engine::Collider*> colliders = AddColliders(root, data);
-    PutOnShipLayer(colliders);
+    // Planes have a layer of their own, which the flak shell's fuse looks for.
+    PutOnShipLayer(colliders, "Plane");
     unit->SetColliders(colliders);
 
     engine::GameObject* model = engine::GameObject::Create("PlaneModel", root.transform());

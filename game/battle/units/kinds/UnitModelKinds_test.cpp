@@ -78,8 +78,8 @@ TEST(ShipModels, TheirHullsAreOnTheShipLayerWhereTheTorpedosRaysLook) {
 
 // The plane types of the table are plane models: a plane unit of the
 // aircraft space on a kinematic body that feels gravity, with both movers
-// and the choice between them, and its colliders on the units' layer.
-TEST(PlaneModels, CarryBothMoversAndFlyOnTheUnitsLayer) {
+// and the choice between them, and its colliders on the planes' layer.
+TEST(PlaneModels, CarryBothMoversAndFlyOnThePlanesLayer) {
     engine::Engine engine;
     auto& application = engine.Service<engine::ApplicationService>();
     engine::ApplicationSettings settings = application.Settings();
@@ -114,7 +114,7 @@ TEST(PlaneModels, CarryBothMoversAndFlyOnTheUnitsLayer) {
         EXPECT_NE(model->GetComponent<PlaneMovementSystemAbHandler>(), nullptr);
         ASSERT_FALSE(plane->Colliders().empty());
         for (engine::Collider* collider : plane->Colliders()) {
-            EXPECT_EQ(collider->gameObject()->layer(), Core::PhysicsLayers::Ship);
+            EXPECT_EQ(collider->gameObject()->layer(), Core::PhysicsLayers::Plane);
         }
     }
     for (const auto& entry : log.Entries()) {

@@ -47,7 +47,9 @@ CoreGameUnit* UnitsFactory::Create(const engine::GameObject* model, const LevelU
         copy->transform()->SetLocalScale(model->transform()->localScale());
     }
     copy->SetActive(true);
-    copy->SetLayer(Core::PhysicsLayers::Ship);
+    // Planes fly on their own layer, which the flak shell's fuse looks for.
+    copy->SetLayer(unit->NavigationSpace() == UnitNavigationSpace::Aerial ? Core::PhysicsLayers::Plane
+                                                                          : Core::PhysicsLayers::Ship);
     if (_unitContainer) {
         _unitContainer->UpdateContainer(unit, true, true);
     }

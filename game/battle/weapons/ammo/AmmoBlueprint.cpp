@@ -92,6 +92,7 @@ void AmmoBlueprint::Describe(kit::TypeBuilder<AmmoBlueprint>& type) {
     type.Name("Game.Weapons.AmmoBlueprint");
     type.Json("AmmoType", &C::_ammoType);
     type.Json("LocalizationKeys", &C::_localizationKeys);
+    type.Json("RewardsSprites", &C::_rewardsSprites);
     type.Json("ObjectData", static_cast<AmmoBlueprintData C::*>(&C::_objectData));
     type.Json("StatData", static_cast<AmmoStatData C::*>(&C::_statData));
     type.Json("Template", static_cast<std::string C::*>(&C::_template));

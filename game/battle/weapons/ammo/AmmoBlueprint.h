@@ -9,7 +9,9 @@
 #include "game/battle/weapons/ammo/AmmoType.h"
 #include "game/battle/weapons/types/AmmoBlueprintData.h"
 #include "game/battle/weapons/types/ObjectBlueprintBase.h"
+#include "game/meta/shop/types/IRewardable.h"
 #include "game/meta/shop/types/RewardIdentifier.h"
+#include "game/meta/shop/types/RewardsSprites.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Weapons {
@@ -28,8 +30,10 @@ struct AmmoLocalizationKeys {
 
 // One kind of ammunition the player can own and fire ("HeavyTorpedo", "7.62x51mmShell"): which projectiles a unit
 // releases, where and when. A spawned Ammo arrives with its projectiles already spawned as its children, so a shot
-// only launches them.
-class AmmoBlueprint : public ObjectBlueprintBase<Ammo, AmmoBlueprintData, AmmoStatData> {
+// only launches them. Ammunition is also a reward (RewardType::Ammo, by its identifier); its file's "RewardsSprites"
+// are its pictures as one.
+class AmmoBlueprint : public ObjectBlueprintBase<Ammo, AmmoBlueprintData, AmmoStatData>,
+                      public Meta::Shop::IRewardable {
 public:
     explicit AmmoBlueprint(std::string identifier, AmmoBlueprintData objectData = {}, AmmoStatData statData = {},
                            std::string templateName = {})
@@ -41,12 +45,13 @@ public:
     const AmmoLocalizationKeys& LocalizationKeys() const { return _localizationKeys; }
 
     // As a reward: "Ammo <identifier>", shown with a fly-to sprite and a card.
-    const std::string& RewardCardNameLocKey() const { return _localizationKeys.NameKey; }
-    Meta::Shop::RewardIdentifier RewardIdentifier() const {
+    const Meta::Shop::RewardsSprites& RewardsSprites() const override { return _rewardsSprites; }
+    const std::string& RewardCardNameLocKey() const override { return _localizationKeys.NameKey; }
+    Meta::Shop::RewardIdentifier RewardIdentifier() const override {
         return Meta::Shop::RewardIdentifier(Meta::Shop::RewardType::Ammo, Identifier());
     }
-    bool ShowDoober() const { return true; }
-    bool ShowRewardCard() const { return true; }
+    bool ShowDoober() const override { return true; }
+    bool ShowRewardCard() const override { return true; }
 
     // Where the launch entries' projectile identifiers are looked up: the
     // mission's projectile handler, which the mission's ammunition handler
@@ -69,6 +74,7 @@ private:
 
     Weapons::AmmoType _ammoType = Weapons::AmmoType::Undefined;
     AmmoLocalizationKeys _localizationKeys;
+    Meta::Shop::RewardsSprites _rewardsSprites;
     const ProjectileHandler* _projectileHandler = nullptr;
     std::vector<ProjectileBlueprint*> _projectiles;
     // The launch entry each resolved projectile came from.

@@ -93,6 +93,9 @@ bool RegisterShipped(engine::PrefabRegistry& prefabs, const std::string& only) {
     found |= Add<GatlingGun>(prefabs, only, "GatlingGun", 1, {-30.0f, 10.0f});
     found |= Add<ShipArtilleryGun>(prefabs, only, "ArtilleryGun", 1, {-20.0f, 5.0f});
     found |= Add<Gun>(prefabs, only, "FlakGun", 2, {-80.0f, 5.0f});
+    // The enemies' own: a plane's bomb hatch and a boss's rocket launcher.
+    found |= Add<Gun>(prefabs, only, "BombHatch", 1, {-90.0f, 90.0f});
+    found |= Add<Gun>(prefabs, only, "StingerLauncher", 2, {-30.0f, 10.0f}, 1.0f);
     return found;
 }
 

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/FeedbackPlayer.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 #include "game/battle/weapons/projectiles/ProjectileBase.h"
 #include "kit/core/Disposable.h"
+#include "kit/core/MainLoop.h"
+
+namespace engine {
+class Collider;
+}
 
 namespace Game::Core {
 class ParticleManager;
@@ -16,38 +25,46 @@ namespace Game::Weapons {
 
 class IHaveHealthPoints;
 
-// The flak gun's shell, with a proximity fuse: it explodes as soon as a
-// plane is within its radius, when it touches anything, or 5 s after its
-// launch, and damages every health holder then within the radius, ships
-// and enemy projectiles included, once each. It explodes at most once per
-// launch and goes back to its pool at the end of that frame.
-//
-// A plane is a unit that flies (its CoreGameUnit's navigation space is
-// aerial).
-class Shell_explode final : public ProjectileBase {
+// The anti-aircraft shell with a proximity fuse. At the end of every frame
+// of its flight it looks for health holders within its radius on the plane,
+// ship and enemy-projectile layers; once one of them is a plane it explodes. It
+// also explodes when it touches anything, or 5 s after the launch. An
+// explosion (one per launch) damages every holder then found by the shell's
+// damage stat, truncated, plays its effects and sends the shell back to the
+// pool at the end of that frame.
+class Shell_explode : public ProjectileBase {
 public:
-    static constexpr float ExplosionRadius = 25.0f;
-    // Under the new plane movement the planes are faster and the fuse wider.
+    static constexpr float FuseSeconds = 5.0f;
     static constexpr float NewPlaneMovementExplosionRadius = 50.0f;
-    static constexpr double FuseSeconds = 5.0;
-    static constexpr const char* ExplosionParticleId = "Explosion_AA";
-    static constexpr float ShortRangeExplosionFactor = 10.0f;
-    static constexpr float LongRangeExplosionFactor = 30.0f;
-    static constexpr float DistanceOfLongRangeExplosion = 1000.0f;
-    static constexpr int MaxTargets = 32;
+    // The layers of planes (7), ships (8) and enemy projectiles (11). Ships
+    // are in the list an explosion damages, but only a plane sets the fuse
+    // off.
+    static constexpr int TargetMask = 2432;
+    static constexpr size_t BufferSize = 32;
 
-    // Authored; the camera is the main one when none is set.
+    // Authored. The feedback players may be absent; they are detached from
+    // the shell when it is made, so that they outlive it.
     engine::Ref<engine::FeedbackPlayer> explodeFeedback;
     engine::Ref<engine::FeedbackPlayer> shotFeedback;
+    // The main camera when empty.
     engine::Ref<engine::Camera> cam;
+    std::string explosionParticleId = "Explosion_AA";
+    float shortRangeExplosionFactor = 10.0f;
+    float longRangeExplosionFactor = 30.0f;
+    float distanceOfLongRangeExplosion = 1000.0f;
+
+    Shell_explode() = default;
+    Shell_explode(const Shell_explode&) = default;
 
     void Inject(kit::DiContainer& container) override;
 
-    float Radius() const { return _state->explosionRadius; }
-    // Whether this launch has exploded yet.
-    bool HasExploded() const { return _state->exploded; }
+    float ExplosionRadius() const { return _explosionRadius; }
+    // The holders the last check found, each once.
+    const std::vector<IHaveHealthPoints*>& OverlappedTargets() const { return *_overlappedTargets; }
+    bool HasExploded() const { return *_hasExploded; }
 
 protected:
+    void Awake() override;
     void DataReceived() override;
     void PostDeSpawn() override;
     void OnLaunched() override;
@@ -56,22 +73,22 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Gathers the health holders within the radius; true when one of them
-    // is a plane.
+    // Fills the target list afresh; whether a plane is among them.
     bool CheckTargets();
+    void CheckTargetsAndExplodeNearPlanes();
     void Explode(bool shouldCheckForTargets);
-    void EndFuse();
+    void DeSpawnAtEndOfFrame();
+    float ExplosionScale() const;
+    void EndChecks();
 
-    struct State {
-        Core::ParticleManager* particleManager = nullptr;
-        float explosionRadius = ExplosionRadius;
-        kit::Disposable explodeTimer;
-        kit::Disposable targetCheckUpdate;
-        kit::Disposable deSpawnAtFrameEnd;
-        std::vector<IHaveHealthPoints*> overlappedTargets;
-        bool exploded = false;
-    };
-    engine::Transient<State> _state;
+    float _explosionRadius = 25.0f;
+    engine::Transient<Core::ParticleManager*> _particleManager{std::in_place, nullptr};
+    engine::Transient<kit::Disposable> _targetCheckUpdate;
+    engine::Transient<kit::Disposable> _explodeTimer;
+    engine::Transient<kit::PhaseHook> _endOfFrameDeSpawn;
+    engine::Transient<bool> _hasExploded{std::in_place, false};
+    engine::Transient<std::array<engine::Collider*, BufferSize>> _collisionBuffer;
+    engine::Transient<std::vector<IHaveHealthPoints*>> _overlappedTargets;
 };
 
 } // namespace Game::Weapons

@@ -17,6 +17,13 @@ struct RewardsSprites {
     std::string RewardCardSprite;
     std::string RewardCardTemplate;
 
+    // One picture for the shop, the generic icon and the card.
+    void SetSprite(const std::string& sprite) {
+        ShopSprite = sprite;
+        SharedSprite = sprite;
+        RewardCardSprite = sprite;
+    }
+
     static void Describe(kit::TypeBuilder<RewardsSprites>& type);
 };
 

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
+
+namespace Pellan::PellanKeltaIntegration::Load {
+class IAPProductConfig;
+}
 
 namespace Game::Online {
 
@@ -11,6 +16,11 @@ struct PurchaseResult {
     bool IsRestore = false;
     // The bought product's bundle id.
     std::string BundleId;
+    // The product as configured; none when the configuration lacks it.
+    std::shared_ptr<Pellan::PellanKeltaIntegration::Load::IAPProductConfig> Product;
+    // Why it failed, by the store's name of the reason ("UserCancelled");
+    // empty on success.
+    std::string FailureReason;
 };
 
 // Fired on the project bus after each purchase or restore, whatever its
@@ -20,6 +30,16 @@ struct PurchaseResultSignal {
 
     PurchaseResultSignal() = default;
     explicit PurchaseResultSignal(PurchaseResult result) : Result(std::move(result)) {}
+};
+
+// A purchase flow has ended: after the reward cards of a success, or after a
+// failure.
+struct PurchaseFlowEndedSignal {
+    PurchaseResult Result;
+    bool Success = false;
+
+    PurchaseFlowEndedSignal() = default;
+    explicit PurchaseFlowEndedSignal(PurchaseResult result) : Result(std::move(result)), Success(Result.Success) {}
 };
 
 } // namespace Game::Online

@@ -12,7 +12,11 @@ namespace Pellan::PellanKeltaIntegration::Load {
 std::optional<LoadOutSupplyConfig> LoadOutConfigDeserialized::GetConfig(LoadOutSupplyType supplyType,
                                                                         bool hardLevel) const {
     if (SupplyConfigs.empty()) {
-        kit::Log::Error("LoadOutConfigDeserialized: no load-out supplies are configured; none is offered");
+        // Asked for every button of every level: said once.
+        if (!_reportedNoSupplies) {
+            _reportedNoSupplies = true;
+            kit::Log::Error("LoadOutConfigDeserialized: no load-out supplies are configured; none is offered");
+        }
         return std::nullopt;
     }
     const auto found = std::find_if(SupplyConfigs.begin(), SupplyConfigs.end(), [&](const LoadOutSupplyConfig& c) {

@@ -20,7 +20,7 @@ public:
 
     // The first config of that kind and hardness; when none matches, the
     // first config of the list whatever its kind. None only when the list is
-    // empty (an error, logged): then no supply is offered.
+    // empty (an error, logged once): then no supply is offered.
     std::optional<LoadOutSupplyConfig> GetConfig(LoadOutSupplyType supplyType, bool hardLevel) const;
     // The first override of the level design; null when none.
     const LoadOutSupplyLevelOverride* GetOverride(int32_t designId) const {
@@ -31,6 +31,7 @@ public:
 
 private:
     ConfigIdLookup<LoadOutSupplyLevelOverride, &LoadOutSupplyLevelOverride::DesignId> _overrides;
+    mutable bool _reportedNoSupplies = false;
 };
 
 } // namespace Pellan::PellanKeltaIntegration::Load

@@ -34,8 +34,12 @@ bool LoadOutEconomyConfiguration::IsSkippedLevel(int32_t playerLevel) const {
                 }
             }
         } else {
+            // The shipped default, not "no level skips": a broken text must not
+            // put the offer in front of new players' first missions.
             kit::Log::Error("LoadOutEconomyConfiguration.SkippedLevels is not a list of [first, last] pairs (" +
-                            SkippedLevels + "); no level skips the load-out");
+                            SkippedLevels + "); the default " + DefaultSkippedLevels + " is used");
+            _skippedRanges->clear();
+            _skippedRanges->emplace_back(0, 5);
         }
     }
     return std::any_of(_skippedRanges->begin(), _skippedRanges->end(), [&](const auto& range) {

@@ -21,7 +21,8 @@ public:
     bool LoadOutScreenEnabled = true;
     // Player-level ranges, inclusive, that skip the offer: a JSON array of
     // [first, last] pairs.
-    std::string SkippedLevels = "[[0,5]]";
+    static constexpr const char* DefaultSkippedLevels = "[[0,5]]";
+    std::string SkippedLevels = DefaultSkippedLevels;
     std::string SupplyConfigsJson;
     std::string LevelOverridesJson;
 
@@ -35,7 +36,8 @@ public:
     }
     // The player level lies inside one of the SkippedLevels ranges. The text
     // is read on the first question; what does not read as [first, last]
-    // pairs is logged and skips nothing.
+    // pairs is logged: an entry that is no pair is ignored, a text that is
+    // no list of pairs gives the default ranges.
     bool IsSkippedLevel(int32_t playerLevel) const;
 
     static void Describe(kit::TypeBuilder<LoadOutEconomyConfiguration>& type);

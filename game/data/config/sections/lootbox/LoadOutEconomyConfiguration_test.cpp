@@ -80,6 +80,8 @@ TEST(LoadOutEconomyConfiguration, NoSuppliesAreLoggedAndOfferNone) {
     kit::LogCapture log;
     EXPECT_FALSE(section.GetSupplyConfig(LoadOutSupplyType::Bigger, LevelIdentifier(4, LevelType::Regular), false));
     EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "no load-out supplies are configured"));
+    EXPECT_FALSE(section.GetSupplyConfig(LoadOutSupplyType::Generous, LevelIdentifier(4, LevelType::Regular), true));
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u) << "said once";
 }
 
 TEST(LoadOutEconomyConfiguration, SkippedLevelRangesAreInclusive) {
@@ -95,7 +97,7 @@ TEST(LoadOutEconomyConfiguration, SkippedLevelRangesAreInclusive) {
         {"none", "[]", {}, {0, 5}, 0},
         {"not a pair", "[[0,5],[8],[20,21,22]]", {0, 5}, {8, 20}, 2},
         // The JSON layer names the broken text, the section what it does then.
-        {"not JSON", "0-5", {}, {0, 3}, 2},
+        {"not JSON: the default ranges", "0-5", {0, 3, 5}, {6}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/SceneFwd.h"
+#include "game/menus/types/IRewardReceiver.h"
+#include "kit/core/MainLoop.h"
+
+namespace Game::Menus {
+
+// The receivers reward icons can fly to, in registration order, each once.
+// One per engine: two games in one process never see each other's counters.
+class RewardReceiverRegistry final : public kit::LoopService {
+public:
+    explicit RewardReceiverRegistry(kit::MainLoop&) {}
+
+    // The registry of the engine the object lives in.
+    static RewardReceiverRegistry& Of(const engine::Component& component);
+
+    // Appends it unless it is listed already.
+    void Register(IRewardReceiver& receiver);
+    void Unregister(IRewardReceiver& receiver);
+    // The listed receiver of that identifier with the smallest priority value;
+    // of equal ones the last registered; none when no receiver matches.
+    IRewardReceiver* GetReceiver(const Meta::Shop::RewardIdentifier& identifier) const;
+    const std::vector<IRewardReceiver*>& Receivers() const { return _receivers; }
+
+private:
+    std::vector<IRewardReceiver*> _receivers;
+};
+
+} // namespace Game::Menus

@@ -1,0 +1,188 @@
+#include "game/meta/shop/testing/EconomyLedger.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/config/sections/store/IAPProductConfig.h"
+#include "game/data/config/sections/store/PurchaseConfigurationV3.h"
+#include "game/meta/shop/RewardUtil.h"
+#include "game/meta/shop/testing/RewardRig.h"
+#include "game/meta/shop/types/CurrencyReward.h"
+#include "game/online/purchase/PKPurchaseManager.h"
+#include "kit/core/Log.h"
+#include "kit/dotnet/SeededRandom.h"
+#include "kit/tasks/Task.h"
+
+namespace Game::Meta::Shop {
+namespace {
+
+using Data::CurrencyType;
+using Pellan::PellanKeltaIntegration::AnalyticsPlacement;
+using Pellan::PellanKeltaIntegration::Placement;
+using RewardList = IRewardManager::RewardList;
+
+const std::vector<std::string> AmmoIds = {"BasicTorpedo", "HeavyTorpedo", "HomingTorpedo"};
+const std::vector<std::string> Products = {"com.navalgame.goldhammers.small", "com.navalgame.goldhammers.large",
+                                           "com.navalgame.zeradov.pack"};
+
+// Seeded walks through the economy: grants silent and with cards (some
+// holding rewards that must be refused), grants that must fail whole,
+// purchases that succeed, are cancelled, carry a bad receipt or are replayed,
+// and spends the balance may or may not cover. After every step each balance
+// is its start plus the changes the step should have made, and a step that
+// fails changes nothing.
+class EconomyWalk {
+public:
+    explicit EconomyWalk(int32_t seed)
+        : _random(seed), _ledger(rig.currency, rig.ammo, rig.vehicles, rig.purchaseData, AmmoIds) {}
+
+    void Run(int steps) {
+        for (int step = 0; step < steps; ++step) {
+            const int kind = _random.Next(0, 7);
+            std::string what;
+            switch (kind) {
+            case 0: what = Grant(false); break;
+            case 1: what = Grant(true); break;
+            case 2: what = GrantWithRandom(); break;
+            case 3: what = Buy(); break;
+            case 4: what = FailedBuy(); break;
+            case 5: what = Spend(); break;
+            default: what = Replay(); break;
+            }
+            ASSERT_TRUE(_ledger.Check()) << "step " << step << ": " << what;
+            ASSERT_FALSE(rig.CardsOpen() || rig.PopupOpen()) << "step " << step << ": " << what;
+        }
+    }
+
+    testing::RewardRig rig;
+
+private:
+    std::shared_ptr<RewardData> SomeReward(bool allowInvalid) {
+        const int pick = _random.Next(0, allowInvalid ? 6 : 4);
+        const int32_t amount = _random.Next(1, 500);
+        switch (pick) {
+        case 0: return RewardUtil::GetInstanceWith("Currency-GoldHammers", amount);
+        case 1: return RewardUtil::GetInstanceWith("Currency-Zeradov", amount);
+        case 2: return RewardUtil::GetInstanceWith("Ammo-" + AmmoIds[_random.Next(0, 3)], amount);
+        case 3: return RewardUtil::GetInstanceWith("Currency-Key", amount);
+        case 4: return std::make_shared<CurrencyReward>(CurrencyType::GoldHammers, -amount);
+        default: return RewardUtil::GetInstanceWith("Ammo-BasicTorpedo", 0);
+        }
+    }
+    RewardList SomeRewards(bool allowInvalid) {
+        RewardList list;
+        for (int i = _random.Next(1, 4); i > 0; --i) {
+            list.push_back(SomeReward(allowInvalid));
+        }
+        return list;
+    }
+
+    std::string Grant(bool withCards) {
+        const RewardList rewards = SomeRewards(true);
+        _ledger.Granted(rewards);
+        if (!withCards) {
+            EXPECT_TRUE(rig.rewards->SaveRewardsSilently(rewards, AnalyticsPlacement(Placement::shop)));
+            return "a silent grant";
+        }
+        kit::Task<> grant =
+            rig.rewards->SaveRewardsWithCardView(rewards, AnalyticsPlacement(Placement::shop), true, true, true);
+        rig.Step(2);
+        rig.CloseCards();
+        EXPECT_TRUE(grant.IsCompletedSuccessfully());
+        return "a grant with cards";
+    }
+
+    std::string GrantWithRandom() {
+        RewardList rewards = SomeRewards(false);
+        rewards.insert(rewards.begin() + _random.Next(0, static_cast<int32_t>(rewards.size()) + 1),
+                       RewardUtil::GetInstanceWith("Random-chest", 1));
+        if (_random.Next(0, 2) == 0) {
+            EXPECT_FALSE(rig.rewards->SaveRewardsSilently(rewards, AnalyticsPlacement(Placement::shop)));
+        } else {
+            kit::Task<> grant =
+                rig.rewards->SaveRewardsWithCardView(rewards, AnalyticsPlacement(Placement::shop), true, true, true);
+            EXPECT_TRUE(grant.IsCompleted() && !grant.IsCompletedSuccessfully());
+        }
+        rig.Step();
+        return "a grant holding a random reward";
+    }
+
+    Online::PKPurchaseManager::ProductPtr SomeProduct() {
+        return rig.bed.Config()
+            .Get<Pellan::PellanKeltaIntegration::Load::PurchaseConfigurationV3>()
+            .GetDeserialized()
+            .GetByBundleId(Products[_random.Next(0, static_cast<int32_t>(Products.size()))]);
+    }
+
+    void Purchase(const Online::PKPurchaseManager::ProductPtr& product) {
+        rig.purchases->Purchase(product, {Online::PurchaseRequestSource::Shop, "walk"});
+        rig.Step(6);
+        rig.CloseCards();
+    }
+
+    std::string Buy() {
+        const auto product = SomeProduct();
+        _ledger.Granted(product->AllRewards());
+        Purchase(product);
+        return "a purchase of " + product->BundleId;
+    }
+
+    std::string FailedBuy() {
+        const bool cancel = _random.Next(0, 2) == 0;
+        if (cancel) {
+            rig.Sdk().Settings().purchaseFailure = backends::PellanPurchaseFailureReason::UserCancelled;
+        } else {
+            rig.Sdk().Settings().purchaseReceiptValid = false;
+        }
+        const auto product = SomeProduct();
+        Purchase(product);
+        rig.Sdk().Settings().purchaseFailure.reset();
+        rig.Sdk().Settings().purchaseReceiptValid = true;
+        return std::string(cancel ? "a cancelled" : "a badly receipted") + " purchase of " + product->BundleId;
+    }
+
+    std::string Spend() {
+        const CurrencyType type = _random.Next(0, 2) == 0 ? CurrencyType::GoldHammers : CurrencyType::Zeradov;
+        const int64_t amount = _random.Next(1, 800);
+        const bool covered = rig.currency.GetAmount(type) >= amount;
+        EXPECT_EQ(rig.currency.Spend(type, amount, AnalyticsPlacement(Placement::shop)), covered);
+        if (covered) {
+            _ledger.Currency(type, -amount);
+        }
+        return "a spend of " + std::to_string(amount);
+    }
+
+    std::string Replay() {
+        if (rig.purchaseData.Purchases().empty()) {
+            return "no purchase to replay yet";
+        }
+        const auto& bought = rig.purchaseData.Purchases()[_random.Next(
+            0, static_cast<int32_t>(rig.purchaseData.Purchases().size()))];
+        backends::ProductReceivedInfo replay;
+        replay.ProductId = bought.ProductConfig ? bought.ProductConfig->BundleId : std::string();
+        replay.TransactionID = bought.TransactionId;
+        rig.purchases->OnPurchaseComplete(replay, backends::PurchaseValidation{true});
+        rig.Step(2);
+        rig.CloseCards();
+        return "a replay of " + replay.TransactionID;
+    }
+
+    kit::SeededRandom _random;
+    testing::EconomyLedger _ledger;
+};
+
+TEST(EconomyLedger, EveryBalanceIsItsStartPlusTheRecordedChanges) {
+    for (int32_t seed : {1, 2, 3}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        EconomyWalk walk(seed);
+        ASSERT_TRUE(walk.rig.started);
+        kit::LogCapture quiet;
+        walk.Run(40);
+    }
+}
+
+} // namespace
+} // namespace Game::Meta::Shop

@@ -1,0 +1,223 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "backends/publisher/IPublisherSdk.h"
+#include "backends/publisher/LocalPublisherSdk.h"
+#include "engine/core/Engine.h"
+#include "game/core/containers/PKSceneContext.h"
+#include "game/core/flow/ProjectSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
+#include "game/core/ui/GameUISettings.h"
+#include "game/core/ui/IDooberScreen.h"
+#include "game/core/ui/LayerInfo.h"
+#include "game/core/ui/UIFrame.h"
+#include "game/core/ui/UIManager.h"
+#include "game/core/ui/UISettings.h"
+#include "game/data/config/sections/store/PurchaseConfigDeserialized.h"
+#include "game/data/config/sections/testing/ShippedDefaults.h"
+#include "game/data/config/sections/weapons/AmmoConfigDeserialized.h"
+#include "game/data/config/testing/ConfigTestbed.h"
+#include "game/data/player/CurrencyData.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/PlayerAmmoInventoryData.h"
+#include "game/data/player/PurchaseData.h"
+#include "game/data/player/VehicleData.h"
+#include "game/menus/doobers/DooberScreen.h"
+#include "game/menus/popups/OneButtonPopupStandIn.h"
+#include "game/menus/types/IOneButtonPopup.h"
+#include "game/meta/shop/RandomRewardHandler.h"
+#include "game/meta/shop/RewardCardsViewStandIn.h"
+#include "game/meta/shop/RewardManager.h"
+#include "game/meta/shop/RewardableContainer.h"
+#include "game/meta/shop/rewardables/CurrencyRewardable.h"
+#include "game/meta/shop/rewardables/LootBoxRewardable.h"
+#include "game/meta/shop/rewardables/OtherRewardable.h"
+#include "game/meta/shop/types/IRewardCardsView.h"
+#include "game/online/purchase/PKPurchaseManager.h"
+#include "game/online/purchase/PurchaseResultHandler.h"
+#include "game/online/purchase/types/PurchaseResultSignal.h"
+#include "kit/core/Disposable.h"
+#include "kit/di/DiContainer.h"
+#include "kit/signals/SignalBus.h"
+#include "kit/signals/SignalBusInstaller.h"
+
+namespace Game::Meta::Shop::testing {
+
+// The project's reward corner: the configuration, the local SDK and its
+// store (products as shipped), the UI frame with the doober overlay and the
+// stand-in cards and popup, the player's currency, ammunition, vehicle and
+// purchase containers, RewardManager and the purchase manager. The
+// rewardables are the currencies and the ammunition boxes, plus whatever a
+// test adds before the start. Records every reward signal by frame, and
+// steps frames of 1/60 s.
+class RewardRig {
+public:
+    static constexpr float Dt = 1.0f / 60.0f;
+
+    struct Event {
+        int64_t frame;
+        std::string what;
+    };
+
+    explicit RewardRig(std::vector<std::shared_ptr<const IRewardable>> extraRewardables = {}) {
+        using namespace Pellan::PellanKeltaIntegration::Load;
+        testing_ShipDefaults();
+        std::vector<std::shared_ptr<const IRewardable>> rewardables;
+        for (Data::CurrencyType type : {Data::CurrencyType::UpgradePoints, Data::CurrencyType::GoldHammers,
+                                        Data::CurrencyType::Zeradov, Data::CurrencyType::Key}) {
+            auto currency = std::make_shared<CurrencyRewardable>();
+            currency->CurrencyType = type;
+            rewardables.push_back(currency);
+        }
+        auto box = std::make_shared<LootBoxRewardable>();
+        box->Identifier = "ammo-small";
+        rewardables.push_back(box);
+        for (auto& extra : extraRewardables) {
+            rewardables.push_back(std::move(extra));
+        }
+        _rewardables = std::make_shared<RewardableContainer>(std::move(rewardables));
+        _ui = Core::GameUISettings::Create();
+        for (Lumarth::UIFramework::LayerInfo& layer : _ui->layers) {
+            if (layer.Name == Core::GameUISettings::PanelLayer) {
+                layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(bed.Engine()));
+            }
+            if (layer.Name == Core::GameUISettings::PopupLayer) {
+                layer.Screens.push_back(Menus::OneButtonPopupStandIn::RegisterTemplate(bed.Engine()));
+                layer.Screens.push_back(RewardCardsViewStandIn::RegisterTemplate(bed.Engine()));
+            }
+        }
+        bed.ExtraBindings = [this](kit::DiContainer& c) {
+            _project = &c;
+            kit::SignalBusInstaller::Install(c);
+            Core::ProjectSignals::DeclareSignals(c);
+            Core::PKSceneContext::InitSceneContext(c, Core::SceneContextType::Project);
+            c.BindInstance(*_ui->BuildUIFrame());
+            c.BindInterfacesAndSelfTo<Core::UIManager>().AsSingle().NonLazy();
+            c.BindInstance(data);
+            c.BindInterfacesAndSelfTo<Online::PKPurchaseManager>().AsSingle().NonLazy();
+            c.BindInterfacesAndSelfTo<Online::PurchaseResultHandler>().AsSingle().NonLazy();
+            c.BindInterfacesAndSelfTo<RewardManager, IRewardManager>().AsSingle().NonLazy();
+            c.BindInterfacesAndSelfTo<RandomRewardHandler>().AsSingle().NonLazy();
+            c.Bind<IRewardableContainer>().FromInstance(*_rewardables);
+        };
+        started = bed.Start();
+        if (!started) {
+            return;
+        }
+        bus = &_project->Resolve<kit::SignalBus>();
+        ui = &_project->Resolve<Core::UIManager>();
+        rewards = &_project->Resolve<RewardManager>();
+        purchases = &_project->Resolve<Online::PKPurchaseManager>();
+        for (Data::DataContainer* container :
+             std::vector<Data::DataContainer*>{&currency, &ammo, &vehicles, &purchaseData}) {
+            container->Inject(*_project);
+        }
+        Data::DataManager::Services services;
+        services.signalBus = bus;
+        data.Use({&currency, &ammo, &vehicles, &purchaseData}, services);
+        bool showArmory = false;
+        ui->StartAfterPlayerData(showArmory);
+        ui->Open<Core::IDooberScreen>();
+        Record();
+        // The store starts once the purchase manager is its delegate.
+        Step(5);
+    }
+
+    ~RewardRig() {
+        _subscriptions.clear();
+        if (_project) {
+            Core::PKSceneContext::RemoveContainer(*_project);
+        }
+        bed.Stop();
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            bed.Tick(Dt);
+        }
+    }
+    int64_t Frame() const { return bed.Frame(); }
+    void Note(std::string what) { events.push_back({Frame(), std::move(what)}); }
+    // The events' names in order, without frames.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const Event& event : events) {
+            names.push_back(event.what);
+        }
+        return names;
+    }
+    bool CardsOpen() { return ui->IsOpen<IRewardCardsView>(); }
+    bool PopupOpen() { return ui->IsOpen<Menus::IOneButtonPopup>(); }
+    // Closes whichever presentation is open and lets the close finish.
+    void CloseCards() {
+        if (CardsOpen()) {
+            ui->Close<IRewardCardsView>();
+        }
+        if (PopupOpen()) {
+            ui->Close<Menus::IOneButtonPopup>();
+        }
+        Step(2);
+    }
+    backends::LocalPublisherSdk& Sdk() { return bed.Sdk(); }
+    kit::DiContainer& Project() { return *_project; }
+
+    Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed bed;
+    Data::CurrencyData currency;
+    Data::PlayerAmmoInventoryData ammo;
+    Data::VehicleData vehicles;
+    Data::PurchaseData purchaseData;
+    Data::DataManager data;
+    bool started = false;
+    kit::SignalBus* bus = nullptr;
+    Core::UIManager* ui = nullptr;
+    RewardManager* rewards = nullptr;
+    Online::PKPurchaseManager* purchases = nullptr;
+    std::vector<Event> events;
+
+private:
+    static std::string ReadShipped(const std::filesystem::path& relative) {
+        std::ifstream in(std::filesystem::path(PK_ASSETS_DIR) / relative, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    void testing_ShipDefaults() {
+        using namespace Pellan::PellanKeltaIntegration::Load;
+        ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<AmmoConfigDeserialized>(bed);
+        ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<PurchaseConfigDeserialized>(bed);
+        bed.WriteAsset("Publisher/Products.json", ReadShipped("Publisher/Products.json"));
+    }
+    void Record() {
+        auto id = [](const std::shared_ptr<RewardData>& reward) {
+            return reward ? reward->RewardIdentifier().ToString() : std::string("none");
+        };
+        _subscriptions.push_back(bus->Subscribe<Core::WillSendDoobersSignal>(
+            [this, id](const Core::WillSendDoobersSignal& s) { Note("will send " + id(s.Reward)); }));
+        _subscriptions.push_back(bus->Subscribe<Core::SendRewardDoobersSignal>(
+            [this, id](const Core::SendRewardDoobersSignal& s) { Note("send " + id(s.Reward)); }));
+        _subscriptions.push_back(bus->Subscribe<Core::DoobersReceivedSignal>(
+            [this, id](const Core::DoobersReceivedSignal& s) { Note("received " + id(s.Reward)); }));
+        _subscriptions.push_back(bus->Subscribe<Core::CurrencyChangedSignal>([this](const Core::CurrencyChangedSignal& s) {
+            Note("currency " + RewardIdentifier(s.CurrencyType).ToString() + " " + std::to_string(s.Diff));
+        }));
+        _subscriptions.push_back(bus->Subscribe<Core::VehicleUnlockedSignal>(
+            [this](const Core::VehicleUnlockedSignal& s) { Note("vehicle " + s.Identifier); }));
+        _subscriptions.push_back(bus->Subscribe<Online::PurchaseResultSignal>([this](const Online::PurchaseResultSignal& s) {
+            Note(std::string("result ") + (s.Result.Success ? "success" : "failure " + s.Result.FailureReason));
+        }));
+        _subscriptions.push_back(bus->Subscribe<Online::PurchaseFlowEndedSignal>(
+            [this](const Online::PurchaseFlowEndedSignal& s) { Note(s.Success ? "flow ended" : "flow failed"); }));
+    }
+
+    std::shared_ptr<RewardableContainer> _rewardables;
+    std::shared_ptr<Lumarth::UIFramework::UISettings> _ui;
+    kit::DiContainer* _project = nullptr;
+    std::vector<kit::Disposable> _subscriptions;
+};
+
+} // namespace Game::Meta::Shop::testing

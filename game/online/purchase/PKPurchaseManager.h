@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backends/publisher/IPublisherStore.h"
+#include "game/online/purchase/types/PurchasePlacement.h"
+#include "game/online/purchase/types/PurchaseResultSignal.h"
+#include "kit/di/DiFwd.h"
+#include "kit/di/IDisposable.h"
+#include "kit/di/IInitializable.h"
+#include "kit/signals/SignalsFwd.h"
+#include "kit/tasks/Task.h"
+
+namespace backends {
+class IPublisherSdk;
+}
+namespace Game::Data {
+class DataManager;
+}
+namespace Pellan::PellanKeltaIntegration::RemoteConfig {
+class ConfigManager;
+}
+
+namespace Game::Online {
+
+class PurchaseResultHandler;
+
+// The game's side of the store. Starts a purchase when purchases are
+// enabled, the store has started and no purchase is pending (else the
+// purchase fails at once as PurchasingUnavailable); the store's answer goes
+// to the result handler, which grants the product's configured rewards.
+//
+// Only a completion whose receipt passed validation is granted; an
+// unvalidated one, one whose transaction was granted before (a replayed
+// answer), and one for a product the configuration lacks grant nothing and
+// end as failures, logged.
+class PKPurchaseManager final : public kit::IInitializable, public kit::IDisposable, public backends::IPurchaseDelegate {
+public:
+    using ProductPtr = std::shared_ptr<Pellan::PellanKeltaIntegration::Load::IAPProductConfig>;
+
+    PKPurchaseManager();
+    ~PKPurchaseManager() override;
+
+    static void DeclareSignals(kit::DiContainer& container);
+
+    void Inject(kit::DiContainer& container);
+    void Initialize() override;
+    void Dispose() override;
+
+    void Purchase(const ProductPtr& product, const PurchasePlacement& placement);
+    // Completes with the next PurchaseResultSignal after the purchase starts.
+    kit::Task<PurchaseResultSignal> PurchaseAsync(ProductPtr product, PurchasePlacement placement);
+    // False for ids the purchase configuration lacks; true for consumables; a
+    // non-consumable only when never bought and some non-consumable reward of
+    // it is still missing.
+    bool CanPurchase(const std::string& bundleId) const;
+    bool IsPurchasePending() const { return _pending.has_value(); }
+
+    void OnInitializeSuccess() override;
+    void OnInitializeFailure(backends::StoreInitializationFailureReason reason) override;
+    void OnPurchaseComplete(const backends::ProductReceivedInfo& product,
+                            const backends::PurchaseValidation& validation) override;
+    void OnPurchaseFailure(backends::PellanPurchaseFailureReason reason, const backends::ProductReceivedInfo* product,
+                           const std::string& description) override;
+    void OnIAPProductsListChanged(const std::vector<std::string>& productIds) override;
+
+private:
+    ProductPtr FindProduct(const std::string& bundleId) const;
+    void Fail(backends::PellanPurchaseFailureReason reason, const std::string& bundleId, ProductPtr product);
+
+    kit::SignalBus* _bus = nullptr;
+    backends::IPublisherSdk* _sdk = nullptr;
+    Data::DataManager* _dataManager = nullptr;
+    Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager* _config = nullptr;
+    PurchaseResultHandler* _resultHandler = nullptr;
+    std::optional<std::string> _pending;
+    bool _delegateSet = false;
+};
+
+} // namespace Game::Online

@@ -97,8 +97,8 @@ std::vector<Lumarth::UIFramework::ScreenInfo> GunPanels::RegisterTemplates(engin
         Template<MinimalisticLegacyGunPanel>(engine, Buttons::FireAndTwoSwitches),
         Template<MinimalisticSeparateVariantOne>(engine, Buttons::FireAndOneSwitch),
         Template<MinimalisticSeparateVariantTwo>(engine, Buttons::FireAndOneSwitch),
-        ZoomPanelBase::RegisterTemplate<MechanicZoomPanel>(engine, MechanicZoomPanel::TemplateName),
-        ZoomPanelBase::RegisterTemplate<MinimalisticZoomPanel>(engine, MinimalisticZoomPanel::TemplateName),
+        ::ZoomPanelBase::RegisterTemplate<MechanicZoomPanel>(engine, MechanicZoomPanel::TemplateName),
+        ::ZoomPanelBase::RegisterTemplate<MinimalisticZoomPanel>(engine, MinimalisticZoomPanel::TemplateName),
     };
 }
 

@@ -16,6 +16,7 @@
 #include "game/battle/flow/environment/DynamicResolution.h"
 #include "game/battle/flow/environment/OceanManager.h"
 #include "game/battle/flow/environment/WeatherEffectsController.h"
+#include "game/battle/hud/weapons/PlayerGunSystemsUIController.h"
 #include "game/battle/player/systems/PlayerSystemsInstaller.h"
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/weapons/blueprints/ShootingSystemInstaller.h"
@@ -38,10 +39,11 @@
 namespace Game::Core {
 namespace {
 
-template <class... TInstallers> void AddContext() {
+template <class... TInstallers> engine::GameObject* AddContext() {
     engine::GameObject* context = engine::GameObject::Create("SceneContext");
     context->AddComponent<SceneContext>();
     (context->AddComponent<TInstallers>(), ...);
+    return context;
 }
 
 template <class TController> void AddController(const char* name) {
@@ -135,8 +137,11 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
     RegisterOnce(scenes, "MetaScene", [](engine::Scene) { AddController<MetaSceneController>("MetaSceneController"); });
     RegisterTemplateOnce(engine, TutorialTemplateName);
     RegisterOnce(scenes, "MissionScene", [&engine](engine::Scene) {
-        AddContext<MissionInstaller, Weapons::StatSystemInstaller, Weapons::ShootingSystemInstaller,
-                   Player::PlayerSystemsInstaller, Units::UnitSystemsInstaller>();
+        engine::GameObject* context =
+            AddContext<MissionInstaller, Weapons::StatSystemInstaller, Weapons::ShootingSystemInstaller,
+                       Player::PlayerSystemsInstaller, Units::UnitSystemsInstaller>();
+        context->GetComponent<Player::PlayerSystemsInstaller>()->BindGunSystemsUI =
+            &Core::UI::PlayerGunSystemsUIController::Bind;
         auto* mission = engine::GameObject::Create("MissionSceneController")->AddComponent<Game::MissionSceneController>();
         mission->SetMissionSceneSettings(Game::MissionSceneSettings::LoadShipped());
         // The scene's main camera is the one its camera brain films through,

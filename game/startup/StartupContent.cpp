@@ -21,6 +21,7 @@
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/loadout/LoadOutScreen.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
+#include "game/battle/hud/weapons/GunPanels.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
@@ -129,6 +130,9 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(UI::PlayerAbilityButtonPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::AimUnitSelectionPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::TopViewUnitSelectionPanel::RegisterTemplate(engine));
+            for (Lumarth::UIFramework::ScreenInfo& screen : UI::GunPanels::RegisterTemplates(engine)) {
+                layer.Screens.push_back(std::move(screen));
+            }
             layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {

@@ -11,7 +11,7 @@
 #include "engine/scene/Object.h"
 #include "game/battle/flow/camera/VirtualCameraController.h"
 #include "game/battle/hud/standins/StandInScreens.h"
-#include "game/battle/hud/standins/ZoomPanelStandIn.h"
+#include "game/battle/hud/testing/HudScreensRig.h"
 #include "game/battle/hud/types/IZoomPanel.h"
 #include "game/battle/player/cooldowns/LevelCooldownHandler.h"
 #include "game/battle/player/systems/PlayerSystemsInstaller.h"
@@ -21,6 +21,7 @@
 #include "game/battle/weapons/types/WeaponSwitchSignals.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/ui/GameUISettings.h"
+#include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UISettings.h"
@@ -30,17 +31,22 @@ namespace Game::Player {
 namespace {
 
 using Core::UI::IZoomPanel;
-using Core::UI::ZoomPanelStandIn;
+using Core::UI::Testing::FakeZoomPanel;
 using Weapons::CameraMode;
 using Weapons::Testing::PlayerMissionRig;
 
 // The player systems as the mission scene installs them, over a project
-// with the UI and the battle's stand-in screens.
+// with the UI, the battle's stand-in screens and a zoom panel.
 class CameraModes : public ::testing::Test {
 protected:
     void Start(bool thirdPerson, bool deckGunShowsTheBody = false) {
         settings = Core::GameUISettings::Create();
         Core::UI::StandInScreens::Register(rig.engine, *settings);
+        for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
+            if (layer.Name == Core::GameUISettings::PanelLayer) {
+                layer.Screens.push_back(FakeZoomPanel::RegisterTemplate(rig.engine));
+            }
+        }
         rig.projectExtras = [this](kit::DiContainer& project) {
             Core::ProjectSignals::DeclareSignals(project);
             Lumarth::UIFramework::UIFrame* frame = settings->BuildUIFrame();
@@ -73,8 +79,8 @@ protected:
         rig.Bus().Fire(LevelLoadCompleteSignal{});
         rig.StartLevel(*mission);
     }
-    ZoomPanelStandIn& OpenZoom() {
-        auto* panel = dynamic_cast<ZoomPanelStandIn*>(ui->Open<IZoomPanel>());
+    FakeZoomPanel& OpenZoom() {
+        auto* panel = dynamic_cast<FakeZoomPanel*>(ui->Open<IZoomPanel>());
         rig.Step();
         return *panel;
     }
@@ -101,32 +107,32 @@ TEST_F(CameraModes, ThirdPersonWithTheZoomClosedStartsBehindTheBoatWithoutABlend
 
 TEST_F(CameraModes, TheZoomChoosesBetweenThirdPersonAndTheGunsMode) {
     Start(true);
-    ZoomPanelStandIn& zoom = OpenZoom();
+    FakeZoomPanel& zoom = OpenZoom();
     Play();
     EXPECT_EQ(Mode(), CameraMode::VehicleTP) << "the open panel's 80 degrees";
-    zoom.SetCurrentFov(40.0f);
+    zoom.SetFov(40.0f);
     EXPECT_EQ(Mode(), CameraMode::GunFP);
-    zoom.SetCurrentFov(50.0f);
-    zoom.SetCurrentFov(60.0f);
+    zoom.SetFov(50.0f);
+    zoom.SetFov(60.0f);
     EXPECT_EQ(Mode(), CameraMode::VehicleTP);
     EXPECT_EQ(seen, (std::vector<CameraMode>{CameraMode::VehicleTP, CameraMode::GunFP, CameraMode::VehicleTP}))
         << "repeated choices change nothing";
 
     ui->Close<IZoomPanel>();
     rig.Step();
-    zoom.SetCurrentFov(30.0f);
+    zoom.SetFov(30.0f);
     EXPECT_EQ(Mode(), CameraMode::VehicleTP) << "a closed panel is not followed";
 }
 
 TEST_F(CameraModes, WithoutThirdPersonTheModeFollowsTheGunWhateverTheZoom) {
     Start(false, true);
-    ZoomPanelStandIn& zoom = OpenZoom();
+    FakeZoomPanel& zoom = OpenZoom();
     Play();
     EXPECT_EQ(Mode(), CameraMode::GunFP) << "the periscope";
-    zoom.SetCurrentFov(80.0f);
+    zoom.SetFov(80.0f);
     rig.Bus().Fire(Weapons::GunSwitchRequestSignal(true));
     EXPECT_EQ(Mode(), CameraMode::GunFpWithVehicle) << "the deck gun shows the boat";
-    zoom.SetCurrentFov(30.0f);
+    zoom.SetFov(30.0f);
     EXPECT_EQ(Mode(), CameraMode::GunFpWithVehicle);
 }
 
@@ -142,9 +148,9 @@ TEST_F(CameraModes, TheUnloadEndsTheLevelsZoomCallbacks) {
     Start(true);
     Play();
     rig.Unload();
-    ZoomPanelStandIn& zoom = OpenZoom();
+    FakeZoomPanel& zoom = OpenZoom();
     seen.clear();
-    zoom.SetCurrentFov(30.0f);
+    zoom.SetFov(30.0f);
     rig.Bus().Fire(Weapons::GunSwitchRequestSignal(true));
     EXPECT_TRUE(seen.empty());
 }

@@ -3,6 +3,7 @@
 #include "game/core/services/TimedEventDataContainer.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IRequireInit.h"
+#include "game/data/player/AmmoTutorialData.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/DifficultyDataContainer.h"
@@ -81,7 +82,7 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     // 24 FuelDataContainer
     // 25 FourXModeDataContainer
     Bind<VehicleHpData>(container); // 26
-    // 27 AmmoTutorialData
+    Bind<Core::Tutorial::Ammo::AmmoTutorialData>(container); // 27
     // 28 RewardCalendarDataContainer
     Bind<DifficultyDataContainer>(container); // 29
     // 30 FleetDataContainer

@@ -15,6 +15,7 @@
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/services/TimedEventDataContainer.h"
 #include "game/core/startup/IRequireInit.h"
+#include "game/data/player/AmmoTutorialData.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/DifficultyDataContainer.h"
@@ -141,6 +142,7 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
                                                      &manager.Get<RaidEventData>(),
                                                      &manager.Get<Core::TimedEventDataContainer>(),
                                                      &manager.Get<VehicleHpData>(),
+                                                     &manager.Get<Core::Tutorial::Ammo::AmmoTutorialData>(),
                                                      &manager.Get<DifficultyDataContainer>(),
                                                      &manager.Get<VehicleProgressData>()};
         EXPECT_EQ(manager.Containers(), inOrder);

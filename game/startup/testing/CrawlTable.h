@@ -20,15 +20,25 @@
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/loadout/LoadOutScreen.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
+#include "game/battle/hud/weapons/AmmunitionPanel.h"
+#include "game/battle/hud/weapons/CombinedGunPanel.h"
+#include "game/battle/hud/weapons/GunFirePanel.h"
+#include "game/battle/hud/weapons/LegacyGunPanel.h"
+#include "game/battle/hud/weapons/MinimalisticLegacyGunPanel.h"
+#include "game/battle/hud/weapons/MinimalisticSeparateVariantOne.h"
+#include "game/battle/hud/weapons/MinimalisticSeparateVariantTwo.h"
+#include "game/battle/hud/weapons/TwoWayAmmoSwitchCombinedGunPanel.h"
+#include "game/battle/hud/weapons/WeaponPanel.h"
+#include "game/battle/hud/zoom/MechanicZoomPanel.h"
+#include "game/battle/hud/zoom/MinimalisticZoomPanel.h"
+#include "game/battle/hud/standins/AirstrikePanelStandIn.h"
 #include "game/battle/hud/standins/BoosterScreensStandIn.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
-#include "game/battle/hud/standins/GunFirePanelStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/KillCamPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
-#include "game/battle/hud/standins/ZoomPanelStandIn.h"
 #include "game/battle/hud/types/BattleUiPanelProperties.h"
 #include "game/battle/hud/types/IDebugInformationScreen.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
@@ -83,9 +93,8 @@ public:
             // The battle's stand-ins, in the level they serve.
             CrawlEntry::Of<JoystickPanelStandIn>(level),
             CrawlEntry::Of<PanGesturePanelStandIn>(level),
-            CrawlEntry::Of<GunFirePanelStandIn>(level),
-            CrawlEntry::Of<ZoomPanelStandIn>(level),
             CrawlEntry::Of<KillCamPanelStandIn>(level),
+            CrawlEntry::Of<AirstrikePanelStandIn>(level),
             CrawlEntry::Of<StandInScreen<IGuidedMissileScreen>>(level),
             CrawlEntry::Of<StandInScreen<IGiveUpPanel>>(level),
             CrawlEntry::Of<StandInScreen<ILiteWinScreen>>(level),
@@ -112,6 +121,18 @@ public:
                     Mission().CurrentMissionConfig->GetCurrentChunk()->RuntimeConfig);
             }),
             CrawlEntry::Of<::ComboPanel>(level),
+            // The weapon panel alternatives, each opened whichever the configuration picks.
+            CrawlEntry::Of<LegacyGunPanel>(level),
+            CrawlEntry::Of<CombinedGunPanel>(level),
+            CrawlEntry::Of<GunFirePanel>(level),
+            CrawlEntry::Of<AmmunitionPanel>(level),
+            CrawlEntry::Of<WeaponPanel>(level),
+            CrawlEntry::Of<TwoWayAmmoSwitchCombinedGunPanel>(level),
+            CrawlEntry::Of<MinimalisticLegacyGunPanel>(level),
+            CrawlEntry::Of<MinimalisticSeparateVariantOne>(level),
+            CrawlEntry::Of<MinimalisticSeparateVariantTwo>(level),
+            CrawlEntry::Of<::MechanicZoomPanel>(level),
+            CrawlEntry::Of<::MinimalisticZoomPanel>(level),
             CrawlEntry::Of<AimUnitSelectionPanel>(level),
             CrawlEntry::Of<PlayerAbilityButtonPanel>(level).With([] {
                 return std::make_shared<PlayerAbilityPanelProperties>(

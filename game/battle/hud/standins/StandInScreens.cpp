@@ -6,15 +6,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/hud/standins/AirstrikePanelStandIn.h"
 #include "game/battle/hud/standins/BoosterScreensStandIn.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
-#include "game/battle/hud/standins/GunFirePanelStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/KillCamPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
-#include "game/battle/hud/standins/ZoomPanelStandIn.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
@@ -60,9 +59,8 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     auto& screens = panels->Screens;
     screens.push_back(Template<JoystickPanelStandIn>(engine, "StandIn.JoystickPanel"));
     screens.push_back(Template<PanGesturePanelStandIn>(engine, "StandIn.PanGesturePanel"));
-    screens.push_back(Template<GunFirePanelStandIn>(engine, "StandIn.GunFirePanel"));
-    screens.push_back(Template<ZoomPanelStandIn>(engine, "StandIn.ZoomPanel"));
     screens.push_back(Template<KillCamPanelStandIn>(engine, "StandIn.KillCamPanel"));
+    screens.push_back(Template<AirstrikePanelStandIn>(engine, "StandIn.AirstrikePanel"));
     screens.push_back(Template<StandInScreen<IGuidedMissileScreen>>(engine, "StandIn.GuidedMissileScreen"));
     screens.push_back(Template<StandInScreen<IGiveUpPanel>>(engine, "StandIn.GiveUpPanel"));
     screens.push_back(Template<StandInScreen<ILiteWinScreen>>(engine, "StandIn.LiteWinScreen"));

@@ -12,10 +12,10 @@
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
 #include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
+#include "game/battle/hud/types/IAirstrikePanel.h"
 #include "game/battle/hud/types/IDebugInformationScreen.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
-#include "game/battle/hud/types/IGunFirePanel.h"
 #include "game/battle/hud/types/IJoystickPanel.h"
 #include "game/battle/hud/types/IKillCamPanel.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
@@ -24,7 +24,6 @@
 #include "game/battle/hud/types/IPanGesturePanel.h"
 #include "game/battle/hud/types/IUnitSelectionScreen.h"
 #include "game/battle/hud/types/IWinScreen.h"
-#include "game/battle/hud/types/IZoomPanel.h"
 #include "game/battle/hud/types/UnitSelectionScreenProperties.h"
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "game/core/flow/ProjectSignals.h"
@@ -80,9 +79,8 @@ TEST(StandInScreens, EachOpensUnderItsInterfaceAndSaysOnceThatItIsAStandIn) {
     kit::LogCapture log;
     rig.OpenAndClose<IJoystickPanel>(log, "IJoystickPanel");
     rig.OpenAndClose<IPanGesturePanel>(log, "IPanGesturePanel");
-    rig.OpenAndClose<IGunFirePanel>(log, "IGunFirePanel");
-    rig.OpenAndClose<IZoomPanel>(log, "IZoomPanel");
     rig.OpenAndClose<IKillCamPanel>(log, "IKillCamPanel");
+    rig.OpenAndClose<IAirstrikePanel>(log, "IAirstrikePanel");
     rig.OpenAndClose<IGuidedMissileScreen>(log, "IGuidedMissileScreen");
     rig.OpenAndClose<IGiveUpPanel>(log, "IGiveUpPanel");
     rig.OpenAndClose<ILiteWinScreen>(log, "ILiteWinScreen");
@@ -107,16 +105,7 @@ TEST(StandInScreens, TheBattleCanCallThemAsItWillTheRealOnes) {
     dynamic_cast<PanGesturePanelStandIn*>(pan)->Pan({3.0f, 4.0f});
     EXPECT_EQ(panned, engine::Vector2(3.0f, 4.0f));
 
-    auto* zoom = rig.ui->Open<IZoomPanel>();
-    EXPECT_FLOAT_EQ(zoom->CurrentFov().Value(), 80.0f);
-    EXPECT_FLOAT_EQ(zoom->MinZoom(), 80.0f);
-
-    // Actions the game puts on the fire button and the kill camera's skip.
-    auto* fire = rig.ui->Open<IGunFirePanel>();
-    bool released = false;
-    fire->FireButton().PointerUp = [&released] { released = true; };
-    fire->FireButton().PointerUp();
-    EXPECT_TRUE(released);
+    // The action the game puts on the kill camera's skip.
     auto* killCam = rig.ui->Open<IKillCamPanel>();
     bool skippedKill = false;
     killCam->OnKillCamSkipButtonClicked() = [&skippedKill] { skippedKill = true; };

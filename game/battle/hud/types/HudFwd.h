@@ -6,7 +6,8 @@ namespace Game::Core::UI {
 
 class BattleUiPanelProperties;
 struct EgpReward;
-struct FireButtonActions;
+class IAirstrikePanel;
+class IAmmunitionPanel;
 class IBattleUi;
 class IGiveUpPanel;
 class IGuidedMissileScreen;
@@ -19,6 +20,7 @@ class ILoseScreen;
 class IPanGesturePanel;
 class IPlaneHuntevelInfoScreen;
 class IResultPropertiesFactory;
+class IWeaponPanel;
 class IWinScreen;
 class IZoomPanel;
 class LoseScreenProperties;

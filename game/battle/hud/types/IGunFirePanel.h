@@ -1,23 +1,20 @@
 #pragma once
 
-#include <functional>
-
 #include "game/core/ui/types/IScreen.h"
+#include "game/core/util/scene/ISceneObject.h"
+
+namespace Game::Menus {
+class ButtonBase;
+}
 
 namespace Game::Core::UI {
 
-// The hold-to-fire button as the battle sees it: the press and release it
-// reports. The ammunition manager invokes PointerUp to let go of the trigger
-// before it offers to give up.
-struct FireButtonActions {
-    std::function<void()> PointerDown;
-    std::function<void()> PointerUp;
-};
-
-// The fire screen.
-class IGunFirePanel : public virtual Lumarth::UIFramework::IScreen {
+// The fire screen. Its hold-to-fire button reports the press and the
+// release; the ammunition manager raises the release to let go of the
+// trigger before it offers to give up, and the tutorials point at it.
+class IGunFirePanel : public virtual Lumarth::UIFramework::IScreen, public virtual Core::ISceneObject {
 public:
-    virtual FireButtonActions& FireButton() = 0;
+    virtual Menus::ButtonBase& FireButton() = 0;
 
 protected:
     IGunFirePanel() = default;

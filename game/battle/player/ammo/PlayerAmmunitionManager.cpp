@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/ui/PointerEventData.h"
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/LevelInGameData.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
@@ -34,6 +35,7 @@
 #include "game/battle/weapons/types/WeaponSwitchSignals.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/ui/UIManager.h"
+#include "game/menus/common/ButtonBase.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/gameplay/LoseConditionConfig.h"
 #include "game/data/config/sections/levels/BonusLevelsConfiguration.h"
@@ -637,9 +639,10 @@ void PlayerAmmunitionManager::InitiateSink() {
     kit::Log::Info("PlayerAmmunitionManager: the primary ammunition is spent; the player may give up");
     Core::UI::IGunFirePanel* firePanel = nullptr;
     try {
-        if (_uiManager->IsOpen<Core::UI::IGunFirePanel>() && _uiManager->TryGetScreen(firePanel) &&
-            firePanel->FireButton().PointerUp) {
-            firePanel->FireButton().PointerUp();
+        if (_uiManager->IsOpen<Core::UI::IGunFirePanel>() && _uiManager->TryGetScreen(firePanel)) {
+            // As the player's finger would: the panel's own release rule lets go.
+            engine::PointerEventData release;
+            firePanel->FireButton().OnPointerUp(release);
         }
     } catch (const std::exception&) {
         // No fire screen in this game: nothing holds the trigger down.

@@ -14,6 +14,8 @@
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGunFirePanel.h"
+#include "engine/scene/Ref.h"
+#include "game/menus/common/ButtonBase.h"
 #include "game/battle/player/ammo/PlayerInGameAmmunitionRewardsHandler.h"
 #include "game/battle/player/testing/InputPanels.h"
 #include "game/battle/weapons/ammo/AmmoBlueprint.h"
@@ -70,10 +72,17 @@ private:
 class FakeGiveUpPanel final : public Testing::FakePanel<Core::UI::IGiveUpPanel> {};
 class FakeGunFirePanel final : public Testing::FakePanel<Core::UI::IGunFirePanel> {
 public:
-    Core::UI::FireButtonActions& FireButton() override { return *_button; }
+    Menus::ButtonBase& FireButton() override {
+        if (!_button) {
+            _button = gameObject()->AddComponent<Menus::ButtonBase>();
+        }
+        return *_button;
+    }
+    engine::Transform* Transform() const override { return gameObject()->transform(); }
+    engine::GameObject* SceneObject() const override { return gameObject(); }
 
 private:
-    engine::Transient<Core::UI::FireButtonActions> _button;
+    engine::Ref<Menus::ButtonBase> _button;
 };
 
 // The shipped boat's launcher (one torpedo a magazine) and deck machine gun

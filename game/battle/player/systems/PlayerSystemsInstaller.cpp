@@ -48,7 +48,9 @@ void PlayerSystemsInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<PlayerAmmunitionManager, IInitializableAfterConfig>().AsSingle().NonLazy(); // 8
     container.BindInterfacesAndSelfTo<PlayerInGameAmmunitionRewardsHandler, IInitializableAfterAll>().AsSingle().NonLazy(); // 9
     container.BindInterfacesAndSelfTo<PlayerWeaponCooldownHandler>().AsSingle().NonLazy(); // 10
-    // 11 PlayerGunSystemsUIController
+    if (BindGunSystemsUI) {
+        BindGunSystemsUI(container); // 11 PlayerGunSystemsUIController
+    }
     container.BindInterfacesAndSelfTo<WeaponCameraShakesHandler>().AsSingle().NonLazy(); // 12
     container.BindInterfacesAndSelfTo<PlayerCameraModeManager, IInitializableAfterAll>().AsSingle().NonLazy(); // 13
     container.BindInterfacesAndSelfTo<PlayerGunAimConstraintProvider>().AsSingle().NonLazy(); // 14

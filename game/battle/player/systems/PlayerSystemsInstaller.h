@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/core/containers/MonoInstaller.h"
 #include "kit/di/DiFwd.h"
 
@@ -12,6 +14,11 @@ public:
     void InstallBindings(kit::DiContainer& container) override;
     // The signal declarations alone (tests that bind their own services).
     static void DeclareSignals(kit::DiContainer& container);
+
+    // Binds the gun systems' UI controller in its place among the player's
+    // services. The controller sits with the HUD, above these services, so
+    // the scene that builds the container hands it in; empty leaves it out.
+    std::function<void(kit::DiContainer&)> BindGunSystemsUI;
 };
 
 } // namespace Game::Player

@@ -38,7 +38,7 @@
 #include "game/core/services/particles/ParticleContainer.h"
 #include "game/core/services/particles/ParticleControllerComponent.h"
 #include "game/core/services/particles/ParticleTemplates.h"
-#include "game/core/services/particles/types/ProjectileParticleDataContainer.h"
+#include "game/core/types/ProjectileParticleDataContainer.h"
 #include "game/data/config/sections/levels/LevelsConfiguration.h"
 #include "game/data/config/sections/precision/PrecisionConfigDeserialized.h"
 #include "game/data/config/sections/precision/PrecisionZoneData.h"

@@ -12,7 +12,7 @@
 #include "game/data/config/sections/levels/BonusLevelsConfiguration.h"
 #include "game/data/config/sections/levels/LevelConfigExtension.h"
 #include "game/data/config/sections/levels/LevelsConfiguration.h"
-#include "game/data/config/sections/levels/types/BonusLevelUtility.h"
+#include "game/battle/flow/types/BonusLevelUtility.h"
 #include "game/data/config/sections/progression/ChapterConfiguration.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/LocalData.h"

@@ -32,7 +32,7 @@
 #include "game/battle/weapons/types/damage/OneShotDamageStrategy.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/ui/UIManager.h"
-#include "game/data/config/sections/levels/types/BonusLevelUtility.h"
+#include "game/battle/flow/types/BonusLevelUtility.h"
 #include "game/online/ads/AdSignals.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"

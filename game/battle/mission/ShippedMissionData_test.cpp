@@ -12,7 +12,7 @@
 #include "game/data/config/sections/levels/BonusLevelsConfigurationDeserialized.h"
 #include "game/data/config/sections/levels/LevelConfigExtension.h"
 #include "game/data/config/sections/levels/LevelsConfiguration.h"
-#include "game/data/config/sections/levels/types/BonusLevelUtility.h"
+#include "game/battle/flow/types/BonusLevelUtility.h"
 #include "game/data/config/sections/testing/ShippedDefaults.h"
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "game/data/player/DataContainer.h"
-#include "game/data/player/types/CurrencyType.h"
+#include "game/core/types/CurrencyType.h"
 #include "game/online/analytics/AnalyticsDictionary.h"
 #include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "kit/reactive/ReactiveProperty.h"

@@ -14,7 +14,7 @@
 #include "game/data/player/ConflictResolutionType.h"
 #include "game/data/player/DataContainer.h"
 #include "game/data/player/IDataContainerList.h"
-#include "game/data/player/types/CurrencyType.h"
+#include "game/core/types/CurrencyType.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"

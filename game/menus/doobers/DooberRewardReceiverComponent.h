@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
-#include "game/data/player/types/CurrencyType.h"
+#include "game/core/types/CurrencyType.h"
 #include "game/menus/types/IRewardReceiver.h"
 
 namespace Game::Menus {

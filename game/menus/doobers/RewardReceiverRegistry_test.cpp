@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/player/types/CurrencyType.h"
+#include "game/core/types/CurrencyType.h"
 #include "kit/core/MainLoop.h"
 
 namespace Game::Menus {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/player/types/CurrencyType.h"
+#include "game/core/types/CurrencyType.h"
 
 namespace Game::Online {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/battle/flow/types/LevelConfigExtensions.h"
-#include "game/data/config/sections/levels/types/BonusLevelUtility.h"
+#include "game/battle/flow/types/BonusLevelUtility.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Game {

@@ -7,7 +7,7 @@
 #include "game/battle/flow/types/LevelEnvironmentType.h"
 #include "game/battle/flow/types/LevelIdentifier.h"
 #include "game/battle/flow/types/LevelWeatherType.h"
-#include "game/online/analytics/types/AnalyticsLevelType.h"
+#include "game/core/types/AnalyticsLevelType.h"
 
 namespace Game {
 

@@ -8,7 +8,7 @@
 #include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/LevelEnvironmentType.h"
 #include "game/battle/weapons/types/WeaponsFwd.h"
-#include "game/core/services/particles/types/ParticlesFwd.h"
+#include "game/core/types/ParticlesFwd.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"

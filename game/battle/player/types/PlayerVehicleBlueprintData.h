@@ -9,7 +9,7 @@
 #include "game/battle/player/types/EAdsPlacementType.h"
 #include "game/battle/player/types/VehicleAttribute.h"
 #include "game/battle/weapons/types/IBlueprintObjectData.h"
-#include "game/core/services/particles/types/ProjectileParticleOverrideData.h"
+#include "game/core/types/ProjectileParticleOverrideData.h"
 #include "game/menus/types/MainMenuSettingType.h"
 #include "kit/reflect/ReflectFwd.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/weapons/types/IProjectileData.h"
-#include "game/core/services/particles/types/ProjectileParticleDataContainer.h"
+#include "game/core/types/ProjectileParticleDataContainer.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Weapons {

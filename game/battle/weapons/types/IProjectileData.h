@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/weapons/types/IBlueprintObjectData.h"
-#include "game/core/services/particles/types/ParticlesFwd.h"
+#include "game/core/types/ParticlesFwd.h"
 
 namespace Game::Weapons {
 

@@ -13,7 +13,7 @@
 #include "game/core/flow/types/MissionGameplayType.h"
 #include "game/core/flow/types/MissionProgressType.h"
 #include "game/core/flow/types/SceneType.h"
-#include "game/data/player/types/CurrencyType.h"
+#include "game/core/types/CurrencyType.h"
 #include "game/menus/types/DooberViewType.h"
 #include "game/menus/types/TopPanelButtonState.h"
 #include "game/meta/shop/types/ShopFwd.h"

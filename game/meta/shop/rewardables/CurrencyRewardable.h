@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/data/player/types/CurrencyType.h"
+#include "game/core/types/CurrencyType.h"
 #include "game/meta/shop/rewardables/Rewardable.h"
 #include "game/meta/shop/types/RewardIdentifier.h"
 #include "kit/reflect/ReflectFwd.h"

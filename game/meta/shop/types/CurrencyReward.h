@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/data/player/types/CurrencyType.h"
+#include "game/core/types/CurrencyType.h"
 #include "game/meta/shop/types/RewardData.h"
 
 namespace Game::Meta::Shop {

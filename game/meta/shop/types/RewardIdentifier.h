@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/data/player/types/CurrencyType.h"
+#include "game/core/types/CurrencyType.h"
 #include "game/meta/shop/types/OtherRewardType.h"
 #include "game/meta/shop/types/RewardType.h"
 

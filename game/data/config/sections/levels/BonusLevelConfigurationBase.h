@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/data/config/sections/levels/types/BonusLevelType.h"
+#include "game/battle/flow/types/BonusLevelType.h"
 #include "kit/json/JsonFwd.h"
 #include "kit/reflect/ReflectFwd.h"
 

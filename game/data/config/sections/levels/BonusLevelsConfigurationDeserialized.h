@@ -7,7 +7,7 @@
 
 #include "game/data/config/sections/levels/BonusLevelConfigurationBase.h"
 #include "game/data/config/sections/levels/ForcedBonusLevelData.h"
-#include "game/data/config/sections/levels/types/BonusLevelType.h"
+#include "game/battle/flow/types/BonusLevelType.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

@@ -9,7 +9,7 @@
 #include "game/data/config/sections/levels/CargoShipHuntConfiguration.h"
 #include "game/data/config/sections/levels/ParatrooperHuntConfiguration.h"
 #include "game/data/config/sections/levels/PlaneHuntConfiguration.h"
-#include "game/data/config/sections/levels/types/BonusLevelUtility.h"
+#include "game/battle/flow/types/BonusLevelUtility.h"
 #include "game/data/config/sections/testing/ShippedDefaults.h"
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/battle/flow/types/LevelIdentifier.h"
-#include "game/data/config/sections/levels/types/BonusLevelType.h"
+#include "game/battle/flow/types/BonusLevelType.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

@@ -9,7 +9,7 @@
 #include "backends/publisher/IPublisherSdk.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/data/config/sections/levels/LevelsConfiguration.h"
-#include "game/data/config/sections/levels/types/BonusLevelUtility.h"
+#include "game/battle/flow/types/BonusLevelUtility.h"
 #include "kit/core/Log.h"
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/dotnet/InvariantParse.h"

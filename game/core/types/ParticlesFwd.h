@@ -1,6 +1,6 @@
 #pragma once
 
-// Forward declarations of the vocabulary in game/core/services/particles/types, for headers that only name its types.
+// Forward declarations of the vocabulary in game/core/types, for headers that only name its types.
 
 namespace Game::Core {
 

@@ -1,4 +1,4 @@
-#include "game/data/config/sections/levels/types/BonusLevelUtility.h"
+#include "game/battle/flow/types/BonusLevelUtility.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

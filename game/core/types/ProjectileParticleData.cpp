@@ -1,4 +1,4 @@
-#include "game/core/services/particles/types/ProjectileParticleData.h"
+#include "game/core/types/ProjectileParticleData.h"
 
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"

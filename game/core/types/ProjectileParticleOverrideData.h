@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/services/particles/types/ProjectileParticleDataContainer.h"
+#include "game/core/types/ProjectileParticleDataContainer.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Core {

@@ -1,4 +1,4 @@
-#include "game/online/analytics/types/AnalyticsLevelType.h"
+#include "game/core/types/AnalyticsLevelType.h"
 
 namespace Pellan::PellanKeltaIntegration {
 

@@ -1,4 +1,4 @@
-#include "game/core/services/particles/types/ProjectileParticleDataContainer.h"
+#include "game/core/types/ProjectileParticleDataContainer.h"
 
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/flow/types/LevelType.h"
-#include "game/data/config/sections/levels/types/BonusLevelType.h"
+#include "game/battle/flow/types/BonusLevelType.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/core/services/particles/types/ProjectileParticleData.h"
+#include "game/core/types/ProjectileParticleData.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Core {

@@ -1,8 +1,8 @@
-#include "game/core/services/particles/types/ProjectileParticleDataContainer.h"
+#include "game/core/types/ProjectileParticleDataContainer.h"
 
 #include <gtest/gtest.h>
 
-#include "game/core/services/particles/types/ProjectileParticleOverrideData.h"
+#include "game/core/types/ProjectileParticleOverrideData.h"
 #include "kit/json/Json.h"
 #include "kit/json/JsonCodec.h"
 

@@ -1,4 +1,4 @@
-#include "game/data/player/types/CurrencyType.h"
+#include "game/core/types/CurrencyType.h"
 
 #include "kit/reflect/EnumBuilder.h"
 

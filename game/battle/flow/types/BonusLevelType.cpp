@@ -1,4 +1,4 @@
-#include "game/data/config/sections/levels/types/BonusLevelType.h"
+#include "game/battle/flow/types/BonusLevelType.h"
 
 #include "kit/reflect/EnumBuilder.h"
 

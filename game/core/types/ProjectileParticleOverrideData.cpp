@@ -1,4 +1,4 @@
-#include "game/core/services/particles/types/ProjectileParticleOverrideData.h"
+#include "game/core/types/ProjectileParticleOverrideData.h"
 
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"

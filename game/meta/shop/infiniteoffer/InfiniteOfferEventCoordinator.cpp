@@ -21,10 +21,11 @@ InfiniteOfferEventCoordinator::~InfiniteOfferEventCoordinator() = default;
 
 void InfiniteOfferEventCoordinator::Inject(kit::DiContainer& container) {
     _timeProvider = &container.Resolve<Online::ITimeProvider>();
+    _config = container.TryResolve<ConfigManager>();
 }
 
 void InfiniteOfferEventCoordinator::OnAllInitFinished() {
-    ConfigManager* config = ConfigManager::Instance();
+    ConfigManager* config = _config ? _config : ConfigManager::Instance();
     if (!config) {
         kit::Log::Error("InfiniteOfferEventCoordinator: there is no configuration; the infinite offers have no "
                         "calendar");

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOfferEventSettings.h"
@@ -12,6 +13,10 @@
 namespace Pellan::PellanKeltaIntegration::Load {
 struct EventCalendarConfig;
 } // namespace Pellan::PellanKeltaIntegration::Load
+
+namespace Pellan::PellanKeltaIntegration::RemoteConfig {
+class ConfigManager;
+} // namespace Pellan::PellanKeltaIntegration::RemoteConfig
 
 namespace Game::Shop {
 
@@ -26,7 +31,8 @@ public:
     InfiniteOfferEventCoordinator(const InfiniteOfferEventCoordinator&) = delete;
     InfiniteOfferEventCoordinator& operator=(const InfiniteOfferEventCoordinator&) = delete;
 
-    // The time provider the settings read the current year from.
+    // The time provider the settings read the current year from, and the
+    // configuration.
     void Inject(kit::DiContainer& container);
     void OnAllInitFinished() override;
 
@@ -43,6 +49,7 @@ public:
 
 private:
     const Online::ITimeProvider* _timeProvider = nullptr;
+    Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager* _config = nullptr;
     std::map<InfiniteOffersEventType, Pellan::PellanKeltaIntegration::Load::EventCalendarConfig*> _events;
     mutable std::set<InfiniteOffersEventType> _reportedMissing;
 };

@@ -131,6 +131,24 @@ TEST(InfiniteOfferSections, TheContentServerReplacesTheListsAndAListThatDoesNotR
     EXPECT_EQ(log.CountContaining("Error overriding Products of VeteransDayConfigDeserialized with cdn"), 1u);
 }
 
+TEST(InfiniteOfferSections, AServedCalendarThatDoesNotReadKeepsTheShippedOne) {
+    RemoteConfig::testing::ConfigTestbed bed;
+    ShipAll(bed);
+    bed.PointAtServer();
+    bed.SetText("InfiniteOfferCalendarConfiguration", "CdnFileName", "event_calendar_v2");
+    // An event type the game does not know: taking the rest would turn it into a second regular entry.
+    bed.WriteServed("morsk_config/prod/event_calendar_v2.json", R"({"event_calendar": [
+        {"event_type": "halloween", "is_active": true, "duration_minutes": 5},
+        {"event_type": "regular", "is_active": false}]})");
+    ASSERT_TRUE(bed.Start());
+    kit::LogCapture log;
+    const auto& calendar = bed.Config().Get<InfiniteOfferCalendarConfiguration>().GetDeserialized().eventCalendar;
+    ASSERT_EQ(calendar.size(), 2u);
+    EXPECT_TRUE(calendar[0].isEventActive) << "the shipped regular entry";
+    EXPECT_EQ(calendar[1].eventType, InfiniteOffersEventType::veterans_day);
+    EXPECT_EQ(log.CountContaining("Error overriding eventCalendar of EventCalendarDeserialized with cdn"), 1u);
+}
+
 TEST(OfferProductConfig, AFreeCardCarriesItsRewardsAndAStoreCardSendsTheCallerToThePurchases) {
     InfiniteOfferConfigDeserialized chain;
     kit::LogCapture log;

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/ui/UITransition.h"
 #include "game/core/util/StandInLog.h"
 
 namespace Game::Menus {

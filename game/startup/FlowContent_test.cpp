@@ -55,7 +55,7 @@ TEST(FlowContent, TheMenuAndMissionScenesFilmThroughUniquelyNamedCamerasThatTheS
         const char* active;
     };
     for (const Expected& e : {Expected{"Level_0", {"MenuMainCamera"}, "MenuMainCamera"},
-                              Expected{"MissionScene", {"BattleCamera", "TransitionCamera"}, "BattleCamera"}}) {
+                              Expected{"MissionScene", {"BattleCamera", "TransitionCamera", "TorpedoCamera"}, "BattleCamera"}}) {
         SCOPED_TRACE(e.scene);
         const auto* context = cameras.FindSceneContext(engine.Scenes().GetSceneByName(e.scene));
         ASSERT_NE(context, nullptr);

@@ -12,5 +12,6 @@ class IRewardReceiver;
 enum class MainMenuSettingType : int32_t;
 struct OneButtonPopupProperties;
 enum class TopPanelButtonState : int32_t;
+class VehicleModel;
 
 } // namespace Game::Menus

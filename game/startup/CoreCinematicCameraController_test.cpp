@@ -26,6 +26,7 @@
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/LevelConfig.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
+#include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/units/kinds/Ship.h"
 #include "game/battle/weapons/projectiles/ITorpedoTrajectoryCalculator.h"
@@ -430,6 +431,44 @@ TEST(CinematicTorpedoCamera, ALostLevelEndsTheRunningShotAtOnce) {
     EXPECT_EQ(rig.journal, (Journal{"CinematicUI(on)", "CinematicUI(off)", "KillCamEnded"}));
     EXPECT_FALSE(rig.camera->CinematicWasStarted());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// A level torn down in the middle of a shot takes the shot's sequence and
+// speed-up with it.
+TEST(CinematicTorpedoCamera, ALevelUnloadedMidShotLeavesTheTimeAtItsPace) {
+    CinematicRig rig;
+    Units::Ship* target = rig.AddShip("Target", {0.0f, 0.0f, 600.0f});
+    rig.AddShip("Other", {300.0f, 0.0f, 600.0f});
+    rig.StartLevel();
+    rig.Shoot(target, {0.0f, 0.0f, 0.0f}); // 600 away: 2.5 s
+    rig.StepGameSeconds(0.2);
+    EXPECT_TRUE(rig.FollowPointParked());
+    rig.run.bus->Fire(LevelUnloadRequestSignal(true));
+    EXPECT_FALSE(rig.camera->CinematicWasStarted());
+    rig.StepGameSeconds(3.0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(rig.FollowPointParked()) << "the follow never started";
+}
+
+// The wait for the player's view belongs to its shot: a shot skipped while
+// it waits, and a new one fired, keeps the new one filming.
+TEST(CinematicTorpedoCamera, AShotsReturnWaitEndsWithItsShot) {
+    CinematicRig rig;
+    Units::Ship* target = rig.AddShip("Target", {0.0f, 0.0f, 400.0f});
+    rig.AddShip("Other", {300.0f, 0.0f, 600.0f});
+    rig.StartLevel();
+    rig.Shoot(target, {0.0f, 0.0f, 0.0f});
+    rig.Step(2);
+    engine::GameObject* rock = engine::GameObject::Create("Rock");
+    rock->AddComponent<engine::BoxCollider>();
+    rig.Collide(rock);
+    ASSERT_TRUE(rig.camera->IsReturnPending());
+    rig.StepGameSeconds(1.0);
+    rig.run.missionBus->Fire(CoreSignals::KillCamEndRequestSignal{});
+    EXPECT_FALSE(rig.camera->IsReturnPending());
+    rig.Shoot(target, {0.0f, 0.0f, 0.0f});
+    rig.StepGameSeconds(4.5);
+    EXPECT_TRUE(rig.camera->CinematicWasStarted()) << "the first shot's wait is gone";
 }
 
 // Each underwater level puts the rig root the same distance below its

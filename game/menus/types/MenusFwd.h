@@ -13,5 +13,6 @@ class IRewardReceiver;
 enum class MainMenuSettingType : int32_t;
 struct OneButtonPopupProperties;
 enum class TopPanelButtonState : int32_t;
+class VehicleModel;
 
 } // namespace Game::Menus

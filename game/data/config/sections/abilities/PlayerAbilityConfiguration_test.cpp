@@ -259,6 +259,9 @@ TEST(PlayerAbilityConfiguration, ShipsTheAbilitiesAndTakesTheContentServersList)
             ASSERT_TRUE(abilities.TryGetAbilityConfigurationData(AbilityType::Diving, diving));
             EXPECT_EQ(diving->CooldownType, CooldownType::ScoreBased);
             EXPECT_NE(diving->ScoreData(ScoreType::RoundFired), nullptr);
+            const auto* dive = dynamic_cast<const DivingAbilityConfigData*>(diving->AbilityConfigData.get());
+            ASSERT_NE(dive, nullptr) << "the dive ships with its settings";
+            EXPECT_FLOAT_EQ(dive->DiveDuration, 10.0f);
         }
         EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
     }

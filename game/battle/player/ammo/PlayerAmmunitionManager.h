@@ -13,6 +13,7 @@
 #include "game/core/util/collections/ObjectQueue.h"
 #include "game/data/config/sections/progression/UnlockConfiguration.h"
 #include "game/online/analytics/types/AnalyticsPlacement.h"
+#include "kit/core/CallbackList.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
@@ -125,6 +126,12 @@ public:
     // The queue of a gun of this level; null when it has none.
     const AmmoQueue* QueueOf(const Weapons::IGunController* controller) const;
 
+    // Called at every level start once the level's ammunition is in the
+    // inventory (the stock that is not premium reset to what the level
+    // grants), so that what is added on top is never reset with it. The
+    // handle removes the listener.
+    [[nodiscard]] kit::Disposable OnLevelAmmunitionGranted(std::function<void()> listener);
+
 private:
     struct GunQueue {
         Weapons::IGunController* Controller = nullptr;
@@ -191,6 +198,7 @@ private:
     Weapons::GunSystemsController* _gunSystemsController = nullptr;
     std::vector<Weapons::AmmoBlueprint*> _availableAmmunitionBlueprints;
     kit::Disposable _shellFailTimerHandle;
+    kit::CallbackList<> _levelAmmunitionGranted;
     std::unique_ptr<kit::TaskGroup> _tasks;
     // Counts level loads, so that a wait of one level never acts in the next.
     uint64_t _level = 0;

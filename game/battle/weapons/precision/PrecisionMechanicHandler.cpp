@@ -139,7 +139,7 @@ void PrecisionMechanicHandler::OnPreDamageSignalReceived(const IHealthOperationI
         return;
     }
     const PrecisionZoneData* zone = nullptr;
-    if (!TryGetAffectedZone(*unit, *damage, zone)) {
+    if (!TryGetAffectedZone(*unit, unit->UnitType(), *damage, zone)) {
         return;
     }
     const std::vector<std::string>& listed = zone->EffectiveProjectileTypes;
@@ -176,16 +176,27 @@ void PrecisionMechanicHandler::Multiply(IHealthOperationData& data, const Units:
 
 bool PrecisionMechanicHandler::TryGetAffectedZone(const Units::IGameUnit& unit, const ProjectileDamageData& data,
                                                   const PrecisionZoneData*& zone) const {
+    return TryGetAffectedZone(unit, unit.UnitType(), data, zone);
+}
+
+bool PrecisionMechanicHandler::TryGetAffectedZone(const Units::IGameUnit& unit, UnitType type,
+                                                  const ProjectileDamageData& data,
+                                                  const PrecisionZoneData*& zone) const {
     zone = nullptr;
     const UnitPrecisionZoneConfigurationData* zones = nullptr;
-    if (_precisionConfig == nullptr || !_precisionConfig->TryGetZoneConfig(unit.UnitType(), zones)) {
+    if (_precisionConfig == nullptr || !_precisionConfig->TryGetZoneConfig(type, zones)) {
         return false;
     }
     const engine::Transform* transform = unit.Transform();
     if (transform == nullptr) {
         return false;
     }
-    const UnitHelpers::LocalBoundData box = UnitHelpers::ReturnUnitColliderBoundData(unit, _boxes);
+    // The type's box once it is known; a unit's type is asked only once a
+    // hit, as some units find their unit component to answer it.
+    const UnitHelpers::LocalBoundData* cached =
+        _boxes != nullptr ? _boxes->UnitColliderBoundDataDictionary.Find(type) : nullptr;
+    const UnitHelpers::LocalBoundData box =
+        cached != nullptr ? *cached : UnitHelpers::ReturnUnitColliderBoundData(unit, _boxes);
     if (UnitHelpers::IsEmpty(box)) {
         return false;
     }

@@ -69,6 +69,8 @@ private:
     // A zone's kind to apply: one outside the two is the default (said once:
     // zones read from a file were checked as they were read).
     MultiplierType Checked(MultiplierType kind);
+    bool TryGetAffectedZone(const Units::IGameUnit& unit, UnitType type, const ProjectileDamageData& data,
+                            const Pellan::PellanKeltaIntegration::Load::PrecisionZoneData*& zone) const;
     void Multiply(IHealthOperationData& data, const Units::IGameUnit& unit, float ratio, MultiplierType kind) const;
 
     kit::SignalBus* _signalBus = nullptr;

@@ -114,7 +114,8 @@ protected:
     PrecisionZoneVisualElementsHandler& Handler() { return rig.mission->Resolve<PrecisionZoneVisualElementsHandler>(); }
     Game::VirtualCameraController& Cameras() { return rig.project.Resolve<Game::VirtualCameraController>(); }
 
-    Units::CoreGameUnit* AddTanker(Vector3 position, Vector3 hull = Vector3(20.0f, 10.0f, 100.0f)) {
+    Units::CoreGameUnit* AddTanker(Vector3 position, Vector3 hull = Vector3(20.0f, 10.0f, 100.0f),
+                                   bool withModel = true) {
         engine::GameObject* root = engine::GameObject::Create("Tanker");
         root->transform()->SetPosition(position);
         auto* unit = root->AddComponent<Units::CoreGameUnit>();
@@ -124,10 +125,12 @@ protected:
         auto* box = engine::GameObject::Create("Hull", root->transform())->AddComponent<engine::BoxCollider>();
         box->SetSize(hull);
         unit->SetColliders({box});
-        engine::GameObject* model = engine::GameObject::Create("Model", root->transform());
-        model->transform()->SetLocalScale(Vector3(16.0f, 8.0f, 90.0f));
-        model->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Cube());
-        model->AddComponent<engine::MeshRenderer>();
+        if (withModel) {
+            engine::GameObject* model = engine::GameObject::Create("Model", root->transform());
+            model->transform()->SetLocalScale(Vector3(16.0f, 8.0f, 90.0f));
+            model->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Cube());
+            model->AddComponent<engine::MeshRenderer>();
+        }
         rig.mission->Resolve<Units::UnitsContainer>().AddUnit(unit);
         return unit;
     }
@@ -194,6 +197,16 @@ TEST_F(PrecisionVisuals, TheUnitInViewGetsItsBoxesOnceAndTheUsableZoneFadesIn) {
     EXPECT_FALSE(zones[1].IsActive());
     EXPECT_EQ(tanker->Transform()->childCount(), 4) << "the hull, the model and the two boxes, made once";
     EXPECT_EQ(Handler().ExistingVisualsCount(), 1u);
+}
+
+TEST_F(PrecisionVisuals, AUnitWithoutAVisibleModelKeepsItsZonesUnclipped) {
+    Start();
+    Units::CoreGameUnit* tanker = AddTanker(Vector3(0.0f, 0.0f, 300.0f), Vector3(20.0f, 10.0f, 100.0f), false);
+    rig.Step();
+    const std::vector<ZoneVisualContainer>& zones = Zones(tanker);
+    ASSERT_EQ(zones.size(), 2u);
+    engine::testing::ExpectNear(zones[1].ZoneObject()->transform()->localPosition(), Vector3(0.0f, 0.0f, 40.0f));
+    engine::testing::ExpectNear(zones[1].ZoneObject()->transform()->localScale(), Vector3(20.0f, 10.0f, 30.0f));
 }
 
 TEST_F(PrecisionVisuals, OnlyUnitsWithinTheDistancesAreDrawnEvenUnderTheCrosshair) {

@@ -130,6 +130,9 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
         kit::Log::Warning("The loader scene is not registered first; a reload of the game will not find it");
     }
     RegisterOnce(scenes, "Level_0", [](engine::Scene) {
+        // Shop::InfiniteOffersInstaller joins this context with the main
+        // menu: the offer's first check writes the trusted clock's time to
+        // the log, and until the menu opens nothing would show the offer.
         AddContext<MetaInstaller>();
         AddController<MenuSceneController>("MenuSceneController");
         Game::VirtualCameraSetup{}.Create("MenuMainCamera");

@@ -7,6 +7,7 @@
 namespace Game::Menus {
 
 enum class DooberViewType : int32_t;
+class IMenuLeftPanel;
 class IOneButtonPopup;
 class IRewardReceiver;
 enum class MainMenuSettingType : int32_t;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/battle/flow/types/BattleFlowFwd.h"
+#include "game/battle/weapons/types/ICurrentAmmunition.h"
 #include "game/battle/weapons/types/WeaponsFwd.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/util/collections/ObjectQueue.h"
@@ -67,7 +68,9 @@ namespace Game::Player {
 // after the torpedo trajectory calculator settled the last torpedo's run
 // (or ShellFailDelay seconds for a shell). The count of the level's primary
 // ammunition is in LevelInGameData::TorpedoesLeft (outside bonus levels).
-class PlayerAmmunitionManager final : public Core::IInitializableAfterConfig, public kit::IDisposable {
+class PlayerAmmunitionManager final : public Core::IInitializableAfterConfig,
+                                      public Weapons::ICurrentAmmunition,
+                                      public kit::IDisposable {
 public:
     using AmmoQueue = Core::ObjectQueue<Weapons::AmmoBlueprint*>;
 
@@ -106,7 +109,7 @@ public:
 
     // The active gun's current ammunition; null without an active gun or
     // its queue.
-    Weapons::AmmoBlueprint* Current() const;
+    Weapons::AmmoBlueprint* Current() const override;
     // The active gun's queue; null without one.
     const std::vector<Weapons::AmmoBlueprint*>* ActiveAmmunitionBlueprints() const;
     int ActiveAmmunitionTypeCount() const;

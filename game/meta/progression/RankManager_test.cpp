@@ -120,8 +120,9 @@ TEST(RankManager, EveryTotalLiesBetweenItsRankAndTheNext) {
         std::set<int64_t> totals;
         for (int32_t rank = 1; rank <= 1001; ++rank) {
             const int64_t threshold = ranks.GetRequiredExpForRank(rank);
-            for (int64_t near : {threshold - 1, threshold, threshold + 1}) {
-                totals.insert(std::clamp<int64_t>(near, 0, std::numeric_limits<int64_t>::max() - 1));
+            const int64_t past = threshold == std::numeric_limits<int64_t>::max() ? threshold : threshold + 1;
+            for (int64_t near : {threshold - 1, threshold, past}) {
+                totals.insert(std::max<int64_t>(near, 0));
             }
         }
         for (int64_t total = 1; total < std::numeric_limits<int64_t>::max() / 3; total = total * 3 + 7) {

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/ui/types/IScreen.h"
 #include "game/core/ui/types/ScreenPropertiesBase.h"
-
-namespace engine {
-class RectTransform;
-}
 
 namespace Game::Core::UI {
 

@@ -1,7 +1,10 @@
 #include "game/battle/hud/hints/HintScreen.h"
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -19,6 +22,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/battle/hud/hints/TextLetterAnimator.h"
 #include "game/core/services/loca/LocaHelper.h"
+#include "kit/core/Log.h"
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/tween/Tweens.h"
 
@@ -63,6 +67,16 @@ void SetAlpha(engine::Graphic* graphic, float alpha) {
         colour.a = alpha;
         graphic->SetColor(colour);
     }
+}
+
+std::string AlignmentError(HintBoxVerticalAlignment alignment) {
+    return "HintScreen: the hint box alignment " + std::to_string(static_cast<int>(alignment)) +
+           " is none of Top, Middle and Bottom";
+}
+
+bool IsKnown(HintBoxVerticalAlignment alignment) {
+    return alignment == HintBoxVerticalAlignment::Top || alignment == HintBoxVerticalAlignment::Middle ||
+           alignment == HintBoxVerticalAlignment::Bottom;
 }
 
 template <class T> engine::Ref<T> Field(engine::Transform* root, const char* path) {
@@ -159,6 +173,16 @@ TextLetterAnimator* HintScreen::LetterAnimator() const {
     return label ? label->gameObject()->GetComponent<TextLetterAnimator>() : nullptr;
 }
 
+bool HintScreen::Open(std::shared_ptr<Lumarth::UIFramework::ScreenPropertiesBase> props,
+                      std::function<void()> onTransitionCompleteCallback) {
+    if (auto typed = std::dynamic_pointer_cast<HintScreenProps>(props);
+        typed && !IsKnown(typed->HintBoxVerticalAlignment)) {
+        kit::Log::Error(std::out_of_range(AlignmentError(typed->HintBoxVerticalAlignment)).what());
+        return false;
+    }
+    return UIScreen<HintScreenProps>::Open(std::move(props), std::move(onTransitionCompleteCallback));
+}
+
 void HintScreen::OnOpening() {
     if (!Properties) {
         return;
@@ -176,9 +200,8 @@ void HintScreen::OnOpening() {
         anchor = _anchorTop;
         break;
     default:
-        throw std::out_of_range("HintScreen: the hint box alignment " +
-                                std::to_string(static_cast<int>(props.HintBoxVerticalAlignment)) +
-                                " is none of Top, Middle and Bottom");
+        // Refused by Open already.
+        throw std::out_of_range(AlignmentError(props.HintBoxVerticalAlignment));
     }
     KillTweens();
     State& state = *_state;

@@ -62,6 +62,12 @@ public:
     // Registers the template, its fields as named children.
     static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine);
 
+    // A box alignment outside Top, Middle and Bottom refuses the opening with
+    // one logged out-of-range error. Thrown from inside the opening it would
+    // leave the frame's input blocked for good.
+    bool Open(std::shared_ptr<Lumarth::UIFramework::ScreenPropertiesBase> props,
+              std::function<void()> onTransitionCompleteCallback) override;
+
     void UpdateTextAnimated(const std::string& text) override;
     void SetContinueTextState(bool shown) override;
     // The background button's click.

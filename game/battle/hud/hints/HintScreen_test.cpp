@@ -17,6 +17,7 @@
 #include "game/battle/hud/hints/TextLetterAnimator.h"
 #include "game/battle/hud/testing/HudScreensRig.h"
 #include "game/battle/hud/types/IHintScreen.h"
+#include "kit/core/Log.h"
 #include "kit/dotnet/EngineRandom.h"
 
 namespace Game::Core::UI {
@@ -155,8 +156,19 @@ TEST_F(HintScreenTest, TheBoxSitsAtItsAnchor) {
     }
 }
 
-TEST_F(HintScreenTest, AnAlignmentOutsideTheThreeFailsTheOpening) {
-    EXPECT_THROW(rig.ui->Open<IHintScreen>(Props(true, static_cast<HintBoxVerticalAlignment>(3))), std::out_of_range);
+TEST_F(HintScreenTest, AnAlignmentOutsideTheThreeFailsTheOpeningAndBlocksNothing) {
+    kit::LogCapture log;
+    std::shared_ptr<HintScreenProps> bad = Props(true, static_cast<HintBoxVerticalAlignment>(3));
+    bad->OnClosed = [this] { ++closes; };
+    rig.ui->Open<IHintScreen>(bad);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error,
+                             "HintScreen: the hint box alignment 3 is none of Top, Middle and Bottom"));
+    // The screens still take a finger.
+    HintScreen& screen = Open(Props());
+    StepSeconds(1.9f);
+    EXPECT_TRUE(TapBackground(screen).ok());
+    EXPECT_EQ(continued, 1);
 }
 
 TEST_F(HintScreenTest, ARandomSpeakerIsNeverTheOneWhoSpeaksOnlyByOverride) {

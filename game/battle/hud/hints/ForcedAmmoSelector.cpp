@@ -1,5 +1,6 @@
 #include "game/battle/hud/hints/ForcedAmmoSelector.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/battle/weapons/blueprints/AmmoHandler.h"
 #include "game/battle/weapons/controllers/IGunController.h"
 #include "game/battle/weapons/guns/IGun.h"
+#include "game/core/util/collections/ObjectQueue.h"
 #include "game/battle/weapons/player/PlayerGunSystemsManager.h"
 #include "game/battle/weapons/types/TorpedoTypeConverter.h"
 #include "game/battle/weapons/types/WeaponSwitchSignals.h"
@@ -23,6 +25,7 @@
 #include "game/data/player/DataManager.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/online/analytics/types/AnalyticsPlacement.h"
+#include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/tasks/Waits.h"
 
@@ -113,6 +116,17 @@ engine::RectTransform* ForcedAmmoSelector::GunSwitchButton() const {
     return RectOf(panel->GunSwitchButton());
 }
 
+bool ForcedAmmoSelector::IsInQueueOf(const Weapons::IGunController& gun, const std::string& ammoId) const {
+    const Player::PlayerAmmunitionManager::AmmoQueue* queue =
+        _ammunitionManager ? _ammunitionManager->QueueOf(&gun) : nullptr;
+    if (!queue) {
+        // No queue yet: the gun's ammunition is not known, nothing to hold it back.
+        return true;
+    }
+    return std::any_of(queue->ObjectList.begin(), queue->ObjectList.end(),
+                       [&ammoId](const Weapons::AmmoBlueprint* ammo) { return ammo && ammo->Identifier() == ammoId; });
+}
+
 void ForcedAmmoSelector::CloseFinger() {
     if (_uiManager) {
         _uiManager->TryClose<ITutorialFingerScreen>();
@@ -148,6 +162,15 @@ kit::Task<> ForcedAmmoSelector::ForcedAmmoSelection(std::string ammoId, kit::Can
                                   AnalyticsPlacement(Placement::level, std::nullopt, std::string(StockSubPlacement)));
     }
 
+    // The gun's ammunition of a level is fixed at its load: one unlocked just
+    // now cannot be switched to before the next level, and a wait for it would
+    // keep the level paused for good.
+    if (!IsInQueueOf(*requiredGun, ammoId)) {
+        kit::Log::Warning("ForcedAmmoSelector: " + ammoId + " is not among the ammunition " +
+                          requiredGun->ControlledGun()->Identifier() +
+                          " loads in this level; the choice is not forced");
+        co_return;
+    }
     kit::Task<> gun = ForcedGunSelection(requiredGun, token);
     co_await gun;
     if (GetCurrentAmmo() == ammoId) {

@@ -69,7 +69,8 @@ public:
     std::optional<std::string> GetCurrentGun() const;
 
     // Ends at once, changing nothing, for an unknown or disabled ammunition
-    // or one no gun of the vehicle fires. A cancellation while the finger
+    // or one no gun of the vehicle fires; after the unlock and the stock, for
+    // one its gun does not load in this level (unlocked since its load). A cancellation while the finger
     // waits for the switch closes the finger and ends without an error; one
     // during the finger's move between the buttons ends with the
     // cancellation.
@@ -87,6 +88,7 @@ private:
     static engine::RectTransform* RectOf(engine::Button* button);
     engine::RectTransform* FirstAmmoSwitchButton() const;
     engine::RectTransform* GunSwitchButton() const;
+    bool IsInQueueOf(const Weapons::IGunController& gun, const std::string& ammoId) const;
     void CloseFinger();
 
     kit::SignalBus* _signalBus = nullptr;

@@ -11,6 +11,7 @@
 #include "game/battle/weapons/blueprints/AmmoHandler.h"
 #include "game/battle/weapons/controllers/IGunController.h"
 #include "game/battle/weapons/guns/IGun.h"
+#include "kit/core/Log.h"
 #include "kit/tasks/CancellationTokenSource.h"
 
 namespace Game {
@@ -176,6 +177,25 @@ TEST_F(Selector, AnAmmunitionThatCannotBeForcedChangesNothing) {
         EXPECT_FALSE(rig.Inventory().IsUnlocked(ammo)) << ammo;
         EXPECT_EQ(rig.Finger(), nullptr) << ammo;
     }
+}
+
+TEST(ForcedAmmoSelectorQueue, AnAmmunitionLockedAtTheLevelsLoadIsUnlockedAndStockedButNotForced) {
+    HintRig rig;
+    rig.Inventory().SetLocked("HomingTorpedo");
+    rig.Start();
+    rig.Play();
+    ForcedAmmoSelector selector(*rig.screens.hud.rig.mission);
+    selector.UseAmmoConfiguration(&rig.screens.hud.rig.ammunition);
+    kit::LogCapture log;
+    kit::CancellationTokenSource cancel;
+    kit::Task<> selection = selector.ForcedAmmoSelection("HomingTorpedo", cancel.Token(), true);
+    // The launcher's ammunition was fixed at the load: no switch reaches it
+    // before the next level, so waiting for one would hold the level for good.
+    EXPECT_TRUE(selection.IsCompletedSuccessfully());
+    EXPECT_TRUE(rig.Inventory().IsUnlocked("HomingTorpedo"));
+    EXPECT_EQ(rig.Inventory().GetInventoryFor("HomingTorpedo"), 3);
+    EXPECT_EQ(rig.Finger(), nullptr);
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Warning, "HomingTorpedo is not among the ammunition TorpedoLauncher"));
 }
 
 } // namespace

@@ -168,6 +168,21 @@ TEST(MissionHints, AForcedAmmunitionKeepsTheLevelPausedUntilThePlayerChoosesIt) 
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
 }
 
+TEST(MissionHints, AnAmmunitionGrantedByTheHintItselfDoesNotHoldTheLevel) {
+    HintRig rig;
+    rig.Inventory().SetLocked("HomingTorpedo");
+    HintRig::Config hint = HintRig::Hint("your first homing torpedo");
+    hint.AmmoId = "HomingTorpedo";
+    rig.Add(hint);
+    rig.Start();
+    rig.Play();
+    ASSERT_EQ(rig.WaitForHint(), "your first homing torpedo");
+    rig.Continue();
+    rig.Step();
+    EXPECT_FALSE(rig.Paused()) << "the launcher cannot load it before the next level";
+    EXPECT_TRUE(rig.Inventory().IsUnlocked("HomingTorpedo"));
+}
+
 TEST(MissionHints, TheLevelsEndClosesTheFingerOfAForcedAmmunitionAndLetsGoOfThePause) {
     HintRig rig;
     HintRig::Config hint = HintRig::Hint("homing");

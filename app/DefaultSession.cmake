@@ -1,7 +1,8 @@
 # The default session on a new data folder, as `./run.sh` plays it: a cold
 # start to the title scene, the battle start pressed in place of the menu's
 # Play button, the first mission (the tutorial for a new player) won by the
-# scripted player, the win screen dismissed and the way back to the title
+# scripted player, who continues the tutorial's hint at the level's start by
+# tapping its background, the win screen dismissed and the way back to the title
 # scene, told in the log in game time. A second, short run on the same
 # folder finds the result saved with the player data.
 #   cmake -DRUNNER=<game_runner> -DASSETS=<dir> -DWORK=<dir> -DFRAMES=<n> -P DefaultSession.cmake
@@ -23,6 +24,8 @@ expect_in_order(session_log
   "[Runner] The menus are not built yet: pressing the battle start in place of the menu's Play button"
   "[Flow] SceneChangedSignal: Menu -> Mission"
   "[Runner] The level is being played"
+  "[Runner] A mission hint is shown: \"A tanker dead ahead, Captain."
+  "[Runner] Tapping the hint's background to continue"
   "s: shot 1, BasicTorpedo at "
   "s: hit "
   " sinks"

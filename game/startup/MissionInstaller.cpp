@@ -5,6 +5,7 @@
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/level/LevelDefinitionConfig.h"
 #include "game/battle/flow/types/CoreSignals.h"
+#include "game/battle/hud/hints/MissionHintManager.h"
 #include "game/battle/hud/loadout/LoadOutScreenController.h"
 #include "game/battle/hud/loadout/MissionLoadOutScreenHandler.h"
 #include "game/battle/hud/standins/ResultPropertiesFactory.h"
@@ -79,7 +80,10 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     // 20 KillCamController: at once
     // 21 KillCamUiElementsHandler: at once
     container.Bind<MissionSceneController>().FromComponentInHierarchy().AsSingle().NonLazy(); // 22
-    // 23 MissionHintManager: at once
+    // Also a booster requester: a booster hint asks for its booster.
+    container.BindInterfacesAndSelfTo<MissionHintManager, IInitializableAfterAll, Player::IBoosterRequester>()
+        .AsSingle()
+        .NonLazy(); // 23
     container.BindInterfacesAndSelfTo<Weapons::PrecisionMechanicHandler, IInitializableAfterConfig>()
         .AsSingle()
         .NonLazy(); // 24

@@ -18,6 +18,7 @@
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
 #include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
 #include "game/battle/hud/combo/ComboPanel.h"
+#include "game/battle/hud/hints/HintScreen.h"
 #include "game/battle/hud/loadout/LoadOutScreen.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
 #include "game/battle/hud/weapons/AmmunitionPanel.h"
@@ -38,6 +39,7 @@
 #include "game/battle/hud/standins/KillCamPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
+#include "game/battle/hud/standins/TutorialFingerScreenStandIn.h"
 #include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
 #include "game/battle/hud/types/BattleUiPanelProperties.h"
 #include "game/battle/hud/types/IDebugInformationScreen.h"
@@ -116,6 +118,8 @@ public:
             CrawlEntry::Of<DebugInformationScreenStandIn>(level).With([] {
                 return std::make_shared<DebugInformationScreenProperties>("[difficultyRating:1\nHpScaleRatio:1]");
             }),
+            CrawlEntry::Of<TutorialFingerScreenStandIn>(level).With(
+                [] { return std::make_shared<TutorialFingerScreenProps>(nullptr); }),
 
             // The battle's own screens.
             CrawlEntry::Of<BattleUiPanel>(level).With([] {
@@ -123,6 +127,10 @@ public:
                     Mission().CurrentMissionConfig->GetCurrentChunk()->RuntimeConfig);
             }),
             CrawlEntry::Of<::ComboPanel>(level),
+            CrawlEntry::Of<HintScreen>(level).With([] {
+                return std::make_shared<HintScreenProps>("mission_hint_first_shot", true, HintBoxVerticalAlignment::Middle,
+                                                         false, ::Game::CharacterType::None);
+            }),
             // The weapon panel alternatives, each opened whichever the configuration picks.
             CrawlEntry::Of<LegacyGunPanel>(level),
             CrawlEntry::Of<CombinedGunPanel>(level),

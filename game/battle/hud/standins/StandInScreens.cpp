@@ -13,6 +13,7 @@
 #include "game/battle/hud/standins/KillCamPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
+#include "game/battle/hud/standins/TutorialFingerScreenStandIn.h"
 #include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
@@ -72,6 +73,7 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     screens.push_back(DebugInformationScreenStandIn::RegisterTemplate(engine));
     screens.push_back(Template<BoosterPreLevelScreenStandIn>(engine, "StandIn.BoosterPreLevelScreen"));
     screens.push_back(Template<HardLevelScreenStandIn>(engine, "StandIn.HardLevelScreen"));
+    screens.push_back(Template<TutorialFingerScreenStandIn>(engine, "StandIn.TutorialFingerScreen"));
 }
 
 } // namespace Game::Core::UI

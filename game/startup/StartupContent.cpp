@@ -24,6 +24,7 @@
 #include "game/battle/hud/weapons/GunPanels.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/mission/MissionSystemInstaller.h"
+#include "game/battle/player/abilities/SkipBombTemplates.h"
 #include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
 #include "game/battle/weapons/enemy/DestroyerBehaviourKinds.h"
@@ -77,6 +78,8 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
     auto qualityLevels = QualitySettingsContainer::CreateShippedLevels();
     // The player's vehicle bodies the shipped vehicle blueprints name.
     Game::Player::PlayerVehicleTemplates::Register(engine);
+    // The skip-bombing planes' camera and cinematic the ability data names.
+    Game::Player::SkipBombTemplates::Register(engine);
     // The destroyers' behaviours and the ships' guns on their unit models,
     // before any is built.
     Weapons::DestroyerBehaviourKinds::Register(engine);

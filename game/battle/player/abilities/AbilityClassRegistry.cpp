@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/battle/player/abilities/IAbility.h"
+#include "game/battle/player/abilities/SkipBombAbility.h"
 #include "game/battle/player/abilities/StrikeAbility.h"
 
 namespace Game::Player {
@@ -14,6 +15,7 @@ AbilityClassRegistry::AbilityClassRegistry(kit::MainLoop& loop) {
     Register<ZeppelinAbility>("Game.Player.ZeppelinAbility");
     Register<RammingAbility>("Game.Player.RammingAbility");
     Register<RocketBarrageAbility>("Game.Player.RocketBarrageAbility");
+    Register<SkipBombAbility>("Game.Player.SkipBombAbility");
 }
 
 AbilityClassRegistry& AbilityClassRegistry::Current() { return kit::MainLoop::Require().Service<AbilityClassRegistry>(); }

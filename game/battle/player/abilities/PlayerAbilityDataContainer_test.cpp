@@ -11,6 +11,9 @@
 #include "game/battle/player/abilities/AbilityClassRegistry.h"
 #include "game/battle/player/abilities/IAbility.h"
 #include "game/battle/player/abilities/IAbilityData.h"
+#include "game/battle/player/abilities/SkipBombAbility.h"
+#include "game/battle/player/abilities/SkipBombTemplates.h"
+#include "game/battle/player/abilities/SkipBombingAbilityData.h"
 #include "game/battle/player/abilities/testing/AbilityMission.h"
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
@@ -125,7 +128,7 @@ TEST_F(AbilityData, TheButtonTemplateIsTheBundlesOwnElseTheDefault) {
     EXPECT_FALSE(data.TryGetAbilityButtonTemplate(AbilityType::Zeppelin, name));
 }
 
-// No ability class is built yet, so the shipped data names none.
+// The shipped data names the skip-bombing planes with their two templates.
 TEST(ShippedAbilityData, ReadsWithoutAWordInTheLog) {
     engine::Engine engine;
     engine::ApplicationSettings settings = engine.Service<engine::ApplicationService>().Settings();
@@ -135,7 +138,16 @@ TEST(ShippedAbilityData, ReadsWithoutAWordInTheLog) {
     const std::shared_ptr<PlayerAbilityDataContainer> data = PlayerAbilityDataContainer::GetInstance();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(PlayerAbilityDataContainer::GetInstance(), data) << "one asset";
-    EXPECT_TRUE(data->abilityDataDictionary.empty());
+    ASSERT_EQ(data->abilityDataDictionary.size(), 1u);
+    std::shared_ptr<IAbilityData> record;
+    ASSERT_TRUE(data->TryGetAbilityData(AbilityType::SkipBombPlanes, record));
+    const auto* skipBomb = dynamic_cast<const SkipBombingAbilityData*>(record.get());
+    ASSERT_NE(skipBomb, nullptr);
+    EXPECT_EQ(skipBomb->AbilityCameraPrefab, SkipBombTemplates::TopViewCamera);
+    EXPECT_EQ(skipBomb->PlaneSequence, SkipBombTemplates::PlaneSequence);
+    std::unique_ptr<IAbility> ability;
+    EXPECT_TRUE(data->TryGetAbilityInstance(AbilityType::SkipBombPlanes, ability));
+    EXPECT_NE(dynamic_cast<SkipBombAbility*>(ability.get()), nullptr);
     EXPECT_TRUE(log.Entries().empty());
 }
 

@@ -18,6 +18,9 @@
 #include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
 #include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
+#include "game/battle/hud/boosters/BoosterPreLevelScreen.h"
+#include "game/battle/hud/boosters/BoosterPreLevelScreenV2.h"
+#include "game/battle/hud/boosters/HardLevelScreen.h"
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/loadout/LoadOutScreen.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
@@ -145,6 +148,10 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(UI::CoreAmmoPurchaseScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::LoadOutScreen::RegisterTemplate(engine));
+            // The booster choice's two designs, UseV2Screen picking one.
+            layer.Screens.push_back(UI::BoosterPreLevelScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::BoosterPreLevelScreenV2::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::HardLevelScreen::RegisterTemplate(engine));
         }
     }
     UI::StandInScreens::Register(engine, *settings);

@@ -1,5 +1,6 @@
 #include "game/battle/hud/boosters/BoostersPreLevelScreenBase.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/scene/GameObject.h"
@@ -55,6 +56,10 @@ void BoostersPreLevelScreenBase::OnOpening() {
             } else if (_slotSample) {
                 engine::GameObject* copy =
                     engine::Object::Instantiate(_slotSample->gameObject(), _slotSample->transform()->parent());
+                if (copy != nullptr) {
+                    // Each slot its own name, so a path finds each of them.
+                    copy->SetName(_slotSample->gameObject()->name() + " (" + std::to_string(i) + ")");
+                }
                 slot = copy != nullptr ? copy->GetComponent<BoosterUIBase>() : nullptr;
             }
             if (slot == nullptr) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/battle/player/abilities/CharmAbility.h"
+#include "game/battle/player/abilities/DivingAbility.h"
 #include "game/battle/player/abilities/IAbility.h"
 #include "game/battle/player/abilities/SkipBombAbility.h"
 #include "game/battle/player/abilities/StrikeAbility.h"
@@ -15,6 +17,8 @@ AbilityClassRegistry::AbilityClassRegistry(kit::MainLoop& loop) {
     Register<ZeppelinAbility>("Game.Player.ZeppelinAbility");
     Register<RammingAbility>("Game.Player.RammingAbility");
     Register<RocketBarrageAbility>("Game.Player.RocketBarrageAbility");
+    Register<CharmAbility>("Game.Player.CharmAbility");
+    Register<DivingAbility>("Game.Player.DivingAbility");
     Register<SkipBombAbility>("Game.Player.SkipBombAbility");
 }
 

@@ -17,6 +17,12 @@
 #include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
 #include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
+#include "game/battle/hud/boosters/BoosterPreLevelScreen.h"
+#include "game/battle/hud/boosters/BoosterPreLevelScreenV2.h"
+#include "game/battle/hud/boosters/HardLevelScreen.h"
+#include "game/battle/player/types/BoosterOptionData.h"
+#include "game/data/config/sections/boosters/BoosterConfig.h"
+#include "game/data/config/sections/boosters/BoostersConfiguration.h"
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/hints/HintScreen.h"
 #include "game/battle/hud/loadout/LoadOutScreen.h"
@@ -33,7 +39,6 @@
 #include "game/battle/hud/zoom/MechanicZoomPanel.h"
 #include "game/battle/hud/zoom/MinimalisticZoomPanel.h"
 #include "game/battle/hud/standins/AirstrikePanelStandIn.h"
-#include "game/battle/hud/standins/BoosterScreensStandIn.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/KillCamPanelStandIn.h"
@@ -113,8 +118,6 @@ public:
             CrawlEntry::Of<UnitSelectionScreenStandIn>(level).With([] {
                 return std::make_shared<UnitSelectionScreenProperties>(nullptr, nullptr, nullptr, false, true);
             }),
-            CrawlEntry::Of<BoosterPreLevelScreenStandIn>(level),
-            CrawlEntry::Of<HardLevelScreenStandIn>(level),
             CrawlEntry::Of<DebugInformationScreenStandIn>(level).With([] {
                 return std::make_shared<DebugInformationScreenProperties>("[difficultyRating:1\nHpScaleRatio:1]");
             }),
@@ -164,6 +167,10 @@ public:
             CrawlEntry::Of<LoadOutScreen>(level).With([] {
                 return std::make_shared<LoadOutScreenProperties>(6, 10, false, true, Core::MissionProgressType::Regular);
             }),
+            // Both designs of the booster choice, each opened whichever the configuration picks.
+            CrawlEntry::Of<BoosterPreLevelScreen>(level).With([] { return BoosterChoice(); }),
+            CrawlEntry::Of<BoosterPreLevelScreenV2>(level).With([] { return BoosterChoice(); }),
+            CrawlEntry::Of<HardLevelScreen>(level).With([] { return std::make_shared<HardLevelScreenProperties>(5); }),
         };
     }
 
@@ -181,6 +188,27 @@ private:
             throw std::logic_error("no mission is being played");
         }
         return mission;
+    }
+    // The first three configured boosters of the level's mission, taken and
+    // continued into nothing.
+    static std::shared_ptr<Core::UI::BoostersPreLevelScreenProperties> BoosterChoice() {
+        auto props = std::make_shared<Core::UI::BoostersPreLevelScreenProperties>();
+        const auto rows = Pellan::PellanKeltaIntegration::Load::BoostersConfiguration::GetBoosterConfigProvider(
+                              Core::MissionProgressType::Regular)
+                              .GetAvailableBoosterTypes();
+        for (const auto* row : rows) {
+            if (props->Boosters.size() < 3) {
+                auto option = std::make_shared<Player::BoosterOptionData>();
+                option->Type = row->Type;
+                option->BoosterConfig = row;
+                props->Boosters.push_back(option);
+            }
+            props->PossibleBoosters.push_back(row);
+        }
+        props->MissionChunk = Mission().CurrentMissionConfig->GetCurrentChunk();
+        props->OnBoosterActivated = [](const std::shared_ptr<Player::BoosterOptionData>&) {};
+        props->OnContinue = [] {};
+        return props;
     }
     static LevelInGameData& InGameData() { return *Mission().CurrentMissionConfig->GetCurrentChunk()->InGameData(); }
     // The level's mission as won with one torpedo of two, its one ship sunk.

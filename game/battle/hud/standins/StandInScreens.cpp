@@ -7,7 +7,6 @@
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/hud/standins/AirstrikePanelStandIn.h"
-#include "game/battle/hud/standins/BoosterScreensStandIn.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/KillCamPanelStandIn.h"
@@ -71,8 +70,6 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     screens.push_back(Template<StandInScreen<IPlaneHuntevelInfoScreen>>(engine, "StandIn.PlaneHuntLevelInfoScreen"));
     screens.push_back(Template<UnitSelectionScreenStandIn>(engine, "StandIn.UnitSelectionScreen"));
     screens.push_back(DebugInformationScreenStandIn::RegisterTemplate(engine));
-    screens.push_back(Template<BoosterPreLevelScreenStandIn>(engine, "StandIn.BoosterPreLevelScreen"));
-    screens.push_back(Template<HardLevelScreenStandIn>(engine, "StandIn.HardLevelScreen"));
     screens.push_back(Template<TutorialFingerScreenStandIn>(engine, "StandIn.TutorialFingerScreen"));
 }
 

@@ -123,7 +123,9 @@ public:
             CrawlEntry::Of<::ComboPanel>(level),
             // The weapon panel alternatives, each opened whichever the configuration picks.
             CrawlEntry::Of<LegacyGunPanel>(level),
-            CrawlEntry::Of<CombinedGunPanel>(level),
+            CrawlEntry::Of<CombinedGunPanel>(level).LeavingAlone(
+                "CombinedGunPanel/FireButton",
+                "a press fires, and the torpedo's cooldown takes the button off before the click; the play tests hold it"),
             CrawlEntry::Of<GunFirePanel>(level),
             CrawlEntry::Of<AmmunitionPanel>(level),
             CrawlEntry::Of<WeaponPanel>(level),

@@ -26,14 +26,7 @@ void CombinedGunPanel::OnCreated() {
     HudViews::InjectFromMission(*this, TemplateName);
     State& state = *_state;
     if (Menus::ButtonBase* button = fireButton.Get()) {
-        FireButtonRules::Hooks hooks;
-        hooks.sendTrigger = [this](bool pressed) {
-            if (kit::SignalBus* bus = _state->sources.Bus()) {
-                bus->Fire(Weapons::FireButtonStateChangedSignal{pressed});
-            }
-        };
-        hooks.current = [this] { return _state->sources.CurrentFacts(); };
-        state.fire = std::make_unique<FireButtonRules>(*button, fireButtonTmp.Get(), std::move(hooks));
+        state.fire = std::make_unique<FireButtonRules>(*button, fireButtonTmp.Get(), state.sources.FireHooks({}));
     }
     if (Tutorial::Ammo::AmmoTutorialData* tutorial = state.sources.Tutorial()) {
         AmmoDisplayRules::Views views;
@@ -54,6 +47,7 @@ void CombinedGunPanel::OnCreated() {
 void CombinedGunPanel::OnDestroyed() {
     State& state = *_state;
     state.compositeDisposable.Clear();
+    state.wiring.Stop();
     state.click.Dispose();
     state.display.reset();
     state.fire.reset();
@@ -93,28 +87,9 @@ void CombinedGunPanel::OnOpening() {
                 display->OnInventoryChanged(change);
             }
         }));
-        if (fire && state.fire) {
-            fire->PointerDown = [this] { _state->fire->Press(); };
-            fire->PointerUp = [this] { _state->fire->Release(); };
-            subscriptions.Add(
-                bus->Subscribe<Weapons::GunSwitchedSignal>([this](const Weapons::GunSwitchedSignal& signal) {
-                    _state->fire->OnGunSwitched(_state->sources.GunFacts(signal.Current));
-                }));
-            subscriptions.Add(bus->Subscribe<Weapons::AmmunitionSwitchedSignal>(
-                [this](const Weapons::AmmunitionSwitchedSignal& signal) {
-                    _state->fire->OnAmmunitionSwitched(_state->sources.AmmunitionFacts(signal.AmmoBlueprint));
-                }));
-            subscriptions.Add(bus->Subscribe<Weapons::PlayerFiredSignal>([this](const Weapons::PlayerFiredSignal& signal) {
-                _state->fire->OnFired(_state->sources.RoundsPerMinute(signal.GunController),
-                                      _state->sources.FiredCooldown(signal));
-            }));
-            subscriptions.Add(sources.OnInventoryChanged([this](const Data::InventoryChangedData& change) {
-                const Weapons::AmmoBlueprint* ammo = _state->sources.CurrentAmmo();
-                if (ammo && change.Type == ammo->Identifier()) {
-                    _state->fire->OnInventoryChanged(change.Type, change.NewValue, change.Difference());
-                }
-            }));
-        }
+    }
+    if (fire && state.fire) {
+        state.wiring.Start(*fire, *state.fire, sources);
     }
     // The gun systems announce the level's first gun before the panels
     // open: the panel takes the current gun as that announcement.
@@ -130,13 +105,7 @@ void CombinedGunPanel::OnClosing() {
         state.display->HideHint();
     }
     state.compositeDisposable.Clear();
-    if (Menus::ButtonBase* fire = fireButton.Get()) {
-        fire->PointerDown = nullptr;
-        fire->PointerUp = nullptr;
-    }
-    if (state.fire && state.fire->IsFireButtonDown()) {
-        state.fire->Release();
-    }
+    state.wiring.Stop();
 }
 
 void CombinedGunPanel::DisplayCurrent(const Weapons::AmmoBlueprint* ammo) {

@@ -12,6 +12,7 @@
 #include "game/battle/hud/weapons/AmmoDisplayRules.h"
 #include "game/battle/hud/weapons/AmmoSwitchRules.h"
 #include "game/battle/hud/weapons/FireButtonRules.h"
+#include "game/battle/hud/weapons/FireButtonWiring.h"
 #include "game/battle/hud/weapons/GunPanelScreen.h"
 #include "game/battle/hud/weapons/GunPanelSources.h"
 #include "game/core/util/scene/INeedEditorInitialization.h"
@@ -83,6 +84,7 @@ private:
         std::unique_ptr<AmmoDisplayRules> display;
         AmmoSwitchRules switching;
         kit::CompositeDisposable compositeDisposable;
+        FireButtonWiring wiring;
         kit::Disposable click;
     };
 

@@ -180,6 +180,18 @@ FireButtonRules::Current GunPanelSources::CurrentFacts() const {
     return {true, ammo->Identifier(), Owned(ammo->Identifier())};
 }
 
+FireButtonRules::Hooks GunPanelSources::FireHooks(std::string resetLabel) const {
+    FireButtonRules::Hooks hooks;
+    hooks.sendTrigger = [this](bool pressed) {
+        if (_bus) {
+            _bus->Fire(Weapons::FireButtonStateChangedSignal{pressed});
+        }
+    };
+    hooks.current = [this] { return CurrentFacts(); };
+    hooks.resetLabel = std::move(resetLabel);
+    return hooks;
+}
+
 float GunPanelSources::RoundsPerMinute(const Weapons::IGunController* gun) const {
     Weapons::IGun* body = gun ? gun->ControlledGun() : nullptr;
     if (!body || !_stats) {

@@ -82,6 +82,9 @@ public:
     FireButtonRules::Ammunition AmmunitionFacts(const Weapons::AmmoBlueprint* ammo) const;
     FireButtonRules::Gun GunFacts(const Weapons::IGunController* gun) const;
     FireButtonRules::Current CurrentFacts() const;
+    // The rules' hooks over this mission: the trigger through the signal bus,
+    // the current ammunition from the ammunition manager.
+    FireButtonRules::Hooks FireHooks(std::string resetLabel) const;
     // The gun's rate of fire with its upgrades (0 without a gun).
     float RoundsPerMinute(const Weapons::IGunController* gun) const;
     // The timer of the fired ammunition's blueprint; none for an unknown one.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/testing/UiRig.h"
 #include "game/battle/hud/weapons/AmmoDisplayRules.h"
+#include "game/battle/hud/weapons/AmmoVisualsHandler.h"
 #include "game/battle/hud/weapons/AmmoSwitchRules.h"
 #include "game/battle/hud/weapons/HintBox.h"
 #include "game/battle/hud/weapons/SingleTextNumberView.h"
@@ -220,6 +222,47 @@ TEST(AmmoDisplayRules, ANewAnimationEndsTheRunningOneAtItsEndOrWhereItStands) {
         rig.Seconds(2.0f);
         EXPECT_FALSE(rig.rules->IsFloaterAnimating());
     }
+}
+
+} // namespace
+} // namespace Game::Core::UI
+
+namespace Game::Core::UI {
+namespace {
+
+TEST(AmmoVisualsHandler, TheIndicatorIsAnObjectShownOrAPictureChangedOrAMistake) {
+    engine::testing::UiRig ui;
+    engine::GameObject* holder = engine::UiFactory::CreateRect("AmmoVisuals", ui.root())->gameObject();
+    // Never switched on: no mission to inject from.
+    holder->SetActive(false);
+    auto* visuals = holder->AddComponent<AmmoVisualsHandler>();
+    engine::GameObject* go = engine::UiFactory::CreateRect("Indicator", ui.root())->gameObject();
+    engine::Image* image = engine::UiFactory::CreateImage("IndicatorImage", ui.root());
+    auto* on = engine::Object::Create<engine::Sprite>("On", engine::Vector2(8.0f));
+    auto* off = engine::Object::Create<engine::Sprite>("Off", engine::Vector2(8.0f));
+    visuals->newAmmoIndicatorGo = go;
+    visuals->newIndicatorImage = image;
+    visuals->activeSprite = on;
+    visuals->inactiveSprite = off;
+
+    visuals->newAmmoIndicatorType = AmmoVisualsHandler::NewAmmoIndicatorType::ToggleGo;
+    visuals->SetIndicator(false);
+    EXPECT_FALSE(go->activeSelf());
+    visuals->SetIndicator(true);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(image->sprite(), nullptr) << "the other style is left alone";
+
+    visuals->newAmmoIndicatorType = AmmoVisualsHandler::NewAmmoIndicatorType::SpriteChange;
+    visuals->SetIndicator(true);
+    EXPECT_EQ(image->sprite(), on);
+    visuals->SetIndicator(false);
+    EXPECT_EQ(image->sprite(), off);
+
+    visuals->newAmmoIndicatorType = static_cast<AmmoVisualsHandler::NewAmmoIndicatorType>(2);
+    EXPECT_THROW(visuals->SetIndicator(true), std::out_of_range);
+    visuals->newIndicatorImage = nullptr;
+    visuals->newAmmoIndicatorType = AmmoVisualsHandler::NewAmmoIndicatorType::SpriteChange;
+    EXPECT_NO_THROW(visuals->SetIndicator(true)) << "an absent image is skipped";
 }
 
 } // namespace

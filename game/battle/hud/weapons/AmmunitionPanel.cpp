@@ -77,9 +77,6 @@ void AmmunitionPanel::OnOpening() {
             }
         }));
     }
-    // The gun systems announce the level's first gun before the panels
-    // open: the panel takes the current gun as that announcement.
-    OnGunSwitched(state.sources.CurrentGun());
 }
 
 void AmmunitionPanel::OnClosing() {

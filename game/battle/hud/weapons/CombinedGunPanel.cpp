@@ -91,9 +91,6 @@ void CombinedGunPanel::OnOpening() {
     if (fire && state.fire) {
         state.wiring.Start(*fire, *state.fire, sources);
     }
-    // The gun systems announce the level's first gun before the panels
-    // open: the panel takes the current gun as that announcement.
-    OnGunSwitched(sources.CurrentGun());
     DecideSwitchVisibility();
 }
 

@@ -32,11 +32,6 @@ void WeaponVisualsHandler::OnEnable() {
     if (kit::SignalBus* bus = _state->sources.Bus()) {
         _state->subscription = bus->Subscribe<Weapons::GunSwitchedSignal>([this] { OnGunSwitched(); });
     }
-    // The gun systems announce the level's first gun before the panels
-    // open: the current gun counts as that announcement.
-    if (_state->sources.CurrentGun()) {
-        OnGunSwitched();
-    }
 }
 
 void WeaponVisualsHandler::OnDisable() {

@@ -34,6 +34,24 @@ function(pk_apply_flags target)
   endif()
 endfunction()
 
+# The shipped assets (PK_ASSETS_DIR) and the files tests read that the game
+# never ships, such as the test levels (PK_TESTDATA_DIR), wherever the file
+# sits. Both name calls into kit/testing/main_test_paths.cpp, the one file that
+# knows the checkout's folders: no other file's compile line names them, so a
+# compiler cache shared by several checkouts serves them all.
+function(pk_use_test_paths target)
+  target_compile_definitions(${target} PRIVATE "PK_ASSETS_DIR=::kit::testing::AssetsDir()"
+                                               "PK_TESTDATA_DIR=::kit::testing::TestDataDir()")
+  target_compile_options(${target} PRIVATE -include kit/testing/TestPaths.h)
+endfunction()
+
+function(pk_test_paths_source target)
+  set(source "${PROJECT_SOURCE_DIR}/kit/testing/main_test_paths.cpp")
+  target_sources(${target} PRIVATE "${source}")
+  set_source_files_properties("${source}" DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" PROPERTIES COMPILE_DEFINITIONS
+    "PK_ASSETS_PATH=\"${PROJECT_SOURCE_DIR}/assets\";PK_TESTDATA_PATH=\"${PROJECT_SOURCE_DIR}/testdata\"")
+endfunction()
+
 # Splits source files into library sources and tests; entry points go.
 function(_pk_split_sources all lib_out test_out)
   set(lib_sources "")
@@ -69,10 +87,7 @@ function(pk_library name)
     add_executable(${name}_tests ${PK_TESTS})
     pk_apply_flags(${name}_tests)
     target_link_libraries(${name}_tests PRIVATE ${name} ${PK_TEST_DEPS} pk_test_main GTest::gmock)
-    # The shipped assets, for tests that read them (wherever the test file sits).
-    target_compile_definitions(${name}_tests PRIVATE PK_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
-    # Files tests read that the game never ships (the test levels).
-    target_compile_definitions(${name}_tests PRIVATE PK_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/testdata")
+    pk_use_test_paths(${name}_tests)
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
   endif()
 endfunction()

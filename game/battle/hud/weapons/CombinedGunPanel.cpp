@@ -47,7 +47,7 @@ void CombinedGunPanel::OnCreated() {
 void CombinedGunPanel::OnDestroyed() {
     State& state = *_state;
     state.compositeDisposable.Clear();
-    state.wiring.Stop();
+    state.wiring.Stop(/*releaseTrigger=*/false);
     state.click.Dispose();
     state.display.reset();
     state.fire.reset();

@@ -57,7 +57,7 @@ void FireButtonInteractionsHandler::OnDisable() {
 void FireButtonInteractionsHandler::OnDestroy() {
     State& state = *_state;
     state.purchaseClick.Dispose();
-    state.wiring.Stop();
+    state.wiring.Stop(/*releaseTrigger=*/false);
     state.rules.reset();
 }
 

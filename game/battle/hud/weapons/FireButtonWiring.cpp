@@ -40,14 +40,14 @@ void FireButtonWiring::Start(Menus::ButtonBase& button, FireButtonRules& rules, 
     }));
 }
 
-void FireButtonWiring::Stop() {
+void FireButtonWiring::Stop(bool releaseTrigger) {
     _subscriptions.Clear();
     if (Menus::ButtonBase* button = _button.Get()) {
         button->PointerDown = nullptr;
         button->PointerUp = nullptr;
     }
     _button = nullptr;
-    if (_rules && _rules->IsFireButtonDown()) {
+    if (releaseTrigger && _rules && _rules->IsFireButtonDown()) {
         _rules->Release();
     }
     _rules = nullptr;

@@ -19,7 +19,7 @@ class GunPanelSources;
 class FireButtonWiring {
 public:
     FireButtonWiring() = default;
-    ~FireButtonWiring() { Stop(); }
+    ~FireButtonWiring() { Stop(/*releaseTrigger=*/false); }
     FireButtonWiring(const FireButtonWiring&) = delete;
     FireButtonWiring& operator=(const FireButtonWiring&) = delete;
 
@@ -27,8 +27,9 @@ public:
     // display hears each change first.
     void Start(Menus::ButtonBase& button, FireButtonRules& rules, const GunPanelSources& sources);
     // Subscriptions dropped, the pointer handlers removed, and a held
-    // trigger let go of.
-    void Stop();
+    // trigger let go of; a button that goes with its screen tells no one
+    // (the mission's signal bus may be gone before it).
+    void Stop(bool releaseTrigger = true);
 
 private:
     engine::Ref<Menus::ButtonBase> _button;

@@ -34,7 +34,7 @@ void GunFirePanel::OnClosing() {
 }
 
 void GunFirePanel::OnDestroyed() {
-    _state->wiring.Stop();
+    _state->wiring.Stop(/*releaseTrigger=*/false);
     _state->rules.reset();
 }
 

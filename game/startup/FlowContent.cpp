@@ -1,8 +1,12 @@
 #include "game/startup/FlowContent.h"
 
 #include <string>
+#include <vector>
 
+#include "engine/camera/CameraImpulseSource.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Animation.h"
+#include "engine/render/AnimationClip.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/ReflectionProbe.h"
@@ -17,6 +21,8 @@
 #include "game/battle/flow/environment/OceanManager.h"
 #include "game/battle/flow/environment/WeatherEffectsController.h"
 #include "game/battle/hud/weapons/PlayerGunSystemsUIController.h"
+#include "game/battle/mission/ChunkTransitionController.h"
+#include "game/battle/mission/CoreCinematicCameraController.h"
 #include "game/battle/player/systems/PlayerSystemsInstaller.h"
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/weapons/blueprints/ShootingSystemInstaller.h"
@@ -29,6 +35,7 @@
 #include "game/core/services/NightvisionSettingData.h"
 #include "game/core/services/ReflectionProbeController.h"
 #include "game/core/ui/ApplicationState.h"
+#include "game/menus/types/VehicleModel.h"
 #include "game/modes/fleet/FleetSceneController.h"
 #include "game/modes/fourx/FourXModeInstaller.h"
 #include "game/modes/fourx/FourXSceneController.h"
@@ -117,6 +124,74 @@ void AddEnvironment() {
     environment->AddComponent<Game::DynamicResolution>();
 }
 
+// The transition models, one per shipped vehicle, under the names the
+// vehicle blueprints' "ChunkVersion" gives.
+void RegisterTransitionModels(engine::Engine& engine) {
+    for (const char* vehicle : {"VIISubmarine"}) {
+        const std::string name = std::string("ChunkVersions/") + vehicle;
+        if (!engine.Prefabs().Contains(name)) {
+            engine.Prefabs().Register(name, [vehicle](engine::GameObject& root) {
+                root.AddComponent<Game::Menus::VehicleModel>();
+                engine::GameObject::Create(std::string(vehicle) + "_Hull", root.transform());
+            });
+        }
+    }
+}
+
+// Two clips of each kind, so that transitions differ from chunk to chunk.
+std::vector<engine::Ref<engine::AnimationClip>> TransitionClips(const std::string& kind, float first, float second) {
+    return {engine::AnimationClip::Create(kind + "_A", first), engine::AnimationClip::Create(kind + "_B", second)};
+}
+
+// The film between two chunks: its clips, the holder of the vehicles'
+// transition models, the underwater effects and the transition camera,
+// which copies the battle camera's look when it is switched on.
+void AddChunkTransition() {
+    engine::GameObject* root = engine::GameObject::Create("ChunkTransition");
+    auto child = [root](const char* name) { return engine::GameObject::Create(name, root->transform()); };
+    auto* animation = root->AddComponent<engine::Animation>();
+    animation->playAutomatically = false;
+    auto* transition = root->AddComponent<Game::ChunkTransitionController>();
+    transition->_animation = animation;
+    engine::GameObject* holder = child("VehicleHolder");
+    holder->SetActive(false);
+    transition->_vehicleHolder = holder;
+    engine::GameObject* effects = child("UnderwaterVFX");
+    effects->SetActive(false);
+    transition->_underwaterVFX = effects;
+    transition->_transitionCam = child("ChunkTransitionCamera")->AddComponent<engine::Camera>();
+    transition->_departureAnimationsFromSurface_sub = TransitionClips("Departure_Surface_Submarine", 3.0f, 3.5f);
+    transition->_departureAnimationsFromSurface_ship = TransitionClips("Departure_Surface_Ship", 3.0f, 3.5f);
+    transition->_departureAnimationsFromUnderwater = TransitionClips("Departure_Underwater", 3.5f, 4.0f);
+    transition->_arrivalAnimationsFromSurface_sub = TransitionClips("Arrival_Surface_Submarine", 3.0f, 3.5f);
+    transition->_arrivalAnimationsFromSurface_ship = TransitionClips("Arrival_Surface_Ship", 3.0f, 3.5f);
+    transition->_arrivalAnimationsFromUnderwater = TransitionClips("Arrival_Underwater", 3.5f, 4.0f);
+}
+
+// The torpedo camera's rig: its root (the follow point rests under it), the
+// lens droplets, the jolt source and the torpedo camera, which follows the
+// follow point and starts switched off.
+void AddCinematicCamera() {
+    engine::GameObject* root = engine::GameObject::Create("CinematicCamera");
+    engine::GameObject* followPoint = engine::GameObject::Create("TorpedoFollowPoint", root->transform());
+    engine::GameObject* droplets = engine::GameObject::Create("WaterDroplets", root->transform());
+    droplets->SetActive(false);
+    auto* impulse = root->AddComponent<engine::CameraImpulseSource>();
+    Game::VirtualCamera* torpedoCamera = Game::VirtualCameraSetup{.followOffset = {0.0f, 0.0f, 0.0f},
+                                                                  .positionDamping = {0.2f, 0.2f, 0.2f},
+                                                                  .lookDamping = {0.2f, 0.2f},
+                                                                  .fieldOfView = 80.0f,
+                                                                  .enabled = false,
+                                                                  .orbitalBody = true,
+                                                                  .follow = followPoint->transform()}
+                                             .Create("TorpedoCamera");
+    auto* cinematic = root->AddComponent<Game::CoreCinematicCameraController>();
+    cinematic->_moveToTargetObj = followPoint->transform();
+    cinematic->_waterDroplets = droplets;
+    cinematic->_impulseSource = impulse;
+    cinematic->_torpedoFollowCam = torpedoCamera;
+}
+
 } // namespace
 
 void FlowContent::Register(engine::Engine& engine) {
@@ -130,12 +205,16 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
         kit::Log::Warning("The loader scene is not registered first; a reload of the game will not find it");
     }
     RegisterOnce(scenes, "Level_0", [](engine::Scene) {
+        // Shop::InfiniteOffersInstaller joins this context with the main
+        // menu: the offer's first check writes the trusted clock's time to
+        // the log, and until the menu opens nothing would show the offer.
         AddContext<MetaInstaller>();
         AddController<MenuSceneController>("MenuSceneController");
         Game::VirtualCameraSetup{}.Create("MenuMainCamera");
     });
     RegisterOnce(scenes, "MetaScene", [](engine::Scene) { AddController<MetaSceneController>("MetaSceneController"); });
     RegisterTemplateOnce(engine, TutorialTemplateName);
+    RegisterTransitionModels(engine);
     RegisterOnce(scenes, "MissionScene", [&engine](engine::Scene) {
         engine::GameObject* context =
             AddContext<MissionInstaller, Weapons::StatSystemInstaller, Weapons::ShootingSystemInstaller,
@@ -156,6 +235,8 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
         TriggerSurfaces::AddOcean(0.0f);
         Game::VirtualCameraSetup{}.Create("BattleCamera");
         Game::VirtualCameraSetup{.enabled = false}.Create("TransitionCamera");
+        AddChunkTransition();
+        AddCinematicCamera();
     });
     RegisterOnce(scenes, "FourXModeScene", [](engine::Scene) {
         AddContext<FourX::FourXModeInstaller>();

@@ -1,17 +1,19 @@
 #include "game/startup/MissionInstaller.h"
 
-#include "game/battle/flow/ChunkTransitionController.h"
 #include "game/battle/flow/GamePauseStateHandler.h"
 #include "game/battle/flow/MissionManager.h"
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/level/LevelDefinitionConfig.h"
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/hud/loadout/LoadOutScreenController.h"
+#include "game/battle/hud/loadout/MissionLoadOutScreenHandler.h"
 #include "game/battle/hud/standins/ResultPropertiesFactory.h"
 #include "game/battle/hud/types/IResultPropertiesFactory.h"
 #include "game/battle/mission/AverageShotGapCalculator.h"
+#include "game/battle/mission/ChunkTransitionController.h"
 #include "game/battle/mission/CoreGameplayLevelStreakController.h"
 #include "game/battle/mission/GameController.h"
+#include "game/battle/mission/LevelIntroCinematicHandler.h"
 #include "game/battle/mission/difficulty/DifficultySystemInstaller.h"
 #include "game/battle/player/ammo/CoreAmmoPurchaseHandler.h"
 #include "game/battle/player/boosters/BoostersManager.h"
@@ -59,7 +61,7 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Units::LevelConfigLoader>().AsSingle(); // 10
     container.BindInterfacesAndSelfTo<Units::UnitsFactory>().AsSingle();      // 11
     container.BindInterfacesAndSelfTo<Player::BoostersManager, IInitializableAfterConfig>().AsSingle(); // 12
-    // 13 MissionLoadOutScreenHandler: on use
+    container.BindInterfacesAndSelfTo<MissionLoadOutScreenHandler, IInitializableAfterConfig>().AsSingle(); // 13
     container.BindInterfacesAndSelfTo<UI::LoadOutScreenController>().AsSingle(); // 14
     container.BindInterfacesAndSelfTo<CoreGameplayLevelStreakController, IInitializableAfterAll>().AsSingle(); // 15
     container.Bind<Player::IBoosterRequester>()
@@ -77,12 +79,10 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     // 23 MissionHintManager: at once
     // 24 PrecisionMechanicHandler: at once
     // 25 PrecisionZoneVisualElementsHandler: at once
-    // 26 LevelIntroCinematicHandler: at once
+    container.BindInterfacesAndSelfTo<LevelIntroCinematicHandler, IInitializableAfterConfig>().AsSingle().NonLazy(); // 26
     container.BindInterfacesAndSelfTo<DeathRecordHandler, IDeathRecordHandler>().AsSingle().NonLazy(); // 27
     // 28 ProjectileGuidanceController: at once
-    // 29 ChunkTransitionController: that class only, from the scene hierarchy (inactive included), on use.
-    // Until the transition's cinematic exists, a stand-in that is no scene component.
-    container.BindInterfacesAndSelfTo<ChunkTransitionController>().AsSingle();
+    container.Bind<ChunkTransitionController>().FromComponentInHierarchy().AsSingle(); // 29
     container.BindInterfacesAndSelfTo<ProjectileParticlesHandler, IInitializableAfterAll>().AsSingle().NonLazy(); // 30
     container.BindInterfacesAndSelfTo<Weapons::AmmunitionPoolSizeHandler>().AsSingle().NonLazy(); // 31
     // The lending behind the vehicle's extra-ammunition attributes, one per

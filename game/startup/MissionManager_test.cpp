@@ -103,7 +103,7 @@ TEST(MissionManagerRun, AThreeChunkMissionRunsEachChunkThroughATransitionAndEnds
     EXPECT_EQ(rig.Journal(), expected);
     EXPECT_EQ(rig.missions.successes, std::vector<MissionProgressType>{MissionProgressType::Regular});
     EXPECT_EQ(rig.Problems(), "");
-    EXPECT_TRUE(rig.log.Contains("ChunkTransitionController is a stand-in"));
+    EXPECT_EQ(rig.transition->answered, 2);
 }
 
 TEST(MissionManagerRun, ARestartLoadsANewMissionOfTheSameProgressionWithoutEndingTheOldOne) {

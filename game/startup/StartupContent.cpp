@@ -43,6 +43,7 @@
 #include "game/core/ui/UISettings.h"
 #include "game/events/leagues/CustomizeScreen.h"
 #include "game/menus/doobers/DooberScreen.h"
+#include "game/menus/main/MenuLeftPanelStandIn.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/menus/popups/OneButtonPopupStandIn.h"
 #include "game/menus/settings/SettingsScreen.h"
@@ -134,6 +135,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
                 layer.Screens.push_back(std::move(screen));
             }
             layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuLeftPanelStandIn::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(Menus::OneButtonPopupStandIn::RegisterTemplate(engine));

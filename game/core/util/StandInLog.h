@@ -8,8 +8,8 @@
 namespace Game::Core {
 
 // The one way a stand-in says that it is one: once per engine, the first time
-// it is used, in its own words ("ChunkTransitionController is a stand-in:
-// chunks change without their cinematic"). A loop service, so two games in
+// it is used, in its own words ("ScenePerformanceManager is a stand-in:
+// scene changes are not measured yet"). A loop service, so two games in
 // one test process each say it once and a reload starts afresh; outside a
 // running loop nothing is said. ARCHITECTURE.md lists every stand-in.
 class StandInLog final : public kit::LoopService {

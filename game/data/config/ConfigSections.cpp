@@ -68,6 +68,10 @@
 // The leagues.
 #include "game/data/config/sections/leagues/LeagueSkipConfig.h"
 #include "game/data/config/sections/leagues/LeaguesConfig.h"
+// The infinite offers.
+#include "game/data/config/sections/offers/InfiniteOfferCalendarConfiguration.h"
+#include "game/data/config/sections/offers/InfiniteOfferConfiguration.h"
+#include "game/data/config/sections/offers/VeteransDayConfig.h"
 
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 
@@ -117,6 +121,9 @@ void ConfigSections::Register() {
                        Load::PrecisionConfiguration, Load::RaceForGloryConfiguration, Load::SharpShooterConfig>();
     // The leagues and the skip offer (both typed).
     kit::RegisterTypes<Load::LeaguesConfig, Load::LeagueSkipConfig>();
+    // The infinite offers' calendar and each event's card chain (all typed).
+    kit::RegisterTypes<Load::InfiniteOfferCalendarConfiguration, Load::InfiniteOfferConfiguration,
+                       Load::VeteransDayConfig>();
 }
 
 } // namespace Pellan::PellanKeltaIntegration::RemoteConfig

@@ -8,6 +8,7 @@
 #include "game/data/player/DataManager.h"
 #include "game/data/player/DifficultyDataContainer.h"
 #include "game/data/player/GunProgressData.h"
+#include "game/data/player/InfiniteOffersDataContainer.h"
 #include "game/data/player/LocalData.h"
 #include "game/data/player/MetaData.h"
 #include "game/data/player/MigratorData.h"
@@ -75,7 +76,7 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     // 17 SharpShooterDataContainer
     // 18 RfgDataContainer
     // 19 PassiveIncomeDataContainer
-    // 20 InfiniteOffersDataContainer
+    Bind<InfiniteOffersDataContainer>(container); // 20
     Bind<RaidEventData>(container); // 21
     // 22 BundleOfferData
     Bind<Core::TimedEventDataContainer>(container); // 23

@@ -20,6 +20,7 @@
 #include "game/data/player/DataManager.h"
 #include "game/data/player/DifficultyDataContainer.h"
 #include "game/data/player/GunProgressData.h"
+#include "game/data/player/InfiniteOffersDataContainer.h"
 #include "game/data/player/ICloudLoginHandler.h"
 #include "game/data/player/IDataContainerList.h"
 #include "game/data/player/LocalData.h"
@@ -139,6 +140,7 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
                                                      &manager.Get<TransientData>(),
                                                      &manager.Get<MigratorData>(),
                                                      &manager.Get<LocalData>(),
+                                                     &manager.Get<InfiniteOffersDataContainer>(),
                                                      &manager.Get<RaidEventData>(),
                                                      &manager.Get<Core::TimedEventDataContainer>(),
                                                      &manager.Get<VehicleHpData>(),

@@ -7,10 +7,12 @@
 namespace Game::Menus {
 
 enum class DooberViewType : int32_t;
+class IMenuLeftPanel;
 class IOneButtonPopup;
 class IRewardReceiver;
 enum class MainMenuSettingType : int32_t;
 struct OneButtonPopupProperties;
 enum class TopPanelButtonState : int32_t;
+class VehicleModel;
 
 } // namespace Game::Menus

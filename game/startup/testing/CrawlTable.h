@@ -60,6 +60,7 @@
 #include "game/core/containers/PKSceneContext.h"
 #include "game/events/leagues/CustomizeScreen.h"
 #include "game/menus/doobers/DooberScreen.h"
+#include "game/menus/main/MenuLeftPanelStandIn.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/menus/popups/OneButtonPopupStandIn.h"
 #include "game/meta/shop/RewardCardsViewStandIn.h"
@@ -85,6 +86,7 @@ public:
         return {
             CrawlEntry::Of<Menus::FadePanel>(title).With([] { return std::make_shared<Menus::FadePopupProperties>(); }),
             CrawlEntry::Of<Menus::DooberScreen>(title),
+            CrawlEntry::Of<Menus::MenuLeftPanelStandIn>(title),
             CrawlEntry::Of<Menus::OneButtonPopupStandIn>(title).With([] {
                 return std::make_shared<Menus::OneButtonPopupProperties>("shop_purchase_complete_success_title",
                                                                          "shop_purchase_complete_success_content");

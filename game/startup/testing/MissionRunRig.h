@@ -16,7 +16,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
-#include "game/battle/flow/ChunkTransitionController.h"
 #include "game/battle/flow/GamePauseStateHandler.h"
 #include "game/battle/flow/MissionManager.h"
 #include "game/battle/flow/types/ActiveCameraChangedSignal.h"
@@ -183,12 +182,55 @@ private:
     kit::PhaseHook _hook;
 };
 
+// The film between two chunks as the mission run sees it: both of its
+// events `frames` frames after the request, unless `answer` is off (a test
+// that plays the real transition, or none).
+class FakeChunkTransition {
+public:
+    FakeChunkTransition(kit::SignalBus& bus, engine::Engine& engine) {
+        _subscription = bus.Subscribe<ChunkTransitionRequestSignal>([this, &engine](const ChunkTransitionRequestSignal& s) {
+            if (answer) {
+                _pending.push_back({engine.GetTime().frameCount + frames, s.DepartureCompleted, s.ArrivalCompleted});
+            }
+        });
+        _hook = engine.AddHook(kit::Phase::Update, 0, [this, &engine] {
+            std::vector<Pending> due;
+            std::erase_if(_pending, [&](const Pending& p) {
+                if (engine.GetTime().frameCount < p.at) {
+                    return false;
+                }
+                due.push_back(p);
+                return true;
+            });
+            for (const Pending& p : due) {
+                ++answered;
+                p.departure->SafeInvoke();
+                p.arrival->SafeInvoke();
+            }
+        });
+    }
+
+    bool answer = true;
+    int frames = 1;
+    int answered = 0;
+
+private:
+    struct Pending {
+        int64_t at = 0;
+        std::shared_ptr<Core::ObservableEvent<>> departure;
+        std::shared_ptr<Core::ObservableEvent<>> arrival;
+    };
+    std::vector<Pending> _pending;
+    kit::Disposable _subscription;
+    kit::PhaseHook _hook;
+};
+
 // The game flow and the mission scene's run on one device whose
 // configuration has finished: the project container with the flow, the
 // screens (the HUD, the battle's stand-ins and the fade), the player's data and the
 // rank manager; the mission container with the pause, the units, the shot
-// gaps, the result properties, the game controller, the mission manager and
-// the stand-in transition; a scripted mission choice and a fake battle world.
+// gaps, the result properties, the game controller and the mission manager;
+// a scripted mission choice, a fake battle world and a fake transition.
 //
 // Journal: the mission signals in the order they came, with their frame.
 struct MissionRunRig {
@@ -208,6 +250,7 @@ struct MissionRunRig {
     std::unique_ptr<kit::DiContainer> project;
     std::unique_ptr<kit::DiContainer> mission;
     std::unique_ptr<FakeBattleWorld> world;
+    std::unique_ptr<FakeChunkTransition> transition;
     kit::SignalBus* bus = nullptr;
     // The mission scene's own signals (CoreSignals) reach its bus only.
     kit::SignalBus* missionBus = nullptr;
@@ -295,7 +338,6 @@ struct MissionRunRig {
         mission->BindInterfacesAndSelfTo<Core::UI::ResultPropertiesFactory, Core::UI::IResultPropertiesFactory>()
             .AsSingle();
         mission->BindInterfacesAndSelfTo<GameController>().AsSingle().NonLazy();
-        mission->BindInterfacesAndSelfTo<ChunkTransitionController>().AsSingle();
         Player::PlayerSystemsInstaller::DeclareSignals(*mission);
         mission->BindInterfacesAndSelfTo<Player::PlayerAmmunitionManager>().AsSingle().NonLazy();
         if (missionBindings) {
@@ -312,11 +354,13 @@ struct MissionRunRig {
         pause = &mission->Resolve<GamePauseStateHandler>();
         units = &mission->Resolve<Units::UnitsContainer>();
         world = std::make_unique<FakeBattleWorld>(*bus, *units, engine);
+        transition = std::make_unique<FakeChunkTransition>(*bus, engine);
         Listen();
     }
 
     ~MissionRunRig() {
         listeners.Clear();
+        transition.reset();
         world.reset();
         Step();
         if (mission) {

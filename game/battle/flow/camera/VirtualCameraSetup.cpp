@@ -5,6 +5,7 @@
 #include "engine/render/RigCamera.h"
 #include "engine/render/RigComposer.h"
 #include "engine/render/RigNoise.h"
+#include "engine/render/RigOrbitalTransposer.h"
 #include "engine/render/RigTransposer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -18,7 +19,9 @@ VirtualCamera* VirtualCameraSetup::Create(std::string name, engine::Transform* p
     auto* rig = object->AddComponent<engine::RigCamera>();
     rig->lens.fieldOfView = fieldOfView;
     rig->SetEnabled(enabled);
-    auto* body = rig->AddStage<engine::RigTransposer>();
+    rig->follow = follow;
+    engine::RigTransposer* body = orbitalBody ? rig->AddStage<engine::RigOrbitalTransposer>()
+                                              : rig->AddStage<engine::RigTransposer>();
     body->followOffset = followOffset;
     body->xDamping = positionDamping.x;
     body->yDamping = positionDamping.y;

@@ -30,7 +30,7 @@ namespace Game::Player {
 // identifier), "IsDefault", "ObjectData" (the object data's fields: "EnvironmentType", "MainMenuEnvironmentType",
 // "ProjectileParticleOverrides", "UpgradeTypes", "attributes"), "StatData", "Template", the reward presentation
 // ("RewardsSprites", "RewardCardNameLocKey", "DescriptionLocKey", "AdditionalRewards") and the template names of the
-// fleet menu's and the menu scene's models ("ChunkVersion", "MenuVersion").
+// transitions' and the menu scene's models ("ChunkVersion", "MenuVersion").
 class PlayerVehicleBlueprint
     : public Weapons::ObjectBlueprintBase<IPlayerVehicle, PlayerVehicleBlueprintData, VehicleStatData>,
       public Meta::Shop::IRewardable {
@@ -51,7 +51,7 @@ public:
     bool IsDefault() const { return _isDefault; }
     const std::string& DescriptionLocKey() const { return _descriptionLocKey; }
     const std::vector<Meta::Shop::AdditionalReward>& AdditionalRewards() const { return _additionalRewards; }
-    // Template names of the vehicle's model in the fleet mode's menu and in the menu scene.
+    // Template names of the vehicle's model in the chunk transitions and in the menu scene.
     const std::string& ChunkVersion() const { return _chunkVersion; }
     const std::string& MenuVersion() const { return _menuVersion; }
 

@@ -20,6 +20,7 @@
 #include "game/battle/hud/weapons/GunFirePanel.h"
 #include "game/battle/hud/weapons/GunPanelChoice.h"
 #include "game/battle/hud/weapons/HintBox.h"
+#include "game/battle/hud/weapons/LegacyGunPanel.h"
 #include "game/battle/hud/weapons/MinimalisticLegacyGunPanel.h"
 #include "game/battle/hud/weapons/MinimalisticSeparateVariantOne.h"
 #include "game/battle/hud/weapons/OneWayAmmoSwitchHandler.h"
@@ -322,6 +323,34 @@ TEST_F(MinimalisticTwoWayPlay, TheButtonCarriesNoTextButTheCountdownAndTheNameSt
     rig.StepSeconds(2.0);
     EXPECT_EQ(label->text(), "") << "the countdown over";
     EXPECT_TRUE(Fire()->interactable());
+}
+
+// The original panel: one one-way button for the ammunition and the guns.
+struct LegacyPanelPlay : PanelPlay, ::testing::Test {
+    LegacyPanelPlay() : PanelPlay("Legacy") {}
+    void TearDown() override { listening.Clear(); }
+};
+
+TEST_F(LegacyPanelPlay, ItsOneButtonWalksBothGunsAndItsFireButtonFires) {
+    ASSERT_TRUE(Start([](Data::DataManager& data) {
+        Own(data, "HeavyTorpedo", 5);
+        DeckGun(data);
+    })) << rig.Problems();
+    auto* panel = dynamic_cast<Core::UI::LegacyGunPanel*>(Open<Core::UI::IGunFirePanel>());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->AmmoSwitchButtons().size(), 1u);
+    EXPECT_EQ(panel->AmmoSwitchButtons().front(), panel->GunSwitchButton()) << "the one button is both";
+    std::vector<std::string> walk;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(Tap(panel->GunSwitchButton())) << i;
+        walk.push_back(Current());
+    }
+    EXPECT_EQ(walk, (std::vector<std::string>{"TorpedoLauncher:HeavyTorpedo", "BraunM2:7.62x51mmShell",
+                                              "TorpedoLauncher:BasicTorpedo", "TorpedoLauncher:HeavyTorpedo"}));
+    EXPECT_EQ(panel->fireButtonInteractionsHandler->fireButtonTmp->text(), "FIRE");
+    rig.StepSeconds(2.5); // the launcher's reload after the switches
+    ASSERT_TRUE(Tap(Fire())) << engine::UiAutomation::Check(PathOf(Fire())).reason;
+    EXPECT_EQ(Shots(), 1);
 }
 
 // The three separate panels: fire, ammunition and guns.

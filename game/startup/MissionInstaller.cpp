@@ -31,6 +31,9 @@
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/weapons/PlayerUpgradesManager.h"
 #include "game/battle/weapons/adapter/AmmunitionPoolSizeHandler.h"
+#include "game/battle/weapons/precision/PrecisionMechanicHandler.h"
+#include "game/battle/weapons/precision/PrecisionZoneShaderWrapper.h"
+#include "game/battle/weapons/precision/PrecisionZoneVisualElementsHandler.h"
 #include "game/battle/weapons/projectiles/TorpedoTrajectoryCalculator.h"
 #include "game/battle/weapons/records/DeathRecordHandler.h"
 #include "game/core/startup/IInitializableAfterAll.h"
@@ -77,8 +80,17 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     // 21 KillCamUiElementsHandler: at once
     container.Bind<MissionSceneController>().FromComponentInHierarchy().AsSingle().NonLazy(); // 22
     // 23 MissionHintManager: at once
-    // 24 PrecisionMechanicHandler: at once
-    // 25 PrecisionZoneVisualElementsHandler: at once
+    container.BindInterfacesAndSelfTo<Weapons::PrecisionMechanicHandler, IInitializableAfterConfig>()
+        .AsSingle()
+        .NonLazy(); // 24
+    // The zones' material, which the markers' handler draws with.
+    if (!_precisionZoneShaderWrapper) {
+        _precisionZoneShaderWrapper = Weapons::PrecisionZoneShaderWrapper::Shipped();
+    }
+    container.Install(*_precisionZoneShaderWrapper);
+    container.BindInterfacesAndSelfTo<Weapons::PrecisionZoneVisualElementsHandler, IInitializableAfterConfig>()
+        .AsSingle()
+        .NonLazy(); // 25
     container.BindInterfacesAndSelfTo<LevelIntroCinematicHandler, IInitializableAfterConfig>().AsSingle().NonLazy(); // 26
     container.BindInterfacesAndSelfTo<DeathRecordHandler, IDeathRecordHandler>().AsSingle().NonLazy(); // 27
     // 28 ProjectileGuidanceController: at once

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/battle/player/abilities/CharmAbility.h"
+#include "game/battle/player/abilities/DivingAbility.h"
 #include "game/battle/player/abilities/IAbility.h"
 #include "game/battle/player/abilities/StrikeAbility.h"
 
@@ -14,6 +16,8 @@ AbilityClassRegistry::AbilityClassRegistry(kit::MainLoop& loop) {
     Register<ZeppelinAbility>("Game.Player.ZeppelinAbility");
     Register<RammingAbility>("Game.Player.RammingAbility");
     Register<RocketBarrageAbility>("Game.Player.RocketBarrageAbility");
+    Register<CharmAbility>("Game.Player.CharmAbility");
+    Register<DivingAbility>("Game.Player.DivingAbility");
 }
 
 AbilityClassRegistry& AbilityClassRegistry::Current() { return kit::MainLoop::Require().Service<AbilityClassRegistry>(); }

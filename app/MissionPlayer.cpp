@@ -63,6 +63,12 @@ std::string MissionPlayer::PlayerDataSummary() {
     return summary;
 }
 
+int64_t MissionPlayer::PlayerXp() {
+    auto* data = Find<Game::Data::DataManager>(SceneContextType::Project);
+    const auto* progress = data ? data->Find<Game::Data::ProgressData>() : nullptr;
+    return progress ? progress->Xp : 0;
+}
+
 void MissionPlayer::OnFrame() {
     auto* flow = Find<Game::Core::GameFlowManager>(SceneContextType::Project);
     auto* scenes = Find<Game::Core::GameSceneManager>(SceneContextType::Project);
@@ -97,6 +103,7 @@ void MissionPlayer::OnFrame() {
         if (_view->LevelOngoing()) {
             kit::Log::Info("[Runner] The game started a mission by itself; playing it");
             _dataBefore = PlayerDataSummary();
+            _xpBefore = PlayerXp();
             _step = Step::Play;
             return;
         }
@@ -130,7 +137,8 @@ void MissionPlayer::OnFrame() {
         if (active == flow->TitleScene() && _titleShownAt >= 0.0) {
             kit::Log::Info("[Runner] Back at the title scene after the mission");
             kit::Log::Info("[Runner] The player data holds " + PlayerDataSummary() + " (before the mission: " +
-                           _dataBefore + ")");
+                           _dataBefore + "); the mission earned " + std::to_string(PlayerXp() - _xpBefore) +
+                           " rank points");
             _step = Step::Done;
         }
         return;
@@ -142,6 +150,7 @@ void MissionPlayer::OnFrame() {
 void MissionPlayer::PressBattleStart() {
     auto* bus = Find<kit::SignalBus>(SceneContextType::Project);
     _dataBefore = PlayerDataSummary();
+    _xpBefore = PlayerXp();
     kit::Log::Info("[Runner] The menus are not built yet: pressing the battle start in place of the menu's Play "
                    "button");
     bus->AbstractFire(Game::Core::StartMissionButtonPressedSignal(Game::Core::MissionGameplayType::FirstPersonBattle));

@@ -49,6 +49,8 @@ private:
     void LeaveResultScreens();
     // "level 1, Xp 40, UpgradePoints 150, ..." from the player data.
     static std::string PlayerDataSummary();
+    // The player's total rank points; 0 without player data.
+    static int64_t PlayerXp();
 
     std::unique_ptr<BattleView> _view;
     std::unique_ptr<ScriptedPlayer> _player;
@@ -63,6 +65,7 @@ private:
     double _titleShownAt = -1.0;
     const void* _subscribedBus = nullptr;
     std::string _dataBefore;
+    int64_t _xpBefore = 0;
 };
 
 } // namespace app

@@ -336,8 +336,10 @@ TEST(MissionManagerRun, AWinAddsTheMissionsRankPointsToThePlayersExperience) {
     std::shared_ptr<MissionConfig> mission = rig.manager->CurrentMissionConfig;
     const MissionResultData result(mission, nullptr, nullptr, true, false);
     const MissionRewardValues values = Pellan::PellanKeltaIntegration::Load::MissionRewardSections::Current();
-    EXPECT_EQ(rig.progress.Xp, 10 + result.GetUpgradePoints(values) + result.GetRankPointsBonus(1.0f, values));
-    EXPECT_TRUE(rig.log.Contains("RankManager.GetRankPointsEarn is a stand-in"));
+    // The flat points of a finished mission come on top (XpLevelComplete, 100 as shipped).
+    EXPECT_EQ(rig.progress.Xp,
+              10 + result.GetUpgradePoints(values) + result.GetRankPointsBonus(1.0f, values) + 100);
+    EXPECT_EQ(rig.log.CountContaining("RankManager"), 0u) << "no stand-in, no complaint";
 }
 
 // The mission vehicle's first experience gain scales the rank points, in

@@ -19,6 +19,7 @@
 #include "game/data/player/PurchaseData.h"
 #include "game/data/player/RaidEventData.h"
 #include "game/data/player/SettingsData.h"
+#include "game/data/player/ShardsData.h"
 #include "game/data/player/TransientData.h"
 #include "game/data/player/UpgradeData.h"
 #include "game/data/player/VehicleData.h"
@@ -87,7 +88,7 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     // 28 RewardCalendarDataContainer
     Bind<DifficultyDataContainer>(container); // 29
     // 30 FleetDataContainer
-    // 31 ShardsData
+    Bind<ShardsData>(container); // 31
     Bind<VehicleProgressData>(container); // 32
     // 33 TrophyProgressDataContainer
 }

@@ -83,6 +83,9 @@ namespace Game::testing {
 // fails while one is missing.
 class CrawlTable {
 public:
+    static constexpr const char* FireButtonReason =
+        "a press fires and the shot's cooldown takes the button off before the click; the play tests hold it";
+
     static std::vector<CrawlEntry> GameScreens() {
         using namespace Core::UI;
         const CrawlScene title = CrawlScene::Title();
@@ -134,16 +137,22 @@ public:
                 return std::make_shared<HintScreenProps>("mission_hint_first_shot", true, HintBoxVerticalAlignment::Middle,
                                                          false, ::Game::CharacterType::None);
             }),
-            // The weapon panel alternatives, each opened whichever the configuration picks.
-            CrawlEntry::Of<LegacyGunPanel>(level),
-            CrawlEntry::Of<CombinedGunPanel>(level),
-            CrawlEntry::Of<GunFirePanel>(level),
+            // The weapon panel alternatives, each opened whichever the configuration picks. Their fire
+            // buttons are left to the play tests: a press fires, the shot's cooldown takes the button off
+            // before the click, and the torpedo may end the level the crawl plays in.
+            CrawlEntry::Of<LegacyGunPanel>(level).LeavingAlone("LegacyGunPanel/FireButton", FireButtonReason),
+            CrawlEntry::Of<CombinedGunPanel>(level).LeavingAlone("CombinedGunPanel/FireButton", FireButtonReason),
+            CrawlEntry::Of<GunFirePanel>(level).LeavingAlone("GunFirePanel/FireButton", FireButtonReason),
             CrawlEntry::Of<AmmunitionPanel>(level),
             CrawlEntry::Of<WeaponPanel>(level),
-            CrawlEntry::Of<TwoWayAmmoSwitchCombinedGunPanel>(level),
-            CrawlEntry::Of<MinimalisticLegacyGunPanel>(level),
-            CrawlEntry::Of<MinimalisticSeparateVariantOne>(level),
-            CrawlEntry::Of<MinimalisticSeparateVariantTwo>(level),
+            CrawlEntry::Of<TwoWayAmmoSwitchCombinedGunPanel>(level).LeavingAlone(
+                "TwoWayAmmoSwitchCombinedGunPanel/FireButton", FireButtonReason),
+            CrawlEntry::Of<MinimalisticLegacyGunPanel>(level).LeavingAlone("MinimalisticLegacyGunPanel/FireButton",
+                                                                           FireButtonReason),
+            CrawlEntry::Of<MinimalisticSeparateVariantOne>(level).LeavingAlone(
+                "MinimalisticSeparateVariantOne/FireButton", FireButtonReason),
+            CrawlEntry::Of<MinimalisticSeparateVariantTwo>(level).LeavingAlone(
+                "MinimalisticSeparateVariantTwo/FireButton", FireButtonReason),
             CrawlEntry::Of<::MechanicZoomPanel>(level),
             CrawlEntry::Of<::MinimalisticZoomPanel>(level),
             CrawlEntry::Of<AimUnitSelectionPanel>(level),

@@ -29,7 +29,7 @@
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/battle/flow/types/MissionSignals.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
-#include "game/battle/hud/standins/ResultPropertiesFactory.h"
+#include "game/battle/hud/results/ResultPropertiesFactory.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/hud/types/IBattleUi.h"
 #include "game/battle/hud/types/ILoseScreen.h"

@@ -6,6 +6,7 @@
 
 namespace Game::Events {
 
+class RaidConfigDeserialized;
 class RaidProgressHandler;
 struct RaidScoreConfig;
 enum class RewardCalendarEventId : int32_t;

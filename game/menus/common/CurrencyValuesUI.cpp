@@ -10,7 +10,7 @@ namespace Game::Menus {
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+void ShowLabelPart(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* target = object.Get()) {
         target->SetActive(shown);
     }
@@ -24,7 +24,7 @@ void CurrencyValuesUI::OnDestroy() {
 
 void CurrencyValuesUI::HideContainers() {
     for (const CurrencyLabel& label : _labels) {
-        Show(label.container, false);
+        ShowLabelPart(label.container, false);
     }
 }
 
@@ -33,11 +33,11 @@ CurrencyValuesUI& CurrencyValuesUI::SetValue(int value, Data::CurrencyType type)
         if (label.currencyType != type) {
             continue;
         }
-        Show(label.particle, false);
+        ShowLabelPart(label.particle, false);
         if (engine::Text* text = label.label.Get()) {
             text->SetText(kit::FormatArg(value).ToString(label.format));
         }
-        Show(label.container, true);
+        ShowLabelPart(label.container, true);
     }
     return *this;
 }
@@ -50,7 +50,7 @@ void CurrencyValuesUI::AnimateAdd(Data::CurrencyType type, int64_t startPoints, 
         _state->routines->Run(Core::UIExtensions::AddPointsSlowly(label.label.Get(), startPoints, addPoints,
                                                                    CountUpSeconds),
                               "CurrencyValuesUI.AddPointsSlowly");
-        Show(label.particle, true);
+        ShowLabelPart(label.particle, true);
     }
 }
 

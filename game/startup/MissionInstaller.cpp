@@ -5,6 +5,7 @@
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/level/LevelDefinitionConfig.h"
 #include "game/battle/flow/types/CoreSignals.h"
+#include "game/battle/hud/killcam/KillCamUiElementsHandler.h"
 #include "game/battle/hud/loadout/LoadOutScreenController.h"
 #include "game/battle/hud/loadout/MissionLoadOutScreenHandler.h"
 #include "game/battle/hud/standins/ResultPropertiesFactory.h"
@@ -13,6 +14,7 @@
 #include "game/battle/mission/ChunkTransitionController.h"
 #include "game/battle/mission/CoreGameplayLevelStreakController.h"
 #include "game/battle/mission/GameController.h"
+#include "game/battle/mission/KillCamController.h"
 #include "game/battle/mission/LevelIntroCinematicHandler.h"
 #include "game/battle/mission/difficulty/DifficultySystemInstaller.h"
 #include "game/battle/player/ammo/CoreAmmoPurchaseHandler.h"
@@ -73,8 +75,8 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     // The result screens' properties, which the game controller is given too.
     container.BindInterfacesAndSelfTo<UI::ResultPropertiesFactory, UI::IResultPropertiesFactory>().AsSingle();
     container.BindInterfacesAndSelfTo<GameController>().AsSingle().NonLazy(); // 19
-    // 20 KillCamController: at once
-    // 21 KillCamUiElementsHandler: at once
+    container.BindInterfacesAndSelfTo<KillCamController>().AsSingle().NonLazy();           // 20
+    container.BindInterfacesAndSelfTo<UI::KillCamUiElementsHandler>().AsSingle().NonLazy(); // 21
     container.Bind<MissionSceneController>().FromComponentInHierarchy().AsSingle().NonLazy(); // 22
     // 23 MissionHintManager: at once
     // 24 PrecisionMechanicHandler: at once

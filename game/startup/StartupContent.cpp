@@ -19,6 +19,7 @@
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
 #include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
 #include "game/battle/hud/combo/ComboPanel.h"
+#include "game/battle/hud/killcam/KillCamPanel.h"
 #include "game/battle/hud/loadout/LoadOutScreen.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
 #include "game/battle/hud/weapons/GunPanels.h"
@@ -128,6 +129,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(UI::BattleUiPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Leagues::CustomizeScreen::RegisterTemplate(engine));
             layer.Screens.push_back(::ComboPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::KillCamPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::PlayerAbilityButtonPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::AimUnitSelectionPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::TopViewUnitSelectionPanel::RegisterTemplate(engine));

@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
-#include "engine/ui/UiFwd.h"
+#include "engine/ui/CanvasGroup.h"
 #include "kit/tween/Easing.h"
 #include "kit/tween/Sequence.h"
 

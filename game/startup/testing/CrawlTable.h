@@ -18,6 +18,7 @@
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
 #include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
 #include "game/battle/hud/combo/ComboPanel.h"
+#include "game/battle/hud/killcam/KillCamPanel.h"
 #include "game/battle/hud/loadout/LoadOutScreen.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
 #include "game/battle/hud/weapons/AmmunitionPanel.h"
@@ -35,7 +36,6 @@
 #include "game/battle/hud/standins/BoosterScreensStandIn.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
-#include "game/battle/hud/standins/KillCamPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
@@ -95,7 +95,6 @@ public:
             // The battle's stand-ins, in the level they serve.
             CrawlEntry::Of<JoystickPanelStandIn>(level),
             CrawlEntry::Of<PanGesturePanelStandIn>(level),
-            CrawlEntry::Of<KillCamPanelStandIn>(level),
             CrawlEntry::Of<AirstrikePanelStandIn>(level),
             CrawlEntry::Of<StandInScreen<IGuidedMissileScreen>>(level),
             CrawlEntry::Of<StandInScreen<IGiveUpPanel>>(level),
@@ -123,6 +122,8 @@ public:
                     Mission().CurrentMissionConfig->GetCurrentChunk()->RuntimeConfig);
             }),
             CrawlEntry::Of<::ComboPanel>(level),
+            // Its skip, tapped without a kill camera, asks for nothing.
+            CrawlEntry::Of<KillCamPanel>(level),
             // The weapon panel alternatives, each opened whichever the configuration picks.
             CrawlEntry::Of<LegacyGunPanel>(level),
             CrawlEntry::Of<CombinedGunPanel>(level),

@@ -10,7 +10,6 @@
 #include "game/battle/hud/standins/BoosterScreensStandIn.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
-#include "game/battle/hud/standins/KillCamPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
@@ -59,7 +58,6 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     auto& screens = panels->Screens;
     screens.push_back(Template<JoystickPanelStandIn>(engine, "StandIn.JoystickPanel"));
     screens.push_back(Template<PanGesturePanelStandIn>(engine, "StandIn.PanGesturePanel"));
-    screens.push_back(Template<KillCamPanelStandIn>(engine, "StandIn.KillCamPanel"));
     screens.push_back(Template<AirstrikePanelStandIn>(engine, "StandIn.AirstrikePanel"));
     screens.push_back(Template<StandInScreen<IGuidedMissileScreen>>(engine, "StandIn.GuidedMissileScreen"));
     screens.push_back(Template<StandInScreen<IGiveUpPanel>>(engine, "StandIn.GiveUpPanel"));

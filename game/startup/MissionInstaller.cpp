@@ -23,6 +23,7 @@
 #include "game/battle/player/boosters/LoadOutBoosterHandler.h"
 #include "game/battle/player/attributes/ExtraAmmunitionLender.h"
 #include "game/battle/player/cooldowns/LevelCooldownHandler.h"
+#include "game/battle/player/guidance/ProjectileGuidanceController.h"
 #include "game/battle/player/particles/ProjectileParticlesHandler.h"
 #include "game/battle/player/systems/PlayerVehicleAttributesHandler.h"
 #include "game/battle/player/types/IExtraAmmunitionLender.h"
@@ -83,7 +84,9 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     // 25 PrecisionZoneVisualElementsHandler: at once
     container.BindInterfacesAndSelfTo<LevelIntroCinematicHandler, IInitializableAfterConfig>().AsSingle().NonLazy(); // 26
     container.BindInterfacesAndSelfTo<DeathRecordHandler, IDeathRecordHandler>().AsSingle().NonLazy(); // 27
-    // 28 ProjectileGuidanceController: at once
+    container.BindInterfacesAndSelfTo<Player::ProjectileGuidanceController, IInitializableAfterConfig>()
+        .AsSingle()
+        .NonLazy(); // 28
     container.Bind<ChunkTransitionController>().FromComponentInHierarchy().AsSingle(); // 29
     container.BindInterfacesAndSelfTo<ProjectileParticlesHandler, IInitializableAfterAll>().AsSingle().NonLazy(); // 30
     container.BindInterfacesAndSelfTo<Weapons::AmmunitionPoolSizeHandler>().AsSingle().NonLazy(); // 31

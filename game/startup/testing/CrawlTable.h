@@ -35,6 +35,7 @@
 #include "game/battle/hud/standins/AirstrikePanelStandIn.h"
 #include "game/battle/hud/standins/BoosterScreensStandIn.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
+#include "game/battle/hud/standins/GuidedMissileScreenStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
@@ -42,7 +43,6 @@
 #include "game/battle/hud/types/BattleUiPanelProperties.h"
 #include "game/battle/hud/types/IDebugInformationScreen.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
-#include "game/battle/hud/types/IGuidedMissileScreen.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
 #include "game/battle/hud/types/ILiteWinScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
@@ -96,7 +96,7 @@ public:
             CrawlEntry::Of<JoystickPanelStandIn>(level),
             CrawlEntry::Of<PanGesturePanelStandIn>(level),
             CrawlEntry::Of<AirstrikePanelStandIn>(level),
-            CrawlEntry::Of<StandInScreen<IGuidedMissileScreen>>(level),
+            CrawlEntry::Of<GuidedMissileScreenStandIn>(level),
             CrawlEntry::Of<StandInScreen<IGiveUpPanel>>(level),
             CrawlEntry::Of<StandInScreen<ILiteWinScreen>>(level),
             CrawlEntry::Of<StandInScreen<IWinScreen>>(level).With(

@@ -20,6 +20,7 @@
 #include "game/battle/mission/DefaultMissionConfigHandler.h"
 #include "game/battle/player/types/ExtraAmmunitionAttribute.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
+#include "game/battle/player/types/PlayerVehicleType.h"
 #include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/units/kinds/UnitModelData.h"
@@ -40,6 +41,8 @@
 #include "game/core/services/particles/ParticleTemplates.h"
 #include "game/core/types/ProjectileParticleDataContainer.h"
 #include "game/data/config/sections/levels/LevelsConfiguration.h"
+#include "game/data/config/sections/lootbox/LootBoxConfigDeserialized.h"
+#include "game/data/config/sections/lootbox/RandomRewardConfigDeserialized.h"
 #include "game/data/config/sections/precision/PrecisionConfigDeserialized.h"
 #include "game/data/config/sections/precision/PrecisionZoneData.h"
 #include "game/data/config/sections/progression/ChapterConfiguration.h"
@@ -47,6 +50,7 @@
 #include "game/data/config/sections/vehicles/VehicleConfigurationDeserialized.h"
 #include "game/data/config/sections/weapons/AmmoConfigDeserialized.h"
 #include "game/data/config/sections/weapons/WeaponConfigurationDeserialized.h"
+#include "game/modes/fleet/types/FleetUnitType.h"
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 #include "kit/json/JsonDocument.h"
@@ -100,6 +104,7 @@ public:
         CheckJsonFiles();
         CheckBlueprints();
         CheckSections();
+        CheckRandomRewards();
         CheckCodeTables();
         CheckUnitModels();
         CheckLevels();
@@ -303,6 +308,74 @@ private:
         for (const Game::LevelIdentifier& id : LevelOrder(levels.LevelOrder)) {
             _levelsNamed.emplace_back("Publisher/RemoteSettings: level order", id);
         }
+    }
+
+    // The random draws' tables: readable as the game reads them, their
+    // ammunition shipped, their shards of a vehicle or a fleet unit, and a
+    // table of its own for every draw a loot box makes (an unknown id would
+    // quietly draw from the first table).
+    void CheckRandomRewards() {
+        using namespace Pellan::PellanKeltaIntegration::Load;
+        const std::string name = kit::TypeOf<RandomRewardConfigDeserialized>().FullName();
+        const std::string tablesSource = "Configs: random reward tables";
+        RandomRewardConfigDeserialized tables;
+        std::ifstream in(_assets / ("Configs/" + name + ".json"), std::ios::binary);
+        if (!in) {
+            Dangling("Configs", "section file", name, "is not shipped");
+            return;
+        }
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const kit::JsonResult read = kit::Json::Populate(text, tables, {"Configs/" + name});
+        if (!read.Parsed()) {
+            return; // the JSON check has said so
+        }
+        if (!read.Ok()) {
+            _lines.push_back(tablesSource + ": " + read.FirstError());
+        }
+        std::set<std::string> tableIds;
+        for (const RandomDrawConfig& table : tables.RandomRewardConfigData.DrawConfigs) {
+            tableIds.insert(table.RandomDrawId);
+        }
+        for (const std::string& combinedId : tables.RandomRewardConfigData.RewardIds) {
+            const size_t dash = combinedId.find('-');
+            const std::string kind = combinedId.substr(0, dash);
+            const std::string rest = dash == std::string::npos ? std::string() : combinedId.substr(dash + 1);
+            if (kind == "Ammo") {
+                NeedBlueprint(tablesSource, "ammunition", rest, BlueprintType::Ammo);
+            } else if (kind == "Shard" && !IsShardId(rest)) {
+                Dangling(tablesSource, "shard", rest, "names no vehicle or fleet unit");
+            }
+        }
+        const std::string boxes = "Configs/" + kit::TypeOf<LootBoxConfigDeserialized>().FullName();
+        std::shared_ptr<const engine::TextAsset> file = engine::Resources::LoadText(boxes);
+        const kit::JsonDocument document = kit::JsonDocument::Parse(file ? file->text : std::string());
+        const kit::JsonValue list = document.Ok() ? document.Root().Find("LootBoxConfigDatas") : kit::JsonValue();
+        for (size_t box = 0; list.IsArray() && box < list.Size(); ++box) {
+            const kit::JsonValue identifier = list.At(box).Find("identifier");
+            const std::string source =
+                "Configs: loot box section, " + (identifier.IsString() ? identifier.GetString() : std::string("?"));
+            const kit::JsonValue rewards = list.At(box).Find("random_rewards");
+            for (size_t reward = 0; rewards.IsArray() && reward < rewards.Size(); ++reward) {
+                const kit::JsonValue draw = rewards.At(reward).Find("random_draw_id");
+                const std::string id = draw.IsString() ? draw.GetString() : std::string();
+                if (!tableIds.contains(id)) {
+                    Dangling(source, "draw", id, "names no random reward table");
+                }
+            }
+        }
+    }
+
+    static bool IsShardId(const std::string& id) {
+        Game::Fleet::FleetUnitType unit = Game::Fleet::FleetUnitType::None;
+        if (Game::Fleet::TryGetFleetUnitByName(id, unit)) {
+            return true;
+        }
+        for (const auto& entry : kit::EnumOf<Game::Player::PlayerVehicleType>().Entries()) {
+            if (entry.name == id) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // The shipped A/B variables, read once.

@@ -35,6 +35,7 @@ expect_in_order(lost_log
   "[Flow] SceneChangedSignal: Mission -> Menu"
   "[Runner] Back at the title scene after the mission"
   "[Runner] The player data holds level 0, Xp 0, UpgradePoints 0, GoldHammers 0")
+expect(lost_log "; the mission earned 0 rank points" "a lost mission earns no rank points")
 expect_none(lost_log "s: shot 13," "twelve torpedoes, no more")
 expect_none(lost_log "s: level won" "thirteen ships cannot all be sunk")
 expect_none(lost_log "ERROR [Runner]" "the runner's steps went as planned")

@@ -5,6 +5,7 @@
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/level/LevelDefinitionConfig.h"
 #include "game/battle/flow/types/CoreSignals.h"
+#include "game/battle/hud/hints/MissionHintManager.h"
 #include "game/battle/hud/killcam/KillCamUiElementsHandler.h"
 #include "game/battle/hud/loadout/LoadOutScreenController.h"
 #include "game/battle/hud/loadout/MissionLoadOutScreenHandler.h"
@@ -34,6 +35,9 @@
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/battle/weapons/PlayerUpgradesManager.h"
 #include "game/battle/weapons/adapter/AmmunitionPoolSizeHandler.h"
+#include "game/battle/weapons/precision/PrecisionMechanicHandler.h"
+#include "game/battle/weapons/precision/PrecisionZoneShaderWrapper.h"
+#include "game/battle/weapons/precision/PrecisionZoneVisualElementsHandler.h"
 #include "game/battle/weapons/projectiles/TorpedoTrajectoryCalculator.h"
 #include "game/battle/weapons/records/DeathRecordHandler.h"
 #include "game/core/startup/IInitializableAfterAll.h"
@@ -79,9 +83,21 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<KillCamController>().AsSingle().NonLazy();           // 20
     container.BindInterfacesAndSelfTo<UI::KillCamUiElementsHandler>().AsSingle().NonLazy(); // 21
     container.Bind<MissionSceneController>().FromComponentInHierarchy().AsSingle().NonLazy(); // 22
-    // 23 MissionHintManager: at once
-    // 24 PrecisionMechanicHandler: at once
-    // 25 PrecisionZoneVisualElementsHandler: at once
+    // Also a booster requester: a booster hint asks for its booster.
+    container.BindInterfacesAndSelfTo<MissionHintManager, IInitializableAfterAll, Player::IBoosterRequester>()
+        .AsSingle()
+        .NonLazy(); // 23
+    container.BindInterfacesAndSelfTo<Weapons::PrecisionMechanicHandler, IInitializableAfterConfig>()
+        .AsSingle()
+        .NonLazy(); // 24
+    // The zones' material, which the markers' handler draws with.
+    if (!_precisionZoneShaderWrapper) {
+        _precisionZoneShaderWrapper = Weapons::PrecisionZoneShaderWrapper::Shipped();
+    }
+    container.Install(*_precisionZoneShaderWrapper);
+    container.BindInterfacesAndSelfTo<Weapons::PrecisionZoneVisualElementsHandler, IInitializableAfterConfig>()
+        .AsSingle()
+        .NonLazy(); // 25
     container.BindInterfacesAndSelfTo<LevelIntroCinematicHandler, IInitializableAfterConfig>().AsSingle().NonLazy(); // 26
     container.BindInterfacesAndSelfTo<DeathRecordHandler, IDeathRecordHandler>().AsSingle().NonLazy(); // 27
     container.BindInterfacesAndSelfTo<Player::ProjectileGuidanceController, IInitializableAfterConfig>()

@@ -7,6 +7,9 @@
 namespace Game {
 class LevelDefinitionConfig;
 }
+namespace Game::Weapons {
+class PrecisionZoneShaderWrapper;
+}
 
 namespace Game::Core {
 
@@ -19,6 +22,8 @@ public:
 private:
     // The scene's level definition asset; the shipped one unless set.
     std::shared_ptr<LevelDefinitionConfig> _levelDefinitionConfig;
+    // The precision zones' material asset; the shipped one unless set.
+    std::shared_ptr<Weapons::PrecisionZoneShaderWrapper> _precisionZoneShaderWrapper;
 };
 
 } // namespace Game::Core

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "game/battle/flow/types/MissionRewardValues.h"
+#include "game/battle/flow/types/MissionVehicleData.h"
+#include "game/battle/player/types/AbilityAttribute.h"
+#include "game/battle/player/types/ExperienceGainAttribute.h"
+#include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/battle/hud/health/MissionHealthBarView.h"
 #include "game/battle/hud/types/EgpReward.h"
 #include "game/core/flow/types/GameFlowSignals.h"
@@ -331,8 +336,57 @@ TEST(MissionManagerRun, AWinAddsTheMissionsRankPointsToThePlayersExperience) {
     std::shared_ptr<MissionConfig> mission = rig.manager->CurrentMissionConfig;
     const MissionResultData result(mission, nullptr, nullptr, true, false);
     const MissionRewardValues values = Pellan::PellanKeltaIntegration::Load::MissionRewardSections::Current();
-    EXPECT_EQ(rig.progress.Xp, 10 + result.GetUpgradePoints(values) + result.GetRankPointsBonus(1.0f, values));
-    EXPECT_TRUE(rig.log.Contains("RankManager.GetRankPointsEarn is a stand-in"));
+    // The flat points of a finished mission come on top (XpLevelComplete, 100 as shipped).
+    EXPECT_EQ(rig.progress.Xp,
+              10 + result.GetUpgradePoints(values) + result.GetRankPointsBonus(1.0f, values) + 100);
+    EXPECT_EQ(rig.log.CountContaining("RankManager"), 0u) << "no stand-in, no complaint";
+}
+
+// The mission vehicle's first experience gain scales the rank points, in
+// single precision and halves to even; a vehicle without one earns them as
+// they are.
+TEST(MissionManagerRun, TheVehiclesFirstExperienceGainScalesTheRankPoints) {
+    struct Case {
+        std::vector<float> gains; // NaN: an attribute of another kind
+        int xp;                   // of the 200 points the mission earns: its own 100 and a finished level's flat 100
+    };
+    const Case cases[] = {
+        {{}, 200},
+        {{1.5f}, 300},
+        {{1.0625f}, 212},
+        {{1.1875f}, 238},
+        {{std::nanf(""), 2.0f, 3.0f}, 400},
+    };
+    for (const Case& c : cases) {
+        MissionRunRig rig;
+        Player::PlayerVehicleBlueprint boat("TestBoat");
+        auto attributes = std::make_shared<std::vector<std::shared_ptr<Player::VehicleAttribute>>>();
+        for (float gain : c.gains) {
+            if (std::isnan(gain)) {
+                attributes->push_back(std::make_shared<Player::CharmAttribute>());
+                continue;
+            }
+            auto attribute = std::make_shared<Player::ExperienceGainAttribute>();
+            attribute->XpMultiplier = gain;
+            attributes->push_back(attribute);
+        }
+        boat.ObjectData().VehicleAttributes = attributes;
+        rig.missions.next = [&boat](Core::MissionProgressType type) {
+            std::shared_ptr<MissionConfig> mission = ScriptedMissions::Make(type, 1);
+            mission->SetVehicleData(std::make_shared<MissionVehicleData>(&boat, 1000));
+            return mission;
+        };
+        rig.progress.Xp = 0;
+        rig.RequestMission();
+        ASSERT_TRUE(rig.StepUntilOngoing());
+        rig.EndLevel(true);
+        rig.Step(3);
+        const MissionResultData result(rig.manager->CurrentMissionConfig, nullptr, nullptr, true, false);
+        const MissionRewardValues values = Pellan::PellanKeltaIntegration::Load::MissionRewardSections::Current();
+        const int points = result.GetUpgradePoints(values) + result.GetRankPointsBonus(1.0f, values);
+        ASSERT_EQ(points, 100) << "the rig's mission earns 100 points";
+        EXPECT_EQ(rig.progress.Xp, c.xp) << c.gains.size() << " attributes";
+    }
 }
 
 // A mission that cannot be played answers the flow's load and ends without

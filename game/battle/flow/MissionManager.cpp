@@ -27,7 +27,10 @@
 #include "game/battle/hud/types/IWinScreen.h"
 #include "game/battle/hud/types/LoseScreenProperties.h"
 #include "game/battle/hud/types/WinScreenProperties.h"
+#include "game/battle/flow/types/MissionVehicleData.h"
 #include "game/battle/mission/types/IMissionConfigManager.h"
+#include "game/battle/player/types/ExperienceGainAttribute.h"
+#include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/battle/player/types/IUpgradePointsProvider.h"
 #include "game/core/flow/GameFlowManager.h"
 #include "game/core/flow/ProjectSignals.h"
@@ -51,6 +54,7 @@
 #include "game/online/performance/ScenePerformanceManager.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
+#include "kit/dotnet/Math.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/tasks/CancellationTokenSource.h"
 #include "kit/tasks/Task.h"
@@ -321,10 +325,32 @@ void MissionManager::MissionSuccessTransactions(MissionResultData& result) {
 int MissionManager::GetEarnedRankPoints(const MissionResultData& result) {
     const Data::PortData* ports = _dataManager ? _dataManager->Find<Data::PortData>() : nullptr;
     const float multiplier = ports ? ports->GetPortsMultiplier() : 1.0f;
-    // A vehicle's experience-gain attribute would scale these; no attribute
-    // class is read from the vehicle files yet, so none can be one.
     const MissionRewardValues values = MissionRewardSections::Current();
-    return _rankManager->GetRankPointsEarn(result.GetUpgradePoints(values), result.GetRankPointsBonus(multiplier, values));
+    const int points =
+        _rankManager->GetRankPointsEarn(result.GetUpgradePoints(values), result.GetRankPointsBonus(multiplier, values));
+    // The mission vehicle's first experience gain scales them, in single
+    // precision as the attribute holds it, halves to even.
+    const Player::ExperienceGainAttribute* gain = FirstExperienceGain(result);
+    if (gain == nullptr) {
+        return points;
+    }
+    const float scaled = static_cast<float>(points) * gain->XpMultiplier;
+    return kit::Math::RoundToInt(static_cast<double>(scaled));
+}
+
+const Player::ExperienceGainAttribute* MissionManager::FirstExperienceGain(const MissionResultData& result) {
+    const MissionConfig* mission = result.MissionConfig.get();
+    const Player::PlayerVehicleBlueprint* vehicle =
+        mission != nullptr && mission->VehicleData ? mission->VehicleData->PlayerVehicleBp : nullptr;
+    if (vehicle == nullptr || !vehicle->ObjectData().VehicleAttributes) {
+        return nullptr;
+    }
+    for (const std::shared_ptr<Player::VehicleAttribute>& attribute : *vehicle->ObjectData().VehicleAttributes) {
+        if (const auto* gain = dynamic_cast<const Player::ExperienceGainAttribute*>(attribute.get())) {
+            return gain;
+        }
+    }
+    return nullptr;
 }
 
 kit::Task<> MissionManager::ShowWinUI(std::shared_ptr<MissionResultData> result, bool delayed) {

@@ -29,6 +29,9 @@ class IRankManager;
 namespace Game::GameFlow {
 class ScenePerformanceManager;
 }
+namespace Game::Player {
+class ExperienceGainAttribute;
+}
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 class ConfigManager;
 }
@@ -75,6 +78,9 @@ private:
     void OnMissionSuccess(const Core::LevelEndedSignal& signal);
     void MissionSuccessTransactions(MissionResultData& result);
     int GetEarnedRankPoints(const MissionResultData& result);
+    // The first experience gain among the mission vehicle's attributes; none
+    // without a vehicle or one.
+    static const Player::ExperienceGainAttribute* FirstExperienceGain(const MissionResultData& result);
     kit::Task<> ShowWinUI(std::shared_ptr<MissionResultData> result, bool delayed);
     kit::Task<> OnMissionWinUiDismiss();
     kit::Task<> ChunkTransition();

@@ -64,6 +64,7 @@
 #include "game/data/config/sections/lootbox/LoadOutEconomyConfiguration.h"
 #include "game/data/config/sections/ammopurchase/CoreAmmoPurchaseConfiguration.h"
 #include "game/data/config/sections/lootbox/LootBoxConfiguration.h"
+#include "game/data/config/sections/lootbox/RandomRewardConfiguration.h"
 #include "game/data/config/sections/precision/PrecisionConfiguration.h"
 // The leagues.
 #include "game/data/config/sections/leagues/LeagueSkipConfig.h"
@@ -119,6 +120,8 @@ void ConfigSections::Register() {
                        Load::EgpEconomyConfiguration, Load::FourXModeConfiguration, Load::LootBoxConfiguration,
                        Load::LoadOutEconomyConfiguration, Load::PlayerAbilityConfiguration,
                        Load::PrecisionConfiguration, Load::RaceForGloryConfiguration, Load::SharpShooterConfig>();
+    // The random draws' tables (typed).
+    kit::RegisterTypes<Load::RandomRewardConfiguration>();
     // The leagues and the skip offer (both typed).
     kit::RegisterTypes<Load::LeaguesConfig, Load::LeagueSkipConfig>();
     // The infinite offers' calendar and each event's card chain (all typed).

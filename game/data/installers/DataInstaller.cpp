@@ -12,6 +12,7 @@
 #include "game/data/player/LocalData.h"
 #include "game/data/player/MetaData.h"
 #include "game/data/player/MigratorData.h"
+#include "game/data/player/MissionHintData.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/data/player/PlayerProfileData.h"
 #include "game/data/player/PortData.h"
@@ -19,6 +20,7 @@
 #include "game/data/player/PurchaseData.h"
 #include "game/data/player/RaidEventData.h"
 #include "game/data/player/SettingsData.h"
+#include "game/data/player/ShardsData.h"
 #include "game/data/player/TransientData.h"
 #include "game/data/player/UpgradeData.h"
 #include "game/data/player/VehicleData.h"
@@ -87,9 +89,11 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     // 28 RewardCalendarDataContainer
     Bind<DifficultyDataContainer>(container); // 29
     // 30 FleetDataContainer
-    // 31 ShardsData
+    Bind<ShardsData>(container); // 31
     Bind<VehicleProgressData>(container); // 32
     // 33 TrophyProgressDataContainer
+    // Which mission hints have granted their rewards, so a restart does not grant them again.
+    Bind<MissionHintData>(container);
 }
 
 } // namespace Game::Data

@@ -26,6 +26,7 @@
 #include "game/data/player/LocalData.h"
 #include "game/data/player/MetaData.h"
 #include "game/data/player/MigratorData.h"
+#include "game/data/player/MissionHintData.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/data/player/PlayerProfileData.h"
 #include "game/data/player/PortData.h"
@@ -40,6 +41,7 @@
 #include "game/data/player/UpgradeData.h"
 #include "game/data/player/VehicleData.h"
 #include "game/data/player/VehicleHpData.h"
+#include "game/data/player/ShardsData.h"
 #include "game/data/player/VehicleProgressData.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 #include "game/online/cloud/CloudSaveManager.h"
@@ -146,7 +148,9 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
                                                      &manager.Get<VehicleHpData>(),
                                                      &manager.Get<Core::Tutorial::Ammo::AmmoTutorialData>(),
                                                      &manager.Get<DifficultyDataContainer>(),
-                                                     &manager.Get<VehicleProgressData>()};
+                                                     &manager.Get<ShardsData>(),
+                                                     &manager.Get<VehicleProgressData>(),
+                                                     &manager.Get<MissionHintData>()};
         EXPECT_EQ(manager.Containers(), inOrder);
         EXPECT_EQ(project.container.TryResolve<DataContainer>(), nullptr) << "no one else receives a container";
 
@@ -169,6 +173,8 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
         manager.Get<VehicleHpData>().SetIntroduced();
         manager.Get<RaidEventData>().AddLosingStreak();
         manager.Get<DifficultyDataContainer>().SetDifficultyRating(Core::MissionProgressType::FourXMap, 17);
+        manager.Get<ShardsData>().Add("Yamato", 12, Pellan::PellanKeltaIntegration::AnalyticsPlacement(
+                                                        Pellan::PellanKeltaIntegration::Placement::shards));
         project.container.Resolve<kit::SignalBus>().Fire(Core::SceneChangedSignal());
         rig.PumpUntil([] { return false; }, 30);
     }
@@ -190,6 +196,7 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
     EXPECT_EQ(manager.Get<RaidEventData>().LosingStreak(), 1);
     EXPECT_EQ(manager.Get<DifficultyDataContainer>().GetDifficultyRating(Core::MissionProgressType::FourXMap), 17u);
     EXPECT_EQ(manager.Get<DifficultyDataContainer>().GetDifficultyRating(Core::MissionProgressType::Regular), 0u);
+    EXPECT_EQ(manager.Get<ShardsData>().GetShardBalance("Yamato"), 12) << "the shard balances are kept";
     EXPECT_EQ(manager.Get<MetaData>().GetSummary().Level, manager.Get<ProgressData>().Level())
         << "the public profile was refreshed by the save";
     EXPECT_EQ(manager.Get<MetaData>().DisplayName, "Captain");

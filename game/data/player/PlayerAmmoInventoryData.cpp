@@ -36,6 +36,8 @@ using Pellan::PellanKeltaIntegration::Load::UnlockProgress;
 using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
 
 constexpr int64_t MaxCount = std::numeric_limits<int32_t>::max();
+// The take-back's sub-placement when the loan names none.
+constexpr const char* VehicleBonus = "vehicle_bonus";
 
 int32_t Capped(int64_t sum) {
     return static_cast<int32_t>(std::min(sum, MaxCount));
@@ -189,6 +191,22 @@ void PlayerAmmoInventoryData::SetInventoryFor(const std::string& name, int32_t a
     TorpedoInventoryUpdated.SafeInvoke({name, placement.PlacementType == Placement::rv, old, stored});
 }
 
+void ExtraAmmoLoan::Describe(kit::TypeBuilder<ExtraAmmoLoan>& type) {
+    type.Name("Game.Data.ExtraAmmoLoan");
+    type.Field("AmmoId", &ExtraAmmoLoan::AmmoId).Json("ammo_id");
+    type.Field("Amount", &ExtraAmmoLoan::Amount).Json("amount");
+    type.Field("RemoveSubPlacement", &ExtraAmmoLoan::RemoveSubPlacement).Json("remove_sub_placement").OmitNull();
+}
+
+void PlayerAmmoInventoryData::SetExtraAmmoLoans(std::vector<ExtraAmmoLoan> loans) {
+    std::erase_if(loans, [](const ExtraAmmoLoan& loan) { return loan.Amount <= 0; });
+    if (loans == _extraAmmoLoan) {
+        return;
+    }
+    _extraAmmoLoan = std::move(loans);
+    SetDirty();
+}
+
 void PlayerAmmoInventoryData::Inject(kit::DiContainer& container) {
     DataContainer::Inject(container);
     _container = &container;
@@ -209,7 +227,31 @@ void PlayerAmmoInventoryData::OnLoaded() {
     _trackingHelper.reset();
     Tracker();
     RepairCounts();
+    TakeBackOpenLoan();
     DeriveUnlocks();
+}
+
+void PlayerAmmoInventoryData::TakeBackOpenLoan() {
+    if (_extraAmmoLoan.empty()) {
+        return;
+    }
+    // The loan was saved while its level ran and the game went before the
+    // level's end could take it back: the rounds were only lent.
+    std::vector<ExtraAmmoLoan> loans = std::move(_extraAmmoLoan);
+    _extraAmmoLoan.clear();
+    SetDirty();
+    for (const ExtraAmmoLoan& loan : loans) {
+        // A damaged entry takes nothing: a negative removal would add.
+        if (loan.Amount <= 0 || loan.AmmoId.empty()) {
+            continue;
+        }
+        kit::Log::Info("PlayerAmmoInventoryData: " + std::to_string(loan.Amount) + " rounds of " + loan.AmmoId +
+                       " lent for a level that never ended go back");
+        const std::optional<std::string> subPlacement =
+            loan.RemoveSubPlacement && !loan.RemoveSubPlacement->empty() ? loan.RemoveSubPlacement
+                                                                         : std::optional<std::string>(VehicleBonus);
+        RemoveFromInventory(loan.AmmoId, loan.Amount, AnalyticsPlacement(Placement::level_start, std::nullopt, subPlacement));
+    }
 }
 
 void PlayerAmmoInventoryData::RepairCounts() {
@@ -288,6 +330,7 @@ void PlayerAmmoInventoryData::Describe(kit::TypeBuilder<PlayerAmmoInventoryData>
     type.Field("_torpedoUnlockStates", &C::_torpedoUnlockStates, kit::MemberAccess::Private)
         .Json("torpedo_unlock_states");
     type.Field("_torpedoInventory", &C::_torpedoInventory, kit::MemberAccess::Private).Json("torpedo_inventory");
+    type.Field("_extraAmmoLoan", &C::_extraAmmoLoan, kit::MemberAccess::Private).Json("extra_ammo_loan").OmitDefault();
 }
 
 } // namespace Game::Data

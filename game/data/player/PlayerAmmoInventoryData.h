@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,19 @@ class TorpedoNamesMigrator;
 }
 
 class PlayerAmmoDataTrackingHelper;
+
+// Rounds lent to the inventory for the level being played and not fired
+// yet: what the level's end takes back. Saved with the counts, so that a
+// game that never saw its level end takes them back at its next start.
+struct ExtraAmmoLoan {
+    std::string AmmoId;
+    int32_t Amount = 0;
+    // The take-back's analytics sub-placement; none for the default.
+    std::optional<std::string> RemoveSubPlacement;
+
+    bool operator==(const ExtraAmmoLoan&) const = default;
+    static void Describe(kit::TypeBuilder<ExtraAmmoLoan>& type);
+};
 
 // The player's ammunition by type name ("HeavyTorpedo", "7.62x51mmShell"):
 // whether each type is unlocked, how many rounds are owned, whether its
@@ -94,9 +108,15 @@ public:
 
     Core::ObservableEvent<InventoryChangedData> TorpedoInventoryUpdated;
 
+    // The open loan of the level being played ("extra_ammo_loan", left out
+    // while empty); the lending keeps it up to date with every change.
+    const std::vector<ExtraAmmoLoan>& ExtraAmmoLoans() const { return _extraAmmoLoan; }
+    // Entries of no rounds are not kept.
+    void SetExtraAmmoLoans(std::vector<ExtraAmmoLoan> loans);
+
     void Inject(kit::DiContainer& container) override;
-    // Starts the analytics tracker, repairs negative counts and derives the
-    // unlocks again.
+    // Starts the analytics tracker, repairs negative counts, takes back an
+    // open loan (its level never ended) and derives the unlocks again.
     void OnLoaded() override;
     void OnAfterSave(bool cloudWriteSuccess) override;
     void SqlDataMigrate(SqlDataMigrator& migrator) override;
@@ -115,6 +135,7 @@ private:
     // Made at every start; also before the first, for a change made then.
     PlayerAmmoDataTrackingHelper& Tracker();
     void RepairCounts();
+    void TakeBackOpenLoan();
     void DeriveUnlocks();
 
     // In the order they were saved and added: the name migration keeps the
@@ -122,6 +143,7 @@ private:
     kit::Dictionary<std::string, bool> _torpedoHintShownStates;
     kit::Dictionary<std::string, bool> _torpedoUnlockStates;
     kit::Dictionary<std::string, int32_t> _torpedoInventory;
+    std::vector<ExtraAmmoLoan> _extraAmmoLoan;
     std::unique_ptr<PlayerAmmoDataTrackingHelper> _trackingHelper;
     Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager* _config = nullptr;
     kit::DiContainer* _container = nullptr;

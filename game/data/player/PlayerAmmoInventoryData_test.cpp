@@ -250,6 +250,29 @@ TEST_F(Ammunition, ADamagedCountIsRepairedAndAFailedReadLosesNothing) {
     EXPECT_EQ(ammo.GetInventoryFor("HeavyTorpedo"), 3) << "a damaged text leaves the container as it was";
 }
 
+// A loan saved while its level ran goes back at the next start, as the
+// level's end would have taken it; entries that cannot be one take nothing.
+TEST_F(Ammunition, AnOpenLoanGoesBackAtLoadAndADamagedEntryTakesNothing) {
+    Load(R"({"torpedo_inventory": {"HeavyTorpedo": 12, "7.62x51mmShell": 30, "BasicTorpedo": 4},)"
+         R"( "extra_ammo_loan": [{"ammo_id": "HeavyTorpedo", "amount": 5},)"
+         R"( {"ammo_id": "7.62x51mmShell", "amount": 45, "remove_sub_placement": "end"},)"
+         R"( {"ammo_id": "BasicTorpedo", "amount": -3}, {"ammo_id": "", "amount": 2}]})");
+    EXPECT_EQ(ammo.GetInventoryFor("HeavyTorpedo"), 7);
+    EXPECT_EQ(ammo.GetInventoryFor("7.62x51mmShell"), 0) << "never below 0, though more was lent than is left";
+    EXPECT_EQ(ammo.GetInventoryFor("BasicTorpedo"), 4) << "a negative loan would add";
+    EXPECT_TRUE(ammo.ExtraAmmoLoans().empty());
+    EXPECT_TRUE(ammo.IsDirty());
+    EXPECT_EQ(analytics.Sent(), (std::vector<Transaction>{{"torpedoes_heavy", "Out", 5.0f, 7.0f, "level_start", "0"},
+                                                          {"machinegun_ammo_762", "Out", 30.0f, 0.0f, "level_start", "0"}}));
+    EXPECT_EQ(kit::Json::Serialize(ammo).find("extra_ammo_loan"), std::string::npos) << "left out while empty";
+
+    ammo.SetExtraAmmoLoans({{"HeavyTorpedo", 3, std::nullopt}, {"GuidedTorpedo", 0, std::nullopt}});
+    EXPECT_EQ(ammo.ExtraAmmoLoans(), (std::vector<ExtraAmmoLoan>{{"HeavyTorpedo", 3, std::nullopt}}))
+        << "an entry of no rounds is no loan";
+    EXPECT_NE(kit::Json::Serialize(ammo).find(R"("extra_ammo_loan":[{"ammo_id":"HeavyTorpedo","amount":3}])"),
+              std::string::npos);
+}
+
 TEST_F(Ammunition, TotalsAndTheConfigurationsAnswers) {
     kit::Disposable installed = UnlockProgress::Install(answers);
     Load(R"({"torpedo_inventory": {"HeavyTorpedo": 3, "ScatteredTorpedo": 2, "7.62x51mmShell": 100}})");

@@ -6,14 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/util/StandInLog.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/progression/MetaGameConfiguration.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/ProgressData.h"
+#include "game/meta/progression/types/RankSignals.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/dotnet/InvariantParse.h"
+#include "kit/signals/SignalBus.h"
 
 namespace Game::Meta {
 namespace {
@@ -57,23 +58,63 @@ int64_t NextThreshold(int64_t threshold, float multiplier) {
     return static_cast<int64_t>(product);
 }
 
+bool FitsIn32Bits(const std::vector<int64_t>& table) {
+    return std::all_of(table.begin(), table.end(), [](int64_t entry) {
+        return entry >= std::numeric_limits<int32_t>::min() && entry <= std::numeric_limits<int32_t>::max();
+    });
+}
+
 } // namespace
+
+RankManager::RankManager() = default;
+RankManager::~RankManager() = default;
 
 void RankManager::Inject(kit::DiContainer& container) {
     _config = container.TryResolve<Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager>();
     _dataManager = container.TryResolve<Data::DataManager>();
+    _bus = container.TryResolve<kit::SignalBus>();
 }
 
-int32_t RankManager::GetRankPointsEarn(int32_t upgradePoints, int32_t bonus) {
-    Core::StandInLog::Once("RankManager.GetRankPointsEarn",
-                           "RankManager.GetRankPointsEarn is a stand-in: a mission earns its upgrade points plus its "
-                           "bonus");
-    const int64_t sum = static_cast<int64_t>(upgradePoints) + bonus;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+void RankManager::OnAllInitFinished() {
+    if (!_bus) {
+        return;
+    }
+    _rankUpdated = _bus->Subscribe<RankUpdatedSignal>([this](const RankUpdatedSignal& signal) { OnRankUpdated(signal); });
+}
+
+void RankManager::Dispose() {
+    _rankUpdated.Dispose();
+}
+
+void RankManager::OnRankUpdated(const RankUpdatedSignal& signal) {
+    static_cast<void>(signal);
+    if (Data::ProgressData* progress = Progress()) {
+        progress->LastXp = progress->Xp;
+    }
+}
+
+Data::ProgressData* RankManager::Progress() const {
+    if (_progress) {
+        return _progress;
+    }
+    return _dataManager ? _dataManager->Find<Data::ProgressData>() : nullptr;
+}
+
+bool RankManager::HasPendingRankUp() {
+    const Data::ProgressData* progress = Progress();
+    return progress && GetRankIndex(progress->LastXp) < GetRankIndex(progress->Xp);
+}
+
+int32_t RankManager::GetRankPointsEarn(int32_t upgradePointLevel, int32_t xpBonus) {
+    const MetaGameConfiguration* configuration = Configuration();
+    const int32_t flat = configuration ? configuration->XpLevelComplete : MetaGameConfiguration().XpLevelComplete;
+    const int64_t sum = static_cast<int64_t>(upgradePointLevel) + xpBonus + flat;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void RankManager::AddProgress(int32_t rankPoints) {
-    Data::ProgressData* progress = _dataManager ? _dataManager->Find<Data::ProgressData>() : nullptr;
+    Data::ProgressData* progress = Progress();
     if (!progress) {
         kit::Log::Error("RankManager: no player progress to add " + std::to_string(rankPoints) + " rank points to");
         return;
@@ -85,25 +126,64 @@ void RankManager::UseConfiguration(const MetaGameConfiguration& configuration) {
     _configuration = &configuration;
 }
 
+const MetaGameConfiguration* RankManager::Configuration() const {
+    if (_configuration) {
+        return _configuration;
+    }
+    auto* config = _config ? _config : Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager::Instance();
+    return config ? &config->Get<MetaGameConfiguration>() : nullptr;
+}
+
 void RankManager::BuildTable() {
     _built = true;
-    const MetaGameConfiguration* configuration = _configuration;
-    if (!configuration) {
-        auto* config = _config ? _config : Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager::Instance();
-        configuration = config ? &config->Get<MetaGameConfiguration>() : nullptr;
-    }
+    const MetaGameConfiguration* configuration = Configuration();
     if (!configuration) {
         kit::Log::Error("RankManager: no configuration; the built-in rank table is used");
     } else {
         _multiplier = configuration->NextRankPointMultiplier;
-        if (ParseTable(configuration->RankPoint, _table)) {
+        // A damaged remote text must not take every rank away.
+        if (!ParseTable(configuration->RankPoint, _table)) {
+            kit::Log::Error("RankManager: the rank table \"" + configuration->RankPoint +
+                            "\" is not a comma list of whole numbers; the built-in rank table is used");
+        } else if (!FitsIn32Bits(_table)) {
+            // The points a rank needs are answered in 32 bits.
+            kit::Log::Error("RankManager: the rank table \"" + configuration->RankPoint +
+                            "\" holds a total beyond 2147483647; the built-in rank table is used");
+        } else {
             return;
         }
-        // A damaged remote text must not take every rank away.
-        kit::Log::Error("RankManager: the rank table \"" + configuration->RankPoint +
-                        "\" is not a comma list of whole numbers; the built-in rank table is used");
     }
     ParseTable(MetaGameConfiguration::DefaultRankPoint, _table);
+}
+
+int64_t RankManager::GetRequiredExpForRank(int32_t rank) {
+    if (!_built) {
+        BuildTable();
+    }
+    if (rank <= 1) {
+        return 0;
+    }
+    const auto count = static_cast<int64_t>(_table.size());
+    if (rank <= count) {
+        return _table[static_cast<size_t>(rank - 1)];
+    }
+    // The walk reaches no rank past the cap (or past a table longer than
+    // it); the one after the last reached still has its threshold, which
+    // the rank view's bar at the top rank asks for.
+    const int64_t lastReached = std::max<int64_t>(count, LastRankIndex + 1);
+    if (rank > lastReached + 1) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    int64_t threshold = _table.back();
+    for (int64_t step = count; step < rank; ++step) {
+        const int64_t next = NextThreshold(threshold, _multiplier);
+        // Every later step would give the same.
+        if (next == threshold) {
+            break;
+        }
+        threshold = next;
+    }
+    return threshold;
 }
 
 int32_t RankManager::GetRankIndex(int64_t experience) {

@@ -8,11 +8,14 @@
 
 #include "game/data/config/sections/store/IAPProductConfig.h"
 #include "game/data/config/sections/store/PurchaseConfigurationV3.h"
+#include "game/data/config/sections/lootbox/RandomRewardConfigData.h"
+#include "game/meta/shop/RandomRewardHandler.h"
 #include "game/meta/shop/RewardUtil.h"
 #include "game/meta/shop/testing/RewardRig.h"
 #include "game/meta/shop/types/CurrencyReward.h"
 #include "game/online/purchase/PKPurchaseManager.h"
 #include "kit/core/Log.h"
+#include "kit/dotnet/EngineRandom.h"
 #include "kit/dotnet/SeededRandom.h"
 #include "kit/tasks/Task.h"
 
@@ -25,23 +28,50 @@ using Pellan::PellanKeltaIntegration::Placement;
 using RewardList = IRewardManager::RewardList;
 
 const std::vector<std::string> AmmoIds = {"BasicTorpedo", "HeavyTorpedo", "HomingTorpedo"};
+const std::vector<std::string> ShardIds = {"Yamato", "VIISubmarine", "Atlanta"};
+
+// The walk's draw tables: a chest of currencies, ammunition and shards; a
+// table of shards alone, none of them drawable for a new player, so one of
+// them is drawn all the same (Yamato's, of a locked fleet, turned into gold
+// hammers); a table with nothing to draw; and keys so many that two of them
+// pass 32 bits.
+Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData WalkTables() {
+    Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData tables;
+    tables.RewardIds = {"Currency-GoldHammers", "Currency-Zeradov", "Ammo-BasicTorpedo", "Shard-Yamato",
+                        "Shard-VIISubmarine",   "Currency-Key"};
+    tables.Multipliers = {10, 3, 2, 1, 1, 1 << 30};
+    tables.DrawConfigs = {{"chest", {3, 2, 2, 2, 2, 0}},
+                          {"shards", {0, 0, 0, 1, 1, 0}},
+                          {"nothing", {0, 0, 0, 0, 0, 0}},
+                          {"keys", {0, 0, 0, 0, 0, 1}}};
+    return tables;
+}
 const std::vector<std::string> Products = {"com.navalgame.goldhammers.small", "com.navalgame.goldhammers.large",
                                            "com.navalgame.zeradov.pack"};
 
 // Seeded walks through the economy: grants silent and with cards (some
-// holding rewards that must be refused), grants that must fail whole,
-// purchases that succeed, are cancelled, carry a bad receipt or are replayed,
-// and spends the balance may or may not cover. After every step each balance
-// is its start plus the changes the step should have made, and a step that
-// fails changes nothing.
+// holding rewards that must be refused), grants with random draws (some that
+// give, some that must fail whole), purchases that succeed, are cancelled,
+// carry a bad receipt or are replayed, and spends of currency and shards the
+// balance may or may not cover. After every step each balance is its start
+// plus the changes the step should have made, and a step that fails changes
+// nothing. What a draw gives is foreseen by a second handler on the same
+// tables with a generator in step with the game's.
 class EconomyWalk {
 public:
     explicit EconomyWalk(int32_t seed)
-        : _random(seed), _ledger(rig.currency, rig.ammo, rig.vehicles, rig.purchaseData, AmmoIds) {}
+        : _random(seed), _ledger(rig.currency, rig.ammo, rig.vehicles, rig.purchaseData, AmmoIds, rig.shards, ShardIds),
+          _tables(WalkTables()), _draws(seed), _foreseenDraws(seed) {
+        rig.randomRewards->UseConfigData(_tables);
+        rig.randomRewards->UseRandom(_draws);
+        _foresight.Inject(rig.Project());
+        _foresight.UseConfigData(_tables);
+        _foresight.UseRandom(_foreseenDraws);
+    }
 
     void Run(int steps) {
         for (int step = 0; step < steps; ++step) {
-            const int kind = _random.Next(0, 7);
+            const int kind = _random.Next(0, 8);
             std::string what;
             switch (kind) {
             case 0: what = Grant(false); break;
@@ -50,6 +80,7 @@ public:
             case 3: what = Buy(); break;
             case 4: what = FailedBuy(); break;
             case 5: what = Spend(); break;
+            case 6: what = SpendShards(); break;
             default: what = Replay(); break;
             }
             ASSERT_TRUE(_ledger.Check()) << "step " << step << ": " << what;
@@ -61,14 +92,15 @@ public:
 
 private:
     std::shared_ptr<RewardData> SomeReward(bool allowInvalid) {
-        const int pick = _random.Next(0, allowInvalid ? 6 : 4);
+        const int pick = _random.Next(0, allowInvalid ? 7 : 5);
         const int32_t amount = _random.Next(1, 500);
         switch (pick) {
         case 0: return RewardUtil::GetInstanceWith("Currency-GoldHammers", amount);
         case 1: return RewardUtil::GetInstanceWith("Currency-Zeradov", amount);
         case 2: return RewardUtil::GetInstanceWith("Ammo-" + AmmoIds[_random.Next(0, 3)], amount);
         case 3: return RewardUtil::GetInstanceWith("Currency-Key", amount);
-        case 4: return std::make_shared<CurrencyReward>(CurrencyType::GoldHammers, -amount);
+        case 4: return RewardUtil::GetInstanceWith("Shard-" + ShardIds[_random.Next(0, 3)], amount % 5 + 1);
+        case 5: return std::make_shared<CurrencyReward>(CurrencyType::GoldHammers, -amount);
         default: return RewardUtil::GetInstanceWith("Ammo-BasicTorpedo", 0);
         }
     }
@@ -96,18 +128,34 @@ private:
     }
 
     std::string GrantWithRandom() {
+        static const char* const draws[] = {"Random-chest", "Random-shards", "Random-nothing", "Random-keys",
+                                            "Random-unknown"};
         RewardList rewards = SomeRewards(false);
+        const std::string draw = draws[_random.Next(0, 5)];
         rewards.insert(rewards.begin() + _random.Next(0, static_cast<int32_t>(rewards.size()) + 1),
-                       RewardUtil::GetInstanceWith("Random-chest", 1));
+                       RewardUtil::GetInstanceWith(draw, _random.Next(1, 4)));
+        RewardList foreseen;
+        bool gives = true;
+        try {
+            foreseen = _foresight.GetConcreteRewards(rewards);
+        } catch (const std::exception&) {
+            gives = false;
+        }
+        if (gives) {
+            _ledger.Granted(foreseen);
+        }
         if (_random.Next(0, 2) == 0) {
-            EXPECT_FALSE(rig.rewards->SaveRewardsSilently(rewards, AnalyticsPlacement(Placement::shop)));
+            EXPECT_EQ(rig.rewards->SaveRewardsSilently(rewards, AnalyticsPlacement(Placement::shop)), gives);
         } else {
             kit::Task<> grant =
                 rig.rewards->SaveRewardsWithCardView(rewards, AnalyticsPlacement(Placement::shop), true, true, true);
-            EXPECT_TRUE(grant.IsCompleted() && !grant.IsCompletedSuccessfully());
+            rig.Step(2);
+            rig.CloseCards();
+            EXPECT_TRUE(grant.IsCompleted());
+            EXPECT_EQ(grant.IsCompletedSuccessfully(), gives);
         }
         rig.Step();
-        return "a grant holding a random reward";
+        return std::string("a grant drawing ") + draw + (gives ? "" : ", which cannot give");
     }
 
     Online::PKPurchaseManager::ProductPtr SomeProduct() {
@@ -155,6 +203,18 @@ private:
         return "a spend of " + std::to_string(amount);
     }
 
+    std::string SpendShards() {
+        const std::string& id = ShardIds[static_cast<size_t>(_random.Next(0, static_cast<int32_t>(ShardIds.size())))];
+        const int32_t amount = _random.Next(-1, 4);
+        const bool covered = amount >= 0 && rig.shards.CanSpend(id, amount);
+        EXPECT_EQ(rig.shards.Spend(id, amount, AnalyticsPlacement(Placement::shards), Core::MissionProgressType::FleetBattle),
+                  covered);
+        if (covered) {
+            _ledger.Shard(id, -amount);
+        }
+        return "a spend of " + std::to_string(amount) + " " + id + " shards";
+    }
+
     std::string Replay() {
         if (rig.purchaseData.Purchases().empty()) {
             return "no purchase to replay yet";
@@ -172,6 +232,10 @@ private:
 
     kit::SeededRandom _random;
     testing::EconomyLedger _ledger;
+    Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData _tables;
+    kit::EngineRandom _draws;
+    kit::EngineRandom _foreseenDraws;
+    RandomRewardHandler _foresight;
 };
 
 TEST(EconomyLedger, EveryBalanceIsItsStartPlusTheRecordedChanges) {
@@ -180,7 +244,7 @@ TEST(EconomyLedger, EveryBalanceIsItsStartPlusTheRecordedChanges) {
         EconomyWalk walk(seed);
         ASSERT_TRUE(walk.rig.started);
         kit::LogCapture quiet;
-        walk.Run(40);
+        walk.Run(60);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/data/player/DataManager.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/data/player/PurchaseData.h"
+#include "game/data/player/ShardsData.h"
 #include "game/data/player/VehicleData.h"
 #include "game/menus/types/IOneButtonPopup.h"
 #include "game/meta/shop/RandomRewardHandler.h"
@@ -74,8 +75,9 @@ void RewardManager::Inject(kit::DiContainer& container) {
 
 kit::Task<> RewardManager::SaveRewardsWithCardView(RewardList rawRewards, AnalyticsPlacement placement,
                                                    bool showDimmer, bool sendDoobers, bool showCards) {
-    // Drawn first: a draw that fails leaves every container as it was.
-    const RewardList rewards = _randomRewardHandler->GetConcreteRewards(rawRewards);
+    // Drawn first: a draw that fails leaves every container as it was, and
+    // the grant fails with it.
+    const RewardList rewards = Draw(rawRewards);
     if (sendDoobers) {
         WillSendDoobers(rewards);
     }
@@ -91,7 +93,7 @@ kit::Task<> RewardManager::SaveRewardsWithCardView(RewardList rawRewards, Analyt
 
 kit::Task<> RewardManager::ShowRewardsWithCardView(RewardList rawRewards, bool showDimmer, bool sendDoobers,
                                                    bool showCards) {
-    const RewardList rewards = _randomRewardHandler->GetConcreteRewards(rawRewards);
+    const RewardList rewards = Draw(rawRewards);
     if (sendDoobers) {
         WillSendDoobers(rewards);
     }
@@ -103,12 +105,20 @@ kit::Task<> RewardManager::ShowRewardsWithCardView(RewardList rawRewards, bool s
     }
 }
 
+RewardManager::RewardList RewardManager::Draw(const RewardList& rewards) const {
+    try {
+        return _randomRewardHandler->GetConcreteRewards(rewards);
+    } catch (const std::exception& error) {
+        kit::Log::Error(std::string("RewardManager: nothing of the grant is written: ") + error.what());
+        throw;
+    }
+}
+
 bool RewardManager::SaveRewardsSilently(const RewardList& rewards, const AnalyticsPlacement& placement) {
     RewardList concrete;
     try {
-        concrete = _randomRewardHandler->GetConcreteRewards(rewards);
-    } catch (const std::exception& error) {
-        kit::Log::Error(std::string("RewardManager: nothing of the silent grant is written: ") + error.what());
+        concrete = Draw(rewards);
+    } catch (const std::exception&) {
         return false;
     }
     SaveRewards(concrete, placement);
@@ -146,13 +156,6 @@ void RewardManager::SaveReward(const std::shared_ptr<RewardData>& reward, const 
                         std::to_string(reward->Amount) + " is not valid and is not granted");
         return;
     }
-    if (const auto* shard = dynamic_cast<const ShardReward*>(reward.get())) {
-        // The shard balances are not kept yet: the grant is refused aloud
-        // rather than recorded as owned and lost.
-        kit::Log::Error("RewardManager: shard balances are not kept yet; " + shard->ShardId + " x" +
-                        std::to_string(shard->Amount) + " is not granted");
-        return;
-    }
     if (reward->ProductType() == PurchaseProductType::NonConsumable) {
         _dataManager->Get<Data::PurchaseData>().AddNonConsumable(reward);
     }
@@ -162,6 +165,8 @@ void RewardManager::SaveReward(const std::shared_ptr<RewardData>& reward, const 
         _dataManager->Get<Data::CurrencyData>().Add(currency->CurrencyType, currency->Amount, placement);
     } else if (const auto* vehicle = dynamic_cast<const VehicleReward*>(reward.get())) {
         _dataManager->Get<Data::VehicleData>().SetUnlocked(vehicle->Identifier);
+    } else if (const auto* shard = dynamic_cast<const ShardReward*>(reward.get())) {
+        _dataManager->Get<Data::ShardsData>().Add(shard->ShardId, shard->Amount, placement);
     } else if (dynamic_cast<const OtherReward*>(reward.get()) || dynamic_cast<const CalendarPassReward*>(reward.get())) {
         // Recorded as owned above; nothing more to write.
     } else {

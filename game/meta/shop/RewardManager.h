@@ -63,6 +63,9 @@ public:
 private:
     struct Turn;
 
+    // The list with its random rewards drawn; a draw that fails is logged
+    // and rethrown.
+    RewardList Draw(const RewardList& rewards) const;
     void SaveRewards(const RewardList& rewards, const Pellan::PellanKeltaIntegration::AnalyticsPlacement& placement);
     void SaveReward(const std::shared_ptr<RewardData>& reward,
                     const Pellan::PellanKeltaIntegration::AnalyticsPlacement& placement);

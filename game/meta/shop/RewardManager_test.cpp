@@ -10,7 +10,10 @@
 
 #include "game/battle/weapons/ammo/AmmoBlueprint.h"
 #include "game/meta/shop/RewardCardsViewStandIn.h"
+#include "game/data/config/sections/lootbox/RandomRewardConfigData.h"
+#include "game/meta/shop/RandomRewardHandler.h"
 #include "game/meta/shop/RewardUtil.h"
+#include "game/meta/shop/rewardables/ShardRewardable.h"
 #include "game/meta/shop/testing/RewardRig.h"
 #include "game/meta/shop/types/CurrencyReward.h"
 #include "game/online/analytics/types/AnalyticsPlacement.h"
@@ -196,7 +199,8 @@ TEST(RewardManager, RefusesWhatCannotBeGrantedAndGrantsTheRest) {
         {"no ammunition at all", Rewards({{"Ammo-BasicTorpedo", 0}}), "is not valid and is not granted"},
         {"rank points have no balance", Rewards({{"Currency-RankPoints", 10}}), "could not be saved"},
         {"a loot box is opened, never stored", Rewards({{"LootBox-Small", 1}}), "Trying to save LootBoxReward"},
-        {"shards are not kept yet", Rewards({{"Shard-gato", 3}}), "shard balances are not kept yet"},
+        {"a shard without an id", Rewards({{"Shard-", 3}}), "is not valid and is not granted"},
+        {"no shards at all", Rewards({{"Shard-Yamato", 0}}), "is not valid and is not granted"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,24 +215,66 @@ TEST(RewardManager, RefusesWhatCannotBeGrantedAndGrantsTheRest) {
         EXPECT_EQ(rig.currency.Zeradov(), 4);
         EXPECT_EQ(rig.ammo.GetInventoryFor("BasicTorpedo"), 0);
         EXPECT_TRUE(rig.purchaseData.NonConsumables().empty());
+        EXPECT_EQ(rig.shards.Shards().Count(), 0u);
         EXPECT_TRUE(log.Contains(kit::LogLevel::Error, c.logged));
     }
+}
 
-    // A random reward fails both grants before anything is written.
+// Random rewards are drawn before anything is written: a draw that cannot be
+// made (a table with nothing to draw, an amount beyond 32 bits) fails the
+// whole grant, silent or with cards; one that can is merged with the rest.
+TEST(RewardManager, DrawnRewardsMergeAndADrawThatCannotGiveFailsWhole) {
     Rig rig;
     ASSERT_TRUE(rig.started);
-    const IRewardManager::RewardList withRandom = Rewards({{"Currency-GoldHammers", 9}, {"Random-anything", 1}});
-    kit::LogCapture log;
-    EXPECT_FALSE(rig.rewards->SaveRewardsSilently(withRandom, AnalyticsPlacement(Placement::shop)));
-    kit::Task<> carded =
-        rig.rewards->SaveRewardsWithCardView(withRandom, AnalyticsPlacement(Placement::shop), true, true, true);
+    Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData tables;
+    tables.RewardIds = {"Currency-GoldHammers", "Currency-Key"};
+    tables.Multipliers = {10, 1 << 30};
+    tables.DrawConfigs = {{"hammers", {1, 0}}, {"nothing", {0, 0}}, {"keys", {0, 1}}};
+    rig.randomRewards->UseConfigData(tables);
+    const AnalyticsPlacement shop(Placement::shop);
+
+    const char* failing[][2] = {{"Random-nothing", "has nothing to draw"}, {"Random-keys", "beyond a 32-bit amount"}};
+    for (const auto& [draw, why] : failing) {
+        SCOPED_TRACE(draw);
+        const IRewardManager::RewardList list = Rewards({{"Currency-GoldHammers", 9}, {"Shard-Yamato", 2}, {draw, 2}});
+        kit::LogCapture log;
+        EXPECT_FALSE(rig.rewards->SaveRewardsSilently(list, shop));
+        kit::Task<> carded = rig.rewards->SaveRewardsWithCardView(list, shop, true, true, true);
+        rig.Step(2);
+        EXPECT_TRUE(carded.IsCompleted());
+        EXPECT_FALSE(carded.IsCompletedSuccessfully());
+        EXPECT_EQ(rig.currency.GoldHammers(), 0);
+        EXPECT_EQ(rig.shards.GetShardBalance("Yamato"), 0);
+        EXPECT_TRUE(rig.purchaseData.NonConsumables().empty());
+        EXPECT_TRUE(rig.Names().empty());
+        EXPECT_EQ(log.CountContaining(why), 2u) << "once for each grant";
+    }
+
+    EXPECT_TRUE(rig.rewards->SaveRewardsSilently(
+        Rewards({{"Currency-GoldHammers", 9}, {"Random-hammers", 1}, {"Random-hammers", 2}}), shop));
+    EXPECT_EQ(rig.currency.GoldHammers(), 39);
+    EXPECT_EQ(rig.Names(), (Names{"currency Currency GoldHammers 39"})) << "one merged reward";
+}
+
+// Shards go into their balance; their look gets a card of its own and no
+// flying icons.
+TEST(RewardManager, ShardsAreGrantedIntoTheirBalances) {
+    auto look = std::make_shared<ShardRewardable>();
+    look->Identifier = "Yamato";
+    Rig rig({look});
+    ASSERT_TRUE(rig.started);
+    kit::Task<> grant = rig.rewards->SaveRewardsWithCardView(Rewards({{"Shard-Yamato", 3}, {"Currency-Key", 1}}),
+                                                             AnalyticsPlacement(Placement::shop), true, true, true);
     rig.Step(2);
-    EXPECT_TRUE(carded.IsCompleted());
-    EXPECT_FALSE(carded.IsCompletedSuccessfully());
-    EXPECT_EQ(rig.currency.GoldHammers(), 0);
-    EXPECT_TRUE(rig.purchaseData.NonConsumables().empty());
-    EXPECT_TRUE(rig.Names().empty());
-    EXPECT_EQ(log.CountContaining("RandomRewardHandler is a stand-in"), 1u);
+    EXPECT_EQ(rig.shards.GetShardBalance("Yamato"), 3);
+    const RewardCardList* shown = ShownCards(rig);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->size(), 2u);
+    EXPECT_EQ(shown->front().first->RewardIdentifier(), RewardIdentifier(RewardType::Shard, "Yamato"));
+    rig.CloseCards();
+    EXPECT_TRUE(grant.IsCompleted());
+    EXPECT_EQ(rig.Names(), (Names{"will send Currency Key", "shard Yamato 3", "currency Currency Key 1",
+                                  "send Currency Key"}));
 }
 
 // Ammunition gets a card only while its configuration enables it.

@@ -58,6 +58,8 @@ TEST(RewardableContainer, TheShippedListPresentsEveryKindOfReward) {
         {RewardIdentifier(OtherRewardType::AdditionalTorpedoes), false, false},
         {RewardIdentifier(RewardType::Ammo, "BasicTorpedo"), true, true},
         {RewardIdentifier(RewardType::Submarine, "VIISubmarine"), false, true},
+        {RewardIdentifier(RewardType::Shard, "VIISubmarine"), false, true},
+        {RewardIdentifier(RewardType::Shard, "Yamato"), false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id.ToString());

@@ -7,12 +7,12 @@
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/hud/standins/AirstrikePanelStandIn.h"
-#include "game/battle/hud/standins/BoosterScreensStandIn.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
 #include "game/battle/hud/standins/GuidedMissileScreenStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
+#include "game/battle/hud/standins/TutorialFingerScreenStandIn.h"
 #include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
@@ -68,8 +68,7 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     screens.push_back(Template<StandInScreen<IPlaneHuntevelInfoScreen>>(engine, "StandIn.PlaneHuntLevelInfoScreen"));
     screens.push_back(Template<UnitSelectionScreenStandIn>(engine, "StandIn.UnitSelectionScreen"));
     screens.push_back(DebugInformationScreenStandIn::RegisterTemplate(engine));
-    screens.push_back(Template<BoosterPreLevelScreenStandIn>(engine, "StandIn.BoosterPreLevelScreen"));
-    screens.push_back(Template<HardLevelScreenStandIn>(engine, "StandIn.HardLevelScreen"));
+    screens.push_back(Template<TutorialFingerScreenStandIn>(engine, "StandIn.TutorialFingerScreen"));
 }
 
 } // namespace Game::Core::UI

@@ -1,7 +1,10 @@
 #include "game/battle/player/abilities/AbilityBundle.h"
 
+#include "game/battle/player/abilities/CharmAbilityData.h"
+#include "game/battle/player/abilities/DivingAbilityData.h"
 #include "game/battle/player/abilities/IAbility.h"
 #include "game/battle/player/abilities/IAbilityData.h"
+#include "game/battle/player/abilities/SkipBombingAbilityData.h"
 #include "game/battle/player/abilities/StrikeAbilityData.h"
 #include "kit/core/Log.h"
 #include "kit/json/JsonCodec.h"
@@ -31,7 +34,8 @@ bool AbilityBundle::TryGetInstance(AbilityClassRegistry& registry, std::unique_p
 
 void AbilityBundle::Describe(kit::TypeBuilder<AbilityBundle>& type) {
     // The game's data records, read by their "type_name".
-    kit::RegisterTypes<ZeppelinAbilityData, RammingAbilityData, RocketBarrageAbilityData>();
+    kit::RegisterTypes<ZeppelinAbilityData, RammingAbilityData, RocketBarrageAbilityData, CharmAbilityData,
+                       DivingAbilityData, SkipBombingAbilityData>();
     type.Name("Game.Player.AbilityBundle");
     type.Field("abilityType", &AbilityBundle::abilityType).Json("abilityType");
     type.Field("abilityButton", &AbilityBundle::abilityButton).Json("abilityButton");

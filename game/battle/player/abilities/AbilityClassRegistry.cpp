@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "game/battle/player/abilities/CharmAbility.h"
+#include "game/battle/player/abilities/DivingAbility.h"
 #include "game/battle/player/abilities/IAbility.h"
+#include "game/battle/player/abilities/SkipBombAbility.h"
 #include "game/battle/player/abilities/StrikeAbility.h"
 
 namespace Game::Player {
@@ -14,6 +17,9 @@ AbilityClassRegistry::AbilityClassRegistry(kit::MainLoop& loop) {
     Register<ZeppelinAbility>("Game.Player.ZeppelinAbility");
     Register<RammingAbility>("Game.Player.RammingAbility");
     Register<RocketBarrageAbility>("Game.Player.RocketBarrageAbility");
+    Register<CharmAbility>("Game.Player.CharmAbility");
+    Register<DivingAbility>("Game.Player.DivingAbility");
+    Register<SkipBombAbility>("Game.Player.SkipBombAbility");
 }
 
 AbilityClassRegistry& AbilityClassRegistry::Current() { return kit::MainLoop::Require().Service<AbilityClassRegistry>(); }

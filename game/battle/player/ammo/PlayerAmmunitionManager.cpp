@@ -109,8 +109,10 @@ void PlayerAmmunitionManager::Inject(kit::DiContainer& container) {
         [this](const LevelLoadRequestSignal& signal) { OnLevelLoadRequest(signal); }));
     _compositeDisposable.Add(
         _signalBus->Subscribe<LevelUnloadRequestSignal>([this](const LevelUnloadRequestSignal&) { OnLevelUnload(); }));
-    _compositeDisposable.Add(
-        _signalBus->Subscribe<LevelStartedSignal>([this](const LevelStartedSignal&) { AddInitialAmmunition(); }));
+    _compositeDisposable.Add(_signalBus->Subscribe<LevelStartedSignal>([this](const LevelStartedSignal&) {
+        AddInitialAmmunition();
+        _levelAmmunitionGranted.Invoke();
+    }));
     // The flow's signals are the project's; a mission container built without
     // the flow (a test of the player's systems) has no level end to hear.
     if (_signalBus->IsSignalDeclared<Core::LevelEndedSignal>()) {
@@ -172,6 +174,7 @@ void PlayerAmmunitionManager::Dispose() {
     _inventoryChanges.Dispose();
     _magazineListeners.Clear();
     _compositeDisposable.Clear();
+    _levelAmmunitionGranted.Clear();
     _ammoQueues.clear();
     _gunSystemsController = nullptr;
 }
@@ -352,6 +355,10 @@ PlayerAmmunitionManager::AmmoQueue* PlayerAmmunitionManager::GenerateAmmoQueue(I
 }
 
 // --- level start -----------------------------------------------------------
+
+kit::Disposable PlayerAmmunitionManager::OnLevelAmmunitionGranted(std::function<void()> listener) {
+    return _levelAmmunitionGranted.Subscribe(std::move(listener));
+}
 
 void PlayerAmmunitionManager::AddInitialAmmunition() {
     if (!_levelRuntimeConfig || !_inGameData) {

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "game/battle/flow/types/BattleFlowFwd.h"
+#include "game/battle/weapons/types/ICurrentAmmunition.h"
 #include "game/battle/weapons/types/WeaponsFwd.h"
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/util/collections/ObjectQueue.h"
 #include "game/data/config/sections/progression/UnlockConfiguration.h"
 #include "game/online/analytics/types/AnalyticsPlacement.h"
+#include "kit/core/CallbackList.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
@@ -66,7 +68,9 @@ namespace Game::Player {
 // after the torpedo trajectory calculator settled the last torpedo's run
 // (or ShellFailDelay seconds for a shell). The count of the level's primary
 // ammunition is in LevelInGameData::TorpedoesLeft (outside bonus levels).
-class PlayerAmmunitionManager final : public Core::IInitializableAfterConfig, public kit::IDisposable {
+class PlayerAmmunitionManager final : public Core::IInitializableAfterConfig,
+                                      public Weapons::ICurrentAmmunition,
+                                      public kit::IDisposable {
 public:
     using AmmoQueue = Core::ObjectQueue<Weapons::AmmoBlueprint*>;
 
@@ -105,7 +109,7 @@ public:
 
     // The active gun's current ammunition; null without an active gun or
     // its queue.
-    Weapons::AmmoBlueprint* Current() const;
+    Weapons::AmmoBlueprint* Current() const override;
     // The active gun's queue; null without one.
     const std::vector<Weapons::AmmoBlueprint*>* ActiveAmmunitionBlueprints() const;
     int ActiveAmmunitionTypeCount() const;
@@ -124,6 +128,12 @@ public:
     int32_t TotalAvailableStock() const;
     // The queue of a gun of this level; null when it has none.
     const AmmoQueue* QueueOf(const Weapons::IGunController* controller) const;
+
+    // Called at every level start once the level's ammunition is in the
+    // inventory (the stock that is not premium reset to what the level
+    // grants), so that what is added on top is never reset with it. The
+    // handle removes the listener.
+    [[nodiscard]] kit::Disposable OnLevelAmmunitionGranted(std::function<void()> listener);
 
 private:
     struct GunQueue {
@@ -191,6 +201,7 @@ private:
     Weapons::GunSystemsController* _gunSystemsController = nullptr;
     std::vector<Weapons::AmmoBlueprint*> _availableAmmunitionBlueprints;
     kit::Disposable _shellFailTimerHandle;
+    kit::CallbackList<> _levelAmmunitionGranted;
     std::unique_ptr<kit::TaskGroup> _tasks;
     // Counts level loads, so that a wait of one level never acts in the next.
     uint64_t _level = 0;

@@ -1,7 +1,10 @@
 #include "game/battle/player/attributes/ExtraAmmunitionLender.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "engine/device/ApplicationService.h"
 #include "engine/scene/GameObject.h"
@@ -10,6 +13,7 @@
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionVehicleData.h"
+#include "game/battle/player/attributes/ExtraAmmunitionLendingState.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/world/CoreGameUnit.h"
@@ -37,16 +41,24 @@ namespace {
 
 // The take-back's sub-placement when its grant names none.
 constexpr const char* VehicleBonus = "vehicle_bonus";
-constexpr size_t TableCapacity = 32;
 
 int32_t ToInventoryAmount(uint32_t amount) {
     return static_cast<int32_t>(std::min<uint32_t>(amount, static_cast<uint32_t>(std::numeric_limits<int32_t>::max())));
 }
 
+// The take-back's sub-placement of that ammunition: its first grant's, when
+// it names one.
+std::optional<std::string> RemoveSubPlacementOf(const ExtraAmmunitionLendingState& state, const std::string& ammoId) {
+    const ExtraAmmunitionData* first = state.IdToAmmunitionData.Find(ammoId);
+    if (first != nullptr && first->RemoveSubPlacement && !first->RemoveSubPlacement->empty()) {
+        return first->RemoveSubPlacement;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-ExtraAmmunitionLender::ExtraAmmunitionLender()
-    : _extraAmmunitionCounts(TableCapacity), _idToAmmunitionData(TableCapacity) {}
+ExtraAmmunitionLender::ExtraAmmunitionLender() = default;
 
 ExtraAmmunitionLender::~ExtraAmmunitionLender() { Dispose(); }
 
@@ -68,53 +80,56 @@ void ExtraAmmunitionLender::Inject(kit::DiContainer& container) {
 }
 
 void ExtraAmmunitionLender::Lend(const std::vector<ExtraAmmunitionData>& grants) {
-    if (grants.empty() || !_chunk || !_chunk->RuntimeConfig) {
+    ExtraAmmunitionLendingState* state = ExtraAmmunitionLendingState::Current();
+    if (state == nullptr || grants.empty() || !_chunk || !_chunk->RuntimeConfig) {
         return;
     }
     const MissionConfig& mission = _chunk->MissionConfig();
-    _levelId = _chunk->RuntimeConfig->LevelIdentifier;
+    state->LevelId = _chunk->RuntimeConfig->LevelIdentifier;
     const PlayerVehicleBlueprint* vehicle = mission.VehicleData ? mission.VehicleData->PlayerVehicleBp : nullptr;
     const std::string primary = vehicle != nullptr ? vehicle->PrimaryAmmunitionId() : std::string();
-    _inventoryData = _dataManager != nullptr ? _dataManager->Find<Data::PlayerAmmoInventoryData>() : nullptr;
+    state->InventoryData = _dataManager != nullptr ? _dataManager->Find<Data::PlayerAmmoInventoryData>() : nullptr;
     for (const ExtraAmmunitionData& grant : grants) {
         // The level's torpedo count already holds the primary ammunition.
         if (grant.AmmoId == primary) {
             continue;
         }
-        LendOne(grant);
+        LendOne(*state, grant);
     }
-    if (_isLevelEventsRegistered || _signalBus == nullptr) {
+    SaveLoan(*state);
+    if (state->IsLevelEventsRegistered || _signalBus == nullptr) {
         return;
     }
-    _levelEventsHandle.Add(_signalBus->Subscribe<Weapons::PlayerFiredSignal>(
+    kit::CompositeDisposable& events = state->LevelEventsHandle;
+    events.Add(_signalBus->Subscribe<Weapons::PlayerFiredSignal>(
         [this](const Weapons::PlayerFiredSignal& signal) { OnPlayerFired(signal); }));
-    _levelEventsHandle.Add(
-        _signalBus->Subscribe<LevelUnloadRequestSignal>([this](const LevelUnloadRequestSignal&) { TakeBack(); }));
+    events.Add(_signalBus->Subscribe<LevelUnloadRequestSignal>([this](const LevelUnloadRequestSignal&) { TakeBack(); }));
     if (_signalBus->IsSignalDeclared<Core::MissionWonSignal>()) {
-        _levelEventsHandle.Add(
-            _signalBus->Subscribe<Core::MissionWonSignal>([this](const Core::MissionWonSignal&) { TakeBack(); }));
+        events.Add(_signalBus->Subscribe<Core::MissionWonSignal>([this](const Core::MissionWonSignal&) { TakeBack(); }));
     }
     // Quitting mid-level must not leave borrowed rounds in the save.
     if (kit::MainLoop* loop = kit::MainLoop::Current()) {
         if (auto* application = loop->FindService<engine::ApplicationService>()) {
-            _levelEventsHandle.Add(application->OnQuitting([this] { TakeBack(); }));
+            events.Add(application->OnQuitting([this] { TakeBack(); }));
         }
     }
-    _isLevelEventsRegistered = true;
+    state->IsLevelEventsRegistered = true;
 }
 
-void ExtraAmmunitionLender::LendOne(const ExtraAmmunitionData& grant) {
+void ExtraAmmunitionLender::LendOne(ExtraAmmunitionLendingState& state, const ExtraAmmunitionData& grant) {
     if (_ammoHandler == nullptr || !_ammoHandler->Contains(grant.AmmoId)) {
         kit::Log::Error("The extra ammunition " + grant.AmmoId + " names no ammunition; nothing of it is lent");
         return;
     }
-    _idToAmmunitionData.TryAdd(grant.AmmoId, grant);
+    state.IdToAmmunitionData.TryAdd(grant.AmmoId, grant);
     const uint32_t amount = AmountOf(grant);
-    if (_inventoryData != nullptr) {
-        _inventoryData->AddToInventory(grant.AmmoId, ToInventoryAmount(amount),
-                                       AnalyticsPlacement(Placement::level_start, _levelId, grant.AddSubPlacement));
+    if (state.InventoryData != nullptr) {
+        state.InventoryData->AddToInventory(
+            grant.AmmoId, ToInventoryAmount(amount),
+            AnalyticsPlacement(Placement::level_start, state.LevelId, grant.AddSubPlacement));
     }
-    _extraAmmunitionCounts.GetOrAdd(grant.AmmoId) += amount;
+    uint32_t& count = state.ExtraAmmunitionCounts.GetOrAdd(grant.AmmoId);
+    count = count > std::numeric_limits<uint32_t>::max() - amount ? std::numeric_limits<uint32_t>::max() : count + amount;
 }
 
 uint32_t ExtraAmmunitionLender::AmountOf(const ExtraAmmunitionData& grant) const {
@@ -142,30 +157,50 @@ uint32_t ExtraAmmunitionLender::AmountOf(const ExtraAmmunitionData& grant) const
 
 void ExtraAmmunitionLender::OnPlayerFired(const Weapons::PlayerFiredSignal& signal) {
     const Weapons::Ammo* ammo = signal.AmmoFiredSignal != nullptr ? signal.AmmoFiredSignal->Ammo() : nullptr;
-    if (ammo == nullptr) {
+    ExtraAmmunitionLendingState* state = ExtraAmmunitionLendingState::Current();
+    if (ammo == nullptr || state == nullptr) {
         return;
     }
     // Rounds fired beyond the lent ones are the player's own.
-    if (uint32_t* count = _extraAmmunitionCounts.Find(ammo->Identifier()); count != nullptr && *count > 0) {
+    if (uint32_t* count = state->ExtraAmmunitionCounts.Find(ammo->Identifier()); count != nullptr && *count > 0) {
         --*count;
+        SaveLoan(*state);
     }
 }
 
 void ExtraAmmunitionLender::TakeBack() {
-    _levelEventsHandle.Clear();
-    _isLevelEventsRegistered = false;
-    if (_inventoryData != nullptr) {
-        for (const auto& entry : _extraAmmunitionCounts) {
-            std::optional<std::string> subPlacement = VehicleBonus;
-            if (const ExtraAmmunitionData* first = _idToAmmunitionData.Find(entry.Key);
-                first != nullptr && first->RemoveSubPlacement && !first->RemoveSubPlacement->empty()) {
-                subPlacement = first->RemoveSubPlacement;
+    ExtraAmmunitionLendingState* state = ExtraAmmunitionLendingState::Current();
+    if (state == nullptr) {
+        return;
+    }
+    state->LevelEventsHandle.Clear();
+    state->IsLevelEventsRegistered = false;
+    if (state->InventoryData != nullptr) {
+        for (const auto& entry : state->ExtraAmmunitionCounts) {
+            std::optional<std::string> subPlacement = RemoveSubPlacementOf(*state, entry.Key);
+            if (!subPlacement) {
+                subPlacement = VehicleBonus;
             }
-            _inventoryData->RemoveFromInventory(entry.Key, ToInventoryAmount(entry.Value),
-                                                AnalyticsPlacement(Placement::level_start, _levelId, subPlacement));
+            state->InventoryData->RemoveFromInventory(
+                entry.Key, ToInventoryAmount(entry.Value),
+                AnalyticsPlacement(Placement::level_start, state->LevelId, subPlacement));
         }
     }
-    _extraAmmunitionCounts.Clear();
+    state->ExtraAmmunitionCounts.Clear();
+    SaveLoan(*state);
+    // The inventory may go before the next level; the next loan takes it again.
+    state->InventoryData = nullptr;
+}
+
+void ExtraAmmunitionLender::SaveLoan(ExtraAmmunitionLendingState& state) {
+    if (state.InventoryData == nullptr) {
+        return;
+    }
+    std::vector<Data::ExtraAmmoLoan> loans;
+    for (const auto& entry : state.ExtraAmmunitionCounts) {
+        loans.push_back({entry.Key, ToInventoryAmount(entry.Value), RemoveSubPlacementOf(state, entry.Key)});
+    }
+    state.InventoryData->SetExtraAmmoLoans(std::move(loans));
 }
 
 void ExtraAmmunitionLender::Dispose() {
@@ -175,7 +210,8 @@ void ExtraAmmunitionLender::Dispose() {
 }
 
 uint32_t ExtraAmmunitionLender::Outstanding(const std::string& ammoId) const {
-    const uint32_t* count = _extraAmmunitionCounts.Find(ammoId);
+    const ExtraAmmunitionLendingState* state = ExtraAmmunitionLendingState::Current();
+    const uint32_t* count = state != nullptr ? state->ExtraAmmunitionCounts.Find(ammoId) : nullptr;
     return count != nullptr ? *count : 0;
 }
 

@@ -2,17 +2,14 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/battle/flow/types/LevelIdentifier.h"
 #include "game/battle/player/types/ExtraAmmunitionData.h"
 #include "game/battle/player/types/IExtraAmmunitionLender.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
-#include "kit/dotnet/Dictionary.h"
 #include "kit/signals/SignalsFwd.h"
 
 namespace Game {
@@ -33,14 +30,20 @@ class PlayerFiredSignal;
 
 namespace Game::Player {
 
+class ExtraAmmunitionLendingState;
+
 // The mission's lending of extra ammunition to the player's inventory. The
-// vehicle's extra-ammunition attributes lend through it at each level start;
-// what was lent and not fired goes back at the first of the level's unload,
-// the mission's win, the attributes' disabling or the application quitting,
-// so rounds the vehicle only borrows never stay in the player's save.
+// vehicle's extra-ammunition attributes lend through it at each level start,
+// once the level's own ammunition is in; what was lent and not fired goes
+// back at the first of the level's unload, the mission's win, the
+// attributes' disabling or the application quitting, so rounds the vehicle
+// only borrows never stay in the player's save. Every change of the open
+// loan is written into the inventory's saved loan too: a game that goes
+// before the level's end takes the rounds back at its next start.
 //
 // The vehicle's primary ammunition is never lent here (the level's torpedo
-// count holds it), nor ammunition the arsenal does not know.
+// count holds it), nor ammunition the arsenal does not know. What is lent is
+// kept per engine (ExtraAmmunitionLendingState), shared by every lender.
 class ExtraAmmunitionLender final : public IExtraAmmunitionLender, public kit::IDisposable {
 public:
     ExtraAmmunitionLender();
@@ -58,9 +61,11 @@ public:
     uint32_t Outstanding(const std::string& ammoId) const;
 
 private:
-    void LendOne(const ExtraAmmunitionData& grant);
+    void LendOne(ExtraAmmunitionLendingState& state, const ExtraAmmunitionData& grant);
     uint32_t AmountOf(const ExtraAmmunitionData& grant) const;
     void OnPlayerFired(const Weapons::PlayerFiredSignal& signal);
+    // The open loan into the inventory's saved one.
+    static void SaveLoan(ExtraAmmunitionLendingState& state);
 
     kit::SignalBus* _signalBus = nullptr;
     Data::DataManager* _dataManager = nullptr;
@@ -70,14 +75,6 @@ private:
     // The level being played, from its load request to its unload.
     std::shared_ptr<MissionChunkData> _chunk;
     kit::CompositeDisposable _levelFlow;
-    Data::PlayerAmmoInventoryData* _inventoryData = nullptr;
-    std::optional<LevelIdentifier> _levelId;
-    // Lent rounds not fired yet, in the order first lent.
-    kit::Dictionary<std::string, uint32_t> _extraAmmunitionCounts;
-    // The first grant lent for each ammunition: its take-back's sub-placement.
-    kit::Dictionary<std::string, ExtraAmmunitionData> _idToAmmunitionData;
-    kit::CompositeDisposable _levelEventsHandle;
-    bool _isLevelEventsRegistered = false;
 };
 
 } // namespace Game::Player

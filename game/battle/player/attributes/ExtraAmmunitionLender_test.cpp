@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "game/battle/flow/types/CoreSignals.h"
+#include "game/battle/player/ammo/PlayerAmmunitionManager.h"
 #include "game/battle/player/systems/PlayerVehicleAttributesHandler.h"
 #include "game/battle/player/types/ExtraAmmunitionAttribute.h"
 #include "game/battle/units/kinds/UnitsContainer.h"
@@ -18,7 +20,9 @@
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/data/player/DataManager.h"
+#include "game/data/player/PlayerAmmoInventoryData.h"
 #include "kit/core/Log.h"
+#include "kit/json/Json.h"
 
 namespace Game::Player {
 namespace {
@@ -42,14 +46,19 @@ ExtraAmmunitionData PerEnemyHp(const std::string& ammo, uint32_t amount, uint32_
 // enemy ships a test adds.
 class LendingMission {
 public:
-    LendingMission() {
+    // With the ammunition manager, whose level start resets the stock that is
+    // not premium: made with the mission, or only when first asked for.
+    enum class Ammunition { None, Made, OnDemand };
+
+    explicit LendingMission(Ammunition ammunition = Ammunition::None) {
         rig.projectExtras = [this](kit::DiContainer& project) {
             Core::ProjectSignals::DeclareSignals(project);
             data.Use({&rig.inventory}, {});
             project.BindInstance(data);
         };
-        rig.Start([](kit::DiContainer& mission) {
+        rig.Start([ammunition](kit::DiContainer& mission) {
             Weapons::PlayerSignalDeclarations::DeclareSignals(mission);
+            CoreSignals::DeclareSignals(mission);
             mission.BindInterfacesAndSelfTo<Weapons::PlayerGunSystemsManager, Core::IInitializableAfterConfig>()
                 .AsSingle()
                 .NonLazy();
@@ -59,6 +68,11 @@ public:
             mission.BindInterfacesAndSelfTo<Weapons::PlayerVehicleInitializationHandler, Core::IInitializableAfterConfig>()
                 .AsSingle()
                 .NonLazy();
+            if (ammunition == Ammunition::Made) {
+                mission.BindInterfacesAndSelfTo<PlayerAmmunitionManager>().AsSingle().NonLazy();
+            } else if (ammunition == Ammunition::OnDemand) {
+                mission.BindInterfacesAndSelfTo<PlayerAmmunitionManager>().AsSingle();
+            }
             mission.BindInterfacesAndSelfTo<ExtraAmmunitionLender, IExtraAmmunitionLender>().AsSingle().NonLazy();
             mission.BindInterfacesAndSelfTo<PlayerVehicleAttributesHandler, Core::IInitializableAfterAll>()
                 .AsSingle()
@@ -69,6 +83,7 @@ public:
         shot = engine::GameObject::Create("Shot")->AddComponent<Weapons::Ammo>();
     }
     ~LendingMission() {
+        rig.blueprint->ObjectData().VehicleAttributes = nullptr;
         for (Weapons::Testing::TestGameUnit* unit : enemies) {
             engine::Object::Destroy(unit->gameObject());
         }
@@ -93,6 +108,16 @@ public:
         }
     }
     int32_t Stock(const std::string& ammo) { return rig.inventory.GetInventoryFor(ammo); }
+    // The vehicle carries one extra-ammunition attribute with these grants.
+    void Carry(std::vector<ExtraAmmunitionData> grants) {
+        auto attributes = std::make_shared<std::vector<std::shared_ptr<VehicleAttribute>>>();
+        attributes->push_back(std::make_shared<ExtraAmmunitionAttribute>(std::move(grants)));
+        rig.blueprint->ObjectData().VehicleAttributes = attributes;
+    }
+    // The manager's level start reads the rig's records.
+    void UseAmmunitionManager() {
+        rig.mission->Resolve<PlayerAmmunitionManager>().UseSources({&rig.ammunition, &rig.inventory});
+    }
 
     kit::LogCapture log;
     // Outlives the mission, whose end takes the loan back through it.
@@ -190,6 +215,69 @@ TEST_F(Lending, TheVehiclesAttributesLendAtEveryLevelStartAndTakeBackAtItsUnload
     rig.mission.reset();
     EXPECT_EQ(Stock(DeckRounds), 0) << "the mission's end takes the loan back";
     rig.blueprint->ObjectData().VehicleAttributes = nullptr;
+}
+
+// The manager's level start sets every stock that is not premium to what
+// the level grants; a loan made before it would be wiped, and taking it back
+// would then remove the level's own rounds. The loan waits for the manager,
+// whichever of the two heard the level start first.
+TEST(RefilledLending, TheLoanGoesInAfterTheLevelsStockWhateverOrderTheyListenIn) {
+    for (const bool handlerFirst : {true, false}) {
+        LendingMission lending(handlerFirst ? LendingMission::Ammunition::OnDemand : LendingMission::Ammunition::Made);
+        lending.rig.inventory.SetInventoryFor(DeckRounds, 5, {});
+        lending.Carry({Flat(DeckRounds, 50)});
+        auto& handler = lending.rig.mission->Resolve<PlayerVehicleAttributesHandler>();
+        // Made on demand, the manager hears the level start after the handler.
+        handler.OnAllInitFinished();
+        lending.UseAmmunitionManager();
+        lending.Play();
+        EXPECT_EQ(lending.Stock(DeckRounds), 50)
+            << (handlerFirst ? "handler first" : "manager first") << ": the level's reset came after the loan";
+        EXPECT_EQ(lending.lender->Outstanding(DeckRounds), 50u);
+        lending.Fire(DeckRounds, 10);
+        lending.rig.inventory.RemoveFromInventory(DeckRounds, 10, {});
+        ASSERT_EQ(lending.Stock(DeckRounds), 40);
+        lending.rig.Unload();
+        EXPECT_EQ(lending.Stock(DeckRounds), 0) << "what was lent goes back; the rounds the level reset stay reset";
+    }
+}
+
+// The open loan is saved with the counts it is part of; a game that goes
+// mid-level (never seeing the level's end) takes it back at its next start,
+// once, and keeps what the player owns.
+TEST(RefilledLending, AGameKilledMidLevelTakesTheLoanBackAtItsNextStartOnce) {
+    std::string saved;
+    {
+        LendingMission lending;
+        lending.rig.inventory.SetInventoryFor(DeckRounds, 7, {});
+        lending.Carry({Flat(DeckRounds, 50, "kept_for_the_level")});
+        lending.rig.mission->Resolve<PlayerVehicleAttributesHandler>().OnAllInitFinished();
+        lending.Play();
+        EXPECT_EQ(lending.Stock(DeckRounds), 57);
+        lending.Fire(DeckRounds, 10);
+        lending.rig.inventory.RemoveFromInventory(DeckRounds, 10, {});
+        ASSERT_EQ(lending.rig.inventory.ExtraAmmoLoans(),
+                  (std::vector<Data::ExtraAmmoLoan>{{DeckRounds, 40, "kept_for_the_level"}}));
+        // The save of that moment; then the game is killed.
+        saved = kit::Json::Serialize(lending.rig.inventory);
+        lending.rig.Unload();
+        EXPECT_TRUE(lending.rig.inventory.ExtraAmmoLoans().empty()) << "a level's end closes the saved loan too";
+        EXPECT_EQ(kit::Json::Serialize(lending.rig.inventory).find("extra_ammo_loan"), std::string::npos);
+    }
+    EXPECT_NE(saved.find(R"("extra_ammo_loan":[{"ammo_id":"7.62x51mmShell","amount":40,)"
+                         R"("remove_sub_placement":"kept_for_the_level"}])"),
+              std::string::npos)
+        << saved;
+    for (int start = 0; start < 2; ++start) {
+        kit::LogCapture log;
+        Data::PlayerAmmoInventoryData next;
+        ASSERT_TRUE(kit::Json::Populate(saved, next, {"PlayerAmmoInventoryData"}));
+        next.OnLoaded();
+        EXPECT_EQ(next.GetInventoryFor(DeckRounds), 7) << "start " << start << ": the player's own rounds stay";
+        EXPECT_TRUE(next.ExtraAmmoLoans().empty());
+        EXPECT_EQ(log.Contains(kit::LogLevel::Info, "40 rounds of 7.62x51mmShell"), start == 0) << "only once";
+        saved = kit::Json::Serialize(next);
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "game/battle/weapons/player/PlayerGunSystemsManager.h"
 #include "game/battle/weapons/player/PlayerSignalDeclarations.h"
 #include "game/battle/weapons/player/PlayerVehicleController.h"
+#include "game/battle/weapons/types/ICurrentAmmunition.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "game/data/config/ConfigManager.h"
 #include "kit/di/DiContainer.h"
@@ -45,7 +46,9 @@ void PlayerSystemsInstaller::InstallBindings(kit::DiContainer& container) {
         .AsSingle()
         .NonLazy();                                                                                               // 6
     container.BindInterfacesAndSelfTo<PlayerVehicleController, IInitializableAfterConfig>().AsSingle().NonLazy(); // 7
-    container.BindInterfacesAndSelfTo<PlayerAmmunitionManager, IInitializableAfterConfig>().AsSingle().NonLazy(); // 8
+    container.BindInterfacesAndSelfTo<PlayerAmmunitionManager, IInitializableAfterConfig, ICurrentAmmunition>()
+        .AsSingle()
+        .NonLazy(); // 8
     container.BindInterfacesAndSelfTo<PlayerInGameAmmunitionRewardsHandler, IInitializableAfterAll>().AsSingle().NonLazy(); // 9
     container.BindInterfacesAndSelfTo<PlayerWeaponCooldownHandler>().AsSingle().NonLazy(); // 10
     if (BindGunSystemsUI) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/battle/flow/types/LevelSignals.h"
+#include "game/battle/player/ammo/PlayerAmmunitionManager.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/battle/player/types/VehicleMissionAttribute.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
@@ -16,6 +17,7 @@ PlayerVehicleAttributesHandler::PlayerVehicleAttributesHandler() = default;
 PlayerVehicleAttributesHandler::~PlayerVehicleAttributesHandler() { Dispose(); }
 
 void PlayerVehicleAttributesHandler::Inject(kit::DiContainer& container) {
+    _container = &container;
     _signalBus = container.TryResolve<kit::SignalBus>();
     _playerVehicleInitializationHandler = container.TryResolve<Weapons::PlayerVehicleInitializationHandler>();
 }
@@ -24,16 +26,24 @@ void PlayerVehicleAttributesHandler::OnAllInitFinished() {
     if (_signalBus == nullptr) {
         return;
     }
-    _subscriptions.Add(_signalBus->Subscribe<LevelStartedSignal>([this](const LevelStartedSignal&) {
-        for (VehicleMissionAttribute* attribute : MissionAttributes()) {
-            attribute->Activate();
-        }
-    }));
+    // Looked up once every service of the mission exists: the player's
+    // systems are bound after this handler.
+    if (auto* ammunition = _container != nullptr ? _container->TryResolve<PlayerAmmunitionManager>() : nullptr) {
+        _subscriptions.Add(ammunition->OnLevelAmmunitionGranted([this] { ActivateAll(); }));
+    } else {
+        _subscriptions.Add(_signalBus->Subscribe<LevelStartedSignal>([this] { ActivateAll(); }));
+    }
     _subscriptions.Add(_signalBus->Subscribe<LevelUnloadRequestSignal>([this](const LevelUnloadRequestSignal&) {
         for (VehicleMissionAttribute* attribute : MissionAttributes()) {
             attribute->Disable();
         }
     }));
+}
+
+void PlayerVehicleAttributesHandler::ActivateAll() {
+    for (VehicleMissionAttribute* attribute : MissionAttributes()) {
+        attribute->Activate();
+    }
 }
 
 void PlayerVehicleAttributesHandler::Dispose() {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/battle/player/types/AbilityAttribute.h"
+#include "game/battle/player/types/ExperienceGainAttribute.h"
 #include "game/battle/player/types/ExtraAmmunitionAttribute.h"
 #include "game/core/util/reflection/EnumUtils.h"
 #include "kit/core/Log.h"
@@ -39,6 +41,39 @@ std::optional<VehicleAttributeType> KindOf(const kit::JsonValue& value) {
     return Core::EnumUtils::TryParse<VehicleAttributeType>(text, false);
 }
 
+template <class T>
+std::shared_ptr<VehicleAttribute> ReadAs(const kit::JsonValue& json, kit::JsonReadContext& ctx) {
+    auto attribute = std::make_shared<T>();
+    // The class's own mapping, "type" included, which it only writes.
+    kit::JsonCodec::Read(json, *attribute, ctx);
+    return attribute;
+}
+
+// The attribute of its kind's class; none for a kind without one.
+std::shared_ptr<VehicleAttribute> ReadKind(VehicleAttributeType kind, const kit::JsonValue& json,
+                                           kit::JsonReadContext& ctx) {
+    switch (kind) {
+    case VehicleAttributeType::ExtraAmmunition:
+        return ReadAs<ExtraAmmunitionAttribute>(json, ctx);
+    case VehicleAttributeType::XpGain:
+        return ReadAs<ExperienceGainAttribute>(json, ctx);
+    case VehicleAttributeType::Ramming:
+        return ReadAs<RammingAttribute>(json, ctx);
+    case VehicleAttributeType::Diving:
+        return ReadAs<DivingAttribute>(json, ctx);
+    case VehicleAttributeType::Charm:
+        return ReadAs<CharmAttribute>(json, ctx);
+    case VehicleAttributeType::RocketBarrage:
+        return ReadAs<RocketBarrageAttribute>(json, ctx);
+    case VehicleAttributeType::Zeppelin:
+        return ReadAs<ZeppelinAttribute>(json, ctx);
+    case VehicleAttributeType::Unidentified:
+    case VehicleAttributeType::DamageReduction:
+        break;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void VehicleAttribute::Describe(kit::TypeBuilder<VehicleAttribute>& type) {
@@ -70,21 +105,20 @@ void AttributePointerConverter::Read(const JsonValue& json, Pointer& value, Json
         ctx.Error("A vehicle attribute is not an object: " + json.Preview());
         return;
     }
-    // A kind that cannot be read, or one without a class, keeps what was
-    // there: none for a new entry.
-    const std::optional<VehicleAttributeType> kind = Game::Player::KindOf(json.FindExact("type"));
-    if (!kind || *kind == VehicleAttributeType::Unidentified || *kind == VehicleAttributeType::DamageReduction) {
+    // A kind that cannot be read, or one without a class (Unidentified,
+    // DamageReduction), keeps what was there: none for a new entry.
+    const kit::JsonValue& typeMember = json.FindExact(Game::Player::VehicleAttribute::TypeKey);
+    const std::optional<VehicleAttributeType> kind = Game::Player::KindOf(typeMember);
+    if (!kind) {
+        // Said, but not a read error: the rest of the vehicle's record (and
+        // of the configuration that carries it) stays good.
+        kit::Log::Error("The vehicle attribute at " + ctx.Path() + " of " + ctx.Source() +
+                        " names no attribute kind in \"type\"; it is left out: " + json.Preview());
         return;
     }
-    if (*kind == VehicleAttributeType::ExtraAmmunition) {
-        auto attribute = std::make_shared<Game::Player::ExtraAmmunitionAttribute>();
-        JsonCodec::Read(json, *attribute, ctx);
+    if (std::shared_ptr<Game::Player::VehicleAttribute> attribute = Game::Player::ReadKind(*kind, json, ctx)) {
         value = std::move(attribute);
-        return;
     }
-    kit::Log::Error("The vehicle attribute " +
-                    kit::EnumOf<VehicleAttributeType>().ToText(static_cast<uint64_t>(*kind)) +
-                    " is not built yet; the vehicle goes without it");
 }
 
 } // namespace kit

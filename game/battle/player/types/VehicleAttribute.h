@@ -9,12 +9,14 @@
 namespace Game::Player {
 
 // The base of a vehicle's special attributes: polymorphic records named in
-// JSON by their "type", the kind's name or its number. Read through the
-// converter below, which knows the attribute classes built so far; a kind
-// without a class is one logged error and leaves the entry as it was (none
-// for a new one).
+// JSON by their "type", the kind's exact name or its number. Read through the
+// converter below, which builds the kind's class; a kind without one
+// (Unidentified, DamageReduction) leaves the entry as it was, none for a new
+// one, and so does a "type" that names no kind (said in the log).
 class VehicleAttribute {
 public:
+    static constexpr const char* TypeKey = "type";
+
     virtual ~VehicleAttribute() = default;
     virtual VehicleAttributeType AttributeType() const = 0;
 

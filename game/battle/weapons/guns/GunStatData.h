@@ -3,13 +3,14 @@
 #include <cstdint>
 
 #include "game/battle/weapons/guns/GunStatType.h"
+#include "game/battle/weapons/types/IGunStatData.h"
 #include "game/battle/weapons/types/StatDataBase.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Weapons {
 
 // A gun blueprint's base stats. The recoil range is read as the MaxRecoilAngle stat.
-class GunStatData final : public StatDataBase<GunStatType> {
+class GunStatData final : public StatDataBase<GunStatType>, public IGunStatData {
 public:
     GunStatData() = default;
     GunStatData(uint32_t roundsPerMinute, uint32_t magazineCapacity, float reloadDuration, float maxRecoilRange,

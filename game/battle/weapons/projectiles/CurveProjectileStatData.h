@@ -3,13 +3,15 @@
 #include <cstdint>
 
 #include "game/battle/weapons/projectiles/CurveProjectileStatType.h"
+#include "game/battle/weapons/types/ICurveProjectileStatData.h"
 #include "game/battle/weapons/types/StatDataBase.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Weapons {
 
 // A curve projectile blueprint's base stats, in world units. Speed is no stat of its own: the firing gun gives it.
-class CurveProjectileStatData final : public StatDataBase<CurveProjectileStatType> {
+class CurveProjectileStatData final : public StatDataBase<CurveProjectileStatType>,
+                                      public ICurveProjectileStatData {
 public:
     CurveProjectileStatData() = default;
     CurveProjectileStatData(float swingRange, float minimumCurveHeight, float maximumCurveHeight)

@@ -20,7 +20,11 @@ namespace Game::Weapons {
 // field changed after the first read is not seen.
 //
 // A copy rebuilds its own maps from its own fields on its first use.
-template <class TType> class StatDataBase : public IStatData {
+//
+// IStatData is a virtual base: a subclass also takes its kind's marker
+// (IGunStatData, ...), which is an IStatData too, and both must be the one
+// table.
+template <class TType> class StatDataBase : public virtual IStatData {
     static_assert(std::is_enum_v<TType> && sizeof(TType) == 1, "stat types are one-byte enums");
 
 public:

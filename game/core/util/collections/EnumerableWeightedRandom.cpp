@@ -7,6 +7,10 @@
 namespace Game::Core::EnumerableExtensions {
 
 int GetWeightedRandomIndex(std::span<const float> weights) {
+    return GetWeightedRandomIndex(weights, kit::EngineRandom::Shared());
+}
+
+int GetWeightedRandomIndex(std::span<const float> weights, kit::EngineRandom& random) {
     if (weights.size() < 2) {
         return 0;
     }
@@ -15,7 +19,7 @@ int GetWeightedRandomIndex(std::span<const float> weights) {
     for (size_t i = 1; i < weights.size(); ++i) {
         sums[i] = sums[i - 1] + weights[i];
     }
-    const float r = kit::EngineRandom::Shared().Range(0.0f, sums.back());
+    const float r = random.Range(0.0f, sums.back());
     for (size_t i = 0; i < sums.size(); ++i) {
         if (r <= sums[i]) {
             return static_cast<int>(i);

@@ -2,6 +2,10 @@
 
 #include <span>
 
+namespace kit {
+class EngineRandom;
+}
+
 // EnumerableExtensions is a namespace, not a class, so that the game's other
 // sequence helpers can add to it from their own headers.
 namespace Game::Core::EnumerableExtensions {
@@ -12,5 +16,7 @@ namespace Game::Core::EnumerableExtensions {
 // draw; when no running sum reaches the draw (only with negative weights),
 // the last index.
 int GetWeightedRandomIndex(std::span<const float> weights);
+// The same draw from the given generator.
+int GetWeightedRandomIndex(std::span<const float> weights, kit::EngineRandom& random);
 
 } // namespace Game::Core::EnumerableExtensions

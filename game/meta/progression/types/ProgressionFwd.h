@@ -13,7 +13,10 @@ struct ChunkData;
 class IChapterHandler;
 struct MissionData;
 struct NewChapterLoadedSignal;
+struct RankUpdateData;
+struct RankUpdatedSignal;
 enum class MissionType : uint8_t;
 struct TrophyProgressItemConfig;
+struct XpToRankMapData;
 
 } // namespace Game::Meta

@@ -20,15 +20,23 @@
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UISettings.h"
+#include "game/data/config/sections/fleet/FleetConfigurationDeserialized.h"
+#include "game/data/config/sections/lootbox/RandomRewardConfigDeserialized.h"
+#include "game/data/config/sections/progression/FeaturesUnlockConfigurationDeserialized.h"
+#include "game/data/config/sections/progression/UnlockProgress.h"
 #include "game/data/config/sections/store/PurchaseConfigDeserialized.h"
+#include "game/data/config/sections/testing/ProgressStandIn.h"
 #include "game/data/config/sections/testing/ShippedDefaults.h"
+#include "game/data/config/sections/vehicles/VehicleUpgradeConfigurationDeserialized.h"
 #include "game/data/config/sections/weapons/AmmoConfigDeserialized.h"
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/data/player/PurchaseData.h"
+#include "game/data/player/ShardsData.h"
 #include "game/data/player/VehicleData.h"
+#include "game/data/player/VehicleProgressData.h"
 #include "game/menus/doobers/DooberScreen.h"
 #include "game/menus/popups/OneButtonPopupStandIn.h"
 #include "game/menus/types/IOneButtonPopup.h"
@@ -50,13 +58,15 @@
 
 namespace Game::Meta::Shop::testing {
 
-// The project's reward corner: the configuration, the local SDK and its
-// store (products as shipped), the UI frame with the doober overlay and the
-// stand-in cards and popup, the player's currency, ammunition, vehicle and
-// purchase containers, RewardManager and the purchase manager. The
-// rewardables are the currencies and the ammunition boxes, plus whatever a
-// test adds before the start. Records every reward signal by frame, and
-// steps frames of 1/60 s.
+// The project's reward corner: the configuration (the store products, the
+// random draws' tables, the fleet, feature and vehicle upgrade sections as
+// shipped), the local SDK and its store, the UI frame with the doober overlay
+// and the stand-in cards and popup, the player's currency, ammunition,
+// vehicle, vehicle progress, purchase and shard containers, RewardManager,
+// the random draws and the purchase manager, and a progression that answers
+// for a new player (rank 0, level 0). The rewardables are the currencies and
+// the ammunition boxes, plus whatever a test adds before the start. Records
+// every reward signal by frame, and steps frames of 1/60 s.
 class RewardRig {
 public:
     static constexpr float Dt = 1.0f / 60.0f;
@@ -107,6 +117,7 @@ public:
             c.BindInterfacesAndSelfTo<RandomRewardHandler>().AsSingle().NonLazy();
             c.Bind<IRewardableContainer>().FromInstance(*_rewardables);
         };
+        _progression = Pellan::PellanKeltaIntegration::Load::UnlockProgress::Install(progress);
         started = bed.Start();
         if (!started) {
             return;
@@ -114,14 +125,16 @@ public:
         bus = &_project->Resolve<kit::SignalBus>();
         ui = &_project->Resolve<Core::UIManager>();
         rewards = &_project->Resolve<RewardManager>();
+        randomRewards = &_project->Resolve<RandomRewardHandler>();
         purchases = &_project->Resolve<Online::PKPurchaseManager>();
-        for (Data::DataContainer* container :
-             std::vector<Data::DataContainer*>{&currency, &ammo, &vehicles, &purchaseData}) {
+        const std::vector<Data::DataContainer*> containers = {&currency,     &ammo,   &vehicles,
+                                                              &purchaseData, &shards, &vehicleProgress};
+        for (Data::DataContainer* container : containers) {
             container->Inject(*_project);
         }
         Data::DataManager::Services services;
         services.signalBus = bus;
-        data.Use({&currency, &ammo, &vehicles, &purchaseData}, services);
+        data.Use(containers, services);
         bool showArmory = false;
         ui->StartAfterPlayerData(showArmory);
         ui->Open<Core::IDooberScreen>();
@@ -173,11 +186,15 @@ public:
     Data::PlayerAmmoInventoryData ammo;
     Data::VehicleData vehicles;
     Data::PurchaseData purchaseData;
+    Data::ShardsData shards;
+    Data::VehicleProgressData vehicleProgress;
     Data::DataManager data;
+    Pellan::PellanKeltaIntegration::Load::testing::ProgressStandIn progress;
     bool started = false;
     kit::SignalBus* bus = nullptr;
     Core::UIManager* ui = nullptr;
     RewardManager* rewards = nullptr;
+    RandomRewardHandler* randomRewards = nullptr;
     Online::PKPurchaseManager* purchases = nullptr;
     std::vector<Event> events;
 
@@ -190,6 +207,10 @@ private:
         using namespace Pellan::PellanKeltaIntegration::Load;
         ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<AmmoConfigDeserialized>(bed);
         ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<PurchaseConfigDeserialized>(bed);
+        ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<RandomRewardConfigDeserialized>(bed);
+        ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<FleetConfigurationDeserialized>(bed);
+        ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<FeaturesUnlockConfigurationDeserialized>(bed);
+        ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<VehicleUpgradeConfigurationDeserialized>(bed);
         bed.WriteAsset("Publisher/Products.json", ReadShipped("Publisher/Products.json"));
     }
     void Record() {
@@ -205,6 +226,8 @@ private:
         _subscriptions.push_back(bus->Subscribe<Core::CurrencyChangedSignal>([this](const Core::CurrencyChangedSignal& s) {
             Note("currency " + RewardIdentifier(s.CurrencyType).ToString() + " " + std::to_string(s.Diff));
         }));
+        _subscriptions.push_back(bus->Subscribe<Core::ShardBalanceChangedSignal>(
+            [this](const Core::ShardBalanceChangedSignal& s) { Note("shard " + s.ShardId + " " + std::to_string(s.Diff)); }));
         _subscriptions.push_back(bus->Subscribe<Core::VehicleUnlockedSignal>(
             [this](const Core::VehicleUnlockedSignal& s) { Note("vehicle " + s.Identifier); }));
         _subscriptions.push_back(bus->Subscribe<Online::PurchaseResultSignal>([this](const Online::PurchaseResultSignal& s) {
@@ -218,6 +241,7 @@ private:
     std::shared_ptr<Lumarth::UIFramework::UISettings> _ui;
     kit::DiContainer* _project = nullptr;
     std::vector<kit::Disposable> _subscriptions;
+    kit::Disposable _progression;
 };
 
 } // namespace Game::Meta::Shop::testing

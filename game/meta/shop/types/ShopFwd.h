@@ -14,6 +14,7 @@ class IRewardable;
 class IRewardableContainer;
 class IRewardCardsView;
 class IRewardManager;
+class IShardRewardable;
 class LootBoxReward;
 class OtherReward;
 enum class OtherRewardType : int32_t;

@@ -6,8 +6,10 @@
 
 namespace Game::Fleet {
 
+class FleetDataContainer;
 class FleetSignals;
 enum class FleetUnitCategory : int32_t;
+struct FleetUnitData;
 struct FleetUnitStat;
 enum class FleetUnitType : int32_t;
 

@@ -1,6 +1,8 @@
 #include "game/modes/fleet/types/FleetUnitType.h"
 
 #include "kit/reflect/EnumBuilder.h"
+#include "kit/reflect/EnumInfo.h"
+#include "kit/reflect/TypeOf.h"
 
 namespace Game::Fleet {
 
@@ -26,6 +28,16 @@ void Describe(kit::EnumBuilder<FleetUnitType>& e) {
                  {FleetUnitType::Widder, "Widder"},
                  {FleetUnitType::EdogawaMaru, "EdogawaMaru"},
                  {FleetUnitType::Liberty, "Liberty"}});
+}
+
+bool TryGetFleetUnitByName(std::string_view name, FleetUnitType& type) {
+    for (const auto& entry : kit::EnumOf<FleetUnitType>().Entries()) {
+        if (entry.name == name) {
+            type = static_cast<FleetUnitType>(static_cast<int32_t>(entry.bits));
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace Game::Fleet

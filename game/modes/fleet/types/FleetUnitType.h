@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "kit/reflect/ReflectFwd.h"
 
@@ -30,5 +31,8 @@ enum class FleetUnitType : int32_t {
     Liberty = 19,
 };
 void Describe(kit::EnumBuilder<FleetUnitType>& e);
+// The type whose member name is exactly `name` (numbers are no names): shard
+// ids name their warship this way.
+bool TryGetFleetUnitByName(std::string_view name, FleetUnitType& type);
 
 } // namespace Game::Fleet

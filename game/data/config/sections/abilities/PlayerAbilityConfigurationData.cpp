@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/data/config/sections/abilities/CharmAbilityConfigData.h"
+#include "game/data/config/sections/abilities/DivingAbilityConfigData.h"
 #include "game/data/config/sections/abilities/SkipBombingConfigData.h"
 #include "game/data/config/sections/abilities/StrikeAbilityConfigData.h"
 #include "kit/json/JsonCodec.h"
@@ -57,7 +59,7 @@ void PlayerAbilityConfigurationData::Describe(kit::TypeBuilder<PlayerAbilityConf
     // The ability kinds' settings are found by their "type_name"; only
     // registered classes can be.
     kit::RegisterTypes<SkipBombingConfigData, ZeppelinAbilityConfigData, RammingAbilityConfigData,
-                       RocketBarrageAbilityConfigData>();
+                       RocketBarrageAbilityConfigData, CharmAbilityConfigData, DivingAbilityConfigData>();
     type.Name("Pellan.PellanKeltaIntegration.Load.PlayerAbilityConfigurationData")
         .OnBeforeWrite(&PlayerAbilityConfigurationData::OnBeforeSerialize);
     type.Field("AbilityType", &PlayerAbilityConfigurationData::AbilityType).Json("type");

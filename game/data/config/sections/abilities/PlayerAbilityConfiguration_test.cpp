@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "game/data/config/sections/abilities/CharmAbilityConfigData.h"
+#include "game/data/config/sections/abilities/DivingAbilityConfigData.h"
 #include "game/data/config/sections/abilities/SkipBombingConfigData.h"
 #include "game/data/config/sections/progression/UnlockProgress.h"
 #include "game/data/config/sections/testing/ProgressStandIn.h"
@@ -121,6 +124,50 @@ TEST(PlayerAbilityConfigurationData, ReadsTheKindsSettingsAsTheClassItsNameGives
     }
 }
 
+// The charm wave's settings read their defaults and are written out
+// normalised; the dive's read their defaults too.
+TEST(PlayerAbilityConfigurationData, TheCharmAndDiveSettingsReadTheirDefaultsAndTheCharmsWriteNormalised) {
+    PlayerAbilityConfigurationData charm;
+    ASSERT_TRUE(kit::Json::Populate(
+        R"({"type": "Charm", "ability_config_data": {"type_name": "Pellan.PellanKeltaIntegration.Load.CharmAbilityConfigData"}})",
+        charm));
+    const auto* read = dynamic_cast<const CharmAbilityConfigData*>(charm.AbilityConfigData.get());
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->LimitCharmCount);
+    EXPECT_EQ(read->CharmLimit, 1);
+    EXPECT_EQ(read->MovementSpeed, 80u);
+
+    const struct {
+        bool limited;
+        uint8_t count;
+        uint32_t speed;
+        const char* written;
+    } cases[] = {
+        {true, 0, 0, R"("limit_charm":true,"charm_count":1,"movement_speed":80)"},
+        {true, 3, 40, R"("limit_charm":true,"charm_count":3,"movement_speed":40)"},
+        {false, 5, 120, R"("limit_charm":false,"charm_count":0,"movement_speed":120)"},
+        {false, 0, 80, R"("limit_charm":false,"charm_count":0,"movement_speed":80)"},
+    };
+    for (const auto& c : cases) {
+        CharmAbilityConfigData config;
+        config.LimitCharmCount = c.limited;
+        config.CharmLimit = c.count;
+        config.MovementSpeed = c.speed;
+        const std::string written = kit::Json::Serialize(config);
+        EXPECT_NE(written.find(c.written), std::string::npos) << written;
+    }
+
+    PlayerAbilityConfigurationData dive;
+    ASSERT_TRUE(kit::Json::Populate(
+        R"({"type": "Diving", "ability_config_data": {"type_name": "Pellan.PellanKeltaIntegration.Load.DivingAbilityConfigData", "dive_duration": 6}})",
+        dive));
+    const auto* diving = dynamic_cast<const DivingAbilityConfigData*>(dive.AbilityConfigData.get());
+    ASSERT_NE(diving, nullptr);
+    EXPECT_FLOAT_EQ(diving->DiveDuration, 6.0f);
+    EXPECT_FLOAT_EQ(diving->TransitionDuration, 1.25f);
+    EXPECT_FLOAT_EQ(DivingAbilityConfigData{}.DiveDuration, 10.0f);
+}
+
 TEST(PlayerAbilityConfigurationData, WritingKeepsOnlyWhatTheCooldownTypeUses) {
     const char* scoreRules = R"("score_data": [
         {"score_type": "RoundFired", "fill_ratio": 0.1, "ammunition_overrides": [{"ammo_id": "HeavyTorpedoHead", "fill_ratio": 0.2}]},
@@ -212,6 +259,9 @@ TEST(PlayerAbilityConfiguration, ShipsTheAbilitiesAndTakesTheContentServersList)
             ASSERT_TRUE(abilities.TryGetAbilityConfigurationData(AbilityType::Diving, diving));
             EXPECT_EQ(diving->CooldownType, CooldownType::ScoreBased);
             EXPECT_NE(diving->ScoreData(ScoreType::RoundFired), nullptr);
+            const auto* dive = dynamic_cast<const DivingAbilityConfigData*>(diving->AbilityConfigData.get());
+            ASSERT_NE(dive, nullptr) << "the dive ships with its settings";
+            EXPECT_FLOAT_EQ(dive->DiveDuration, 10.0f);
         }
         EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
     }

@@ -88,6 +88,33 @@ TEST(PrecisionZoneData, WritesItsOwnRatioOnlyWhenItKeepsOne) {
     EXPECT_EQ(zone.EffectiveProjectileTypes.size(), 5u);
 }
 
+TEST(PrecisionZoneData, AKindOutsideTheTwoIsReadAsTheDefaultWithOneError) {
+    const struct {
+        const char* json;
+        PrecisionZoneDamageMultiplierType read;
+        size_t errors;
+    } cases[] = {
+        {R"({"multiplier_type": "TorpedoDamage"})", PrecisionZoneDamageMultiplierType::TorpedoDamage, 0},
+        {R"({"multiplier_type": 1})", PrecisionZoneDamageMultiplierType::TorpedoDamage, 0},
+        {R"({"multiplier_type": 0})", PrecisionZoneDamageMultiplierType::EnemyBaseHp, 0},
+        // A number of the enum's byte that names no kind.
+        {R"({"multiplier_type": 7, "damage_ratio_override": 0.5})", PrecisionZoneDamageMultiplierType::EnemyBaseHp,
+         1},
+        {R"({"multiplier_type": 255})", PrecisionZoneDamageMultiplierType::EnemyBaseHp, 1},
+    };
+    for (const auto& c : cases) {
+        kit::LogCapture log;
+        PrecisionZoneData zone;
+        zone.DamageMultiplierType = PrecisionZoneDamageMultiplierType::TorpedoDamage;
+        EXPECT_TRUE(kit::Json::Populate(c.json, zone)) << c.json;
+        EXPECT_EQ(zone.DamageMultiplierType, c.read) << c.json;
+        EXPECT_EQ(log.Count(kit::LogLevel::Error), c.errors) << c.json;
+        if (c.errors > 0) {
+            EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "is neither EnemyBaseHp nor TorpedoDamage")) << c.json;
+        }
+    }
+}
+
 TEST(PrecisionConfiguration, ShipsZonesPerUnitAndReadsTheMarkersFromTheirAbText) {
     RemoteConfig::testing::ConfigTestbed bed;
     testing::ShipDefault<PrecisionConfigDeserialized>(bed);

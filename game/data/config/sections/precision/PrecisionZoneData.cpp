@@ -1,8 +1,10 @@
 #include "game/data/config/sections/precision/PrecisionZoneData.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/math/Mathf.h"
+#include "kit/core/Log.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
@@ -54,6 +56,17 @@ void PrecisionZoneData::HandleZone() {
     s[nearest] += 2.0f * margin;
 }
 
+void PrecisionZoneData::CheckDamageMultiplierType() {
+    if (DamageMultiplierType == PrecisionZoneDamageMultiplierType::EnemyBaseHp ||
+        DamageMultiplierType == PrecisionZoneDamageMultiplierType::TorpedoDamage) {
+        return;
+    }
+    kit::Log::Error("PrecisionZoneData: \"multiplier_type\" " +
+                    std::to_string(static_cast<int>(DamageMultiplierType)) +
+                    " is neither EnemyBaseHp nor TorpedoDamage; the zone uses EnemyBaseHp");
+    DamageMultiplierType = PrecisionZoneDamageMultiplierType::EnemyBaseHp;
+}
+
 void PrecisionZoneData::NormalizedVector3::Describe(kit::TypeBuilder<NormalizedVector3>& type) {
     // "x", "y" and "z" come with the base.
     type.Name("Pellan.PellanKeltaIntegration.Load.PrecisionZoneData+NormalizedVector3")
@@ -66,6 +79,7 @@ void PrecisionZoneData::Describe(kit::TypeBuilder<PrecisionZoneData>& type) {
             // No editor keeps the flag beside the files, so a zone read with
             // its own ratio keeps it when written back.
             zone._overrideDamageRatio = !engine::Mathf::Approximately(zone.DamageRatioOverride, 0.0f);
+            zone.CheckDamageMultiplierType();
         })
         .OnBeforeWrite(&PrecisionZoneData::HandleZone);
     type.Field("EffectiveProjectileTypes", &PrecisionZoneData::EffectiveProjectileTypes).Json("projectiles");

@@ -48,6 +48,10 @@ public:
     // zone sticking out of the unit's box is shrunk into it and then grown
     // to its nearest face (see the .cpp).
     void HandleZone();
+    // After reading: the reader takes any number of the enum's byte, and a
+    // kind outside the two would fail every hit in the zone; it is logged
+    // and read as EnemyBaseHp.
+    void CheckDamageMultiplierType();
 
     static void Describe(kit::TypeBuilder<PrecisionZoneData>& type);
 

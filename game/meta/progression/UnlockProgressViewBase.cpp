@@ -48,9 +48,8 @@ void UnlockProgressViewBase::BuildShared(engine::Transform* root) {
     auto* group = root->gameObject()->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0.0f);
     canvasGroup = group;
-    engine::GameObject* progress = engine::UiFactory::CreateImage("_progressBackground", root)->gameObject();
-    grayscaleEffect = progress->AddComponent<Core::UIGrayscale>();
-    progressBackground = progress;
+    progressBackground = engine::UiFactory::CreateImage("_progressBackground", root)->gameObject();
+    grayscaleEffect = engine::UiFactory::CreateImage("_icon", root)->gameObject()->AddComponent<Core::UIGrayscale>();
     unlockedBackground = engine::UiFactory::CreateImage("_unlockedBackground", root)->gameObject();
     engine::Slider* bar = engine::UiFactory::CreateSlider("_slider", root);
     bar->SetInteractable(false);

@@ -10,73 +10,70 @@
 #include "game/data/config/sections/progression/UnlockProgress.h"
 #include "game/events/leagues/types/ILeagueAssetsProvider.h"
 
-namespace Game::Meta {
+namespace Game::Core {
 
-using Pellan::PellanKeltaIntegration::Load::LeaguesConfig;
-using Pellan::PellanKeltaIntegration::Load::UnlockConfiguration;
-using Pellan::PellanKeltaIntegration::Load::UnlockProgress;
-using Pellan::PellanKeltaIntegration::Load::UnlockType;
-using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
+namespace Load = Pellan::PellanKeltaIntegration::Load;
 
 namespace {
 
 const Leagues::ILeagueAssetsProvider* LatestLeagueAssets() {
     Leagues::ILeagueAssetsProvider* provider = nullptr;
-    Core::PKSceneContext::TryResolveUsingDi(Core::SceneContextType::Latest, provider);
+    PKSceneContext::TryResolveUsingDi(SceneContextType::Latest, provider);
     return provider;
 }
 
 bool LeaguesFused() {
+    using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
     ConfigManager* config = ConfigManager::Instance();
     // Without a configuration the section's own default holds: fused.
-    return !config || !config->InitFinished() || config->Get<LeaguesConfig>().IsFused;
+    return !config || !config->InitFinished() || config->Get<Load::LeaguesConfig>().IsFused;
 }
 
 int64_t OneBased(uint32_t index) { return static_cast<int64_t>(index) + 1; }
 
 } // namespace
 
-std::string UnlockTexts::GetMainMenuUnlockLocalized(const UnlockConfiguration& requirement) {
+std::string UnlockTexts::GetMainMenuUnlockLocalized(const Load::UnlockConfiguration& requirement) {
     return GetMainMenuUnlockLocalized(requirement, LatestLeagueAssets());
 }
 
-std::string UnlockTexts::GetMainMenuUnlockLocalized(const UnlockConfiguration& requirement,
+std::string UnlockTexts::GetMainMenuUnlockLocalized(const Load::UnlockConfiguration& requirement,
                                                     const Leagues::ILeagueAssetsProvider* leagueAssets) {
     switch (requirement.UnlockType) {
-    case UnlockType::Rank:
-        return Core::LocaHelper::GetText("main_menu_rankRequired", static_cast<int64_t>(requirement.UnlockRank));
-    case UnlockType::Level:
-        return Core::LocaHelper::GetText("main_menu_levelRequired", static_cast<int64_t>(requirement.UnlockLevel));
-    case UnlockType::Chapter:
-        return Core::LocaHelper::GetText("main_menu_chapterRequired", OneBased(requirement.ChapterIndex),
-                                         OneBased(requirement.MissionIndex));
-    case UnlockType::League:
-        return Core::LocaHelper::GetText(LeaguesFused() ? "main_menu_rankRequired" : "main_menu_leagueRequired",
-                                         GetLeagueTitle(static_cast<int32_t>(requirement.UnlockLeague), leagueAssets));
+    case Load::UnlockType::Rank:
+        return LocaHelper::GetText(RankRequiredKey, static_cast<int64_t>(requirement.UnlockRank));
+    case Load::UnlockType::Level:
+        return LocaHelper::GetText(LevelRequiredKey, static_cast<int64_t>(requirement.UnlockLevel));
+    case Load::UnlockType::Chapter:
+        return LocaHelper::GetText(ChapterRequiredKey, OneBased(requirement.ChapterIndex),
+                                   OneBased(requirement.MissionIndex));
+    case Load::UnlockType::League:
+        return LocaHelper::GetText(LeaguesFused() ? RankRequiredKey : LeagueRequiredKey,
+                                   GetLeagueTitle(static_cast<int32_t>(requirement.UnlockLeague), leagueAssets));
     }
-    UnlockProgress::ReportUnknownKind(requirement.UnlockType);
+    Load::UnlockProgress::ReportUnknownKind(requirement.UnlockType);
     return {};
 }
 
-std::string UnlockTexts::GetSharedUnlockLocalized(const UnlockConfiguration& requirement) {
+std::string UnlockTexts::GetSharedUnlockLocalized(const Load::UnlockConfiguration& requirement) {
     return GetSharedUnlockLocalized(requirement, LatestLeagueAssets());
 }
 
-std::string UnlockTexts::GetSharedUnlockLocalized(const UnlockConfiguration& requirement,
+std::string UnlockTexts::GetSharedUnlockLocalized(const Load::UnlockConfiguration& requirement,
                                                   const Leagues::ILeagueAssetsProvider* leagueAssets) {
     switch (requirement.UnlockType) {
-    case UnlockType::Rank:
-        return Core::LocaHelper::GetText("shared_content_rank", static_cast<int64_t>(requirement.UnlockRank));
-    case UnlockType::Level:
-        return Core::LocaHelper::GetText("shared_content_mission", static_cast<int64_t>(requirement.UnlockLevel));
-    case UnlockType::Chapter:
-        return Core::LocaHelper::GetText("shared_content_chapter", OneBased(requirement.ChapterIndex)) + " " +
-               Core::LocaHelper::GetText("main_menu_mission_number", OneBased(requirement.MissionIndex));
-    case UnlockType::League:
-        return Core::LocaHelper::GetText("shared_content_rank",
-                                         GetLeagueTitle(static_cast<int32_t>(requirement.UnlockLeague), leagueAssets));
+    case Load::UnlockType::Rank:
+        return LocaHelper::GetText("shared_content_rank", static_cast<int64_t>(requirement.UnlockRank));
+    case Load::UnlockType::Level:
+        return LocaHelper::GetText("shared_content_mission", static_cast<int64_t>(requirement.UnlockLevel));
+    case Load::UnlockType::Chapter:
+        return LocaHelper::GetText("shared_content_chapter", OneBased(requirement.ChapterIndex)) + " " +
+               LocaHelper::GetText("main_menu_mission_number", OneBased(requirement.MissionIndex));
+    case Load::UnlockType::League:
+        return LocaHelper::GetText("shared_content_rank",
+                                   GetLeagueTitle(static_cast<int32_t>(requirement.UnlockLeague), leagueAssets));
     }
-    UnlockProgress::ReportUnknownKind(requirement.UnlockType);
+    Load::UnlockProgress::ReportUnknownKind(requirement.UnlockType);
     return {};
 }
 
@@ -90,7 +87,7 @@ std::string UnlockTexts::GetLeagueTitle(int32_t leagueIndex, const Leagues::ILea
             return *title;
         }
     }
-    return std::to_string(static_cast<int64_t>(leagueIndex) + 1);
+    return std::to_string(leagueIndex);
 }
 
-} // namespace Game::Meta
+} // namespace Game::Core

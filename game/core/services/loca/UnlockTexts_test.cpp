@@ -6,20 +6,70 @@
 #include <string>
 
 #include "backends/publisher/LocalLocalizationTable.h"
-#include "engine/core/Engine.h"
 #include "game/core/services/loca/LocaHelper.h"
+#include "game/data/config/sections/leagues/LeaguesConfig.h"
 #include "game/data/config/sections/progression/UnlockConfiguration.h"
 #include "game/data/config/sections/testing/ProgressStandIn.h"
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "game/events/leagues/types/ILeagueAssetsProvider.h"
 #include "kit/core/Log.h"
 
-namespace Game::Meta {
+namespace Game::Core {
 namespace {
 
-using Pellan::PellanKeltaIntegration::Load::UnlockConfiguration;
-using Pellan::PellanKeltaIntegration::Load::UnlockType;
-using Pellan::PellanKeltaIntegration::Load::testing::Chapter;
+namespace Load = Pellan::PellanKeltaIntegration::Load;
+
+Load::UnlockConfiguration Requirement(Load::UnlockType type, uint32_t value, uint32_t mission = 0) {
+    Load::UnlockConfiguration requirement;
+    requirement.UnlockType = type;
+    requirement.UnlockRank = type == Load::UnlockType::Rank ? value : 0;
+    requirement.UnlockLevel = type == Load::UnlockType::Level ? value : 0;
+    requirement.UnlockLeague = type == Load::UnlockType::League ? value : 0;
+    requirement.ChapterIndex = type == Load::UnlockType::Chapter ? value : 0;
+    requirement.MissionIndex = mission;
+    return requirement;
+}
+
+TEST(UnlockTexts, EachKindOfRequirementHasItsLockText) {
+    Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed bed;
+    ASSERT_TRUE(bed.Start());
+    backends::LocalLocalizationTable table;
+    table.AddLanguage("EN", R"({
+        "main_menu_rankRequired": "Rank {0} required",
+        "main_menu_levelRequired": "Level {0} required",
+        "main_menu_chapterRequired": "Chapter {0}, mission {1} required",
+        "main_menu_leagueRequired": "League {0} required"})",
+                      "EN.json");
+    LocaHelper::UseTable(&table);
+    struct Case {
+        const char* what;
+        Load::UnlockConfiguration requirement;
+        bool fused;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a rank", Requirement(Load::UnlockType::Rank, 5), true, "Rank 5 required"},
+        {"a level", Requirement(Load::UnlockType::Level, 12), true, "Level 12 required"},
+        {"a chapter and mission, counted from 1", Requirement(Load::UnlockType::Chapter, 0, 3), true,
+         "Chapter 1, mission 4 required"},
+        {"a league while leagues stand in for ranks", Requirement(Load::UnlockType::League, 2), true,
+         "Rank 2 required"},
+        {"a league on its own", Requirement(Load::UnlockType::League, 2), false, "League 2 required"},
+    };
+    for (const Case& c : cases) {
+        bed.Config().Get<Load::LeaguesConfig>().IsFused = c.fused;
+        EXPECT_EQ(UnlockTexts::GetMainMenuUnlockLocalized(c.requirement), c.text) << c.what;
+    }
+    // A kind from a damaged file: no text, one error, no throw out of a panel's refresh.
+    Load::UnlockConfiguration unknown;
+    unknown.UnlockType = static_cast<Load::UnlockType>(9);
+    kit::LogCapture log;
+    EXPECT_EQ(UnlockTexts::GetMainMenuUnlockLocalized(unknown), "");
+    EXPECT_EQ(UnlockTexts::GetSharedUnlockLocalized(unknown), "");
+    EXPECT_EQ(UnlockTexts::GetMainMenuUnlockLocalized(unknown), "");
+    EXPECT_EQ(log.CountContaining("Unlock type 9 is not implemented!"), 1u);
+    LocaHelper::UseTable(nullptr);
+}
 
 // League 1 is "Silver"; the others have no assets.
 class SilverOnly final : public Leagues::ILeagueAssetsProvider {
@@ -38,7 +88,7 @@ constexpr const char* Texts = R"json({
 
 struct TextCase {
     const char* what;
-    UnlockConfiguration requirement;
+    Load::UnlockConfiguration requirement;
     const char* mainMenu;
     const char* shared;
 };
@@ -57,28 +107,21 @@ TEST(UnlockTexts, EachKindNamesItsTextWithItsArguments) {
     ASSERT_TRUE(bed.Start());
     backends::LocalLocalizationTable table;
     table.AddLanguage("EN", Texts, "EN.json");
-    Core::LocaHelper::UseTable(&table);
+    LocaHelper::UseTable(&table);
     SilverOnly silver;
     const TextCase cases[] = {
-        {"rank 4", UnlockConfiguration::Create(UnlockType::Rank, 4), "rankRequired(4)", "rank(4)"},
-        {"level 12", UnlockConfiguration::Create(UnlockType::Level, 12), "levelRequired(12)", "mission(12)"},
-        {"chapter index 0, mission index 2", Chapter(0, 2), "chapterRequired(1, 3)", "chapter(1) number(3)"},
-        {"a league with a title", UnlockConfiguration::Create(UnlockType::League, 1), "leagueRequired(Silver)",
+        {"rank 4", Load::UnlockConfiguration::Create(Load::UnlockType::Rank, 4), "rankRequired(4)", "rank(4)"},
+        {"level 12", Load::UnlockConfiguration::Create(Load::UnlockType::Level, 12), "levelRequired(12)", "mission(12)"},
+        {"chapter index 0, mission index 2", Pellan::PellanKeltaIntegration::Load::testing::Chapter(0, 2), "chapterRequired(1, 3)", "chapter(1) number(3)"},
+        {"a league with a title", Load::UnlockConfiguration::Create(Load::UnlockType::League, 1), "leagueRequired(Silver)",
          "rank(Silver)"},
-        {"a league without assets: its number", UnlockConfiguration::Create(UnlockType::League, 4),
-         "leagueRequired(5)", "rank(5)"},
+        {"a league without assets: its number", Load::UnlockConfiguration::Create(Load::UnlockType::League, 4),
+         "leagueRequired(4)", "rank(4)"},
     };
     ExpectTexts(cases, std::size(cases), &silver);
-    EXPECT_EQ(UnlockTexts::GetLeagueTitle(0, nullptr), "1") << "no assets provider";
+    EXPECT_EQ(UnlockTexts::GetLeagueTitle(3, nullptr), "3") << "no assets provider";
 
-    // A kind no file should hold: empty texts, one error, no throw.
-    UnlockConfiguration unknown;
-    unknown.UnlockType = static_cast<UnlockType>(6);
-    kit::LogCapture log;
-    EXPECT_EQ(UnlockTexts::GetMainMenuUnlockLocalized(unknown, &silver), "");
-    EXPECT_EQ(UnlockTexts::GetSharedUnlockLocalized(unknown, &silver), "");
-    EXPECT_EQ(log.CountContaining("Unlock type 6 is not implemented!"), 1u);
-    Core::LocaHelper::UseTable(nullptr);
+    LocaHelper::UseTable(nullptr);
 }
 
 TEST(UnlockTexts, FusedLeaguesAskForARank) {
@@ -86,12 +129,12 @@ TEST(UnlockTexts, FusedLeaguesAskForARank) {
     ASSERT_TRUE(bed.Start());
     backends::LocalLocalizationTable table;
     table.AddLanguage("EN", Texts, "EN.json");
-    Core::LocaHelper::UseTable(&table);
+    LocaHelper::UseTable(&table);
     SilverOnly silver;
-    EXPECT_EQ(UnlockTexts::GetMainMenuUnlockLocalized(UnlockConfiguration::Create(UnlockType::League, 1), &silver),
+    EXPECT_EQ(UnlockTexts::GetMainMenuUnlockLocalized(Load::UnlockConfiguration::Create(Load::UnlockType::League, 1), &silver),
               "rankRequired(Silver)");
-    Core::LocaHelper::UseTable(nullptr);
+    LocaHelper::UseTable(nullptr);
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Core

@@ -11,7 +11,6 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/types/IJoystickPanel.h"
 #include "game/battle/player/cooldowns/PlayerWeaponCooldownHandler.h"
 #include "game/battle/player/types/PlayerConstants.h"
@@ -62,14 +61,14 @@ bool Muzzle(IGunController& gun, engine::Vector3& position, engine::Vector3& for
     return true;
 }
 
-Game::Core::UI::JoystickPanelStandIn* Joystick() {
+Game::Core::UI::IJoystickPanel* Joystick() {
     Game::Core::UIManager* ui = nullptr;
     Game::Core::PKSceneContext::TryResolveUsingDi(Game::Core::SceneContextType::Project, ui);
     Game::Core::UI::IJoystickPanel* panel = nullptr;
     if (!ui || !ui->IsOpen<Game::Core::UI::IJoystickPanel>() || !ui->TryGetScreen(panel)) {
         return nullptr;
     }
-    return dynamic_cast<Game::Core::UI::JoystickPanelStandIn*>(panel);
+    return panel;
 }
 
 } // namespace
@@ -783,20 +782,17 @@ bool ScriptedPlayer::Torpedo(IGunController& gun, float& speed, float& lifeTime)
     return speed > 0.0f;
 }
 
+// The thumb on the HUD's joystick: the stick moves as the finger does.
 void ScriptedPlayer::Steer(float turn, float pitch) {
-    Game::Core::UI::JoystickPanelStandIn* stick = Joystick();
     const engine::Vector2 input(turn, pitch);
-    if (!stick) {
+    if (!_thumb.Hold(Joystick(), input)) {
         if (input != engine::Vector2(0.0f) && !_noStickSaid) {
             _noStickSaid = true;
             kit::Log::Warning("[Runner] No joystick is open: the scripted player cannot turn the launcher");
         }
         return;
     }
-    if (input != _stick || stick->Input() != input) {
-        stick->SetInput(input);
-        _stick = input;
-    }
+    _stick = _thumb.Held();
 }
 
 void ScriptedPlayer::PressFire(bool pressed) {

@@ -1,4 +1,4 @@
-#include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
+#include "game/battle/hud/results/DebugInformationScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/device/ApplicationService.h"
-#include "game/battle/hud/standins/StandInScreens.h"
+#include "game/core/ui/LayerInfo.h"
 #include "game/battle/hud/types/IDebugInformationScreen.h"
 #include "game/battle/mission/difficulty/CoreGameplayDifficultyController.h"
 #include "game/battle/mission/difficulty/testing/DifficultyRig.h"
@@ -25,7 +25,7 @@ namespace {
 using Controller = CoreGameplayDifficultyController;
 using Core::MissionProgressType;
 
-// A mission scene with the screens (the battle's stand-ins among them) in a
+// A mission scene with the debug panel in the screens' panel layer, in a
 // development build; the regular progression's rating 7 in the band 5 to 9
 // at the player's level, health 1.5, the player's damage 0.8 with a quarter
 // of a precision hit's extra cut, the rest as it is.
@@ -38,7 +38,11 @@ struct DebugTextRig : Game::testing::DifficultyRig {
 
     DebugTextRig(bool developmentBuild, std::shared_ptr<Lumarth::UIFramework::UISettings> made)
         : DifficultyRig([made](kit::DiContainer& project, engine::Engine& engine) {
-              StandInScreens::Register(engine, *made);
+              for (Lumarth::UIFramework::LayerInfo& layer : made->layers) {
+                  if (layer.Name == GameUISettings::PanelLayer) {
+                      layer.Screens.push_back(DebugInformationScreen::RegisterTemplate(engine));
+                  }
+              }
               project.BindInstance(*made->BuildUIFrame());
               project.BindInterfacesAndSelfTo<UIManager>().AsSingle().NonLazy();
           }),
@@ -68,7 +72,7 @@ struct DebugTextRig : Game::testing::DifficultyRig {
         if (!ui->TryGetScreen(screen) || !ui->IsOpen<IDebugInformationScreen>()) {
             return std::nullopt;
         }
-        return dynamic_cast<DebugInformationScreenStandIn&>(*screen).Text();
+        return dynamic_cast<DebugInformationScreen&>(*screen).Text();
     }
 };
 

@@ -105,11 +105,15 @@ void EnemyHealthView::ShowHpBar(int previousHp, const Weapons::IHaveHealthPoints
                                                 },
                                                 fraction * slider->maxValue(), 0.5f));
     }
+    // The elimination plays when the count drops below 1, once a hit: the
+    // count is written again on frames that leave it where it is.
+    auto eliminated = std::make_shared<bool>(false);
     seq.Insert(0.0f, kit::Tweens::To<float>([from] { return from; },
-                                            [this, full](float v) {
+                                            [this, full, eliminated](float v) {
                                                 const float shown = v * static_cast<float>(full);
                                                 UpdateHpText(full, static_cast<int>(shown));
-                                                if (shown < 1.0f) {
+                                                if (shown < 1.0f && !*eliminated) {
+                                                    *eliminated = true;
                                                     PlayBossEliminationSequence();
                                                 }
                                             },

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "engine/device/ApplicationService.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/battle/hud/types/IDebugInformationScreen.h"
 #include "game/battle/mission/difficulty/CoreGameplayDifficultyController.h"
@@ -114,6 +116,19 @@ TEST(DifficultyDebugText, SwitchedOnDuringALevelThePanelShowsTheValuesAndTheBand
     rig.StartLevel();
     rig.Step();
     EXPECT_EQ(rig.Panel(), std::nullopt) << "off, a level start shows nothing";
+}
+
+TEST(DebugInformationScreen, ShowsTheTextOfItsLatestOpening) {
+    DebugTextRig rig;
+    auto* screen = dynamic_cast<DebugInformationScreen*>(rig.ui->Open<IDebugInformationScreen>(
+        std::make_shared<DebugInformationScreenProperties>("[difficultyRating:4\nHpScaleRatio:1.5]")));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Text(), "[difficultyRating:4\nHpScaleRatio:1.5]");
+    EXPECT_EQ(screen->debugTextTmp->gameObject()->name(), "debugTextTmp");
+    rig.ui->Close<IDebugInformationScreen>();
+    rig.Step();
+    rig.ui->Open<IDebugInformationScreen>(std::make_shared<DebugInformationScreenProperties>("[]"));
+    EXPECT_EQ(screen->Text(), "[]");
 }
 
 TEST(DifficultyDebugText, OutsideDevelopmentBuildsTheSwitchStaysOff) {

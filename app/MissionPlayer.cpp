@@ -9,9 +9,14 @@
 #include "app/StartupWatcher.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UiAutomation.h"
 #include "game/battle/flow/MissionManager.h"
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/battle/flow/types/MissionSignals.h"
+#include "game/battle/hud/types/HintScreenProps.h"
+#include "game/battle/hud/types/IHintScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
 #include "game/battle/hud/types/IWinScreen.h"
 #include "game/battle/hud/types/LoseScreenProperties.h"
@@ -20,6 +25,7 @@
 #include "game/core/flow/GameSceneManager.h"
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/UIManager.h"
+#include "game/core/ui/UIScreenBase.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/ProgressData.h"
@@ -113,6 +119,7 @@ void MissionPlayer::OnFrame() {
         }
         return;
     case Step::WaitForLevel:
+        ContinueHints();
         if (_view->LevelOngoing()) {
             kit::Log::Info("[Runner] The level is being played: the scripted player takes the stick and the fire "
                            "button");
@@ -120,6 +127,7 @@ void MissionPlayer::OnFrame() {
         }
         return;
     case Step::Play:
+        ContinueHints();
         LeaveResultScreens();
         if (_ended) {
             _player->Stop();
@@ -154,6 +162,34 @@ void MissionPlayer::PressBattleStart() {
     kit::Log::Info("[Runner] The menus are not built yet: pressing the battle start in place of the menu's Play "
                    "button");
     bus->AbstractFire(Game::Core::StartMissionButtonPressedSignal(Game::Core::MissionGameplayType::FirstPersonBattle));
+}
+
+void MissionPlayer::ContinueHints() {
+    auto* ui = Find<Game::Core::UIManager>(SceneContextType::Project);
+    Game::Core::UI::IHintScreen* hint = nullptr;
+    if (!ui || !ui->TryGetScreen(hint) || !ui->IsOpen<Game::Core::UI::IHintScreen>()) {
+        return;
+    }
+    auto props = std::dynamic_pointer_cast<Game::Core::UI::HintScreenProps>(hint->PropertiesBase());
+    if (!props) {
+        return;
+    }
+    if (_toldHint.lock() != props) {
+        _toldHint = props;
+        kit::Log::Info("[Runner] A mission hint is shown: \"" + props->HintText + "\"");
+    }
+    // Without its background the hint's owner closes it.
+    auto* screen = dynamic_cast<Lumarth::UIFramework::UIScreenBase*>(hint);
+    engine::Transform* background = props->ShowBg && screen ? screen->transform()->Find("_bgButton") : nullptr;
+    if (!background || _tappedHint.lock() == props || !engine::UiAutomation::Check(background->gameObject())) {
+        return;
+    }
+    _tappedHint = props;
+    kit::Log::Info("[Runner] Tapping the hint's background to continue");
+    const engine::UiTapResult tap = engine::UiAutomation::Tap(background->gameObject());
+    if (!tap) {
+        kit::Log::Error("[Runner] The hint's background took no tap: " + tap.reason);
+    }
 }
 
 void MissionPlayer::LeaveResultScreens() {

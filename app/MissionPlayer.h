@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/CoreFwd.h"
+#include "game/battle/hud/types/HudFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/core/MainLoop.h"
 
@@ -18,8 +19,9 @@ class ScriptedPlayer;
 // not built yet and for the person at the screen: once the title scene is
 // shown it presses the battle start in place of the menu's Play button;
 // while a level is played the scripted player aims and fires through the
-// player's inputs and the battle story tells it in the log; it dismisses the
-// win screen or aborts from the loss screen; it is done once the game flow
+// player's inputs and the battle story tells it in the log; it reads each
+// mission hint that comes up and taps the hint's background once it takes a
+// tap; it dismisses the win screen or aborts from the loss screen; it is done once the game flow
 // is back at the title scene, and then logs what the player data holds.
 // Every step is a "[Runner]" line of the log. Runner-only: nothing of the
 // game knows it.
@@ -47,6 +49,9 @@ private:
     void OnFrame();
     void PressBattleStart();
     void LeaveResultScreens();
+    // Tells the hint on the screen once and continues it as a player would,
+    // by tapping its background as soon as that takes a tap.
+    void ContinueHints();
     // "level 1, Xp 40, UpgradePoints 150, ..." from the player data.
     static std::string PlayerDataSummary();
     // The player's total rank points; 0 without player data.
@@ -66,6 +71,8 @@ private:
     const void* _subscribedBus = nullptr;
     std::string _dataBefore;
     int64_t _xpBefore = 0;
+    std::weak_ptr<Game::Core::UI::HintScreenProps> _toldHint;
+    std::weak_ptr<Game::Core::UI::HintScreenProps> _tappedHint;
 };
 
 } // namespace app

@@ -24,12 +24,19 @@
 #include "game/battle/hud/results/PanGesturePanel.h"
 #include "game/battle/hud/results/UnitSelectionScreen.h"
 #include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
+#include "game/battle/hud/boosters/BoosterPreLevelScreen.h"
+#include "game/battle/hud/boosters/BoosterPreLevelScreenV2.h"
+#include "game/battle/hud/boosters/HardLevelScreen.h"
 #include "game/battle/hud/combo/ComboPanel.h"
+#include "game/battle/hud/hints/HintScreen.h"
+#include "game/battle/hud/killcam/KillCamPanel.h"
 #include "game/battle/hud/loadout/LoadOutScreen.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
 #include "game/battle/hud/weapons/GunPanels.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/mission/MissionSystemInstaller.h"
+#include "game/battle/player/guidance/ProjectileGuidanceElementsWrapper.h"
+#include "game/battle/player/abilities/SkipBombTemplates.h"
 #include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
 #include "game/battle/weapons/enemy/DestroyerBehaviourKinds.h"
@@ -84,6 +91,10 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
     auto qualityLevels = QualitySettingsContainer::CreateShippedLevels();
     // The player's vehicle bodies the shipped vehicle blueprints name.
     Game::Player::PlayerVehicleTemplates::Register(engine);
+    // The follow camera of guided shots.
+    Game::Player::ProjectileGuidanceElementsWrapper::RegisterTemplates(engine);
+    // The skip-bombing planes' camera and cinematic the ability data names.
+    Game::Player::SkipBombTemplates::Register(engine);
     // The destroyers' behaviours and the ships' guns on their unit models,
     // before any is built.
     Weapons::DestroyerBehaviourKinds::Register(engine);
@@ -134,6 +145,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(UI::BattleUiPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Leagues::CustomizeScreen::RegisterTemplate(engine));
             layer.Screens.push_back(::ComboPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::KillCamPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::PlayerAbilityButtonPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::AimUnitSelectionPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::TopViewUnitSelectionPanel::RegisterTemplate(engine));
@@ -147,6 +159,8 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(UI::AirStrikeControlPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::UnitSelectionScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::DebugInformationScreen::RegisterTemplate(engine));
+            // Over the HUD and its panels, which its background dims.
+            layer.Screens.push_back(UI::HintScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::MenuLeftPanelStandIn::RegisterTemplate(engine));
         }
@@ -157,6 +171,10 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(UI::CoreAmmoPurchaseScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::LoadOutScreen::RegisterTemplate(engine));
+            // The booster choice's two designs, UseV2Screen picking one.
+            layer.Screens.push_back(UI::BoosterPreLevelScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::BoosterPreLevelScreenV2::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::HardLevelScreen::RegisterTemplate(engine));
         }
     }
     UI::StandInScreens::Register(engine, *settings);

@@ -12,6 +12,7 @@
 #include "game/data/player/LocalData.h"
 #include "game/data/player/MetaData.h"
 #include "game/data/player/MigratorData.h"
+#include "game/data/player/MissionHintData.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/data/player/PlayerProfileData.h"
 #include "game/data/player/PortData.h"
@@ -91,6 +92,8 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     Bind<ShardsData>(container); // 31
     Bind<VehicleProgressData>(container); // 32
     // 33 TrophyProgressDataContainer
+    // Which mission hints have granted their rewards, so a restart does not grant them again.
+    Bind<MissionHintData>(container);
 }
 
 } // namespace Game::Data

@@ -26,6 +26,7 @@
 #include "game/data/player/LocalData.h"
 #include "game/data/player/MetaData.h"
 #include "game/data/player/MigratorData.h"
+#include "game/data/player/MissionHintData.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/data/player/PlayerProfileData.h"
 #include "game/data/player/PortData.h"
@@ -148,7 +149,8 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
                                                      &manager.Get<Core::Tutorial::Ammo::AmmoTutorialData>(),
                                                      &manager.Get<DifficultyDataContainer>(),
                                                      &manager.Get<ShardsData>(),
-                                                     &manager.Get<VehicleProgressData>()};
+                                                     &manager.Get<VehicleProgressData>(),
+                                                     &manager.Get<MissionHintData>()};
         EXPECT_EQ(manager.Containers(), inOrder);
         EXPECT_EQ(project.container.TryResolve<DataContainer>(), nullptr) << "no one else receives a container";
 

@@ -447,6 +447,12 @@ void BattleUiPanel::OnHideWhenLoseScreenShowing() {
     return _morskHealthBarView.Get();
 }
 
+void BattleUiPanel::SetPlayerHealthBarVisibility(bool visible) {
+    if (::MissionHealthBarView* bar = PlayerHealthBar()) {
+        bar->SetVisibility(visible);
+    }
+}
+
 engine::GameObject* BattleUiPanel::SkipLevelButtonObject() const {
     return _skipLevelButtonObject.Get();
 }

@@ -9,7 +9,6 @@
 
 #include "engine/core/Engine.h"
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
-#include "game/battle/hud/types/IKillCamPanel.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
 #include "game/battle/hud/types/ILiteWinScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
@@ -65,23 +64,12 @@ struct Rig {
 TEST(StandInScreens, EachOpensUnderItsInterfaceAndSaysOnceThatItIsAStandIn) {
     Rig rig;
     kit::LogCapture log;
-    rig.OpenAndClose<IKillCamPanel>(log, "IKillCamPanel");
     rig.OpenAndClose<IGuidedMissileScreen>(log, "IGuidedMissileScreen");
     rig.OpenAndClose<ILiteWinScreen>(log, "ILiteWinScreen");
     rig.OpenAndClose<IWinScreen>(log, "IWinScreen");
     rig.OpenAndClose<ILiteLoseScreen>(log, "ILiteLoseScreen");
     rig.OpenAndClose<ILoseScreen>(log, "ILoseScreen");
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
-}
-
-TEST(StandInScreens, TheBattleCanCallThemAsItWillTheRealOnes) {
-    Rig rig;
-    // The action the game puts on the kill camera's skip.
-    auto* killCam = rig.ui->Open<IKillCamPanel>();
-    bool skippedKill = false;
-    killCam->OnKillCamSkipButtonClicked() = [&skippedKill] { skippedKill = true; };
-    killCam->OnKillCamSkipButtonClicked()();
-    EXPECT_TRUE(skippedKill);
 }
 
 } // namespace

@@ -167,7 +167,6 @@ TEST(JsonToCsvConverter, ShippedSectionDefaults) {
         "Pellan.PellanKeltaIntegration.Load.ChapterConfigurationDeserialized.json",
         "Pellan.PellanKeltaIntegration.Load.CoreGameplayDifficultyConfigurationDeserialized.json",
         "Pellan.PellanKeltaIntegration.Load.FeaturesUnlockConfigurationDeserialized.json",
-        "Pellan.PellanKeltaIntegration.Load.HintConfigurationDeserialized.json",
         "Pellan.PellanKeltaIntegration.Load.LocaConfigDeserialized.json",
         "Pellan.PellanKeltaIntegration.Load.NotificationConfigDeserialized.json",
         "Pellan.PellanKeltaIntegration.Load.PortsConfigDeserialized.json",

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -165,6 +171,77 @@ TEST(HintConfiguration, ShippedHintsAreOffUntilTheAbConfigurationSwitchesThemOn)
             << "the first mission has hints";
         EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
     }
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every key the hints name has its English text, every design they name is
+// a shipped level, and a hint about a kind of unit names one of its level.
+void ExpectShippedNames(const std::vector<MissionHintConfig>& hints) {
+    const std::filesystem::path assets(PK_ASSETS_DIR);
+    const nlohmann::json texts = nlohmann::json::parse(ReadText(assets / "Localization" / "EN.json"));
+    for (const MissionHintConfig& hint : hints) {
+        for (const std::string& key : {hint.LocKey, hint.SecondaryLocKey}) {
+            EXPECT_TRUE(key.empty() || texts.contains(key)) << "no English text for " << key;
+        }
+        if (hint.TriggerType != Trigger::WithLevelId) {
+            continue;
+        }
+        const std::filesystem::path level = assets / "Levels" / (hint.LevelIdentifier.FileName() + ".json");
+        ASSERT_TRUE(std::filesystem::exists(level)) << hint.LocKey << " names " << level;
+        if (hint.UnitType != Game::UnitType::None) {
+            std::set<int> kinds;
+            const nlohmann::json design = nlohmann::json::parse(ReadText(level));
+            for (const auto& unit : design["units"]) {
+                kinds.insert(unit["type"].get<int>());
+            }
+            EXPECT_TRUE(kinds.count(static_cast<int>(hint.UnitType)) != 0)
+                << hint.LocKey << ": " << hint.LevelIdentifier.FileName() << " has no unit of kind "
+                << static_cast<int>(hint.UnitType);
+        }
+    }
+}
+
+TEST(HintConfiguration, TheShippedHintsNameShippedTextsAndLevels) {
+    RemoteConfig::testing::ConfigTestbed bed;
+    testing::ShipDefault<HintConfigurationDeserialized>(bed);
+    ASSERT_TRUE(bed.Start());
+    const std::vector<MissionHintConfig>& hints =
+        bed.Config().Get<HintConfiguration>().GetDeserialized().MissionHints;
+    ExpectShippedNames(hints);
+    // The tutorial, which a new player plays first, opens with a hint.
+    const std::vector<const MissionHintConfig*> tutorial = bed.Config().Get<HintConfiguration>().GetDeserialized().GetConfigFor(
+        RunOf({2, LevelType::Tutorial}, 0, 0));
+    ASSERT_EQ(tutorial.size(), 1u);
+    EXPECT_EQ(tutorial[0]->Placement, MissionHintConfig::PlacementType::LevelStart);
+}
+
+TEST(HintConfiguration, TheContentServersHintFileReplacesTheShippedList) {
+    RemoteConfig::testing::ConfigTestbed bed;
+    testing::ShipDefault<HintConfigurationDeserialized>(bed);
+    bed.PointAtServer();
+    bed.SetText("HintConfiguration", "CdnFileName", "mission_hints");
+    bed.SetVariable("HintConfiguration", "MissionHintsActive", "true");
+    bed.WriteServed("morsk_config/prod/mission_hints.json",
+                    ReadText(std::filesystem::path(PK_TESTDATA_DIR) / "ContentServer" / "morsk_config" / "prod" /
+                             "mission_hints.json"));
+    kit::LogCapture log;
+    ASSERT_TRUE(bed.Start());
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+    HintConfiguration& section = bed.Config().Get<HintConfiguration>();
+    EXPECT_TRUE(section.MissionHintsActive);
+    const std::vector<MissionHintConfig>& hints = section.GetDeserialized().MissionHints;
+    std::set<MissionHintConfig::PlacementType> placements;
+    for (const MissionHintConfig& hint : hints) {
+        placements.insert(hint.Placement);
+    }
+    EXPECT_EQ(placements.size(), 4u) << "a hint for every placement";
+    ExpectShippedNames(hints);
+    EXPECT_EQ(Keys(section.GetDeserialized().GetConfigFor(RunOf({2, LevelType::Regular}, 2, 0))),
+              (std::vector<std::string>{"mission_hint_hospital", "mission_hint_homing_torpedo"}));
 }
 
 } // namespace

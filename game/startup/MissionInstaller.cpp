@@ -5,6 +5,7 @@
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/level/LevelDefinitionConfig.h"
 #include "game/battle/flow/types/CoreSignals.h"
+#include "game/battle/hud/health/EnemyHealthBarStylesContainer.h"
 #include "game/battle/hud/hints/MissionHintManager.h"
 #include "game/battle/hud/killcam/KillCamUiElementsHandler.h"
 #include "game/battle/hud/loadout/LoadOutScreenController.h"
@@ -95,6 +96,11 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
         _precisionZoneShaderWrapper = Weapons::PrecisionZoneShaderWrapper::Shipped();
     }
     container.Install(*_precisionZoneShaderWrapper);
+    // The enemy health bars' styles, which the HUD's bars are made from.
+    if (!_enemyHealthBarStyles) {
+        _enemyHealthBarStyles = UI::EnemyHealthBarStylesContainer::Shipped();
+    }
+    container.Install(*_enemyHealthBarStyles);
     container.BindInterfacesAndSelfTo<Weapons::PrecisionZoneVisualElementsHandler, IInitializableAfterConfig>()
         .AsSingle()
         .NonLazy(); // 25

@@ -17,6 +17,12 @@
 #include "game/battle/hud/abilities/AimUnitSelectionPanel.h"
 #include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
+#include "game/battle/hud/results/AirStrikeControlPanel.h"
+#include "game/battle/hud/results/DebugInformationScreen.h"
+#include "game/battle/hud/results/DynamicJoystickPanel.h"
+#include "game/battle/hud/results/GiveUpPanel.h"
+#include "game/battle/hud/results/PanGesturePanel.h"
+#include "game/battle/hud/results/UnitSelectionScreen.h"
 #include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
 #include "game/battle/hud/boosters/BoosterPreLevelScreen.h"
 #include "game/battle/hud/boosters/BoosterPreLevelScreenV2.h"
@@ -146,6 +152,13 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             for (Lumarth::UIFramework::ScreenInfo& screen : UI::GunPanels::RegisterTemplates(engine)) {
                 layer.Screens.push_back(std::move(screen));
             }
+            // The battle's small panels, over the HUD and the weapons.
+            layer.Screens.push_back(UI::DynamicJoystickPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::PanGesturePanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::GiveUpPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::AirStrikeControlPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::UnitSelectionScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::DebugInformationScreen::RegisterTemplate(engine));
             // Over the HUD and its panels, which its background dims.
             layer.Screens.push_back(UI::HintScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));

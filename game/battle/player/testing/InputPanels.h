@@ -43,6 +43,7 @@ public:
 
 class FakeJoystickPanel final : public FakePanel<Core::UI::IJoystickPanel> {
 public:
+    Core::UI::DynamicJoystick* Joystick() const override { return nullptr; }
     engine::Vector2 Input() const override { return input; }
     [[nodiscard]] kit::Disposable Subscribe(std::function<void(engine::Vector2)> callback) override {
         return _listeners->Subscribe(std::move(callback));

@@ -1,7 +1,10 @@
-#include "game/core/ui/AdsButton.h"
+#include "game/menus/common/AdsButton.h"
 
 #include "engine/ui/Button.h"
+#include "game/core/containers/PKSceneContext.h"
 #include "game/core/util/StandInLog.h"
+#include "game/online/ads/AdSignals.h"
+#include "kit/signals/SignalBus.h"
 
 namespace Game::Core::UI {
 
@@ -31,6 +34,12 @@ void AdsButton::SetEnabled(bool enabled) {
     }
 }
 
+void AdsButton::OnDisplay() {
+    if (_rewardType != EAdsPlacementType::None) {
+        ++_displayCount;
+    }
+}
+
 void AdsButton::OnClick() {
     if (!_enabled) {
         return;
@@ -41,6 +50,15 @@ void AdsButton::OnClick() {
 }
 
 void AdsButton::ReportResult(bool rewarded) {
+    if (rewarded) {
+        // The latest scene's bus, looked up now: the button may have woken in
+        // a scene that has gone since. A bus that does not know the signal
+        // (a bare test scene) lets it pass.
+        kit::SignalBus* bus = nullptr;
+        if (PKSceneContext::TryResolveUsingDi(SceneContextType::Latest, bus)) {
+            bus->TryFire(Pellan::PellanKeltaIntegration::AdRewardGrantedSignal{_rewardType, false});
+        }
+    }
     // Callbacks may clear or add callbacks: call a copy.
     const std::vector<std::function<void(bool)>> callbacks = *_rvRewarded;
     for (const auto& callback : callbacks) {

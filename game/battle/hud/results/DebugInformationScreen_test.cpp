@@ -1,4 +1,4 @@
-#include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
+#include "game/battle/hud/results/DebugInformationScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "engine/device/ApplicationService.h"
-#include "game/battle/hud/standins/StandInScreens.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/core/ui/LayerInfo.h"
 #include "game/battle/hud/types/IDebugInformationScreen.h"
 #include "game/battle/mission/difficulty/CoreGameplayDifficultyController.h"
 #include "game/battle/mission/difficulty/testing/DifficultyRig.h"
@@ -25,7 +27,7 @@ namespace {
 using Controller = CoreGameplayDifficultyController;
 using Core::MissionProgressType;
 
-// A mission scene with the screens (the battle's stand-ins among them) in a
+// A mission scene with the debug panel in the screens' panel layer, in a
 // development build; the regular progression's rating 7 in the band 5 to 9
 // at the player's level, health 1.5, the player's damage 0.8 with a quarter
 // of a precision hit's extra cut, the rest as it is.
@@ -38,7 +40,11 @@ struct DebugTextRig : Game::testing::DifficultyRig {
 
     DebugTextRig(bool developmentBuild, std::shared_ptr<Lumarth::UIFramework::UISettings> made)
         : DifficultyRig([made](kit::DiContainer& project, engine::Engine& engine) {
-              StandInScreens::Register(engine, *made);
+              for (Lumarth::UIFramework::LayerInfo& layer : made->layers) {
+                  if (layer.Name == GameUISettings::PanelLayer) {
+                      layer.Screens.push_back(DebugInformationScreen::RegisterTemplate(engine));
+                  }
+              }
               project.BindInstance(*made->BuildUIFrame());
               project.BindInterfacesAndSelfTo<UIManager>().AsSingle().NonLazy();
           }),
@@ -68,7 +74,7 @@ struct DebugTextRig : Game::testing::DifficultyRig {
         if (!ui->TryGetScreen(screen) || !ui->IsOpen<IDebugInformationScreen>()) {
             return std::nullopt;
         }
-        return dynamic_cast<DebugInformationScreenStandIn&>(*screen).Text();
+        return dynamic_cast<DebugInformationScreen&>(*screen).Text();
     }
 };
 
@@ -110,6 +116,19 @@ TEST(DifficultyDebugText, SwitchedOnDuringALevelThePanelShowsTheValuesAndTheBand
     rig.StartLevel();
     rig.Step();
     EXPECT_EQ(rig.Panel(), std::nullopt) << "off, a level start shows nothing";
+}
+
+TEST(DebugInformationScreen, ShowsTheTextOfItsLatestOpening) {
+    DebugTextRig rig;
+    auto* screen = dynamic_cast<DebugInformationScreen*>(rig.ui->Open<IDebugInformationScreen>(
+        std::make_shared<DebugInformationScreenProperties>("[difficultyRating:4\nHpScaleRatio:1.5]")));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Text(), "[difficultyRating:4\nHpScaleRatio:1.5]");
+    EXPECT_EQ(screen->debugTextTmp->gameObject()->name(), "debugTextTmp");
+    rig.ui->Close<IDebugInformationScreen>();
+    rig.Step();
+    rig.ui->Open<IDebugInformationScreen>(std::make_shared<DebugInformationScreenProperties>("[]"));
+    EXPECT_EQ(screen->Text(), "[]");
 }
 
 TEST(DifficultyDebugText, OutsideDevelopmentBuildsTheSwitchStaysOff) {

@@ -19,7 +19,9 @@ namespace Game::Core::UI {
 
 // A rewarded-video button: a click shows a video of its placement and reports
 // whether the reward was granted, to the RvRewarded callbacks and the result
-// stream alike.
+// stream alike. A granted reward is announced first with AdRewardGrantedSignal
+// on the latest scene's bus, which is how the level controller hears that a
+// level was bought off.
 //
 // The game shows no rewarded videos yet: a click says so once per engine and
 // reports no reward, so whatever waits for a granted video keeps waiting.
@@ -39,6 +41,12 @@ public:
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
 
+    // Its owner shows it: the display is counted for a button of a placement
+    // (a button of placement None reports nothing). The publisher's report of
+    // it comes with the rewarded videos.
+    void OnDisplay();
+    int DisplayCount() const { return _displayCount; }
+
     void OnClick();
     void ReportResult(bool rewarded);
 
@@ -48,6 +56,7 @@ protected:
 private:
     EAdsPlacementType _rewardType = EAdsPlacementType::None;
     bool _enabled = true;
+    int _displayCount = 0;
     engine::Transient<std::vector<std::function<void(bool)>>> _rvRewarded;
     engine::Transient<std::unique_ptr<kit::Subject<bool>>> _rvResult;
     engine::Transient<kit::Disposable> _click;

@@ -13,7 +13,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiAutomation.h"
-#include "game/battle/hud/standins/JoystickPanelStandIn.h"
 #include "game/battle/hud/types/IGunFirePanel.h"
 #include "game/battle/hud/types/IJoystickPanel.h"
 #include "game/battle/player/cooldowns/PlayerWeaponCooldownHandler.h"
@@ -77,14 +76,14 @@ Game::Menus::ButtonBase* FireButton() {
     return &panel->FireButton();
 }
 
-Game::Core::UI::JoystickPanelStandIn* Joystick() {
+Game::Core::UI::IJoystickPanel* Joystick() {
     Game::Core::UIManager* ui = nullptr;
     Game::Core::PKSceneContext::TryResolveUsingDi(Game::Core::SceneContextType::Project, ui);
     Game::Core::UI::IJoystickPanel* panel = nullptr;
     if (!ui || !ui->IsOpen<Game::Core::UI::IJoystickPanel>() || !ui->TryGetScreen(panel)) {
         return nullptr;
     }
-    return dynamic_cast<Game::Core::UI::JoystickPanelStandIn*>(panel);
+    return panel;
 }
 
 } // namespace
@@ -802,20 +801,17 @@ bool ScriptedPlayer::Torpedo(IGunController& gun, float& speed, float& lifeTime)
     return speed > 0.0f;
 }
 
+// The thumb on the HUD's joystick: the stick moves as the finger does.
 void ScriptedPlayer::Steer(float turn, float pitch) {
-    Game::Core::UI::JoystickPanelStandIn* stick = Joystick();
     const engine::Vector2 input(turn, pitch);
-    if (!stick) {
+    if (!_thumb.Hold(Joystick(), input)) {
         if (input != engine::Vector2(0.0f) && !_noStickSaid) {
             _noStickSaid = true;
             kit::Log::Warning("[Runner] No joystick is open: the scripted player cannot turn the launcher");
         }
         return;
     }
-    if (input != _stick || stick->Input() != input) {
-        stick->SetInput(input);
-        _stick = input;
-    }
+    _stick = _thumb.Held();
 }
 
 void ScriptedPlayer::PressFire(bool pressed) {

@@ -9,6 +9,7 @@
 #include "app/BattleView.h"
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Ref.h"
+#include "game/battle/hud/results/JoystickThumb.h"
 #include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/core/Disposable.h"
 
@@ -285,6 +286,7 @@ private:
     std::string _lastRefusal;
     bool _noStickSaid = false;
     bool _noFireButtonSaid = false;
+    Game::Core::UI::JoystickThumb _thumb;
     engine::Vector2 _stick{0.0f};
     float _pitchSeen = 0.0f;
     double _pitchSeenAt = 0.0;

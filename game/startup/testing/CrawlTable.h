@@ -25,8 +25,15 @@
 #include "game/data/config/sections/boosters/BoostersConfiguration.h"
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/hints/HintScreen.h"
+#include "game/battle/hud/killcam/KillCamPanel.h"
 #include "game/battle/hud/loadout/LoadOutScreen.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
+#include "game/battle/hud/results/AirStrikeControlPanel.h"
+#include "game/battle/hud/results/DebugInformationScreen.h"
+#include "game/battle/hud/results/DynamicJoystickPanel.h"
+#include "game/battle/hud/results/GiveUpPanel.h"
+#include "game/battle/hud/results/PanGesturePanel.h"
+#include "game/battle/hud/results/UnitSelectionScreen.h"
 #include "game/battle/hud/weapons/AmmunitionPanel.h"
 #include "game/battle/hud/weapons/CombinedGunPanel.h"
 #include "game/battle/hud/weapons/GunFirePanel.h"
@@ -38,18 +45,10 @@
 #include "game/battle/hud/weapons/WeaponPanel.h"
 #include "game/battle/hud/zoom/MechanicZoomPanel.h"
 #include "game/battle/hud/zoom/MinimalisticZoomPanel.h"
-#include "game/battle/hud/standins/AirstrikePanelStandIn.h"
-#include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
-#include "game/battle/hud/standins/JoystickPanelStandIn.h"
-#include "game/battle/hud/standins/KillCamPanelStandIn.h"
-#include "game/battle/hud/standins/PanGesturePanelStandIn.h"
+#include "game/battle/hud/standins/GuidedMissileScreenStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/standins/TutorialFingerScreenStandIn.h"
-#include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
 #include "game/battle/hud/types/BattleUiPanelProperties.h"
-#include "game/battle/hud/types/IDebugInformationScreen.h"
-#include "game/battle/hud/types/IGiveUpPanel.h"
-#include "game/battle/hud/types/IGuidedMissileScreen.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
 #include "game/battle/hud/types/ILiteWinScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
@@ -103,12 +102,7 @@ public:
             CrawlEntry::Of<Leagues::CustomizeScreen>(title),
 
             // The battle's stand-ins, in the level they serve.
-            CrawlEntry::Of<JoystickPanelStandIn>(level),
-            CrawlEntry::Of<PanGesturePanelStandIn>(level),
-            CrawlEntry::Of<KillCamPanelStandIn>(level),
-            CrawlEntry::Of<AirstrikePanelStandIn>(level),
-            CrawlEntry::Of<StandInScreen<IGuidedMissileScreen>>(level),
-            CrawlEntry::Of<StandInScreen<IGiveUpPanel>>(level),
+            CrawlEntry::Of<GuidedMissileScreenStandIn>(level),
             CrawlEntry::Of<StandInScreen<ILiteWinScreen>>(level),
             CrawlEntry::Of<StandInScreen<IWinScreen>>(level).With(
                 [] { return FromMission<IResultPropertiesFactory>().GetWinProperties(WonResult()); }),
@@ -118,12 +112,6 @@ public:
                                                                                  LoseType::TorpedoFinished);
             }),
             CrawlEntry::Of<StandInScreen<IPlaneHuntevelInfoScreen>>(level),
-            CrawlEntry::Of<UnitSelectionScreenStandIn>(level).With([] {
-                return std::make_shared<UnitSelectionScreenProperties>(nullptr, nullptr, nullptr, false, true);
-            }),
-            CrawlEntry::Of<DebugInformationScreenStandIn>(level).With([] {
-                return std::make_shared<DebugInformationScreenProperties>("[difficultyRating:1\nHpScaleRatio:1]");
-            }),
             CrawlEntry::Of<TutorialFingerScreenStandIn>(level).With(
                 [] { return std::make_shared<TutorialFingerScreenProps>(nullptr); }),
 
@@ -133,6 +121,8 @@ public:
                     Mission().CurrentMissionConfig->GetCurrentChunk()->RuntimeConfig);
             }),
             CrawlEntry::Of<::ComboPanel>(level),
+            // Its skip, tapped without a kill camera, asks for nothing.
+            CrawlEntry::Of<KillCamPanel>(level),
             CrawlEntry::Of<HintScreen>(level).With([] {
                 return std::make_shared<HintScreenProps>("mission_hint_first_shot", true, HintBoxVerticalAlignment::Middle,
                                                          false, ::Game::CharacterType::None);
@@ -169,6 +159,18 @@ public:
                 return std::make_shared<SkipBombingPanelProperties>(topView.Create("CrawlTopViewCamera"));
             }).LeavingAlone("TopViewUnitSelectionPanel/fireButton",
                             "it waits for a ship picked on the unit selection, which the crawl does not pick"),
+            // The small panels.
+            CrawlEntry::Of<DynamicJoystickPanel>(level),
+            CrawlEntry::Of<PanGesturePanel>(level),
+            CrawlEntry::Of<GiveUpPanel>(level).LeavingAlone("GiveUpPanel/giveUpButton",
+                                                            "giving up loses the level the crawl stands in"),
+            CrawlEntry::Of<AirStrikeControlPanel>(level),
+            CrawlEntry::Of<UnitSelectionScreen>(level).With([] {
+                return std::make_shared<UnitSelectionScreenProperties>(nullptr, nullptr, nullptr, false, true);
+            }),
+            CrawlEntry::Of<DebugInformationScreen>(level).With([] {
+                return std::make_shared<DebugInformationScreenProperties>("[difficultyRating:1\nHpScaleRatio:1]");
+            }),
             CrawlEntry::Of<CoreAmmoPurchaseScreen>(level).With([] {
                 return std::make_shared<CoreAmmoPurchaseScreenProps>(
                     FromMission<Weapons::Arsenal>().AmmoHandler().GetBlueprint("BasicTorpedo"), 5, 100);

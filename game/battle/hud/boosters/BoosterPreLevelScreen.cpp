@@ -19,7 +19,7 @@
 #include "game/battle/hud/boosters/PointerHandler.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/services/loca/LocaHelper.h"
-#include "game/core/ui/AdsButton.h"
+#include "game/menus/common/AdsButton.h"
 #include "game/core/ui/PurchaseButtonCurrency.h"
 #include "game/core/ui/UIManager.h"
 #include "game/data/config/sections/boosters/BoostersConfiguration.h"

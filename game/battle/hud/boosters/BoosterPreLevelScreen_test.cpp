@@ -28,7 +28,7 @@
 #include "game/battle/units/types/UnitProperties.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/services/loca/LocaHelper.h"
-#include "game/core/ui/AdsButton.h"
+#include "game/menus/common/AdsButton.h"
 #include "game/core/ui/PurchaseButtonCurrency.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/data/config/sections/boosters/BoosterConfig.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TransformTweens.h"
 #include "game/battle/hud/boosters/BoosterUIBase.h"
-#include "game/core/ui/AdsButton.h"
+#include "game/menus/common/AdsButton.h"
 #include "game/core/util/collections/EnumerableWeightedRandom.h"
 #include "game/data/config/sections/boosters/BoosterConfig.h"
 #include "game/data/config/sections/boosters/BoostersConfiguration.h"

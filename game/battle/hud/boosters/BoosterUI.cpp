@@ -17,7 +17,7 @@
 #include "game/battle/hud/loadout/CombinedModePurchaseButton.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/services/loca/LocaHelper.h"
-#include "game/core/ui/AdsButton.h"
+#include "game/menus/common/AdsButton.h"
 #include "game/core/ui/PurchaseButtonCurrency.h"
 #include "game/core/ui/UIManager.h"
 #include "game/data/config/sections/boosters/BoosterConfig.h"

@@ -17,7 +17,7 @@
 #include "game/battle/weapons/types/TorpedoTypeConverter.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/services/loca/LocaHelper.h"
-#include "game/core/ui/AdsButton.h"
+#include "game/menus/common/AdsButton.h"
 #include "kit/core/Disposable.h"
 #include "kit/dotnet/StringFormat.h"
 #include "kit/tasks/Task.h"

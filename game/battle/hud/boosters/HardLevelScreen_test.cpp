@@ -12,7 +12,7 @@
 #include "game/battle/hud/testing/HudScreensRig.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
-#include "game/core/ui/AdsButton.h"
+#include "game/menus/common/AdsButton.h"
 #include "kit/json/Json.h"
 #include "kit/tasks/CancellationTokenSource.h"
 #include "kit/tasks/Task.h"

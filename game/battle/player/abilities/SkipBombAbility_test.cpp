@@ -107,7 +107,16 @@ protected:
 class FakeUnitSelection final : public Testing::FakePanel<Core::UI::IUnitSelectionScreen> {
 public:
     bool IsInitialized() const override { return true; }
+    const Core::UI::UnitSelectionScreenProperties::UnitPredicate& UnitSelectionPredicate() const override {
+        return _none;
+    }
+    bool IsMultipleSelectionAllowed() const override { return false; }
+    bool IsSelectionEnabled() const override { return true; }
     std::vector<Units::CoreGameUnit*> SelectedUnits() const override { return {}; }
+    void SetSelectionState(Units::CoreGameUnit*, bool) override {}
+
+private:
+    Core::UI::UnitSelectionScreenProperties::UnitPredicate _none;
 };
 
 template <class T> void AddScreen(engine::Engine& engine, Lumarth::UIFramework::LayerInfo& layer, const char* name) {

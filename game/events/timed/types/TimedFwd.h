@@ -6,6 +6,8 @@
 
 namespace Game::Events {
 
+class IEventIdProvider;
+class IEventValidator;
 class RaidConfigDeserialized;
 class RaidProgressHandler;
 struct RaidScoreConfig;

@@ -1,6 +1,5 @@
 #include "game/menus/common/GenericUITweener.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TransformTweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,15 +8,26 @@
 #include "kit/tween/Tweens.h"
 
 namespace Game::Menus {
+namespace {
+
+bool IsSet(engine::Vector3 start) {
+    return start.x * start.x + start.y * start.y + start.z * start.z >= 1e-10f;
+}
+
+} // namespace
 
 void GenericUITweener::Awake() {
-    _state->rectTransform = GetComponent<engine::RectTransform>();
+    *_rectTransform = GetComponent<engine::RectTransform>();
 }
 
 void GenericUITweener::OnEnable() {
     if (_transitionTriggerType == UITransitionTriggerType::WhenEnabled) {
         StartTransition();
     }
+}
+
+void GenericUITweener::OnDestroy() {
+    _sequence->Kill();
 }
 
 void GenericUITweener::TriggerStateTransition() {
@@ -30,51 +40,52 @@ void GenericUITweener::StartTransition() {
     switch (_transitionType) {
     case UITransitionType::Scale:
         ScaleTransition();
-        break;
+        return;
     case UITransitionType::Move:
         MoveTransition();
-        break;
+        return;
     case UITransitionType::Fade:
-        break;
+        return;
     }
 }
 
-bool GenericUITweener::HasStart() const {
-    const engine::Vector3 v = _startFrom;
-    return v.x * v.x + v.y * v.y + v.z * v.z >= 1e-10f;
+kit::Sequence GenericUITweener::NewSequence() {
+    _sequence->Kill(true);
+    kit::Sequence sequence = kit::Tweens::Sequence();
+    // Tied to the element: OnDestroy kills it, and so does a kill by target.
+    sequence.SetTarget(this);
+    return sequence;
 }
 
 void GenericUITweener::MoveTransition() {
-    _state->sequence.Kill(true);
-    engine::RectTransform* rect = _state->rectTransform.Get();
-    kit::Sequence sequence = kit::Tweens::Sequence();
-    sequence.SetTarget(gameObject());
-    if (rect && HasStart()) {
+    kit::Sequence sequence = NewSequence();
+    engine::RectTransform* rect = _rectTransform->Get();
+    if (rect != nullptr && IsSet(_startFrom)) {
         rect->SetAnchoredPosition(engine::Vector2(_startFrom.x, _startFrom.y));
     }
     sequence.Insert(_initialDelay, engine::UiTweens::DOAnchorPos(rect, engine::Vector2(_moveTo.x, _moveTo.y),
                                                                  _transitionDuration)
                                        .SetEase(_easeType));
-    _state->sequence = sequence;
+    *_sequence = sequence;
 }
 
 void GenericUITweener::ScaleTransition() {
-    _state->sequence.Kill(true);
-    kit::Sequence sequence = kit::Tweens::Sequence();
-    sequence.SetTarget(gameObject()).SetLoops(-1, kit::LoopType::Yoyo);
+    kit::Sequence sequence = NewSequence();
+    sequence.SetLoops(-1, kit::LoopType::Yoyo);
     engine::CanvasGroup* group = _canvasGroup.Get();
-    if (HasStart()) {
+    if (IsSet(_startFrom)) {
         transform()->SetLocalScale(_startFrom);
-        if (group) {
+        if (group != nullptr) {
             group->SetAlpha(_fadeTarget);
         }
     }
-    sequence.Insert(_initialDelay,
-                    engine::TransformTweens::DOScale(transform(), 1.0f, _transitionDuration).SetEase(_easeType));
-    if (_hasFade) {
+    sequence.Insert(_initialDelay, engine::TransformTweens::DOScale(transform(), engine::Vector3(1.0f),
+                                                                    _transitionDuration)
+                                       .SetEase(_easeType));
+    if (_hasFade && group != nullptr) {
         sequence.Insert(_initialDelay, engine::UiTweens::DOFade(group, 1.0f, _transitionDuration).SetEase(_easeType));
     }
-    _state->sequence = sequence;
+    *_sequence = sequence;
 }
 
 } // namespace Game::Menus

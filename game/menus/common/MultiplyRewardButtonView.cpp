@@ -1,7 +1,7 @@
 #include "game/menus/common/MultiplyRewardButtonView.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/core/ui/AdsButton.h"
+#include "game/menus/common/AdsButton.h"
 
 namespace Game::Menus {
 

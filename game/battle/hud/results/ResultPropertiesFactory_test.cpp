@@ -57,6 +57,7 @@ public:
     int32_t upgradePoints = -1;
     int32_t bonus = -1;
     int32_t GetRankForXp(int64_t) override { return 1; }
+    int64_t GetRequiredExpForRank(int32_t) override { return 0; }
     int32_t GetRankPointsEarn(int32_t points, int32_t xpBonus) override {
         upgradePoints = points;
         bonus = xpBonus;

@@ -1,5 +1,6 @@
 #include "game/core/ui/AdsButton.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/core/util/StandInLog.h"
 
@@ -31,8 +32,26 @@ void AdsButton::SetEnabled(bool enabled) {
     }
 }
 
+void AdsButton::SetFree() {
+    _isFree = true;
+    if (engine::GameObject* indicator = adIndicator.Get()) {
+        indicator->SetActive(false);
+    }
+}
+
+void AdsButton::SetRewarded() {
+    _isFree = false;
+    if (engine::GameObject* indicator = adIndicator.Get()) {
+        indicator->SetActive(true);
+    }
+}
+
 void AdsButton::OnClick() {
     if (!_enabled) {
+        return;
+    }
+    if (_isFree) {
+        ReportResult(true);
         return;
     }
     StandInLog::Once("AdsButton", "AdsButton is a stand-in: no rewarded video is shown, every video ends without its "

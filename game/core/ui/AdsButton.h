@@ -13,22 +13,27 @@
 
 namespace engine {
 class Button;
-}
+class GameObject;
+} // namespace engine
 
 namespace Game::Core::UI {
 
 // A rewarded-video button: a click shows a video of its placement and reports
 // whether the reward was granted, to the RvRewarded callbacks and the result
-// stream alike.
+// stream alike. A free button (SetFree) reports the reward at once, with no
+// video and its ad indicator hidden.
 //
-// The game shows no rewarded videos yet: a click says so once per engine and
-// reports no reward, so whatever waits for a granted video keeps waiting.
-// ReportResult is what the video service calls when it answers.
+// The game shows no rewarded videos yet: a click on a button that is not
+// free says so once per engine and reports no reward, so whatever waits for
+// a granted video keeps waiting. ReportResult is what the video service calls
+// when it answers.
 class AdsButton : public engine::MonoBehaviour {
 public:
     using EAdsPlacementType = Pellan::PellanKeltaIntegration::EAdsPlacementType;
 
     engine::Ref<engine::Button> button;
+    // The video mark beside the label; hidden while the button is free.
+    engine::Ref<engine::GameObject> adIndicator;
 
     EAdsPlacementType RewardType() const { return _rewardType; }
     void SetRewardType(EAdsPlacementType type) { _rewardType = type; }
@@ -38,6 +43,11 @@ public:
     void ClearEvents();
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
+    // No video and no cost: a click grants at once.
+    void SetFree();
+    // Back to a rewarded video.
+    void SetRewarded();
+    bool IsFree() const { return _isFree; }
 
     void OnClick();
     void ReportResult(bool rewarded);
@@ -48,6 +58,7 @@ protected:
 private:
     EAdsPlacementType _rewardType = EAdsPlacementType::None;
     bool _enabled = true;
+    bool _isFree = false;
     engine::Transient<std::vector<std::function<void(bool)>>> _rvRewarded;
     engine::Transient<std::unique_ptr<kit::Subject<bool>>> _rvResult;
     engine::Transient<kit::Disposable> _click;

@@ -25,6 +25,7 @@
 #include "game/data/config/sections/boosters/BoostersConfiguration.h"
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/hints/HintScreen.h"
+#include "game/battle/hud/killcam/KillCamPanel.h"
 #include "game/battle/hud/loadout/LoadOutScreen.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
 #include "game/battle/hud/weapons/AmmunitionPanel.h"
@@ -40,8 +41,8 @@
 #include "game/battle/hud/zoom/MinimalisticZoomPanel.h"
 #include "game/battle/hud/standins/AirstrikePanelStandIn.h"
 #include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
+#include "game/battle/hud/standins/GuidedMissileScreenStandIn.h"
 #include "game/battle/hud/standins/JoystickPanelStandIn.h"
-#include "game/battle/hud/standins/KillCamPanelStandIn.h"
 #include "game/battle/hud/standins/PanGesturePanelStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/standins/TutorialFingerScreenStandIn.h"
@@ -49,7 +50,6 @@
 #include "game/battle/hud/types/BattleUiPanelProperties.h"
 #include "game/battle/hud/types/IDebugInformationScreen.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
-#include "game/battle/hud/types/IGuidedMissileScreen.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
 #include "game/battle/hud/types/ILiteWinScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
@@ -105,9 +105,8 @@ public:
             // The battle's stand-ins, in the level they serve.
             CrawlEntry::Of<JoystickPanelStandIn>(level),
             CrawlEntry::Of<PanGesturePanelStandIn>(level),
-            CrawlEntry::Of<KillCamPanelStandIn>(level),
             CrawlEntry::Of<AirstrikePanelStandIn>(level),
-            CrawlEntry::Of<StandInScreen<IGuidedMissileScreen>>(level),
+            CrawlEntry::Of<GuidedMissileScreenStandIn>(level),
             CrawlEntry::Of<StandInScreen<IGiveUpPanel>>(level),
             CrawlEntry::Of<StandInScreen<ILiteWinScreen>>(level),
             CrawlEntry::Of<StandInScreen<IWinScreen>>(level).With(
@@ -133,6 +132,8 @@ public:
                     Mission().CurrentMissionConfig->GetCurrentChunk()->RuntimeConfig);
             }),
             CrawlEntry::Of<::ComboPanel>(level),
+            // Its skip, tapped without a kill camera, asks for nothing.
+            CrawlEntry::Of<KillCamPanel>(level),
             CrawlEntry::Of<HintScreen>(level).With([] {
                 return std::make_shared<HintScreenProps>("mission_hint_first_shot", true, HintBoxVerticalAlignment::Middle,
                                                          false, ::Game::CharacterType::None);

@@ -17,7 +17,6 @@
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
 #include "game/battle/hud/types/IJoystickPanel.h"
-#include "game/battle/hud/types/IKillCamPanel.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
 #include "game/battle/hud/types/ILiteWinScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
@@ -79,7 +78,6 @@ TEST(StandInScreens, EachOpensUnderItsInterfaceAndSaysOnceThatItIsAStandIn) {
     kit::LogCapture log;
     rig.OpenAndClose<IJoystickPanel>(log, "IJoystickPanel");
     rig.OpenAndClose<IPanGesturePanel>(log, "IPanGesturePanel");
-    rig.OpenAndClose<IKillCamPanel>(log, "IKillCamPanel");
     rig.OpenAndClose<IAirstrikePanel>(log, "IAirstrikePanel");
     rig.OpenAndClose<IGuidedMissileScreen>(log, "IGuidedMissileScreen");
     rig.OpenAndClose<IGiveUpPanel>(log, "IGiveUpPanel");
@@ -104,13 +102,6 @@ TEST(StandInScreens, TheBattleCanCallThemAsItWillTheRealOnes) {
     kit::Disposable listening = pan->OnPan().Subscribe([&panned](engine::Vector2 d) { panned += d; });
     dynamic_cast<PanGesturePanelStandIn*>(pan)->Pan({3.0f, 4.0f});
     EXPECT_EQ(panned, engine::Vector2(3.0f, 4.0f));
-
-    // The action the game puts on the kill camera's skip.
-    auto* killCam = rig.ui->Open<IKillCamPanel>();
-    bool skippedKill = false;
-    killCam->OnKillCamSkipButtonClicked() = [&skippedKill] { skippedKill = true; };
-    killCam->OnKillCamSkipButtonClicked()();
-    EXPECT_TRUE(skippedKill);
 
     // The debug panel shows the text of its latest open, in its label.
     auto* debug = dynamic_cast<DebugInformationScreenStandIn*>(rig.ui->Open<IDebugInformationScreen>(

@@ -78,7 +78,13 @@ protected:
     void OnOpening() override { fov->SetValue(80.0f); }
 };
 
-class FakeGuidedMissileScreen final : public FakePanel<Core::UI::IGuidedMissileScreen> {};
+class FakeGuidedMissileScreen final : public FakePanel<Core::UI::IGuidedMissileScreen> {
+public:
+    void UpdateMainProjectile(Weapons::IProjectile* projectile) override { mainProjectile = projectile; }
+    void UpdateVelocityRatio(float ratio) override { velocityRatio = ratio; }
+    Weapons::IProjectile* mainProjectile = nullptr;
+    float velocityRatio = -1.0f;
+};
 
 // A project container with the UI manager over the four fake panels and the
 // input provider handler; `extraBindings` adds a test's own rows before the

@@ -17,6 +17,8 @@
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/battle/flow/types/MissionRewardValues.h"
 #include "game/battle/flow/types/MissionSignals.h"
+#include "game/battle/hud/types/LoseScreenProperties.h"
+#include "game/battle/hud/types/WinScreenProperties.h"
 #include "game/battle/units/kinds/IGameUnit.h"
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/battle/weapons/types/IHaveHealthPoints.h"
@@ -68,7 +70,11 @@ void BattleStory::Follow() {
     _subscriptions.Add(bus->Subscribe<Game::Core::LevelEndedSignal>(
         [this](const Game::Core::LevelEndedSignal& signal) { OnLevelEnded(signal); }));
     _subscriptions.Add(bus->Subscribe<Game::LevelLoadCompleteSignal>([] { OnLevelBuilt(); }));
-    _subscriptions.Add(bus->Subscribe<Game::MissionStartedSignal>([this] { _shots = 0; }));
+    _subscriptions.Add(bus->Subscribe<Game::MissionStartedSignal>([this] {
+        _shots = 0;
+        _winRecord = {};
+        _loseRecord = {};
+    }));
     _subscriptions.Add(bus->Subscribe<Game::Weapons::PlayerFiredSignal>([this] { ++_shots; }));
     _subscriptions.Add(bus->Subscribe<Game::MissionEndedSignal>(
         [this](const Game::MissionEndedSignal& signal) { OnMissionEnded(signal); }));
@@ -160,6 +166,16 @@ void BattleStory::OnLevelEnded(const Game::Core::LevelEndedSignal& signal) {
              kit::EnumOf<Game::LoseType>().ToText(static_cast<uint64_t>(static_cast<int64_t>(signal.LoseType))) + ")");
 }
 
+void BattleStory::NoteWinRecord(const Game::Core::UI::WinScreenProperties& record) {
+    // The rank points the screen shows: the mission's and the port bonus.
+    _winRecord = {true, record.PointsLevelCount, record.GoldLevelCount,
+                  static_cast<int64_t>(record.MissionRankPoints) + record.PortsRankPoints};
+}
+
+void BattleStory::NoteLoseRecord(const Game::Core::UI::LoseScreenProperties& record) {
+    _loseRecord = {true, record.PossibleUpgradePoints, record.PossibleMetaPoints, record.PossibleRankPoints};
+}
+
 void BattleStory::OnMissionEnded(const Game::MissionEndedSignal& signal) {
     const Game::MissionResultData* result = signal.MissionResult.get();
     if (!result) {
@@ -175,15 +191,27 @@ void BattleStory::OnMissionEnded(const Game::MissionEndedSignal& signal) {
                 " left)";
     }
     text += ", ships sunk: " + std::to_string(result->ShipsDestroyed);
-    if (result->MissionSuccess) {
-        // Read now: the rewards come from the configuration and the mission
-        // scene's upgrade points, both there while the signal is handled.
+    const auto amounts = [](const Rewards& rewards) {
+        return std::to_string(rewards.upgradePoints) + " UpgradePoints, " + std::to_string(rewards.goldHammers) +
+               " GoldHammers, " + std::to_string(rewards.rankPoints) + " RankPoints";
+    };
+    if (result->MissionSuccess && _winRecord.known) {
+        text += ", rewards: " + amounts(_winRecord);
+    } else if (result->MissionSuccess) {
+        // No win screen was seen: read now, from the configuration and the
+        // mission scene's upgrade points, both there while the signal is
+        // handled.
         const Game::MissionRewardValues values = Pellan::PellanKeltaIntegration::Load::MissionRewardSections::Current();
         text += ", rewards: " + std::to_string(result->GetUpgradePoints(values)) + " UpgradePoints, " +
                 std::to_string(result->GetGoldHammerReward(values)) + " GoldHammers";
     } else {
         text += ", no rewards";
+        if (_loseRecord.known) {
+            text += " (a win would have paid " + amounts(_loseRecord) + ")";
+        }
     }
+    _winRecord = {};
+    _loseRecord = {};
     Line(text);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/battle/flow/types/BattleFlowFwd.h"
@@ -8,6 +9,10 @@
 namespace Game::Core {
 struct LevelEndedSignal;
 }
+namespace Game::Core::UI {
+class LoseScreenProperties;
+class WinScreenProperties;
+} // namespace Game::Core::UI
 namespace Game::Weapons {
 class IPlayerHealthDamagedSignal;
 class IUnitHealthDamagedSignal;
@@ -20,8 +25,9 @@ class BattleView;
 // Tells the battle in the log as it happens, one "[Battle]" line each in
 // game time: every hit on a unit (the unit, the damage, the health left),
 // every sinking, every hit on the player's vehicle, the end of each level (won or lost, and why) and the
-// mission's result (won or lost, torpedoes used, the points and rewards it
-// brings). The shots are the scripted player's own lines. Units are named as
+// mission's result (won or lost, torpedoes used, and the rewards of the
+// record its result screen opened with: what a win paid, or what the lost
+// level would have paid). The shots are the scripted player's own lines. Units are named as
 // the battle view names them, never by instance id, so two runs of one seed
 // tell the same story.
 class BattleStory {
@@ -34,6 +40,11 @@ public:
     // Follows the mission scene's bus and writes the lines held back in the
     // frame; call once a frame, late in it.
     void Follow();
+
+    // The record the win or loss screen opened with, told with the
+    // mission's result.
+    void NoteWinRecord(const Game::Core::UI::WinScreenProperties& record);
+    void NoteLoseRecord(const Game::Core::UI::LoseScreenProperties& record);
 
     // "[Battle] <game time> s: <text>", written now or as a text.
     static void Line(const std::string& text);
@@ -52,6 +63,15 @@ private:
     // level inside it; the end waits for the frame's later lines.
     std::string _heldBack;
     int _shots = 0;
+    // Upgrade points, gold hammers and rank points of the last record seen.
+    struct Rewards {
+        bool known = false;
+        int64_t upgradePoints = 0;
+        int64_t goldHammers = 0;
+        int64_t rankPoints = 0;
+    };
+    Rewards _winRecord;
+    Rewards _loseRecord;
     kit::CompositeDisposable _subscriptions;
 };
 

@@ -47,8 +47,18 @@ endif()
 if(NOT session_log MATCHES "s: hit [A-Za-z0-9_]+ [0-9]+ for [0-9]+ damage, 0 of [0-9]+ health left")
   list(APPEND failures "session_log: the hit line lacks its unit, damage or health left")
 endif()
-if(NOT session_log MATCHES "s: mission won, [0-9]+ torpedoes used, ships sunk: 1, rewards: [1-9][0-9]* UpgradePoints, [0-9]+ GoldHammers")
+if(NOT session_log MATCHES "s: mission won, [0-9]+ torpedoes used, ships sunk: 1, rewards: [1-9][0-9]* UpgradePoints, [0-9]+ GoldHammers, [0-9]+ RankPoints")
   list(APPEND failures "session_log: the result line lacks its torpedoes, sinkings or rewards")
+endif()
+# The rewards are the win screen's record, and they are what the player data
+# gained: a new player's balances are the mission's, and its rank points
+# what the experience grew by.
+string(REGEX MATCH "s: mission won, [^\n]*, rewards: ([0-9]+) UpgradePoints, ([0-9]+) GoldHammers, ([0-9]+) RankPoints\n" _ "${session_log}")
+set(record_points "${CMAKE_MATCH_1}")
+set(record_gold "${CMAKE_MATCH_2}")
+set(record_rank "${CMAKE_MATCH_3}")
+if(NOT session_log MATCHES "\\[Runner\\] The player data holds level 1, Xp ${record_rank}, UpgradePoints ${record_points}, GoldHammers ${record_gold},")
+  list(APPEND failures "session_log: the win record's rewards (${record_points} UpgradePoints, ${record_gold} GoldHammers, ${record_rank} RankPoints) are not what the player data gained")
 endif()
 # A won mission earns its upgrade points, its bonus (none at the first port)
 # and the flat 100 points of a finished mission; the closing line says what

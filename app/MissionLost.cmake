@@ -36,6 +36,21 @@ expect_in_order(lost_log
   "[Runner] Back at the title scene after the mission"
   "[Runner] The player data holds level 0, Xp 0, UpgradePoints 0, GoldHammers 0")
 expect(lost_log "; the mission earned 0 rank points" "a lost mission earns no rank points")
+# The loss screen's record: every ship left counts as sunk with a precision
+# hit, next to the ships sunk, at the shipped 100 points a ship and 10 a
+# precision hit, no torpedo left; 1.8 gold hammers a point, cut and rounded
+# up to tens; the 100 rank points of a finished level.
+string(REGEX MATCH "s: mission lost, 12 torpedoes used, ships sunk: ([0-9]+), no rewards \\(a win would have paid ([0-9]+) UpgradePoints, ([0-9]+) GoldHammers, ([0-9]+) RankPoints\\)" _ "${lost_log}")
+if(NOT CMAKE_MATCH_0)
+  list(APPEND failures "lost_log: the result line does not tell what the lost level would have paid")
+else()
+  math(EXPR points "10 * (13 - ${CMAKE_MATCH_1}) + 100 * 13")
+  math(EXPR gold "(${points} * 18 / 10 + 9) / 10 * 10")
+  math(EXPR rank "${points} + 100")
+  if(NOT CMAKE_MATCH_2 EQUAL points OR NOT CMAKE_MATCH_3 EQUAL gold OR NOT CMAKE_MATCH_4 EQUAL rank)
+    list(APPEND failures "lost_log: with ${CMAKE_MATCH_1} ships sunk a win would have paid ${points} UpgradePoints, ${gold} GoldHammers, ${rank} RankPoints, not ${CMAKE_MATCH_2}, ${CMAKE_MATCH_3}, ${CMAKE_MATCH_4}")
+  endif()
+endif()
 expect_none(lost_log "s: shot 13," "twelve torpedoes, no more")
 expect_none(lost_log "s: level won" "thirteen ships cannot all be sunk")
 expect_none(lost_log "ERROR [Runner]" "the runner's steps went as planned")

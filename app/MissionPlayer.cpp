@@ -20,6 +20,7 @@
 #include "game/battle/hud/types/ILoseScreen.h"
 #include "game/battle/hud/types/IWinScreen.h"
 #include "game/battle/hud/types/LoseScreenProperties.h"
+#include "game/battle/hud/types/WinScreenProperties.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/GameFlowManager.h"
 #include "game/core/flow/GameSceneManager.h"
@@ -201,6 +202,9 @@ void MissionPlayer::LeaveResultScreens() {
     Game::Core::UI::IWinScreen* win = nullptr;
     if (ui->TryGetScreen(win) && ui->IsOpen<Game::Core::UI::IWinScreen>()) {
         _left = true;
+        if (auto record = std::dynamic_pointer_cast<Game::Core::UI::WinScreenProperties>(win->PropertiesBase())) {
+            _story->NoteWinRecord(*record);
+        }
         kit::Log::Info("[Runner] Dismissing the win screen");
         bus->Fire(Game::MissionWinUiDismissSignal{});
         return;
@@ -210,6 +214,7 @@ void MissionPlayer::LeaveResultScreens() {
         auto properties = std::dynamic_pointer_cast<Game::Core::UI::LoseScreenProperties>(lose->PropertiesBase());
         if (properties) {
             _left = true;
+            _story->NoteLoseRecord(*properties);
             kit::Log::Info("[Runner] Aborting the mission from the loss screen");
             properties->OnAbort.SafeInvoke(false);
         }

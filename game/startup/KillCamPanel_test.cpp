@@ -10,7 +10,7 @@
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/hud/killcam/KillCamUiElementsHandler.h"
 #include "game/battle/hud/types/IKillCamPanel.h"
-#include "game/core/ui/GenericUITweener.h"
+#include "game/menus/common/GenericUITweener.h"
 #include "game/menus/common/ButtonBase.h"
 #include "game/startup/testing/MissionRunRig.h"
 

@@ -10,7 +10,7 @@
 #include "game/battle/hud/killcam/KillCamUiElementsHandler.h"
 #include "game/battle/hud/loadout/LoadOutScreenController.h"
 #include "game/battle/hud/loadout/MissionLoadOutScreenHandler.h"
-#include "game/battle/hud/standins/ResultPropertiesFactory.h"
+#include "game/battle/hud/results/ResultPropertiesFactory.h"
 #include "game/battle/hud/types/IResultPropertiesFactory.h"
 #include "game/battle/mission/AverageShotGapCalculator.h"
 #include "game/battle/mission/ChunkTransitionController.h"

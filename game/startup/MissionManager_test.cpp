@@ -342,6 +342,58 @@ TEST(MissionManagerRun, AWinAddsTheMissionsRankPointsToThePlayersExperience) {
     EXPECT_EQ(rig.log.CountContaining("RankManager"), 0u) << "no stand-in, no complaint";
 }
 
+// The result screens open with what the mission did to the player's data:
+// the win record's rewards are what the win added, the lose record's what
+// a win would have added.
+TEST(MissionManagerRun, TheResultRecordsShowWhatTheMissionPaidOrWouldHave) {
+    {
+        MissionRunRig rig;
+        rig.RequestMission();
+        ASSERT_TRUE(rig.StepUntilOngoing()) << rig.Problems();
+        rig.manager->CurrentMissionConfig->GetCurrentChunk()->InGameData()->PerfectHitCount = 1;
+        LoseLevel(rig, LoseType::TorpedoFinished);
+        const std::shared_ptr<Core::UI::LoseScreenProperties> lost = rig.LoseProperties();
+        ASSERT_NE(lost, nullptr);
+        EXPECT_EQ(lost->MissionConfig, rig.manager->CurrentMissionConfig);
+        EXPECT_EQ(lost->LoseType, LoseType::TorpedoFinished);
+        // The precision hit's 10 points (the rig's level counts no
+        // torpedoes); 18 gold hammers rounded up; the rank points with the
+        // port bonus at the multiplier the flow reads without port data (1)
+        // and a finished level's 100.
+        EXPECT_EQ(lost->PossibleUpgradePoints, 10);
+        EXPECT_EQ(lost->PossibleMetaPoints, 20);
+        EXPECT_EQ(lost->PossibleRankPoints, 10 + 10 + 100);
+        lost->OnAbort.SafeInvoke(false);
+        rig.Step(3);
+    }
+    MissionRunRig rig;
+    rig.progress.Xp = 40;
+    rig.progress.LastXp = 40;
+    rig.currencies.GetProperty(Data::CurrencyType::UpgradePoints).SetValue(500);
+    rig.currencies.GetProperty(Data::CurrencyType::GoldHammers).SetValue(70);
+    rig.RequestMission();
+    ASSERT_TRUE(rig.StepUntilOngoing()) << rig.Problems();
+    // Three precision hits at the shipped 10 points.
+    rig.manager->CurrentMissionConfig->GetCurrentChunk()->InGameData()->PerfectHitCount = 3;
+    WinLevel(rig);
+    const std::shared_ptr<Core::UI::WinScreenProperties> won = rig.WinProperties();
+    ASSERT_NE(won, nullptr);
+    const int64_t points = rig.currencies.GetAmount(Data::CurrencyType::UpgradePoints);
+    const int64_t gold = rig.currencies.GetAmount(Data::CurrencyType::GoldHammers);
+    EXPECT_EQ(won->PointsLevelCount, 30);
+    EXPECT_EQ(won->GoldLevelCount, 60);
+    EXPECT_EQ(won->PerfectHitCount, 3);
+    EXPECT_EQ(won->PointsAllCount, points);
+    EXPECT_EQ(won->TotalGoldCurrency, gold);
+    EXPECT_EQ(won->PointsLevelCount, points - 500) << "the upgrade points the win added";
+    EXPECT_EQ(won->GoldLevelCount, gold - 70);
+    EXPECT_EQ(won->MissionRankPoints + won->PortsRankPoints, rig.progress.Xp - 40) << "the rank points it added";
+    EXPECT_EQ(won->Level, rig.manager->CurrentMissionConfig->PlayerLevel);
+    EXPECT_EQ(won->MissionResultData->MissionConfig, rig.manager->CurrentMissionConfig);
+    EXPECT_EQ(rig.log.CountContaining("ResultPropertiesFactory"), 0u) << "no stand-in, no complaint";
+    DismissWinScreen(rig);
+}
+
 // The mission vehicle's first experience gain scales the rank points, in
 // single precision and halves to even; a vehicle without one earns them as
 // they are.

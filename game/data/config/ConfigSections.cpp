@@ -73,6 +73,8 @@
 #include "game/data/config/sections/offers/InfiniteOfferCalendarConfiguration.h"
 #include "game/data/config/sections/offers/InfiniteOfferConfiguration.h"
 #include "game/data/config/sections/offers/VeteransDayConfig.h"
+// The raid event.
+#include "game/data/config/sections/events/RaidEventConfiguration.h"
 
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 
@@ -127,6 +129,9 @@ void ConfigSections::Register() {
     // The infinite offers' calendar and each event's card chain (all typed).
     kit::RegisterTypes<Load::InfiniteOfferCalendarConfiguration, Load::InfiniteOfferConfiguration,
                        Load::VeteransDayConfig>();
+    // The raid event, as far as the result screens ask it (plain; its tables
+    // stand in).
+    kit::RegisterTypes<Load::RaidEventConfiguration>();
 }
 
 } // namespace Pellan::PellanKeltaIntegration::RemoteConfig

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
@@ -24,7 +25,7 @@ TEST(RaidEventData, CountsLossesInARowUnderItsKeyAndStaysDirtyUntilTheServerHasT
     EXPECT_FALSE(data.IsDirty());
 
     const std::string text = kit::Json::Serialize(data);
-    EXPECT_EQ(text, R"({"lose_streak":2})");
+    EXPECT_EQ(text, R"({"lose_streak":2,"level":0})");
     RaidEventData read;
     ASSERT_TRUE(kit::Json::Populate(text, read, {"RaidEventData"}));
     EXPECT_EQ(read.LosingStreak(), 2);
@@ -37,6 +38,18 @@ TEST(RaidEventData, ReadsTheRaidsOtherKeysWithoutLosingItsStreak) {
         R"({"introduced": true, "is_active": true, "lose_streak": 3, "vehicle_hp": 700, "level": 4})", read,
         {"RaidEventData"}));
     EXPECT_EQ(read.LosingStreak(), 3);
+    EXPECT_EQ(read.Level(), 4) << "the raid level, which the mission label follows";
+}
+
+TEST(RaidEventData, ARaidLevelIsAnnouncedAndSaved) {
+    RaidEventData data;
+    data.SetIsDirty(false);
+    std::vector<int32_t> seen;
+    kit::Disposable subscription = data.LevelReactive().Subscribe([&seen](int32_t level) { seen.push_back(level); });
+    data.SetLevel(2);
+    EXPECT_EQ(seen, (std::vector<int32_t>{0, 2}));
+    EXPECT_TRUE(data.IsDirty());
+    EXPECT_EQ(kit::Json::Serialize(data), R"({"lose_streak":0,"level":2})");
 }
 
 TEST(RaidEventData, ADamagedStreakIsOneErrorAndLeavesTheContainerAsItWas) {

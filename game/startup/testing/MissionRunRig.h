@@ -30,12 +30,13 @@
 #include "game/battle/flow/types/MissionSignals.h"
 #include "game/battle/hud/killcam/KillCamPanel.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
-#include "game/battle/hud/standins/ResultPropertiesFactory.h"
+#include "game/battle/hud/results/ResultPropertiesFactory.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/hud/types/IBattleUi.h"
 #include "game/battle/hud/types/ILoseScreen.h"
 #include "game/battle/hud/types/IWinScreen.h"
 #include "game/battle/hud/types/LoseScreenProperties.h"
+#include "game/battle/hud/types/WinScreenProperties.h"
 #include "game/battle/mission/AverageShotGapCalculator.h"
 #include "game/battle/mission/GameController.h"
 #include "game/battle/mission/MissionSystemInstaller.h"
@@ -460,6 +461,13 @@ struct MissionRunRig {
             return nullptr;
         }
         return std::dynamic_pointer_cast<Core::UI::LoseScreenProperties>(screen->PropertiesBase());
+    }
+    std::shared_ptr<Core::UI::WinScreenProperties> WinProperties() {
+        Core::UI::IWinScreen* screen = nullptr;
+        if (!ui->TryGetScreen(screen) || !ui->IsOpen<Core::UI::IWinScreen>()) {
+            return nullptr;
+        }
+        return std::dynamic_pointer_cast<Core::UI::WinScreenProperties>(screen->PropertiesBase());
     }
     bool WinScreenOpen() { return ui->IsOpen<Core::UI::IWinScreen>(); }
     bool LoseScreenOpen() { return ui->IsOpen<Core::UI::ILoseScreen>(); }

@@ -7,11 +7,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/battle/hud/views/HudViews.h"
-#include "game/core/ui/GenericUITweener.h"
 #include "game/menus/common/ButtonBase.h"
+#include "game/menus/common/GenericUITweener.h"
 #include "kit/reactive/Observables.h"
 
 namespace Game::Core::UI {
+
+using Menus::GenericUITweener;
+
 namespace {
 
 // The skip button slides in from beyond the bottom edge.

@@ -13,11 +13,10 @@
 
 namespace Game::Menus {
 class ButtonBase;
-}
+class GenericUITweener;
+} // namespace Game::Menus
 
 namespace Game::Core::UI {
-
-class GenericUITweener;
 
 // The panel over the kill camera: one skip button, switched off and hidden
 // for its first `_skipActivationDelay` seconds of game time, then sliding in.
@@ -29,7 +28,7 @@ public:
     // Template data.
     float _skipActivationDelay = 2.0f;
     // The skip button's appearance; the button lies under its object.
-    engine::Ref<GenericUITweener> _tweener;
+    engine::Ref<Menus::GenericUITweener> _tweener;
     engine::Ref<Menus::ButtonBase> killCamSkipButton;
 
     Lumarth::UIFramework::ScreenType GetScreenType() const override {

@@ -8,6 +8,7 @@ namespace Game::Events {
 
 class IEventIdProvider;
 class IEventValidator;
+class RaidConfigDeserialized;
 class RaidProgressHandler;
 struct RaidScoreConfig;
 enum class RewardCalendarEventId : int32_t;

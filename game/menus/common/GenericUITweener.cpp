@@ -1,4 +1,4 @@
-#include "game/core/ui/GenericUITweener.h"
+#include "game/menus/common/GenericUITweener.h"
 
 #include "engine/scene/Transform.h"
 #include "engine/scene/TransformTweens.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/UiTweens.h"
 #include "kit/tween/Tweens.h"
 
-namespace Game::Core::UI {
+namespace Game::Menus {
 namespace {
 
 bool IsSet(engine::Vector3 start) {
@@ -88,4 +88,4 @@ void GenericUITweener::ScaleTransition() {
     *_sequence = sequence;
 }
 
-} // namespace Game::Core::UI
+} // namespace Game::Menus

@@ -1,4 +1,4 @@
-#include "game/core/ui/GenericUITweener.h"
+#include "game/menus/common/GenericUITweener.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Game::Core::UI {
+namespace Game::Menus {
 namespace {
 
 using Trigger = GenericUITweener::UITransitionTriggerType;
@@ -132,4 +132,4 @@ TEST(GenericUITweener, AScaleTransitionPulsesForTheElementsLifeAndAFadeDoesNothi
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Menus

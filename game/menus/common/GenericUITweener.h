@@ -8,7 +8,7 @@
 #include "kit/tween/Easing.h"
 #include "kit/tween/Sequence.h"
 
-namespace Game::Core::UI {
+namespace Game::Menus {
 
 // A small authored animation of a UI element: a move of its anchored
 // position, played once, or a pulse of its scale (and optionally its canvas
@@ -56,4 +56,4 @@ private:
     engine::Transient<kit::Sequence> _sequence;
 };
 
-} // namespace Game::Core::UI
+} // namespace Game::Menus

@@ -18,6 +18,7 @@
 #include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
 #include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
+#include "game/battle/hud/bonus/PlaneHuntLevelInfoPanel.h"
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/hints/HintScreen.h"
 #include "game/battle/hud/loadout/LoadOutScreen.h"
@@ -132,6 +133,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(UI::PlayerAbilityButtonPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::AimUnitSelectionPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::TopViewUnitSelectionPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::PlaneHuntLevelInfoPanel::RegisterTemplate(engine));
             for (Lumarth::UIFramework::ScreenInfo& screen : UI::GunPanels::RegisterTemplates(engine)) {
                 layer.Screens.push_back(std::move(screen));
             }

@@ -17,6 +17,7 @@
 #include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
 #include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
+#include "game/battle/hud/bonus/PlaneHuntLevelInfoPanel.h"
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/hints/HintScreen.h"
 #include "game/battle/hud/loadout/LoadOutScreen.h"
@@ -48,7 +49,8 @@
 #include "game/battle/hud/types/ILiteLoseScreen.h"
 #include "game/battle/hud/types/ILiteWinScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
-#include "game/battle/hud/types/IPlaneHuntevelInfoScreen.h"
+#include "game/battle/hud/types/ICoreBonusRewardPanel.h"
+#include "game/battle/hud/types/TimeLimitedBonusLevelInfoPanelProperties.h"
 #include "game/battle/hud/types/IResultPropertiesFactory.h"
 #include "game/battle/hud/types/IWinScreen.h"
 #include "game/battle/hud/types/LoseScreenProperties.h"
@@ -109,7 +111,7 @@ public:
                 return FromMission<IResultPropertiesFactory>().GetLoseProperties(InGameData(),
                                                                                  LoseType::TorpedoFinished);
             }),
-            CrawlEntry::Of<StandInScreen<IPlaneHuntevelInfoScreen>>(level),
+            CrawlEntry::Of<StandInScreen<ICoreBonusRewardPanel>>(level),
             CrawlEntry::Of<UnitSelectionScreenStandIn>(level).With([] {
                 return std::make_shared<UnitSelectionScreenProperties>(nullptr, nullptr, nullptr, false, true);
             }),
@@ -127,6 +129,8 @@ public:
                     Mission().CurrentMissionConfig->GetCurrentChunk()->RuntimeConfig);
             }),
             CrawlEntry::Of<::ComboPanel>(level),
+            CrawlEntry::Of<PlaneHuntLevelInfoPanel>(level).With(
+                [] { return std::make_shared<TimeLimitedBonusLevelInfoPanelProperties>(40.0f); }),
             CrawlEntry::Of<HintScreen>(level).With([] {
                 return std::make_shared<HintScreenProps>("mission_hint_first_shot", true, HintBoxVerticalAlignment::Middle,
                                                          false, ::Game::CharacterType::None);

@@ -28,6 +28,7 @@
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/battle/flow/types/MissionSignals.h"
+#include "game/battle/hud/bonus/PlaneHuntLevelInfoPanel.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
 #include "game/battle/hud/standins/ResultPropertiesFactory.h"
 #include "game/battle/hud/standins/StandInScreens.h"
@@ -293,6 +294,7 @@ struct MissionRunRig {
         for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
             if (layer.Name == Core::GameUISettings::PanelLayer) {
                 layer.Screens.push_back(Core::UI::BattleUiPanel::RegisterTemplate(engine));
+                layer.Screens.push_back(Core::UI::PlaneHuntLevelInfoPanel::RegisterTemplate(engine));
             }
         }
         Core::UI::StandInScreens::Register(engine, *settings);

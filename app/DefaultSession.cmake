@@ -13,6 +13,7 @@ runner_script_start(DefaultSession.cmake)
 
 execute_process(
   COMMAND "${RUNNER}" --seed 7 --data-dir "${data}" --assets "${ASSETS}" --log "${WORK}/session.log"
+          --ui-snapshots "${WORK}/ui"
   RESULT_VARIABLE status OUTPUT_FILE "${WORK}/session.out" ERROR_FILE "${WORK}/session.err")
 file(READ "${WORK}/session.log" session_log)
 if(NOT status EQUAL 0)
@@ -69,6 +70,28 @@ expect_none(session_log "ERROR [Runner]" "the runner's steps went as planned")
 expect_none(session_log "WARN [Runner]" "the scripted player had its stick")
 expect_none(session_log "Unobserved task exception" "no flow of the mission failed")
 expect_none(session_log "MissionManager:" "the mission run reported no problem")
+
+# The default gun panel opened with the level: its fire button with its text,
+# the torpedo's picture and count; the tutorial hides its switches. The
+# scripted player fires by holding that button.
+file(GLOB panel_trees "${WORK}/ui/*-TwoWayAmmoSwitchCombinedGunPanel.txt")
+file(GLOB panel_pictures "${WORK}/ui/*-TwoWayAmmoSwitchCombinedGunPanel.png")
+if(NOT panel_trees OR NOT panel_pictures)
+  list(APPEND failures "ui: no picture of the default gun panel (TwoWayAmmoSwitchCombinedGunPanel)")
+else()
+  list(GET panel_trees 0 panel_tree)
+  file(READ "${panel_tree}" panel_text)
+  # Taken as it opens, maybe before the level's ammunition is counted in.
+  if(NOT panel_text MATCHES "\n  FireButton [^\n]*\\[Button[^]\n]*\\]\n    FireButtonLabel \"FIRE\"")
+    list(APPEND failures "ui: the default gun panel's picture lacks its fire button with its text")
+  endif()
+  expect(panel_text "ammoImage sprite=BasicTorpedo_Battle" "the default gun panel shows the torpedo's picture")
+  expect(panel_text "ammoCountTmp" "and its count")
+  expect_none(panel_text "AmmoSwitchButton" "the tutorial hides the switches")
+endif()
+expect(session_log
+  "[Runner] The scripted player fires by holding the fire button at [UIFrame]/PanelLayer/TwoWayAmmoSwitchCombinedGunPanel(Clone)/FireButton"
+  "the scripted player fires through the default gun panel")
 
 # What the first run saved is what the next start loads.
 string(REGEX MATCH "The player data holds level 1, Xp [0-9]+, ([^\n(]+) \\(before" _ "${session_log}")

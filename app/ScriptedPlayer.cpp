@@ -10,8 +10,10 @@
 #include "app/BattleView.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/hud/standins/JoystickPanelStandIn.h"
+#include "engine/ui/UiAutomation.h"
+#include "game/battle/hud/types/IGunFirePanel.h"
 #include "game/battle/hud/types/IJoystickPanel.h"
 #include "game/battle/player/cooldowns/PlayerWeaponCooldownHandler.h"
 #include "game/battle/player/types/PlayerConstants.h"
@@ -32,6 +34,7 @@
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/util/time/CooldownHandler.h"
+#include "game/menus/common/ButtonBase.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
@@ -62,14 +65,25 @@ bool Muzzle(IGunController& gun, engine::Vector3& position, engine::Vector3& for
     return true;
 }
 
-Game::Core::UI::JoystickPanelStandIn* Joystick() {
+// The fire button of the open fire panel, whichever gun panel answers it.
+Game::Menus::ButtonBase* FireButton() {
+    Game::Core::UIManager* ui = nullptr;
+    Game::Core::PKSceneContext::TryResolveUsingDi(Game::Core::SceneContextType::Project, ui);
+    Game::Core::UI::IGunFirePanel* panel = nullptr;
+    if (!ui || !ui->IsOpen<Game::Core::UI::IGunFirePanel>() || !ui->TryGetScreen(panel)) {
+        return nullptr;
+    }
+    return &panel->FireButton();
+}
+
+Game::Core::UI::IJoystickPanel* Joystick() {
     Game::Core::UIManager* ui = nullptr;
     Game::Core::PKSceneContext::TryResolveUsingDi(Game::Core::SceneContextType::Project, ui);
     Game::Core::UI::IJoystickPanel* panel = nullptr;
     if (!ui || !ui->IsOpen<Game::Core::UI::IJoystickPanel>() || !ui->TryGetScreen(panel)) {
         return nullptr;
     }
-    return dynamic_cast<Game::Core::UI::JoystickPanelStandIn*>(panel);
+    return panel;
 }
 
 } // namespace
@@ -379,6 +393,10 @@ void ScriptedPlayer::Subscribe() {
     }
     _subscriptions.Clear();
     _subscribedBus = bus;
+    if (!_heldPath.empty()) {
+        engine::UiAutomation::Release(_heldPath);
+        _heldPath.clear();
+    }
     _pressed = false;
     _pressedFor.reset();
     if (!bus) {
@@ -783,29 +801,53 @@ bool ScriptedPlayer::Torpedo(IGunController& gun, float& speed, float& lifeTime)
     return speed > 0.0f;
 }
 
+// The thumb on the HUD's joystick: the stick moves as the finger does.
 void ScriptedPlayer::Steer(float turn, float pitch) {
-    Game::Core::UI::JoystickPanelStandIn* stick = Joystick();
     const engine::Vector2 input(turn, pitch);
-    if (!stick) {
+    if (!_thumb.Hold(Joystick(), input)) {
         if (input != engine::Vector2(0.0f) && !_noStickSaid) {
             _noStickSaid = true;
             kit::Log::Warning("[Runner] No joystick is open: the scripted player cannot turn the launcher");
         }
         return;
     }
-    if (input != _stick || stick->Input() != input) {
-        stick->SetInput(input);
-        _stick = input;
-    }
+    _stick = _thumb.Held();
 }
 
 void ScriptedPlayer::PressFire(bool pressed) {
-    kit::SignalBus* bus = _view.MissionBus();
-    if (!bus) {
+    // As a player does: a finger on the open fire panel's button, and off it
+    // again. The button turns the touch into the trigger's state.
+    if (!pressed) {
+        _pressed = false;
+        if (!_heldPath.empty()) {
+            engine::UiAutomation::Release(_heldPath);
+            _heldPath.clear();
+        }
         return;
     }
-    _pressed = pressed;
-    bus->Fire(Game::Weapons::FireButtonStateChangedSignal{pressed});
+    Game::Menus::ButtonBase* button = FireButton();
+    if (!button) {
+        if (!_noFireButtonSaid) {
+            _noFireButtonSaid = true;
+            kit::Log::Warning("[Runner] No gun fire panel is open: the scripted player cannot fire");
+        }
+        return;
+    }
+    const std::string path = engine::UiAutomation::PathOf(button->gameObject());
+    const engine::UiTapResult held = engine::UiAutomation::Press(path);
+    if (!held) {
+        if (held.reason != _lastRefusal) {
+            _lastRefusal = held.reason;
+            kit::Log::Warning("[Runner] The fire button took no finger: " + held.reason);
+        }
+        return;
+    }
+    if (path != _saidFireButton) {
+        _saidFireButton = path;
+        kit::Log::Info("[Runner] The scripted player fires by holding the fire button at " + path);
+    }
+    _heldPath = path;
+    _pressed = true;
 }
 
 } // namespace app

@@ -9,6 +9,7 @@
 #include "app/BattleView.h"
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Ref.h"
+#include "game/battle/hud/results/JoystickThumb.h"
 #include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/core/Disposable.h"
 
@@ -24,9 +25,9 @@ namespace app {
 
 // The runner's player in a level, playing only through a player's inputs:
 // it deflects the on-screen joystick, which the gun aim handler turns into
-// the vehicle's and the camera's turn, and it presses and releases the fire
-// button (FireButtonStateChangedSignal), which pulls the current gun's
-// trigger. What it sees is what a player sees: where the enemy ships are,
+// the vehicle's and the camera's turn, and it holds a finger on the open
+// fire panel's button and lifts it (by the button's path, as a tap of the
+// UI), which pulls the current gun's trigger. What it sees is what a player sees: where the enemy ships are,
 // where they head and how fast, and whether the launcher is loaded and off
 // its cooldown.
 //
@@ -279,7 +280,13 @@ private:
     // The aim of the shot the fire button was pressed for, until it fires.
     std::optional<Aim> _pressedFor;
     bool _pressed = false;
+    // The fire button's path while the player's finger holds it.
+    std::string _heldPath;
+    std::string _saidFireButton;
+    std::string _lastRefusal;
     bool _noStickSaid = false;
+    bool _noFireButtonSaid = false;
+    Game::Core::UI::JoystickThumb _thumb;
     engine::Vector2 _stick{0.0f};
     float _pitchSeen = 0.0f;
     double _pitchSeenAt = 0.0;

@@ -14,7 +14,7 @@
 #include "app/GameSession.h"
 #include "engine/scene/Object.h"
 #include "game/battle/flow/MissionManager.h"
-#include "game/battle/hud/standins/JoystickPanelStandIn.h"
+#include "game/battle/hud/results/JoystickThumb.h"
 #include "game/battle/hud/types/IJoystickPanel.h"
 #include "game/battle/weapons/controllers/IGunController.h"
 #include "game/battle/weapons/guns/IGun.h"
@@ -68,13 +68,14 @@ float AimYaw() {
     return std::atan2(forward.x, forward.z) * 57.29578f;
 }
 
-void Stick(float x) {
+// A thumb on the HUD's joystick, as a player steers.
+void Stick(Game::Core::UI::JoystickThumb& thumb, float x) {
     auto* ui = Find<Game::Core::UIManager>(SceneContextType::Project);
     Game::Core::UI::IJoystickPanel* panel = nullptr;
-    if (ui != nullptr && ui->TryGetScreen(panel)) {
-        if (auto* stick = dynamic_cast<Game::Core::UI::JoystickPanelStandIn*>(panel)) {
-            stick->SetInput(engine::Vector2(x, 0.0f));
-        }
+    if (ui != nullptr && ui->IsOpen<Game::Core::UI::IJoystickPanel>() && ui->TryGetScreen(panel)) {
+        thumb.Hold(panel, engine::Vector2(x, 0.0f));
+    } else {
+        thumb.Lift();
     }
 }
 
@@ -127,11 +128,12 @@ void BM_BattleFrameWithTorpedoesInFlight(benchmark::State& state) {
         }
     }
     session->Step(FrameTime);
+    Game::Core::UI::JoystickThumb thumb;
     for (int i = 0; i < 600 && AimYaw() < 70.0f; ++i) {
-        Stick(1.0f);
+        Stick(thumb, 1.0f);
         session->Step(FrameTime);
     }
-    Stick(0.0f);
+    Stick(thumb, 0.0f);
     // Fill the water: a torpedo a shot delay until several are under way.
     for (int i = 0; i < FramesBetweenShots * 6; ++i) {
         if (i % FramesBetweenShots == 0) {

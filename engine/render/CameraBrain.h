@@ -26,8 +26,16 @@ namespace engine {
 //
 // A disabled brain keeps its live camera and leaves the engine camera where
 // it was.
+//
+// The update method is what a scene asks of the brain; this rig films once a
+// frame after the late update whatever it says (the late update is where
+// targets moved by the physics and by scripts have all arrived), so the
+// method is kept for whoever sets and restores it.
+enum class CameraBrainUpdateMethod { FixedUpdate = 0, LateUpdate = 1, SmartUpdate = 2 };
+
 class CameraBrain : public Behaviour {
 public:
+    CameraBrainUpdateMethod updateMethod = CameraBrainUpdateMethod::SmartUpdate;
     CameraBlendDefinition defaultBlend{CameraBlendStyle::EaseInOut, 2.0f};
     // Shared with whoever hands it out; none: only the default blend.
     std::shared_ptr<const CameraBlenderSettings> customBlends;

@@ -5,7 +5,9 @@
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/level/LevelDefinitionConfig.h"
 #include "game/battle/flow/types/CoreSignals.h"
+#include "game/battle/hud/health/EnemyHealthBarStylesContainer.h"
 #include "game/battle/hud/hints/MissionHintManager.h"
+#include "game/battle/hud/killcam/KillCamUiElementsHandler.h"
 #include "game/battle/hud/loadout/LoadOutScreenController.h"
 #include "game/battle/hud/loadout/MissionLoadOutScreenHandler.h"
 #include "game/battle/hud/standins/ResultPropertiesFactory.h"
@@ -14,6 +16,7 @@
 #include "game/battle/mission/ChunkTransitionController.h"
 #include "game/battle/mission/CoreGameplayLevelStreakController.h"
 #include "game/battle/mission/GameController.h"
+#include "game/battle/mission/KillCamController.h"
 #include "game/battle/mission/LevelIntroCinematicHandler.h"
 #include "game/battle/mission/bonus/BonusLevelInstaller.h"
 #include "game/battle/mission/difficulty/DifficultySystemInstaller.h"
@@ -23,6 +26,7 @@
 #include "game/battle/player/boosters/LoadOutBoosterHandler.h"
 #include "game/battle/player/attributes/ExtraAmmunitionLender.h"
 #include "game/battle/player/cooldowns/LevelCooldownHandler.h"
+#include "game/battle/player/guidance/ProjectileGuidanceController.h"
 #include "game/battle/player/particles/ProjectileParticlesHandler.h"
 #include "game/battle/player/systems/PlayerVehicleAttributesHandler.h"
 #include "game/battle/player/types/IExtraAmmunitionLender.h"
@@ -78,8 +82,8 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
     // The result screens' properties, which the game controller is given too.
     container.BindInterfacesAndSelfTo<UI::ResultPropertiesFactory, UI::IResultPropertiesFactory>().AsSingle();
     container.BindInterfacesAndSelfTo<GameController>().AsSingle().NonLazy(); // 19
-    // 20 KillCamController: at once
-    // 21 KillCamUiElementsHandler: at once
+    container.BindInterfacesAndSelfTo<KillCamController>().AsSingle().NonLazy();           // 20
+    container.BindInterfacesAndSelfTo<UI::KillCamUiElementsHandler>().AsSingle().NonLazy(); // 21
     container.Bind<MissionSceneController>().FromComponentInHierarchy().AsSingle().NonLazy(); // 22
     // Also a booster requester: a booster hint asks for its booster.
     container.BindInterfacesAndSelfTo<MissionHintManager, IInitializableAfterAll, Player::IBoosterRequester>()
@@ -93,12 +97,19 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
         _precisionZoneShaderWrapper = Weapons::PrecisionZoneShaderWrapper::Shipped();
     }
     container.Install(*_precisionZoneShaderWrapper);
+    // The enemy health bars' styles, which the HUD's bars are made from.
+    if (!_enemyHealthBarStyles) {
+        _enemyHealthBarStyles = UI::EnemyHealthBarStylesContainer::Shipped();
+    }
+    container.Install(*_enemyHealthBarStyles);
     container.BindInterfacesAndSelfTo<Weapons::PrecisionZoneVisualElementsHandler, IInitializableAfterConfig>()
         .AsSingle()
         .NonLazy(); // 25
     container.BindInterfacesAndSelfTo<LevelIntroCinematicHandler, IInitializableAfterConfig>().AsSingle().NonLazy(); // 26
     container.BindInterfacesAndSelfTo<DeathRecordHandler, IDeathRecordHandler>().AsSingle().NonLazy(); // 27
-    // 28 ProjectileGuidanceController: at once
+    container.BindInterfacesAndSelfTo<Player::ProjectileGuidanceController, IInitializableAfterConfig>()
+        .AsSingle()
+        .NonLazy(); // 28
     container.Bind<ChunkTransitionController>().FromComponentInHierarchy().AsSingle(); // 29
     container.BindInterfacesAndSelfTo<ProjectileParticlesHandler, IInitializableAfterAll>().AsSingle().NonLazy(); // 30
     container.BindInterfacesAndSelfTo<Weapons::AmmunitionPoolSizeHandler>().AsSingle().NonLazy(); // 31

@@ -10,6 +10,9 @@ class LevelDefinitionConfig;
 namespace Game::Weapons {
 class PrecisionZoneShaderWrapper;
 }
+namespace Game::Core::UI {
+class EnemyHealthBarStylesContainer;
+}
 
 namespace Game::Core {
 
@@ -24,6 +27,8 @@ private:
     std::shared_ptr<LevelDefinitionConfig> _levelDefinitionConfig;
     // The precision zones' material asset; the shipped one unless set.
     std::shared_ptr<Weapons::PrecisionZoneShaderWrapper> _precisionZoneShaderWrapper;
+    // The enemy health bars' styles asset; the shipped one unless set.
+    std::shared_ptr<UI::EnemyHealthBarStylesContainer> _enemyHealthBarStyles;
 };
 
 } // namespace Game::Core

@@ -348,14 +348,14 @@ TEST(MissionManagerRun, AWinAddsTheMissionsRankPointsToThePlayersExperience) {
 TEST(MissionManagerRun, TheVehiclesFirstExperienceGainScalesTheRankPoints) {
     struct Case {
         std::vector<float> gains; // NaN: an attribute of another kind
-        int xp;                   // of the 100 points the mission earns
+        int xp;                   // of the 200 points the mission earns: its own 100 and a finished level's flat 100
     };
     const Case cases[] = {
-        {{}, 100},
-        {{1.5f}, 150},
-        {{1.125f}, 112},
-        {{1.375f}, 138},
-        {{std::nanf(""), 2.0f, 3.0f}, 200},
+        {{}, 200},
+        {{1.5f}, 300},
+        {{1.0625f}, 212},
+        {{1.1875f}, 238},
+        {{std::nanf(""), 2.0f, 3.0f}, 400},
     };
     for (const Case& c : cases) {
         MissionRunRig rig;

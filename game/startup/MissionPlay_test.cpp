@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiAutomation.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 #include "game/battle/hud/types/IPlayerAbilityButtonPanel.h"
 #include "game/battle/player/abilities/PlayerAbilityHandler.h"
@@ -125,7 +127,9 @@ TEST(MissionPlayNewRule, TheLastBasicTorpedoOffersToGiveUpAndTheLastPremiumOneLo
         << rig.Problems();
     EXPECT_FALSE(rig.LevelEnded());
     EXPECT_EQ(rig.Ammunition()->Current()->Identifier(), "HeavyTorpedo");
-    EXPECT_TRUE(rig.log.Contains("IGiveUpPanel is a stand-in"));
+    engine::GameObject* hint = engine::UiAutomation::Find("GiveUpPanel/giveUpInfoBox");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->activeInHierarchy()) << "the give-up hint shows with the offer";
     rig.StepSeconds(2.5);
     rig.PressFire();
     ASSERT_TRUE(rig.StepUntil([&] { return rig.LevelEnded(); }, 60 * 40)) << rig.Problems();

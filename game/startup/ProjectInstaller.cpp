@@ -46,8 +46,11 @@
 #include "game/data/installers/DataInstaller.h"
 #include "game/data/player/DataManager.h"
 #include "game/events/leagues/CustomizeManager.h"
+#include "game/events/leagues/LeagueAssetsProvider.h"
 #include "game/events/leagues/LeaguesPlayerDataStandIn.h"
 #include "game/events/leagues/PlayerProfileManager.h"
+#include "game/events/timed/EventValidatorStandIn.h"
+#include "game/menus/main/XpToRankIconMap.h"
 #include "game/meta/shop/RandomRewardHandler.h"
 #include "game/meta/shop/RewardManager.h"
 #include "game/meta/shop/RewardableContainer.h"
@@ -138,7 +141,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         })
         .NonLazy(); // 20
     container.BindInterfacesAndSelfTo<DevTools::SrDebugHandler, IInitializableAfterConfig>().AsSingle().NonLazy(); // 21
-    // 22 XpToRankIconMap: that type only, the installer's asset, at once
+    container.Bind<Menus::XpToRankIconMap>().AsSingle().NonLazy(); // 22
     container
         .BindInterfacesAndSelfTo<Leagues::PlayerProfileManager, Leagues::IPlayerProfileManager,
                                  IInitializableAfterAll>()
@@ -147,9 +150,14 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Leagues::CustomizeManager, Leagues::ICustomizeManager>()
         .AsSingle()
         .NonLazy(); // 24
-    // Until the leagues exist: a player in no league.
+    // Until the leagues exist: a player in no league, leagues without assets.
     container.BindInterfacesAndSelfTo<Leagues::LeaguesPlayerDataStandIn, Leagues::ILeaguesPlayerData>().AsSingle();
-    // 25 the XpToRankIconMap asset queued for injection of its own members
+    container.BindInterfacesAndSelfTo<Leagues::LeagueAssetsProvider, Leagues::ILeagueAssetsProvider>().AsSingle();
+    // Until the reward calendar exists: no calendar event is valid.
+    container
+        .BindInterfacesAndSelfTo<Events::EventValidatorStandIn, Events::IEventValidator, Events::IEventIdProvider>()
+        .AsSingle();
+    // 25 (row 22's map is built, and so injected, by the container)
     // The arsenal over the blueprint list of the blueprint system installer.
     container.Bind<Weapons::GunHandler>().AsSingle();
     container.Bind<Weapons::AmmoHandler>().AsSingle();

@@ -17,15 +17,27 @@
 #include "game/battle/hud/abilities/AimUnitSelectionPanel.h"
 #include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
+#include "game/battle/hud/results/AirStrikeControlPanel.h"
+#include "game/battle/hud/results/DebugInformationScreen.h"
+#include "game/battle/hud/results/DynamicJoystickPanel.h"
+#include "game/battle/hud/results/GiveUpPanel.h"
+#include "game/battle/hud/results/PanGesturePanel.h"
+#include "game/battle/hud/results/UnitSelectionScreen.h"
 #include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
 #include "game/battle/hud/bonus/PlaneHuntLevelInfoPanel.h"
+#include "game/battle/hud/boosters/BoosterPreLevelScreen.h"
+#include "game/battle/hud/boosters/BoosterPreLevelScreenV2.h"
+#include "game/battle/hud/boosters/HardLevelScreen.h"
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/hints/HintScreen.h"
+#include "game/battle/hud/killcam/KillCamPanel.h"
 #include "game/battle/hud/loadout/LoadOutScreen.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
 #include "game/battle/hud/weapons/GunPanels.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/mission/MissionSystemInstaller.h"
+#include "game/battle/player/guidance/ProjectileGuidanceElementsWrapper.h"
+#include "game/battle/player/abilities/SkipBombTemplates.h"
 #include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
 #include "game/battle/weapons/enemy/DestroyerBehaviourKinds.h"
@@ -80,6 +92,10 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
     auto qualityLevels = QualitySettingsContainer::CreateShippedLevels();
     // The player's vehicle bodies the shipped vehicle blueprints name.
     Game::Player::PlayerVehicleTemplates::Register(engine);
+    // The follow camera of guided shots.
+    Game::Player::ProjectileGuidanceElementsWrapper::RegisterTemplates(engine);
+    // The skip-bombing planes' camera and cinematic the ability data names.
+    Game::Player::SkipBombTemplates::Register(engine);
     // The destroyers' behaviours and the ships' guns on their unit models,
     // before any is built.
     Weapons::DestroyerBehaviourKinds::Register(engine);
@@ -130,6 +146,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(UI::BattleUiPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Leagues::CustomizeScreen::RegisterTemplate(engine));
             layer.Screens.push_back(::ComboPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::KillCamPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::PlayerAbilityButtonPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::AimUnitSelectionPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::TopViewUnitSelectionPanel::RegisterTemplate(engine));
@@ -137,6 +154,13 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             for (Lumarth::UIFramework::ScreenInfo& screen : UI::GunPanels::RegisterTemplates(engine)) {
                 layer.Screens.push_back(std::move(screen));
             }
+            // The battle's small panels, over the HUD and the weapons.
+            layer.Screens.push_back(UI::DynamicJoystickPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::PanGesturePanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::GiveUpPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::AirStrikeControlPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::UnitSelectionScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::DebugInformationScreen::RegisterTemplate(engine));
             // Over the HUD and its panels, which its background dims.
             layer.Screens.push_back(UI::HintScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));
@@ -149,6 +173,10 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(UI::CoreAmmoPurchaseScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::LoadOutScreen::RegisterTemplate(engine));
+            // The booster choice's two designs, UseV2Screen picking one.
+            layer.Screens.push_back(UI::BoosterPreLevelScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::BoosterPreLevelScreenV2::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::HardLevelScreen::RegisterTemplate(engine));
         }
     }
     UI::StandInScreens::Register(engine, *settings);

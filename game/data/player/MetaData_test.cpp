@@ -17,6 +17,7 @@ namespace {
 class RankByThousands final : public IRankManager {
 public:
     int32_t GetRankForXp(int64_t experience) override { return static_cast<int32_t>(experience / 1000); }
+    int64_t GetRequiredExpForRank(int32_t rank) override { return static_cast<int64_t>(rank) * 1000; }
     int32_t GetRankPointsEarn(int32_t upgradePoints, int32_t bonus) override { return upgradePoints + bonus; }
     void AddProgress(int32_t) override {}
 };

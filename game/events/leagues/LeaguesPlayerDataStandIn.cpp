@@ -15,6 +15,16 @@ bool LeaguesPlayerDataStandIn::HasPlayerJoinedLeague() const {
     return false;
 }
 
+int32_t LeaguesPlayerDataStandIn::CurrentLeagueIndex() const {
+    SayStandIn();
+    return 0;
+}
+
+int32_t LeaguesPlayerDataStandIn::MaxUnlockedLeagueIndex() const {
+    SayStandIn();
+    return 0;
+}
+
 void LeaguesPlayerDataStandIn::IteratePosition(int32_t& fromPosition, int32_t& toPosition, float) {
     SayStandIn();
     fromPosition = 0;

@@ -14,6 +14,9 @@ namespace Game::Leagues {
 class LeaguesPlayerDataStandIn final : public ILeaguesPlayerData {
 public:
     bool HasPlayerJoinedLeague() const override;
+    // No league: both 0.
+    int32_t CurrentLeagueIndex() const override;
+    int32_t MaxUnlockedLeagueIndex() const override;
     // Not in a league: the position stays 0.
     void IteratePosition(int32_t& fromPosition, int32_t& toPosition, float modifier) override;
     // Never promotes: the callback is not called.

@@ -9,6 +9,7 @@
 #include "game/data/player/DataManager.h"
 #include "game/data/player/ItemUnlockUtility.h"
 #include "game/data/player/ProgressData.h"
+#include "game/events/leagues/types/ILeaguesPlayerData.h"
 #include "game/meta/progression/ChapterUtilities.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
@@ -31,12 +32,14 @@ void ItemUnlockProgress::Inject(kit::DiContainer& container) {
         kit::Log::Error("ItemUnlockProgress: no player progress or configuration; unlock requirements stay locked");
         return;
     }
-    Use(*progress, *config);
+    Use(*progress, *config, container.TryResolve<Leagues::ILeaguesPlayerData>());
 }
 
-void ItemUnlockProgress::Use(Data::ProgressData& progress, ConfigManager& config) {
+void ItemUnlockProgress::Use(Data::ProgressData& progress, ConfigManager& config,
+                             const Leagues::ILeaguesPlayerData* leagues) {
     _progress = &progress;
     _config = &config;
+    _leagues = leagues;
     // The progress container can go first when the project container is
     // torn down: its end takes the answers away with it.
     auto onLoaded = [this](bool loaded) {
@@ -54,14 +57,10 @@ void ItemUnlockProgress::Use(Data::ProgressData& progress, ConfigManager& config
 
 bool ItemUnlockProgress::CanBeUnlocked(
     const Pellan::PellanKeltaIntegration::Load::UnlockConfiguration& requirement) const {
-    if (requirement.UnlockType == Pellan::PellanKeltaIntegration::Load::UnlockType::League && !_leaguesReported) {
-        _leaguesReported = true;
-        kit::Log::Info("ItemUnlockProgress: the leagues are not built yet, so league requirements stay locked");
-    }
     if (!_progress) {
         return false;
     }
-    return ItemUnlockUtility::CanBeUnlocked(requirement, *_progress);
+    return ItemUnlockUtility::CanBeUnlocked(requirement, *_progress, _leagues);
 }
 
 uint32_t ItemUnlockProgress::ReturnLevelForSaveData(uint32_t chapterIndex, uint32_t missionIndex) const {

@@ -12,12 +12,16 @@ class ProgressData;
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 class ConfigManager;
 }
+namespace Game::Leagues {
+class ILeaguesPlayerData;
+}
 
 namespace Game::Meta {
 
 // Progression's answers to the configuration's unlock questions
 // (UnlockProgress): requirements through ItemUnlockUtility against the
-// player's stored progress, chapter positions through ChapterUtilities over
+// player's stored progress and league data, chapter positions through
+// ChapterUtilities over
 // the chapter section. It installs itself as soon as the progress container
 // has loaded this start, before the other containers repair their unlocks,
 // and uninstalls when it goes.
@@ -29,8 +33,10 @@ public:
     ItemUnlockProgress& operator=(const ItemUnlockProgress&) = delete;
 
     void Inject(kit::DiContainer& container);
-    // For a service built by hand.
-    void Use(Data::ProgressData& progress, Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager& config);
+    // For a service built by hand; without league data no league
+    // requirement is met.
+    void Use(Data::ProgressData& progress, Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager& config,
+             const Leagues::ILeaguesPlayerData* leagues = nullptr);
 
     bool IsInstalled() const { return _installation.Active(); }
 
@@ -43,9 +49,9 @@ public:
 private:
     Data::ProgressData* _progress = nullptr;
     Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager* _config = nullptr;
+    const Leagues::ILeaguesPlayerData* _leagues = nullptr;
     kit::Disposable _loaded;
     kit::Disposable _installation;
-    mutable bool _leaguesReported = false;
 };
 
 } // namespace Game::Meta

@@ -11,6 +11,7 @@
 #include "game/data/config/sections/testing/ShippedDefaults.h"
 #include "game/data/player/ItemUnlockUtility.h"
 #include "game/data/player/ProgressData.h"
+#include "game/data/player/testing/UnlockRig.h"
 #include "game/meta/progression/RankManager.h"
 #include "kit/core/Log.h"
 
@@ -92,10 +93,18 @@ TEST(ItemUnlockProgress, AnswersTheConfigurationOnceTheProgressHasLoaded) {
         EXPECT_TRUE(UnlockProgress::CanBeUnlocked(UnlockConfiguration::Create(UnlockType::Rank, 2)));
         EXPECT_FALSE(UnlockProgress::CanBeUnlocked(UnlockConfiguration::Create(UnlockType::Level, 1)));
         EXPECT_EQ(UnlockProgress::LevelForChapter(1, 0), 6u) << "the shipped chapters have five missions";
-        kit::LogCapture log;
-        EXPECT_FALSE(UnlockProgress::CanBeUnlocked(UnlockConfiguration::Create(UnlockType::League, 1)));
-        EXPECT_FALSE(UnlockProgress::CanBeUnlocked(UnlockConfiguration::Create(UnlockType::League, 2)));
-        EXPECT_EQ(log.CountContaining("league requirements stay locked"), 1u);
+        EXPECT_FALSE(UnlockProgress::CanBeUnlocked(UnlockConfiguration::Create(UnlockType::League, 0)))
+            << "no league data";
+    }
+    {
+        // The leagues answer through the player's league data.
+        Data::testing::TestLeagues leagues;
+        leagues.joined = true;
+        leagues.highest = 2;
+        ItemUnlockProgress answers;
+        answers.Use(progress, bed.Config(), &leagues);
+        EXPECT_TRUE(UnlockProgress::CanBeUnlocked(UnlockConfiguration::Create(UnlockType::League, 2)));
+        EXPECT_FALSE(UnlockProgress::CanBeUnlocked(UnlockConfiguration::Create(UnlockType::League, 3)));
     }
     EXPECT_EQ(UnlockProgress::Current(), nullptr) << "gone with the service";
 

@@ -5,9 +5,10 @@
 namespace Game::Meta {
 
 // The progression services of the project container, on the project
-// context: the rank manager (also under the player data's IRankManager) with
-// the rank view's RankUpdatedSignal, and the unlock answers the
-// configuration records ask (ItemUnlockProgress).
+// context: the rank manager (also under the player data's IRankManager), the
+// torpedo, gun and bonus progress handlers, the signals of rank updates and
+// unlocks, and the unlock answers the configuration records ask
+// (ItemUnlockProgress).
 class ProgressSystemInstaller final : public Core::MonoInstaller {
 public:
     void InstallBindings(kit::DiContainer& container) override;

@@ -55,7 +55,7 @@ public:
     // below), the table's entry within it, the walk's threshold past it up
     // to the rank after the last one reached; no total reaches a rank beyond
     // that, which needs the largest total.
-    int64_t GetRequiredExpForRank(int32_t rank);
+    int64_t GetRequiredExpForRank(int32_t rank) override;
     // LastXp's rank below Xp's: a gain the rank view has not shown yet.
     bool HasPendingRankUp();
 

@@ -18,10 +18,23 @@
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
 #include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
 #include "game/battle/hud/bonus/PlaneHuntLevelInfoPanel.h"
+#include "game/battle/hud/boosters/BoosterPreLevelScreen.h"
+#include "game/battle/hud/boosters/BoosterPreLevelScreenV2.h"
+#include "game/battle/hud/boosters/HardLevelScreen.h"
+#include "game/battle/player/types/BoosterOptionData.h"
+#include "game/data/config/sections/boosters/BoosterConfig.h"
+#include "game/data/config/sections/boosters/BoostersConfiguration.h"
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/hints/HintScreen.h"
+#include "game/battle/hud/killcam/KillCamPanel.h"
 #include "game/battle/hud/loadout/LoadOutScreen.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
+#include "game/battle/hud/results/AirStrikeControlPanel.h"
+#include "game/battle/hud/results/DebugInformationScreen.h"
+#include "game/battle/hud/results/DynamicJoystickPanel.h"
+#include "game/battle/hud/results/GiveUpPanel.h"
+#include "game/battle/hud/results/PanGesturePanel.h"
+#include "game/battle/hud/results/UnitSelectionScreen.h"
 #include "game/battle/hud/weapons/AmmunitionPanel.h"
 #include "game/battle/hud/weapons/CombinedGunPanel.h"
 #include "game/battle/hud/weapons/GunFirePanel.h"
@@ -33,19 +46,10 @@
 #include "game/battle/hud/weapons/WeaponPanel.h"
 #include "game/battle/hud/zoom/MechanicZoomPanel.h"
 #include "game/battle/hud/zoom/MinimalisticZoomPanel.h"
-#include "game/battle/hud/standins/AirstrikePanelStandIn.h"
-#include "game/battle/hud/standins/BoosterScreensStandIn.h"
-#include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
-#include "game/battle/hud/standins/JoystickPanelStandIn.h"
-#include "game/battle/hud/standins/KillCamPanelStandIn.h"
-#include "game/battle/hud/standins/PanGesturePanelStandIn.h"
+#include "game/battle/hud/standins/GuidedMissileScreenStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/standins/TutorialFingerScreenStandIn.h"
-#include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
 #include "game/battle/hud/types/BattleUiPanelProperties.h"
-#include "game/battle/hud/types/IDebugInformationScreen.h"
-#include "game/battle/hud/types/IGiveUpPanel.h"
-#include "game/battle/hud/types/IGuidedMissileScreen.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
 #include "game/battle/hud/types/ILiteWinScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
@@ -80,6 +84,9 @@ namespace Game::testing {
 // fails while one is missing.
 class CrawlTable {
 public:
+    static constexpr const char* FireButtonReason =
+        "a press fires and the shot's cooldown takes the button off before the click; the play tests hold it";
+
     static std::vector<CrawlEntry> GameScreens() {
         using namespace Core::UI;
         const CrawlScene title = CrawlScene::Title();
@@ -97,12 +104,7 @@ public:
             CrawlEntry::Of<Leagues::CustomizeScreen>(title),
 
             // The battle's stand-ins, in the level they serve.
-            CrawlEntry::Of<JoystickPanelStandIn>(level),
-            CrawlEntry::Of<PanGesturePanelStandIn>(level),
-            CrawlEntry::Of<KillCamPanelStandIn>(level),
-            CrawlEntry::Of<AirstrikePanelStandIn>(level),
-            CrawlEntry::Of<StandInScreen<IGuidedMissileScreen>>(level),
-            CrawlEntry::Of<StandInScreen<IGiveUpPanel>>(level),
+            CrawlEntry::Of<GuidedMissileScreenStandIn>(level),
             CrawlEntry::Of<StandInScreen<ILiteWinScreen>>(level),
             CrawlEntry::Of<StandInScreen<IWinScreen>>(level).With(
                 [] { return FromMission<IResultPropertiesFactory>().GetWinProperties(WonResult()); }),
@@ -112,14 +114,6 @@ public:
                                                                                  LoseType::TorpedoFinished);
             }),
             CrawlEntry::Of<StandInScreen<ICoreBonusRewardPanel>>(level),
-            CrawlEntry::Of<UnitSelectionScreenStandIn>(level).With([] {
-                return std::make_shared<UnitSelectionScreenProperties>(nullptr, nullptr, nullptr, false, true);
-            }),
-            CrawlEntry::Of<BoosterPreLevelScreenStandIn>(level),
-            CrawlEntry::Of<HardLevelScreenStandIn>(level),
-            CrawlEntry::Of<DebugInformationScreenStandIn>(level).With([] {
-                return std::make_shared<DebugInformationScreenProperties>("[difficultyRating:1\nHpScaleRatio:1]");
-            }),
             CrawlEntry::Of<TutorialFingerScreenStandIn>(level).With(
                 [] { return std::make_shared<TutorialFingerScreenProps>(nullptr); }),
 
@@ -131,20 +125,28 @@ public:
             CrawlEntry::Of<::ComboPanel>(level),
             CrawlEntry::Of<PlaneHuntLevelInfoPanel>(level).With(
                 [] { return std::make_shared<TimeLimitedBonusLevelInfoPanelProperties>(40.0f); }),
+            // Its skip, tapped without a kill camera, asks for nothing.
+            CrawlEntry::Of<KillCamPanel>(level),
             CrawlEntry::Of<HintScreen>(level).With([] {
                 return std::make_shared<HintScreenProps>("mission_hint_first_shot", true, HintBoxVerticalAlignment::Middle,
                                                          false, ::Game::CharacterType::None);
             }),
-            // The weapon panel alternatives, each opened whichever the configuration picks.
-            CrawlEntry::Of<LegacyGunPanel>(level),
-            CrawlEntry::Of<CombinedGunPanel>(level),
-            CrawlEntry::Of<GunFirePanel>(level),
+            // The weapon panel alternatives, each opened whichever the configuration picks. Their fire
+            // buttons are left to the play tests: a press fires, the shot's cooldown takes the button off
+            // before the click, and the torpedo may end the level the crawl plays in.
+            CrawlEntry::Of<LegacyGunPanel>(level).LeavingAlone("LegacyGunPanel/FireButton", FireButtonReason),
+            CrawlEntry::Of<CombinedGunPanel>(level).LeavingAlone("CombinedGunPanel/FireButton", FireButtonReason),
+            CrawlEntry::Of<GunFirePanel>(level).LeavingAlone("GunFirePanel/FireButton", FireButtonReason),
             CrawlEntry::Of<AmmunitionPanel>(level),
             CrawlEntry::Of<WeaponPanel>(level),
-            CrawlEntry::Of<TwoWayAmmoSwitchCombinedGunPanel>(level),
-            CrawlEntry::Of<MinimalisticLegacyGunPanel>(level),
-            CrawlEntry::Of<MinimalisticSeparateVariantOne>(level),
-            CrawlEntry::Of<MinimalisticSeparateVariantTwo>(level),
+            CrawlEntry::Of<TwoWayAmmoSwitchCombinedGunPanel>(level).LeavingAlone(
+                "TwoWayAmmoSwitchCombinedGunPanel/FireButton", FireButtonReason),
+            CrawlEntry::Of<MinimalisticLegacyGunPanel>(level).LeavingAlone("MinimalisticLegacyGunPanel/FireButton",
+                                                                           FireButtonReason),
+            CrawlEntry::Of<MinimalisticSeparateVariantOne>(level).LeavingAlone(
+                "MinimalisticSeparateVariantOne/FireButton", FireButtonReason),
+            CrawlEntry::Of<MinimalisticSeparateVariantTwo>(level).LeavingAlone(
+                "MinimalisticSeparateVariantTwo/FireButton", FireButtonReason),
             CrawlEntry::Of<::MechanicZoomPanel>(level),
             CrawlEntry::Of<::MinimalisticZoomPanel>(level),
             CrawlEntry::Of<AimUnitSelectionPanel>(level),
@@ -161,6 +163,18 @@ public:
                 return std::make_shared<SkipBombingPanelProperties>(topView.Create("CrawlTopViewCamera"));
             }).LeavingAlone("TopViewUnitSelectionPanel/fireButton",
                             "it waits for a ship picked on the unit selection, which the crawl does not pick"),
+            // The small panels.
+            CrawlEntry::Of<DynamicJoystickPanel>(level),
+            CrawlEntry::Of<PanGesturePanel>(level),
+            CrawlEntry::Of<GiveUpPanel>(level).LeavingAlone("GiveUpPanel/giveUpButton",
+                                                            "giving up loses the level the crawl stands in"),
+            CrawlEntry::Of<AirStrikeControlPanel>(level),
+            CrawlEntry::Of<UnitSelectionScreen>(level).With([] {
+                return std::make_shared<UnitSelectionScreenProperties>(nullptr, nullptr, nullptr, false, true);
+            }),
+            CrawlEntry::Of<DebugInformationScreen>(level).With([] {
+                return std::make_shared<DebugInformationScreenProperties>("[difficultyRating:1\nHpScaleRatio:1]");
+            }),
             CrawlEntry::Of<CoreAmmoPurchaseScreen>(level).With([] {
                 return std::make_shared<CoreAmmoPurchaseScreenProps>(
                     FromMission<Weapons::Arsenal>().AmmoHandler().GetBlueprint("BasicTorpedo"), 5, 100);
@@ -168,6 +182,10 @@ public:
             CrawlEntry::Of<LoadOutScreen>(level).With([] {
                 return std::make_shared<LoadOutScreenProperties>(6, 10, false, true, Core::MissionProgressType::Regular);
             }),
+            // Both designs of the booster choice, each opened whichever the configuration picks.
+            CrawlEntry::Of<BoosterPreLevelScreen>(level).With([] { return BoosterChoice(); }),
+            CrawlEntry::Of<BoosterPreLevelScreenV2>(level).With([] { return BoosterChoice(); }),
+            CrawlEntry::Of<HardLevelScreen>(level).With([] { return std::make_shared<HardLevelScreenProperties>(5); }),
         };
     }
 
@@ -185,6 +203,27 @@ private:
             throw std::logic_error("no mission is being played");
         }
         return mission;
+    }
+    // The first three configured boosters of the level's mission, taken and
+    // continued into nothing.
+    static std::shared_ptr<Core::UI::BoostersPreLevelScreenProperties> BoosterChoice() {
+        auto props = std::make_shared<Core::UI::BoostersPreLevelScreenProperties>();
+        const auto rows = Pellan::PellanKeltaIntegration::Load::BoostersConfiguration::GetBoosterConfigProvider(
+                              Core::MissionProgressType::Regular)
+                              .GetAvailableBoosterTypes();
+        for (const auto* row : rows) {
+            if (props->Boosters.size() < 3) {
+                auto option = std::make_shared<Player::BoosterOptionData>();
+                option->Type = row->Type;
+                option->BoosterConfig = row;
+                props->Boosters.push_back(option);
+            }
+            props->PossibleBoosters.push_back(row);
+        }
+        props->MissionChunk = Mission().CurrentMissionConfig->GetCurrentChunk();
+        props->OnBoosterActivated = [](const std::shared_ptr<Player::BoosterOptionData>&) {};
+        props->OnContinue = [] {};
+        return props;
     }
     static LevelInGameData& InGameData() { return *Mission().CurrentMissionConfig->GetCurrentChunk()->InGameData(); }
     // The level's mission as won with one torpedo of two, its one ship sunk.

@@ -29,7 +29,7 @@
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/battle/flow/types/MissionSignals.h"
-#include "game/battle/hud/standins/JoystickPanelStandIn.h"
+#include "game/battle/hud/results/JoystickThumb.h"
 #include "game/battle/hud/types/IJoystickPanel.h"
 #include "game/battle/hud/types/ILoseScreen.h"
 #include "game/battle/hud/types/IWinScreen.h"
@@ -243,13 +243,14 @@ public:
         const engine::Vector3 forward = current->ControlledGun()->Barrels()[0].Get()->forward();
         return std::atan2(forward.x, forward.z) * 57.29578f;
     }
-    // Deflects the HUD's joystick (the aim handler's input).
+    // Deflects the HUD's joystick (the aim handler's input) with a thumb on
+    // the screen: the stick follows a frame or two later; a centred stick
+    // lifts the thumb.
     void Stick(float x, float y = 0.0f) {
         Core::UI::IJoystickPanel* panel = nullptr;
         ASSERT_TRUE(Ui()->TryGetScreen(panel));
-        auto* stick = dynamic_cast<Core::UI::JoystickPanelStandIn*>(panel);
-        ASSERT_NE(stick, nullptr);
-        stick->SetInput(engine::Vector2(x, y));
+        ASSERT_TRUE(thumb.Hold(panel, engine::Vector2(x, y)) || (x == 0.0f && y == 0.0f))
+            << "the joystick is not open";
     }
     // Holds the stick until the aim is at `yaw` (within `tolerance`
     // degrees), then centres it; whether it got there.
@@ -313,6 +314,8 @@ public:
 
     kit::LogCapture log;
     std::vector<std::pair<int64_t, std::string>> journal;
+    // The test's thumb on the joystick.
+    Core::UI::JoystickThumb thumb;
 
 private:
     static backends::GameServerSettings ServerSettings(const kit::testing::TempDir& dir) {

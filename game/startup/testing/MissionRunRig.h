@@ -30,6 +30,7 @@
 #include "game/battle/flow/types/MissionSignals.h"
 #include "game/battle/hud/bonus/PlaneHuntLevelInfoPanel.h"
 #include "game/battle/hud/hints/HintScreen.h"
+#include "game/battle/hud/killcam/KillCamPanel.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
 #include "game/battle/hud/standins/ResultPropertiesFactory.h"
 #include "game/battle/hud/standins/StandInScreens.h"
@@ -298,6 +299,8 @@ struct MissionRunRig {
                 layer.Screens.push_back(Core::UI::BattleUiPanel::RegisterTemplate(engine));
                 layer.Screens.push_back(Core::UI::PlaneHuntLevelInfoPanel::RegisterTemplate(engine));
                 layer.Screens.push_back(Core::UI::HintScreen::RegisterTemplate(engine));
+                // The mission flow closes the kill camera's panel at every level end.
+                layer.Screens.push_back(Core::UI::KillCamPanel::RegisterTemplate(engine));
             }
         }
         Core::UI::StandInScreens::Register(engine, *settings);

@@ -18,8 +18,10 @@
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/flow/camera/VirtualCameraController.h"
 #include "game/battle/flow/camera/VirtualCameraSetup.h"
-#include "game/battle/hud/standins/PanGesturePanelStandIn.h"
-#include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
+#include "engine/ui/PointerEventData.h"
+#include "game/battle/hud/results/PanGesturePanel.h"
+#include "game/battle/hud/results/UnitSelectionHandle.h"
+#include "game/battle/hud/results/UnitSelectionScreen.h"
 #include "game/battle/hud/testing/HudScreensRig.h"
 #include "game/battle/hud/types/IPanGesturePanel.h"
 #include "game/battle/hud/types/IUnitSelectionScreen.h"
@@ -74,7 +76,7 @@ protected:
         rig = std::make_unique<HudScreensRig>([screens](engine::Engine& engine) {
             std::vector<Lumarth::UIFramework::ScreenInfo> infos{TopViewUnitSelectionPanel::RegisterTemplate(engine)};
             if (screens.unitSelection) {
-                infos.push_back(HudScreensRig::Template<UnitSelectionScreenStandIn>(engine, "UnitSelection"));
+                infos.push_back(UnitSelectionScreen::RegisterTemplate(engine));
             }
             if (screens.zoomRefuses) {
                 infos.push_back(HudScreensRig::Template<RefusingZoomPanel>(engine, "RefusingZoom"));
@@ -82,7 +84,7 @@ protected:
                 infos.push_back(FakeZoomPanel::RegisterTemplate(engine));
             }
             if (screens.pan) {
-                infos.push_back(HudScreensRig::Template<PanGesturePanelStandIn>(engine, "PanGesture"));
+                infos.push_back(PanGesturePanel::RegisterTemplate(engine));
             }
             return infos;
         });
@@ -116,14 +118,26 @@ protected:
     VirtualCameraController& Cameras() { return rig->hud.rig.project.Resolve<VirtualCameraController>(); }
     engine::Camera& Camera() { return *Cameras().CameraBrain()->OutputCamera(); }
     Units::IUnitsContainer& Units() { return rig->hud.rig.mission->Resolve<Units::IUnitsContainer>(); }
-    UnitSelectionScreenStandIn* Selection() {
+    UnitSelectionScreen* Selection() {
         IUnitSelectionScreen* screen = nullptr;
-        return rig->ui->TryGetScreen(screen) ? dynamic_cast<UnitSelectionScreenStandIn*>(screen) : nullptr;
+        return rig->ui->TryGetScreen(screen) ? dynamic_cast<UnitSelectionScreen*>(screen) : nullptr;
     }
-    PanGesturePanelStandIn* Pan() {
+    PanGesturePanel* Pan() {
         IPanGesturePanel* screen = nullptr;
-        return rig->ui->TryGetScreen(screen) ? dynamic_cast<PanGesturePanelStandIn*>(screen) : nullptr;
+        return rig->ui->TryGetScreen(screen) ? dynamic_cast<PanGesturePanel*>(screen) : nullptr;
     }
+    // A player's tap on the unit's marker; false when the unit has none.
+    bool Tap(Units::CoreGameUnit* unit) {
+        UnitSelectionHandle* marker = Selection() ? Selection()->HandleOf(unit) : nullptr;
+        if (!marker) {
+            return false;
+        }
+        engine::PointerEventData click;
+        marker->OnPointerClick(click);
+        return true;
+    }
+    // The pan gesture's motion, as its frame sends it.
+    void PanBy(engine::Vector2 delta) { Pan()->OnPan().Invoke(delta); }
     Units::CoreGameUnit* Unit(engine::Vector3 at, UnitBehaviour behaviour = UnitBehaviour::Enemy,
                               UnitNavigationSpace space = UnitNavigationSpace::Naval) {
         engine::GameObject* object = engine::GameObject::Create("Unit");
@@ -155,7 +169,7 @@ TEST_F(TopView, ItOpensTheUnitSelectionOverTheShipsThenTheZoomAndThePanAndIsRead
     EXPECT_FALSE(FireInteractable());
     EXPECT_FALSE(MarkerShown());
     ASSERT_NE(Selection(), nullptr);
-    const UnitSelectionScreenProperties* selection = Selection()->Opened();
+    const UnitSelectionScreenProperties* selection = Selection()->Properties.get();
     ASSERT_NE(selection, nullptr);
     EXPECT_FALSE(selection->IsMultipleSelectionAllowed);
     EXPECT_TRUE(selection->IsSelectionEnabled);
@@ -231,7 +245,7 @@ TEST_F(TopView, APanMovesTheTopViewAsFarAsTheCameraSeesHeldInTheBoxOnEachAxis) {
         {"held at both", {-1e5f, 1e5f}, {low.x, eye.y, high.z}},
     };
     for (const Case& c : cases) {
-        Pan()->Pan(c.delta);
+        PanBy(c.delta);
         EXPECT_NEAR(TopViewAt().x, c.expected.x, 1e-3f) << c.name;
         EXPECT_NEAR(TopViewAt().y, c.expected.y, 1e-3f) << c.name;
         EXPECT_NEAR(TopViewAt().z, c.expected.z, 1e-3f) << c.name;
@@ -240,25 +254,27 @@ TEST_F(TopView, APanMovesTheTopViewAsFarAsTheCameraSeesHeldInTheBoxOnEachAxis) {
     // A camera of no pixels pans nothing, and never to NaN.
     const engine::Vector3 before = TopViewAt();
     Camera().rect = engine::Rect(0.0f, 0.0f, 0.0f, 0.0f);
-    Pan()->Pan({30.0f, 30.0f});
+    PanBy({30.0f, 30.0f});
     EXPECT_EQ(TopViewAt(), before);
     EXPECT_FALSE(std::isnan(TopViewAt().x));
 }
 
 TEST_F(TopView, TheSelectionDrivesTheMarkerAndTheFireButton) {
     Start();
-    OpenReady();
+    // The markers are laid over the units there are when the selection opens.
     Units::CoreGameUnit* first = Unit(vehicle + engine::Vector3(20.0f, 0.0f, 30.0f));
     Units::CoreGameUnit* second = Unit(vehicle + engine::Vector3(-40.0f, 0.0f, 10.0f));
     Units::CoreGameUnit* friendly = Unit(vehicle, UnitBehaviour::Friendly);
+    OpenReady();
 
     // Confirming with nothing picked only switches the button off.
     panel->fireButton->onClick.Invoke();
     EXPECT_TRUE(confirmed.empty());
     EXPECT_FALSE(FireInteractable());
 
-    EXPECT_FALSE(Selection()->Select(friendly));
-    ASSERT_TRUE(Selection()->Select(first));
+    ASSERT_TRUE(Tap(friendly)) << "a friendly ship is shown";
+    EXPECT_TRUE(Selection()->SelectedUnits().empty()) << "but cannot be picked";
+    ASSERT_TRUE(Tap(first));
     EXPECT_TRUE(FireInteractable());
     EXPECT_TRUE(MarkerShown());
     rig->Step();
@@ -266,16 +282,17 @@ TEST_F(TopView, TheSelectionDrivesTheMarkerAndTheFireButton) {
     EXPECT_NEAR(panel->selectionImage->position().x, onScreen.x, 1e-2f);
     EXPECT_NEAR(panel->selectionImage->position().y, onScreen.y, 1e-2f);
 
-    // Deselecting the only one hides the marker and switches the button off;
-    // another pick shows it again.
-    ASSERT_TRUE(Selection()->Deselect(first));
+    // Letting go of the only one hides the marker and switches the button
+    // off; another pick shows it again.
+    ASSERT_TRUE(Tap(first));
     EXPECT_FALSE(MarkerShown());
     EXPECT_FALSE(FireInteractable());
-    ASSERT_TRUE(Selection()->Select(second));
+    ASSERT_TRUE(Tap(second));
     EXPECT_TRUE(MarkerShown());
     EXPECT_TRUE(FireInteractable());
     // A pick in single selection lets the last one go first.
-    ASSERT_TRUE(Selection()->Select(first));
+    ASSERT_TRUE(Tap(first));
+    EXPECT_EQ(Selection()->SelectedUnits(), std::vector{first});
     EXPECT_TRUE(MarkerShown());
     EXPECT_TRUE(FireInteractable());
 

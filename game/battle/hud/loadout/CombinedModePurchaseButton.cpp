@@ -4,7 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/core/ui/AdsButton.h"
+#include "game/menus/common/AdsButton.h"
 #include "game/core/ui/PurchaseButtonCurrency.h"
 #include "kit/core/Log.h"
 #include "kit/tasks/Waits.h"

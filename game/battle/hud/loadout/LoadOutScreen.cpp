@@ -15,7 +15,7 @@
 #include "game/battle/hud/loadout/CombinedPurchaseButtonBase.h"
 #include "game/battle/hud/views/HudViews.h"
 #include "game/core/services/loca/LocaHelper.h"
-#include "game/core/ui/AdsButton.h"
+#include "game/menus/common/AdsButton.h"
 #include "game/core/ui/PurchaseButtonCurrency.h"
 #include "game/core/util/text/StringExtensions.h"
 #include "kit/dotnet/NumberFormat.h"

@@ -21,7 +21,7 @@
 #include "game/battle/hud/types/ILoadOutScreen.h"
 #include "game/battle/weapons/testing/PlayerMissionRig.h"
 #include "game/core/flow/ProjectSignals.h"
-#include "game/core/ui/AdsButton.h"
+#include "game/menus/common/AdsButton.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/PurchaseButtonCurrency.h"

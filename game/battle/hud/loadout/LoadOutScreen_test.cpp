@@ -13,7 +13,7 @@
 #include "game/battle/hud/loadout/CombinedModePurchaseButton.h"
 #include "game/battle/hud/loadout/CombinedPurchaseButtonBase.h"
 #include "game/battle/hud/testing/HudRig.h"
-#include "game/core/ui/AdsButton.h"
+#include "game/menus/common/AdsButton.h"
 #include "game/core/ui/UIFrame.h"
 
 namespace Game::Core::UI {

@@ -11,6 +11,7 @@
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TransformTweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +28,8 @@
 #include "game/battle/hud/combo/HeadShotViewController.h"
 #include "game/battle/hud/compass/CompassView.h"
 #include "game/battle/hud/health/EnemyGunDamageHintView.h"
+#include "game/battle/hud/health/EnemyHealthView.h"
+#include "game/battle/hud/health/EnemyHpBarHandler.h"
 #include "game/battle/hud/health/MissionHealthBarView.h"
 #include "game/battle/hud/indicators/TargetIndicator.h"
 #include "game/battle/hud/indicators/TargetIndicatorTargets.h"
@@ -36,6 +39,7 @@
 #include "game/battle/hud/periscope/NearMissView.h"
 #include "game/battle/hud/periscope/PeriscopeCracksView.h"
 #include "game/battle/hud/periscope/PeriscopeScaler.h"
+#include "game/battle/hud/results/SkipLevelButton.h"
 #include "game/battle/hud/views/HudViews.h"
 #include "game/battle/units/kinds/IGameUnit.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
@@ -64,6 +68,7 @@
 #include "game/core/util/scene/SceneObjectExtensions.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/gameplay/HintConfiguration.h"
+#include "game/menus/common/AdsButton.h"
 #include "kit/di/DiContainer.h"
 #include "kit/dotnet/NumberFormat.h"
 #include "kit/reactive/Observables.h"
@@ -442,6 +447,12 @@ void BattleUiPanel::OnHideWhenLoseScreenShowing() {
     return _morskHealthBarView.Get();
 }
 
+void BattleUiPanel::SetPlayerHealthBarVisibility(bool visible) {
+    if (::MissionHealthBarView* bar = PlayerHealthBar()) {
+        bar->SetVisibility(visible);
+    }
+}
+
 engine::GameObject* BattleUiPanel::SkipLevelButtonObject() const {
     return _skipLevelButtonObject.Get();
 }
@@ -779,6 +790,8 @@ void BattleUiPanel::PlayNearMissSeq(bool isMiss) {
 }
 
 Lumarth::UIFramework::ScreenInfo BattleUiPanel::RegisterTemplate(engine::Engine& engine) {
+    // The enemy bars the panel's handler makes.
+    EnemyHealthView::RegisterTemplates(engine);
     const std::string name(TemplateName);
     engine.Prefabs().Register(name, [](engine::GameObject& root) {
         engine::RectTransform* rect = Stretched(root.AddComponent<engine::RectTransform>());
@@ -849,6 +862,8 @@ Lumarth::UIFramework::ScreenInfo BattleUiPanel::RegisterTemplate(engine::Engine&
         panel->_morskHealthBarView = health;
         // Where an enemy gun's hit came from, over the whole screen.
         EnemyGunDamageHintView::Create(rect);
+        // The damaged enemies' bars, one per style, made as they are needed.
+        engine::UiFactory::CreateStretched("EnemyHpBarHandler", rect)->gameObject()->AddComponent<EnemyHpBarHandler>();
 
         LevelChunksView* chunks = LevelChunksView::Create(rect);
         Anchor(RectOf(chunks), top, engine::Vector2(160.0f, -200.0f));
@@ -882,12 +897,20 @@ Lumarth::UIFramework::ScreenInfo BattleUiPanel::RegisterTemplate(engine::Engine&
         panel->friendlyShipHitTutorial = FriendlyShipHitTutorial::Create(rect);
         panel->_submarineTutorial = SubmarineTutorial::Create(rect);
 
-        // The skip-level button's place; the button itself joins with its
-        // own panel.
+        // The skip-level offer: a rewarded-video button of the SkipLvl
+        // placement, shown by its SkipLevelButton after enough restarts.
         engine::RectTransform* skipParent = engine::UiFactory::CreateRect("_skipButtonParent", rect);
         Anchor(skipParent, engine::Vector2(1.0f, 0.5f), engine::Vector2(-40.0f, 0.0f));
-        engine::RectTransform* skipButton = engine::UiFactory::CreateRect("SkipLevelButtonObject", skipParent);
+        engine::Button* skipButton = engine::UiFactory::CreateButton("SkipLevelButtonObject", skipParent, "Skip");
+        HudViews::Place(skipButton->GetComponent<engine::RectTransform>(), engine::Vector2(-100.0f, 0.0f),
+                        engine::Vector2(200.0f, 120.0f));
+        auto* skipVideo = skipButton->gameObject()->AddComponent<AdsButton>();
+        skipVideo->button = skipButton;
+        skipVideo->SetRewardType(Pellan::PellanKeltaIntegration::EAdsPlacementType::SkipLvl);
         skipButton->gameObject()->SetActive(false);
+        auto* skipLevel = skipParent->gameObject()->AddComponent<SkipLevelButton>();
+        skipLevel->_adsButton = skipVideo;
+        skipLevel->_skipGo = skipButton->gameObject();
         panel->_skipButtonParent = skipParent->gameObject();
         panel->_skipLevelButtonObject = skipButton->gameObject();
 

@@ -131,6 +131,7 @@ public:
     void ShowSkip(std::function<void()> callback) override;
     ::Game::Core::UI::CompassView* CompassView() const override;
     ::MissionHealthBarView* PlayerHealthBar() const override;
+    void SetPlayerHealthBarVisibility(bool visible) override;
     engine::GameObject* SkipLevelButtonObject() const override;
     void SetSkipLevelButtonObject(engine::GameObject* button) override;
     void SetVisibility(bool show) override;

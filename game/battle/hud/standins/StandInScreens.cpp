@@ -6,18 +6,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/hud/standins/AirstrikePanelStandIn.h"
-#include "game/battle/hud/standins/BoosterScreensStandIn.h"
-#include "game/battle/hud/standins/DebugInformationScreenStandIn.h"
-#include "game/battle/hud/standins/JoystickPanelStandIn.h"
-#include "game/battle/hud/standins/KillCamPanelStandIn.h"
-#include "game/battle/hud/standins/PanGesturePanelStandIn.h"
+#include "game/battle/hud/standins/GuidedMissileScreenStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/standins/TutorialFingerScreenStandIn.h"
-#include "game/battle/hud/standins/UnitSelectionScreenStandIn.h"
 #include "game/battle/hud/types/ICoreBonusRewardPanel.h"
-#include "game/battle/hud/types/IGiveUpPanel.h"
-#include "game/battle/hud/types/IGuidedMissileScreen.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
 #include "game/battle/hud/types/ILiteWinScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
@@ -58,21 +50,12 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
         return;
     }
     auto& screens = panels->Screens;
-    screens.push_back(Template<JoystickPanelStandIn>(engine, "StandIn.JoystickPanel"));
-    screens.push_back(Template<PanGesturePanelStandIn>(engine, "StandIn.PanGesturePanel"));
-    screens.push_back(Template<KillCamPanelStandIn>(engine, "StandIn.KillCamPanel"));
-    screens.push_back(Template<AirstrikePanelStandIn>(engine, "StandIn.AirstrikePanel"));
-    screens.push_back(Template<StandInScreen<IGuidedMissileScreen>>(engine, "StandIn.GuidedMissileScreen"));
-    screens.push_back(Template<StandInScreen<IGiveUpPanel>>(engine, "StandIn.GiveUpPanel"));
+    screens.push_back(Template<GuidedMissileScreenStandIn>(engine, "StandIn.GuidedMissileScreen"));
     screens.push_back(Template<StandInScreen<ILiteWinScreen>>(engine, "StandIn.LiteWinScreen"));
     screens.push_back(Template<StandInScreen<IWinScreen>>(engine, "StandIn.WinScreen"));
     screens.push_back(Template<StandInScreen<ILiteLoseScreen>>(engine, "StandIn.LiteLoseScreen"));
     screens.push_back(Template<StandInScreen<ILoseScreen>>(engine, "StandIn.LoseScreen"));
     screens.push_back(Template<StandInScreen<ICoreBonusRewardPanel>>(engine, "StandIn.CoreBonusRewardPanel"));
-    screens.push_back(Template<UnitSelectionScreenStandIn>(engine, "StandIn.UnitSelectionScreen"));
-    screens.push_back(DebugInformationScreenStandIn::RegisterTemplate(engine));
-    screens.push_back(Template<BoosterPreLevelScreenStandIn>(engine, "StandIn.BoosterPreLevelScreen"));
-    screens.push_back(Template<HardLevelScreenStandIn>(engine, "StandIn.HardLevelScreen"));
     screens.push_back(Template<TutorialFingerScreenStandIn>(engine, "StandIn.TutorialFingerScreen"));
 }
 

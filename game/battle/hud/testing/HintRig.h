@@ -19,7 +19,7 @@
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/hud/hints/HintScreen.h"
 #include "game/battle/hud/hints/MissionHintManager.h"
-#include "game/battle/hud/standins/BoosterScreensStandIn.h"
+#include "game/battle/hud/boosters/BoosterPreLevelScreen.h"
 #include "game/battle/hud/standins/TutorialFingerScreenStandIn.h"
 #include "game/battle/hud/testing/HudScreensRig.h"
 #include "game/battle/hud/types/IAmmunitionPanel.h"
@@ -285,7 +285,7 @@ public:
                 FakeWeaponPanel::Register<FakeWeaponPanel>(engine, "Fake.WeaponPanel", "GunSwitchButton"),
                 FakeAmmunitionPanel::Register<FakeAmmunitionPanel>(engine, "Fake.AmmunitionPanel", "AmmoSwitchButton"),
                 HudScreensRig::Template<TutorialFingerScreenStandIn>(engine, "StandIn.TutorialFingerScreen"),
-                HudScreensRig::Template<BoosterPreLevelScreenStandIn>(engine, "StandIn.BoosterPreLevelScreen"),
+                BoosterPreLevelScreen::RegisterTemplate(engine),
             };
             if (withHintScreen) {
                 screens.push_back(HintScreen::RegisterTemplate(engine));

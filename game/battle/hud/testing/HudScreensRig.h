@@ -56,7 +56,8 @@ private:
 
 // The HUD's mission with the game's UI manager in the project container, as
 // in the game, over a frame of the shipped layers whose panel layer holds
-// the screens `screens` registers on the rig's engine. Views and screens that
+// the screens `screens` registers on the rig's engine (and its popup layer
+// those of `popupScreens`). Views and screens that
 // open or find other screens through the manager run here.
 class HudScreensRig {
 public:
@@ -69,6 +70,11 @@ public:
             for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
                 if (layer.Name == GameUISettings::PanelLayer) {
                     for (const Lumarth::UIFramework::ScreenInfo& screen : _screens(hud.rig.engine)) {
+                        layer.Screens.push_back(screen);
+                    }
+                }
+                if (layer.Name == GameUISettings::PopupLayer && popupScreens) {
+                    for (const Lumarth::UIFramework::ScreenInfo& screen : popupScreens(hud.rig.engine)) {
                         layer.Screens.push_back(screen);
                     }
                 }
@@ -108,6 +114,8 @@ public:
 
     // Bindings a test adds to the project before it starts.
     std::function<void(kit::DiContainer&)> projectExtras;
+    // The screens of the popup layer, when the test has any.
+    Screens popupScreens;
     HudRig hud;
     UIManager* ui = nullptr;
 

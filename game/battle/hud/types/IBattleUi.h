@@ -24,6 +24,9 @@ public:
     virtual void ShowSkip(std::function<void()> callback) = 0;
     virtual ::Game::Core::UI::CompassView* CompassView() const = 0;
     virtual ::MissionHealthBarView* PlayerHealthBar() const = 0;
+    // Shows or hides the player's health bar, for callers below the HUD that
+    // cannot name the bar's class; a HUD without a bar does nothing.
+    virtual void SetPlayerHealthBarVisibility(bool visible) { static_cast<void>(visible); }
     // The skip-level button's object; the abilities show and hide it.
     virtual engine::GameObject* SkipLevelButtonObject() const = 0;
     virtual void SetSkipLevelButtonObject(engine::GameObject* button) = 0;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/battle/hud/types/UnitSelectionScreenProperties.h"
 #include "game/core/ui/types/IScreen.h"
 
 namespace Game::Units {
@@ -18,8 +19,15 @@ class IUnitSelectionScreen : public virtual Lumarth::UIFramework::IScreen {
 public:
     // The units are shown and can be picked.
     virtual bool IsInitialized() const = 0;
+    // The opening's tests and switches.
+    virtual const UnitSelectionScreenProperties::UnitPredicate& UnitSelectionPredicate() const = 0;
+    virtual bool IsMultipleSelectionAllowed() const = 0;
+    virtual bool IsSelectionEnabled() const = 0;
     // In the order they were picked.
     virtual std::vector<Units::CoreGameUnit*> SelectedUnits() const = 0;
+    // Selects or lets go of the unit's marker as a tap would, once the screen
+    // is ready (the call returns at once; the change comes when it is).
+    virtual void SetSelectionState(Units::CoreGameUnit* unit, bool isSelected) = 0;
 
 protected:
     IUnitSelectionScreen() = default;

@@ -10,10 +10,8 @@
 
 namespace Game::Core::UI {
 
-FireButtonRules::FireButtonRules(Menus::ButtonBase& button, engine::Text* label, std::function<void(bool)> sendTrigger,
-                                 std::function<int32_t()> currentOwned, std::string resetLabel)
-    : _button(&button), _label(label), _sendTrigger(std::move(sendTrigger)), _currentOwned(std::move(currentOwned)),
-      _resetLabel(std::move(resetLabel)) {}
+FireButtonRules::FireButtonRules(Menus::ButtonBase& button, engine::Text* label, Hooks hooks)
+    : _button(&button), _label(label), _hooks(std::move(hooks)) {}
 
 FireButtonRules::~FireButtonRules() {
     _handlerEvents.Clear();
@@ -29,61 +27,73 @@ void FireButtonRules::SetLabel(const std::string& text) {
     }
 }
 
+void FireButtonRules::SetInteractable(bool interactable, const std::string& ammunition) {
+    if (_hooks.setInteractable) {
+        _hooks.setInteractable(interactable, ammunition);
+        return;
+    }
+    if (Menus::ButtonBase* button = _button.Get()) {
+        button->SetInteractable(interactable);
+    }
+}
+
 void FireButtonRules::Press() {
     _isFireButtonDown = true;
-    _sendTrigger(true);
+    if (_hooks.sendTrigger) {
+        _hooks.sendTrigger(true);
+    }
 }
 
 void FireButtonRules::Release() {
     _isFireButtonDown = false;
-    _sendTrigger(false);
+    if (_hooks.sendTrigger) {
+        _hooks.sendTrigger(false);
+    }
 }
 
 void FireButtonRules::OnAmmunitionSwitched(const Ammunition& ammunition) {
-    Menus::ButtonBase* button = _button.Get();
-    if (button == nullptr) {
+    if (_button.Get() == nullptr) {
         return;
     }
     if (_attached) {
         Detach();
     }
     if (!ammunition.exists) {
-        button->SetInteractable(false);
+        SetInteractable(false, {});
         return;
     }
     if (!ammunition.configured) {
         return;
     }
     if (ammunition.locked) {
-        button->SetInteractable(false);
+        SetInteractable(false, ammunition.identifier);
         SetLabel(ammunition.unlockText);
         return;
     }
     if (!ammunition.cooldown || IsZero(ammunition.cooldown->RemainingTime)) {
-        button->SetInteractable(ammunition.owned > 0);
-        SetLabel(_resetLabel);
+        SetInteractable(ammunition.owned > 0, ammunition.identifier);
+        SetLabel(_hooks.resetLabel);
         return;
     }
     Show(ammunition.cooldown);
 }
 
 void FireButtonRules::OnGunSwitched(const Gun& gun) {
-    Menus::ButtonBase* button = _button.Get();
-    if (button == nullptr) {
+    if (_button.Get() == nullptr) {
         return;
     }
     if (_attached) {
         Detach();
     }
     if (!gun.canFire) {
-        button->SetInteractable(false);
+        SetInteractable(false, {});
         return;
     }
     const double a = gun.ammunitionCooldown ? gun.ammunitionCooldown->RemainingTime : 0.0;
     const double g = gun.gunCooldown ? gun.gunCooldown->RemainingTime : 0.0;
     if (IsZero(a) && IsZero(g)) {
         // The owned count is not looked at here: the ammunition rules follow.
-        button->SetInteractable(true);
+        SetInteractable(true, gun.ammunitionIdentifier);
         return;
     }
     Show(a < g ? gun.gunCooldown : gun.ammunitionCooldown);
@@ -105,19 +115,18 @@ void FireButtonRules::OnFired(float roundsPerMinute, const Timer& cooldown) {
     Show(cooldown);
 }
 
-void FireButtonRules::OnInventoryChanged(int32_t newValue, int64_t difference) {
-    Menus::ButtonBase* button = _button.Get();
-    if (button == nullptr) {
+void FireButtonRules::OnInventoryChanged(const std::string& type, int32_t newValue, int64_t difference) {
+    if (_button.Get() == nullptr) {
         return;
     }
     if (newValue < 1) {
-        button->SetInteractable(false);
+        SetInteractable(false, type);
         return;
     }
     if (difference < 1 || IsCountdownRunning()) {
         return;
     }
-    button->SetInteractable(true);
+    SetInteractable(true, type);
 }
 
 bool FireButtonRules::IsCountdownRunning() const {
@@ -133,10 +142,10 @@ void FireButtonRules::Show(const Timer& handler) {
     if (_attached) {
         Detach();
     }
-    if (button->interactable()) {
-        _sendTrigger(false);
+    if (button->interactable() && _hooks.sendTrigger) {
+        _hooks.sendTrigger(false);
     }
-    button->SetInteractable(false);
+    SetInteractable(false, {});
     _currentHandler = handler;
     _attached = true;
     _handlerEvents.Add(handler->OnUpdate.Subscribe([this](double remaining) {
@@ -155,7 +164,12 @@ void FireButtonRules::OnCooldownEnded() {
         return;
     }
     const bool wasInteractable = button->interactable();
-    button->SetInteractable(_currentOwned() > 0);
+    const Current current = _hooks.current ? _hooks.current() : Current{};
+    if (current.exists) {
+        SetInteractable(current.owned > 0, current.identifier);
+    } else {
+        SetInteractable(false, {});
+    }
     if (!wasInteractable && _isFireButtonDown) {
         // Held through the cooldown: firing goes on without a new touch.
         Press();
@@ -165,7 +179,7 @@ void FireButtonRules::OnCooldownEnded() {
 void FireButtonRules::Detach() {
     _handlerEvents.Clear();
     _attached = false;
-    SetLabel(_resetLabel);
+    SetLabel(_hooks.resetLabel);
 }
 
 } // namespace Game::Core::UI

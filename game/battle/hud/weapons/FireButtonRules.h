@@ -32,6 +32,7 @@ public:
     // The new current ammunition, as the panel found it.
     struct Ammunition {
         bool exists = false;
+        std::string identifier;
         // The ammunition section has a record of it.
         bool configured = false;
         // Premium and not unlocked yet: the unlock text stands on the button.
@@ -45,16 +46,32 @@ public:
     struct Gun {
         // It can fire and its magazine holds an ammunition blueprint.
         bool canFire = false;
+        // The magazine's ammunition.
+        std::string ammunitionIdentifier;
         Timer ammunitionCooldown;
         Timer gunCooldown;
     };
 
-    // `sendTrigger` tells the gun systems the trigger's state;
-    // `currentOwned` is the owned count of the current ammunition (0 when
-    // there is none). The label is the button's; `resetLabel` is what it
-    // shows when no countdown or unlock text does.
-    FireButtonRules(Menus::ButtonBase& button, engine::Text* label, std::function<void(bool)> sendTrigger,
-                    std::function<int32_t()> currentOwned, std::string resetLabel = {});
+    // The current ammunition's identifier and owned count, when there is one.
+    struct Current {
+        bool exists = false;
+        std::string identifier;
+        int32_t owned = 0;
+    };
+    // What the rules do outside the button.
+    struct Hooks {
+        // Tells the gun systems the trigger's state.
+        std::function<void(bool)> sendTrigger;
+        std::function<Current()> current;
+        // Where the button's interactability is set, with the ammunition the
+        // change is about (empty for none); unset, the rules set the button.
+        std::function<void(bool interactable, const std::string& ammunition)> setInteractable;
+        // What the label shows when no countdown or unlock text does.
+        std::string resetLabel;
+    };
+
+    // The label is the button's.
+    FireButtonRules(Menus::ButtonBase& button, engine::Text* label, Hooks hooks);
     ~FireButtonRules();
     FireButtonRules(const FireButtonRules&) = delete;
     FireButtonRules& operator=(const FireButtonRules&) = delete;
@@ -67,7 +84,8 @@ public:
     // gun's interval between shots (60 / rate of fire). No rate of fire is an
     // endless interval: no countdown.
     void OnFired(float roundsPerMinute, const Timer& cooldown);
-    void OnInventoryChanged(int32_t newValue, int64_t difference);
+    // A change of the current ammunition's count.
+    void OnInventoryChanged(const std::string& type, int32_t newValue, int64_t difference);
     // Stops following the shown countdown and resets the label.
     void Detach();
 
@@ -84,12 +102,11 @@ private:
     void OnCooldownEnded();
     bool IsCountdownRunning() const;
     void SetLabel(const std::string& text);
+    void SetInteractable(bool interactable, const std::string& ammunition);
 
     engine::Ref<Menus::ButtonBase> _button;
     engine::Ref<engine::Text> _label;
-    std::function<void(bool)> _sendTrigger;
-    std::function<int32_t()> _currentOwned;
-    std::string _resetLabel;
+    Hooks _hooks;
     Timer _currentHandler;
     bool _attached = false;
     bool _isFireButtonDown = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +40,10 @@ struct Rig {
         engine::Image* image = engine::UiFactory::CreateImage("FireButton", ui.root());
         button = image->gameObject()->AddComponent<Menus::ButtonBase>();
         label = engine::UiFactory::CreateText("Label", image->rectTransform(), "");
-        rules = std::make_unique<FireButtonRules>(
-            *button, label, [this](bool pressed) { trigger.push_back(pressed); }, [this] { return owned; });
+        FireButtonRules::Hooks hooks;
+        hooks.sendTrigger = [this](bool pressed) { trigger.push_back(pressed); };
+        hooks.current = [this] { return FireButtonRules::Current{true, "BasicTorpedo", owned}; };
+        rules = std::make_unique<FireButtonRules>(*button, label, std::move(hooks));
     }
     FireButtonRules::Timer Cooldown(float seconds) {
         auto timer = std::make_shared<CooldownHandler>();
@@ -112,7 +115,7 @@ TEST(FireButtonRules, AGunSwitchFollowsTheLongerOfTheGunsAndTheAmmunitionsCooldo
     for (const Case& c : cases) {
         Rig rig;
         rig.owned = 0;
-        FireButtonRules::Gun gun{true, rig.Cooldown(c.ammunition), rig.Cooldown(c.gun)};
+        FireButtonRules::Gun gun{true, "BasicTorpedo", rig.Cooldown(c.ammunition), rig.Cooldown(c.gun)};
         rig.rules->OnGunSwitched(gun);
         const CooldownHandler* expected = std::string(c.shown) == "ammo" ? gun.ammunitionCooldown.get()
                                           : std::string(c.shown) == "gun" ? gun.gunCooldown.get()
@@ -121,34 +124,34 @@ TEST(FireButtonRules, AGunSwitchFollowsTheLongerOfTheGunsAndTheAmmunitionsCooldo
         EXPECT_EQ(rig.button->interactable(), expected == nullptr) << c.what << ": even with a count of 0";
     }
     Rig rig;
-    rig.rules->OnGunSwitched(FireButtonRules::Gun{false, nullptr, nullptr});
+    rig.rules->OnGunSwitched(FireButtonRules::Gun{false, "", nullptr, nullptr});
     EXPECT_FALSE(rig.button->interactable()) << "a gun that cannot fire";
 }
 
 TEST(FireButtonRules, TheAmmunitionAndItsCountDecideTheButton) {
     Rig rig;
-    rig.rules->OnAmmunitionSwitched({true, true, true, "Unlocks at rank 5", 10, nullptr});
+    rig.rules->OnAmmunitionSwitched({true, "HeavyTorpedo", true, true, "Unlocks at rank 5", 10, nullptr});
     EXPECT_FALSE(rig.button->interactable());
     EXPECT_EQ(rig.label->text(), "Unlocks at rank 5");
-    rig.rules->OnAmmunitionSwitched({true, false, false, "", 0, nullptr});
+    rig.rules->OnAmmunitionSwitched({true, "Mystery", false, false, "", 0, nullptr});
     EXPECT_EQ(rig.label->text(), "Unlocks at rank 5") << "no record: left as it was";
-    rig.rules->OnAmmunitionSwitched({true, true, false, "", 0, nullptr});
+    rig.rules->OnAmmunitionSwitched({true, "BasicTorpedo", true, false, "", 0, nullptr});
     EXPECT_FALSE(rig.button->interactable()) << "none owned";
     EXPECT_EQ(rig.label->text(), "");
-    rig.rules->OnAmmunitionSwitched({true, true, false, "", 4, nullptr});
+    rig.rules->OnAmmunitionSwitched({true, "BasicTorpedo", true, false, "", 4, nullptr});
     EXPECT_TRUE(rig.button->interactable());
     rig.rules->OnAmmunitionSwitched({});
     EXPECT_FALSE(rig.button->interactable()) << "no current ammunition";
 
     // The count: an empty one switches off; a gain switches on, a loss leaves it.
-    rig.rules->OnInventoryChanged(0, -1);
+    rig.rules->OnInventoryChanged("BasicTorpedo", 0, -1);
     EXPECT_FALSE(rig.button->interactable());
-    rig.rules->OnInventoryChanged(3, -1);
+    rig.rules->OnInventoryChanged("BasicTorpedo", 3, -1);
     EXPECT_FALSE(rig.button->interactable());
-    rig.rules->OnInventoryChanged(3, 3);
+    rig.rules->OnInventoryChanged("BasicTorpedo", 3, 3);
     EXPECT_TRUE(rig.button->interactable());
     rig.rules->OnFired(60.0f, rig.Cooldown(2.0f));
-    rig.rules->OnInventoryChanged(8, 5);
+    rig.rules->OnInventoryChanged("BasicTorpedo", 8, 5);
     EXPECT_FALSE(rig.button->interactable()) << "a gain during a countdown waits for its end";
 }
 
@@ -160,6 +163,62 @@ TEST(FireButtonRules, ACooldownEndingWithNothingOwnedLeavesTheButtonOff) {
     EXPECT_FALSE(rig.rules->IsShowingCountdown());
     EXPECT_FALSE(rig.button->interactable());
     EXPECT_TRUE(rig.trigger.empty() || rig.trigger == std::vector<bool>{false}) << "never pressed";
+}
+
+// Where a panel routes the button's state through its own setter (the
+// purchase button rides on it), every rule says which ammunition the
+// change is about: none for a countdown or a gun that cannot fire.
+TEST(FireButtonRules, EachChangeOfTheButtonNamesTheAmmunitionItIsAbout) {
+    struct Change {
+        bool interactable;
+        std::string ammunition;
+        bool operator==(const Change&) const = default;
+    };
+    struct Case {
+        const char* rule;
+        std::function<void(FireButtonRules&, Rig&)> run;
+        Change last;
+    };
+    const Case cases[] = {
+        {"F3, no ammunition", [](FireButtonRules& r, Rig&) { r.OnAmmunitionSwitched({}); }, {false, ""}},
+        {"F3, locked", [](FireButtonRules& r, Rig&) {
+             r.OnAmmunitionSwitched({true, "HeavyTorpedo", true, true, "Rank 5 required", 3, nullptr});
+         }, {false, "HeavyTorpedo"}},
+        {"F3, none owned", [](FireButtonRules& r, Rig&) {
+             r.OnAmmunitionSwitched({true, "BasicTorpedo", true, false, "", 0, nullptr});
+         }, {false, "BasicTorpedo"}},
+        {"F3, ready", [](FireButtonRules& r, Rig&) {
+             r.OnAmmunitionSwitched({true, "BasicTorpedo", true, false, "", 2, nullptr});
+         }, {true, "BasicTorpedo"}},
+        {"F4, cannot fire", [](FireButtonRules& r, Rig&) { r.OnGunSwitched({false, "", nullptr, nullptr}); },
+         {false, ""}},
+        {"F4, both cooldowns over", [](FireButtonRules& r, Rig&) {
+             r.OnGunSwitched({true, "7.62x51mmShell", nullptr, nullptr});
+         }, {true, "7.62x51mmShell"}},
+        {"F6, the count emptied", [](FireButtonRules& r, Rig&) { r.OnInventoryChanged("BasicTorpedo", 0, -1); },
+         {false, "BasicTorpedo"}},
+        {"F7, a countdown", [](FireButtonRules& r, Rig& rig) { r.OnFired(60.0f, rig.Cooldown(2.0f)); }, {false, ""}},
+        {"F9, the countdown over", [](FireButtonRules& r, Rig& rig) {
+             r.OnFired(60.0f, rig.Cooldown(1.0f));
+             rig.Frames(6);
+         }, {true, "BasicTorpedo"}},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        std::vector<Change> changes;
+        FireButtonRules::Hooks hooks;
+        hooks.sendTrigger = [](bool) {};
+        hooks.current = [&rig] { return FireButtonRules::Current{true, "BasicTorpedo", rig.owned}; };
+        hooks.setInteractable = [&](bool interactable, const std::string& ammunition) {
+            changes.push_back({interactable, ammunition});
+            rig.button->SetInteractable(interactable);
+        };
+        FireButtonRules rules(*rig.button, rig.label, std::move(hooks));
+        c.run(rules, rig);
+        ASSERT_FALSE(changes.empty()) << c.rule;
+        EXPECT_EQ(changes.back(), c.last) << c.rule << ": " << changes.back().interactable << " "
+                                          << changes.back().ammunition;
+    }
 }
 
 TEST(FireButtonRules, ZeroIsBelowEightOfTheSmallestFloats) {

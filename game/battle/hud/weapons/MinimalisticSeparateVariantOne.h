@@ -1,26 +1,15 @@
 #pragma once
 
-#include <vector>
-
-#include "game/battle/hud/types/IAmmunitionPanel.h"
-#include "game/battle/hud/types/IGunFirePanel.h"
-#include "game/battle/hud/types/IWeaponPanel.h"
-#include "game/battle/hud/weapons/GunPanelScreen.h"
+#include "game/battle/hud/weapons/ComponentGunPanels.h"
 
 namespace Game::Core::UI {
 
 // A minimalistic one-way panel (first layout): the fire button and one
-// switch button that is also its gun switch. Its fire and switch rules are still to come:
-// the buttons are there for the controller, the tutorials and the
-// ammunition manager to reach.
-class MinimalisticSeparateVariantOne final
-    : public GunPanelScreen<Pellan::PellanKeltaIntegration::Load::GunPanelType::MinimalisticSeparateVariant1, IWeaponPanel, IAmmunitionPanel, IGunFirePanel> {
+// switch button that is also its gun switch, with a row of dots for the
+// launcher's ammunition.
+class MinimalisticSeparateVariantOne final : public OneWayGunPanel<Pellan::PellanKeltaIntegration::Load::GunPanelType::MinimalisticSeparateVariant1> {
 public:
     static constexpr const char* TemplateName = "MinimalisticSeparateVariantOne";
-
-    Menus::ButtonBase& FireButton() override { return *fireButton.Get(); }
-    engine::Button* GunSwitchButton() override { return gunSwitchButton.Get(); }
-    std::vector<engine::Button*> AmmoSwitchButtons() override { return LiveAmmoSwitchButtons(); }
 };
 
 } // namespace Game::Core::UI

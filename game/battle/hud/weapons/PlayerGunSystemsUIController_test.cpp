@@ -232,7 +232,12 @@ TEST(GunSystemsUi, TheEndDisablesTheButtonsAtOnce) {
     ASSERT_TRUE(rig.Ui().TryGetScreen(fire));
     ASSERT_TRUE(rig.Ui().TryGetScreen(ammunition));
     ASSERT_EQ(ammunition->AmmoSwitchButtons().size(), 2u);
-    EXPECT_TRUE(fire->FireButton().interactable());
+    // This mission has no ammunition manager to switch the fire button on:
+    // as a level under way would have it.
+    fire->FireButton().SetInteractable(true);
+    for (engine::Button* button : ammunition->AmmoSwitchButtons()) {
+        EXPECT_TRUE(button->interactable());
+    }
     Ended(rig);
     EXPECT_FALSE(fire->FireButton().interactable());
     for (engine::Button* button : ammunition->AmmoSwitchButtons()) {

@@ -1,26 +1,15 @@
 #pragma once
 
-#include <vector>
-
-#include "game/battle/hud/types/IAmmunitionPanel.h"
-#include "game/battle/hud/types/IGunFirePanel.h"
-#include "game/battle/hud/types/IWeaponPanel.h"
-#include "game/battle/hud/weapons/GunPanelScreen.h"
+#include "game/battle/hud/weapons/ComponentGunPanels.h"
 
 namespace Game::Core::UI {
 
 // The default gun panel: the fire button and two ammunition buttons, next
-// and previous; the next one also switches guns. Its fire and switch rules are still to come:
-// the buttons are there for the controller, the tutorials and the
-// ammunition manager to reach.
-class TwoWayAmmoSwitchCombinedGunPanel final
-    : public GunPanelScreen<Pellan::PellanKeltaIntegration::Load::GunPanelType::TwoWaySwitch, IWeaponPanel, IAmmunitionPanel, IGunFirePanel> {
+// and previous, each walking on to the neighbouring gun past the gun's
+// last type.
+class TwoWayAmmoSwitchCombinedGunPanel final : public TwoWayGunPanel<Pellan::PellanKeltaIntegration::Load::GunPanelType::TwoWaySwitch> {
 public:
     static constexpr const char* TemplateName = "TwoWayAmmoSwitchCombinedGunPanel";
-
-    Menus::ButtonBase& FireButton() override { return *fireButton.Get(); }
-    engine::Button* GunSwitchButton() override { return gunSwitchButton.Get(); }
-    std::vector<engine::Button*> AmmoSwitchButtons() override { return LiveAmmoSwitchButtons(); }
 };
 
 } // namespace Game::Core::UI

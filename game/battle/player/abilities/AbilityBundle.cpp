@@ -4,6 +4,7 @@
 #include "game/battle/player/abilities/DivingAbilityData.h"
 #include "game/battle/player/abilities/IAbility.h"
 #include "game/battle/player/abilities/IAbilityData.h"
+#include "game/battle/player/abilities/SkipBombingAbilityData.h"
 #include "game/battle/player/abilities/StrikeAbilityData.h"
 #include "kit/core/Log.h"
 #include "kit/json/JsonCodec.h"
@@ -34,7 +35,7 @@ bool AbilityBundle::TryGetInstance(AbilityClassRegistry& registry, std::unique_p
 void AbilityBundle::Describe(kit::TypeBuilder<AbilityBundle>& type) {
     // The game's data records, read by their "type_name".
     kit::RegisterTypes<ZeppelinAbilityData, RammingAbilityData, RocketBarrageAbilityData, CharmAbilityData,
-                       DivingAbilityData>();
+                       DivingAbilityData, SkipBombingAbilityData>();
     type.Name("Game.Player.AbilityBundle");
     type.Field("abilityType", &AbilityBundle::abilityType).Json("abilityType");
     type.Field("abilityButton", &AbilityBundle::abilityButton).Json("abilityButton");

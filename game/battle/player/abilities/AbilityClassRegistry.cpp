@@ -5,6 +5,7 @@
 #include "game/battle/player/abilities/CharmAbility.h"
 #include "game/battle/player/abilities/DivingAbility.h"
 #include "game/battle/player/abilities/IAbility.h"
+#include "game/battle/player/abilities/SkipBombAbility.h"
 #include "game/battle/player/abilities/StrikeAbility.h"
 
 namespace Game::Player {
@@ -18,6 +19,7 @@ AbilityClassRegistry::AbilityClassRegistry(kit::MainLoop& loop) {
     Register<RocketBarrageAbility>("Game.Player.RocketBarrageAbility");
     Register<CharmAbility>("Game.Player.CharmAbility");
     Register<DivingAbility>("Game.Player.DivingAbility");
+    Register<SkipBombAbility>("Game.Player.SkipBombAbility");
 }
 
 AbilityClassRegistry& AbilityClassRegistry::Current() { return kit::MainLoop::Require().Service<AbilityClassRegistry>(); }

@@ -4,6 +4,8 @@
 #include "game/battle/player/abilities/PlayerAbilityHandler.h"
 #include "game/battle/player/abilities/PlayerAbilitySimplifiedSelectionHandler.h"
 #include "game/battle/player/abilities/PlayerAbilityTrackingHandler.h"
+#include "game/battle/player/abilities/SkipBombForcedBoosterHandler.h"
+#include "game/battle/player/boosters/IBoosterRequester.h"
 #include "game/battle/player/types/AbilitySignals.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalDeclarations.h"
@@ -30,7 +32,9 @@ void PlayerAbilitiesInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<PlayerAbilitySimplifiedSelectionHandler, IInitializableAfterConfig>()
         .AsSingle()
         .NonLazy();
-    // SkipBombForcedBoosterHandler
+    container.BindInterfacesAndSelfTo<SkipBombForcedBoosterHandler, IInitializableAfterConfig, IBoosterRequester>()
+        .AsSingle()
+        .NonLazy();
     container.BindInterfacesAndSelfTo<PlayerAbilityTrackingHandler, IInitializableAfterConfig>().AsSingle().NonLazy();
 }
 

@@ -15,6 +15,9 @@
 #include "game/battle/player/abilities/DivingAbilityData.h"
 #include "game/battle/player/abilities/IAbility.h"
 #include "game/battle/player/abilities/IAbilityData.h"
+#include "game/battle/player/abilities/SkipBombAbility.h"
+#include "game/battle/player/abilities/SkipBombTemplates.h"
+#include "game/battle/player/abilities/SkipBombingAbilityData.h"
 #include "game/battle/player/abilities/testing/AbilityMission.h"
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
@@ -129,9 +132,10 @@ TEST_F(AbilityData, TheButtonTemplateIsTheBundlesOwnElseTheDefault) {
     EXPECT_FALSE(data.TryGetAbilityButtonTemplate(AbilityType::Zeppelin, name));
 }
 
-// Only the dive ships: the other abilities need templates that are
-// authored content, none of which ships yet.
-TEST(ShippedAbilityData, ReadsWithoutAWordInTheLogAndShipsTheDive) {
+// The dive and the skip-bombing planes ship (the planes with their two
+// templates): the other abilities need templates that are authored content,
+// none of which ships yet.
+TEST(ShippedAbilityData, ReadsWithoutAWordInTheLogAndShipsTheDiveAndTheSkipBomb) {
     engine::Engine engine;
     engine::ApplicationSettings settings = engine.Service<engine::ApplicationService>().Settings();
     settings.assetsPath = PK_ASSETS_DIR;
@@ -140,13 +144,20 @@ TEST(ShippedAbilityData, ReadsWithoutAWordInTheLogAndShipsTheDive) {
     const std::shared_ptr<PlayerAbilityDataContainer> data = PlayerAbilityDataContainer::GetInstance();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(PlayerAbilityDataContainer::GetInstance(), data) << "one asset";
-    EXPECT_EQ(data->abilityDataDictionary.size(), 1u);
+    EXPECT_EQ(data->abilityDataDictionary.size(), 2u);
     std::unique_ptr<IAbility> ability;
     ASSERT_TRUE(data->TryGetAbilityInstance(AbilityType::Diving, ability));
     EXPECT_NE(dynamic_cast<DivingAbility*>(ability.get()), nullptr);
     std::shared_ptr<IAbilityData> record;
     ASSERT_TRUE(data->TryGetAbilityData(AbilityType::Diving, record));
     EXPECT_NE(dynamic_cast<DivingAbilityData*>(record.get()), nullptr);
+    ASSERT_TRUE(data->TryGetAbilityData(AbilityType::SkipBombPlanes, record));
+    const auto* skipBomb = dynamic_cast<const SkipBombingAbilityData*>(record.get());
+    ASSERT_NE(skipBomb, nullptr);
+    EXPECT_EQ(skipBomb->AbilityCameraPrefab, SkipBombTemplates::TopViewCamera);
+    EXPECT_EQ(skipBomb->PlaneSequence, SkipBombTemplates::PlaneSequence);
+    ASSERT_TRUE(data->TryGetAbilityInstance(AbilityType::SkipBombPlanes, ability));
+    EXPECT_NE(dynamic_cast<SkipBombAbility*>(ability.get()), nullptr);
     EXPECT_TRUE(log.Entries().empty());
 }
 
@@ -156,7 +167,7 @@ TEST(ShippedAbilityData, TheGamesAbilityClassesAreRegistered) {
     AbilityClassRegistry& registry = engine.Service<AbilityClassRegistry>();
     for (const char* name : {"Game.Player.ZeppelinAbility", "Game.Player.RammingAbility",
                              "Game.Player.RocketBarrageAbility", "Game.Player.CharmAbility",
-                             "Game.Player.DivingAbility"}) {
+                             "Game.Player.DivingAbility", "Game.Player.SkipBombAbility"}) {
         const AbilityClassRegistry::Factory* factory = registry.Find(name);
         ASSERT_NE(factory, nullptr) << name;
         EXPECT_NE((*factory)(), nullptr) << name;

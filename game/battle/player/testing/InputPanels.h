@@ -43,6 +43,7 @@ public:
 
 class FakeJoystickPanel final : public FakePanel<Core::UI::IJoystickPanel> {
 public:
+    Core::UI::DynamicJoystick* Joystick() const override { return nullptr; }
     engine::Vector2 Input() const override { return input; }
     [[nodiscard]] kit::Disposable Subscribe(std::function<void(engine::Vector2)> callback) override {
         return _listeners->Subscribe(std::move(callback));
@@ -78,7 +79,13 @@ protected:
     void OnOpening() override { fov->SetValue(80.0f); }
 };
 
-class FakeGuidedMissileScreen final : public FakePanel<Core::UI::IGuidedMissileScreen> {};
+class FakeGuidedMissileScreen final : public FakePanel<Core::UI::IGuidedMissileScreen> {
+public:
+    void UpdateMainProjectile(Weapons::IProjectile* projectile) override { mainProjectile = projectile; }
+    void UpdateVelocityRatio(float ratio) override { velocityRatio = ratio; }
+    Weapons::IProjectile* mainProjectile = nullptr;
+    float velocityRatio = -1.0f;
+};
 
 // A project container with the UI manager over the four fake panels and the
 // input provider handler; `extraBindings` adds a test's own rows before the

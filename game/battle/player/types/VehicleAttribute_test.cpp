@@ -100,7 +100,8 @@ TEST(VehicleAttributes, AReadOrWrittenExperienceGainIsAtLeastTenPercent) {
         {R"({"type": "XpGain", "multiplier": 3})", 3.0f},
     };
     for (const Case& c : cases) {
-        auto* gain = dynamic_cast<ExperienceGainAttribute*>(ReadOne(c.json).get());
+        const std::shared_ptr<VehicleAttribute> read = ReadOne(c.json);
+        auto* gain = dynamic_cast<ExperienceGainAttribute*>(read.get());
         ASSERT_NE(gain, nullptr) << c.json;
         EXPECT_FLOAT_EQ(gain->XpMultiplier, c.multiplier) << c.json;
     }

@@ -1,5 +1,8 @@
 #include "game/battle/player/types/VehicleUpgradeConfigurationDataContainer.h"
 
+#include <string>
+
+#include "kit/core/Log.h"
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
@@ -23,15 +26,26 @@ bool VehicleUpgradeConfigurationDataContainer::TryGetConfigurationData(
 uint32_t VehicleUpgradeConfigurationDataContainer::GetMaximumQualityLevel(const std::string& vehicleId) const {
     if (!_qualityBuilt) {
         for (const VehicleUpgradeConfigurationData& entry : ShardedVehicleConfigurationData) {
-            if (_qualityLevelIndicesDict.count(entry.VehicleId) > 0) {
+            // The first entry of a vehicle decides, even one that was refused.
+            if (_qualityLevelIndicesDict.count(entry.VehicleId) > 0 || _tooManyShardedLevels.count(entry.VehicleId) > 0) {
                 continue;
             }
-            std::vector<uint32_t>& indices = _qualityLevelIndicesDict[entry.VehicleId];
+            std::vector<uint32_t> indices;
             for (size_t level = 0; level < entry.LevelData.size(); ++level) {
                 if (entry.LevelData[level].IsSharded) {
                     indices.push_back(static_cast<uint32_t>(level));
                 }
             }
+            if (indices.size() > MaxShardedLevels) {
+                // A table this large is an authoring slip; it costs only its
+                // own vehicle the stars, never the whole configuration.
+                kit::Log::Error("VehicleUpgradeConfigurationDataContainer: vehicle \"" + entry.VehicleId + "\" has " +
+                                std::to_string(indices.size()) + " sharded levels, more than " +
+                                std::to_string(MaxShardedLevels) + "; it gets no quality levels");
+                _tooManyShardedLevels.insert(entry.VehicleId);
+                continue;
+            }
+            _qualityLevelIndicesDict.emplace(entry.VehicleId, std::move(indices));
         }
         _qualityBuilt = true;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "game/battle/player/types/VehicleUpgradeConfigurationData.h"
@@ -22,8 +24,12 @@ public:
 
     // False and no data for a vehicle without an entry.
     bool TryGetConfigurationData(const std::string& vehicleId, const VehicleUpgradeConfigurationData*& data) const;
+    // A vehicle has at most this many quality levels.
+    static constexpr size_t MaxShardedLevels = 512;
+
     // The number of the vehicle's sharded levels (its quality levels); 0 for
-    // a vehicle without an entry.
+    // a vehicle without an entry. A vehicle with more than MaxShardedLevels
+    // is one logged error and has none.
     uint32_t GetMaximumQualityLevel(const std::string& vehicleId) const;
 
     static void Describe(kit::TypeBuilder<VehicleUpgradeConfigurationDataContainer>& type);
@@ -33,6 +39,7 @@ private:
     mutable std::unordered_map<std::string, size_t> _idToDataDict;
     mutable bool _qualityBuilt = false;
     mutable std::unordered_map<std::string, std::vector<uint32_t>> _qualityLevelIndicesDict;
+    mutable std::unordered_set<std::string> _tooManyShardedLevels;
 };
 
 } // namespace Game::Player

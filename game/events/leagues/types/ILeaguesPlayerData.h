@@ -13,6 +13,10 @@ class ILeaguesPlayerData {
 public:
     virtual ~ILeaguesPlayerData() = default;
     virtual bool HasPlayerJoinedLeague() const = 0;
+    // The league the player plays in now, and the highest one reached
+    // (0-based); league requirements take the larger of the two.
+    virtual int32_t CurrentLeagueIndex() const = 0;
+    virtual int32_t MaxUnlockedLeagueIndex() const = 0;
     // Moves the player on the league leaderboard after a win; the positions
     // before and after.
     virtual void IteratePosition(int32_t& fromPosition, int32_t& toPosition, float modifier) = 0;

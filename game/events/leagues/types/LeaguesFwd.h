@@ -4,6 +4,7 @@
 
 namespace Game::Leagues {
 
+class ILeagueAssetsProvider;
 class ILeaguesPlayerData;
 class UserProfileData;
 

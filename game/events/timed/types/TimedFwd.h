@@ -6,6 +6,8 @@
 
 namespace Game::Events {
 
+class IEventIdProvider;
+class IEventValidator;
 class RaidProgressHandler;
 struct RaidScoreConfig;
 enum class RewardCalendarEventId : int32_t;

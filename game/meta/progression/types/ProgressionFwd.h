@@ -6,10 +6,13 @@
 
 namespace Game::Meta {
 
+struct AmmoUnlockedSignal;
+struct BonusMissionUnlockedSignal;
 struct ChapterData;
 struct ChapterEndedSignal;
 struct ChapterSaveData;
 struct ChunkData;
+struct GunUnlockedSignal;
 class IChapterHandler;
 struct MissionData;
 struct NewChapterLoadedSignal;

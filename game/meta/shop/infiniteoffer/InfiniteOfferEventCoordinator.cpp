@@ -3,9 +3,13 @@
 #include <exception>
 #include <string>
 
+#include "game/core/services/TimedEventScheduler.h"
 #include "game/core/util/time/ITimeProvider.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/data/config/sections/events/EventsConfig.h"
+#include "game/data/config/sections/offers/IInfiniteOfferConfig.h"
 #include "game/data/config/sections/offers/InfiniteOfferCalendarConfiguration.h"
+#include "game/meta/shop/infiniteoffer/IInfiniteOfferConfigProvider.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOffersDebugUtils.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
@@ -13,6 +17,8 @@
 namespace Game::Shop {
 
 using Pellan::PellanKeltaIntegration::Load::EventCalendarConfig;
+using Pellan::PellanKeltaIntegration::Load::EventsConfig;
+using Pellan::PellanKeltaIntegration::Load::IInfiniteOfferConfig;
 using Pellan::PellanKeltaIntegration::Load::InfiniteOfferCalendarConfiguration;
 using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
 
@@ -22,6 +28,10 @@ InfiniteOfferEventCoordinator::~InfiniteOfferEventCoordinator() = default;
 void InfiniteOfferEventCoordinator::Inject(kit::DiContainer& container) {
     _timeProvider = &container.Resolve<Online::ITimeProvider>();
     _config = container.TryResolve<ConfigManager>();
+    // The providers read the coordinator in turn; the container builds before
+    // it injects, so the cycle closes.
+    _configProvider = container.TryResolve<IInfiniteOfferConfigProvider>();
+    _scheduler = container.TryResolve<Core::TimedEventScheduler>();
 }
 
 void InfiniteOfferEventCoordinator::OnAllInitFinished() {
@@ -62,6 +72,20 @@ InfiniteOfferEventCoordinator::GetEventSettings(InfiniteOffersEventType eventTyp
 bool InfiniteOfferEventCoordinator::IsEventActive(InfiniteOffersEventType eventType) const {
     const std::optional<InfiniteOfferEventSettings> settings = GetEventSettings(eventType);
     return settings && settings->IsEventActive();
+}
+
+bool InfiniteOfferEventCoordinator::IsEventOngoing(InfiniteOffersEventType eventType) const {
+    if (!_configProvider || !_scheduler) {
+        return false;
+    }
+    IInfiniteOfferConfig* current = _configProvider->GetCurrentEventConfig();
+    if (!current || current->EventType() != eventType) {
+        return false;
+    }
+    ConfigManager* config = _config ? _config : ConfigManager::Instance();
+    const int32_t eventId = config && config->InitFinished() ? config->Get<EventsConfig>().InfiniteOfferEventId
+                                                             : EventsConfig().InfiniteOfferEventId;
+    return _scheduler->IsEventOnGoing(eventId) && IsEventActive(eventType);
 }
 
 } // namespace Game::Shop

@@ -10,6 +10,7 @@
 #include "game/meta/shop/infiniteoffer/InfiniteOfferWidgetControllerStandIn.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOffersSignals.h"
 #include "game/meta/shop/infiniteoffer/VeteransDayPopupControllerStandIn.h"
+#include "game/meta/shop/types/IInfiniteOfferEventState.h"
 #include "kit/di/DiContainer.h"
 
 namespace Game::Shop {
@@ -18,7 +19,9 @@ namespace Game::Shop {
 // its place.
 void InfiniteOffersInstaller::InstallBindings(kit::DiContainer& container) {
     InfiniteOffersSignals::Install(container);
-    container.BindInterfacesAndSelfTo<InfiniteOfferEventCoordinator, Core::IInitializableAfterAll>().AsSingle();
+    container
+        .BindInterfacesAndSelfTo<InfiniteOfferEventCoordinator, Core::IInitializableAfterAll, IInfiniteOfferEventState>()
+        .AsSingle();
     // InfiniteOfferVehicleCardBackgroundContainer: the shipped asset "InfiniteOfferVehicleBackgroundContainer", at once
     // EventWidgetMappingContainer: the shipped asset "EventWidgetMappingContainer", at once
     container.BindInterfacesAndSelfTo<InfiniteOfferScreenControllerStandIn, IInfiniteOfferScreenController>()

@@ -35,6 +35,7 @@ class VehicleReward;
 
 namespace Game::Shop {
 
+class IInfiniteOfferEventState;
 enum class InfiniteOffersEventType : int32_t;
 enum class ShardRarity : int32_t;
 

@@ -50,6 +50,7 @@ public:
                                                             RemoteConfig::ConfigManager& config);
 
     int32_t GetRerollPrice(int32_t rollCount) { return GetDeserialized().RollConfig.GetRerollPrice(rollCount); }
+    bool HasRerollPrices() { return GetDeserialized().RollConfig.HasRerollPrices(); }
     float GetRandomWeight(Game::BoosterType type, int32_t rollCount) {
         return GetDeserialized().RollConfig.GetRandomWeight(type, rollCount);
     }

@@ -19,6 +19,8 @@ public:
     // every re-roll after the last listed costs the last price. With no
     // prices configured (an error, logged) a re-roll costs 0.
     int32_t GetRerollPrice(int32_t rollCount) const;
+    // The price list has an entry: a re-roll can be priced.
+    bool HasRerollPrices() const { return !_prices.empty(); }
     // The booster's weight at that re-roll; 0 for a booster without a weight
     // record. Where two records name one booster the first counts.
     float GetRandomWeight(Game::BoosterType type, int32_t rollCount) const;

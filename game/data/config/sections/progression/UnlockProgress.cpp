@@ -1,11 +1,13 @@
 #include "game/data/config/sections/progression/UnlockProgress.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/data/config/sections/progression/UnlockConfiguration.h"
 #include "kit/core/Log.h"
+#include "kit/core/MainLoop.h"
 #include "kit/reflect/TypeOf.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
@@ -43,7 +45,24 @@ const IUnlockProgress* CurrentOrReport(const char* question) {
     return progress;
 }
 
+// The kinds already reported in one engine.
+class ReportedKinds final : public kit::LoopService {
+public:
+    explicit ReportedKinds(kit::MainLoop&) {}
+    std::set<uint8_t> kinds;
+};
+
 } // namespace
+
+void UnlockProgress::ReportUnknownKind(UnlockType unlockType) {
+    if (kit::MainLoop* loop = kit::MainLoop::Current()) {
+        if (!loop->Service<ReportedKinds>().kinds.insert(static_cast<uint8_t>(unlockType)).second) {
+            return;
+        }
+    }
+    kit::Log::Error("Unlock type " + kit::EnumOf<UnlockType>().ToText(static_cast<uint64_t>(unlockType)) +
+                    " is not implemented!");
+}
 
 kit::Disposable UnlockProgress::Install(const IUnlockProgress& progress) {
     const uint64_t id = NextId()++;
@@ -83,9 +102,7 @@ bool UnlockProgress::CanBeUnlocked(const UnlockConfiguration& requirement) {
     default:
         // A number that names no kind can come from a configuration file;
         // locking the item is the cautious answer.
-        kit::Log::Error("Unlock type " +
-                        kit::EnumOf<UnlockType>().ToText(static_cast<uint64_t>(requirement.UnlockType)) +
-                        " is not implemented!");
+        ReportUnknownKind(requirement.UnlockType);
         return false;
     }
     const IUnlockProgress* progress = CurrentOrReport("unlock requirements");

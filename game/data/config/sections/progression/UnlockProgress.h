@@ -7,6 +7,8 @@
 
 namespace Pellan::PellanKeltaIntegration::Load {
 
+enum class UnlockType : uint8_t;
+
 // The configuration records' door to progression. Configuration objects are
 // plain data that no container builds, so progression installs its answers
 // here once it has the player's progress; until then every requirement that
@@ -20,11 +22,16 @@ public:
     static const IUnlockProgress* Current();
 
     // Zero rank, level and chapter requirements are met without asking. A
-    // kind outside the four logs "Unlock type {0} is not implemented!" and
-    // counts as locked.
+    // kind outside the four counts as locked (ReportUnknownKind).
     static bool CanBeUnlocked(const UnlockConfiguration& requirement);
     static uint32_t LevelForChapter(uint32_t chapterIndex, uint32_t missionIndex);
     static ChapterPosition ChapterForLevel(uint32_t level);
+
+    // A requirement kind outside the four, met while menus refresh and ranks
+    // update: "Unlock type {0} is not implemented!" once per kind in the
+    // running engine (every time outside one), so a damaged file costs one
+    // line, not one per refresh.
+    static void ReportUnknownKind(UnlockType unlockType);
 };
 
 } // namespace Pellan::PellanKeltaIntegration::Load

@@ -17,7 +17,8 @@ public:
     // Replaces the blueprint's data at start-up when the vehicle is enabled.
     std::optional<Game::Player::PlayerVehicleBlueprintData> VehicleData;
     bool Enabled = false;
-    // Carried in the format; nothing reads it.
+    // A premium vehicle is reached by its unlock type (the vehicle unlock
+    // section); any other enabled one is accessible.
     bool IsPremium = false;
     // The armory may offer the vehicle for upgrade points.
     bool SellInArmory = false;

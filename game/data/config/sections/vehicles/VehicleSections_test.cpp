@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/battle/player/types/UpgradeTypes.h"
 #include "game/battle/player/types/VehicleBlueprintContainer.h"
 #include "game/data/config/sections/testing/ShippedDefaults.h"
@@ -126,6 +128,30 @@ TEST(VehicleSectionRecords, VehicleLevelsWithoutPricesTakeTheDefaultPrices) {
     EXPECT_EQ(data, nullptr);
 }
 
+TEST(VehicleSectionRecords, TooManyShardedLevelsCostOnlyThatVehicleItsStars) {
+    using Game::Player::VehicleLevelData;
+    using Game::Player::VehicleUpgradeConfigurationData;
+    const size_t tooMany = Game::Player::VehicleUpgradeConfigurationDataContainer::MaxShardedLevels + 1;
+    std::vector<VehicleLevelData> many(tooMany, VehicleLevelData("S", 1, {1}));
+    many.insert(many.begin(), VehicleLevelData(100, {1}));
+    const std::vector<VehicleLevelData> most(tooMany - 1, VehicleLevelData("S", 1, {1}));
+    Game::Player::VehicleUpgradeConfigurationDataContainer container({
+        VehicleUpgradeConfigurationData("GatoSubmarine", {}, many),
+        VehicleUpgradeConfigurationData("Zeppelin", {}, most),
+        // A later entry of the refused vehicle does not stand in for it.
+        VehicleUpgradeConfigurationData("GatoSubmarine", {}, {VehicleLevelData("S", 1, {1})}),
+    });
+    kit::LogCapture log;
+    EXPECT_EQ(container.GetMaximumQualityLevel("GatoSubmarine"), 0u);
+    EXPECT_EQ(container.GetMaximumQualityLevel("Zeppelin"), tooMany - 1) << "as many as allowed";
+    EXPECT_EQ(container.GetMaximumQualityLevel("GatoSubmarine"), 0u);
+    ASSERT_EQ(log.Count(kit::LogLevel::Error), 1u) << "once, when the stars are first counted";
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "\"GatoSubmarine\" has 513 sharded levels, more than 512"));
+    const VehicleUpgradeConfigurationData* data = nullptr;
+    ASSERT_TRUE(container.TryGetConfigurationData("GatoSubmarine", data)) << "its levels are still sold";
+    EXPECT_EQ(data->LevelData.size(), tooMany + 1);
+}
+
 // The shipped files of the six sections.
 void ShipTheDefaults(ConfigTestbed& bed) {
     testing::ShipDefault<VehicleConfigurationDeserialized>(bed);
@@ -174,6 +200,34 @@ TEST(VehicleSections, TheShippedDefaultsReadCleanlyAndFitEachOther) {
     }
     EXPECT_GT(config.Get<VehicleUpgradeConfiguration>().GetDeserialized().GetMaximumQualityLevel("VIISubmarine"), 0u);
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+}
+
+// Every vehicle, level, price and increment of the shipped tables comes
+// through the configuration and is written back as shipped.
+TEST(VehicleSections, TheShippedUpgradeTablesReadBackWhole) {
+    ConfigTestbed bed;
+    ShipTheDefaults(bed);
+    ASSERT_TRUE(bed.Start());
+    const auto& upgrades = bed.Config().Get<VehicleUpgradeConfiguration>().GetDeserialized().VehicleUpgradeData;
+    const nlohmann::json shipped =
+        nlohmann::json::parse(testing::ShippedDefaultText<VehicleUpgradeConfigurationDeserialized>())["VehicleUpgradeData"];
+    ASSERT_TRUE(shipped["config_data"].is_array());
+    ASSERT_EQ(upgrades.ShardedVehicleConfigurationData.size(), shipped["config_data"].size());
+    size_t sharded = 0;
+    for (const auto& entry : upgrades.ShardedVehicleConfigurationData) {
+        SCOPED_TRACE(entry.VehicleId);
+        ASSERT_FALSE(entry.LevelData.empty());
+        for (const auto& level : entry.LevelData) {
+            // Increments pair with the types by position.
+            EXPECT_EQ(level.IncrementCounts.size(), entry.UpgradeTypes.size());
+            sharded += level.IsSharded ? 1 : 0;
+        }
+        EXPECT_EQ(upgrades.GetMaximumQualityLevel(entry.VehicleId),
+                  std::count_if(entry.LevelData.begin(), entry.LevelData.end(), [](const auto& l) { return l.IsSharded; }));
+    }
+    EXPECT_GT(sharded, 0u);
+    auto copy = upgrades;
+    EXPECT_EQ(nlohmann::json::parse(kit::Json::Serialize(copy)), shipped);
 }
 
 TEST(VehicleSections, AbAndContentServerValuesReplaceTheShippedLists) {

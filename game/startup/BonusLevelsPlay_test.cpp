@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/hud/types/HintScreenProps.h"
@@ -21,7 +22,6 @@
 #include "game/battle/weapons/damage/DamageRegistrationRequestSignal.h"
 #include "game/battle/weapons/enemy/PlaneCoordinationHandler.h"
 #include "game/battle/weapons/player/PlayerCameraController.h"
-#include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/weapons/types/ProjectileDamageData.h"
 #include "game/battle/weapons/types/WeaponSwitchSignals.h"
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
@@ -97,10 +97,13 @@ public:
     std::string Text(const char* key) { return Core::LocaHelper::GetText(key); }
 
     Player::IPlayerVehicle* Vehicle() {
-        auto* vehicles = MissionPlayRig::Find<Weapons::PlayerVehicleInitializationHandler>(Core::SceneContextType::Mission);
+        auto* vehicles =
+            MissionPlayRig::Find<Weapons::PlayerVehicleInitializationHandler>(Core::SceneContextType::Mission);
         return vehicles != nullptr ? vehicles->PlayerVehicle : nullptr;
     }
-    Units::IUnitsContainer* Units() { return MissionPlayRig::Find<Units::IUnitsContainer>(Core::SceneContextType::Mission); }
+    Units::IUnitsContainer* Units() {
+        return MissionPlayRig::Find<Units::IUnitsContainer>(Core::SceneContextType::Mission);
+    }
     void Hit(Weapons::IHaveHealthPoints& receiver, uint32_t damage, bool oneShot = false) {
         auto info = std::make_shared<Weapons::DamageOperationInfo>(
             std::make_shared<Weapons::ProjectileDamageData>(engine::Vector3(0.0f), damage), &receiver,

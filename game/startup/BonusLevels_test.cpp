@@ -96,8 +96,7 @@ std::string BonusConfiguration(const std::vector<std::string>& enabled, const Hu
                {"bonus_level_type": "ParatrooperHunt"}, {"bonus_level_type": "CargoShipHunt"}]})";
 }
 
-const std::vector<std::string> EveryKind{"LegacyPlaneHunt", "TimeLimitedPlaneHunt", "ParatrooperHunt",
-                                        "CargoShipHunt"};
+const std::vector<std::string> EveryKind{"LegacyPlaneHunt", "TimeLimitedPlaneHunt", "ParatrooperHunt", "CargoShipHunt"};
 
 // The mission run of a device with the bonus levels' installer in its
 // mission scene, the kinds `enabled` switched on, a boat whose primary
@@ -112,9 +111,8 @@ public:
               [&](Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed& bed) {
                   bed.WriteAsset("Configs/Pellan.PellanKeltaIntegration.Load.BonusLevelsConfigurationDeserialized.json",
                                  BonusConfiguration(enabled, hunt));
-                  bed.WriteAsset(
-                      "Configs/Pellan.PellanKeltaIntegration.Load.VehicleConfigurationDeserialized.json",
-                      R"({"VehicleConfigurations": [
+                  bed.WriteAsset("Configs/Pellan.PellanKeltaIntegration.Load.VehicleConfigurationDeserialized.json",
+                                 R"({"VehicleConfigurations": [
                           {"id": "GatlingBoat", "is_enabled": true, "enabled_guns": ["TorpedoLauncher", "GatlingGun"]},
                           {"id": "BraunBoat", "is_enabled": true, "enabled_guns": ["BraunM2"]},
                           {"id": "TorpedoBoat", "is_enabled": true, "enabled_guns": ["TorpedoLauncher"]}]})");
@@ -200,18 +198,19 @@ public:
     // A hull of 100 the ownership records give to the player.
     PlayerHull* PlayersHull() {
         auto* hull = engine::GameObject::Create("Hull")->AddComponent<PlayerHull>();
-        run.missionBus->AbstractFire(Weapons::BlueprintObjectSpawnedSignal(Player::PlayerConstants::PlayerOwnershipKey, hull));
+        run.missionBus->AbstractFire(
+            Weapons::BlueprintObjectSpawnedSignal(Player::PlayerConstants::PlayerOwnershipKey, hull));
         return hull;
     }
     void Hit(Weapons::IHaveHealthPoints& receiver, uint32_t damage) {
-        auto info = std::make_shared<Weapons::DamageOperationInfo>(std::make_shared<Weapons::DamageOperationData>(damage),
-                                                                  &receiver, Weapons::OwnerRef::Named("Enemy"));
+        auto info = std::make_shared<Weapons::DamageOperationInfo>(
+            std::make_shared<Weapons::DamageOperationData>(damage), &receiver, Weapons::OwnerRef::Named("Enemy"));
         run.bus->AbstractFire(Weapons::DamageRegistrationRequestSignal(std::move(info)));
     }
     PlaneHuntLevelTimeLimitHandler* Clock() {
         auto& hunt = Controller<PlaneHuntLevelController>();
         return hunt.Components().size() == 2 ? dynamic_cast<PlaneHuntLevelTimeLimitHandler*>(hunt.Components()[1].get())
-                                              : nullptr;
+                                             : nullptr;
     }
 
     RecordingLender lender;
@@ -396,8 +395,7 @@ TEST(BonusLevels, TheCargoHuntIsWonAtTheLastPrimaryRoundAndCountsTheCargo) {
 TEST(BonusLevels, TheParatrooperHuntIsWonWhenItsBurstsAddUpTo600) {
     BonusLevelRig rig;
     int reveals = 0;
-    kit::Disposable revealed =
-        rig.run.missionBus->Subscribe<Weapons::IPlayerRevealedSignal>([&reveals] { ++reveals; });
+    kit::Disposable revealed = rig.run.missionBus->Subscribe<Weapons::IPlayerRevealedSignal>([&reveals] { ++reveals; });
     ASSERT_TRUE(rig.Play(LevelType::BonusParatrooperHunt));
     EXPECT_EQ(reveals, 1);
     auto& hunt = rig.Controller<ParatrooperHuntLevelController>();
@@ -481,12 +479,12 @@ TEST(BonusLevels, TheMachineGunIsForcedOntoAVehicleThatCarriesNone) {
         const char* vehicle;
         std::vector<std::string> forced;
     };
-    for (const Case& c : {Case{LevelType::BonusParatrooperHunt, "GatlingBoat", {}},
-                          Case{LevelType::BonusParatrooperHunt, "BraunBoat", {}},
-                          Case{LevelType::BonusParatrooperHunt, "TorpedoBoat", {"BraunM2"}},
-                          Case{LevelType::BonusParatrooperHunt, "UnknownBoat", {"BraunM2"}},
-                          Case{LevelType::BonusCargoHunt, "TorpedoBoat", {}},
-                          Case{LevelType::Regular, "TorpedoBoat", {}}}) {
+    for (const Case& c :
+         {Case{LevelType::BonusParatrooperHunt, "GatlingBoat", {}},
+          Case{LevelType::BonusParatrooperHunt, "BraunBoat", {}},
+          Case{LevelType::BonusParatrooperHunt, "TorpedoBoat", {"BraunM2"}},
+          Case{LevelType::BonusParatrooperHunt, "UnknownBoat", {"BraunM2"}},
+          Case{LevelType::BonusCargoHunt, "TorpedoBoat", {}}, Case{LevelType::Regular, "TorpedoBoat", {}}}) {
         BonusLevelRig rig;
         ASSERT_TRUE(rig.Play(c.level, c.vehicle)) << c.vehicle;
         std::vector<std::string> forced;
@@ -541,8 +539,8 @@ TEST(BonusLevels, AHitOnThePlayerCostsTimeInsteadOfHealthAndAnEnemysIsUnchanged)
     BonusLevelRig rig({"TimeLimitedPlaneHunt"}, {3, 60.0f, 0.5f});
     ASSERT_TRUE(rig.Play(LevelType::BonusPlaneHunt));
     PlayerHull* hull = rig.PlayersHull();
-    TestGameUnit* enemy =
-        rig.run.world->Spawn("Enemy", UnitType::Plane2, Units::UnitBehaviour::Enemy, Units::UnitNavigationSpace::Aerial);
+    TestGameUnit* enemy = rig.run.world->Spawn("Enemy", UnitType::Plane2, Units::UnitBehaviour::Enemy,
+                                               Units::UnitNavigationSpace::Aerial);
     PlaneHuntLevelTimeLimitHandler* clock = rig.Clock();
     ASSERT_NE(clock, nullptr);
     const float before = clock->RemainingTime();

@@ -70,10 +70,10 @@ Lumarth::UIFramework::ScreenInfo PlaneHuntLevelInfoPanel::RegisterTemplate(engin
         box->SetAnchors(engine::Vector2(0.5f, 0.88f), engine::Vector2(0.5f, 0.88f));
         box->SetSizeDelta(engine::Vector2(900.0f, 90.0f));
         panel->container = box->gameObject();
-        panel->leftTimeProgressBar = CreateBar("leftTimeProgressBar", box, engine::Vector2(0.2f, 0.5f),
-                                               engine::Slider::Direction::RightToLeft);
-        panel->rightTimeProgressBar = CreateBar("rightTimeProgressBar", box, engine::Vector2(0.8f, 0.5f),
-                                                engine::Slider::Direction::LeftToRight);
+        panel->leftTimeProgressBar =
+            CreateBar("leftTimeProgressBar", box, engine::Vector2(0.2f, 0.5f), engine::Slider::Direction::RightToLeft);
+        panel->rightTimeProgressBar =
+            CreateBar("rightTimeProgressBar", box, engine::Vector2(0.8f, 0.5f), engine::Slider::Direction::LeftToRight);
         engine::Text* time = engine::UiFactory::CreateText("timeTmp", box, "");
         time->SetFontSize(56.0f);
         panel->timeTmp = time;

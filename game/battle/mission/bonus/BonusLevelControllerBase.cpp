@@ -1,6 +1,7 @@
 #include "game/battle/mission/bonus/BonusLevelControllerBase.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "game/battle/flow/MissionManager.h"
@@ -118,12 +119,11 @@ void BonusLevelControllerCore::ShowHint(Load::BonusLevelType bonusType) {
     }
     const std::string kind = kit::EnumOf<Load::BonusLevelType>().ToText(static_cast<uint64_t>(bonusType));
     auto props = std::make_shared<Core::UI::HintScreenProps>(Core::LocaHelper::GetText(HintKeyPrefix + kind), true,
-                                                              Core::UI::HintBoxVerticalAlignment::Top, true,
-                                                              CharacterType::Radio1);
+                                                             Core::UI::HintBoxVerticalAlignment::Top, true,
+                                                             CharacterType::Radio1);
+    // Another hint on the screen keeps it: this one is then not shown.
     Core::UI::IHintScreen* screen = nullptr;
-    if (!_uiManager->TryOpen(props, screen)) {
-        kit::Log::Warning("The hint of the bonus level " + kind + " cannot be shown");
-    }
+    _uiManager->TryOpen(props, screen);
 }
 
 std::shared_ptr<MissionChunkData> BonusLevelControllerCore::CurrentChunk() const {

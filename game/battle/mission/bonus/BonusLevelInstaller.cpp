@@ -13,18 +13,22 @@ namespace Game {
 
 void BonusLevelInstaller::InstallBindings(kit::DiContainer& container) {
     kit::DeclareSignal<PlaneHuntLevelFinishRequest>(container);
-    container.BindInterfacesAndSelfTo<PlaneHuntLevelController, BonusLevelControllerCore, Core::IInitializableAfterAll>()
+    container
+        .BindInterfacesAndSelfTo<PlaneHuntLevelController, BonusLevelControllerCore, Core::IInitializableAfterAll>()
         .AsSingle()
         .NonLazy();
     container
-        .BindInterfacesAndSelfTo<LegacyPlaneHuntLevelController, BonusLevelControllerCore, Core::IInitializableAfterAll>()
-        .AsSingle()
-        .NonLazy();
-    container.BindInterfacesAndSelfTo<CargoHuntLevelController, BonusLevelControllerCore, Core::IInitializableAfterAll>()
+        .BindInterfacesAndSelfTo<LegacyPlaneHuntLevelController, BonusLevelControllerCore,
+                                 Core::IInitializableAfterAll>()
         .AsSingle()
         .NonLazy();
     container
-        .BindInterfacesAndSelfTo<ParatrooperHuntLevelController, BonusLevelControllerCore, Core::IInitializableAfterAll>()
+        .BindInterfacesAndSelfTo<CargoHuntLevelController, BonusLevelControllerCore, Core::IInitializableAfterAll>()
+        .AsSingle()
+        .NonLazy();
+    container
+        .BindInterfacesAndSelfTo<ParatrooperHuntLevelController, BonusLevelControllerCore,
+                                 Core::IInitializableAfterAll>()
         .AsSingle()
         .NonLazy();
 }

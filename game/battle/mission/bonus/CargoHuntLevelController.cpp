@@ -21,8 +21,8 @@ CargoHuntLevelController::CargoHuntLevelController() = default;
 CargoHuntLevelController::~CargoHuntLevelController() = default;
 
 void CargoHuntLevelController::OnInitFinished() {
-    _playerAmmunitionManager = _diContainer != nullptr ? _diContainer->TryResolve<Player::PlayerAmmunitionManager>()
-                                                       : nullptr;
+    _playerAmmunitionManager =
+        _diContainer != nullptr ? _diContainer->TryResolve<Player::PlayerAmmunitionManager>() : nullptr;
 }
 
 void CargoHuntLevelController::OnLevelStarted() {
@@ -68,7 +68,9 @@ void CargoHuntLevelController::OnLevelEnded() {
     ReleaseLevelHandles();
 }
 
-void CargoHuntLevelController::OnDisposed() { ReleaseLevelHandles(); }
+void CargoHuntLevelController::OnDisposed() {
+    ReleaseLevelHandles();
+}
 
 void CargoHuntLevelController::ReleaseLevelHandles() {
     _levelEndHandle.Dispose();

@@ -18,8 +18,8 @@ void LegacyPlaneHuntLevelController::OnLevelLoadRequested() {
     if (_uiManager != nullptr) {
         _uiManager->TryOpen<Core::UI::ICoreBonusRewardPanel>();
     }
-    _unitDestroyedHandle = _signalBus->Subscribe<Weapons::IUnitDestroyedSignal>(
-        [this](const Weapons::IUnitDestroyedSignal& signal) {
+    _unitDestroyedHandle =
+        _signalBus->Subscribe<Weapons::IUnitDestroyedSignal>([this](const Weapons::IUnitDestroyedSignal& signal) {
             Units::IGameUnit* unit = signal.Receiver();
             engine::Transform* transform = unit != nullptr ? unit->Transform() : nullptr;
             if (transform == nullptr) {
@@ -38,6 +38,8 @@ void LegacyPlaneHuntLevelController::OnLevelEnded() {
     }
 }
 
-void LegacyPlaneHuntLevelController::OnDisposed() { _unitDestroyedHandle.Dispose(); }
+void LegacyPlaneHuntLevelController::OnDisposed() {
+    _unitDestroyedHandle.Dispose();
+}
 
 } // namespace Game

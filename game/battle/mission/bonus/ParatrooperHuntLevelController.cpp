@@ -62,10 +62,11 @@ void ParatrooperHuntLevelController::OnInitFinished() {
         _ammunitionManager = _diContainer->TryResolve<Player::PlayerAmmunitionManager>();
     }
     Weapons::AmmoBlueprint* rounds = nullptr;
-    _targetAmmoId = _ammoHandler != nullptr && _ammoHandler->TryGetBlueprint(Weapons::AmmoType::Shell_762x51mm, rounds) &&
-                            rounds != nullptr
-                        ? rounds->Identifier()
-                        : std::string(FallbackAmmoId);
+    _targetAmmoId = FallbackAmmoId;
+    if (_ammoHandler != nullptr && _ammoHandler->TryGetBlueprint(Weapons::AmmoType::Shell_762x51mm, rounds) &&
+        rounds != nullptr) {
+        _targetAmmoId = rounds->Identifier();
+    }
     _gunSystemsInitHandle = _signalBus->Subscribe<Weapons::PlayerGunSystemsWillInitializeSignal>(
         [this](const Weapons::PlayerGunSystemsWillInitializeSignal& signal) { OnGunSystemsWillInitialize(signal); });
 }
@@ -80,7 +81,8 @@ void ParatrooperHuntLevelController::OnGunSystemsWillInitialize(
     const std::string gatling = GunName(Weapons::GunType::GatlingGun);
     const VehicleConfigurationData* entry = nullptr;
     if (_vehicleConfiguration != nullptr &&
-        _vehicleConfiguration->TryGetConfigData(chunk->MissionConfig().VehicleIdentifier(), entry) && entry != nullptr) {
+        _vehicleConfiguration->TryGetConfigData(chunk->MissionConfig().VehicleIdentifier(), entry) &&
+        entry != nullptr) {
         const std::vector<std::string>& guns = entry->EnabledGuns;
         if (std::find(guns.begin(), guns.end(), braun) != guns.end() ||
             std::find(guns.begin(), guns.end(), gatling) != guns.end()) {
@@ -127,9 +129,9 @@ void ParatrooperHuntLevelController::OnLevelStarted() {
 }
 
 void ParatrooperHuntLevelController::StartGrant() {
-    std::vector<Player::ExtraAmmunitionData> grants{Player::ExtraAmmunitionData(
-        _targetAmmoId, Player::ExtraAmmunitionCalculationType::Flat, ExtraAmmoCount, AddSubPlacement,
-        RemoveSubPlacement)};
+    std::vector<Player::ExtraAmmunitionData> grants{
+        Player::ExtraAmmunitionData(_targetAmmoId, Player::ExtraAmmunitionCalculationType::Flat, ExtraAmmoCount,
+                                    AddSubPlacement, RemoveSubPlacement)};
     _extraAmmunitionAttribute = std::make_unique<Player::ExtraAmmunitionAttribute>(std::move(grants));
     _extraAmmunitionAttribute->Activate();
     _remainingAmmoCount = ExtraAmmoCount;
@@ -167,7 +169,9 @@ void ParatrooperHuntLevelController::DropGrant() {
     }
 }
 
-void ParatrooperHuntLevelController::ReleaseLevelHandles() { _levelEndHandles.Clear(); }
+void ParatrooperHuntLevelController::ReleaseLevelHandles() {
+    _levelEndHandles.Clear();
+}
 
 void ParatrooperHuntLevelController::OnDisposed() {
     ReleaseLevelHandles();

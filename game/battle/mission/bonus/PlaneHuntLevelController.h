@@ -40,7 +40,9 @@ public:
     // The running level's components, the spawn handler first; none between levels.
     const std::vector<std::unique_ptr<IPlaneHuntLevelComponent>>& Components() const { return _bonusLevelComponents; }
     // The values the running (or last) level plays with.
-    const Pellan::PellanKeltaIntegration::Load::PlaneHuntScaledData& LevelScaledData() const { return _levelScaledData; }
+    const Pellan::PellanKeltaIntegration::Load::PlaneHuntScaledData& LevelScaledData() const {
+        return _levelScaledData;
+    }
 
 protected:
     void OnInitFinished() override;

@@ -1,14 +1,13 @@
 #include "game/battle/mission/bonus/PlaneHuntLevelEnemySpawnHandler.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include <glm/geometric.hpp>
 
 #include "engine/math/Rotations.h"
-#include "engine/scene/Component.h"
+#include "engine/render/RigCamera.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/MissionManager.h"
 #include "game/battle/flow/camera/VirtualCamera.h"
@@ -25,7 +24,6 @@
 #include "kit/di/DiContainer.h"
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/dotnet/SeededRandom.h"
-#include "engine/render/RigCamera.h"
 
 namespace Game {
 
@@ -56,9 +54,8 @@ void PlaneHuntLevelEnemySpawnHandler::Initialize(PlaneHuntScaledData levelScaled
 }
 
 bool PlaneHuntLevelEnemySpawnHandler::CanSpawn() const {
-    return _unitsContainer != nullptr &&
-           static_cast<int64_t>(_unitsContainer->TotalEnemyPlanes()) <
-               static_cast<int64_t>(_scaledScalingPoint.MaxPlaneCount);
+    return _unitsContainer != nullptr && static_cast<int64_t>(_unitsContainer->TotalEnemyPlanes()) <
+                                             static_cast<int64_t>(_scaledScalingPoint.MaxPlaneCount);
 }
 
 void PlaneHuntLevelEnemySpawnHandler::SpawnInitialWaves() {

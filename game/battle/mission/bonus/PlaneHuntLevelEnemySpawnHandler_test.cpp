@@ -145,8 +145,7 @@ TEST(PlaneHuntSpawns, SevenPlanesInSquadsOfThreeComeInThreeWavesEachAtItsOwnPlac
             EXPECT_LT(glm::length(unit->transform()->position() - leader), 200.0f) << "in its wave's line";
         }
     }
-    EXPECT_GT(glm::length(waves[0].front()->transform()->position() - waves[1].front()->transform()->position()),
-              1.0f);
+    EXPECT_GT(glm::length(waves[0].front()->transform()->position() - waves[1].front()->transform()->position()), 1.0f);
     for (Units::CoreGameUnit* unit : rig.units->EnemyPlanes()) {
         const UnitType type = unit->UnitType();
         EXPECT_TRUE(type == UnitType::Plane2 || type == UnitType::Plane2_shootBack);
@@ -169,7 +168,8 @@ TEST(PlaneHuntSpawns, PlanesAlreadyPresentCountAgainstTheOpeningWave) {
         for (int i = 0; i < c.present; ++i) {
             LevelUnitConfig present;
             present.Type = UnitType::Plane1;
-            present.TransformData = LevelSystem::TransformData(Vector3(0.0f, 100.0f, 300.0f + 40.0f * i), Vector3(0.0f));
+            present.TransformData =
+                LevelSystem::TransformData(Vector3(0.0f, 100.0f, 300.0f + 40.0f * i), Vector3(0.0f));
             ASSERT_NE(rig.plane->mission.Resolve<Units::LevelConfigLoader>().SpawnUnit(present, 1.0f), nullptr);
         }
         rig.Start(Values(3, c.initial, 10));

@@ -24,7 +24,9 @@ using Pellan::PellanKeltaIntegration::Load::PlaneHuntScaledData;
 
 PlaneHuntLevelTimeLimitHandler::PlaneHuntLevelTimeLimitHandler() = default;
 
-PlaneHuntLevelTimeLimitHandler::~PlaneHuntLevelTimeLimitHandler() { _eventHandles.Dispose(); }
+PlaneHuntLevelTimeLimitHandler::~PlaneHuntLevelTimeLimitHandler() {
+    _eventHandles.Dispose();
+}
 
 void PlaneHuntLevelTimeLimitHandler::Inject(kit::DiContainer& container) {
     _signalBus = &container.Resolve<kit::SignalBus>();
@@ -48,9 +50,9 @@ void PlaneHuntLevelTimeLimitHandler::Initialize(PlaneHuntScaledData levelScaledD
     }
     // Last of all the hooks, so that what the others made of the hit is what
     // costs the time.
-    _eventHandles.Add(_streamProvider->Subscribe(
-        [this](const Weapons::IHealthOperationInfo& info) { OnHealthOperation(info); },
-        Weapons::HealthOperationPriorities::Absolute));
+    _eventHandles.Add(
+        _streamProvider->Subscribe([this](const Weapons::IHealthOperationInfo& info) { OnHealthOperation(info); },
+                                   Weapons::HealthOperationPriorities::Absolute));
 }
 
 void PlaneHuntLevelTimeLimitHandler::UpdateTime(float deltaTime) {
@@ -71,7 +73,8 @@ void PlaneHuntLevelTimeLimitHandler::OnHealthOperation(const Weapons::IHealthOpe
     if (data == nullptr || receiver == nullptr || data->Amount() >= 0 || _ownershipHandler == nullptr) {
         return;
     }
-    if (!_ownershipHandler->IsOwnedBy(Weapons::OwnerRef::KeyOf(receiver), Player::PlayerConstants::PlayerOwnershipKey)) {
+    if (!_ownershipHandler->IsOwnedBy(Weapons::OwnerRef::KeyOf(receiver),
+                                      Player::PlayerConstants::PlayerOwnershipKey)) {
         return;
     }
     const float damage = -static_cast<float>(data->Amount());

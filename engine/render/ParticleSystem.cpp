@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -34,6 +35,8 @@ void ParticleSystem::Play(bool withChildren) {
         s.time = 0.0f;
         s.delayLeft = std::max(0.0f, system->_main.startDelay);
         s.rateCarry = 0.0f;
+        s.distanceCarry = 0.0f;
+        s.placed = false;
         s.burstsDone = 0;
     }
 }
@@ -107,6 +110,11 @@ void ParticleSystem::Simulate(float dt) {
     if (s.paused || dt <= 0.0f) {
         return;
     }
+    // The way travelled since the last step; none on the first.
+    const Vector3 position = transform()->position();
+    const float travelled = s.placed ? glm::length(position - s.lastPosition) : 0.0f;
+    s.lastPosition = position;
+    s.placed = true;
     for (float& life : s.particles) {
         life -= dt;
     }
@@ -123,6 +131,12 @@ void ParticleSystem::Simulate(float dt) {
             }
             step -= s.delayLeft;
             s.delayLeft = 0.0f;
+        }
+        if (_emission.enabled && _emission.rateOverDistance > 0.0f) {
+            s.distanceCarry += _emission.rateOverDistance * travelled;
+            const float whole = std::floor(s.distanceCarry + 1e-4f);
+            s.distanceCarry = std::max(0.0f, s.distanceCarry - whole);
+            Emit(static_cast<int>(whole));
         }
         const float duration = std::max(1e-4f, _main.duration);
         float remaining = step;

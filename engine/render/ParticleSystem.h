@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transient.h"
 
@@ -12,7 +13,8 @@ enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting =
 enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2 };
 
 // A particle emitter whose particles are counted, not drawn. It emits at its
-// rate and in bursts while playing and its emission is on; each particle
+// rate over time, per unit its object moves (rate over distance) and in
+// bursts while playing and its emission is on; each particle
 // lives `startLifetime` seconds. A non-looping system stops emitting after
 // `duration` and stops altogether once its last particle is gone. Stopped
 // systems keep ageing the particles they have. Time is game time unless
@@ -41,6 +43,8 @@ public:
     struct EmissionModule {
         bool enabled = true;
         float rateOverTime = 10.0f;
+        // Particles per unit of distance the system's object travels.
+        float rateOverDistance = 0.0f;
         std::vector<Burst> bursts;
     };
 
@@ -83,6 +87,10 @@ private:
         float time = 0.0f;
         float delayLeft = 0.0f;
         float rateCarry = 0.0f;
+        float distanceCarry = 0.0f;
+        // Where the object was at the last step, for the rate over distance.
+        Vector3 lastPosition{0.0f};
+        bool placed = false;
         size_t burstsDone = 0;
         std::vector<float> particles; // remaining lifetimes
     };

@@ -121,5 +121,28 @@ TEST_F(Particles, UnscaledSystemsRunWhileTheGameIsPaused) {
     EXPECT_EQ(unscaled->particleCount(), 5);
 }
 
+TEST_F(Particles, ATrailEmitsPerUnitItsObjectTravels) {
+    ParticleSystem* wake = System("Wake", [](ParticleSystem& p) {
+        p.emission().rateOverTime = 0.0f;
+        p.emission().rateOverDistance = 2.0f;
+        p.main().startLifetime = 100.0f;
+    });
+    Frames(3);
+    EXPECT_EQ(wake->particleCount(), 0) << "standing still";
+    wake->transform()->SetPosition({3.0f, 0.0f, 4.0f});
+    Frames(1);
+    EXPECT_EQ(wake->particleCount(), 10) << "5 units at 2 a unit";
+    wake->transform()->SetPosition({3.0f, 0.0f, 4.25f});
+    Frames(1);
+    EXPECT_EQ(wake->particleCount(), 10) << "half a particle is carried";
+    wake->transform()->SetPosition({3.0f, 0.0f, 4.5f});
+    Frames(1);
+    EXPECT_EQ(wake->particleCount(), 11);
+    wake->emission().enabled = false;
+    wake->transform()->SetPosition({3.0f, 0.0f, 14.5f});
+    Frames(1);
+    EXPECT_EQ(wake->particleCount(), 11) << "emission off";
+}
+
 } // namespace
 } // namespace engine

@@ -15,6 +15,8 @@
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFactory.h"
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/camera/VirtualCameraSetup.h"
 #include "game/battle/flow/environment/DynamicResolution.h"
@@ -35,6 +37,7 @@
 #include "game/core/services/NightvisionSettingData.h"
 #include "game/core/services/ReflectionProbeController.h"
 #include "game/core/ui/ApplicationState.h"
+#include "game/menus/hp/MenuHpWidget.h"
 #include "game/menus/types/VehicleModel.h"
 #include "game/modes/fleet/FleetSceneController.h"
 #include "game/modes/fourx/FourXModeInstaller.h"
@@ -62,6 +65,8 @@ void RegisterOnce(engine::SceneSystem& scenes, const std::string& name, engine::
         scenes.RegisterScene(name, std::move(builder));
     }
 }
+
+constexpr const char* MenuCanvasName = "MenuCanvas";
 
 // The tutorial levels' own object; the tutorial overlay lives on it.
 constexpr const char* TutorialTemplateName = "Mission/Tutorial";
@@ -211,6 +216,9 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
         AddContext<MetaInstaller>();
         AddController<MenuSceneController>("MenuSceneController");
         Game::VirtualCameraSetup{}.Create("MenuMainCamera");
+        // The menu's own widgets, under the screens; the scene's context
+        // injects them when it starts.
+        Menus::MenuHpWidget::Create(engine::UiFactory::CreateCanvas(MenuCanvasName)->transform());
     });
     RegisterOnce(scenes, "MetaScene", [](engine::Scene) { AddController<MetaSceneController>("MetaSceneController"); });
     RegisterTemplateOnce(engine, TutorialTemplateName);

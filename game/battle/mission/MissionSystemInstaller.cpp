@@ -7,6 +7,8 @@
 #include "game/battle/mission/MissionVehicleHandler.h"
 #include "game/battle/player/health/DefaultHpProvider.h"
 #include "game/battle/player/health/PersistentHpProvider.h"
+#include "game/battle/player/health/PersistentHpRegenHandler.h"
+#include "game/battle/player/health/PersistentHpTutorialHandler.h"
 #include "kit/signals/SignalDeclarations.h"
 
 namespace Game {
@@ -31,8 +33,10 @@ void MissionSystemInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<PersistentHpProvider, IVehicleHpProvider, Core::IInitializableAfterData>()
         .AsSingle()
         .NonLazy();
-    // PersistentHpRegenHandler: interfaces and self, single, at once (not built yet)
-    // PersistentHpTutorialHandler: interfaces and self, single, at once (not built yet)
+    container.BindInterfacesAndSelfTo<PersistentHpRegenHandler, Core::IInitializableAfterData>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<PersistentHpTutorialHandler, Core::IInitializableAfterAll>()
+        .AsSingle()
+        .NonLazy();
     DeclareSignals(container);
 }
 

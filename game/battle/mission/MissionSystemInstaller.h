@@ -6,7 +6,8 @@
 namespace Game {
 
 // The mission system of the project container: the mission configuration manager with its vehicle handler and the two
-// handlers of the regular progression; then the mission signals and
+// handlers of the regular progression, the vehicle HP providers, the persistent HP's regeneration and its
+// introduction; then the mission signals and
 // GameplayWillStartSignal, which the game flow fires from the project
 // container.
 class MissionSystemInstaller final : public Core::MonoInstaller {

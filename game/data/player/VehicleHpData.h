@@ -37,14 +37,15 @@ public:
     kit::DateTime GetUpdateTime(const std::string& vehicleId) const;
     bool HasHp(const std::string& vehicleId) const { return _hps.contains(vehicleId); }
     void SetIntroduced();
+    // The clock the stamps are written with; elapsed times are measured on
+    // it, never on the device's clock.
+    kit::DateTime UtcNow() const;
 
     void OnAfterSave(bool cloudWriteSuccess) override;
 
     static void Describe(kit::TypeBuilder<VehicleHpData>& type);
 
 private:
-    kit::DateTime UtcNow() const;
-
     std::map<std::string, float> _hps;
     std::map<std::string, kit::DateTime> _lastUpdateTimes;
     const Online::ITimeProvider* _timeProvider = nullptr;

@@ -1,5 +1,6 @@
 #include "game/menus/common/AdsButton.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/util/StandInLog.h"
@@ -40,8 +41,28 @@ void AdsButton::OnDisplay() {
     }
 }
 
+void AdsButton::SetFree() {
+    _isFree = true;
+    if (engine::GameObject* indicator = adIndicator.Get()) {
+        indicator->SetActive(false);
+    }
+}
+
+void AdsButton::SetRewarded() {
+    _isFree = false;
+    if (engine::GameObject* indicator = adIndicator.Get()) {
+        indicator->SetActive(true);
+    }
+}
+
 void AdsButton::OnClick() {
     if (!_enabled) {
+        return;
+    }
+    if (_isFree) {
+        // No video was watched: the reward is the owner's to give, and no
+        // one may take it for a granted video (a free skip would skip).
+        Deliver(true);
         return;
     }
     StandInLog::Once("AdsButton", "AdsButton is a stand-in: no rewarded video is shown, every video ends without its "
@@ -59,6 +80,10 @@ void AdsButton::ReportResult(bool rewarded) {
             bus->TryFire(Pellan::PellanKeltaIntegration::AdRewardGrantedSignal{_rewardType, false});
         }
     }
+    Deliver(rewarded);
+}
+
+void AdsButton::Deliver(bool rewarded) {
     // Callbacks may clear or add callbacks: call a copy.
     const std::vector<std::function<void(bool)>> callbacks = *_rvRewarded;
     for (const auto& callback : callbacks) {

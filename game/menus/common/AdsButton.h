@@ -13,7 +13,8 @@
 
 namespace engine {
 class Button;
-}
+class GameObject;
+} // namespace engine
 
 namespace Game::Core::UI {
 
@@ -22,15 +23,20 @@ namespace Game::Core::UI {
 // stream alike. A granted reward is announced first with AdRewardGrantedSignal
 // on the latest scene's bus, which is how the level controller hears that a
 // level was bought off.
+// A free button (SetFree) delivers the reward at once, with no video, no
+// announcement and its ad indicator hidden.
 //
-// The game shows no rewarded videos yet: a click says so once per engine and
-// reports no reward, so whatever waits for a granted video keeps waiting.
-// ReportResult is what the video service calls when it answers.
+// The game shows no rewarded videos yet: a click on a button that is not
+// free says so once per engine and reports no reward, so whatever waits for
+// a granted video keeps waiting. ReportResult is what the video service calls
+// when it answers.
 class AdsButton : public engine::MonoBehaviour {
 public:
     using EAdsPlacementType = Pellan::PellanKeltaIntegration::EAdsPlacementType;
 
     engine::Ref<engine::Button> button;
+    // The video mark beside the label; hidden while the button is free.
+    engine::Ref<engine::GameObject> adIndicator;
 
     EAdsPlacementType RewardType() const { return _rewardType; }
     void SetRewardType(EAdsPlacementType type) { _rewardType = type; }
@@ -40,6 +46,11 @@ public:
     void ClearEvents();
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
+    // No video and no cost: a click grants at once.
+    void SetFree();
+    // Back to a rewarded video.
+    void SetRewarded();
+    bool IsFree() const { return _isFree; }
 
     // Its owner shows it: the display is counted for a button of a placement
     // (a button of placement None reports nothing). The publisher's report of
@@ -54,9 +65,12 @@ protected:
     void Start() override;
 
 private:
+    void Deliver(bool rewarded);
+
     EAdsPlacementType _rewardType = EAdsPlacementType::None;
     bool _enabled = true;
     int _displayCount = 0;
+    bool _isFree = false;
     engine::Transient<std::vector<std::function<void(bool)>>> _rvRewarded;
     engine::Transient<std::unique_ptr<kit::Subject<bool>>> _rvResult;
     engine::Transient<kit::Disposable> _click;

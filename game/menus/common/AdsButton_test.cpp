@@ -7,9 +7,12 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiAutomation.h"
+#include "engine/ui/testing/UiRig.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/online/ads/AdSignals.h"
 #include "game/online/ads/PKAdsManager.h"
+#include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
@@ -69,6 +72,62 @@ TEST(AdsButton, ItCountsItsDisplaysOnlyForAPlacement) {
     rig.button->SetRewardType(EAdsPlacementType::None);
     rig.button->OnDisplay();
     EXPECT_EQ(rig.button->DisplayCount(), 2);
+}
+
+TEST(AdsButton, AFreeGrantIsDeliveredButNeverAnnouncedAsAWatchedVideo) {
+    AdsRig rig;
+    rig.button->SetFree();
+    rig.button->OnClick();
+    EXPECT_EQ(rig.delivered, std::vector<bool>{true});
+    EXPECT_TRUE(rig.granted.empty()) << "a free skip-level button must not skip the level as if a video paid";
+}
+
+// A free button (the persistent-HP introduction's heal) and a switched-off one.
+struct AdsButtonRig : engine::testing::UiRig {
+    engine::Button* press = ButtonAt("HealButton", engine::Rect(400, 800, 280, 120));
+    AdsButton* ads = press->gameObject()->AddComponent<AdsButton>();
+    engine::GameObject* indicator = engine::GameObject::Create("AdIndicator", press->transform());
+    std::vector<bool> results;
+
+    AdsButtonRig() {
+        ads->button = press;
+        ads->adIndicator = indicator;
+        ads->AddRvRewarded([this](bool rewarded) { results.push_back(rewarded); });
+        Frame();
+    }
+    void Tap() {
+        ASSERT_TRUE(engine::UiAutomation::Tap(press->gameObject()));
+        Frame(2);
+    }
+};
+
+TEST(AdsButton, AFreeButtonGrantsAtOnceAndARewardedOneWaitsForAVideo) {
+    AdsButtonRig rig;
+    kit::LogCapture log;
+    rig.ads->SetFree();
+    EXPECT_TRUE(rig.ads->IsFree());
+    EXPECT_FALSE(rig.indicator->activeSelf()) << "no video mark on a free button";
+    rig.Tap();
+    EXPECT_EQ(rig.results, std::vector<bool>{true});
+    EXPECT_EQ(log.CountContaining("AdsButton is a stand-in"), 0u) << "no video asked for";
+
+    rig.ads->SetRewarded();
+    EXPECT_FALSE(rig.ads->IsFree());
+    EXPECT_TRUE(rig.indicator->activeSelf());
+    rig.Tap();
+    EXPECT_EQ(rig.results, (std::vector<bool>{true, false})) << "no video is shown yet: no reward";
+    EXPECT_EQ(log.CountContaining("AdsButton is a stand-in"), 1u);
+}
+
+TEST(AdsButton, ASwitchedOffButtonIgnoresTapsFreeOrNot) {
+    AdsButtonRig rig;
+    rig.ads->SetFree();
+    rig.ads->SetEnabled(false);
+    rig.ads->OnClick();
+    EXPECT_TRUE(rig.results.empty());
+    rig.ads->SetEnabled(true);
+    rig.Tap();
+    EXPECT_EQ(rig.results, std::vector<bool>{true});
 }
 
 } // namespace

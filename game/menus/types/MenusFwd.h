@@ -7,6 +7,7 @@
 namespace Game::Menus {
 
 enum class DooberViewType : int32_t;
+class IMenuHpWidget;
 class IMenuLeftPanel;
 class IOneButtonPopup;
 class IRewardReceiver;

@@ -3,15 +3,13 @@
 #include "game/battle/player/health/HpProviderBase.h"
 #include "game/core/flow/types/CoreFlowFwd.h"
 #include "game/data/config/sections/gameplay/PersistentHpConfiguration.h"
+#include "game/menus/types/MenusFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 class ConfigManager;
 }
 namespace Game::Data {
 class VehicleHpData;
-}
-namespace Game::Menus {
-class MenuHpWidget;
 }
 
 namespace Game {
@@ -35,11 +33,15 @@ public:
 
     // The feature is on and has been introduced.
     bool ShouldShowWidget() const;
-    void RegisterWidget(Menus::MenuHpWidget* widget) { Widget = widget; }
+    void RegisterWidget(Menus::IMenuHpWidget* widget) { Widget = widget; }
     void UnregisterWidget() { Widget = nullptr; }
+    // The persistent HP introduction's configuration, as the provider reads it.
+    const Pellan::PellanKeltaIntegration::Load::PersistentHpConfiguration& Configuration() const;
+    // The game flow's progress type, as the heal reads it.
+    using HpProviderBase::CurrentProgressType;
 
     // The menu's HP widget while one exists (the menus own its class).
-    Menus::MenuHpWidget* Widget = nullptr;
+    Menus::IMenuHpWidget* Widget = nullptr;
 
 protected:
     void OnInitFinished(Data::DataManager& dataManager) override;
@@ -48,7 +50,6 @@ protected:
     void OnHealRequest(const Core::VehicleHealRequestSignal& signal) override;
 
 private:
-    const Pellan::PellanKeltaIntegration::Load::PersistentHpConfiguration& Configuration() const;
     void HandleSceneChanged(const Core::SceneChangedSignal& signal);
 
     Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager* _configManager = nullptr;

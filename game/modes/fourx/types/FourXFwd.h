@@ -5,6 +5,7 @@
 namespace Game::FourX {
 
 struct FourXModeFuelSpendRequestSignal;
+class FourXMapMissionHandler;
 struct FourXModeOpenRequestSignal;
 struct MapMissionLoadRequestSignal;
 

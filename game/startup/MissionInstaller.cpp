@@ -18,6 +18,7 @@
 #include "game/battle/mission/GameController.h"
 #include "game/battle/mission/KillCamController.h"
 #include "game/battle/mission/LevelIntroCinematicHandler.h"
+#include "game/battle/mission/bonus/BonusLevelInstaller.h"
 #include "game/battle/mission/difficulty/DifficultySystemInstaller.h"
 #include "game/battle/player/ammo/CoreAmmoPurchaseHandler.h"
 #include "game/battle/player/boosters/BoostersManager.h"
@@ -121,7 +122,7 @@ void MissionInstaller::InstallBindings(kit::DiContainer& container) {
         .AsSingle()
         .NonLazy(); // 32
     container.BindInterfacesAndSelfTo<Player::CoreAmmoPurchaseHandler, IInitializableAfterData>().AsSingle().NonLazy(); // 33
-    // 34 container.Install<BonusLevelInstaller>();
+    container.Install<BonusLevelInstaller>(); // 34
     container.Install<DifficultySystemInstaller>(); // 35
 }
 

@@ -17,6 +17,7 @@
 #include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
 #include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
+#include "game/battle/hud/bonus/PlaneHuntLevelInfoPanel.h"
 #include "game/battle/hud/boosters/BoosterPreLevelScreen.h"
 #include "game/battle/hud/boosters/BoosterPreLevelScreenV2.h"
 #include "game/battle/hud/boosters/HardLevelScreen.h"
@@ -52,7 +53,8 @@
 #include "game/battle/hud/types/ILiteLoseScreen.h"
 #include "game/battle/hud/types/ILiteWinScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
-#include "game/battle/hud/types/IPlaneHuntevelInfoScreen.h"
+#include "game/battle/hud/types/ICoreBonusRewardPanel.h"
+#include "game/battle/hud/types/TimeLimitedBonusLevelInfoPanelProperties.h"
 #include "game/battle/hud/types/IResultPropertiesFactory.h"
 #include "game/battle/hud/types/IWinScreen.h"
 #include "game/battle/hud/types/LoseScreenProperties.h"
@@ -111,7 +113,7 @@ public:
                 return FromMission<IResultPropertiesFactory>().GetLoseProperties(InGameData(),
                                                                                  LoseType::TorpedoFinished);
             }),
-            CrawlEntry::Of<StandInScreen<IPlaneHuntevelInfoScreen>>(level),
+            CrawlEntry::Of<StandInScreen<ICoreBonusRewardPanel>>(level),
             CrawlEntry::Of<TutorialFingerScreenStandIn>(level).With(
                 [] { return std::make_shared<TutorialFingerScreenProps>(nullptr); }),
 
@@ -121,6 +123,8 @@ public:
                     Mission().CurrentMissionConfig->GetCurrentChunk()->RuntimeConfig);
             }),
             CrawlEntry::Of<::ComboPanel>(level),
+            CrawlEntry::Of<PlaneHuntLevelInfoPanel>(level).With(
+                [] { return std::make_shared<TimeLimitedBonusLevelInfoPanelProperties>(40.0f); }),
             // Its skip, tapped without a kill camera, asks for nothing.
             CrawlEntry::Of<KillCamPanel>(level),
             CrawlEntry::Of<HintScreen>(level).With([] {

@@ -79,6 +79,9 @@ public:
 
     std::shared_ptr<MissionConfig> GetNextMissionConfig(Core::MissionProgressType progressType) override {
         std::shared_ptr<MissionConfig> chosen = Real().GetNextMissionConfig(progressType);
+        if (gamesChoice) {
+            return chosen;
+        }
         // A test level is never among the shipped ones: it is read from its
         // own file. A shipped level is read as the game reads it.
         const std::filesystem::path testLevel =
@@ -101,6 +104,10 @@ public:
         return played;
     }
     void OnMissionSuccess(Core::MissionProgressType progressType) override { Real().OnMissionSuccess(progressType); }
+
+    // The mission exactly as the game chose it (a due bonus level, say),
+    // instead of the level file.
+    bool gamesChoice = false;
 
 private:
     MissionConfigManager& Real() { return _project->Resolve<MissionConfigManager>(); }
@@ -160,6 +167,9 @@ public:
     ~MissionPlayRig() { _listeners.Clear(); }
     MissionPlayRig(const MissionPlayRig&) = delete;
     MissionPlayRig& operator=(const MissionPlayRig&) = delete;
+
+    // From the next mission on, the game's own choice is played.
+    void PlayTheGamesChoice() { _missions.gamesChoice = true; }
 
     int64_t Frame() { return engine.GetTime().frameCount; }
     void Step(int frames = 1) {

@@ -28,6 +28,8 @@
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/battle/flow/types/MissionSignals.h"
+#include "game/battle/hud/bonus/PlaneHuntLevelInfoPanel.h"
+#include "game/battle/hud/hints/HintScreen.h"
 #include "game/battle/hud/killcam/KillCamPanel.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
 #include "game/battle/hud/results/ResultPropertiesFactory.h"
@@ -229,7 +231,8 @@ private:
 
 // The game flow and the mission scene's run on one device whose
 // configuration has finished: the project container with the flow, the
-// screens (the HUD, the battle's stand-ins and the fade), the player's data and the
+// screens (the HUD, the plane hunt's clock, the hint screen, the battle's
+// stand-ins and the fade), the player's data and the
 // rank manager; the mission container with the pause, the units, the shot
 // gaps, the result properties, the game controller and the mission manager;
 // a scripted mission choice, a fake battle world and a fake transition.
@@ -295,6 +298,8 @@ struct MissionRunRig {
         for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
             if (layer.Name == Core::GameUISettings::PanelLayer) {
                 layer.Screens.push_back(Core::UI::BattleUiPanel::RegisterTemplate(engine));
+                layer.Screens.push_back(Core::UI::PlaneHuntLevelInfoPanel::RegisterTemplate(engine));
+                layer.Screens.push_back(Core::UI::HintScreen::RegisterTemplate(engine));
                 // The mission flow closes the kill camera's panel at every level end.
                 layer.Screens.push_back(Core::UI::KillCamPanel::RegisterTemplate(engine));
             }

@@ -4,8 +4,13 @@
 
 namespace Game::Core::UI {
 
-// The plane-hunt level's info screen; closed when the level ends.
+// The plane hunt's clock on screen, opened with
+// TimeLimitedBonusLevelInfoPanelProperties; closed when the level ends.
 class IPlaneHuntevelInfoScreen : public virtual Lumarth::UIFramework::IScreen {
+public:
+    // Seconds left on the clock, at most the properties' time limit.
+    virtual void UpdateRemainingTime(float remainingTime) = 0;
+
 protected:
     IPlaneHuntevelInfoScreen() = default;
 };

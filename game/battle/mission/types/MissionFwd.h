@@ -5,5 +5,6 @@
 namespace Game {
 
 class IMissionConfigManager;
+struct PlaneHuntLevelFinishRequest;
 
 } // namespace Game

@@ -498,7 +498,9 @@ TEST_F(Ammunition, AntiAirShellsComeSixAPlaneOrWithoutLimitInABonusLevel) {
 // limit, and its continue rewards them and makes them current on that gun.
 TEST_F(Ammunition, ABonusHuntsContinueRewardsTheFlakGunsShells) {
     rig.weapons.WeaponConfigurations.push_back(PlayerMissionRig::Weapon("FlakGun", true));
-    rig.vehicles.VehicleConfigurations[0].EnabledGuns.push_back("FlakGun");
+    // A boat of the launcher and the flak gun: the machine gun would serve a
+    // plane hunt too.
+    rig.vehicles.VehicleConfigurations[0].EnabledGuns = {"TorpedoLauncher", "FlakGun"};
     rig.guns.SetUnlocked("FlakGun");
     rig.ammunition.AmmoConfigDatas.push_back(PlayerMissionRig::Ammo(PlayerAmmunitionManager::AntiAirShellId, true));
     rig.inventory.SetUnlocked(PlayerAmmunitionManager::AntiAirShellId);

@@ -121,7 +121,9 @@ TEST(EnemyAttackKinds, ShippedAttacksNameTheirControllersGunsAndTheGunsOwnAmmuni
             EXPECT_GT(attack.AttackConfiguration.attackInterval.x, 0.0f);
         }
     }
-    EXPECT_EQ(std::count(controllers.begin(), controllers.end(), "PlaneBombController"), 1) << "the planes' bombs";
+    EXPECT_EQ(std::count(controllers.begin(), controllers.end(), "PlaneBombController"), 2) << "the planes' bombs";
+    EXPECT_EQ(std::count(controllers.begin(), controllers.end(), "AimAttackController"), 1)
+        << "the plane hunt's strafing plane";
     EXPECT_EQ(std::count(controllers.begin(), controllers.end(), "HomingProjectileController"), 1)
         << "the stinger boss";
 }

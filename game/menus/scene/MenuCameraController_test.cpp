@@ -151,6 +151,42 @@ TEST(MenuCameraController, TheTurnCoastsAfterReleaseThenTurnsIdleTheWayOfTheRele
     }
 }
 
+TEST(MenuCameraController, TheConfigurationsValuesReplaceTheComponentsEveryFrameWhileInUse) {
+    using Pellan::PellanKeltaIntegration::Load::MainMenuCameraConfiguration;
+    CameraRig rig;
+    auto* config = rig.controller->gameObject()->AddComponent<MainMenuCameraConfiguration>();
+    rig.controller->_mainMenuCamConfig = config;
+    // What the controller's wait for the configuration ends with.
+    rig.controller->_configFound = true;
+    rig.scene.Step();
+    EXPECT_FLOAT_EQ(rig.controller->_idleRotateSpeed, 0.0f);
+    EXPECT_FLOAT_EQ(rig.controller->_inputPanSpeed, 0.0014f);
+    EXPECT_FLOAT_EQ(rig.controller->_inertiaSpeed, 0.1f);
+    EXPECT_FLOAT_EQ(rig.controller->_decelerationFactor, 0.08f);
+    EXPECT_EQ(rig.controller->_zoomBounds, engine::Vector2(25.0f, 60.0f));
+    EXPECT_FLOAT_EQ(rig.controller->_inputZoomSpeed, 0.1f);
+
+    // A pixel a frame at 0.0014 is 0.07 degrees a frame; released, the idle
+    // turn of the section's 0 keeps the model still.
+    rig.SwipeOneFrame({1.0f, 0.0f});
+    EXPECT_NEAR(rig.Yaw(), 0.07f, 1e-3f);
+    rig.Input().TouchUp(0);
+    rig.scene.StepSeconds(1.0f);
+    EXPECT_TRUE(rig.controller->_autoTurnActive);
+    const float still = rig.Yaw();
+    rig.scene.StepSeconds(2.0f);
+    EXPECT_NEAR(rig.Yaw(), still, 1e-4f) << "an idle speed of 0 is no idle turn";
+
+    config->IdleRotateSpeed = 6.0f;
+    rig.scene.StepSeconds(1.0f);
+    EXPECT_NEAR(rig.Yaw() - still, -6.0f, 0.05f) << "changed while running, taken the next frame";
+
+    rig.controller->_useMainMenuConfig = false;
+    rig.controller->_idleRotateSpeed = -3.0f;
+    rig.scene.Step();
+    EXPECT_FLOAT_EQ(rig.controller->_idleRotateSpeed, -3.0f) << "not in use: the component's own value stays";
+}
+
 TEST(MenuCameraController, ASlowReleaseTurnsIdleAtOnceAndACancelledTouchDoesNot) {
     CameraRig rig;
     rig.SwipeOneFrame({0.0005f, 0.0f}); // 0.075 a frame

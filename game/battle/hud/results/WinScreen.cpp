@@ -266,22 +266,37 @@ void WinScreen::Inject(kit::DiContainer& container) {
     state.missionManager = container.TryResolve<MissionManager>();
     // A rig without the configuration hands its rules in through the container.
     if (const Rules* rules = container.TryResolve<Rules>()) {
-        state.givenRules = *rules;
+        state.boundRules = *rules;
     }
+}
+
+void WinScreen::TakeServices() {
+    State& state = *_state;
+    // The screen outlives a mission: each opening takes the services of the
+    // mission it closes, never those of an earlier one.
+    state.boundRules.reset();
+    state.signalBus = nullptr;
+    state.dataManager = nullptr;
+    state.rankManager = nullptr;
+    state.leaguesPlayerData = nullptr;
+    state.leaguesAssets = nullptr;
+    state.raidHandler = nullptr;
+    state.timeProvider = nullptr;
+    state.missionManager = nullptr;
+    if (kit::DiContainer* mission = PKSceneContext::GetContainerFor(SceneContextType::Mission)) {
+        mission->Inject(*this);
+    } else {
+        kit::Log::Error("WinScreen opened outside a mission; it runs without the mission's services");
+    }
+    PKSceneContext::TryResolveUsingDi(SceneContextType::Meta, state.upgradesTutorialController);
+    state.progressData = state.dataManager ? state.dataManager->Find<Data::ProgressData>() : nullptr;
+    state.currencyData = state.dataManager ? state.dataManager->Find<Data::CurrencyData>() : nullptr;
+    state.analytics = std::make_unique<ResultAnalytics>(state.timeProvider);
 }
 
 void WinScreen::OnCreated() {
     State& state = *_state;
-    if (PKSceneContext::HasContext(SceneContextType::Mission)) {
-        PKSceneContext::Inject(*this, SceneContextType::Mission);
-    }
-    PKSceneContext::TryResolveUsingDi(SceneContextType::Meta, state.upgradesTutorialController);
-    if (state.dataManager) {
-        state.progressData = state.dataManager->Find<Data::ProgressData>();
-        state.currencyData = state.dataManager->Find<Data::CurrencyData>();
-    }
     state.multiplyButton = ButtonOf(_adsButtonMultiply);
-    state.analytics = std::make_unique<ResultAnalytics>(state.timeProvider);
 
     if (engine::Button* button = _buttonContinue.Get()) {
         state.subscriptions.push_back(button->onClick.Subscribe([this] { OnContinueSelected(); }));
@@ -325,6 +340,9 @@ void WinScreen::OnDestroyed() {
 WinScreen::Rules WinScreen::ReadRules() const {
     if (_state->givenRules) {
         return *_state->givenRules;
+    }
+    if (_state->boundRules) {
+        return *_state->boundRules;
     }
     Rules rules;
     ConfigManager* config = ConfigManager::Instance();
@@ -385,6 +403,7 @@ Leagues::ILeagueLeaderboardView* WinScreen::Leaderboard() const {
 
 void WinScreen::OnOpening() {
     State& state = *_state;
+    TakeServices();
     state.rules = ReadRules();
     state.rewardSequence.KillAll();
     state.openingTasks.KillAll();

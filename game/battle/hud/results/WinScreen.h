@@ -173,6 +173,7 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void TakeServices();
     Rules ReadRules() const;
     void SetVictoryTokenType(bool isHardLevel);
     void SetContinueButtonText();
@@ -192,6 +193,7 @@ private:
 
     struct State {
         std::optional<Rules> givenRules;
+        std::optional<Rules> boundRules;
         Rules rules;
         kit::SignalBus* signalBus = nullptr;
         Data::DataManager* dataManager = nullptr;

@@ -14,6 +14,7 @@
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/battle/flow/types/MissionSignals.h"
+#include "game/battle/hud/results/BadgeViewController.h"
 #include "game/battle/hud/results/ResultBottomPane.h"
 #include "game/battle/hud/results/RouletteMultiplierComponent.h"
 #include "game/battle/hud/testing/HudScreensRig.h"
@@ -224,6 +225,26 @@ TEST(WinScreen, IsOpenedOnlyOnceTheBadgesAndTheBottomPaneHaveComeIn) {
     rig.rig.ui->Close<IWinScreen>();
     rig.StepSeconds(2.0f);
     EXPECT_EQ(screen->GetState(), Lumarth::UIFramework::ScreenState::Closed);
+}
+
+TEST(WinScreen, ASecondOpeningShowsOnlyItsOwnMissionAndOffersTheMultiplierAgain) {
+    WinRig rig;
+    auto first = rig.Record(5, 120, 35);
+    first->ShipDestroyed = 2;
+    first->ShipHitPoint = 7;
+    WinScreen* screen = rig.Open(first);
+    ASSERT_NE(screen, nullptr);
+    const size_t firstBadges = screen->_badges->Badges().size();
+    WinRig::Watch(*screen);
+    rig.rig.ui->Close<IWinScreen>();
+    rig.StepSeconds(0.1f);
+
+    ASSERT_EQ(rig.Open(rig.Record(5, 120, 35)), screen) << "the same screen, opened again";
+    EXPECT_EQ(screen->_badges->Badges().size(), firstBadges - 1) << "no ships tile left from the first";
+    EXPECT_TRUE(screen->_adsButtonMultiply->gameObject()->activeSelf()) << "a new offer";
+    const int64_t before = rig.Balance(CurrencyType::UpgradePoints);
+    WinRig::Watch(*screen);
+    EXPECT_EQ(rig.Balance(CurrencyType::UpgradePoints), before + 240);
 }
 
 TEST(WinScreen, AVideoThatEndsWithoutItsRewardUnlocksTheButtonsAndChangesNothing) {

@@ -232,7 +232,7 @@ Lumarth::UIFramework::ScreenInfo WinScreen::RegisterTemplate(engine::Engine& eng
             RvButton("_adsButtonMultiply", buttons->transform(), engine::Vector2(0.0f, 90.0f), "Multiply");
         screen->_adsButtonRaid = RvButton("_adsButtonRaid", buttons->transform(), engine::Vector2(0.0f, 90.0f), "");
         engine::Text* multiplier = engine::UiFactory::CreateText("_labelMultiplier", buttons->transform(), "");
-        HudViews::Place(multiplier->rectTransform(), engine::Vector2(0.0f, 170.0f), engine::Vector2(900.0f, 50.0f));
+        HudViews::Place(multiplier->rectTransform(), engine::Vector2(0.0f, 178.0f), engine::Vector2(900.0f, 40.0f));
         screen->_labelMultiplier = multiplier;
         engine::Text* repair =
             engine::UiFactory::CreateText("_labelRepair", screen->_adsButtonRaid->transform(), RepairFormat);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "backends/publisher/LocalPublisherSdk.h"
+#include "engine/device/ApplicationService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,6 +20,7 @@
 #include "game/battle/hud/results/ResultBottomPane.h"
 #include "game/battle/hud/results/RouletteMultiplierComponent.h"
 #include "game/battle/hud/testing/HudScreensRig.h"
+#include "game/core/containers/PKSceneContext.h"
 #include "game/core/services/loca/LocaHelper.h"
 #include "game/core/types/CurrencyType.h"
 #include "game/core/util/time/ITimeProvider.h"
@@ -29,9 +32,11 @@
 #include "game/data/player/TransientData.h"
 #include "game/events/timed/types/IRaidResultUI.h"
 #include "game/menus/common/AdsButton.h"
+#include "game/online/analytics/AnalyticsDictionary.h"
 #include "kit/di/DiContainer.h"
 #include "kit/dotnet/TimeSpan.h"
 #include "kit/signals/SignalBus.h"
+#include "kit/testing/TempDir.h"
 
 namespace Game::Core::UI {
 namespace {
@@ -418,6 +423,40 @@ TEST(WinScreen, ARaidMissionOffersTheRaidVideoAndAFleetBattleOffersNone) {
         EXPECT_FALSE(screen->_buttonAccentContainer->activeSelf());
         screen->OnRoulettePressed();
         EXPECT_EQ(rig.Balance(CurrencyType::UpgradePoints), 0);
+    }
+}
+
+TEST(WinScreen, OnlyTheFirstMissionsWinScreenTellsTheTutorialFunnelHowLongItWasLookedAt) {
+    for (const int32_t level : {0, 5}) {
+        SCOPED_TRACE(level);
+        kit::testing::TempDir dir;
+        WinRig rig;
+        auto& application = rig.rig.hud.rig.engine.Service<engine::ApplicationService>();
+        engine::ApplicationSettings settings = application.Settings();
+        settings.persistentDataPath = dir.Path().string();
+        application.Configure(settings);
+        backends::LocalPublisherSdk sdk(rig.rig.hud.rig.engine, backends::PublisherSdkSettings{});
+        kit::DiContainer analytics("Project");
+        analytics.Bind<backends::IPublisherSdk>().FromInstance(sdk);
+        PKSceneContext::InitSceneContext(analytics, SceneContextType::Project);
+
+        WinScreen* screen = rig.Open(rig.Record(level));
+        ASSERT_NE(screen, nullptr);
+        rig.clock.now = rig.clock.now + kit::TimeSpan::FromSeconds(30.0);
+        screen->_buttonContinue->onClick.Invoke();
+        PKSceneContext::RemoveContainer(analytics);
+
+        std::vector<std::string> steps;
+        for (const backends::AnalyticsRecord& record : sdk.LocalAnalytics().Records()) {
+            if (record.Kind == backends::AnalyticsEventKind::Funnel) {
+                steps.push_back(std::get<std::string>(record.Parameters[1].second) + " " +
+                                (record.Context.empty() ? ""
+                                                        : Pellan::PellanKeltaIntegration::AnalyticsDictionaries::ToText(
+                                                              record.Context[0].second)));
+            }
+        }
+        EXPECT_EQ(steps,
+                  level == 0 ? (std::vector<std::string>{"win_start ", "win_end 30"}) : std::vector<std::string>{});
     }
 }
 

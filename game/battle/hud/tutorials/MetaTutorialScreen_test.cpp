@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PointerEventData.h"
@@ -196,6 +197,30 @@ TEST(MetaTutorialScreen, LiftedControlsKeepTheMenusLayoutAndGoBackWhereTheyWere)
     EXPECT_EQ(armory->localPosition(), armoryLocal);
     EXPECT_EQ(row->childCount(), 3) << "no placeholder left";
     EXPECT_TRUE(rig.steps.IsStepCompleted(EMetaTutorialStep::OpenArmory));
+}
+
+TEST(MetaTutorialScreen, TheFingerLeansTowardsTheMiddleAndShowsOnEverySecondPulse) {
+    TutorialRig rig;
+    engine::RectTransform* button = engine::UiFactory::CreateRect("Armory", rig.rig.hud.canvas->transform());
+    button->SetSizeDelta(engine::Vector2(150.0f, 100.0f));
+    button->SetAnchoredPosition(engine::Vector2(-300.0f, 0.0f));
+    auto tutorial = rig.Tutorial({EMetaTutorialStep::OpenArmory});
+    tutorial->ShowStep(EMetaTutorialStep::OpenArmory, button, 1);
+    rig.Step(3);
+    MetaTutorialScreen* screen = rig.Screen();
+    ASSERT_NE(screen, nullptr);
+    engine::Image& finger = *screen->_callToTheActionImage;
+    EXPECT_FLOAT_EQ(finger.transform()->localEulerAngles().z, 30.0f) << "left of the middle";
+    // Pulses of 0.6 s out and 0.6 s back; each finished pulse swaps the
+    // sprite over the next 0.6 s.
+    EXPECT_FALSE(finger.enabled());
+    rig.StepSeconds(1.0f);
+    EXPECT_FALSE(finger.enabled());
+    rig.StepSeconds(1.0f);
+    EXPECT_TRUE(finger.enabled()) << "after the first pulse";
+    EXPECT_EQ(finger.sprite(), screen->_fingerSprites[1].Get());
+    rig.StepSeconds(1.2f);
+    EXPECT_FALSE(finger.enabled()) << "hidden after the second";
 }
 
 TEST(MetaTutorialScreen, TheSameControlListedTwiceIsLiftedOnce) {

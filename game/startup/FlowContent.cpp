@@ -22,6 +22,7 @@
 #include "game/battle/flow/environment/DynamicResolution.h"
 #include "game/battle/flow/environment/OceanManager.h"
 #include "game/battle/flow/environment/WeatherEffectsController.h"
+#include "game/battle/hud/tutorials/TutorialCanvas.h"
 #include "game/battle/hud/weapons/PlayerGunSystemsUIController.h"
 #include "game/battle/mission/ChunkTransitionController.h"
 #include "game/battle/mission/CoreCinematicCameraController.h"
@@ -74,12 +75,6 @@ constexpr const char* MenuCanvasName = "MenuCanvas";
 
 // The tutorial levels' own object; the tutorial overlay lives on it.
 constexpr const char* TutorialTemplateName = "Mission/Tutorial";
-
-void RegisterTemplateOnce(engine::Engine& engine, const char* name) {
-    if (!engine.Prefabs().Contains(name)) {
-        engine.Prefabs().Register(name, [](engine::GameObject&) {});
-    }
-}
 
 // The battle world with its authored references: the root of the game
 // logic, which each level moves to its start, the tutorial template and the
@@ -246,7 +241,10 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
         Menus::MenuHpWidget::Create(engine::UiFactory::CreateCanvas(MenuCanvasName)->transform());
     });
     RegisterOnce(scenes, "MetaScene", [](engine::Scene) { AddController<MetaSceneController>("MetaSceneController"); });
-    RegisterTemplateOnce(engine, TutorialTemplateName);
+    if (!engine.Prefabs().Contains(TutorialTemplateName)) {
+        engine.Prefabs().Register(TutorialTemplateName,
+                                  [](engine::GameObject& tutorial) { Core::TutorialCanvas::Build(tutorial); });
+    }
     RegisterTransitionModels(engine);
     RegisterMenuModels(engine);
     RegisterOnce(scenes, "MissionScene", [&engine](engine::Scene) {

@@ -23,6 +23,7 @@
 #include "game/battle/flow/environment/OceanManager.h"
 #include "game/battle/flow/environment/WeatherEffectsController.h"
 #include "game/battle/hud/tutorials/TutorialCanvas.h"
+#include "game/battle/hud/tutorials/TutorialCompass.h"
 #include "game/battle/hud/weapons/PlayerGunSystemsUIController.h"
 #include "game/battle/mission/ChunkTransitionController.h"
 #include "game/battle/mission/CoreCinematicCameraController.h"
@@ -63,6 +64,19 @@ template <class... TInstallers> engine::GameObject* AddContext() {
 
 template <class TController> void AddController(const char* name) {
     engine::GameObject::Create(name)->AddComponent<TController>();
+}
+
+// The first mission's overlay and, beside it, the compass hint that follows
+// the first torpedo hit.
+void BuildTutorialObject(engine::GameObject& tutorial) {
+    TutorialCanvas* canvas = TutorialCanvas::Build(tutorial);
+    engine::GameObject* compassObject = engine::GameObject::Create("TutorialCompass");
+    compassObject->transform()->SetParent(tutorial.transform());
+    engine::GameObject* hint = engine::GameObject::Create("CompassHint");
+    hint->transform()->SetParent(compassObject->transform());
+    auto* compass = compassObject->AddComponent<TutorialCompass>();
+    compass->_tutorial = canvas;
+    compass->_hint = hint;
 }
 
 void RegisterOnce(engine::SceneSystem& scenes, const std::string& name, engine::SceneBuilder builder) {
@@ -243,7 +257,7 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
     RegisterOnce(scenes, "MetaScene", [](engine::Scene) { AddController<MetaSceneController>("MetaSceneController"); });
     if (!engine.Prefabs().Contains(TutorialTemplateName)) {
         engine.Prefabs().Register(TutorialTemplateName,
-                                  [](engine::GameObject& tutorial) { Core::TutorialCanvas::Build(tutorial); });
+                                  [](engine::GameObject& tutorial) { BuildTutorialObject(tutorial); });
     }
     RegisterTransitionModels(engine);
     RegisterMenuModels(engine);

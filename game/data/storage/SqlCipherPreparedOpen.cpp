@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "game/data/storage/SqlCipherConnection.h"
@@ -26,17 +27,24 @@ SqlCipherPreparedOpen::SqlCipherPreparedOpen(std::string path, std::string passP
     if (!openable || _passPhrase.empty()) {
         return;
     }
-    _worker = std::thread([this] {
-        auto connection = std::make_unique<SqlCipherConnection>();
-        try {
-            connection->Open(_path, _passPhrase);
-        } catch (const SqlCipherError&) {
-            return; // the game thread's own open meets it again and says so
-        } catch (...) {
-            return;
-        }
-        _connection = std::move(connection);
-    });
+    try {
+        _worker = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: Init opens the file itself, as it did before.
+    }
+}
+
+// The worker's whole work; nothing here may log or throw past it.
+void SqlCipherPreparedOpen::Run() {
+    auto connection = std::make_unique<SqlCipherConnection>();
+    try {
+        connection->Open(_path, _passPhrase);
+    } catch (const SqlCipherError&) {
+        return; // the game thread's own open meets it again and says so
+    } catch (...) {
+        return;
+    }
+    _connection = std::move(connection);
 }
 
 SqlCipherPreparedOpen::~SqlCipherPreparedOpen() {

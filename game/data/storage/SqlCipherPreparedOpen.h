@@ -38,6 +38,7 @@ public:
     std::unique_ptr<SqlCipherConnection> Take(const std::string& path, std::string_view passPhrase);
 
 private:
+    void Run();
     void Join();
 
     std::string _path;

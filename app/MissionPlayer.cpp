@@ -201,6 +201,11 @@ void MissionPlayer::LeaveResultScreens() {
     }
     Game::Core::UI::IWinScreen* win = nullptr;
     if (ui->TryGetScreen(win) && ui->IsOpen<Game::Core::UI::IWinScreen>()) {
+        // As a player, who looks at the result until it has all come in.
+        auto* shown = dynamic_cast<Lumarth::UIFramework::UIScreenBase*>(win);
+        if (shown && shown->GetState() != Lumarth::UIFramework::ScreenState::Opened) {
+            return;
+        }
         _left = true;
         if (auto record = std::dynamic_pointer_cast<Game::Core::UI::WinScreenProperties>(win->PropertiesBase())) {
             _story->NoteWinRecord(*record);

@@ -29,6 +29,9 @@
 #include "game/core/ui/UIScreenBase.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
+#include "game/data/player/GunProgressData.h"
+#include "game/data/player/PlayerAmmoInventoryData.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "game/data/player/ProgressData.h"
 #include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
@@ -47,9 +50,10 @@ template <class T> T* Find(SceneContextType type) {
 
 } // namespace
 
-MissionPlayer::MissionPlayer(engine::Engine& engine)
+MissionPlayer::MissionPlayer(engine::Engine& engine, bool veteran)
     : _view(std::make_unique<BattleView>(engine)), _player(std::make_unique<ScriptedPlayer>(*_view)),
-      _story(std::make_unique<BattleStory>(*_view)) {
+      _story(std::make_unique<BattleStory>(*_view)), _veteran(veteran) {
+    _player->TryEachAmmunition(veteran);
     _frameHook = engine.AddHook(kit::Phase::LateUpdate, 0, [this] { OnFrame(); });
 }
 
@@ -156,8 +160,33 @@ void MissionPlayer::OnFrame() {
     }
 }
 
+void MissionPlayer::BecomeVeteran() {
+    auto* data = Find<Game::Data::DataManager>(SceneContextType::Project);
+    if (!data) {
+        kit::Log::Error("[Runner] No player data to make a veteran's");
+        return;
+    }
+    data->Get<Game::Data::ProgressData>().SetLevel(VeteranLevel);
+    auto& guns = data->Get<Game::Data::GunProgressData>();
+    for (const char* gun : {"BraunM2", "FlakGun", "GatlingGun"}) {
+        guns.SetUnlocked(gun);
+    }
+    auto& ammunition = data->Get<Game::Data::PlayerAmmoInventoryData>();
+    for (const char* ammo : {"HomingTorpedo", "GuidedTorpedo", "HeavyTorpedo", "DoubleTorpedo", "TripleTorpedo",
+                             "ScatteredTorpedo"}) {
+        ammunition.SetUnlocked(ammo);
+        ammunition.SetInventoryFor(ammo, VeteranStock, Pellan::PellanKeltaIntegration::AnalyticsPlacement());
+    }
+    kit::Log::Info("[Runner] The player data is a veteran's: player level " + std::to_string(VeteranLevel) +
+                   ", the machine gun, the flak gun and the gatling gun unlocked, " + std::to_string(VeteranStock) +
+                   " of every premium torpedo owned");
+}
+
 void MissionPlayer::PressBattleStart() {
     auto* bus = Find<kit::SignalBus>(SceneContextType::Project);
+    if (_veteran) {
+        BecomeVeteran();
+    }
     _dataBefore = PlayerDataSummary();
     _xpBefore = PlayerXp();
     kit::Log::Info("[Runner] The menus are not built yet: pressing the battle start in place of the menu's Play "

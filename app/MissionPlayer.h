@@ -27,7 +27,9 @@ class ScriptedPlayer;
 // game knows it.
 class MissionPlayer {
 public:
-    explicit MissionPlayer(engine::Engine& engine);
+    // `veteran`: before the mission the player data becomes a long-time
+    // player's (Veteran()).
+    explicit MissionPlayer(engine::Engine& engine, bool veteran = false);
     ~MissionPlayer();
     MissionPlayer(const MissionPlayer&) = delete;
     MissionPlayer& operator=(const MissionPlayer&) = delete;
@@ -42,12 +44,20 @@ public:
 
     // Seconds from the title scene's announcement to the press.
     static constexpr double TitleSettleTime = 1.0;
+    // A veteran's player level, and the stock of each ammunition it owns.
+    static constexpr int32_t VeteranLevel = 20;
+    static constexpr int32_t VeteranStock = 30;
 
 private:
     enum class Step { WaitForTitle, WaitForLevel, Play, WaitForTitleAgain, Done };
 
     void OnFrame();
     void PressBattleStart();
+    // The player data of a player long in the game, as its progress would
+    // have left it: the level, the vehicle's guns unlocked, every
+    // ammunition unlocked and stocked. Only the player data changes: the
+    // levels and the configuration stay as shipped.
+    static void BecomeVeteran();
     void LeaveResultScreens();
     // Tells the hint on the screen once and continues it as a player would,
     // by tapping its background as soon as that takes a tap.
@@ -64,6 +74,7 @@ private:
     bool _ended = false;
     bool _won = false;
     bool _left = false; // a result screen was answered
+    bool _veteran = false;
     kit::PhaseHook _frameHook;
     kit::Disposable _missionEnded;
     kit::Disposable _sceneChanged;

@@ -1,0 +1,44 @@
+# The battle's mechanics used by the scripted player through a player's
+# inputs: a veteran's player data (the guns and the premium torpedoes), the
+# features the shipped remote settings keep off switched on through the A/B
+# layer by a settings file, and a shipped level with aircraft and ships.
+# Each use must be one line of the battle story.
+#   cmake -DRUNNER=<game_runner> -DASSETS=<dir> -DWORK=<dir> -DFRAMES=<n> -DSETTINGS=<file> -DLEVEL=<name>
+#         -P Mechanics.cmake
+include("${CMAKE_CURRENT_LIST_DIR}/RunnerLogChecks.cmake")
+runner_script_start(Mechanics.cmake)
+foreach(var SETTINGS LEVEL)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "Mechanics.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+execute_process(
+  COMMAND "${RUNNER}" --seed 7 --data-dir "${data}" --assets "${ASSETS}" --mission "${LEVEL}" --veteran
+          --remote-settings "${SETTINGS}" --log "${WORK}/mechanics.log"
+  RESULT_VARIABLE status OUTPUT_FILE "${WORK}/mechanics.out" ERROR_FILE "${WORK}/mechanics.err")
+file(READ "${WORK}/mechanics.log" log)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "The mechanics run ended with status ${status}; see ${WORK}/mechanics.log")
+endif()
+
+expect(log "[Runner] The player data is a veteran's" "the player data is a veteran's")
+expect(log "s: guns: BraunM2 is the current gun" "the machine gun is up while the planes fly")
+expect(log " rounds of 7.62x51mmShell at Plane1 " "the machine gun fires bursts at the planes")
+expect(log "s: plane down: Plane1 " "a plane is shot down")
+expect(log "[Runner] The scripted player switches from BraunM2 to TorpedoLauncher" "the gun switch is asked for")
+expect(log "s: guns: TorpedoLauncher is the current gun (was BraunM2)" "the launcher comes back for the ships")
+expect(log "s: ammunition: HomingTorpedo loaded" "the ammunition switch loads a homing torpedo")
+expect(log ", HomingTorpedo at " "a homing torpedo is fired")
+expect(log "s: the player's vehicle hit by " "the planes' attacks are told")
+expect(log "s: level won" "the level is won with all of it")
+expect_none(log "ERROR [Runner]" "the runner's steps went as planned")
+expect_none(log "Unobserved task exception" "no flow of the mission failed")
+
+if(failures)
+  list(JOIN failures "\n  " lines)
+  string(REGEX MATCHALL "\\[Battle\\][^\n]*" story "${log}")
+  list(JOIN story "\n  " story)
+  message(FATAL_ERROR "Mechanics:\n  ${lines}\nThe battle:\n  ${story}\nLog in ${WORK}")
+endif()
+message(STATUS "Every mechanic used and told")

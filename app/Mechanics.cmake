@@ -3,25 +3,32 @@
 # features the shipped remote settings keep off switched on through the A/B
 # layer by a settings file, and a shipped level with aircraft and ships.
 # Each use must be one line of the battle story.
+# A second run switches the booster choice on as well (on Level_16 its
+# double torpedoes would end the level before the guided torpedo's turn).
 #   cmake -DRUNNER=<game_runner> -DASSETS=<dir> -DWORK=<dir> -DFRAMES=<n> -DSETTINGS=<file> -DLEVEL=<name>
-#         -P Mechanics.cmake
+#         -DBOOSTER_SETTINGS=<file> -DBOOSTER_LEVEL=<name> -P Mechanics.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/RunnerLogChecks.cmake")
 runner_script_start(Mechanics.cmake)
-foreach(var SETTINGS LEVEL)
+foreach(var SETTINGS LEVEL BOOSTER_SETTINGS BOOSTER_LEVEL)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "Mechanics.cmake needs -D${var}=...")
   endif()
 endforeach()
 
-execute_process(
-  COMMAND "${RUNNER}" --seed 7 --data-dir "${data}" --assets "${ASSETS}" --mission "${LEVEL}" --veteran
-          --remote-settings "${SETTINGS}" --log "${WORK}/mechanics.log"
-  RESULT_VARIABLE status OUTPUT_FILE "${WORK}/mechanics.out" ERROR_FILE "${WORK}/mechanics.err")
-file(READ "${WORK}/mechanics.log" log)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "The mechanics run ended with status ${status}; see ${WORK}/mechanics.log")
-endif()
+function(play name settings level)
+  execute_process(
+    COMMAND "${RUNNER}" --seed 7 --data-dir "${data}/${name}" --assets "${ASSETS}" --mission "${level}" --veteran
+            --remote-settings "${settings}" --log "${WORK}/${name}.log"
+    RESULT_VARIABLE status OUTPUT_FILE "${WORK}/${name}.out" ERROR_FILE "${WORK}/${name}.err")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "The ${name} run ended with status ${status}; see ${WORK}/${name}.log")
+  endif()
+  file(READ "${WORK}/${name}.log" text)
+  set(${name} "${text}" PARENT_SCOPE)
+endfunction()
 
+# The weapons: the level's planes and ships, every torpedo the veteran owns.
+play(log "${SETTINGS}" "${LEVEL}")
 expect(log "[Runner] The player data is a veteran's" "the player data is a veteran's")
 expect(log "s: guns: BraunM2 is the current gun" "the machine gun is up while the planes fly")
 expect(log " rounds of 7.62x51mmShell at Plane1 " "the machine gun fires bursts at the planes")
@@ -37,6 +44,12 @@ expect(log "s: the player's vehicle hit by Plane1 " "the planes' attacks are tol
 expect(log "s: level won" "the level is won with all of it")
 expect_none(log "ERROR [Runner]" "the runner's steps went as planned")
 expect_none(log "Unobserved task exception" "no flow of the mission failed")
+
+# The booster choice the live settings switch on, answered before the level.
+play(boosters "${BOOSTER_SETTINGS}" "${BOOSTER_LEVEL}")
+expect(boosters "[Runner] The booster choice: taking " "the booster choice is answered")
+expect(boosters "s: level won" "the level is won with the booster")
+expect_none(boosters "ERROR [Runner]" "the runner's steps went as planned")
 
 if(failures)
   list(JOIN failures "\n  " lines)

@@ -16,6 +16,11 @@
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/battle/flow/types/MissionSignals.h"
 #include "game/battle/hud/types/HintScreenProps.h"
+#include "game/battle/hud/types/IBoosterPreLevelScreen.h"
+#include "game/battle/player/types/BoosterOptionData.h"
+#include "game/battle/player/types/BoosterType.h"
+#include "kit/reflect/EnumInfo.h"
+#include "kit/reflect/TypeOf.h"
 #include "game/battle/hud/types/IHintScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
 #include "game/battle/hud/types/IWinScreen.h"
@@ -125,6 +130,7 @@ void MissionPlayer::OnFrame() {
         return;
     case Step::WaitForLevel:
         ContinueHints();
+        AnswerBoosterChoice();
         if (_view->LevelOngoing()) {
             kit::Log::Info("[Runner] The level is being played: the scripted player takes the stick and the fire "
                            "button");
@@ -219,6 +225,38 @@ void MissionPlayer::ContinueHints() {
     const engine::UiTapResult tap = engine::UiAutomation::Tap(background->gameObject());
     if (!tap) {
         kit::Log::Error("[Runner] The hint's background took no tap: " + tap.reason);
+    }
+}
+
+void MissionPlayer::AnswerBoosterChoice() {
+    auto* ui = Find<Game::Core::UIManager>(SceneContextType::Project);
+    Game::Core::UI::IBoosterPreLevelScreen* screen = nullptr;
+    if (!ui || !ui->TryGetScreen(screen) || !ui->IsOpen<Game::Core::UI::IBoosterPreLevelScreen>()) {
+        return;
+    }
+    auto props = std::dynamic_pointer_cast<Game::Core::UI::BoostersPreLevelScreenProperties>(screen->PropertiesBase());
+    if (!props || _answeredBoosters.lock() == props) {
+        return;
+    }
+    _answeredBoosters = props;
+    // As a player does: the booster the screen accents, else the first one
+    // that is not locked, then on to the level.
+    std::shared_ptr<Game::Player::BoosterOptionData> chosen;
+    for (const auto& option : props->Boosters) {
+        if (option && !option->Locked && (!chosen || (option->Accented && !chosen->Accented))) {
+            chosen = option;
+        }
+    }
+    if (chosen && props->OnBoosterActivated) {
+        kit::Log::Info("[Runner] The booster choice: taking " +
+                       kit::EnumOf<Game::BoosterType>().ToText(
+                           static_cast<uint64_t>(static_cast<int64_t>(chosen->Type))));
+        props->OnBoosterActivated(chosen);
+    } else {
+        kit::Log::Info("[Runner] The booster choice offers nothing to take");
+    }
+    if (props->OnContinue) {
+        props->OnContinue();
     }
 }
 

@@ -9,6 +9,10 @@
 #include "kit/core/Disposable.h"
 #include "kit/core/MainLoop.h"
 
+namespace Game::Core::UI {
+class BoostersPreLevelScreenProperties;
+}
+
 namespace app {
 
 class BattleStory;
@@ -62,6 +66,9 @@ private:
     // Tells the hint on the screen once and continues it as a player would,
     // by tapping its background as soon as that takes a tap.
     void ContinueHints();
+    // Takes a booster from the choice before the level (the accented one,
+    // else the first that is not locked) and goes on, once per opening.
+    void AnswerBoosterChoice();
     // "level 1, Xp 40, UpgradePoints 150, ..." from the player data.
     static std::string PlayerDataSummary();
     // The player's total rank points; 0 without player data.
@@ -84,6 +91,7 @@ private:
     int64_t _xpBefore = 0;
     std::weak_ptr<Game::Core::UI::HintScreenProps> _toldHint;
     std::weak_ptr<Game::Core::UI::HintScreenProps> _tappedHint;
+    std::weak_ptr<Game::Core::UI::BoostersPreLevelScreenProperties> _answeredBoosters;
 };
 
 } // namespace app

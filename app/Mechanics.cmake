@@ -3,7 +3,7 @@
 # features the shipped remote settings keep off switched on through the A/B
 # layer by a settings file, and a shipped level with aircraft and ships.
 # Each use must be one line of the battle story.
-# A second run switches the booster choice on as well (on Level_16 its
+# A second run switches the load-out and the booster choice on as well (on Level_16 its
 # double torpedoes would end the level before the guided torpedo's turn).
 #   cmake -DRUNNER=<game_runner> -DASSETS=<dir> -DWORK=<dir> -DFRAMES=<n> -DSETTINGS=<file> -DLEVEL=<name>
 #         -DBOOSTER_SETTINGS=<file> -DBOOSTER_LEVEL=<name> -P Mechanics.cmake
@@ -45,9 +45,11 @@ expect(log "s: level won" "the level is won with all of it")
 expect_none(log "ERROR [Runner]" "the runner's steps went as planned")
 expect_none(log "Unobserved task exception" "no flow of the mission failed")
 
-# The booster choice the live settings switch on, answered before the level.
+# The load-out and the booster choice the live settings switch on, answered
+# before the level.
 play(boosters "${BOOSTER_SETTINGS}" "${BOOSTER_LEVEL}")
-expect(boosters "[Runner] The booster choice: taking " "the booster choice is answered")
+expect_in_order(boosters "[Runner] The load-out: tapping the free load-out" "[Load Out] One of the processes was completed"
+                "[Runner] The booster choice: taking " "[Runner] The level is being played")
 expect(boosters "s: level won" "the level is won with the booster")
 expect_none(boosters "ERROR [Runner]" "the runner's steps went as planned")
 

@@ -16,7 +16,10 @@
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/battle/flow/types/MissionSignals.h"
 #include "game/battle/hud/types/HintScreenProps.h"
+#include "engine/ui/Button.h"
+#include "game/battle/hud/loadout/CombinedPurchaseButtonBase.h"
 #include "game/battle/hud/types/IBoosterPreLevelScreen.h"
+#include "game/battle/hud/types/ILoadOutScreen.h"
 #include "game/battle/player/types/BoosterOptionData.h"
 #include "game/battle/player/types/BoosterType.h"
 #include "kit/reflect/EnumInfo.h"
@@ -131,6 +134,7 @@ void MissionPlayer::OnFrame() {
     case Step::WaitForLevel:
         ContinueHints();
         AnswerBoosterChoice();
+        AnswerLoadOut();
         if (_view->LevelOngoing()) {
             kit::Log::Info("[Runner] The level is being played: the scripted player takes the stick and the fire "
                            "button");
@@ -257,6 +261,27 @@ void MissionPlayer::AnswerBoosterChoice() {
     }
     if (props->OnContinue) {
         props->OnContinue();
+    }
+}
+
+void MissionPlayer::AnswerLoadOut() {
+    auto* ui = Find<Game::Core::UIManager>(SceneContextType::Project);
+    Game::Core::UI::ILoadOutScreen* screen = nullptr;
+    if (!ui || !ui->TryGetScreen(screen) || !ui->IsOpen<Game::Core::UI::ILoadOutScreen>()) {
+        return;
+    }
+    auto props = screen->PropertiesBase();
+    Game::Core::UI::CombinedPurchaseButtonBase* free = screen->CombinedFreeLoadOutButton();
+    engine::Button* button = free ? free->button.Get() : nullptr;
+    if (!props || _answeredLoadOut.lock() == props || !button || !engine::UiAutomation::Check(button->gameObject())) {
+        return;
+    }
+    // As a player does: the free load-out, not a supply paid for.
+    _answeredLoadOut = props;
+    kit::Log::Info("[Runner] The load-out: tapping the free load-out");
+    const engine::UiTapResult tap = engine::UiAutomation::Tap(button->gameObject());
+    if (!tap) {
+        kit::Log::Error("[Runner] The free load-out took no tap: " + tap.reason);
     }
 }
 

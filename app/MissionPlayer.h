@@ -12,6 +12,9 @@
 namespace Game::Core::UI {
 class BoostersPreLevelScreenProperties;
 }
+namespace Lumarth::UIFramework {
+class ScreenPropertiesBase;
+}
 
 namespace app {
 
@@ -69,6 +72,8 @@ private:
     // Takes a booster from the choice before the level (the accented one,
     // else the first that is not locked) and goes on, once per opening.
     void AnswerBoosterChoice();
+    // Taps the load-out's free choice once it takes a tap, once per opening.
+    void AnswerLoadOut();
     // "level 1, Xp 40, UpgradePoints 150, ..." from the player data.
     static std::string PlayerDataSummary();
     // The player's total rank points; 0 without player data.
@@ -92,6 +97,7 @@ private:
     std::weak_ptr<Game::Core::UI::HintScreenProps> _toldHint;
     std::weak_ptr<Game::Core::UI::HintScreenProps> _tappedHint;
     std::weak_ptr<Game::Core::UI::BoostersPreLevelScreenProperties> _answeredBoosters;
+    std::weak_ptr<Lumarth::UIFramework::ScreenPropertiesBase> _answeredLoadOut;
 };
 
 } // namespace app

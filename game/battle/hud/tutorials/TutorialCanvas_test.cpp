@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/InputDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -97,6 +98,25 @@ TEST(TutorialCanvas, TheFunnelRunsInOrderAndEachEdgeIsExclusive) {
     rig.Yaw(290.0f);
     rig.Zoom(10.0f);
     EXPECT_EQ(rig.Steps(), WholeFunnel) << "each section is reported once";
+}
+
+TEST(TutorialCanvas, ATouchRemovesTheJoystickHintOnceAndLaterTouchesDoNothing) {
+    TutorialRig rig;
+    rig.Ship(0.0f);
+    rig.Ship(-75.0f);
+    rig.Begin();
+    rig.Sink(rig.overlay->ShipTarget1());
+    ASSERT_TRUE(rig.overlay->fakeJoystick->activeSelf());
+    auto& input = rig.hud.rig.engine.Service<engine::InputDevice>();
+    input.Tap(glm::vec2(300.0f, 300.0f));
+    rig.hud.Step(3);
+    EXPECT_FALSE(rig.overlay->fakeJoystick->activeSelf());
+    EXPECT_FALSE(rig.overlay->finger2->activeSelf());
+    rig.Yaw(285.0f);
+    ASSERT_TRUE(rig.overlay->finger2->activeSelf()) << "the finger moves on to the zoom control";
+    input.Tap(glm::vec2(300.0f, 300.0f));
+    rig.hud.Step(3);
+    EXPECT_TRUE(rig.overlay->finger2->activeSelf()) << "a later touch leaves the zoom finger up";
 }
 
 TEST(TutorialCanvas, ATorpedoAtTheSecondShipBeforeZoomingSkipsTheZoomSection) {

@@ -36,6 +36,7 @@
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/hud/types/IBattleUi.h"
 #include "game/battle/hud/types/ILoseScreen.h"
+#include "game/battle/hud/results/CoreBonusRewardPanel.h"
 #include "game/battle/hud/results/LoseScreen.h"
 #include "game/battle/hud/results/WinScreen.h"
 #include "game/battle/hud/types/IWinScreen.h"
@@ -307,6 +308,7 @@ struct MissionRunRig {
                 layer.Screens.push_back(Core::UI::KillCamPanel::RegisterTemplate(engine));
                 layer.Screens.push_back(Core::UI::WinScreen::RegisterTemplate(engine));
                 layer.Screens.push_back(Core::UI::LoseScreen::RegisterTemplate(engine));
+                layer.Screens.push_back(Core::UI::CoreBonusRewardPanel::RegisterTemplate(engine));
             }
         }
         Core::UI::StandInScreens::Register(engine, *settings);

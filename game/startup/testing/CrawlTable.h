@@ -53,7 +53,7 @@
 #include "game/battle/hud/zoom/MinimalisticZoomPanel.h"
 #include "game/battle/hud/standins/GuidedMissileScreenStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
-#include "game/battle/hud/standins/TutorialFingerScreenStandIn.h"
+#include "game/battle/hud/tutorials/TutorialFingerScreen.h"
 #include "game/battle/hud/types/BattleUiPanelProperties.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
 #include "game/battle/hud/types/ILiteWinScreen.h"
@@ -116,10 +116,10 @@ public:
             CrawlEntry::Of<GuidedMissileScreenStandIn>(level),
             CrawlEntry::Of<StandInScreen<ILiteWinScreen>>(level),
             CrawlEntry::Of<StandInScreen<ILiteLoseScreen>>(level),
-            CrawlEntry::Of<TutorialFingerScreenStandIn>(level).With(
-                [] { return std::make_shared<TutorialFingerScreenProps>(nullptr); }),
 
             // The battle's own screens.
+            CrawlEntry::Of<TutorialFingerScreen>(level).With(
+                [] { return std::make_shared<TutorialFingerScreenProps>(engine::Vector3(540.0f, 960.0f, 0.0f)); }),
             CrawlEntry::Of<CoreBonusRewardPanel>(level),
             CrawlEntry::Of<LoseScreen>(level).With([] {
                 return FromMission<IResultPropertiesFactory>().GetLoseProperties(InGameData(),

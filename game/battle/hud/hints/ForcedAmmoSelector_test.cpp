@@ -19,7 +19,7 @@ namespace {
 
 using Core::UI::ITutorialFingerScreen;
 using Core::UI::TutorialFingerScreenProps;
-using Core::UI::TutorialFingerScreenStandIn;
+using Core::UI::TutorialFingerScreen;
 using Core::UI::Testing::HintRig;
 
 // A selector of the hints' world, over its own ammunition list; the level
@@ -126,7 +126,7 @@ TEST_F(Selector, TheFingerGoesFromTheGunSwitchToTheAmmunitionSwitch) {
 
     rig.SwitchGun("TorpedoLauncher");
     ASSERT_EQ(rig.CurrentAmmo(), "BasicTorpedo");
-    TutorialFingerScreenStandIn* finger = rig.Finger();
+    TutorialFingerScreen* finger = rig.Finger();
     ASSERT_NE(finger, nullptr) << "the same finger moves on";
     EXPECT_EQ(finger->Target(), nullptr) << "it leaves the gun button first";
     rig.StepSeconds(0.34f);

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/hud/standins/GuidedMissileScreenStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
-#include "game/battle/hud/standins/TutorialFingerScreenStandIn.h"
+#include "game/battle/hud/tutorials/TutorialFingerScreen.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
 #include "game/battle/hud/types/ILiteWinScreen.h"
 #include "game/core/ui/GameUISettings.h"
@@ -50,7 +50,7 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     screens.push_back(Template<GuidedMissileScreenStandIn>(engine, "StandIn.GuidedMissileScreen"));
     screens.push_back(Template<StandInScreen<ILiteWinScreen>>(engine, "StandIn.LiteWinScreen"));
     screens.push_back(Template<StandInScreen<ILiteLoseScreen>>(engine, "StandIn.LiteLoseScreen"));
-    screens.push_back(Template<TutorialFingerScreenStandIn>(engine, "StandIn.TutorialFingerScreen"));
+    screens.push_back(TutorialFingerScreen::RegisterTemplate(engine));
 }
 
 } // namespace Game::Core::UI

@@ -18,6 +18,13 @@
 // Every allocation of this benchmark binary is counted, so a benchmark can
 // report what one frame allocates. The aligned forms stay the library's own
 // (they pair with the library's aligned deletes).
+//
+// An optimised build inlines these replacements into this file's static
+// initialisers, and GCC then reads the malloc behind new and the free behind
+// delete as a mismatched pair, which they are not.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 namespace {
 std::atomic<int64_t> g_allocations{0};
 

@@ -171,6 +171,7 @@ void BM_EcsPackedGroupTwoComponents(benchmark::State& state) {
     kit::ecs::World world;
     auto& group = world.GetGroup<Position, Velocity>();
     const int count = static_cast<int>(state.range(0));
+    group.Reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         group.Add(world.NewEntity());
     }

@@ -71,6 +71,12 @@ public:
         std::apply([](auto&... arrays) { (arrays.emplace_back(), ...); }, _arrays);
     }
 
+    // Room for `count` members, so that filling a group moves no component.
+    void Reserve(size_t count) {
+        _entities.reserve(count);
+        std::apply([count](auto&... arrays) { (arrays.reserve(count), ...); }, _arrays);
+    }
+
     // Removes the entity's members; nothing happens for a non-member.
     void Del(int entity) {
         if (!Has(entity)) {
@@ -83,8 +89,8 @@ public:
             return;
         }
         // Not yet visited: swapped behind the walk's end, which moves in.
-        if (at > _walkAt && at < _walkEnd) {
-            const size_t last = --_walkEnd;
+        if (at > *_walkAt && at < *_walkEnd) {
+            const size_t last = --*_walkEnd;
             if (at != last) {
                 SwapAt(at, last);
             }
@@ -125,12 +131,16 @@ public:
         struct End {
             Group& group;
             ~End() { group.EndWalk(); }
-        } end{*this};
-        _walkEnd = _entities.size();
+        } finish{*this};
+        // The position and the end live in this frame, so the loop keeps
+        // them in registers; a removal reaches them through the pointers.
+        size_t i = 0;
+        size_t end = _entities.size();
+        _walkAt = &i;
+        _walkEnd = &end;
         const int* entities = _entities.data();
         auto columns = std::apply([](auto&... arrays) { return std::make_tuple(arrays.data()...); }, _arrays);
-        for (size_t i = 0; i < _walkEnd; ++i) {
-            _walkAt = i;
+        for (; i < end; ++i) {
             std::apply([&fn, entities, i](auto*... column) { fn(entities[i], column[i]...); }, columns);
         }
     }
@@ -164,8 +174,8 @@ private:
     }
     void EndWalk() {
         _walking = false;
-        _walkAt = 0;
-        _walkEnd = 0;
+        _walkAt = nullptr;
+        _walkEnd = nullptr;
         size_t i = 0;
         while (_leaving > 0 && i < _entities.size()) {
             if (_entities[i] >= 0) {
@@ -191,8 +201,8 @@ private:
     std::vector<size_t> _sparse;
     std::tuple<std::vector<Ts>...> _arrays;
     bool _walking = false;
-    size_t _walkAt = 0;
-    size_t _walkEnd = 0;
+    size_t* _walkAt = nullptr;  // the running walk's position and end
+    size_t* _walkEnd = nullptr;
     int _leaving = 0;
 };
 

@@ -23,6 +23,8 @@
 #include "game/battle/hud/results/GiveUpPanel.h"
 #include "game/battle/hud/results/PanGesturePanel.h"
 #include "game/battle/hud/results/UnitSelectionScreen.h"
+#include "game/battle/hud/results/WinScreen.h"
+#include "game/battle/hud/tutorials/MetaTutorialScreen.h"
 #include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
 #include "game/battle/hud/bonus/PlaneHuntLevelInfoPanel.h"
 #include "game/battle/hud/boosters/BoosterPreLevelScreen.h"
@@ -56,6 +58,8 @@
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/UISettings.h"
 #include "game/events/leagues/CustomizeScreen.h"
+#include "game/events/leagues/LeagueLeaderboardView.h"
+#include "game/events/timed/RaidResultUI.h"
 #include "game/menus/doobers/DooberScreen.h"
 #include "game/menus/main/MenuLeftPanelStandIn.h"
 #include "game/menus/popups/FadePanel.h"
@@ -161,6 +165,14 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(UI::AirStrikeControlPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::UnitSelectionScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::DebugInformationScreen::RegisterTemplate(engine));
+            // Over the HUD and its panels, which the mission flow closes first.
+            layer.Screens.push_back(UI::WinScreen::RegisterTemplate(
+                engine, {.leaderboard = [](engine::GameObject& block) { block.AddComponent<Leagues::LeagueLeaderboardView>(); },
+                         .raidResult =
+                             [](engine::GameObject& block) {
+                                 auto* raid = block.AddComponent<Events::RaidResultUI>();
+                                 raid->_scoreLabel = engine::UiFactory::CreateText("_scoreLabel", block.transform(), "");
+                             }}));
             // Over the HUD and its panels, which its background dims.
             layer.Screens.push_back(UI::HintScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));
@@ -169,6 +181,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(Menus::OneButtonPopupStandIn::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::RewardCardsViewStandIn::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::MetaTutorialScreen::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(UI::CoreAmmoPurchaseScreen::RegisterTemplate(engine));

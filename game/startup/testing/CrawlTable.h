@@ -35,6 +35,9 @@
 #include "game/battle/hud/results/GiveUpPanel.h"
 #include "game/battle/hud/results/PanGesturePanel.h"
 #include "game/battle/hud/results/UnitSelectionScreen.h"
+#include "game/battle/hud/results/WinScreen.h"
+#include "game/battle/hud/tutorials/MetaTutorialScreen.h"
+#include "game/battle/hud/types/MetaTutorialScreenProperties.h"
 #include "game/battle/hud/weapons/AmmunitionPanel.h"
 #include "game/battle/hud/weapons/CombinedGunPanel.h"
 #include "game/battle/hud/weapons/GunFirePanel.h"
@@ -102,12 +105,14 @@ public:
             CrawlEntry::Of<Meta::Shop::RewardCardsViewStandIn>(title).With(
                 [] { return std::make_shared<Meta::Shop::RewardCardsViewProperties>(); }),
             CrawlEntry::Of<Leagues::CustomizeScreen>(title),
+            CrawlEntry::Of<MetaTutorialScreen>(title).With([] {
+                return std::make_shared<MetaTutorialScreenProperties>(EMetaTutorialStep::PortInfo, nullptr,
+                                                                      std::vector<engine::Ref<engine::RectTransform>>{});
+            }),
 
             // The battle's stand-ins, in the level they serve.
             CrawlEntry::Of<GuidedMissileScreenStandIn>(level),
             CrawlEntry::Of<StandInScreen<ILiteWinScreen>>(level),
-            CrawlEntry::Of<StandInScreen<IWinScreen>>(level).With(
-                [] { return FromMission<IResultPropertiesFactory>().GetWinProperties(WonResult()); }),
             CrawlEntry::Of<StandInScreen<ILiteLoseScreen>>(level),
             CrawlEntry::Of<StandInScreen<ILoseScreen>>(level).With([] {
                 return FromMission<IResultPropertiesFactory>().GetLoseProperties(InGameData(),
@@ -118,6 +123,10 @@ public:
                 [] { return std::make_shared<TutorialFingerScreenProps>(nullptr); }),
 
             // The battle's own screens.
+            CrawlEntry::Of<WinScreen>(level)
+                .With([] { return FromMission<IResultPropertiesFactory>().GetWinProperties(WonResult()); })
+                .LeavingAlone("WinScreen/_bottomPane/Buttons/_buttonContinue",
+                              "it ends the mission; the play tests leave the win screen by its signal"),
             CrawlEntry::Of<BattleUiPanel>(level).With([] {
                 return std::make_shared<BattleUiPanelProperties>(
                     Mission().CurrentMissionConfig->GetCurrentChunk()->RuntimeConfig);

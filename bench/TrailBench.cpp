@@ -18,13 +18,6 @@
 // Every allocation of this benchmark binary is counted, so a benchmark can
 // report what one frame allocates. The aligned forms stay the library's own
 // (they pair with the library's aligned deletes).
-//
-// An optimised build inlines these replacements into this file's static
-// initialisers, and GCC then reads the malloc behind new and the free behind
-// delete as a mismatched pair, which they are not.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
 namespace {
 std::atomic<int64_t> g_allocations{0};
 
@@ -51,12 +44,17 @@ void* operator new[](std::size_t size) {
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocate(size); }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocate(size); }
+// These pair with CountedAllocate's malloc; an optimised build's inlining makes
+// GCC see "operator new" on one side and free on the other, and warn.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 

@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/battle/hud/types/IGuidedMissileScreen.h"
-#include "game/battle/hud/types/ILiteLoseScreen.h"
-#include "game/battle/hud/types/ILiteWinScreen.h"
+#include "game/battle/hud/types/ITutorialFingerScreen.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/UIFrame.h"
@@ -62,9 +60,7 @@ struct Rig {
 TEST(StandInScreens, EachOpensUnderItsInterfaceAndSaysOnceThatItIsAStandIn) {
     Rig rig;
     kit::LogCapture log;
-    rig.OpenAndClose<IGuidedMissileScreen>(log, "IGuidedMissileScreen");
-    rig.OpenAndClose<ILiteWinScreen>(log, "ILiteWinScreen");
-    rig.OpenAndClose<ILiteLoseScreen>(log, "ILiteLoseScreen");
+    rig.OpenAndClose<ITutorialFingerScreen>(log, "ITutorialFingerScreen");
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
 }
 

@@ -24,6 +24,8 @@
 #include "game/battle/hud/results/PanGesturePanel.h"
 #include "game/battle/hud/results/UnitSelectionScreen.h"
 #include "game/battle/hud/results/CoreBonusRewardPanel.h"
+#include "game/battle/hud/results/GuidedMissileScreen.h"
+#include "game/battle/hud/results/LiteMatchResultScreen.h"
 #include "game/battle/hud/results/LoseScreen.h"
 #include "game/menus/doobers/DooberRewardReceiverComponent.h"
 #include "game/battle/hud/results/WinScreen.h"
@@ -168,6 +170,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(UI::AirStrikeControlPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::UnitSelectionScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::DebugInformationScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::GuidedMissileScreen::RegisterTemplate(engine));
             // Over the HUD and its panels, which the mission flow closes first.
             layer.Screens.push_back(UI::WinScreen::RegisterTemplate(
                 engine, {.leaderboard = [](engine::GameObject& block) { block.AddComponent<Leagues::LeagueLeaderboardView>(); },
@@ -179,6 +182,8 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(UI::CoreBonusRewardPanel::RegisterTemplate(engine, [](engine::GameObject& target) {
                 target.AddComponent<Menus::DooberRewardReceiverComponent>();
             }));
+            layer.Screens.push_back(UI::LiteWinScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::LiteLoseScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::LoseScreen::RegisterTemplate(engine, [](engine::GameObject& block) {
                 auto* raid = block.AddComponent<Events::RaidResultUI>();
                 raid->_scoreLabel = engine::UiFactory::CreateText("_scoreLabel", block.transform(), "");

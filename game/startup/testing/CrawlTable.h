@@ -37,6 +37,8 @@
 #include "game/battle/hud/results/UnitSelectionScreen.h"
 #include "game/battle/hud/results/CoreBonusRewardPanel.h"
 #include "game/battle/hud/results/LoseScreen.h"
+#include "game/battle/hud/results/GuidedMissileScreen.h"
+#include "game/battle/hud/results/LiteMatchResultScreen.h"
 #include "game/battle/hud/results/WinScreen.h"
 #include "game/battle/hud/tutorials/MetaTutorialScreen.h"
 #include "game/battle/hud/types/MetaTutorialScreenProperties.h"
@@ -51,12 +53,9 @@
 #include "game/battle/hud/weapons/WeaponPanel.h"
 #include "game/battle/hud/zoom/MechanicZoomPanel.h"
 #include "game/battle/hud/zoom/MinimalisticZoomPanel.h"
-#include "game/battle/hud/standins/GuidedMissileScreenStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/tutorials/TutorialFingerScreen.h"
 #include "game/battle/hud/types/BattleUiPanelProperties.h"
-#include "game/battle/hud/types/ILiteLoseScreen.h"
-#include "game/battle/hud/types/ILiteWinScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
 #include "game/battle/hud/types/ICoreBonusRewardPanel.h"
 #include "game/battle/hud/types/TimeLimitedBonusLevelInfoPanelProperties.h"
@@ -112,15 +111,17 @@ public:
                                                                       std::vector<engine::Ref<engine::RectTransform>>{});
             }),
 
-            // The battle's stand-ins, in the level they serve.
-            CrawlEntry::Of<GuidedMissileScreenStandIn>(level),
-            CrawlEntry::Of<StandInScreen<ILiteWinScreen>>(level),
-            CrawlEntry::Of<StandInScreen<ILiteLoseScreen>>(level),
-
             // The battle's own screens.
             CrawlEntry::Of<TutorialFingerScreen>(level).With(
                 [] { return std::make_shared<TutorialFingerScreenProps>(engine::Vector3(540.0f, 960.0f, 0.0f)); }),
             CrawlEntry::Of<CoreBonusRewardPanel>(level),
+            // Opened without a guidance: no projectile, camera or stick to follow.
+            CrawlEntry::Of<GuidedMissileScreen>(level).With([] {
+                return std::make_shared<GuidedMissileScreenProperties>(nullptr, engine::Ref<VirtualCamera>(),
+                                                                       Weapons::GuidedAmmoParameters{}, nullptr);
+            }),
+            CrawlEntry::Of<LiteWinScreen>(level),
+            CrawlEntry::Of<LiteLoseScreen>(level),
             CrawlEntry::Of<LoseScreen>(level).With([] {
                 return FromMission<IResultPropertiesFactory>().GetLoseProperties(InGameData(),
                                                                                  LoseType::TorpedoFinished);

@@ -37,6 +37,8 @@
 #include "game/battle/hud/types/IBattleUi.h"
 #include "game/battle/hud/types/ILoseScreen.h"
 #include "game/battle/hud/results/CoreBonusRewardPanel.h"
+#include "game/battle/hud/results/GuidedMissileScreen.h"
+#include "game/battle/hud/results/LiteMatchResultScreen.h"
 #include "game/battle/hud/results/LoseScreen.h"
 #include "game/battle/hud/results/WinScreen.h"
 #include "game/battle/hud/types/IWinScreen.h"
@@ -308,6 +310,9 @@ struct MissionRunRig {
                 layer.Screens.push_back(Core::UI::KillCamPanel::RegisterTemplate(engine));
                 layer.Screens.push_back(Core::UI::WinScreen::RegisterTemplate(engine));
                 layer.Screens.push_back(Core::UI::LoseScreen::RegisterTemplate(engine));
+                layer.Screens.push_back(Core::UI::LiteWinScreen::RegisterTemplate(engine));
+                layer.Screens.push_back(Core::UI::LiteLoseScreen::RegisterTemplate(engine));
+                layer.Screens.push_back(Core::UI::GuidedMissileScreen::RegisterTemplate(engine));
                 layer.Screens.push_back(Core::UI::CoreBonusRewardPanel::RegisterTemplate(engine));
             }
         }

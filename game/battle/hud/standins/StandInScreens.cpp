@@ -6,11 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/hud/standins/GuidedMissileScreenStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/tutorials/TutorialFingerScreen.h"
-#include "game/battle/hud/types/ILiteLoseScreen.h"
-#include "game/battle/hud/types/ILiteWinScreen.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/ScreenInfo.h"
@@ -47,9 +44,9 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
         return;
     }
     auto& screens = panels->Screens;
-    screens.push_back(Template<GuidedMissileScreenStandIn>(engine, "StandIn.GuidedMissileScreen"));
-    screens.push_back(Template<StandInScreen<ILiteWinScreen>>(engine, "StandIn.LiteWinScreen"));
-    screens.push_back(Template<StandInScreen<ILiteLoseScreen>>(engine, "StandIn.LiteLoseScreen"));
+    // No battle screen stands in any more; the finger, real now, is still
+    // registered here, where the game and its rigs take the battle's late
+    // panels from.
     screens.push_back(TutorialFingerScreen::RegisterTemplate(engine));
 }
 

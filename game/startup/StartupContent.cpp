@@ -17,12 +17,6 @@
 #include "game/battle/hud/abilities/AimUnitSelectionPanel.h"
 #include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
-#include "game/battle/hud/results/AirStrikeControlPanel.h"
-#include "game/battle/hud/results/DebugInformationScreen.h"
-#include "game/battle/hud/results/DynamicJoystickPanel.h"
-#include "game/battle/hud/results/GiveUpPanel.h"
-#include "game/battle/hud/results/PanGesturePanel.h"
-#include "game/battle/hud/results/UnitSelectionScreen.h"
 #include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
 #include "game/battle/hud/bonus/PlaneHuntLevelInfoPanel.h"
 #include "game/battle/hud/boosters/BoosterPreLevelScreen.h"
@@ -33,11 +27,17 @@
 #include "game/battle/hud/killcam/KillCamPanel.h"
 #include "game/battle/hud/loadout/LoadOutScreen.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
-#include "game/battle/hud/weapons/GunPanels.h"
+#include "game/battle/hud/results/AirStrikeControlPanel.h"
+#include "game/battle/hud/results/DebugInformationScreen.h"
+#include "game/battle/hud/results/DynamicJoystickPanel.h"
+#include "game/battle/hud/results/GiveUpPanel.h"
+#include "game/battle/hud/results/PanGesturePanel.h"
+#include "game/battle/hud/results/UnitSelectionScreen.h"
 #include "game/battle/hud/standins/StandInScreens.h"
+#include "game/battle/hud/weapons/GunPanels.h"
 #include "game/battle/mission/MissionSystemInstaller.h"
-#include "game/battle/player/guidance/ProjectileGuidanceElementsWrapper.h"
 #include "game/battle/player/abilities/SkipBombTemplates.h"
+#include "game/battle/player/guidance/ProjectileGuidanceElementsWrapper.h"
 #include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
 #include "game/battle/weapons/enemy/DestroyerBehaviourKinds.h"
@@ -63,6 +63,7 @@
 #include "game/menus/settings/SettingsScreen.h"
 #include "game/meta/progression/ChapterInstaller.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
+#include "game/meta/shop/CurrencyResupplyScreen.h"
 #include "game/meta/shop/RewardCardsViewStandIn.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 #include "game/online/publisher/PublisherSdkInstaller.h"
@@ -169,6 +170,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(Menus::OneButtonPopupStandIn::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::RewardCardsViewStandIn::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::Shop::CurrencyResupplyScreen::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(UI::CoreAmmoPurchaseScreen::RegisterTemplate(engine));
@@ -204,7 +206,8 @@ void StartupContent::AddBuildInfoCopier() {
     // Set up before it wakes.
     corner->SetActive(false);
     engine::Button* button = engine::UiFactory::CreateButton("BuildInfoButton", corner->transform());
-    engine::GameObject* popup = engine::UiFactory::CreateRect("BuildInfoCopiedPopup", corner->transform())->gameObject();
+    engine::GameObject* popup =
+        engine::UiFactory::CreateRect("BuildInfoCopiedPopup", corner->transform())->gameObject();
     corner->AddComponent<LoadingBuildInfoCopier>()->Set(button, popup, &Menus::SettingsScreen::GetBuildInfo);
     corner->SetActive(true);
 }

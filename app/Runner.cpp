@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/GameSession.h"
+#include "app/MenuSceneDump.h"
 #include "app/MissionPlayer.h"
 #include "app/RunnerMissionConfigHandler.h"
 #include "app/RunnerMissionInstaller.h"
@@ -244,6 +245,7 @@ int Runner::RunSession() {
         const std::string tree = engine::UiTreeDump::Dump();
         std::fputs("UI tree at exit:\n", stdout);
         std::fputs(tree.empty() ? "(no open canvas)\n" : tree.c_str(), stdout);
+        std::fputs(MenuSceneDump::Describe(engine).c_str(), stdout);
         std::fflush(stdout);
     }
     return reached ? ExitGoalReached : ExitGoalNotReached;

@@ -233,6 +233,12 @@ TEST(Runner, DumpUiPrintsTheUiTreeAtExit) {
                              "  PopupLayer [Layer Popup]", "  OverlayLayer [Layer Panel]"}) {
         EXPECT_NE(out.find(line, tree), std::string::npos) << line << "\n" << out;
     }
+    // Then the menu scene's vehicle, its look and the camera on it.
+    EXPECT_NE(out.find("Menu scene: vehicle VIISubmarine, selected, environment DefaultUnderwater, camera "
+                       "VIISubmarine_MainCam\n",
+                       tree),
+              std::string::npos)
+        << out;
 }
 
 TEST(Runner, AppliesTheLanguageAndSchedulesTheRemindersOnAnAllowingDevice) {

@@ -22,6 +22,7 @@
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/ProgressData.h"
+#include "game/menus/scene/MenuVehicleManager.h"
 #include "game/online/cloud/CloudSaveManager.h"
 #include "game/startup/StartupContent.h"
 #include "kit/core/Log.h"
@@ -62,6 +63,7 @@ void StartupWatcher::OnFrame() {
     WatchCloudSave();
     WatchPlayerData();
     WatchActiveCamera();
+    WatchMenuVehicle();
 }
 
 void StartupWatcher::WatchProjectContainer() {
@@ -206,6 +208,26 @@ void StartupWatcher::WatchActiveCamera() {
         kit::Log::Info(line);
     }
     _cameraLine = line;
+}
+
+void StartupWatcher::WatchMenuVehicle() {
+    if (!_menuVehicles) {
+        const engine::Scene menu = _engine.Scenes().GetSceneByName("Level_0");
+        if (!menu.IsValid() || !menu.isLoaded()) {
+            return;
+        }
+        _menuVehicles = menu.FindComponent<Game::Menus::MenuVehicleManager>();
+    }
+    const Game::Menus::MenuVehicleManager* vehicles = _menuVehicles.Get();
+    if (vehicles == nullptr || vehicles->Current() == nullptr) {
+        return;
+    }
+    const std::string line =
+        "[Menu] Vehicle on show: " + vehicles->DisplayedVehicleId() + (vehicles->IsPreview() ? " (preview)" : "");
+    if (line != _menuVehicleLine) {
+        kit::Log::Info(line);
+    }
+    _menuVehicleLine = line;
 }
 
 } // namespace app

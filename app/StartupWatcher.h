@@ -13,6 +13,9 @@
 namespace Game::Core {
 class LoadingController;
 }
+namespace Game::Menus {
+class MenuVehicleManager;
+}
 namespace Game::Data {
 class CurrencyData;
 }
@@ -51,6 +54,8 @@ private:
     void WatchCloudSave();
     void WatchPlayerData();
     void WatchActiveCamera();
+    // The vehicle the menu scene shows, once per vehicle (and preview) shown.
+    void WatchMenuVehicle();
 
     engine::Engine& _engine;
     std::string _dataFolder;
@@ -63,6 +68,8 @@ private:
     bool _cloudReported = false;
     bool _dataReported = false;
     std::string _cameraLine;
+    std::string _menuVehicleLine;
+    engine::Ref<Game::Menus::MenuVehicleManager> _menuVehicles;
     engine::Ref<Game::Core::LoadingController> _loader;
     float _lastProgress = -1.0f;
     int64_t _titleFrame = -1;

@@ -16,6 +16,11 @@ class RigComposer : public RigStage {
 public:
     float horizontalDamping = 0.5f;
     float verticalDamping = 0.5f;
+    // The share of the screen, across and up, inside which the target may
+    // drift before the aim turns after it. Held for the game to set; the
+    // aim turns as if it were zero.
+    float softZoneWidth = 0.8f;
+    float softZoneHeight = 0.8f;
 
     RigStageKind Kind() const override { return RigStageKind::Aim; }
     void MutateCameraState(const RigCamera& camera, CameraPose& pose, float deltaTime, bool damped) override;

@@ -38,7 +38,11 @@
 #include "game/core/services/ReflectionProbeController.h"
 #include "game/core/ui/ApplicationState.h"
 #include "game/menus/hp/MenuHpWidget.h"
-#include "game/menus/types/VehicleModel.h"
+#include "game/data/config/sections/ui/MainMenuCameraConfiguration.h"
+#include "game/menus/scene/MainMenuVehicle.h"
+#include "game/menus/scene/MenuCameraController.h"
+#include "game/menus/scene/MenuVehicleManager.h"
+#include "game/menus/types/VehicleMono.h"
 #include "game/modes/fleet/FleetSceneController.h"
 #include "game/modes/fourx/FourXModeInstaller.h"
 #include "game/modes/fourx/FourXSceneController.h"
@@ -136,8 +140,21 @@ void RegisterTransitionModels(engine::Engine& engine) {
         const std::string name = std::string("ChunkVersions/") + vehicle;
         if (!engine.Prefabs().Contains(name)) {
             engine.Prefabs().Register(name, [vehicle](engine::GameObject& root) {
-                root.AddComponent<Game::Menus::VehicleModel>();
+                root.AddComponent<Game::Menus::VehicleMono>();
                 engine::GameObject::Create(std::string(vehicle) + "_Hull", root.transform());
+            });
+        }
+    }
+}
+
+// The menu scene's models, one per shipped vehicle, under the names the
+// vehicle blueprints' "MenuVersion" gives.
+void RegisterMenuModels(engine::Engine& engine) {
+    for (const char* vehicle : {"VIISubmarine"}) {
+        const std::string name = std::string("Menu/") + vehicle;
+        if (!engine.Prefabs().Contains(name)) {
+            engine.Prefabs().Register(name, [vehicle](engine::GameObject& root) {
+                Game::Menus::MainMenuVehicle::BuildTemplate(root, vehicle);
             });
         }
     }
@@ -213,9 +230,17 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
         // Shop::InfiniteOffersInstaller joins this context with the main
         // menu: the offer's first check writes the trusted clock's time to
         // the log, and until the menu opens nothing would show the offer.
-        AddContext<MetaInstaller>();
+        engine::GameObject* context = AddContext<MetaInstaller>();
         AddController<MenuSceneController>("MenuSceneController");
-        Game::VirtualCameraSetup{}.Create("MenuMainCamera");
+        context->GetComponent<MetaInstaller>()->menuVehicleManager = Menus::MenuVehicleManager::Create();
+        // The scene's own camera films until the first model is shown, and
+        // again, as the free camera, when a mission is about to start.
+        Game::VirtualCamera* menuCamera = Game::VirtualCameraSetup{}.Create("MenuMainCamera");
+        engine::GameObject* cameraController = engine::GameObject::Create(Menus::MenuCameraController::ObjectName);
+        auto* controller = cameraController->AddComponent<Menus::MenuCameraController>();
+        controller->_freeCam = menuCamera;
+        controller->_mainMenuCamConfig =
+            cameraController->AddComponent<Pellan::PellanKeltaIntegration::Load::MainMenuCameraConfiguration>();
         // The menu's own widgets, under the screens; the scene's context
         // injects them when it starts.
         Menus::MenuHpWidget::Create(engine::UiFactory::CreateCanvas(MenuCanvasName)->transform());
@@ -223,6 +248,7 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
     RegisterOnce(scenes, "MetaScene", [](engine::Scene) { AddController<MetaSceneController>("MetaSceneController"); });
     RegisterTemplateOnce(engine, TutorialTemplateName);
     RegisterTransitionModels(engine);
+    RegisterMenuModels(engine);
     RegisterOnce(scenes, "MissionScene", [&engine](engine::Scene) {
         engine::GameObject* context =
             AddContext<MissionInstaller, Weapons::StatSystemInstaller, Weapons::ShootingSystemInstaller,

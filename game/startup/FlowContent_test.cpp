@@ -23,7 +23,7 @@
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/battle/units/world/GameBootstrap.h"
 #include "game/core/services/ReflectionProbeController.h"
-#include "game/menus/types/VehicleModel.h"
+#include "game/menus/types/VehicleMono.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBusInstaller.h"
@@ -148,7 +148,7 @@ TEST(FlowContent, TheMissionSceneCarriesTheTransitionFilmAndTheTorpedoCamerasRig
         Player::PlayerVehicleBlueprint::LoadShipped("VIISubmarine");
     ASSERT_NE(vehicle, nullptr);
     EXPECT_EQ(vehicle->ChunkVersion(), "ChunkVersions/VIISubmarine");
-    auto* model = engine.Prefabs().Instantiate<Menus::VehicleModel>(vehicle->ChunkVersion());
+    auto* model = engine.Prefabs().Instantiate<Menus::VehicleMono>(vehicle->ChunkVersion());
     EXPECT_NE(model, nullptr);
 
     auto* cinematic = engine::Object::FindObjectOfType<CoreCinematicCameraController>(true);

@@ -3,6 +3,7 @@
 #include "game/core/flow/MetaSignals.h"
 #include "game/core/services/SettingsInitializer.h"
 #include "game/data/player/DataManager.h"
+#include "game/menus/scene/MenuVehicleManager.h"
 #include "kit/di/DiContainer.h"
 
 namespace Game::Core {
@@ -21,7 +22,9 @@ void MetaInstaller::InstallBindings(kit::DiContainer& container) {
     // 9  BundleOfferController: on use
     // 10 NoInternetPopupController: at once
     container.BindInterfacesAndSelfTo<SettingsInitializer, IInitializableAfterData>().AsSingle().NonLazy(); // 11
-    // 12 instance menuVehicleManager
+    if (Menus::MenuVehicleManager* vehicles = menuVehicleManager.Get()) {
+        container.BindInstance(*vehicles); // 12
+    }
     // 13 instance dioramaTemplateContainer
 }
 

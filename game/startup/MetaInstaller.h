@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/scene/Ref.h"
 #include "game/core/containers/PKBaseGameInstaller.h"
+#include "game/menus/scene/MenuVehicleManager.h"
 
 namespace Game::Core {
 
@@ -11,6 +13,9 @@ class MetaInstaller final : public PKBaseGameInstaller {
 public:
     MetaInstaller() : PKBaseGameInstaller(SceneContextType::Meta) {}
     void InstallBindings(kit::DiContainer& container) override;
+
+    // The menu scene's vehicles; the scene sets it.
+    engine::Ref<Menus::MenuVehicleManager> menuVehicleManager;
 };
 
 } // namespace Game::Core

@@ -17,7 +17,7 @@
 #include "game/core/containers/SceneInjector.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/VehicleData.h"
-#include "game/menus/types/VehicleModel.h"
+#include "game/menus/types/VehicleMono.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/dotnet/EngineRandom.h"
@@ -67,12 +67,12 @@ void ChunkTransitionController::CreateVehicleModels(kit::DiContainer& container)
     params.parent = _vehicleHolder ? _vehicleHolder->transform() : nullptr;
     for (const std::shared_ptr<Player::PlayerVehicleBlueprint>& blueprint : _vehicleHandler->Blueprints()) {
         const std::string& model = blueprint->ChunkVersion();
-        Menus::VehicleModel* made = nullptr;
+        Menus::VehicleMono* made = nullptr;
         if (model.empty() || !prefabs.Contains(model)) {
             kit::Log::Error(std::string(LogPrefix) + "the vehicle " + blueprint->Identifier() +
                             " has no transition model" + (model.empty() ? "" : " (no template " + model + ")"));
         } else if (engine::GameObject* copy = Core::SceneInjector::InstantiatePrefab(container, model, params)) {
-            made = copy->GetComponent<Menus::VehicleModel>();
+            made = copy->GetComponent<Menus::VehicleMono>();
             if (made == nullptr) {
                 kit::Log::Error(std::string(LogPrefix) + "the transition model " + model + " of " +
                                 blueprint->Identifier() + " is no vehicle model");
@@ -164,7 +164,7 @@ void ChunkTransitionController::SetSubmarine() {
         }
     }
     _currentVehicle = nullptr;
-    for (const engine::Ref<Menus::VehicleModel>& model : _vehicles) {
+    for (const engine::Ref<Menus::VehicleMono>& model : _vehicles) {
         if (!model) {
             continue;
         }

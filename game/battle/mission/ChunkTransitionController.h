@@ -14,7 +14,7 @@
 #include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/flow/types/LevelEnvironmentType.h"
 #include "game/core/util/tasks/ObservableEvent.h"
-#include "game/menus/types/VehicleModel.h"
+#include "game/menus/types/VehicleMono.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/IInjectable.h"
 #include "kit/signals/SignalsFwd.h"
@@ -76,8 +76,8 @@ public:
 
     // One per player vehicle blueprint, in the handler's order; a blueprint
     // without a usable model has a null entry.
-    const std::vector<engine::Ref<Menus::VehicleModel>>& Vehicles() const { return _vehicles; }
-    Menus::VehicleModel* CurrentVehicle() const { return _currentVehicle.Get(); }
+    const std::vector<engine::Ref<Menus::VehicleMono>>& Vehicles() const { return _vehicles; }
+    Menus::VehicleMono* CurrentVehicle() const { return _currentVehicle.Get(); }
     engine::Camera* MainCamera() const;
 
 protected:
@@ -100,8 +100,8 @@ private:
     Weapons::PlayerVehicleInitializationHandler* _playerVehicleInitializationHandler = nullptr;
     Data::DataManager* _dataManager = nullptr;
     engine::Ref<engine::Camera> _mainCam;
-    std::vector<engine::Ref<Menus::VehicleModel>> _vehicles;
-    engine::Ref<Menus::VehicleModel> _currentVehicle;
+    std::vector<engine::Ref<Menus::VehicleMono>> _vehicles;
+    engine::Ref<Menus::VehicleMono> _currentVehicle;
     engine::Transient<kit::Disposable> _requestSubscription;
     engine::Transient<kit::TaskGroup> _transitions;
 };

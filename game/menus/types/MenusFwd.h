@@ -14,6 +14,6 @@ class IRewardReceiver;
 enum class MainMenuSettingType : int32_t;
 struct OneButtonPopupProperties;
 enum class TopPanelButtonState : int32_t;
-class VehicleModel;
+class VehicleMono;
 
 } // namespace Game::Menus

@@ -63,6 +63,15 @@ kit::Task<> CameraSceneContext::DiscoverActiveCamera() {
             break;
         }
     }
+    // A camera the scene made after it loaded (the menu's vehicle models
+    // bring theirs) joins the table when the brain films it first.
+    if (!_activeCamera && live != nullptr) {
+        if (auto* made = live->gameObject()->GetComponent<VirtualCamera>(); made != nullptr && made->VCam() == live) {
+            _virtualCameras.emplace_back(made);
+            _camDictionary.try_emplace(made->CameraName(), engine::Ref<VirtualCamera>(made));
+            _activeCamera = made;
+        }
+    }
 }
 
 void CameraSceneContext::SetActive(bool active) {

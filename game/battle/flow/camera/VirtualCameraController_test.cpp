@@ -346,6 +346,25 @@ TEST_F(CameraSystem, EachSceneLoadedAfterTheControllerGetsAContextActiveOnlyWhil
     EXPECT_EQ(log.CountContaining("Scene 'Twice' holds duplicate camera brains: 'Second' is ignored"), 1u);
 }
 
+TEST_F(CameraSystem, ACameraTheSceneMadeAfterItLoadedJoinsWhenTheBrainFilmsItFirst) {
+    Start();
+    // The menu's own camera gives way to a model's before the brain films:
+    // the camera it films is the one the scene made later.
+    RegisterScene("Menu", {"MenuCam"});
+    engine.Scenes().LoadScene("Menu");
+    const engine::Scene menu = engine.Scenes().GetSceneByName("Menu");
+    const auto* context = cameras->FindSceneContext(menu);
+    ASSERT_NE(context, nullptr);
+    ASSERT_EQ(context->ActiveCamera(), nullptr) << "the brain has filmed nothing yet";
+    context->VirtualCameras().front()->gameObject()->SetActive(false);
+    VirtualCameraSetup{}.Create("ModelCam");
+    engine.Run(2, Dt);
+    ASSERT_NE(context->ActiveCamera(), nullptr);
+    EXPECT_EQ(context->ActiveCamera()->CameraName(), "ModelCam");
+    EXPECT_EQ(context->CamDictionary().count("ModelCam"), 1u);
+    EXPECT_EQ(context->VirtualCameras().size(), 2u);
+}
+
 TEST_F(CameraSystem, CamerasJoinAndLeaveAtRunTimeAndAnUnusableOneIsRefused) {
     Start();
     StartBattle();

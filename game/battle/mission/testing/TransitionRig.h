@@ -23,7 +23,7 @@
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/battle/weapons/blueprints/BlueprintContainer.h"
 #include "game/battle/weapons/blueprints/VehicleHandler.h"
-#include "game/menus/types/VehicleModel.h"
+#include "game/menus/types/VehicleMono.h"
 #include "kit/json/Json.h"
 
 namespace Game::testing {
@@ -49,7 +49,7 @@ public:
             EXPECT_TRUE(kit::Json::Populate(text, *blueprint)) << text;
             if (vehicle.model && !engine.Prefabs().Contains(model)) {
                 engine.Prefabs().Register(model, [id = vehicle.id](engine::GameObject& root) {
-                    root.AddComponent<Menus::VehicleModel>();
+                    root.AddComponent<Menus::VehicleMono>();
                     engine::GameObject::Create(id + "_Hull", root.transform());
                 });
             }

@@ -11,7 +11,7 @@ namespace Game::Menus {
 // vehicle it is and whether it is shown. The battle's transitions make one
 // from each vehicle blueprint's "ChunkVersion" and hand it that blueprint,
 // as the templates are built in code and cannot name a blueprint themselves.
-class VehicleModel : public engine::MonoBehaviour {
+class VehicleMono : public engine::MonoBehaviour {
 public:
     // The vehicle's blueprint; null until someone gives it one.
     Player::PlayerVehicleBlueprint* Info = nullptr;

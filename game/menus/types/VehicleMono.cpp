@@ -1,15 +1,15 @@
-#include "game/menus/types/VehicleModel.h"
+#include "game/menus/types/VehicleMono.h"
 
 #include "engine/scene/GameObject.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
 
 namespace Game::Menus {
 
-std::string VehicleModel::Id() const {
+std::string VehicleMono::Id() const {
     return Info != nullptr ? Info->Identifier() : std::string();
 }
 
-void VehicleModel::SetActive(bool isActive) {
+void VehicleMono::SetActive(bool isActive) {
     gameObject()->SetActive(isActive);
 }
 

@@ -22,7 +22,20 @@
 #include "game/battle/units/kinds/IGameUnit.h"
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/battle/weapons/types/IHaveHealthPoints.h"
+#include "game/battle/player/types/AbilitySignals.h"
+#include "game/battle/player/types/AbilityType.h"
+#include "game/battle/units/world/CoreGameUnit.h"
+#include "game/battle/weapons/ammo/AmmoBlueprint.h"
+#include "game/battle/weapons/blueprints/OwnershipHandler.h"
+#include "engine/scene/Component.h"
+#include "kit/di/DiContainer.h"
+#include "game/battle/weapons/ammo/Ammo.h"
+#include "game/battle/weapons/controllers/IGunController.h"
+#include "game/battle/weapons/guns/IGun.h"
+#include "game/battle/weapons/types/AmmoFiredSignal.h"
+#include "game/battle/weapons/types/OwnerRef.h"
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
+#include "game/battle/weapons/types/WeaponSwitchSignals.h"
 #include "game/battle/weapons/types/damage/IHealthOperationData.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/data/config/sections/gameplay/MissionRewardSections.h"
@@ -72,10 +85,32 @@ void BattleStory::Follow() {
     _subscriptions.Add(bus->Subscribe<Game::LevelLoadCompleteSignal>([] { OnLevelBuilt(); }));
     _subscriptions.Add(bus->Subscribe<Game::MissionStartedSignal>([this] {
         _shots = 0;
+        _rounds = 0;
         _winRecord = {};
         _loseRecord = {};
     }));
-    _subscriptions.Add(bus->Subscribe<Game::Weapons::PlayerFiredSignal>([this] { ++_shots; }));
+    _subscriptions.Add(bus->Subscribe<Game::Weapons::PlayerFiredSignal>(
+        [this](const Game::Weapons::PlayerFiredSignal& signal) { OnFired(signal); }));
+    _subscriptions.Add(bus->Subscribe<Game::Weapons::GunSwitchedSignal>(
+        [](const Game::Weapons::GunSwitchedSignal& signal) { OnGunSwitched(signal); }));
+    _subscriptions.Add(bus->Subscribe<Game::Weapons::AmmunitionSwitchedSignal>(
+        [](const Game::Weapons::AmmunitionSwitchedSignal& signal) {
+            if (signal.AmmoBlueprint) {
+                Line("ammunition: " + signal.AmmoBlueprint->Identifier() + " loaded");
+            }
+        }));
+    if (bus->IsSignalDeclared<Game::Player::IAbilityUsedSignal>()) {
+        _subscriptions.Add(bus->Subscribe<Game::Player::IAbilityUsedSignal>(
+            [](const Game::Player::IAbilityUsedSignal& signal) {
+                Line("ability used: " + Game::AbilityTypeName(signal.AbilityType()));
+            }));
+    }
+    if (bus->IsSignalDeclared<Game::Player::AbilityUseFailedSignal>()) {
+        _subscriptions.Add(bus->Subscribe<Game::Player::AbilityUseFailedSignal>(
+            [](const Game::Player::AbilityUseFailedSignal& signal) {
+                Line("ability not used: " + Game::AbilityTypeName(signal.AbilityType) + " found nothing to act on");
+            }));
+    }
     _subscriptions.Add(bus->Subscribe<Game::MissionEndedSignal>(
         [this](const Game::MissionEndedSignal& signal) { OnMissionEnded(signal); }));
 }
@@ -141,8 +176,58 @@ void BattleStory::OnDamaged(const Game::Weapons::IUnitHealthDamagedSignal& signa
          std::to_string(receiver->CurrentHealthPoints()) + " of " + std::to_string(receiver->BaseHealthPoints()) +
          " health left");
     if (dynamic_cast<const Game::Weapons::IUnitDestroyedSignal*>(&signal)) {
-        Line(name + " sinks");
+        const Game::Units::CoreGameUnit* unit = receiver->CoreGameUnit();
+        const bool flies = unit && unit->NavigationSpace() == Game::Units::UnitNavigationSpace::Aerial;
+        Line(flies ? "plane down: " + name : name + " sinks");
     }
+}
+
+void BattleStory::OnFired(const Game::Weapons::PlayerFiredSignal& signal) {
+    const Game::Weapons::Ammo* ammo = signal.AmmoFiredSignal ? signal.AmmoFiredSignal->Ammo() : nullptr;
+    // Torpedoes are counted as the result counts them; a gun's rounds apart.
+    if (ammo && ammo->Identifier().find("Torpedo") == std::string::npos) {
+        ++_rounds;
+    } else {
+        ++_shots;
+    }
+}
+
+void BattleStory::OnGunSwitched(const Game::Weapons::GunSwitchedSignal& signal) {
+    const auto name = [](const Game::Weapons::IGunController* gun) {
+        const Game::Weapons::IGun* body = gun ? gun->ControlledGun() : nullptr;
+        return body ? body->Identifier() : std::string("none");
+    };
+    Line("guns: " + name(signal.Current) + " is the current gun" +
+         (signal.Previous ? " (was " + name(signal.Previous) + ")" : std::string()));
+}
+
+std::string BattleStory::SourceOf(const Game::Weapons::OwnerRef& source) const {
+    // A shot names the unit that fired it through the ownership records; a
+    // unit's own controller is a part of the unit's object.
+    Game::Weapons::OwnerRef owner = source;
+    kit::DiContainer* mission = _view.MissionContainer();
+    if (auto* ownership = mission ? mission->TryResolve<Game::Weapons::OwnershipHandler>() : nullptr) {
+        Game::Weapons::OwnerRef root;
+        if (ownership->TryGetRootOwner(source, root) && root) {
+            owner = root;
+        }
+    }
+    const Game::Units::CoreGameUnit* unit = owner.As<Game::Units::CoreGameUnit>();
+    if (!unit) {
+        if (const auto* part = owner.As<engine::Component>()) {
+            unit = part->GetComponentInParent<Game::Units::CoreGameUnit>(true);
+        }
+    }
+    if (unit) {
+        const std::string name = _view.NameOf(unit);
+        if (!name.empty()) {
+            return name;
+        }
+    }
+    if (owner.IsNamed()) {
+        return owner.Name();
+    }
+    return "an unseen source";
 }
 
 void BattleStory::OnVehicleDamaged(const Game::Weapons::IPlayerHealthDamagedSignal& signal) {
@@ -151,7 +236,7 @@ void BattleStory::OnVehicleDamaged(const Game::Weapons::IPlayerHealthDamagedSign
         return;
     }
     const int damage = signal.OperationData() ? std::abs(signal.OperationData()->Amount()) : 0;
-    Line("the player's vehicle hit for " + std::to_string(damage) + " damage, " +
+    Line("the player's vehicle hit by " + SourceOf(signal.Operator()) + " for " + std::to_string(damage) + " damage, " +
          std::to_string(vehicle->CurrentHealthPoints()) + " of " + std::to_string(vehicle->BaseHealthPoints()) +
          " health left");
 }
@@ -186,6 +271,9 @@ void BattleStory::OnMissionEnded(const Game::MissionEndedSignal& signal) {
     // The shots the story saw: the first tutorial counts no torpedoes, so
     // the result's own count is no use there.
     text += std::to_string(_shots) + " torpedoes used";
+    if (_rounds > 0) {
+        text += ", " + std::to_string(_rounds) + " rounds fired";
+    }
     if (result->ShowTorpedoesLeft) {
         text += " (" + std::to_string(result->TorpedoesLeft()) + " of " + std::to_string(result->TotalTorpedoes) +
                 " left)";

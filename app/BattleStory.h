@@ -16,7 +16,10 @@ class WinScreenProperties;
 namespace Game::Weapons {
 class IPlayerHealthDamagedSignal;
 class IUnitHealthDamagedSignal;
-}
+class OwnerRef;
+struct GunSwitchedSignal;
+class PlayerFiredSignal;
+} // namespace Game::Weapons
 
 namespace app {
 
@@ -24,7 +27,8 @@ class BattleView;
 
 // Tells the battle in the log as it happens, one "[Battle]" line each in
 // game time: every hit on a unit (the unit, the damage, the health left),
-// every sinking, every hit on the player's vehicle, the end of each level (won or lost, and why) and the
+// every sinking and every plane down, every hit on the player's vehicle (and
+// what dealt it), each change of the current gun, the end of each level (won or lost, and why) and the
 // mission's result (won or lost, torpedoes used, and the rewards of the
 // record its result screen opened with: what a win paid, or what the lost
 // level would have paid). The shots are the scripted player's own lines. Units are named as
@@ -54,6 +58,11 @@ private:
     static void OnLevelBuilt();
     void OnDamaged(const Game::Weapons::IUnitHealthDamagedSignal& signal);
     void OnVehicleDamaged(const Game::Weapons::IPlayerHealthDamagedSignal& signal);
+    void OnFired(const Game::Weapons::PlayerFiredSignal& signal);
+    static void OnGunSwitched(const Game::Weapons::GunSwitchedSignal& signal);
+    // What hit the player: the unit as the view names it, a named source,
+    // or none seen.
+    std::string SourceOf(const Game::Weapons::OwnerRef& source) const;
     void OnLevelEnded(const Game::Core::LevelEndedSignal& signal);
     void OnMissionEnded(const Game::MissionEndedSignal& signal);
 
@@ -63,6 +72,7 @@ private:
     // level inside it; the end waits for the frame's later lines.
     std::string _heldBack;
     int _shots = 0;
+    int _rounds = 0;
     // Upgrade points, gold hammers and rank points of the last record seen.
     struct Rewards {
         bool known = false;

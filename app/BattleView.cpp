@@ -10,6 +10,10 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/flow/MissionManager.h"
+#include "game/battle/flow/types/LevelRuntimeConfig.h"
+#include "game/battle/flow/types/LevelType.h"
+#include "game/battle/flow/types/MissionChunkData.h"
+#include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/UnitType.h"
 #include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
@@ -18,6 +22,8 @@
 #include "game/battle/units/world/MoveComponent.h"
 #include "game/battle/units/world/ShipGameUnit.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
+#include "game/battle/weapons/controllers/IGunController.h"
+#include "game/battle/weapons/guns/IGun.h"
 #include "game/battle/weapons/player/PlayerGunSystemsManager.h"
 #include "game/battle/weapons/projectiles/ProjectileBase.h"
 #include "game/battle/weapons/types/IHaveHealthPoints.h"
@@ -95,6 +101,28 @@ Game::Weapons::IGunController* BattleView::CurrentGun() const {
     return _guns ? _guns->Current() : nullptr;
 }
 
+std::vector<std::string> BattleView::ActiveGuns() const {
+    std::vector<std::string> guns;
+    if (!_guns || !_guns->IsInitialized()) {
+        return guns;
+    }
+    for (Game::Weapons::IGunController* controller : _guns->GunControllers()) {
+        Game::Weapons::IGun* body = controller ? controller->ControlledGun() : nullptr;
+        if (body && _guns->IsGunActive(body->Identifier())) {
+            guns.push_back(body->Identifier());
+        }
+    }
+    return guns;
+}
+
+bool BattleView::TorpedoesEndTheLevel() const {
+    if (!_missionManager || !_missionManager->CurrentMissionConfig) {
+        return false;
+    }
+    const std::shared_ptr<Game::MissionChunkData> chunk = _missionManager->CurrentMissionConfig->GetCurrentChunk();
+    return chunk && chunk->RuntimeConfig && chunk->RuntimeConfig->LevelType() == Game::LevelType::BonusCargoHunt;
+}
+
 BattleView::UnitState BattleView::StateOf(CoreGameUnit& unit, size_t place, kit::ecs::World* world) {
     UnitState state;
     state.Unit = &unit;
@@ -102,6 +130,7 @@ BattleView::UnitState BattleView::StateOf(CoreGameUnit& unit, size_t place, kit:
                  " " + std::to_string(place + 1);
     state.Enemy = unit.GetUnitBehaviour() == Game::Units::UnitBehaviour::Enemy;
     state.Ship = unit.NavigationSpace() == Game::Units::UnitNavigationSpace::Naval;
+    state.Aerial = unit.NavigationSpace() == Game::Units::UnitNavigationSpace::Aerial;
     if (Game::Weapons::IHaveHealthPoints* health = HealthOf(unit)) {
         state.Health = health->CurrentHealthPoints();
         state.BaseHealth = health->BaseHealthPoints();

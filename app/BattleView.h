@@ -56,6 +56,8 @@ public:
         bool Enemy = false;
         // A ship (naval), not a plane or a static object.
         bool Ship = false;
+        // A plane, or what flies or falls through the air (paratroopers).
+        bool Aerial = false;
         bool Alive = false;
         int Health = 0;
         int BaseHealth = 0;
@@ -109,6 +111,12 @@ public:
     Game::Player::PlayerVehicle* Vehicle() const;
     // The gun the fire button pulls; null before the guns are fitted.
     Game::Weapons::IGunController* CurrentGun() const;
+    // The identifiers of the guns the vehicle carries that work in this
+    // level, in the order the gun switch goes through them.
+    std::vector<std::string> ActiveGuns() const;
+    // The level being played ends when its last torpedo is fired (a cargo
+    // hunt): its torpedoes are its clock, not its means to sink ships.
+    bool TorpedoesEndTheLevel() const;
 
     // Every unit of the level whose object still exists, sunk ones
     // included, in the order they spawned.

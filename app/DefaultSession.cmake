@@ -31,7 +31,7 @@ expect_in_order(session_log
   "s: hit "
   " sinks"
   "s: level won"
-  "IWinScreen is a stand-in"
+  "LeagueLeaderboardView is a stand-in"
   "[Runner] Dismissing the win screen"
   "[Runner] The mission ended won"
   "s: mission won, "

@@ -16,6 +16,14 @@
 #include "game/battle/flow/types/MissionResultData.h"
 #include "game/battle/flow/types/MissionSignals.h"
 #include "game/battle/hud/types/HintScreenProps.h"
+#include "engine/ui/Button.h"
+#include "game/battle/hud/loadout/CombinedPurchaseButtonBase.h"
+#include "game/battle/hud/types/IBoosterPreLevelScreen.h"
+#include "game/battle/hud/types/ILoadOutScreen.h"
+#include "game/battle/player/types/BoosterOptionData.h"
+#include "game/battle/player/types/BoosterType.h"
+#include "kit/reflect/EnumInfo.h"
+#include "kit/reflect/TypeOf.h"
 #include "game/battle/hud/types/IHintScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
 #include "game/battle/hud/types/IWinScreen.h"
@@ -29,6 +37,9 @@
 #include "game/core/ui/UIScreenBase.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
+#include "game/data/player/GunProgressData.h"
+#include "game/data/player/PlayerAmmoInventoryData.h"
+#include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "game/data/player/ProgressData.h"
 #include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
@@ -47,9 +58,10 @@ template <class T> T* Find(SceneContextType type) {
 
 } // namespace
 
-MissionPlayer::MissionPlayer(engine::Engine& engine)
+MissionPlayer::MissionPlayer(engine::Engine& engine, bool veteran)
     : _view(std::make_unique<BattleView>(engine)), _player(std::make_unique<ScriptedPlayer>(*_view)),
-      _story(std::make_unique<BattleStory>(*_view)) {
+      _story(std::make_unique<BattleStory>(*_view)), _veteran(veteran) {
+    _player->TryEachAmmunition(veteran);
     _frameHook = engine.AddHook(kit::Phase::LateUpdate, 0, [this] { OnFrame(); });
 }
 
@@ -121,6 +133,8 @@ void MissionPlayer::OnFrame() {
         return;
     case Step::WaitForLevel:
         ContinueHints();
+        AnswerBoosterChoice();
+        AnswerLoadOut();
         if (_view->LevelOngoing()) {
             kit::Log::Info("[Runner] The level is being played: the scripted player takes the stick and the fire "
                            "button");
@@ -156,8 +170,33 @@ void MissionPlayer::OnFrame() {
     }
 }
 
+void MissionPlayer::BecomeVeteran() {
+    auto* data = Find<Game::Data::DataManager>(SceneContextType::Project);
+    if (!data) {
+        kit::Log::Error("[Runner] No player data to make a veteran's");
+        return;
+    }
+    data->Get<Game::Data::ProgressData>().SetLevel(VeteranLevel);
+    auto& guns = data->Get<Game::Data::GunProgressData>();
+    for (const char* gun : {"BraunM2", "FlakGun", "GatlingGun"}) {
+        guns.SetUnlocked(gun);
+    }
+    auto& ammunition = data->Get<Game::Data::PlayerAmmoInventoryData>();
+    for (const char* ammo : {"HomingTorpedo", "GuidedTorpedo", "HeavyTorpedo", "DoubleTorpedo", "TripleTorpedo",
+                             "ScatteredTorpedo"}) {
+        ammunition.SetUnlocked(ammo);
+        ammunition.SetInventoryFor(ammo, VeteranStock, Pellan::PellanKeltaIntegration::AnalyticsPlacement());
+    }
+    kit::Log::Info("[Runner] The player data is a veteran's: player level " + std::to_string(VeteranLevel) +
+                   ", the machine gun, the flak gun and the gatling gun unlocked, " + std::to_string(VeteranStock) +
+                   " of every premium torpedo owned");
+}
+
 void MissionPlayer::PressBattleStart() {
     auto* bus = Find<kit::SignalBus>(SceneContextType::Project);
+    if (_veteran) {
+        BecomeVeteran();
+    }
     _dataBefore = PlayerDataSummary();
     _xpBefore = PlayerXp();
     kit::Log::Info("[Runner] The menus are not built yet: pressing the battle start in place of the menu's Play "
@@ -193,6 +232,59 @@ void MissionPlayer::ContinueHints() {
     }
 }
 
+void MissionPlayer::AnswerBoosterChoice() {
+    auto* ui = Find<Game::Core::UIManager>(SceneContextType::Project);
+    Game::Core::UI::IBoosterPreLevelScreen* screen = nullptr;
+    if (!ui || !ui->TryGetScreen(screen) || !ui->IsOpen<Game::Core::UI::IBoosterPreLevelScreen>()) {
+        return;
+    }
+    auto props = std::dynamic_pointer_cast<Game::Core::UI::BoostersPreLevelScreenProperties>(screen->PropertiesBase());
+    if (!props || _answeredBoosters.lock() == props) {
+        return;
+    }
+    _answeredBoosters = props;
+    // As a player does: the booster the screen accents, else the first one
+    // that is not locked, then on to the level.
+    std::shared_ptr<Game::Player::BoosterOptionData> chosen;
+    for (const auto& option : props->Boosters) {
+        if (option && !option->Locked && (!chosen || (option->Accented && !chosen->Accented))) {
+            chosen = option;
+        }
+    }
+    if (chosen && props->OnBoosterActivated) {
+        kit::Log::Info("[Runner] The booster choice: taking " +
+                       kit::EnumOf<Game::BoosterType>().ToText(
+                           static_cast<uint64_t>(static_cast<int64_t>(chosen->Type))));
+        props->OnBoosterActivated(chosen);
+    } else {
+        kit::Log::Info("[Runner] The booster choice offers nothing to take");
+    }
+    if (props->OnContinue) {
+        props->OnContinue();
+    }
+}
+
+void MissionPlayer::AnswerLoadOut() {
+    auto* ui = Find<Game::Core::UIManager>(SceneContextType::Project);
+    Game::Core::UI::ILoadOutScreen* screen = nullptr;
+    if (!ui || !ui->TryGetScreen(screen) || !ui->IsOpen<Game::Core::UI::ILoadOutScreen>()) {
+        return;
+    }
+    auto props = screen->PropertiesBase();
+    Game::Core::UI::CombinedPurchaseButtonBase* free = screen->CombinedFreeLoadOutButton();
+    engine::Button* button = free ? free->button.Get() : nullptr;
+    if (!props || _answeredLoadOut.lock() == props || !button || !engine::UiAutomation::Check(button->gameObject())) {
+        return;
+    }
+    // As a player does: the free load-out, not a supply paid for.
+    _answeredLoadOut = props;
+    kit::Log::Info("[Runner] The load-out: tapping the free load-out");
+    const engine::UiTapResult tap = engine::UiAutomation::Tap(button->gameObject());
+    if (!tap) {
+        kit::Log::Error("[Runner] The free load-out took no tap: " + tap.reason);
+    }
+}
+
 void MissionPlayer::LeaveResultScreens() {
     auto* ui = Find<Game::Core::UIManager>(SceneContextType::Project);
     auto* bus = Find<kit::SignalBus>(SceneContextType::Project);
@@ -201,6 +293,11 @@ void MissionPlayer::LeaveResultScreens() {
     }
     Game::Core::UI::IWinScreen* win = nullptr;
     if (ui->TryGetScreen(win) && ui->IsOpen<Game::Core::UI::IWinScreen>()) {
+        // As a player, who looks at the result until it has all come in.
+        auto* shown = dynamic_cast<Lumarth::UIFramework::UIScreenBase*>(win);
+        if (shown && shown->GetState() != Lumarth::UIFramework::ScreenState::Opened) {
+            return;
+        }
         _left = true;
         if (auto record = std::dynamic_pointer_cast<Game::Core::UI::WinScreenProperties>(win->PropertiesBase())) {
             _story->NoteWinRecord(*record);

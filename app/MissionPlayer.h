@@ -9,6 +9,13 @@
 #include "kit/core/Disposable.h"
 #include "kit/core/MainLoop.h"
 
+namespace Game::Core::UI {
+class BoostersPreLevelScreenProperties;
+}
+namespace Lumarth::UIFramework {
+class ScreenPropertiesBase;
+}
+
 namespace app {
 
 class BattleStory;
@@ -27,7 +34,9 @@ class ScriptedPlayer;
 // game knows it.
 class MissionPlayer {
 public:
-    explicit MissionPlayer(engine::Engine& engine);
+    // `veteran`: before the mission the player data becomes a long-time
+    // player's (Veteran()).
+    explicit MissionPlayer(engine::Engine& engine, bool veteran = false);
     ~MissionPlayer();
     MissionPlayer(const MissionPlayer&) = delete;
     MissionPlayer& operator=(const MissionPlayer&) = delete;
@@ -42,16 +51,29 @@ public:
 
     // Seconds from the title scene's announcement to the press.
     static constexpr double TitleSettleTime = 1.0;
+    // A veteran's player level, and the stock of each ammunition it owns.
+    static constexpr int32_t VeteranLevel = 20;
+    static constexpr int32_t VeteranStock = 30;
 
 private:
     enum class Step { WaitForTitle, WaitForLevel, Play, WaitForTitleAgain, Done };
 
     void OnFrame();
     void PressBattleStart();
+    // The player data of a player long in the game, as its progress would
+    // have left it: the level, the vehicle's guns unlocked, every
+    // ammunition unlocked and stocked. Only the player data changes: the
+    // levels and the configuration stay as shipped.
+    static void BecomeVeteran();
     void LeaveResultScreens();
     // Tells the hint on the screen once and continues it as a player would,
     // by tapping its background as soon as that takes a tap.
     void ContinueHints();
+    // Takes a booster from the choice before the level (the accented one,
+    // else the first that is not locked) and goes on, once per opening.
+    void AnswerBoosterChoice();
+    // Taps the load-out's free choice once it takes a tap, once per opening.
+    void AnswerLoadOut();
     // "level 1, Xp 40, UpgradePoints 150, ..." from the player data.
     static std::string PlayerDataSummary();
     // The player's total rank points; 0 without player data.
@@ -64,6 +86,7 @@ private:
     bool _ended = false;
     bool _won = false;
     bool _left = false; // a result screen was answered
+    bool _veteran = false;
     kit::PhaseHook _frameHook;
     kit::Disposable _missionEnded;
     kit::Disposable _sceneChanged;
@@ -73,6 +96,8 @@ private:
     int64_t _xpBefore = 0;
     std::weak_ptr<Game::Core::UI::HintScreenProps> _toldHint;
     std::weak_ptr<Game::Core::UI::HintScreenProps> _tappedHint;
+    std::weak_ptr<Game::Core::UI::BoostersPreLevelScreenProperties> _answeredBoosters;
+    std::weak_ptr<Lumarth::UIFramework::ScreenPropertiesBase> _answeredLoadOut;
 };
 
 } // namespace app

@@ -18,6 +18,7 @@
 #include "app/snapshots/SnapshotRecorder.h"
 #include "app/snapshots/UiSnapshotRecorder.h"
 #include "backends/gameserver/GameServerOptions.h"
+#include "backends/publisher/LocalPublisherSdk.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
@@ -77,6 +78,28 @@ std::string Runner::CheckFolder(const std::string& folder, const std::string& na
     return written ? std::string() : named + " cannot be written";
 }
 
+std::string Runner::LayRemoteSettings(const std::string& file, const std::string& dataFolder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(file, ec);
+    if (ec || !fs::is_regular_file(file, ec)) {
+        return "no settings file '" + file + "'";
+    }
+    if (size > MaxRemoteSettingsBytes) {
+        return "'" + file + "' is " + std::to_string(size) + " bytes, more than the " +
+               std::to_string(MaxRemoteSettingsBytes) + " a settings file may have";
+    }
+    // The publisher's own override file: the A/B layer reads it over the
+    // shipped catalogue, field by field, and assigns its cohorts.
+    const fs::path target = fs::path(dataFolder) / backends::LocalPublisherSdk::RemoteSettingsOverrideFile;
+    fs::create_directories(target.parent_path(), ec);
+    fs::copy_file(file, target, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        return "'" + file + "' could not be laid into the data folder: " + ec.message();
+    }
+    return {};
+}
+
 int Runner::Run() {
     std::error_code ec;
     if (!std::filesystem::is_directory(_options.assetsDir, ec)) {
@@ -88,6 +111,11 @@ int Runner::Run() {
             : _options.dataDir;
     if (const std::string why = CheckDataFolder(dataFolder); !why.empty()) {
         return CannotRun(why);
+    }
+    if (!_options.remoteSettings.empty()) {
+        if (const std::string why = LayRemoteSettings(_options.remoteSettings, dataFolder); !why.empty()) {
+            return CannotRun("--remote-settings: " + why);
+        }
     }
     if (!_options.levelsDir.empty() && !std::filesystem::is_directory(_options.levelsDir, ec)) {
         return CannotRun("the levels folder '" + _options.levelsDir + "' does not exist");
@@ -184,7 +212,7 @@ int Runner::RunSession() {
         return ExitGoalNotReached;
     }
     engine::Engine& engine = session.Engine();
-    MissionPlayer player(engine);
+    MissionPlayer player(engine, _options.veteran);
     std::unique_ptr<UiSnapshotRecorder> uiSnapshots;
     if (!_options.uiSnapshotsDir.empty()) {
         uiSnapshots = std::make_unique<UiSnapshotRecorder>(engine, _options.uiSnapshotsDir);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ public:
     // The same for any folder the run writes into; `named` says which in
     // the answer ("the data folder '/x'").
     static std::string CheckFolder(const std::string& folder, const std::string& named);
+
+    // The most bytes a --remote-settings file may have.
+    static constexpr uintmax_t MaxRemoteSettingsBytes = 1u << 20;
+    // Copies the A/B catalogue `file` to the publisher's override file in
+    // the data folder; why it could not, or empty.
+    static std::string LayRemoteSettings(const std::string& file, const std::string& dataFolder);
 
 private:
     int RunSession();

@@ -1,6 +1,8 @@
 #include "app/RunnerMissionConfigHandler.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -15,19 +17,30 @@
 #include "game/battle/flow/types/LevelIdentifier.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/MissionConfig.h"
+#include "game/battle/flow/types/BonusLevelType.h"
+#include "game/battle/flow/types/BonusLevelUtility.h"
+#include "game/battle/mission/DefaultMissionConfigHandler.h"
 #include "game/battle/mission/MissionConfigManager.h"
 #include "game/battle/mission/MissionLevelReader.h"
 #include "game/battle/mission/MissionVehicleHandler.h"
 #include "game/battle/units/kinds/UnitPrefabContainer.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/data/config/sections/levels/BonusLevelsConfiguration.h"
+#include "game/data/config/sections/levels/BonusLevelsConfigurationDeserialized.h"
 #include "game/data/config/sections/levels/LevelConfigExtension.h"
 #include "game/data/config/sections/levels/LevelsConfiguration.h"
 #include "game/data/player/DataManager.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
+#include "kit/dotnet/SeededRandom.h"
+#include "kit/reflect/EnumInfo.h"
+#include "kit/reflect/TypeOf.h"
 
 namespace app {
 
+using Pellan::PellanKeltaIntegration::Load::BonusLevelsConfiguration;
+using Pellan::PellanKeltaIntegration::Load::BonusLevelType;
+using Pellan::PellanKeltaIntegration::Load::BonusLevelUtility;
 using Pellan::PellanKeltaIntegration::Load::LevelConfigExtension;
 using Pellan::PellanKeltaIntegration::Load::LevelsConfiguration;
 
@@ -45,13 +58,28 @@ std::string LevelsIn(const std::filesystem::path& folder) {
     return known;
 }
 
+std::optional<BonusLevelType> BonusKindOf(const std::string& name) {
+    // By its name only: a number is no kind's name on the command line.
+    for (const kit::EnumInfo::Entry& entry : kit::EnumOf<BonusLevelType>().Entries()) {
+        if (entry.name == name) {
+            return static_cast<BonusLevelType>(entry.bits);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+bool RunnerMissionConfigHandler::IsBonusKind(const std::string& name) { return BonusKindOf(name).has_value(); }
 
 std::string RunnerMissionConfigHandler::CheckLevelName(const std::string& assetsFolder,
                                                        const std::string& levelsFolder, const std::string& name,
                                                        std::string& file) {
     namespace fs = std::filesystem;
     file.clear();
+    if (IsBonusKind(name)) {
+        return {};
+    }
     const fs::path shipped = fs::path(assetsFolder) / Game::LevelConfigContainer::LevelsFolderName;
     std::error_code ec;
     if (!fs::is_regular_file(shipped / (name + ".json"), ec)) {
@@ -85,6 +113,10 @@ std::string RunnerMissionConfigHandler::CheckLevelName(const std::string& assets
 
 std::string RunnerMissionConfigHandler::CheckLevelReads(const std::string& assetsFolder, const std::string& name,
                                                         const std::string& file) {
+    if (IsBonusKind(name)) {
+        // The forced entry is read with the configuration, in the session.
+        return {};
+    }
     engine::Engine engine;
     auto& application = engine.Service<engine::ApplicationService>();
     engine::ApplicationSettings settings = application.Settings();
@@ -135,7 +167,8 @@ void RunnerMissionConfigHandler::Initialize() {
         handlers.push_back(handler);
     }
     _manager->Use(std::move(handlers), _container->ResolveAll<Game::IVehicleHpProvider>(), vehicles);
-    kit::Log::Info("[Runner] The next regular mission is the level " + _levelName);
+    kit::Log::Info(IsBonusKind(_levelName) ? "[Runner] The next regular mission is the bonus kind " + _levelName
+                                           : "[Runner] The next regular mission is the level " + _levelName);
 }
 
 bool RunnerMissionConfigHandler::CanHandle(Game::Core::MissionProgressType progressType) {
@@ -143,8 +176,17 @@ bool RunnerMissionConfigHandler::CanHandle(Game::Core::MissionProgressType progr
 }
 
 std::shared_ptr<Game::MissionConfig> RunnerMissionConfigHandler::GetNextMissionConfig() {
-    const Game::LevelIdentifier identifier(_levelName);
     const int32_t playerLevel = _dataManager ? _dataManager->CurrentLevel() : 0;
+    if (IsBonusKind(_levelName)) {
+        std::shared_ptr<Game::LevelRuntimeConfig> record = ForcedBonusRecord(playerLevel);
+        if (!record) {
+            return nullptr;
+        }
+        return std::make_shared<Game::MissionConfig>(
+            Game::Core::MissionProgressType::Regular, playerLevel,
+            std::vector<std::shared_ptr<Game::LevelRuntimeConfig>>{std::move(record)});
+    }
+    const Game::LevelIdentifier identifier(_levelName);
     std::shared_ptr<Game::LevelRuntimeConfig> record;
     if (identifier.LevelType == Game::LevelType::Tutorial && _levelFile.empty()) {
         record = Game::MissionLevelReader::TutorialRecord(identifier.DesignId);
@@ -153,7 +195,12 @@ std::shared_ptr<Game::MissionConfig> RunnerMissionConfigHandler::GetNextMissionC
         // the game's own level list never holds it.
         record = _levelFile.empty() ? Game::MissionLevelReader::Read(identifier)
                                     : Game::MissionLevelReader::ReadFile(identifier, _levelFile);
-        if (record && _configManager) {
+        if (record && BonusLevelUtility::IsBonusLevel(identifier.LevelType)) {
+            Game::DefaultMissionConfigHandler::ApplyBonusRules(*record, playerLevel);
+            kit::Log::Info("[Runner] " + _levelName + " plays as a bonus level of the kind " +
+                           kit::EnumOf<BonusLevelType>().ToText(static_cast<uint64_t>(
+                               BonusLevelUtility::ToBonusLevelType(identifier.LevelType))));
+        } else if (record && _configManager) {
             const LevelsConfiguration& levels = _configManager->Get<LevelsConfiguration>();
             record->WithPlayerLevel(playerLevel, playerLevel + 1)
                 .WithDamageState(true)
@@ -168,6 +215,38 @@ std::shared_ptr<Game::MissionConfig> RunnerMissionConfigHandler::GetNextMissionC
     }
     return std::make_shared<Game::MissionConfig>(Game::Core::MissionProgressType::Regular, playerLevel,
                                                  std::vector<std::shared_ptr<Game::LevelRuntimeConfig>>{std::move(record)});
+}
+
+std::shared_ptr<Game::LevelRuntimeConfig> RunnerMissionConfigHandler::ForcedBonusRecord(int32_t playerLevel) {
+    const BonusLevelType kind = *BonusKindOf(_levelName);
+    if (!_configManager) {
+        kit::Log::Error("[Runner] No configuration to find the forced " + _levelName + " in");
+        return nullptr;
+    }
+    const auto& forcedLevels = _configManager->Get<BonusLevelsConfiguration>().GetDeserialized().ForcedLevels;
+    const auto forced = std::find_if(forcedLevels.begin(), forcedLevels.end(),
+                                     [kind](const auto& entry) { return entry.BonusLevelType == kind; });
+    if (forced == forcedLevels.end()) {
+        kit::Log::Error("[Runner] The configuration forces no " + _levelName + " at any player level");
+        return nullptr;
+    }
+    Game::LevelIdentifier identifier = forced->ForcedId;
+    if (forced->UseRandomLevel) {
+        const Game::LevelType levelType = BonusLevelUtility::ToLevelType(kind);
+        const std::vector<Game::LevelIdentifier> ids = Game::LevelConfigContainer::GetInstance().GetIdsFor(levelType);
+        identifier = ids.empty() ? Game::LevelIdentifier(0, levelType)
+                                 : ids[static_cast<size_t>(kit::SeededRandom(static_cast<int32_t>(forced->Level))
+                                                               .Next(0, static_cast<int32_t>(ids.size())))];
+    }
+    std::shared_ptr<Game::LevelRuntimeConfig> record = Game::MissionLevelReader::Read(identifier);
+    if (!record) {
+        kit::Log::Error("[Runner] The level the configuration forces for " + _levelName + " could not be read");
+        return nullptr;
+    }
+    Game::DefaultMissionConfigHandler::ApplyBonusRules(*record, playerLevel);
+    kit::Log::Info("[Runner] " + _levelName + " plays the level the configuration forces at player level " +
+                   std::to_string(forced->Level));
+    return record;
 }
 
 } // namespace app

@@ -11,8 +11,9 @@ namespace Pellan::PellanKeltaIntegration::RemoteConfig {
 class ConfigManager;
 }
 namespace Game {
+class LevelRuntimeConfig;
 class MissionConfigManager;
-}
+} // namespace Game
 namespace Game::Data {
 class DataManager;
 }
@@ -22,9 +23,13 @@ namespace app {
 // The runner's `--mission NAME`: the regular progression's next mission is
 // the named level file instead of the one the level order picks, a regular
 // level with the torpedoes the configuration gives its design (a tutorial
-// file plays as the tutorial does). Only the runner binds it; at start-up
-// it puts itself in front of the game's own handlers, which stay for every
-// other progression.
+// file plays as the tutorial does, a bonus file as its kind: the rules the
+// game's own pick gives that kind). NAME may also be a bonus kind
+// ("TimeLimitedPlaneHunt"): the level the configuration forces for that
+// kind, as the game plays it when its player level comes (the plane hunt has
+// no file of its own). Only the runner binds it; at start-up it puts itself
+// in front of the game's own handlers, which stay for every other
+// progression.
 class RunnerMissionConfigHandler final : public Game::IMissionConfigHandler, public kit::IInitializable {
 public:
     // `levelFile`: the file of a level outside the shipped ones; empty for a
@@ -53,8 +58,13 @@ public:
     // the session, not ten minutes into it.
     static std::string CheckLevelReads(const std::string& assetsFolder, const std::string& name,
                                        const std::string& file = {});
+    // Whether `name` is a bonus kind's name rather than a level file's.
+    static bool IsBonusKind(const std::string& name);
 
 private:
+    // The level the configuration forces for the bonus kind, with its rules.
+    std::shared_ptr<Game::LevelRuntimeConfig> ForcedBonusRecord(int32_t playerLevel);
+
     std::string _levelName;
     std::string _levelFile;
     kit::DiContainer* _container = nullptr;

@@ -40,7 +40,14 @@ std::string RunnerUsage() {
            "                   embedded server: a fresh one per run)\n"
            "  --dump-ui        print the UI tree (open layers and screens) at exit\n"
            "  --mission NAME   play the level file Levels/NAME.json (\"Level_2\") as the session's\n"
-           "                   mission instead of the one the progression picks\n"
+           "                   mission instead of the one the progression picks (a bonus file as\n"
+           "                   its kind); or a bonus kind (\"TimeLimitedPlaneHunt\"): the level the\n"
+           "                   configuration forces for it\n"
+           "  --remote-settings FILE\n"
+           "                   lay this A/B catalogue over the shipped remote settings, as the\n"
+           "                   publisher's live settings would (features the shipped file keeps off)\n"
+           "  --veteran        play as a veteran: player level 20, the vehicle's guns and every\n"
+           "                   ammunition unlocked, a stock of each ammunition owned\n"
            "  --levels DIR     a folder of level files --mission may also name, besides the\n"
            "                   shipped ones (the test levels: testdata/Levels)\n"
            "  --snapshots DIR  while a battle runs, write a top-down PNG of it into DIR (made if\n"
@@ -145,6 +152,15 @@ ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
                 result.error = "--mission needs a level file's name, such as Level_2, got '" + o.mission + "'";
                 break;
             }
+        } else if (arg == "--remote-settings") {
+            if (!value(o.remoteSettings))
+                break;
+            if (o.remoteSettings.empty()) {
+                result.error = "--remote-settings needs a file, got ''";
+                break;
+            }
+        } else if (arg == "--veteran") {
+            o.veteran = true;
         } else if (arg == "--levels") {
             if (!value(o.levelsDir))
                 break;

@@ -25,6 +25,12 @@ struct RunnerOptions {
     // A folder of level files that --mission may name besides the shipped
     // ones; they are never among the levels the game itself can pick.
     std::string levelsDir;
+    // An A/B catalogue laid over the shipped remote settings for the run
+    // (the publisher's override file in the data folder); empty: none.
+    std::string remoteSettings;
+    // The player data is a veteran's before the mission (the level, the
+    // guns and the ammunition a long-time player owns).
+    bool veteran = false;
     bool realtime = false;
     std::string logFile;
     uint32_t seed = 1;

@@ -13,7 +13,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiAutomation.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/battle/hud/abilities/AbilityButton.h"
+#include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
 #include "game/battle/hud/types/IGunFirePanel.h"
+#include "game/battle/hud/types/IPlayerAbilityButtonPanel.h"
+#include "game/battle/player/guidance/ProjectileGuidanceController.h"
+#include "game/battle/player/types/AbilityType.h"
+#include "game/battle/weapons/projectiles/ProjectileBase.h"
 #include "game/battle/hud/types/IJoystickPanel.h"
 #include "game/battle/player/cooldowns/PlayerWeaponCooldownHandler.h"
 #include "game/battle/player/types/PlayerConstants.h"
@@ -31,6 +38,7 @@
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/battle/weapons/types/StatNames.h"
+#include "game/battle/weapons/types/WeaponSwitchSignals.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/util/time/CooldownHandler.h"
@@ -141,6 +149,62 @@ std::optional<engine::Vector3> ScriptedPlayer::Intercept(engine::Vector3 from, e
     }
     time = t;
     return target + v * t;
+}
+
+std::optional<engine::Vector3> ScriptedPlayer::Intercept3D(engine::Vector3 from, engine::Vector3 target,
+                                                           engine::Vector3 velocity, float speed, float& time) {
+    const engine::Vector3 d = target - from;
+    // |d + v t| = speed t, as over the water but with the height kept.
+    const float a = glm::dot(velocity, velocity) - speed * speed;
+    const float b = 2.0f * glm::dot(d, velocity);
+    const float c = glm::dot(d, d);
+    float t = -1.0f;
+    if (std::fabs(a) < 1e-6f) {
+        if (std::fabs(b) > 1e-6f) {
+            t = -c / b;
+        }
+    } else {
+        const float discriminant = b * b - 4.0f * a * c;
+        if (discriminant >= 0.0f) {
+            const float root = std::sqrt(discriminant);
+            const float t1 = (-b - root) / (2.0f * a);
+            const float t2 = (-b + root) / (2.0f * a);
+            const float low = std::min(t1, t2);
+            const float high = std::max(t1, t2);
+            t = low > 0.0f ? low : high;
+        }
+    }
+    if (!(t > 0.0f) || !std::isfinite(t)) {
+        return std::nullopt;
+    }
+    time = t;
+    return target + velocity * t;
+}
+
+std::string ScriptedPlayer::WantedGun(const std::vector<BattleView::UnitState>& units,
+                                      const std::vector<std::string>& guns, const std::string& current) {
+    const bool flying = std::any_of(units.begin(), units.end(), [](const BattleView::UnitState& u) {
+        return u.Enemy && u.Alive && u.Aerial;
+    });
+    const bool afloat = std::any_of(units.begin(), units.end(), [](const BattleView::UnitState& u) {
+        return u.Enemy && u.Alive && (u.Ship || u.Static);
+    });
+    const auto has = [&guns](const std::string& id) { return std::find(guns.begin(), guns.end(), id) != guns.end(); };
+    if (flying) {
+        if (current != TorpedoLauncherId && has(current)) {
+            return {};
+        }
+        for (const std::string& id : guns) {
+            if (id != TorpedoLauncherId) {
+                return id == current ? std::string() : id;
+            }
+        }
+        return {};
+    }
+    if (afloat && current != TorpedoLauncherId && has(TorpedoLauncherId)) {
+        return TorpedoLauncherId;
+    }
+    return {};
 }
 
 float ScriptedPlayer::Motion::SpeedAfter(float seconds) const {
@@ -414,20 +478,50 @@ void ScriptedPlayer::Play() {
     if (!_playing) {
         _playing = true;
         _lastShotAt = now;
+        _lastRoundAt = now;
+        _spendTorpedoes = _view.TorpedoesEndTheLevel();
     }
     std::erase_if(_engagements, [now](const Engagement& e) { return !e.Target || now >= e.Until; });
-    // The press lasts one frame: a single-shot launcher fires once per pull.
-    if (_pressed) {
-        PressFire(false);
-    }
     Game::Player::PlayerVehicle* vehicle = _view.Vehicle();
     IGunController* gun = _view.CurrentGun();
     engine::Vector3 muzzle{0.0f};
     engine::Vector3 pointing{0.0f};
     if (!vehicle || !gun || !Muzzle(*gun, muzzle, pointing)) {
+        EndBurst();
+        if (_pressed) {
+            PressFire(false);
+        }
         Steer(0.0f, 0.0f);
         _aim.reset();
         return;
+    }
+    if (Guide()) {
+        return;
+    }
+    const std::string current = gun->ControlledGun()->Identifier();
+    {
+        const std::vector<BattleView::UnitState> seen = _view.Units();
+        PickGun(seen, current, now);
+        UseAbilities(seen, now);
+    }
+    // Switched while the launcher reloads, the reload would load the old
+    // ammunition again: the switch waits for the launcher to be ready.
+    if (_nextAmmunition && current == TorpedoLauncherId && Ready(*gun)) {
+        _nextAmmunition = false;
+        if (kit::SignalBus* bus = _view.MissionBus()) {
+            // The ammunition switch's own request, as its button sends it.
+            bus->Fire(Game::Weapons::AmmunitionSwitchRequestSignal{true});
+        }
+    }
+    if (current != TorpedoLauncherId) {
+        _aim.reset();
+        PlayGun(*gun, muzzle, pointing, now);
+        return;
+    }
+    EndBurst();
+    // The press lasts one frame: a single-shot launcher fires once per pull.
+    if (_pressed) {
+        PressFire(false);
     }
     float speed = 0.0f;
     float lifeTime = 0.0f;
@@ -456,18 +550,250 @@ void ScriptedPlayer::Play() {
                found->Meet ? static_cast<double>(found->Run) : 0.0};
     // A player kept waiting by ships out of reach tries a long shot in the
     // end, so a level that cannot be won still runs out of torpedoes.
-    const bool impatient = now >= _lastShotAt + Patience;
+    const bool impatient = now >= _lastShotAt + (_spendTorpedoes ? SpendPatience : Patience);
     // A launcher at the end of its pitch fires from there.
     const bool pitched = std::fabs(pitchError) <= PitchTolerance || pitchHeld;
-    if ((found->Good || (found->InReach && found->Foreseen && impatient)) && std::fabs(error) <= FireTolerance &&
+    // Where the last torpedo fired ends the level, a torpedo kept is worth
+    // nothing: one that may not reach is fired all the same.
+    const bool spend = _spendTorpedoes && impatient && found->Meet.has_value();
+    if ((found->Good || (found->InReach && found->Foreseen && impatient) || spend) &&
+        std::fabs(error) <= FireTolerance &&
         pitched && Ready(*gun)) {
         _pressedFor = _aim;
         PressFire(true);
     }
 }
 
+void ScriptedPlayer::PickGun(const std::vector<BattleView::UnitState>& units, const std::string& current,
+                             double now) {
+    const std::string wanted = WantedGun(units, _view.ActiveGuns(), current);
+    kit::SignalBus* bus = _view.MissionBus();
+    if (wanted.empty() || !bus || (wanted == _askedGun && now < _askedAt + SwitchRetry)) {
+        return;
+    }
+    _askedGun = wanted;
+    _askedAt = now;
+    EndBurst();
+    if (_pressed) {
+        PressFire(false);
+    }
+    kit::Log::Info("[Runner] The scripted player switches from " + current + " to " + wanted);
+    // The gun switch's own request, as its button sends it.
+    bus->Fire(Game::Weapons::GunSwitchRequestSignal(wanted));
+}
+
+engine::Vector3 ScriptedPlayer::Flying(const BattleView::UnitState& state, double now) {
+    auto flight =
+        std::find_if(_flights.begin(), _flights.end(), [&](const Drift& d) { return d.Unit == state.Unit; });
+    if (flight == _flights.end()) {
+        _flights.push_back({state.Unit, {{now, state.Position}}});
+        return engine::Vector3(0.0f);
+    }
+    auto& seen = flight->Seen;
+    if (now > seen.back().first) {
+        seen.emplace_back(now, state.Position);
+    }
+    size_t oldest = seen.size();
+    for (size_t i = seen.size(); i-- > 0;) {
+        if (now - seen[i].first >= FlightWindow) {
+            oldest = i;
+            break;
+        }
+    }
+    if (oldest == seen.size()) {
+        return engine::Vector3(0.0f);
+    }
+    seen.erase(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(oldest));
+    const double elapsed = now - seen.front().first;
+    return elapsed > 0.0 ? (state.Position - seen.front().second) / static_cast<float>(elapsed)
+                         : engine::Vector3(0.0f);
+}
+
+void ScriptedPlayer::PlayGun(IGunController& gun, engine::Vector3 muzzle, engine::Vector3 pointing, double now) {
+    const std::vector<BattleView::UnitState> units = _view.Units();
+    std::erase_if(_flights, [&units](const Drift& d) {
+        return std::none_of(units.begin(), units.end(),
+                            [&d](const BattleView::UnitState& u) { return u.Unit == d.Unit && u.Alive; });
+    });
+    float speed = 0.0f;
+    float lifeTime = 0.0f;
+    const bool loaded = Torpedo(gun, speed, lifeTime);
+    // The nearest aircraft; ties to the earlier spawn.
+    const BattleView::UnitState* target = nullptr;
+    float nearest = std::numeric_limits<float>::infinity();
+    engine::Vector3 velocity{0.0f};
+    for (const BattleView::UnitState& state : units) {
+        if (!(state.Enemy && state.Alive && state.Aerial)) {
+            continue;
+        }
+        const engine::Vector3 flying = Flying(state, now);
+        const float distance = glm::length(state.Position - muzzle);
+        if (distance < nearest) {
+            nearest = distance;
+            target = &state;
+            velocity = flying;
+        }
+    }
+    if (!target) {
+        EndBurst();
+        if (_pressed) {
+            PressFire(false);
+        }
+        Steer(0.0f, 0.0f);
+        return;
+    }
+    float run = 0.0f;
+    std::optional<engine::Vector3> lead =
+        loaded ? Intercept3D(muzzle, target->Position, velocity, speed, run) : std::nullopt;
+    const bool inReach = lead && (lifeTime <= 0.0f || run <= lifeTime);
+    const engine::Vector3 aimPoint = lead ? *lead : target->Position;
+    const float bearing = BattleView::HeadingOf(Flat(aimPoint - muzzle));
+    const float error = engine::Mathf::DeltaAngle(BattleView::HeadingOf(Flat(pointing)), bearing);
+    const float elevation = Elevation(pointing);
+    const float wanted = Elevation(aimPoint - muzzle);
+    const float pitchError = wanted - elevation;
+    const bool pitchHeld = PitchSettled(elevation, now);
+    // A gun's camera pitches by the stick: pushed up, it looks up. The lead
+    // moves across the sky, so the stick also keeps up with its rate (the
+    // stick's full throw turns GunTurnRate and GunPitchRate degrees a second).
+    float bearingRate = 0.0f;
+    float pitchRate = 0.0f;
+    if (_lead && _lead->Target == target->Unit && now > _lead->At) {
+        const auto elapsed = static_cast<float>(now - _lead->At);
+        bearingRate = engine::Mathf::DeltaAngle(_lead->Bearing, bearing) / elapsed;
+        pitchRate = (wanted - _lead->Elevation) / elapsed;
+    }
+    _lead = Lead{target->Unit, now, bearing, wanted};
+    Steer(std::clamp(error / FullStickError + bearingRate / GunTurnRate, -1.0f, 1.0f),
+          std::clamp(pitchError / FullStickError + pitchRate / GunPitchRate, -1.0f, 1.0f));
+    const bool onIt = std::fabs(error) <= GunTolerance && (std::fabs(pitchError) <= GunTolerance || pitchHeld);
+    // Held, the trigger keeps firing at the gun's own rate.
+    const bool canFire = _pressed ? !gun.IsReloading() : Ready(gun);
+    // Aircraft that circle out of reach until they are shot at come in on
+    // their attack passes: after a while without a round, a burst at them.
+    const bool waitedLong = now >= _lastRoundAt + GunPatience;
+    if (!(onIt && (inReach || waitedLong) && canFire)) {
+        EndBurst();
+        if (_pressed) {
+            PressFire(false);
+        }
+        return;
+    }
+    if (!_burst || _burst->TargetName != target->Name) {
+        EndBurst();
+        _burst = Burst{target->Name, "", 0, bearing, wanted, glm::length(target->Position - muzzle)};
+    }
+    // A gun fires while its trigger is held: the finger stays on the button.
+    if (!_pressed) {
+        PressFire(true);
+    }
+}
+
+float ScriptedPlayer::GuidanceTurn(engine::Vector3 position, engine::Vector3 forward, engine::Vector3 target,
+                                   engine::Vector3 velocity, float speed) {
+    float run = 0.0f;
+    const std::optional<engine::Vector3> meet = Intercept(position, target, velocity, speed, run);
+    const engine::Vector3 aim = meet ? *meet : target;
+    if (glm::length(Flat(aim - position)) < 1e-3f || glm::length(Flat(forward)) < 1e-6f) {
+        return 0.0f;
+    }
+    const float error =
+        engine::Mathf::DeltaAngle(BattleView::HeadingOf(Flat(forward)), BattleView::HeadingOf(Flat(aim - position)));
+    return std::clamp(error / FullStickError, -1.0f, 1.0f);
+}
+
+bool ScriptedPlayer::Guide() {
+    kit::DiContainer* mission = _view.MissionContainer();
+    auto* guidance = mission ? mission->TryResolve<Game::Player::ProjectileGuidanceController>() : nullptr;
+    if (!guidance || !guidance->IsGuiding()) {
+        _guidingSaid = false;
+        return false;
+    }
+    if (_pressed) {
+        PressFire(false);
+    }
+    const std::vector<Game::Weapons::IProjectile*> shots = guidance->ControlledProjectiles();
+    const CoreGameUnit* target = _guidedTarget.Get();
+    BattleView::UnitState ship;
+    for (const BattleView::UnitState& state : _view.Units()) {
+        if (state.Unit == target) {
+            ship = state;
+        }
+    }
+    auto* shot = shots.empty() ? nullptr : dynamic_cast<Game::Weapons::ProjectileBase*>(shots.front());
+    if (!shot || !ship.Unit || !ship.Alive) {
+        Steer(0.0f, 0.0f);
+        return true;
+    }
+    if (!_guidingSaid) {
+        _guidingSaid = true;
+        BattleStory::Line("guidance: steering the guided shot onto " + ship.Name);
+    }
+    const engine::Rigidbody* body = shot->Rigidbody();
+    const engine::Vector3 velocity = body ? body->velocity() : engine::Vector3(0.0f);
+    const float speed = glm::length(Flat(velocity));
+    const engine::Vector3 heading = speed > 1e-3f ? velocity : shot->transform()->forward();
+    Steer(GuidanceTurn(shot->transform()->position(), heading, ship.Position, ship.Velocity, std::max(speed, 1.0f)),
+          0.0f);
+    return true;
+}
+
+void ScriptedPlayer::UseAbilities(const std::vector<BattleView::UnitState>& units, double now) {
+    const bool enemyLeft = std::any_of(units.begin(), units.end(),
+                                       [](const BattleView::UnitState& u) { return u.Enemy && u.Alive && !u.Static; });
+    if (!enemyLeft || now < _abilityTappedAt + AbilityRetry) {
+        return;
+    }
+    Game::Core::UIManager* ui = nullptr;
+    Game::Core::PKSceneContext::TryResolveUsingDi(Game::Core::SceneContextType::Project, ui);
+    Game::Core::UI::IPlayerAbilityButtonPanel* panel = nullptr;
+    if (!ui || !ui->IsOpen<Game::Core::UI::IPlayerAbilityButtonPanel>() || !ui->TryGetScreen(panel)) {
+        return;
+    }
+    auto* row = dynamic_cast<Game::Core::UI::PlayerAbilityButtonPanel*>(panel);
+    if (!row) {
+        return;
+    }
+    for (Game::Core::UI::AbilityButton* button : row->Buttons()) {
+        // The skip bombing asks for a ship on its own selection screen,
+        // which the player does not answer yet.
+        if (!button || !button->IsInteractable() || !button->button ||
+            button->Type() == Game::AbilityType::SkipBombPlanes) {
+            continue;
+        }
+        _abilityTappedAt = now;
+        const std::string name = Game::AbilityTypeName(button->Type());
+        const engine::UiTapResult tap = engine::UiAutomation::Tap(button->button->gameObject());
+        if (tap) {
+            kit::Log::Info("[Runner] The scripted player taps the " + name + " ability's button");
+        } else {
+            kit::Log::Info("[Runner] The " + name + " ability's button took no tap: " + tap.reason);
+        }
+        return;
+    }
+}
+
+void ScriptedPlayer::EndBurst() {
+    if (!_burst) {
+        return;
+    }
+    const Burst burst = *_burst;
+    _burst.reset();
+    if (burst.Rounds == 0) {
+        return;
+    }
+    ++_bursts;
+    char line[256];
+    std::snprintf(line, sizeof line, "burst %d, %d rounds of %s at %s, bearing %.1f, elevation %.1f, range %.0f m",
+                  _bursts, burst.Rounds, burst.Ammunition.c_str(), burst.TargetName.c_str(),
+                  static_cast<double>(burst.Bearing), static_cast<double>(burst.Elevation),
+                  static_cast<double>(burst.Range));
+    BattleStory::Line(line);
+}
+
 void ScriptedPlayer::Stop() {
     _playing = false;
+    EndBurst();
     if (_pressed) {
         PressFire(false);
     }
@@ -478,20 +804,33 @@ void ScriptedPlayer::Stop() {
 }
 
 void ScriptedPlayer::OnFired(const Game::Weapons::PlayerFiredSignal& signal) {
-    ++_shots;
-    _lastShotAt = engine::Time::time();
     std::string ammunition = "an unknown ammunition";
     if (signal.AmmoFiredSignal && signal.AmmoFiredSignal->Ammo()) {
         ammunition = signal.AmmoFiredSignal->Ammo()->Identifier();
     }
+    // A gun's rounds are told by the burst, not one line each.
+    if (_burst) {
+        _lastRoundAt = engine::Time::time();
+        ++_burst->Rounds;
+        _burst->Ammunition = ammunition;
+        return;
+    }
+    ++_shots;
+    _lastShotAt = engine::Time::time();
     const std::optional<Aim> aim = _pressedFor ? _pressedFor : _aim;
     _pressedFor.reset();
     char line[256];
     if (aim) {
         std::snprintf(line, sizeof line, "shot %d, %s at %s, bearing %.1f, range %.0f m", _shots, ammunition.c_str(),
                       aim->TargetName.c_str(), static_cast<double>(aim->Bearing), static_cast<double>(aim->Range));
+        // Where the level's own torpedoes are its clock, the stock's premium
+        // ones would only make it longer: those are kept for other levels.
+        if (_tryEachAmmunition && !_spendTorpedoes) {
+            _nextAmmunition = true;
+        }
         for (const auto& unit : _view.Units()) {
             if (unit.Unit == aim->Target) {
+                _guidedTarget = engine::Ref<CoreGameUnit>(unit.Unit);
                 const double now = engine::Time::time();
                 _engagements.push_back({engine::Ref<CoreGameUnit>(unit.Unit), now + aim->Run, now + aim->Run + MissMargin});
             }

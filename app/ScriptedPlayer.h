@@ -111,6 +111,33 @@ public:
     // is fired at without waiting for the torpedoes already on their way.
     static constexpr float SalvoWithin = 20.0f;
 
+    // Against aircraft (a gun that is no torpedo launcher): degrees off the
+    // lead within which the trigger is held, on the bearing and the pitch;
+    // the rounds spread, and a burst walks onto the target.
+    static constexpr float GunTolerance = 2.0f;
+    // Seconds over which an aircraft's velocity is judged from where it was
+    // seen: shorter than a ship's look, since planes bank and climb.
+    static constexpr double FlightWindow = 0.25;
+    // Seconds without a round after which a gun on an aircraft's lead fires
+    // even out of the rounds' reach (planes circling until shot at come in).
+    static constexpr double GunPatience = 5.0;
+    // Degrees a second the full stick turns and pitches a gun's aim (the
+    // aim's turn and pitch speeds at the widest view).
+    static constexpr float GunTurnRate = 40.0f;
+    static constexpr float GunPitchRate = 20.0f;
+    // Seconds without a shot after which, in a level that the last torpedo
+    // ends (the cargo hunt), a torpedo is fired at the best ship in sight
+    // whether it reaches or not.
+    static constexpr double SpendPatience = 5.0;
+    // Seconds between two asks for the same gun: the switch takes a frame
+    // or two, and a gun the vehicle cannot fit is not asked for again soon.
+    static constexpr double SwitchRetry = 2.0;
+    // The identifier of the gun that fires torpedoes at ships.
+    static constexpr const char* TorpedoLauncherId = "TorpedoLauncher";
+    // Seconds between two taps of an ability button (a tap is answered on
+    // the next frames; a refused one is not pressed again at once).
+    static constexpr double AbilityRetry = 1.0;
+
     // How a ship sails on, as the player judges it from what it saw: along
     // its course, its speed closing on the speed it is getting to (as a
     // hull under way does against the water) or holding.
@@ -135,6 +162,11 @@ public:
     };
 
     explicit ScriptedPlayer(BattleView& view);
+
+    // A player who owns more than the basic torpedo tries each of them: the
+    // ammunition switch after every torpedo shot. Off, it keeps the
+    // ammunition the level starts with.
+    void TryEachAmmunition(bool on) { _tryEachAmmunition = on; }
     ~ScriptedPlayer();
     ScriptedPlayer(const ScriptedPlayer&) = delete;
     ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
@@ -151,6 +183,23 @@ public:
     // catch it. `time` is the torpedo's run.
     static std::optional<engine::Vector3> Intercept(engine::Vector3 from, engine::Vector3 target,
                                                     engine::Vector3 velocity, float speed, float& time);
+    // The same in the air: where a round of `speed` meets an aircraft at
+    // `target` flying at `velocity`, height included (the round's drop is
+    // not led: the guns' rounds fly straight over their range).
+    static std::optional<engine::Vector3> Intercept3D(engine::Vector3 from, engine::Vector3 target,
+                                                      engine::Vector3 velocity, float speed, float& time);
+    // The stick's sideways deflection that turns a guided shot at `position`
+    // heading along `forward` onto where it meets a ship at `target` moving
+    // at `velocity` (the shot's own `speed`): full at FullStickError degrees
+    // and beyond, none once it is on its way there.
+    static float GuidanceTurn(engine::Vector3 position, engine::Vector3 forward, engine::Vector3 target,
+                              engine::Vector3 velocity, float speed);
+    // The gun a player picks for what the level holds: a gun against
+    // aircraft while an enemy flies (the first of `guns` that is no torpedo
+    // launcher), the torpedo launcher while only ships and obstacles are
+    // left; "" to keep the current one (nothing better among `guns`).
+    static std::string WantedGun(const std::vector<BattleView::UnitState>& units, const std::vector<std::string>& guns,
+                                 const std::string& current);
     // The same for a ship sailing on as `motion` says, within `maxTime`.
     static std::optional<engine::Vector3> Intercept(engine::Vector3 from, engine::Vector3 target, const Motion& motion,
                                                     float speed, float maxTime, float& time);
@@ -258,6 +307,21 @@ private:
     // A static unit's velocity over the last second, from where it was seen.
     engine::Vector3 Drifting(const BattleView::UnitState& state, double now);
 
+    // One frame against aircraft with a gun: the nearest flying enemy led in
+    // three dimensions, the trigger held while the gun is on the lead.
+    void PlayGun(Game::Weapons::IGunController& gun, engine::Vector3 muzzle, engine::Vector3 pointing, double now);
+    // Asks for the gun a player would pick now, through the gun switch.
+    void PickGun(const std::vector<BattleView::UnitState>& units, const std::string& current, double now);
+    // An aircraft's velocity over the last moments, from where it was seen.
+    engine::Vector3 Flying(const BattleView::UnitState& state, double now);
+    // Ends a burst of the gun and tells it.
+    void EndBurst();
+    // Taps the ability buttons that are ready, while an enemy is left.
+    void UseAbilities(const std::vector<BattleView::UnitState>& units, double now);
+    // Steers a guided shot onto its ship with the stick; false when no
+    // guidance runs.
+    bool Guide();
+
     bool Ready(Game::Weapons::IGunController& gun) const;
     // The loaded torpedo's speed and life; false with nothing loaded.
     bool Torpedo(Game::Weapons::IGunController& gun, float& speed, float& lifeTime) const;
@@ -276,6 +340,36 @@ private:
     std::vector<Engagement> _engagements;
     std::vector<Track> _tracks;
     std::vector<Drift> _drifts;
+    std::vector<Drift> _flights;
+    // The gun asked for and when; the burst held on an aircraft.
+    std::string _askedGun;
+    double _askedAt = -1.0e9;
+    struct Burst {
+        std::string TargetName;
+        std::string Ammunition;
+        int Rounds = 0;
+        float Bearing = 0.0f;
+        float Elevation = 0.0f;
+        float Range = 0.0f;
+    };
+    std::optional<Burst> _burst;
+    int _bursts = 0;
+    bool _tryEachAmmunition = false;
+    bool _spendTorpedoes = false;
+    // The lead on the aircraft last frame, to keep up with its move.
+    struct Lead {
+        const Game::Units::CoreGameUnit* Target = nullptr;
+        double At = 0.0;
+        float Bearing = 0.0f;
+        float Elevation = 0.0f;
+    };
+    std::optional<Lead> _lead;
+    double _lastRoundAt = 0.0;
+    bool _nextAmmunition = false;
+    double _abilityTappedAt = -1.0e9;
+    // The ship of the last torpedo shot: a guided one is steered onto it.
+    engine::Ref<Game::Units::CoreGameUnit> _guidedTarget;
+    bool _guidingSaid = false;
     std::optional<Aim> _aim;
     // The aim of the shot the fire button was pressed for, until it fires.
     std::optional<Aim> _pressedFor;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 #include <optional>
+#include <string>
 
 #include "app/BattleView.h"
 
@@ -48,6 +49,122 @@ TEST(ScriptedPlayer, InterceptMeetsTheShipWhereTheTorpedoGetsAtTheSameTime) {
         if (c.time > 0.0f) {
             EXPECT_NEAR(time, c.time, 1e-3f);
         }
+    }
+}
+
+struct AirInterceptCase {
+    const char* name;
+    engine::Vector3 target;
+    engine::Vector3 velocity;
+    float speed;
+    bool catches;
+};
+
+// Against an aircraft the lead is in three dimensions: a plane climbing or
+// diving across the gun's line is met where it will be, height and all,
+// not where its shadow on the water will be.
+TEST(ScriptedPlayer, AirInterceptLeadsAClimbingOrDivingPlaneInThreeDimensions) {
+    const engine::Vector3 gun(0.0f, 3.0f, 0.0f);
+    const AirInterceptCase cases[] = {
+        {"AHoveringTarget", {0.0f, 120.0f, 300.0f}, {0.0f, 0.0f, 0.0f}, 400.0f, true},
+        {"APlaneCrossingLevel", {-200.0f, 150.0f, 400.0f}, {60.0f, 0.0f, 0.0f}, 400.0f, true},
+        {"APlaneDivingAtTheBoat", {0.0f, 300.0f, 600.0f}, {0.0f, -40.0f, -80.0f}, 400.0f, true},
+        {"APlaneClimbingAway", {100.0f, 80.0f, 300.0f}, {0.0f, 50.0f, 70.0f}, 400.0f, true},
+        {"APlaneOutrunningTheRounds", {0.0f, 100.0f, 300.0f}, {0.0f, 0.0f, 500.0f}, 400.0f, false},
+        {"NoRoundLoaded", {0.0f, 100.0f, 300.0f}, {10.0f, 0.0f, 0.0f}, 0.0f, false},
+    };
+    for (const AirInterceptCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        float time = -1.0f;
+        const std::optional<engine::Vector3> meet = ScriptedPlayer::Intercept3D(gun, c.target, c.velocity, c.speed, time);
+        ASSERT_EQ(meet.has_value(), c.catches);
+        if (!meet) {
+            continue;
+        }
+        const engine::Vector3 plane = c.target + c.velocity * time;
+        EXPECT_NEAR(meet->x, plane.x, 1e-2f);
+        EXPECT_NEAR(meet->y, plane.y, 1e-2f) << "the height is led too";
+        EXPECT_NEAR(meet->z, plane.z, 1e-2f);
+        EXPECT_NEAR(glm::length(*meet - gun), c.speed * time, 0.5f) << "the round flies as far";
+        // The flat lead alone would aim at the wrong height for a plane that
+        // climbs or dives.
+        if (c.velocity.y != 0.0f) {
+            EXPECT_GT(std::fabs(meet->y - c.target.y), 1.0f);
+        }
+    }
+}
+
+struct GuidanceCase {
+    const char* name;
+    engine::Vector3 forward;
+    engine::Vector3 target;
+    engine::Vector3 velocity;
+    float turn; // the stick's sideways deflection
+};
+
+// A guided shot at the origin running at 20 m/s is turned onto where it meets
+// its ship, not onto where the ship is: full stick far off the line, eased off
+// close to it, none on it, and the turn's side from the error's.
+TEST(ScriptedPlayer, GuidanceTurnSteersTheShotOntoWhereItMeetsItsShip) {
+    const float full = ScriptedPlayer::FullStickError;
+    const GuidanceCase cases[] = {
+        {"OnItsWay", {0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 300.0f}, {0.0f, 0.0f, 0.0f}, 0.0f},
+        {"TheShipFarToTheRight", {0.0f, 0.0f, 1.0f}, {300.0f, 0.0f, 300.0f}, {0.0f, 0.0f, 0.0f}, 1.0f},
+        {"TheShipFarToTheLeft", {0.0f, 0.0f, 1.0f}, {-300.0f, 0.0f, 300.0f}, {0.0f, 0.0f, 0.0f}, -1.0f},
+        // Two degrees off: half the stick.
+        {"SlightlyOff", {0.0f, 0.0f, 1.0f}, {300.0f * std::tan(glm::radians(2.0f)), 0.0f, 300.0f},
+         {0.0f, 0.0f, 0.0f}, 2.0f / full},
+        // Dead ahead but crossing to the left: the shot is led left of it.
+        {"ACrossingShipIsLed", {0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 300.0f}, {-8.0f, 0.0f, 0.0f}, -1.0f},
+        // Running off to the right of a ship dead ahead: turned back left.
+        {"RunningOffTheLine", {std::sin(glm::radians(3.0f)), 0.0f, std::cos(glm::radians(3.0f))},
+         {0.0f, 0.0f, 300.0f}, {0.0f, 0.0f, 0.0f}, -3.0f / full},
+    };
+    for (const GuidanceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(ScriptedPlayer::GuidanceTurn(engine::Vector3(0.0f, -5.0f, 0.0f), c.forward, c.target, c.velocity,
+                                                 20.0f),
+                    c.turn, 0.02f);
+    }
+}
+
+struct GunChoiceCase {
+    const char* name;
+    std::vector<BattleView::UnitState> units;
+    std::vector<std::string> guns;
+    std::string current;
+    std::string wanted;
+};
+
+// A player takes the gun for what is there: a gun against aircraft while an
+// enemy flies, the launcher again once only ships are left, and keeps the
+// current gun when the vehicle has nothing better.
+TEST(ScriptedPlayer, WantedGunIsTheOneForWhatTheLevelHolds) {
+    const auto unit = [](bool aerial, bool ship, bool alive, bool enemy = true) {
+        BattleView::UnitState state;
+        state.Aerial = aerial;
+        state.Ship = ship;
+        state.Alive = alive;
+        state.Enemy = enemy;
+        return state;
+    };
+    const std::vector<std::string> both{"TorpedoLauncher", "BraunM2"};
+    const std::vector<std::string> torpedoesOnly{"TorpedoLauncher"};
+    const GunChoiceCase cases[] = {
+        {"APlaneComesWhileTheLauncherIsUp", {unit(false, true, true), unit(true, false, true)}, both, "TorpedoLauncher",
+         "BraunM2"},
+        {"ThePlaneIsStillUp", {unit(true, false, true)}, both, "BraunM2", ""},
+        {"ThePlaneIsDownAShipSails", {unit(true, false, false), unit(false, true, true)}, both, "BraunM2",
+         "TorpedoLauncher"},
+        {"OnlyShips", {unit(false, true, true)}, both, "TorpedoLauncher", ""},
+        {"AFriendlyPlaneIsNoReason", {unit(true, false, true, false), unit(false, true, true)}, both,
+         "TorpedoLauncher", ""},
+        {"NoGunAgainstAircraft", {unit(true, false, true)}, torpedoesOnly, "TorpedoLauncher", ""},
+        {"AForcedGunWithNothingAfloat", {unit(true, false, false)}, {"BraunM2"}, "BraunM2", ""},
+    };
+    for (const GunChoiceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ScriptedPlayer::WantedGun(c.units, c.guns, c.current), c.wanted);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/startup/MetaInstaller.h"
 
+#include "game/battle/hud/tutorials/UpgradesMetaTutorial.h"
 #include "game/core/flow/MetaSignals.h"
 #include "game/core/services/SettingsInitializer.h"
 #include "game/data/player/DataManager.h"
@@ -14,7 +15,7 @@ void MetaInstaller::InstallBindings(kit::DiContainer& container) {
     PKBaseGameInstaller::InstallBindings(container); // 1
     MetaSignals::DeclareSignals(container);          // 2
     // 3  PortsManager: one instance for this binding, at once
-    // 4  UpgradesMetaTutorial: on use
+    container.BindInterfacesAndSelfTo<UI::UpgradesMetaTutorial, IInitializableAfterAll>().AsSingle(); // 4
     // 5  VehicleBasedTutorialsUpgrade: on use
     // 6  PortsMetaTutorial: on use
     // 7  PassiveIncomeManager: on use

@@ -47,6 +47,7 @@
 #include "game/data/player/DataManager.h"
 #include "game/events/leagues/CustomizeManager.h"
 #include "game/events/leagues/LeagueAssetsProvider.h"
+#include "game/events/leagues/LeaguesManagerStandIn.h"
 #include "game/events/leagues/LeaguesPlayerDataStandIn.h"
 #include "game/events/leagues/PlayerProfileManager.h"
 #include "game/events/timed/EventValidatorStandIn.h"
@@ -155,6 +156,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // Until the leagues exist: a player in no league, leagues without assets.
     container.BindInterfacesAndSelfTo<Leagues::LeaguesPlayerDataStandIn, Leagues::ILeaguesPlayerData>().AsSingle();
     container.BindInterfacesAndSelfTo<Leagues::LeagueAssetsProvider, Leagues::ILeagueAssetsProvider>().AsSingle();
+    container.BindInterfacesAndSelfTo<Leagues::LeaguesManagerStandIn, Leagues::ILeaguesManager>().AsSingle();
     // Until the reward calendar exists: no calendar event is valid.
     container
         .BindInterfacesAndSelfTo<Events::EventValidatorStandIn, Events::IEventValidator, Events::IEventIdProvider>()

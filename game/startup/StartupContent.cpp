@@ -17,6 +17,14 @@
 #include "game/battle/hud/abilities/AimUnitSelectionPanel.h"
 #include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
+#include "game/battle/hud/results/AirStrikeControlPanel.h"
+#include "game/battle/hud/results/DebugInformationScreen.h"
+#include "game/battle/hud/results/DynamicJoystickPanel.h"
+#include "game/battle/hud/results/GiveUpPanel.h"
+#include "game/battle/hud/results/PanGesturePanel.h"
+#include "game/battle/hud/results/UnitSelectionScreen.h"
+#include "game/battle/hud/results/WinScreen.h"
+#include "game/battle/hud/tutorials/MetaTutorialScreen.h"
 #include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
 #include "game/battle/hud/bonus/PlaneHuntLevelInfoPanel.h"
 #include "game/battle/hud/boosters/BoosterPreLevelScreen.h"
@@ -27,17 +35,11 @@
 #include "game/battle/hud/killcam/KillCamPanel.h"
 #include "game/battle/hud/loadout/LoadOutScreen.h"
 #include "game/battle/hud/panel/BattleUiPanel.h"
-#include "game/battle/hud/results/AirStrikeControlPanel.h"
-#include "game/battle/hud/results/DebugInformationScreen.h"
-#include "game/battle/hud/results/DynamicJoystickPanel.h"
-#include "game/battle/hud/results/GiveUpPanel.h"
-#include "game/battle/hud/results/PanGesturePanel.h"
-#include "game/battle/hud/results/UnitSelectionScreen.h"
-#include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/hud/weapons/GunPanels.h"
+#include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/mission/MissionSystemInstaller.h"
-#include "game/battle/player/abilities/SkipBombTemplates.h"
 #include "game/battle/player/guidance/ProjectileGuidanceElementsWrapper.h"
+#include "game/battle/player/abilities/SkipBombTemplates.h"
 #include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
 #include "game/battle/weapons/enemy/DestroyerBehaviourKinds.h"
@@ -56,6 +58,8 @@
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/UISettings.h"
 #include "game/events/leagues/CustomizeScreen.h"
+#include "game/events/leagues/LeagueLeaderboardView.h"
+#include "game/events/timed/RaidResultUI.h"
 #include "game/menus/doobers/DooberScreen.h"
 #include "game/menus/main/MenuLeftPanelStandIn.h"
 #include "game/menus/popups/FadePanel.h"
@@ -162,6 +166,14 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(UI::AirStrikeControlPanel::RegisterTemplate(engine));
             layer.Screens.push_back(UI::UnitSelectionScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::DebugInformationScreen::RegisterTemplate(engine));
+            // Over the HUD and its panels, which the mission flow closes first.
+            layer.Screens.push_back(UI::WinScreen::RegisterTemplate(
+                engine, {.leaderboard = [](engine::GameObject& block) { block.AddComponent<Leagues::LeagueLeaderboardView>(); },
+                         .raidResult =
+                             [](engine::GameObject& block) {
+                                 auto* raid = block.AddComponent<Events::RaidResultUI>();
+                                 raid->_scoreLabel = engine::UiFactory::CreateText("_scoreLabel", block.transform(), "");
+                             }}));
             // Over the HUD and its panels, which its background dims.
             layer.Screens.push_back(UI::HintScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));
@@ -171,6 +183,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::OneButtonPopupStandIn::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::RewardCardsViewStandIn::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::CurrencyResupplyScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(UI::MetaTutorialScreen::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(UI::CoreAmmoPurchaseScreen::RegisterTemplate(engine));
@@ -206,8 +219,7 @@ void StartupContent::AddBuildInfoCopier() {
     // Set up before it wakes.
     corner->SetActive(false);
     engine::Button* button = engine::UiFactory::CreateButton("BuildInfoButton", corner->transform());
-    engine::GameObject* popup =
-        engine::UiFactory::CreateRect("BuildInfoCopiedPopup", corner->transform())->gameObject();
+    engine::GameObject* popup = engine::UiFactory::CreateRect("BuildInfoCopiedPopup", corner->transform())->gameObject();
     corner->AddComponent<LoadingBuildInfoCopier>()->Set(button, popup, &Menus::SettingsScreen::GetBuildInfo);
     corner->SetActive(true);
 }

@@ -51,6 +51,11 @@ public:
     // kinds; one that cannot be read leaves for the rest of the run.
     const std::vector<LevelIdentifier>& AllBonusLevels() const { return _allBonusLevels; }
 
+    // What a bonus level plays by, for its kind: its damage, torpedo counter
+    // and end rules (the plane hunt's units emptied, the cargo hunt's
+    // torpedoes). A level played by name elsewhere plays by the same.
+    static void ApplyBonusRules(LevelRuntimeConfig& record, int32_t playerLevel);
+
 private:
     std::shared_ptr<LevelRuntimeConfig> RegularRecord(int32_t playerLevel);
     std::shared_ptr<LevelRuntimeConfig> BonusRecord(int32_t playerLevel);
@@ -60,7 +65,6 @@ private:
     // An airplane bonus level by the working index (0 to 7), or a seeded one
     // of 0 to 6 for any other index.
     static std::shared_ptr<LevelRuntimeConfig> LegacyPick(int32_t index, int32_t playerLevel);
-    static void ApplyBonusRules(LevelRuntimeConfig& record, int32_t playerLevel);
 
     Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager* _configManager = nullptr;
     Data::DataManager* _dataManager = nullptr;

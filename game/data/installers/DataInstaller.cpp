@@ -11,6 +11,7 @@
 #include "game/data/player/InfiniteOffersDataContainer.h"
 #include "game/data/player/LocalData.h"
 #include "game/data/player/MetaData.h"
+#include "game/data/player/MetaTutorialData.h"
 #include "game/data/player/MigratorData.h"
 #include "game/data/player/MissionHintData.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
@@ -66,7 +67,7 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     Bind<GunProgressData>(container); // 5
     Bind<PurchaseData>(container); // 6
     Bind<UpgradeData>(container); // 7
-    // 8  MetaTutorialData
+    Bind<Meta::Tutorial::MetaTutorialData>(container); // 8
     Bind<MetaData>(container); // 9
     Bind<PortData>(container); // 10
     // 11 LeaguesPlayerDataContainer

@@ -25,6 +25,7 @@
 #include "game/data/player/IDataContainerList.h"
 #include "game/data/player/LocalData.h"
 #include "game/data/player/MetaData.h"
+#include "game/data/player/MetaTutorialData.h"
 #include "game/data/player/MigratorData.h"
 #include "game/data/player/MissionHintData.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
@@ -135,6 +136,7 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
                                                      &manager.Get<GunProgressData>(),
                                                      &manager.Get<PurchaseData>(),
                                                      &manager.Get<UpgradeData>(),
+                                                     &manager.Get<Meta::Tutorial::MetaTutorialData>(),
                                                      &manager.Get<MetaData>(),
                                                      &manager.Get<PortData>(),
                                                      &manager.Get<SettingsData>(),

@@ -6,8 +6,8 @@ namespace Game::Data {
 
 // What the progress container, the mission's run and the menus' rank records
 // ask of progression's rank manager: the 1-based rank a total of rank points
-// reaches and the total a rank needs, and the rank points a won mission earns
-// and adds. Progression binds its rank
+// reaches and the total a rank needs, the rank points a won mission earns
+// and adds, and whether a rank-up waits to be shown. Progression binds its rank
 // manager under this interface in the project container.
 class IRankManager {
 public:
@@ -19,6 +19,9 @@ public:
     virtual int32_t GetRankPointsEarn(int32_t upgradePoints, int32_t bonus) = 0;
     // Adds rank points to the player's progress.
     virtual void AddProgress(int32_t rankPoints) = 0;
+    // The rank points already added reach a rank the player has not been
+    // shown yet.
+    virtual bool HasPendingRankUp() = 0;
 
 protected:
     IRankManager() = default;

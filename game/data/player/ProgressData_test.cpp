@@ -21,6 +21,7 @@ public:
     int64_t GetRequiredExpForRank(int32_t rank) override { return static_cast<int64_t>(rank - 1) * 1000; }
     int32_t GetRankPointsEarn(int32_t upgradePoints, int32_t bonus) override { return upgradePoints + bonus; }
     void AddProgress(int32_t) override {}
+    bool HasPendingRankUp() override { return false; }
 };
 
 TEST(ProgressData, AFreshPlayerStartsAtZeroAndCountsThisStart) {

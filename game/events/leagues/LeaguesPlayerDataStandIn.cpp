@@ -31,6 +31,12 @@ void LeaguesPlayerDataStandIn::IteratePosition(int32_t& fromPosition, int32_t& t
     toPosition = 0;
 }
 
+void LeaguesPlayerDataStandIn::BoostPosition(int32_t& currentPosition, int32_t& toPosition, float) {
+    SayStandIn();
+    currentPosition = 0;
+    toPosition = 0;
+}
+
 void LeaguesPlayerDataStandIn::CheckPromoteOnTop(bool, std::function<void(std::shared_ptr<UserProfileData>)>) {
     SayStandIn();
 }

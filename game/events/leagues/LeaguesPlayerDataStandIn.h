@@ -19,6 +19,7 @@ public:
     int32_t MaxUnlockedLeagueIndex() const override;
     // Not in a league: the position stays 0.
     void IteratePosition(int32_t& fromPosition, int32_t& toPosition, float modifier) override;
+    void BoostPosition(int32_t& currentPosition, int32_t& toPosition, float modifier) override;
     // Never promotes: the callback is not called.
     void CheckPromoteOnTop(bool isBoost, std::function<void(std::shared_ptr<UserProfileData>)> callback) override;
 

@@ -17,6 +17,7 @@ void AdsButton::Start() {
 
 void AdsButton::ClearEvents() {
     _rvRewarded->clear();
+    _flowStarted->clear();
     // A new subject: the old one's subscribers are dropped without a word.
     _rvResult->reset();
 }
@@ -58,6 +59,10 @@ void AdsButton::SetRewarded() {
 void AdsButton::OnClick() {
     if (!_enabled) {
         return;
+    }
+    const std::vector<std::function<void()>> started = *_flowStarted;
+    for (const auto& callback : started) {
+        callback();
     }
     if (_isFree) {
         // No video was watched: the reward is the owner's to give, and no

@@ -41,6 +41,9 @@ public:
     EAdsPlacementType RewardType() const { return _rewardType; }
     void SetRewardType(EAdsPlacementType type) { _rewardType = type; }
     void AddRvRewarded(std::function<void(bool)> callback) { _rvRewarded->push_back(std::move(callback)); }
+    // A click starts the button's flow (a video, or a free grant): told
+    // before its result.
+    void AddFlowStarted(std::function<void()> callback) { _flowStarted->push_back(std::move(callback)); }
     kit::Subject<bool>& RvResultObservable();
     // Drops the callbacks and the result stream's subscribers.
     void ClearEvents();
@@ -72,6 +75,7 @@ private:
     int _displayCount = 0;
     bool _isFree = false;
     engine::Transient<std::vector<std::function<void(bool)>>> _rvRewarded;
+    engine::Transient<std::vector<std::function<void()>>> _flowStarted;
     engine::Transient<std::unique_ptr<kit::Subject<bool>>> _rvResult;
     engine::Transient<kit::Disposable> _click;
 };

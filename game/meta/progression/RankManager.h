@@ -57,7 +57,7 @@ public:
     // that, which needs the largest total.
     int64_t GetRequiredExpForRank(int32_t rank) override;
     // LastXp's rank below Xp's: a gain the rank view has not shown yet.
-    bool HasPendingRankUp();
+    bool HasPendingRankUp() override;
 
     // The mission's upgrade points, its bonus and the flat points of a
     // finished mission (XpLevelComplete), held to 32 bits.

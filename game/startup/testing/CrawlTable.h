@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "game/battle/flow/MissionManager.h"
-#include "game/battle/flow/camera/VirtualCamera.h"
-#include "game/battle/flow/camera/VirtualCameraSetup.h"
 #include "game/battle/flow/types/LevelInGameData.h"
 #include "game/battle/flow/types/LoseType.h"
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionResultData.h"
+#include "game/battle/flow/camera/VirtualCamera.h"
+#include "game/battle/flow/camera/VirtualCameraSetup.h"
 #include "game/battle/hud/abilities/AimUnitSelectionPanel.h"
 #include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
@@ -21,6 +21,9 @@
 #include "game/battle/hud/boosters/BoosterPreLevelScreen.h"
 #include "game/battle/hud/boosters/BoosterPreLevelScreenV2.h"
 #include "game/battle/hud/boosters/HardLevelScreen.h"
+#include "game/battle/player/types/BoosterOptionData.h"
+#include "game/data/config/sections/boosters/BoosterConfig.h"
+#include "game/data/config/sections/boosters/BoostersConfiguration.h"
 #include "game/battle/hud/combo/ComboPanel.h"
 #include "game/battle/hud/hints/HintScreen.h"
 #include "game/battle/hud/killcam/KillCamPanel.h"
@@ -32,22 +35,9 @@
 #include "game/battle/hud/results/GiveUpPanel.h"
 #include "game/battle/hud/results/PanGesturePanel.h"
 #include "game/battle/hud/results/UnitSelectionScreen.h"
-#include "game/battle/hud/standins/GuidedMissileScreenStandIn.h"
-#include "game/battle/hud/standins/StandInScreen.h"
-#include "game/battle/hud/standins/TutorialFingerScreenStandIn.h"
-#include "game/battle/hud/types/BattleUiPanelProperties.h"
-#include "game/battle/hud/types/ICoreBonusRewardPanel.h"
-#include "game/battle/hud/types/ILiteLoseScreen.h"
-#include "game/battle/hud/types/ILiteWinScreen.h"
-#include "game/battle/hud/types/ILoseScreen.h"
-#include "game/battle/hud/types/IResultPropertiesFactory.h"
-#include "game/battle/hud/types/IWinScreen.h"
-#include "game/battle/hud/types/LoseScreenProperties.h"
-#include "game/battle/hud/types/PlayerAbilityPanelProperties.h"
-#include "game/battle/hud/types/SkipBombingPanelProperties.h"
-#include "game/battle/hud/types/TimeLimitedBonusLevelInfoPanelProperties.h"
-#include "game/battle/hud/types/UnitSelectionScreenProperties.h"
-#include "game/battle/hud/types/WinScreenProperties.h"
+#include "game/battle/hud/results/WinScreen.h"
+#include "game/battle/hud/tutorials/MetaTutorialScreen.h"
+#include "game/battle/hud/types/MetaTutorialScreenProperties.h"
 #include "game/battle/hud/weapons/AmmunitionPanel.h"
 #include "game/battle/hud/weapons/CombinedGunPanel.h"
 #include "game/battle/hud/weapons/GunFirePanel.h"
@@ -59,13 +49,26 @@
 #include "game/battle/hud/weapons/WeaponPanel.h"
 #include "game/battle/hud/zoom/MechanicZoomPanel.h"
 #include "game/battle/hud/zoom/MinimalisticZoomPanel.h"
-#include "game/battle/player/types/BoosterOptionData.h"
+#include "game/battle/hud/standins/GuidedMissileScreenStandIn.h"
+#include "game/battle/hud/standins/StandInScreen.h"
+#include "game/battle/hud/standins/TutorialFingerScreenStandIn.h"
+#include "game/battle/hud/types/BattleUiPanelProperties.h"
+#include "game/battle/hud/types/ILiteLoseScreen.h"
+#include "game/battle/hud/types/ILiteWinScreen.h"
+#include "game/battle/hud/types/ILoseScreen.h"
+#include "game/battle/hud/types/ICoreBonusRewardPanel.h"
+#include "game/battle/hud/types/TimeLimitedBonusLevelInfoPanelProperties.h"
+#include "game/battle/hud/types/IResultPropertiesFactory.h"
+#include "game/battle/hud/types/IWinScreen.h"
+#include "game/battle/hud/types/LoseScreenProperties.h"
+#include "game/battle/hud/types/PlayerAbilityPanelProperties.h"
+#include "game/battle/hud/types/SkipBombingPanelProperties.h"
+#include "game/battle/hud/types/UnitSelectionScreenProperties.h"
+#include "game/battle/hud/types/WinScreenProperties.h"
 #include "game/battle/weapons/ammo/AmmoBlueprint.h"
 #include "game/battle/weapons/blueprints/AmmoHandler.h"
 #include "game/battle/weapons/blueprints/Arsenal.h"
 #include "game/core/containers/PKSceneContext.h"
-#include "game/data/config/sections/boosters/BoosterConfig.h"
-#include "game/data/config/sections/boosters/BoostersConfiguration.h"
 #include "game/events/leagues/CustomizeScreen.h"
 #include "game/menus/doobers/DooberScreen.h"
 #include "game/menus/main/MenuLeftPanelStandIn.h"
@@ -115,12 +118,14 @@ public:
                 .LeavingAlone("CurrencyResupplyScreen/_cards/_largeCard1/_button", PackReason)
                 .LeavingAlone("CurrencyResupplyScreen/_cards/_largeCard2/_button", PackReason),
             CrawlEntry::Of<Leagues::CustomizeScreen>(title),
+            CrawlEntry::Of<MetaTutorialScreen>(title).With([] {
+                return std::make_shared<MetaTutorialScreenProperties>(EMetaTutorialStep::PortInfo, nullptr,
+                                                                      std::vector<engine::Ref<engine::RectTransform>>{});
+            }),
 
             // The battle's stand-ins, in the level they serve.
             CrawlEntry::Of<GuidedMissileScreenStandIn>(level),
             CrawlEntry::Of<StandInScreen<ILiteWinScreen>>(level),
-            CrawlEntry::Of<StandInScreen<IWinScreen>>(level).With(
-                [] { return FromMission<IResultPropertiesFactory>().GetWinProperties(WonResult()); }),
             CrawlEntry::Of<StandInScreen<ILiteLoseScreen>>(level),
             CrawlEntry::Of<StandInScreen<ILoseScreen>>(level).With([] {
                 return FromMission<IResultPropertiesFactory>().GetLoseProperties(InGameData(),
@@ -131,6 +136,10 @@ public:
                 [] { return std::make_shared<TutorialFingerScreenProps>(nullptr); }),
 
             // The battle's own screens.
+            CrawlEntry::Of<WinScreen>(level)
+                .With([] { return FromMission<IResultPropertiesFactory>().GetWinProperties(WonResult()); })
+                .LeavingAlone("WinScreen/_bottomPane/Buttons/_buttonContinue",
+                              "it ends the mission; the play tests leave the win screen by its signal"),
             CrawlEntry::Of<BattleUiPanel>(level).With([] {
                 return std::make_shared<BattleUiPanelProperties>(
                     Mission().CurrentMissionConfig->GetCurrentChunk()->RuntimeConfig);
@@ -141,9 +150,8 @@ public:
             // Its skip, tapped without a kill camera, asks for nothing.
             CrawlEntry::Of<KillCamPanel>(level),
             CrawlEntry::Of<HintScreen>(level).With([] {
-                return std::make_shared<HintScreenProps>("mission_hint_first_shot", true,
-                                                         HintBoxVerticalAlignment::Middle, false,
-                                                         ::Game::CharacterType::None);
+                return std::make_shared<HintScreenProps>("mission_hint_first_shot", true, HintBoxVerticalAlignment::Middle,
+                                                         false, ::Game::CharacterType::None);
             }),
             // The weapon panel alternatives, each opened whichever the configuration picks. Their fire
             // buttons are left to the play tests: a press fires, the shot's cooldown takes the button off
@@ -170,23 +178,22 @@ public:
             }),
             // Over a top-view camera of its own, switched off, as the skip bomb
             // brings one.
-            CrawlEntry::Of<TopViewUnitSelectionPanel>(level)
-                .With([] {
-                    VirtualCameraSetup topView;
-                    topView.position = engine::Vector3(0.0f, 120.0f, 0.0f);
-                    topView.enabled = false;
-                    return std::make_shared<SkipBombingPanelProperties>(topView.Create("CrawlTopViewCamera"));
-                })
-                .LeavingAlone("TopViewUnitSelectionPanel/fireButton",
-                              "it waits for a ship picked on the unit selection, which the crawl does not pick"),
+            CrawlEntry::Of<TopViewUnitSelectionPanel>(level).With([] {
+                VirtualCameraSetup topView;
+                topView.position = engine::Vector3(0.0f, 120.0f, 0.0f);
+                topView.enabled = false;
+                return std::make_shared<SkipBombingPanelProperties>(topView.Create("CrawlTopViewCamera"));
+            }).LeavingAlone("TopViewUnitSelectionPanel/fireButton",
+                            "it waits for a ship picked on the unit selection, which the crawl does not pick"),
             // The small panels.
             CrawlEntry::Of<DynamicJoystickPanel>(level),
             CrawlEntry::Of<PanGesturePanel>(level),
             CrawlEntry::Of<GiveUpPanel>(level).LeavingAlone("GiveUpPanel/giveUpButton",
                                                             "giving up loses the level the crawl stands in"),
             CrawlEntry::Of<AirStrikeControlPanel>(level),
-            CrawlEntry::Of<UnitSelectionScreen>(level).With(
-                [] { return std::make_shared<UnitSelectionScreenProperties>(nullptr, nullptr, nullptr, false, true); }),
+            CrawlEntry::Of<UnitSelectionScreen>(level).With([] {
+                return std::make_shared<UnitSelectionScreenProperties>(nullptr, nullptr, nullptr, false, true);
+            }),
             CrawlEntry::Of<DebugInformationScreen>(level).With([] {
                 return std::make_shared<DebugInformationScreenProperties>("[difficultyRating:1\nHpScaleRatio:1]");
             }),
@@ -195,8 +202,7 @@ public:
                     FromMission<Weapons::Arsenal>().AmmoHandler().GetBlueprint("BasicTorpedo"), 5, 100);
             }),
             CrawlEntry::Of<LoadOutScreen>(level).With([] {
-                return std::make_shared<LoadOutScreenProperties>(6, 10, false, true,
-                                                                 Core::MissionProgressType::Regular);
+                return std::make_shared<LoadOutScreenProperties>(6, 10, false, true, Core::MissionProgressType::Regular);
             }),
             // Both designs of the booster choice, each opened whichever the configuration picks.
             CrawlEntry::Of<BoosterPreLevelScreen>(level).With([] { return BoosterChoice(); }),

@@ -36,6 +36,7 @@
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/hud/types/IBattleUi.h"
 #include "game/battle/hud/types/ILoseScreen.h"
+#include "game/battle/hud/results/WinScreen.h"
 #include "game/battle/hud/types/IWinScreen.h"
 #include "game/battle/hud/types/LoseScreenProperties.h"
 #include "game/battle/hud/types/WinScreenProperties.h"
@@ -302,6 +303,7 @@ struct MissionRunRig {
                 layer.Screens.push_back(Core::UI::HintScreen::RegisterTemplate(engine));
                 // The mission flow closes the kill camera's panel at every level end.
                 layer.Screens.push_back(Core::UI::KillCamPanel::RegisterTemplate(engine));
+                layer.Screens.push_back(Core::UI::WinScreen::RegisterTemplate(engine));
             }
         }
         Core::UI::StandInScreens::Register(engine, *settings);

@@ -64,6 +64,7 @@ public:
         return points + xpBonus + 100;
     }
     void AddProgress(int32_t) override {}
+    bool HasPendingRankUp() override { return false; }
 };
 
 // The enemies a lost level leaves afloat and in the air.

@@ -13,7 +13,6 @@
 #include "game/battle/hud/types/ILiteLoseScreen.h"
 #include "game/battle/hud/types/ILiteWinScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
-#include "game/battle/hud/types/IWinScreen.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/ScreenInfo.h"
@@ -52,7 +51,6 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     auto& screens = panels->Screens;
     screens.push_back(Template<GuidedMissileScreenStandIn>(engine, "StandIn.GuidedMissileScreen"));
     screens.push_back(Template<StandInScreen<ILiteWinScreen>>(engine, "StandIn.LiteWinScreen"));
-    screens.push_back(Template<StandInScreen<IWinScreen>>(engine, "StandIn.WinScreen"));
     screens.push_back(Template<StandInScreen<ILiteLoseScreen>>(engine, "StandIn.LiteLoseScreen"));
     screens.push_back(Template<StandInScreen<ILoseScreen>>(engine, "StandIn.LoseScreen"));
     screens.push_back(Template<StandInScreen<ICoreBonusRewardPanel>>(engine, "StandIn.CoreBonusRewardPanel"));

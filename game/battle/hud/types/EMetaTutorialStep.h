@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "kit/reflect/ReflectFwd.h"
+
 // The steps of the menu tutorials. Saved by member name, so the names stay.
 enum class EMetaTutorialStep : int32_t {
     Undefined = 0,
@@ -18,3 +20,4 @@ enum class EMetaTutorialStep : int32_t {
     BuildPort = 120,
     SelectLeaguesButton = 200,
 };
+void Describe(kit::EnumBuilder<EMetaTutorialStep>& e);

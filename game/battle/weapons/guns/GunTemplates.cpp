@@ -62,7 +62,13 @@ void Build(engine::GameObject& root, const std::string& identifier, int barrelCo
     aim->aimConstraints[Game::LevelEnvironmentType::Regular] = {Turning(turret, false, true, pitchLimits),
                                                                  Turning(cradle, true, false, pitchLimits)};
     // The camera controller knows a scene's cameras by name: one per gun.
-    engine::Transform* camera = Child(cradle, identifier + "Camera", {0.0f, 0.3f, -1.0f});
+    // A gun's camera sits on its turret, not on the cradle: the cradle pitches
+    // toward where the camera looks, and a camera riding on it is carried
+    // after its own point (the aim ran away to the ends of its travel). The
+    // bow launcher's stays on its cradle, where its pitch has been tuned.
+    engine::Transform* camera = identifier == "TorpedoLauncher"
+                                    ? Child(cradle, identifier + "Camera", {0.0f, 0.3f, -1.0f})
+                                    : Child(turret, identifier + "Camera", {0.0f, 0.8f, -1.0f});
     camera->gameObject()->AddComponent<engine::RigCamera>();
     camera->gameObject()->AddComponent<Game::VirtualCamera>();
 }

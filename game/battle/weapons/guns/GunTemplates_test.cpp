@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 #include "engine/core/Engine.h"
 #include "engine/device/Files.h"
 #include "engine/device/ApplicationService.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/weapons/aim/AimHelper.h"
 #include "game/battle/weapons/ammo/AmmoBlueprint.h"
@@ -19,6 +22,7 @@
 #include "game/battle/weapons/blueprints/ProjectileHandler.h"
 #include "game/battle/weapons/guns/GatlingGun.h"
 #include "game/battle/weapons/guns/Gun.h"
+#include "game/battle/weapons/guns/GunBase.h"
 #include "game/battle/weapons/guns/GunBlueprint.h"
 #include "game/battle/weapons/testing/BlueprintMission.h"
 #include "game/battle/weapons/types/AmmoFiredSignal.h"
@@ -104,6 +108,38 @@ TEST(ShippedGuns, EveryAmmunitionHasItsEnglishTexts) {
         }
     }
     EXPECT_GE(keysNamed, 3u);
+}
+
+// A gun aims where its camera looks. The guns against aircraft keep their
+// camera off the cradle they pitch: a camera riding on the cradle was carried
+// up after its own aim point every frame, so the aim crept away with the stick
+// at rest. With the camera still, the cradle settles on the camera's point and
+// stays there.
+TEST(GunTemplates, AGunsAimSettlesWhereItsCameraLooks) {
+    for (const char* identifier : {"BraunM2", "GatlingGun", "FlakGun"}) {
+        SCOPED_TRACE(identifier);
+        engine::Engine engine;
+        GunTemplates::Register(engine.Prefabs());
+        engine::GameObject* gun = engine.Prefabs().Instantiate("Guns/" + std::string(identifier));
+        ASSERT_NE(gun, nullptr);
+        auto* aim = gun->GetComponent<AimHelper>();
+        auto* camera = gun->GetComponentInChildren<Game::VirtualCamera>(true);
+        ASSERT_TRUE(aim != nullptr && camera != nullptr);
+        const auto elevation = [](engine::Vector3 v) {
+            return std::atan2(v.y, std::hypot(v.x, v.z)) * 57.29578f;
+        };
+        const float cameraBefore = elevation(camera->transform()->forward());
+        for (int frame = 0; frame < 600; ++frame) {
+            const engine::Transform* view = camera->transform();
+            aim->AimAt(view->position() + view->forward() * 600.0f, true);
+        }
+        EXPECT_NEAR(elevation(camera->transform()->forward()), cameraBefore, 0.01f) << "the camera stays put";
+        const GunBase* body = gun->GetComponent<GunBase>();
+        ASSERT_NE(body, nullptr);
+        ASSERT_FALSE(body->Barrels().empty());
+        const engine::Transform* barrel = body->Barrels()[0].Get();
+        EXPECT_NEAR(elevation(barrel->forward()), cameraBefore, 0.5f) << "the barrel points where the camera looks";
+    }
 }
 
 TEST(GunTemplates, RegisterOnlyTheirOwnNamesAndKeepWhatIsThere) {

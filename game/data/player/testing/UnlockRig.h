@@ -42,6 +42,7 @@ public:
     int32_t CurrentLeagueIndex() const override { return current; }
     int32_t MaxUnlockedLeagueIndex() const override { return highest; }
     void IteratePosition(int32_t&, int32_t&, float) override {}
+    void BoostPosition(int32_t&, int32_t&, float) override {}
     void CheckPromoteOnTop(bool, std::function<void(std::shared_ptr<Leagues::UserProfileData>)>) override {}
 
     bool joined = false;
@@ -75,6 +76,7 @@ public:
     int64_t GetRequiredExpForRank(int32_t rank) override { return rank <= 1 ? 0 : (rank - 1) * 1000LL; }
     int32_t GetRankPointsEarn(int32_t upgradePoints, int32_t bonus) override { return upgradePoints + bonus; }
     void AddProgress(int32_t points) override { static_cast<void>(points); }
+    bool HasPendingRankUp() override { return false; }
 };
 
 // The unlock rules' corner of a game: the configuration (the sections the

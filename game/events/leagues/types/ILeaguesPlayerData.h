@@ -20,6 +20,9 @@ public:
     // Moves the player on the league leaderboard after a win; the positions
     // before and after.
     virtual void IteratePosition(int32_t& fromPosition, int32_t& toPosition, float modifier) = 0;
+    // Moves the player up by a random step of the league's range scaled by
+    // `modifier` (a multiplied win reward); the positions before and after.
+    virtual void BoostPosition(int32_t& currentPosition, int32_t& toPosition, float modifier) = 0;
     // Calls back with the entry the player overtook at the top, when one was.
     virtual void CheckPromoteOnTop(bool isBoost, std::function<void(std::shared_ptr<UserProfileData>)> callback) = 0;
 

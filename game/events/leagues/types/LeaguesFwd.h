@@ -5,6 +5,8 @@
 namespace Game::Leagues {
 
 class ILeagueAssetsProvider;
+class ILeagueLeaderboardView;
+class ILeaguesManager;
 class ILeaguesPlayerData;
 class UserProfileData;
 

@@ -11,4 +11,11 @@ int32_t RaidProgressHandler::GetScore(const MissionConfig& missionConfig) {
     return 0;
 }
 
+void RaidProgressHandler::ScoreMultiplied(int32_t additional) {
+    Core::StandInLog::Once("RaidProgressHandler.ScoreMultiplied",
+                           "RaidProgressHandler is a stand-in: a multiplied raid score is neither saved nor published "
+                           "until the raid event exists");
+    AddedScore += additional;
+}
+
 } // namespace Game::Events

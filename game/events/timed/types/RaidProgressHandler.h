@@ -16,8 +16,15 @@ public:
     // yet). Says once per engine that it is a stand-in.
     static int32_t GetScore(const MissionConfig& missionConfig);
 
+    // Adds a multiplied win's extra to the raid score: kept here only, no
+    // raid data is saved or published yet. Says once per engine that it is a
+    // stand-in.
+    void ScoreMultiplied(int32_t additional);
+
     // The current raid level.
     int32_t Level = 0;
+    // The raid score the multiplied wins added.
+    int32_t AddedScore = 0;
 };
 
 } // namespace Game::Events

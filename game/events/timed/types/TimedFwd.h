@@ -8,6 +8,7 @@ namespace Game::Events {
 
 class IEventIdProvider;
 class IEventValidator;
+class IRaidResultUI;
 class RaidConfigDeserialized;
 class RaidProgressHandler;
 struct RaidScoreConfig;

@@ -156,6 +156,14 @@ std::string Files::TemporaryPathOf(const std::string& path) {
 }
 
 bool Files::WriteAllText(const std::string& path, std::string_view text) {
+    return Replace(path, text, true);
+}
+
+bool Files::WriteAllTextUnflushed(const std::string& path, std::string_view text) {
+    return Replace(path, text, false);
+}
+
+bool Files::Replace(const std::string& path, std::string_view text, bool flush) {
     const std::string temp = TemporaryPathOf(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -164,7 +172,7 @@ bool Files::WriteAllText(const std::string& path, std::string_view text) {
     }
     bool ok = WriteFully(fd, text);
     std::string failure = ok ? "" : ErrnoText();
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && flush && ::fsync(fd) != 0) {
         ok = false;
         failure = ErrnoText();
     }
@@ -184,7 +192,9 @@ bool Files::WriteAllText(const std::string& path, std::string_view text) {
         kit::Log::Error("Cannot write '" + path + "': " + failure + "; the previous file is unchanged");
         return false;
     }
-    SyncFolderOf(path);
+    if (flush) {
+        SyncFolderOf(path);
+    }
     return true;
 }
 

@@ -23,6 +23,11 @@ public:
     // file beside it, is flushed to the disk, then renamed over the target, so
     // a crash leaves either the old file or the new one. The folder must exist.
     static bool WriteAllText(const std::string& path, std::string_view text);
+    // The same replace without waiting for the disk: no flush of the file or
+    // of its folder. A crash of the game still leaves the old file or the new
+    // one; only a power cut may lose it. For files that a flushed record
+    // already holds (the keys of a device copy's commit).
+    static bool WriteAllTextUnflushed(const std::string& path, std::string_view text);
     static std::optional<std::string> ReadAllText(const std::string& path);
 
     // Missing targets count as deleted.
@@ -57,6 +62,9 @@ public:
     // test host (the runner's environment); the game never does.
     static void StopProcessAtChange(int64_t change, bool trace);
     static constexpr int FaultExitStatus = 75;
+
+private:
+    static bool Replace(const std::string& path, std::string_view text, bool flush);
 };
 
 } // namespace engine

@@ -366,9 +366,16 @@ bool PreferenceStore::Save() {
         kit::Log::Warning("Preferences hold text that is not valid UTF-8; it was saved with replacement characters");
     }
     text.push_back('\n');
+    if (text == _savedText) {
+        // Set again to what it held (a save's sync record often is): the file
+        // is this already, and a rewrite would only wait for the disk.
+        _dirty = false;
+        return true;
+    }
     if (!Files::WriteAllText(FilePath(), text)) {
         return false;
     }
+    _savedText = std::move(text);
     _dirty = false;
     return true;
 }

@@ -77,6 +77,8 @@ private:
     std::string _path;
     std::string _damagedFile;
     std::map<std::string, Value, std::less<>> _values;
+    // The text this store last wrote to the file; empty before its first save.
+    std::string _savedText;
     kit::Disposable _pauseSubscription;
     kit::Disposable _quitSubscription;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -59,6 +60,48 @@ TEST(PreferenceStore, ValuesSurviveARestartWithOrWithoutAnExplicitSave) {
         EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
         EXPECT_FALSE(PlayerPrefs::HasKey("deleted"));
     }
+}
+
+// How often the file was replaced, from the disk layer's change trace.
+size_t RewritesWhile(const std::function<void()>& work) {
+    kit::LogCapture log;
+    Files::StopProcessAtChange(0, true);
+    work();
+    Files::StopProcessAtChange(0, false);
+    return log.CountContaining(": rename prefs.json");
+}
+
+TEST(PreferenceStore, ASaveOfWhatTheFileHoldsAlreadyLeavesTheFileAlone) {
+    kit::testing::TempDir data;
+    auto game = StartGame(data);
+    auto& store = game->Service<PreferenceStore>();
+    EXPECT_EQ(RewritesWhile([&] {
+                  store.SetString("cloud_sync", "{\"CurrencyData\":1}");
+                  store.Save();
+              }),
+              1u);
+    // The sync record set again to the same text, as a save without news does.
+    EXPECT_EQ(RewritesWhile([&] {
+                  store.SetString("cloud_sync", "{\"CurrencyData\":1}");
+                  EXPECT_TRUE(store.Save());
+              }),
+              0u);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    // A change and its undoing before the save: the file holds that already.
+    EXPECT_EQ(RewritesWhile([&] {
+                  store.SetInt("level", 3);
+                  store.DeleteKey("level");
+                  store.Save();
+              }),
+              0u);
+    EXPECT_EQ(RewritesWhile([&] {
+                  store.SetString("cloud_sync", "{\"CurrencyData\":2}");
+                  store.Save();
+              }),
+              1u);
+    game.reset();
+    auto next = StartGame(data);
+    EXPECT_EQ(next->Service<PreferenceStore>().GetString("cloud_sync"), "{\"CurrencyData\":2}");
 }
 
 TEST(PreferenceStore, AKeyHoldsOneKindAndOtherKindsReadAsTheDefault) {

@@ -8,8 +8,12 @@
 #include "game/data/storage/DatabaseProvider.h"
 #include "game/data/storage/PlayerPrefsData.h"
 #include "game/data/storage/SqlCipherConnection.h"
+#include "game/data/storage/SqlCipherDataService.h"
 #include "game/data/storage/SqlCipherError.h"
+#include "game/data/storage/SqlCipherPreparedOpen.h"
+#include "engine/device/ApplicationService.h"
 #include "kit/core/Log.h"
+#include "kit/core/MainLoop.h"
 #include "kit/di/DiContainer.h"
 
 namespace Pellan::Morsk::DB {
@@ -57,12 +61,32 @@ void DataBaseService::Inject(kit::DiContainer& container) {
     if (auto* settings = container.TryResolve<DataBaseSettings>()) {
         _settings = *settings;
     }
+    PrepareOpen();
+}
+
+void DataBaseService::PrepareOpen() {
+    // Only on a data folder someone chose: a service made and never
+    // initialised (a test's container) must not leave a file in the default one.
+    kit::MainLoop* loop = kit::MainLoop::Current();
+    if (_settings.passPhrase.empty() || !loop ||
+        loop->Service<engine::ApplicationService>().Settings().persistentDataPath.empty()) {
+        return; // Init opens the file itself
+    }
+    _prepared = std::make_unique<SqlCipherPreparedOpen>(
+        SqlCipherDataService::ResolvePath(DBUtils::GetDatabaseFilePath(Version, Signature), false),
+        _settings.passPhrase);
 }
 
 void DataBaseService::Init(const std::function<void()>& onCreated) {
+    std::unique_ptr<SqlCipherPreparedOpen> prepared = std::move(_prepared);
     Dispose();
     _createdAtThisStart = false;
-    bool existed = DBUtils::IsDatabaseExists(Version, Signature);
+    const std::string path =
+        SqlCipherDataService::ResolvePath(DBUtils::GetDatabaseFilePath(Version, Signature), false);
+    // The worker's open made the file when it was missing; what counts is
+    // whether it was there before.
+    const bool preparedHere = prepared && prepared->Path() == path;
+    bool existed = preparedHere ? prepared->FileExistedBefore() : DBUtils::IsDatabaseExists(Version, Signature);
 
     std::string passPhrase = _settings.passPhrase;
     if (passPhrase.empty()) {
@@ -72,6 +96,10 @@ void DataBaseService::Init(const std::function<void()>& onCreated) {
     }
     _provider = std::make_unique<DatabaseProvider>();
     _provider->SetDatabaseInfo(DBUtils::GetDatabaseFilePath(Version, Signature), passPhrase, false, false);
+    if (preparedHere) {
+        _provider->UsePreparedConnection(prepared->Take(path, passPhrase));
+    }
+    prepared.reset();
     _provider->Open();
     try {
         Db().LibraryVersion();
@@ -220,6 +248,7 @@ void DataBaseService::Delete(std::string_view key) {
 }
 
 void DataBaseService::Dispose() {
+    _prepared.reset();
     if (_provider) {
         _provider->Dispose();
         _provider.reset();

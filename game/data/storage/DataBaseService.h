@@ -15,6 +15,7 @@ namespace Pellan::Morsk::DB {
 
 class DatabaseProvider;
 class SqlCipherConnection;
+class SqlCipherPreparedOpen;
 
 struct DataBaseSettings {
     // Every file the game has written so far was keyed with this pass phrase;
@@ -43,8 +44,14 @@ public:
     DataBaseService(const DataBaseService&) = delete;
     DataBaseService& operator=(const DataBaseService&) = delete;
 
-    // Takes the container's DataBaseSettings, when it has one.
+    // Takes the container's DataBaseSettings, when it has one, and starts
+    // opening the file on a worker thread (PrepareOpen): the game's own
+    // service is made as its container installs, well before Init.
     void Inject(kit::DiContainer& container);
+    // Opens and keys the file on a worker thread, so that Init finds it open
+    // instead of spending the key derivation on the game thread. Needs the
+    // persistent data folder set; Init without it opens the file itself.
+    void PrepareOpen();
 
     // Opens the file, once per start. When the file was made at this start
     // (there was none, the one there did not open and was set aside, or it had
@@ -88,6 +95,7 @@ private:
 
     DataBaseSettings _settings;
     std::unique_ptr<DatabaseProvider> _provider;
+    std::unique_ptr<SqlCipherPreparedOpen> _prepared;
     bool _createdAtThisStart = false;
 };
 

@@ -40,6 +40,9 @@ public:
         app.persistentDataPath = data.Path().string();
         engine->Service<engine::ApplicationService>().Configure(app);
         service = std::make_unique<DataBaseService>(std::move(settings));
+        if (prepare) {
+            service->PrepareOpen();
+        }
         service->Init([this] { ++callbacks; });
         return *service;
     }
@@ -49,6 +52,8 @@ public:
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<DataBaseService> service;
     int callbacks = 0;
+    // The file opened ahead on a worker thread, as the game's own service does.
+    bool prepare = false;
 };
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
@@ -265,6 +270,67 @@ TEST_F(DataBaseServiceTest, AFileThatDoesNotOpenIsSetAsideAndTheStartCountsAsThe
         EXPECT_FALSE(next.CreatedAtThisStart());
         EXPECT_EQ(callbacks, 1);
         EXPECT_EQ(next.GetInt("fresh"), 1);
+    }
+}
+
+// The game's service opens the file on a worker thread while the start-up
+// runs; Init must then behave exactly as if it had opened the file itself.
+TEST_F(DataBaseServiceTest, AFileOpenedAheadOnAWorkerIsTheFileInitWouldHaveOpened) {
+    prepare = true;
+    {
+        kit::LogCapture log;
+        DataBaseService& first = Start();
+        EXPECT_TRUE(first.CreatedAtThisStart()) << "the worker made the file, but it was not there before";
+        EXPECT_EQ(callbacks, 1);
+        EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+        first.SetInt("xp", 120);
+    }
+    DataBaseService& second = Start();
+    EXPECT_FALSE(second.CreatedAtThisStart());
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(second.GetInt("xp"), 120);
+    second.SetString("name", "Morsk");
+
+    prepare = false;
+    DataBaseService& plain = Start();
+    EXPECT_EQ(plain.GetInt("xp"), 120) << "the same file, the same key";
+    EXPECT_EQ(plain.GetString("name"), "Morsk");
+    EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(DataBaseServiceTest, AFileThatTheWorkerCannotOpenIsReportedAtInitAsAlways) {
+    prepare = true;
+    struct Case {
+        const char* name;
+        std::function<void(DataBaseServiceTest&)> arrange;
+        DataBaseSettings settings;
+        const char* error;
+        int callbacks;
+    };
+    const Case cases[] = {
+        {"garbage", [](DataBaseServiceTest& t) { WriteBytes(t.FilePath(), std::string(2048, '\x17')); }, {},
+         "does not open with its pass phrase", 1},
+        {"another pass phrase in the setting", [](DataBaseServiceTest& t) { t.Start().SetInt("PointsAll", 300); },
+         {"Crew_of_the_Morsk"}, "does not open with its pass phrase", 1},
+        {"a file where the folder should be",
+         [](DataBaseServiceTest& t) { WriteBytes((t.data / "InGame"), "not a folder"); }, {}, "cannot be opened", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data.Path() / "InGame");
+        c.arrange(*this);
+        callbacks = 0;
+        kit::LogCapture log;
+        DataBaseService& db = Start(c.settings);
+        EXPECT_EQ(callbacks, c.callbacks);
+        EXPECT_EQ(log.CountContaining(c.error), 1u);
+        if (c.callbacks == 1) {
+            EXPECT_FALSE(db.HasKey("PointsAll")) << "a new file in its place";
+        } else {
+            EXPECT_THROW(db.HasKey("PointsAll"), SqlCipherError);
+        }
+        service.reset();
+        fs::remove_all(data.Path() / "InGame");
     }
 }
 

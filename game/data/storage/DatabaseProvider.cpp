@@ -64,6 +64,12 @@ void DatabaseProvider::Open() {
     _dataService->Open();
 }
 
+void DatabaseProvider::UsePreparedConnection(std::unique_ptr<SqlCipherConnection> connection) {
+    if (_dataService) {
+        _dataService->UsePreparedConnection(std::move(connection));
+    }
+}
+
 void DatabaseProvider::Close() {
     if (_dataService) {
         _dataService->Close();

@@ -8,6 +8,7 @@
 
 namespace Pellan::Morsk::DB {
 
+class SqlCipherConnection;
 class SqlCipherDataService;
 
 // Opens one encrypted database through the access layer and hands its
@@ -37,6 +38,10 @@ public:
     int GetLastTableId(std::string_view tableName) override;
     bool TableExists(std::string_view tableName) override;
     void Dispose() override;
+
+    // Hands the data service a connection to its file opened elsewhere
+    // (SqlCipherPreparedOpen); the next Open uses it. Nothing before SetDatabaseInfo.
+    void UsePreparedConnection(std::unique_ptr<SqlCipherConnection> connection);
 
     // Where the last Open moved a file that would not open; empty when it did not.
     std::string DamagedFileKeptAs() const;

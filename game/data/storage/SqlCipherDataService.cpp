@@ -123,8 +123,19 @@ bool SqlCipherDataService::Open() {
 // True when open. False with an error text when the file does not open with
 // the pass phrase (the caller may set it aside); false without one when it
 // failed otherwise, which is logged here.
+void SqlCipherDataService::UsePreparedConnection(std::unique_ptr<SqlCipherConnection> connection) {
+    _prepared = std::move(connection);
+}
+
 bool SqlCipherDataService::OpenConnection(std::string& error) {
     error.clear();
+    if (_prepared) {
+        std::unique_ptr<SqlCipherConnection> prepared = std::move(_prepared);
+        if (prepared->IsOpen() && prepared->Path() == _path) {
+            _connection = std::move(prepared);
+            return true;
+        }
+    }
     auto connection = std::make_unique<SqlCipherConnection>();
     try {
         connection->Open(_path, _passPhrase);

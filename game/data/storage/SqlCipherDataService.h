@@ -32,6 +32,10 @@ public:
     // ".damaged.2", ... when taken), with what is left of its journal, one error is
     // logged, and a new, empty file takes its place. True when open.
     bool Open();
+    // A connection to this very file, opened and keyed elsewhere
+    // (SqlCipherPreparedOpen): the next Open takes it instead of opening the
+    // file again.
+    void UsePreparedConnection(std::unique_ptr<SqlCipherConnection> connection);
     void Close();
     bool IsConnectionOpen() const;
     // The resolved file, also while closed.
@@ -59,6 +63,7 @@ private:
     std::string _path;
     std::string _damagedFileKeptAs;
     std::unique_ptr<SqlCipherConnection> _connection;
+    std::unique_ptr<SqlCipherConnection> _prepared;
 };
 
 } // namespace Pellan::Morsk::DB

@@ -106,10 +106,13 @@ TEST(CurrencyValuesUI, ADelayedCountUpStartsLaterAndEverythingStopsWithTheRow) {
     rig.row->AnimateAddWithDelay(CurrencyType::UpgradePoints, 360, 100, 1.0f);
     rig.row->AnimateAdd(CurrencyType::RankPoints, 750, 1000);
     EXPECT_EQ(rig.row->RunningRoutines(), 2u);
+    // The labels outlive the row (they sit on their own objects); its list of them does not.
+    const auto points = rig.Label(2).label;
+    const auto rank = rig.Label(3).label;
     engine::Object::Destroy(rig.row);
     rig.Seconds(2.0f);
-    EXPECT_EQ(rig.Text(2), "360") << "the wait ended with the row";
-    EXPECT_NE(rig.Text(3), "1.8K") << "and so did the count-up";
+    EXPECT_EQ(points->text(), "360") << "the wait ended with the row";
+    EXPECT_NE(rank->text(), "1.8K") << "and so did the count-up";
 }
 
 } // namespace

@@ -81,7 +81,7 @@ void LocalCopy::FinishLeftCommit() {
         return;
     }
     for (const auto& [key, encoded] : values) {
-        if (engine::Files::WriteAllText(PathOf(key), encoded)) {
+        if (engine::Files::WriteAllTextUnflushed(PathOf(key), encoded)) {
             _recovered.written.push_back(key);
         } else {
             _recovered.notWritten.push_back(key);
@@ -96,6 +96,7 @@ LocalCopy::Entry LocalCopy::Read(const std::string& key) const {
     kit::Log::Info("Reading from local: " + key);
     const std::string path = PathOf(key);
     if (!engine::Files::DirectoryExists(_folder) || !engine::Files::Exists(path)) {
+        _held.erase(key);
         return {};
     }
     const auto text = engine::Files::ReadAllText(path);
@@ -114,8 +115,10 @@ LocalCopy::Entry LocalCopy::Read(const std::string& key) const {
         reason = "its JSON is damaged at " + document.Error().ToString();
     }
     if (reason.empty()) {
+        _held[key] = *decoded;
         return {State::Ok, std::move(*decoded)};
     }
+    _held.erase(key);
     const std::string aside = engine::Files::SetAsidePath(path);
     if (engine::Files::Move(path, aside)) {
         kit::Log::Error("The device copy of " + key + " is damaged (" + reason + "); it is kept aside as " + aside +
@@ -139,9 +142,15 @@ bool LocalCopy::Write(const std::string& key, std::string_view value) const {
         if (!engine::Files::CreateDirectory(_folder)) {
             return false;
         }
+        if (Holds(key, value)) {
+            kit::Log::Info("Saved to local: " + key);
+            return true;
+        }
+        _held.erase(key);
         if (!engine::Files::WriteAllText(PathOf(key), Base64::Encode(value))) {
             return false;
         }
+        _held[key] = std::string(value);
         kit::Log::Info("Saved to local: " + key);
         return true;
     } catch (const std::exception& e) {
@@ -152,30 +161,43 @@ bool LocalCopy::Write(const std::string& key, std::string_view value) const {
 
 LocalCopy::CommitResult LocalCopy::WriteCommit(const std::vector<std::pair<std::string, std::string>>& values) const {
     CommitResult result;
-    if (values.empty()) {
-        return result;
+    // Only what changed goes to the disk; a key whose file holds its value
+    // already is saved as it stands, and the log names it as always.
+    std::vector<bool> changed(values.size(), false);
+    size_t changes = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        changed[i] = !Holds(values[i].first, values[i].second);
+        changes += changed[i] ? 1 : 0;
     }
-    if (values.size() == 1) {
+    if (changes <= 1) {
         // One file's rename is one commit already.
-        if (!Write(values.front().first, values.front().second)) {
-            result.notWritten.push_back(values.front().first);
+        for (const auto& [key, value] : values) {
+            if (!Write(key, value)) {
+                result.notWritten.push_back(key);
+            }
         }
         return result;
     }
-    const auto allNotWritten = [&values] {
+    const auto allNotWritten = [&values, &changed] {
         CommitResult none;
-        for (const auto& entry : values) {
-            none.notWritten.push_back(entry.first);
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (changed[i]) {
+                none.notWritten.push_back(values[i].first);
+            }
         }
         return none;
     };
-    std::vector<std::string> encoded;
+    std::vector<std::string> encoded(values.size());
     try {
         nlohmann::json record = {{"format", CommitFormat}, {"values", nlohmann::json::object()}};
-        for (const auto& [key, value] : values) {
-            encoded.push_back(Base64::Encode(value));
-            record["values"][key] = encoded.back();
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (changed[i]) {
+                encoded[i] = Base64::Encode(values[i].second);
+                record["values"][values[i].first] = encoded[i];
+            }
         }
+        // The one wait for the disk of this save: once the record is there,
+        // every file below can be written again from it.
         if (!engine::Files::CreateDirectory(_folder) || !engine::Files::WriteAllText(CommitPath(), record.dump())) {
             kit::Log::Error("The device copy of this save could not be written; the copy stays as the last save left "
                             "it");
@@ -187,7 +209,13 @@ LocalCopy::CommitResult LocalCopy::WriteCommit(const std::vector<std::pair<std::
     }
     for (size_t i = 0; i < values.size(); ++i) {
         const std::string& key = values[i].first;
-        if (engine::Files::WriteAllText(PathOf(key), encoded[i])) {
+        if (!changed[i]) {
+            kit::Log::Info("Saved to local: " + key);
+            continue;
+        }
+        _held.erase(key);
+        if (engine::Files::WriteAllTextUnflushed(PathOf(key), encoded[i])) {
+            _held[key] = values[i].second;
             kit::Log::Info("Saved to local: " + key);
         } else {
             result.notWritten.push_back(key);
@@ -201,6 +229,12 @@ void LocalCopy::EndCommit() const {
     if (engine::Files::Exists(path)) {
         engine::Files::DeleteFile(path);
     }
+}
+
+bool LocalCopy::Holds(const std::string& key, std::string_view value) const {
+    // A file gone from under the game (a cleaner, the player) is written again.
+    const auto it = _held.find(key);
+    return it != _held.end() && it->second == value && engine::Files::Exists(PathOf(key));
 }
 
 std::vector<std::string> LocalCopy::Keys() const {
@@ -219,6 +253,7 @@ std::vector<std::string> LocalCopy::Keys() const {
 }
 
 bool LocalCopy::DeleteAll() const {
+    _held.clear();
     if (!engine::Files::DirectoryExists(_folder)) {
         return true;
     }

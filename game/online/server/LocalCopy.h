@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,13 @@ namespace Game::Online {
 // rename leaves only a temporary file (removed at the next start), so the
 // copy is the last save's, whole. Files of an older version (no commit file)
 // read as they always did.
+//
+// A commit waits for the disk once: its record is flushed (with its folder
+// entry) before its rename; the keys' own files are replaced after it without
+// flushes of their own, since until the record goes the next start can write
+// them again from it. A key whose file already holds the value (read or
+// written by this copy) is not written again: a save after a scene change
+// changes a few containers, not all of them.
 class LocalCopy {
 public:
     static constexpr std::string_view CommitFileName = "save.commit";
@@ -72,8 +80,11 @@ public:
 
 private:
     void FinishLeftCommit();
+    bool Holds(const std::string& key, std::string_view value) const;
 
     std::string _folder;
+    // What each key's file holds, as far as this copy read or wrote it.
+    mutable std::map<std::string, std::string, std::less<>> _held;
     Recovery _recovered;
 };
 

@@ -49,6 +49,95 @@ TEST(LocalCopy, OneSaveIsOneCommitThatTheNextStartFinishesWhenARunStoppedHalfway
     EXPECT_FALSE(engine::Files::Exists(folder + "/save.commit"));
 }
 
+// The files a block of work replaced or deleted, from the disk layer's trace.
+class DiskChanges {
+public:
+    DiskChanges() { engine::Files::StopProcessAtChange(0, true); }
+    ~DiskChanges() { engine::Files::StopProcessAtChange(0, false); }
+    DiskChanges(const DiskChanges&) = delete;
+    DiskChanges& operator=(const DiskChanges&) = delete;
+
+    std::vector<std::string> Since() {
+        std::vector<std::string> changes;
+        for (const kit::LogEntry& entry : _log.Entries()) {
+            const std::string prefix = "[FileFault] change ";
+            if (entry.message.rfind(prefix, 0) == 0) {
+                changes.push_back(entry.message.substr(entry.message.find(": ") + 2));
+            }
+        }
+        _log.Clear();
+        return changes;
+    }
+    std::vector<std::string> Saved() const {
+        std::vector<std::string> keys;
+        for (const kit::LogEntry& entry : _log.Entries()) {
+            if (entry.message.rfind("Saved to local: ", 0) == 0) {
+                keys.push_back(entry.message.substr(16));
+            }
+        }
+        return keys;
+    }
+
+private:
+    kit::LogCapture _log;
+};
+
+TEST(LocalCopy, ASaveWritesOnlyTheKeysWhoseValueChanged) {
+    kit::testing::TempDir dir;
+    const std::string folder = dir / "cloud_device-0001";
+    using Changes = std::vector<std::string>;
+    const LocalCopy copy(folder);
+    DiskChanges disk;
+    ASSERT_TRUE(copy.WriteCommit({{"CurrencyData", R"({"gold":0})"}, {"ProgressData", R"({"level":0})"},
+                                  {"SettingsData", R"({"sound":true})"}})
+                    .notWritten.empty());
+    copy.EndCommit();
+    EXPECT_EQ(disk.Saved(), (Changes{"CurrencyData", "ProgressData", "SettingsData"}));
+    EXPECT_EQ(disk.Since(), (Changes{"create folder cloud_device-0001", "rename save.commit", "rename CurrencyData.data",
+                                     "rename ProgressData.data", "rename SettingsData.data", "delete save.commit"}));
+
+    // A scene change after a currency changed: one file, a commit of its own.
+    ASSERT_TRUE(copy.WriteCommit({{"CurrencyData", R"({"gold":5})"}, {"ProgressData", R"({"level":0})"},
+                                  {"SettingsData", R"({"sound":true})"}})
+                    .notWritten.empty());
+    copy.EndCommit();
+    EXPECT_EQ(disk.Saved(), (Changes{"CurrencyData", "ProgressData", "SettingsData"})) << "each key of the save is "
+                                                                                          "saved, as always";
+    EXPECT_EQ(disk.Since(), (Changes{"rename CurrencyData.data"}));
+
+    // Two changed keys are one commit again; the unchanged one stays.
+    ASSERT_TRUE(copy.WriteCommit({{"CurrencyData", R"({"gold":365})"}, {"ProgressData", R"({"level":1})"},
+                                  {"SettingsData", R"({"sound":true})"}})
+                    .notWritten.empty());
+    copy.EndCommit();
+    EXPECT_EQ(disk.Since(), (Changes{"rename save.commit", "rename CurrencyData.data", "rename ProgressData.data",
+                                     "delete save.commit"}));
+    ASSERT_TRUE(copy.WriteCommit({{"CurrencyData", R"({"gold":365})"}}).notWritten.empty());
+    EXPECT_EQ(disk.Since(), Changes{});
+
+    // The next start knows a file by reading it.
+    const LocalCopy next(folder);
+    EXPECT_EQ(ValueOf(next, "CurrencyData"), R"({"gold":365})");
+    EXPECT_EQ(ValueOf(next, "ProgressData"), R"({"level":1})");
+    EXPECT_EQ(ValueOf(next, "SettingsData"), R"({"sound":true})");
+    disk.Since();
+    ASSERT_TRUE(next.WriteCommit({{"CurrencyData", R"({"gold":365})"}, {"ProgressData", R"({"level":2})"},
+                                  {"SettingsData", R"({"sound":false})"}})
+                    .notWritten.empty());
+    next.EndCommit();
+    EXPECT_EQ(disk.Since(), (Changes{"rename save.commit", "rename ProgressData.data", "rename SettingsData.data",
+                                     "delete save.commit"}));
+    // A key whose file was not read yet is written: nothing says it holds the value.
+    const LocalCopy third(folder);
+    ASSERT_TRUE(third.Write("ProgressData", R"({"level":2})"));
+    EXPECT_EQ(disk.Since(), (Changes{"rename ProgressData.data"}));
+    // After the copy was deleted every key is written again.
+    ASSERT_TRUE(third.DeleteAll());
+    disk.Since();
+    ASSERT_TRUE(third.Write("ProgressData", R"({"level":2})"));
+    EXPECT_EQ(disk.Since(), (Changes{"create folder cloud_device-0001", "rename ProgressData.data"}));
+}
+
 TEST(LocalCopy, ACommitThatCannotBeReadLeavesTheSaveBeforeItAndIsKeptAside) {
     struct Case {
         const char* name;

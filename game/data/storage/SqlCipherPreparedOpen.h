@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace Pellan::Morsk::DB {
+
+class SqlCipherConnection;
+
+// Opens and keys an encrypted file on a worker thread while the rest of the
+// start-up runs: the cipher stretches the pass phrase into the page key with
+// many hash rounds when the first page is read (tens of milliseconds), and
+// nothing of the start-up needs the file before the player data loads. The
+// file and its format are the ordinary ones; only where the work runs moves.
+//
+// The worker writes no log and touches nothing but the file: an open that
+// fails is simply not handed out, and the ordinary open on the game thread
+// meets the same failure and reports it as it always did.
+class SqlCipherPreparedOpen {
+public:
+    // Starts at once, making the file's folder when missing. Whether the file
+    // was there is noted first, on the calling thread: the open creates a
+    // missing file.
+    SqlCipherPreparedOpen(std::string path, std::string passPhrase);
+    // Waits for the worker; a connection never taken is closed.
+    ~SqlCipherPreparedOpen();
+    SqlCipherPreparedOpen(const SqlCipherPreparedOpen&) = delete;
+    SqlCipherPreparedOpen& operator=(const SqlCipherPreparedOpen&) = delete;
+
+    const std::string& Path() const { return _path; }
+    bool FileExistedBefore() const { return _existed; }
+
+    // Waits for the worker, then hands out its connection when it opened
+    // exactly this file with exactly this pass phrase; nothing otherwise (the
+    // caller opens the file itself). At most once.
+    std::unique_ptr<SqlCipherConnection> Take(const std::string& path, std::string_view passPhrase);
+
+private:
+    void Run();
+    void Join();
+
+    std::string _path;
+    std::string _passPhrase;
+    bool _existed = false;
+    std::unique_ptr<SqlCipherConnection> _connection;
+    std::thread _worker;
+};
+
+} // namespace Pellan::Morsk::DB

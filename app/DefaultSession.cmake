@@ -1,6 +1,8 @@
 # The default session on a new data folder, as `./run.sh` plays it: a cold
 # start to the title scene, the battle start pressed in place of the menu's
-# Play button, the first mission (the tutorial for a new player) won by the
+# Play button, the first mission (the tutorial for a new player, whose one
+# ship is too few for the overlay's later sections: it says so, reports the
+# shoot section's start and makes the hit lethal) won by the
 # scripted player, who continues the tutorial's hint at the level's start by
 # tapping its background, the win screen dismissed and the way back to the title
 # scene, told in the log in game time. A second, short run on the same
@@ -24,6 +26,8 @@ expect_in_order(session_log
   "Reached the title scene"
   "[Runner] The menus are not built yet: pressing the battle start in place of the menu's Play button"
   "[Flow] SceneChangedSignal: Menu -> Mission"
+  "ERROR Tutorial script requires 2 ships to be present in the scene"
+  "[Tutorial] Funnel step section_shoot_start"
   "[Runner] The level is being played"
   "[Runner] A mission hint is shown: \"A tanker dead ahead, Captain."
   "[Runner] Tapping the hint's background to continue"

@@ -28,7 +28,6 @@ expect_in_order(lost_log
   "s: shot 1, BasicTorpedo at "
   "s: shot 12, BasicTorpedo at "
   "s: level lost (TorpedoFinished)"
-  "ILoseScreen is a stand-in"
   "[Runner] Aborting the mission from the loss screen"
   "[Runner] The mission ended without a win"
   "s: mission lost, 12 torpedoes used, "
@@ -53,6 +52,8 @@ else()
 endif()
 expect_none(lost_log "s: shot 13," "twelve torpedoes, no more")
 expect_none(lost_log "s: level won" "thirteen ships cannot all be sunk")
+expect_none(lost_log "ILoseScreen is a stand-in" "the loss screen is the game's own")
+expect_none(lost_log "LoseScreen:" "the loss screen found its configuration and its offers")
 expect_none(lost_log "ERROR [Runner]" "the runner's steps went as planned")
 expect_none(lost_log "Unobserved task exception" "no flow of the mission failed")
 expect_none(lost_log "MissionManager:" "the mission run reported no problem")

@@ -141,6 +141,71 @@ void BM_PlainSparseSetTwoComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainSparseSetTwoComponents)->Arg(100000);
 
+// What an owning group of an entity-component library iterates: the members'
+// ids and both types' components packed in the same order, each member handed
+// to the loop's body with its components. The figure kit's packed group is
+// held to (built here by hand, with nothing of kit in it).
+void BM_OwningGroupClassTwoComponents(benchmark::State& state) {
+    const size_t count = static_cast<size_t>(state.range(0));
+    std::vector<int> entities(count);
+    std::vector<Position> positions(count);
+    std::vector<Velocity> velocities(count);
+    for (size_t i = 0; i < count; ++i) {
+        entities[i] = static_cast<int>(i);
+    }
+    const auto each = [&](auto&& fn) {
+        for (size_t i = 0; i < entities.size(); ++i) {
+            fn(entities[i], positions[i], velocities[i]);
+        }
+    };
+    for (auto _ : state) {
+        each([](int, Position& p, const Velocity& v) { Move(p, v); });
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
+}
+BENCHMARK(BM_OwningGroupClassTwoComponents)->Arg(100000);
+
+// The movement loop over kit's packed group of the two components.
+void BM_EcsPackedGroupTwoComponents(benchmark::State& state) {
+    kit::ecs::World world;
+    auto& group = world.GetGroup<Position, Velocity>();
+    const int count = static_cast<int>(state.range(0));
+    group.Reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        group.Add(world.NewEntity());
+    }
+    for (auto _ : state) {
+        group.Each([](int, Position& p, const Velocity& v) { Move(p, v); });
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_EcsPackedGroupTwoComponents)->Arg(100000);
+
+// The same after churn: half the members removed, their ids recycled and
+// added again, so the packed order is no longer the ids' order.
+void BM_EcsPackedGroupAfterChurn(benchmark::State& state) {
+    kit::ecs::World world;
+    auto& group = world.GetGroup<Position, Velocity>();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        group.Add(world.NewEntity());
+    }
+    for (int e = 0; e < count; e += 2) {
+        world.DelEntity(e);
+    }
+    for (int i = 0; i < count / 2; ++i) {
+        group.Add(world.NewEntity());
+    }
+    for (auto _ : state) {
+        group.Each([](int, Position& p, const Velocity& v) { Move(p, v); });
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * group.GetCount());
+}
+BENCHMARK(BM_EcsPackedGroupAfterChurn)->Arg(100000);
+
 // Creating an entity with two components and deleting it again.
 void BM_EcsCreateAndDelete(benchmark::State& state) {
     kit::ecs::World world;

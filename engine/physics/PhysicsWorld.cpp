@@ -285,7 +285,6 @@ void PhysicsWorld::Simulate(float step) {
 
 void PhysicsWorld::MoveBodies(float dt) {
     _bodyStates.clear();
-    _bodyIndex.clear();
     for (Rigidbody* body : _bodies) {
         BodyState state;
         state.body = body;
@@ -344,9 +343,24 @@ void PhysicsWorld::MoveBodies(float dt) {
             state.continuous = body->_collisionDetectionMode != CollisionDetectionMode::Discrete;
         }
         body->ClearPending();
-        _bodyIndex[body] = static_cast<int>(_bodyStates.size());
         _bodyStates.push_back(state);
     }
+}
+
+// A step compacts the bodies before it moves them, so a body's state sits at
+// its registration slot; no map to fill (and allocate) every step.
+int PhysicsWorld::StateIndexOf(const Rigidbody* body) const {
+    const int slot = body->_registration->slot;
+    if (slot >= 0 && static_cast<size_t>(slot) < _bodyStates.size() &&
+        _bodyStates[static_cast<size_t>(slot)].body == body) {
+        return slot;
+    }
+    for (size_t i = 0; i < _bodyStates.size(); ++i) {
+        if (_bodyStates[i].body == body) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 void PhysicsWorld::Snapshot() {
@@ -358,7 +372,7 @@ void PhysicsWorld::Snapshot() {
             if (!body->_detectCollisions) {
                 continue;
             }
-            state.body = _bodyIndex.at(body);
+            state.body = StateIndexOf(body);
         }
         state.shape = collider->GetWorldShape();
         state.layer = collider->gameObject()->layer();

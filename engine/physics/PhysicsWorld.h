@@ -152,6 +152,7 @@ private:
 
     void MoveBodies(float dt);
     void Snapshot();
+    int StateIndexOf(const Rigidbody* body) const;
     void FindCandidates();
     void Sweep();
     void Narrow(PairList& current);
@@ -189,7 +190,6 @@ private:
 
     // Step scratch, kept to avoid allocating every step.
     std::vector<BodyState> _bodyStates;
-    std::unordered_map<const Rigidbody*, int> _bodyIndex;
     std::vector<ColliderState> _states;
     std::vector<Candidate> _candidates;
     std::vector<Bounds> _boxes;

@@ -98,6 +98,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
+    ComponentsChanged();
     raw->RefreshState();
     return raw;
 }
@@ -130,6 +131,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     _transform = fresh;
     std::unique_ptr<Component> retired = std::move(_components[0]);
     _components[0] = std::move(replacement);
+    ComponentsChanged();
     retired->_dead = true;
     _engine->Components().Forget(old);
     _engine->Objects().Bury(std::move(retired));

@@ -14,6 +14,12 @@
 
 namespace engine {
 
+namespace detail {
+// One address per component type: the key of a GameObject's remembered look-ups.
+template <class T>
+inline constexpr char kComponentLookupKey = 0;
+} // namespace detail
+
 // A scene object: a name, an active switch, a tag, a layer, a Transform and
 // components. It lives in one scene (or, as a template, in none), and is
 // owned by the engine: create it with Create, remove it with Destroy.
@@ -99,6 +105,8 @@ private:
     template <class T>
     void AppendComponents(std::vector<T*>& found) const;
     void ReplaceTransform(std::unique_ptr<Transform> transform);
+    // Every change of `_components` calls this: the remembered look-ups go.
+    void ComponentsChanged() const { _lookups.clear(); }
     // Recomputes activeInHierarchy below this object, then runs the callbacks
     // the change calls for.
     void RefreshActivation();
@@ -108,6 +116,13 @@ private:
     Engine* _engine;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    // GetComponent's answers by type; a null answer is kept as well. Cleared,
+    // never shrunk, so a pooled object asks again without allocating.
+    struct ComponentLookup {
+        const void* type;
+        void* found;
+    };
+    mutable std::vector<ComponentLookup> _lookups;
     std::string _tag = "Untagged";
     int _layer = 0;
     int _sceneHandle = 0;
@@ -138,12 +153,25 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : _components) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
-            return t;
+    // Systems ask the same few types of the same objects every frame: the
+    // answer (a miss too) is kept until the object's list of components
+    // changes, so a search with its casts runs once per object and type.
+    const void* key = &detail::kComponentLookupKey<T>;
+    for (const ComponentLookup& lookup : _lookups) {
+        if (lookup.type == key) {
+            return static_cast<T*>(lookup.found);
         }
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& c : _components) {
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+            found = t;
+            break;
+        }
+    }
+    // Through the base class the list holds; a cast back gives the same T*.
+    _lookups.push_back(ComponentLookup{key, found});
+    return found;
 }
 
 template <class T>

@@ -81,6 +81,30 @@ TEST_F(Lookups, ByInterface) {
               static_cast<IDamageable*>(turret->GetComponent<Hull>()));
 }
 
+// Look-ups are remembered per object; every change of the object's list of
+// components must show in the next answer, a remembered miss included.
+TEST_F(Lookups, AnswersFollowAddedRemovedAndCopiedComponents) {
+    EXPECT_EQ(keel->GetComponent<Gun>(), nullptr);
+    Gun* gun = keel->AddComponent<Gun>();
+    EXPECT_EQ(keel->GetComponent<Gun>(), gun) << "a miss is forgotten when a component is added";
+    EXPECT_EQ(keel->GetComponent<IDamageable>(), static_cast<IDamageable*>(keel->GetComponent<Hull>()));
+
+    Object::DestroyImmediate(gun);
+    EXPECT_EQ(keel->GetComponent<Gun>(), nullptr) << "a removed component is not handed out";
+    Object::DestroyImmediate(keel->GetComponent<Hull>());
+    EXPECT_EQ(keel->GetComponent<IDamageable>(), nullptr);
+    keel->AddComponent<Hull>();
+    EXPECT_NE(keel->GetComponent<IDamageable>(), nullptr);
+
+    // A copy answers with its own components, never the original's.
+    EXPECT_NE(turret->GetComponent<Gun>(), nullptr);
+    GameObject* copy = Object::Instantiate(turret);
+    ASSERT_NE(copy->GetComponent<Gun>(), nullptr);
+    EXPECT_NE(copy->GetComponent<Gun>(), turret->GetComponent<Gun>());
+    EXPECT_EQ(copy->GetComponent<Gun>()->gameObject(), copy);
+    EXPECT_EQ(copy->transform()->GetComponent<Hull>(), copy->GetComponent<Hull>());
+}
+
 TEST_F(Lookups, TemplatesAreSearchedByTheirOwnSwitches) {
     engine.Prefabs().Register("Boat", [](GameObject& root) {
         GameObject* off = GameObject::Create("Off", root.transform());

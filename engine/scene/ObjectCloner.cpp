@@ -145,6 +145,7 @@ GameObject* ObjectCloner::CopyTree(Engine& engine, const GameObject& original, i
     auto* newTransform = static_cast<Transform*>(transformCopy.get());
     newTransform->_gameObject = copy;
     copy->_components[0] = std::move(transformCopy);
+    copy->ComponentsChanged();
     copy->_transform = newTransform;
     context.Map(sourceTransform, newTransform);
 
@@ -157,6 +158,7 @@ GameObject* ObjectCloner::CopyTree(Engine& engine, const GameObject& original, i
         componentCopy->_gameObject = copy;
         context.Map(source, componentCopy.get());
         copy->_components.push_back(std::move(componentCopy));
+        copy->ComponentsChanged();
     }
 
     for (const Transform* child : sourceTransform->_children) {

@@ -168,6 +168,7 @@ void ObjectStore::TearDownComponent(Component* component) {
         component->_life->object = nullptr;
         _graveyard.push_back(std::move(*it));
         list.erase(it);
+        go->ComponentsChanged();
     }
 }
 

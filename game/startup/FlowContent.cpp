@@ -22,6 +22,8 @@
 #include "game/battle/flow/environment/DynamicResolution.h"
 #include "game/battle/flow/environment/OceanManager.h"
 #include "game/battle/flow/environment/WeatherEffectsController.h"
+#include "game/battle/hud/tutorials/TutorialCanvas.h"
+#include "game/battle/hud/tutorials/TutorialCompass.h"
 #include "game/battle/hud/weapons/PlayerGunSystemsUIController.h"
 #include "game/battle/mission/ChunkTransitionController.h"
 #include "game/battle/mission/CoreCinematicCameraController.h"
@@ -64,6 +66,19 @@ template <class TController> void AddController(const char* name) {
     engine::GameObject::Create(name)->AddComponent<TController>();
 }
 
+// The first mission's overlay and, beside it, the compass hint that follows
+// the first torpedo hit.
+void BuildTutorialObject(engine::GameObject& tutorial) {
+    TutorialCanvas* canvas = TutorialCanvas::Build(tutorial);
+    engine::GameObject* compassObject = engine::GameObject::Create("TutorialCompass");
+    compassObject->transform()->SetParent(tutorial.transform());
+    engine::GameObject* hint = engine::GameObject::Create("CompassHint");
+    hint->transform()->SetParent(compassObject->transform());
+    auto* compass = compassObject->AddComponent<TutorialCompass>();
+    compass->_tutorial = canvas;
+    compass->_hint = hint;
+}
+
 void RegisterOnce(engine::SceneSystem& scenes, const std::string& name, engine::SceneBuilder builder) {
     if (!scenes.IsRegistered(name)) {
         scenes.RegisterScene(name, std::move(builder));
@@ -74,12 +89,6 @@ constexpr const char* MenuCanvasName = "MenuCanvas";
 
 // The tutorial levels' own object; the tutorial overlay lives on it.
 constexpr const char* TutorialTemplateName = "Mission/Tutorial";
-
-void RegisterTemplateOnce(engine::Engine& engine, const char* name) {
-    if (!engine.Prefabs().Contains(name)) {
-        engine.Prefabs().Register(name, [](engine::GameObject&) {});
-    }
-}
 
 // The battle world with its authored references: the root of the game
 // logic, which each level moves to its start, the tutorial template and the
@@ -246,7 +255,10 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
         Menus::MenuHpWidget::Create(engine::UiFactory::CreateCanvas(MenuCanvasName)->transform());
     });
     RegisterOnce(scenes, "MetaScene", [](engine::Scene) { AddController<MetaSceneController>("MetaSceneController"); });
-    RegisterTemplateOnce(engine, TutorialTemplateName);
+    if (!engine.Prefabs().Contains(TutorialTemplateName)) {
+        engine.Prefabs().Register(TutorialTemplateName,
+                                  [](engine::GameObject& tutorial) { BuildTutorialObject(tutorial); });
+    }
     RegisterTransitionModels(engine);
     RegisterMenuModels(engine);
     RegisterOnce(scenes, "MissionScene", [&engine](engine::Scene) {

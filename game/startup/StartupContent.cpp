@@ -23,6 +23,9 @@
 #include "game/battle/hud/results/GiveUpPanel.h"
 #include "game/battle/hud/results/PanGesturePanel.h"
 #include "game/battle/hud/results/UnitSelectionScreen.h"
+#include "game/battle/hud/results/CoreBonusRewardPanel.h"
+#include "game/battle/hud/results/LoseScreen.h"
+#include "game/menus/doobers/DooberRewardReceiverComponent.h"
 #include "game/battle/hud/results/WinScreen.h"
 #include "game/battle/hud/tutorials/MetaTutorialScreen.h"
 #include "game/battle/hud/ammo/CoreAmmoPurchaseScreen.h"
@@ -174,6 +177,13 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
                                  auto* raid = block.AddComponent<Events::RaidResultUI>();
                                  raid->_scoreLabel = engine::UiFactory::CreateText("_scoreLabel", block.transform(), "");
                              }}));
+            layer.Screens.push_back(UI::CoreBonusRewardPanel::RegisterTemplate(engine, [](engine::GameObject& target) {
+                target.AddComponent<Menus::DooberRewardReceiverComponent>();
+            }));
+            layer.Screens.push_back(UI::LoseScreen::RegisterTemplate(engine, [](engine::GameObject& block) {
+                auto* raid = block.AddComponent<Events::RaidResultUI>();
+                raid->_scoreLabel = engine::UiFactory::CreateText("_scoreLabel", block.transform(), "");
+            }));
             // Over the HUD and its panels, which its background dims.
             layer.Screens.push_back(UI::HintScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));

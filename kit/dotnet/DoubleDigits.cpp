@@ -1,9 +1,12 @@
 #include "kit/dotnet/DoubleDigits.h"
 
 #include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace kit {
@@ -77,6 +80,91 @@ uint64_t DigitsToInt(std::string_view digits) {
     return value;
 }
 
+// GCC and Clang both have it; __extension__ keeps the pedantic warning quiet.
+__extension__ typedef unsigned __int128 Uint128;
+
+// The exact decimal digits of |value| = m * 2^e when they fit in 128 bits:
+// an integer below 2^127, or a fraction with at most 31 binary places (its
+// expansion then ends after as many decimal places), which covers every
+// short number a save or configuration holds (1.0, 100, 0.25, 1e-5 does
+// not: it goes the long way). Writes the digits without leading zeros and
+// returns their count, or 0 when the value does not fit.
+int ExactDigits(double value, char (&out)[40], int& fractionDigits) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    uint64_t mantissa = bits & 0x000FFFFFFFFFFFFFull;
+    int exponent = -1074;
+    if (biased != 0) {
+        mantissa |= 0x0010000000000000ull;
+        exponent = biased - 1075;
+    }
+    if (mantissa == 0) {
+        return 0;
+    }
+    const int zeros = std::countr_zero(mantissa);
+    mantissa >>= zeros;
+    exponent += zeros;
+    Uint128 n = mantissa;
+    fractionDigits = 0;
+    if (exponent >= 0) {
+        if (std::bit_width(mantissa) + exponent > 127) {
+            return 0;
+        }
+        n <<= exponent;
+    } else {
+        // m / 2^k = m * 5^k / 10^k: an odd m times 5^k ends in a non-zero digit.
+        if (exponent < -31) {
+            return 0;
+        }
+        fractionDigits = -exponent;
+        Uint128 five = 1;
+        for (int i = 0; i < fractionDigits; ++i) {
+            five *= 5;
+        }
+        n *= five;
+    }
+    // Two 64-bit halves of at most 19 decimal digits each keep the division
+    // by ten in machine words.
+    constexpr uint64_t kTen19 = 10000000000000000000ull;
+    char reversed[40];
+    int length = 0;
+    auto put = [&reversed, &length](uint64_t part, bool padded) {
+        int written = 0;
+        while (part != 0 || (padded && written < 19)) {
+            reversed[length++] = static_cast<char>('0' + part % 10);
+            part /= 10;
+            ++written;
+        }
+    };
+    const auto low = static_cast<uint64_t>(n % kTen19);
+    const Uint128 rest = n / kTen19;
+    if (rest == 0) {
+        put(low, false);
+    } else {
+        put(low, true);
+        const auto middle = static_cast<uint64_t>(rest % kTen19);
+        const auto high = static_cast<uint64_t>(rest / kTen19);
+        if (high == 0) {
+            put(middle, false);
+        } else {
+            put(middle, true);
+            put(high, false);
+        }
+    }
+    for (int i = 0; i < length; ++i) {
+        out[i] = reversed[length - 1 - i];
+    }
+    return length;
+}
+
+// "d.ddd...e[+-]xx" with `decimals` digits after the point, correctly
+// rounded, as printf's %.*e writes it; NUL-terminated.
+void PrintScientific(double value, int decimals, char* first, char* last) {
+    const std::to_chars_result printed = std::to_chars(first, last - 1, value, std::chars_format::scientific, decimals);
+    *printed.ptr = '\0';
+}
+
 } // namespace
 
 DoubleDigits::Digits DoubleDigits::ToDigits(double value, int precision) {
@@ -85,37 +173,49 @@ DoubleDigits::Digits DoubleDigits::ToDigits(double value, int precision) {
     if (value == 0.0 || precision <= 0) {
         return result;
     }
-    // Half away from zero needs the exact digit after the last kept one.
-    // printf rounds correctly at the precision asked for, so ask for a few
-    // digits more; only when those extra digits come out all zero could a
-    // carry have reached the deciding digit, and then the full expansion
-    // (a double has at most 767 significant digits) settles it.
-    char small[64];
-    std::vector<char> large;
-    const char* text = small;
-    std::snprintf(small, sizeof small, "%.*e", precision + 20, value);
-    bool ambiguous = true;
-    for (int i = precision + 2; i < precision + 22; ++i) {
-        if (small[i] != '0') {
-            ambiguous = false;
-            break;
-        }
-    }
-    if (ambiguous) {
-        large.resize(1000);
-        std::snprintf(large.data(), large.size(), "%.780e", value);
-        text = large.data();
-    }
-    // text is "d.ddd...e[+-]xx"
     std::string all;
-    all += text[0];
-    const char* p = text + 2;
-    while (*p >= '0' && *p <= '9') {
-        all += *p++;
+    char exact[40];
+    int fractionDigits = 0;
+    if (const int length = ExactDigits(value, exact, fractionDigits); length > 0) {
+        // The whole expansion: nothing to decide beyond its last digit.
+        all.assign(exact, static_cast<size_t>(length));
+        if (static_cast<int>(all.size()) <= precision) {
+            all.resize(static_cast<size_t>(precision) + 1, '0');
+        }
+        result.scale = length - fractionDigits;
+    } else {
+        // Half away from zero needs the exact digit after the last kept one.
+        // The print rounds correctly at the precision asked for, so ask for a
+        // few digits more; only when those extra digits come out all zero
+        // could a carry have reached the deciding digit, and then the full
+        // expansion (a double has at most 767 significant digits) settles it.
+        char small[64];
+        std::vector<char> large;
+        const char* text = small;
+        bool ambiguous = true;
+        if (precision + 30 <= static_cast<int>(sizeof small)) {
+            PrintScientific(value, precision + 20, small, small + sizeof small);
+            for (int i = precision + 2; i < precision + 22; ++i) {
+                if (small[i] != '0') {
+                    ambiguous = false;
+                    break;
+                }
+            }
+        }
+        if (ambiguous) {
+            large.resize(1000);
+            PrintScientific(value, 780, large.data(), large.data() + large.size());
+            text = large.data();
+        }
+        // text is "d.ddd...e[+-]xx"
+        all += text[0];
+        const char* p = text + 2;
+        while (*p >= '0' && *p <= '9') {
+            all += *p++;
+        }
+        result.scale = std::atoi(p + 1) + 1;
     }
-    int exponent = std::atoi(p + 1);
     result.digits = all.substr(0, static_cast<size_t>(precision));
-    result.scale = exponent + 1;
     if (all[static_cast<size_t>(precision)] >= '5') {
         int i = precision - 1;
         while (i >= 0 && result.digits[static_cast<size_t>(i)] == '9') {

@@ -77,7 +77,15 @@ NumberBuffer RoundTripBuffer(double value, bool single, int& maxDigits) {
     const double back = DoubleDigits::FromDigits(digits.digits, digits.scale, false);
     const bool readsBack = single ? static_cast<float>(back) == static_cast<float>(std::fabs(value)) : back == std::fabs(value);
     maxDigits = readsBack ? shortDigits : shortDigits + 2;
-    return FromReal(value, maxDigits);
+    if (!readsBack) {
+        return FromReal(value, maxDigits);
+    }
+    NumberBuffer n;
+    n.negative = value < 0.0;
+    n.digits = digits.digits;
+    n.scale = digits.scale;
+    TrimTrailingZeros(n);
+    return n;
 }
 
 NumberBuffer FromInteger(const Value& v) {

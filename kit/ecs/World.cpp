@@ -53,6 +53,9 @@ void World::DelEntity(int entity) {
         }
         pool->Del(entity);
     }
+    for (GroupEntry& entry : _groups) {
+        entry.Group->OnEntityDeleted(entity);
+    }
     data.Gen = data.Gen == std::numeric_limits<int>::max() ? 1 : data.Gen + 1;
     _recycled.push_back(entity);
     --_aliveCount;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kit/ecs/Filter.h"
+#include "kit/ecs/Group.h"
 #include "kit/ecs/Pool.h"
 
 namespace kit::ecs {
@@ -101,6 +102,20 @@ public:
         return mask;
     }
 
+    // The world's group of these component types, made on first request.
+    template <typename... Ts>
+    ecs::Group<Ts...>& GetGroup() {
+        const int key = detail::ComponentTypeId<ecs::Group<Ts...>>();
+        for (const GroupEntry& entry : _groups) {
+            if (entry.Key == key) {
+                return static_cast<ecs::Group<Ts...>&>(*entry.Group);
+            }
+        }
+        auto* group = new ecs::Group<Ts...>();
+        _groups.push_back(GroupEntry{key, std::unique_ptr<GroupBase>(group)});
+        return *group;
+    }
+
     int GetPoolsCount() const { return static_cast<int>(_pools.size()); }
     int GetFiltersCount() const { return static_cast<int>(_filters.size()); }
 
@@ -128,6 +143,11 @@ private:
     std::vector<std::unique_ptr<PoolBase>> _pools;
     std::vector<int> _poolByType;
     std::vector<std::unique_ptr<ecs::Filter>> _filters;
+    struct GroupEntry {
+        int Key;
+        std::unique_ptr<GroupBase> Group;
+    };
+    std::vector<GroupEntry> _groups;
     std::shared_ptr<const int> _life;
 };
 

@@ -33,11 +33,34 @@ struct StreamScheduler::Entry {
 };
 
 struct StreamScheduler::Lists {
+    // Finished entries wait here for the next subscriber, so a weapon firing
+    // timers every shot allocates none once warm.
+    static constexpr size_t kMaxSpare = 256;
+
     std::vector<std::unique_ptr<Entry>> phase[4];
+    std::vector<std::unique_ptr<Entry>> spare;
+    std::vector<std::unique_ptr<Entry>> leaving; // a pass's finished entries; keeps its room
     bool running[4] = {};
     bool dirty[4] = {};
     int64_t fixedSteps = 0;
     uint64_t nextId = 1;
+
+    std::unique_ptr<Entry> Take() {
+        if (spare.empty()) {
+            return std::make_unique<Entry>();
+        }
+        std::unique_ptr<Entry> entry = std::move(spare.back());
+        spare.pop_back();
+        return entry;
+    }
+    // Releases what the entry held (its observer's captures may dispose other
+    // subscriptions, so this runs after the entry has left its list).
+    void Recycle(std::unique_ptr<Entry> entry) {
+        *entry = Entry{};
+        if (spare.size() < kMaxSpare) {
+            spare.push_back(std::move(entry));
+        }
+    }
 
     void Remove(int p, uint64_t id) {
         auto& list = phase[p];
@@ -49,7 +72,9 @@ struct StreamScheduler::Lists {
             if (running[p]) {
                 dirty[p] = true;
             } else {
+                std::unique_ptr<Entry> gone = std::move(list[i]);
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                Recycle(std::move(gone));
             }
             return;
         }
@@ -70,13 +95,13 @@ StreamScheduler::~StreamScheduler() {
 }
 
 Disposable StreamScheduler::EveryFrame(Phase phase, Observer<int64_t> observer) {
-    auto entry = std::make_unique<Entry>();
+    auto entry = _lists->Take();
     entry->observer = std::move(observer);
     return Add(phase, std::move(entry));
 }
 
 Disposable StreamScheduler::Timer(double dueSeconds, double periodSeconds, StreamTime time, Observer<int64_t> observer) {
-    auto entry = std::make_unique<Entry>();
+    auto entry = _lists->Take();
     entry->observer = std::move(observer);
     entry->isTimer = true;
     entry->due = std::isfinite(dueSeconds) && dueSeconds > 0.0 ? dueSeconds : 0.0;
@@ -86,7 +111,7 @@ Disposable StreamScheduler::Timer(double dueSeconds, double periodSeconds, Strea
 }
 
 Disposable StreamScheduler::AtFrame(int64_t frame, std::function<void()> action) {
-    auto entry = std::make_unique<Entry>();
+    auto entry = _lists->Take();
     entry->dueFrame = frame < 0 ? 0 : frame;
     entry->action = std::move(action);
     return Add(Phase::Update, std::move(entry));
@@ -178,7 +203,25 @@ void StreamScheduler::RunPass(Phase phase) {
     lists->running[p] = false;
     if (lists->dirty[p]) {
         lists->dirty[p] = false;
-        std::erase_if(list, [](const std::unique_ptr<Entry>& e) { return !e->alive; });
+        // The survivors keep their order; the finished go to the spares once
+        // the list is whole again.
+        std::vector<std::unique_ptr<Entry>>& leaving = lists->leaving;
+        size_t kept = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i]->alive) {
+                if (kept != i) {
+                    list[kept] = std::move(list[i]);
+                }
+                ++kept;
+            } else {
+                leaving.push_back(std::move(list[i]));
+            }
+        }
+        list.resize(kept);
+        for (std::unique_ptr<Entry>& entry : leaving) {
+            lists->Recycle(std::move(entry));
+        }
+        leaving.clear();
     }
 }
 

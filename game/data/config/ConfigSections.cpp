@@ -63,6 +63,7 @@
 #include "game/data/config/sections/fourx/FourXModeConfiguration.h"
 #include "game/data/config/sections/lootbox/LoadOutEconomyConfiguration.h"
 #include "game/data/config/sections/ammopurchase/CoreAmmoPurchaseConfiguration.h"
+#include "game/data/config/sections/ammotutorial/AmmoTutorialConfiguration.h"
 #include "game/data/config/sections/lootbox/LootBoxConfiguration.h"
 #include "game/data/config/sections/lootbox/RandomRewardConfiguration.h"
 #include "game/data/config/sections/precision/PrecisionConfiguration.h"
@@ -110,6 +111,8 @@ void ConfigSections::Register() {
     kit::RegisterTypes<Load::AmmoConfiguration>();
     // Ammunition bought during a mission (typed).
     kit::RegisterTypes<Load::CoreAmmoPurchaseConfiguration>();
+    // The special ammunitions' introductions and lessons (typed).
+    kit::RegisterTypes<Load::AmmoTutorialConfiguration>();
     // Interface variants, controls, the device's rendering and the live-ops
     // switch (plain); notifications and the store products (typed).
     kit::RegisterTypes<Load::BattleUiConfiguration, Load::TopPanelConfiguration, Load::UIAndVisualsConfiguration,

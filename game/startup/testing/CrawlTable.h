@@ -35,6 +35,8 @@
 #include "game/battle/hud/results/GiveUpPanel.h"
 #include "game/battle/hud/results/PanGesturePanel.h"
 #include "game/battle/hud/results/UnitSelectionScreen.h"
+#include "game/battle/hud/results/CoreBonusRewardPanel.h"
+#include "game/battle/hud/results/LoseScreen.h"
 #include "game/battle/hud/results/WinScreen.h"
 #include "game/battle/hud/tutorials/MetaTutorialScreen.h"
 #include "game/battle/hud/types/MetaTutorialScreenProperties.h"
@@ -127,15 +129,15 @@ public:
             CrawlEntry::Of<GuidedMissileScreenStandIn>(level),
             CrawlEntry::Of<StandInScreen<ILiteWinScreen>>(level),
             CrawlEntry::Of<StandInScreen<ILiteLoseScreen>>(level),
-            CrawlEntry::Of<StandInScreen<ILoseScreen>>(level).With([] {
-                return FromMission<IResultPropertiesFactory>().GetLoseProperties(InGameData(),
-                                                                                 LoseType::TorpedoFinished);
-            }),
-            CrawlEntry::Of<StandInScreen<ICoreBonusRewardPanel>>(level),
             CrawlEntry::Of<TutorialFingerScreenStandIn>(level).With(
                 [] { return std::make_shared<TutorialFingerScreenProps>(nullptr); }),
 
             // The battle's own screens.
+            CrawlEntry::Of<CoreBonusRewardPanel>(level),
+            CrawlEntry::Of<LoseScreen>(level).With([] {
+                return FromMission<IResultPropertiesFactory>().GetLoseProperties(InGameData(),
+                                                                                 LoseType::TorpedoFinished);
+            }),
             CrawlEntry::Of<WinScreen>(level)
                 .With([] { return FromMission<IResultPropertiesFactory>().GetWinProperties(WonResult()); })
                 .LeavingAlone("WinScreen/_bottomPane/Buttons/_buttonContinue",

@@ -36,6 +36,8 @@
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/battle/hud/types/IBattleUi.h"
 #include "game/battle/hud/types/ILoseScreen.h"
+#include "game/battle/hud/results/CoreBonusRewardPanel.h"
+#include "game/battle/hud/results/LoseScreen.h"
 #include "game/battle/hud/results/WinScreen.h"
 #include "game/battle/hud/types/IWinScreen.h"
 #include "game/battle/hud/types/LoseScreenProperties.h"
@@ -252,6 +254,7 @@ struct MissionRunRig {
     Data::CurrencyData currencies;
     Data::PlayerAmmoInventoryData ammunition;
     Data::DataManager data;
+    Core::UI::LoseScreen::Rules loseRules{.egpEconomyEnabled = false};
     ScriptedMissions missions;
     std::unique_ptr<kit::DiContainer> project;
     std::unique_ptr<kit::DiContainer> mission;
@@ -304,6 +307,8 @@ struct MissionRunRig {
                 // The mission flow closes the kill camera's panel at every level end.
                 layer.Screens.push_back(Core::UI::KillCamPanel::RegisterTemplate(engine));
                 layer.Screens.push_back(Core::UI::WinScreen::RegisterTemplate(engine));
+                layer.Screens.push_back(Core::UI::LoseScreen::RegisterTemplate(engine));
+                layer.Screens.push_back(Core::UI::CoreBonusRewardPanel::RegisterTemplate(engine));
             }
         }
         Core::UI::StandInScreens::Register(engine, *settings);
@@ -320,6 +325,9 @@ struct MissionRunRig {
         project->BindInstance(*frame);
         project->BindInstance(bed.Config());
         project->BindInstance(data);
+        // The rig's tests answer the loss screen through its record: it
+        // shows the restart layout and reads no continue offers.
+        project->BindInstance(loseRules);
         project->BindInterfacesAndSelfTo<Core::GameSceneManager>().AsSingle().NonLazy();
         project->BindInterfacesAndSelfTo<Core::UIManager>().AsSingle().NonLazy();
         project->BindInterfacesAndSelfTo<Pellan::PellanKeltaIntegration::PKAdsManager>().AsSingle();

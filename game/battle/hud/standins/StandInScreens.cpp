@@ -9,10 +9,8 @@
 #include "game/battle/hud/standins/GuidedMissileScreenStandIn.h"
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/standins/TutorialFingerScreenStandIn.h"
-#include "game/battle/hud/types/ICoreBonusRewardPanel.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
 #include "game/battle/hud/types/ILiteWinScreen.h"
-#include "game/battle/hud/types/ILoseScreen.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/ScreenInfo.h"
@@ -52,8 +50,6 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     screens.push_back(Template<GuidedMissileScreenStandIn>(engine, "StandIn.GuidedMissileScreen"));
     screens.push_back(Template<StandInScreen<ILiteWinScreen>>(engine, "StandIn.LiteWinScreen"));
     screens.push_back(Template<StandInScreen<ILiteLoseScreen>>(engine, "StandIn.LiteLoseScreen"));
-    screens.push_back(Template<StandInScreen<ILoseScreen>>(engine, "StandIn.LoseScreen"));
-    screens.push_back(Template<StandInScreen<ICoreBonusRewardPanel>>(engine, "StandIn.CoreBonusRewardPanel"));
     screens.push_back(Template<TutorialFingerScreenStandIn>(engine, "StandIn.TutorialFingerScreen"));
 }
 

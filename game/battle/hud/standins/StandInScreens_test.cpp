@@ -11,7 +11,6 @@
 #include "game/battle/hud/types/IGuidedMissileScreen.h"
 #include "game/battle/hud/types/ILiteLoseScreen.h"
 #include "game/battle/hud/types/ILiteWinScreen.h"
-#include "game/battle/hud/types/ILoseScreen.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/UIFrame.h"
@@ -66,7 +65,6 @@ TEST(StandInScreens, EachOpensUnderItsInterfaceAndSaysOnceThatItIsAStandIn) {
     rig.OpenAndClose<IGuidedMissileScreen>(log, "IGuidedMissileScreen");
     rig.OpenAndClose<ILiteWinScreen>(log, "ILiteWinScreen");
     rig.OpenAndClose<ILiteLoseScreen>(log, "ILiteLoseScreen");
-    rig.OpenAndClose<ILoseScreen>(log, "ILoseScreen");
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
 }
 

@@ -72,9 +72,7 @@ void Steer(engine::Rigidbody& body, engine::Transform& transform, const MoveComp
 } // namespace
 
 UnitsMoveSystem::UnitsMoveSystem(QuadTreeType& quadTree, float updateInterval)
-    : _quadTree(quadTree), _updateInterval(updateInterval) {
-    _tasks.reserve(64);
-}
+    : _quadTree(quadTree), _updateInterval(updateInterval) {}
 
 UnitsMoveSystem::~UnitsMoveSystem() = default;
 
@@ -112,9 +110,8 @@ void UnitsMoveSystem::Run(kit::ecs::Systems& systems) {
         Collect(packed, move);
 
         if (isUpdateStep && ship != nullptr && transform != nullptr) {
-            _tasks.push_back(PathTask{packed, UpdatePath(transform->position(), ship->StemPosition(),
-                                                         targets.Get(entity).TargetPosition, &ship->GetTreeUnit(),
-                                                         packed, requests)});
+            AddTask(packed, UpdatePath(transform->position(), ship->StemPosition(),
+                                       targets.Get(entity).TargetPosition, &ship->GetTreeUnit(), packed, requests));
             ++requests;
         }
 
@@ -137,15 +134,40 @@ void UnitsMoveSystem::Run(kit::ecs::Systems& systems) {
 void UnitsMoveSystem::DropTasksOfGoneEntities(kit::ecs::World& world, const kit::ecs::Filter& filter) {
     // A request outlives its step; once its ship's entity is gone (or no
     // longer moves) nobody collects it, and a recycled id must not inherit it.
+    if (_pendingCount == 0) {
+        return;
+    }
     const auto gone = [&world, &filter](const PathTask& task) {
         int entity = -1;
         return !task.Entity.Unpack(world, entity) || !filter.Contains(entity);
     };
-    _tasks.erase(std::remove_if(_tasks.begin(), _tasks.end(), gone), _tasks.end());
+    for (TaskList& tasks : _tasksByEntity) {
+        if (tasks.empty()) {
+            continue;
+        }
+        const auto kept = std::remove_if(tasks.begin(), tasks.end(), gone);
+        _pendingCount -= static_cast<size_t>(tasks.end() - kept);
+        tasks.erase(kept, tasks.end());
+    }
+}
+
+void UnitsMoveSystem::AddTask(kit::ecs::PackedEntity entity, kit::Task<PathResult> task) {
+    const auto id = static_cast<size_t>(entity.Id);
+    if (id >= _tasksByEntity.size()) {
+        _tasksByEntity.resize(id + 1);
+    }
+    _tasksByEntity[id].push_back(PathTask{entity, std::move(task)});
+    ++_pendingCount;
 }
 
 void UnitsMoveSystem::Collect(kit::ecs::PackedEntity entity, MoveComponent& move) {
-    for (auto it = _tasks.begin(); it != _tasks.end(); ++it) {
+    const auto id = static_cast<size_t>(entity.Id);
+    if (id >= _tasksByEntity.size()) {
+        return;
+    }
+    // The oldest finished request wins, as when all requests were one list.
+    TaskList& tasks = _tasksByEntity[id];
+    for (auto it = tasks.begin(); it != tasks.end(); ++it) {
         if (!(it->Entity == entity) || !it->Task.IsCompleted()) {
             continue;
         }
@@ -161,7 +183,8 @@ void UnitsMoveSystem::Collect(kit::ecs::PackedEntity entity, MoveComponent& move
                 kit::Log::Error("A ship's path search failed");
             }
         }
-        _tasks.erase(it);
+        tasks.erase(it);
+        --_pendingCount;
         return;
     }
 }

@@ -57,22 +57,31 @@ public:
     static void DrawPath(const std::vector<engine::Vector3>& points);
 
     // Path requests not yet handed to their ships.
-    size_t PendingTaskCount() const { return _tasks.size(); }
+    size_t PendingTaskCount() const { return _pendingCount; }
 
 private:
     struct PathTask {
         kit::ecs::PackedEntity Entity;
         kit::Task<PathResult> Task;
     };
+    // The requests of one entity id, oldest first. A ship can have several
+    // under way: with many ships the staggered searches of one update reach
+    // past the next one.
+    using TaskList = std::vector<PathTask>;
 
     void DropTasksOfGoneEntities(kit::ecs::World& world, const kit::ecs::Filter& filter);
+    void AddTask(kit::ecs::PackedEntity entity, kit::Task<PathResult> task);
     void Collect(kit::ecs::PackedEntity entity, MoveComponent& move);
 
     QuadTreeType& _quadTree;
     QuadTreeType::AStar _aStar;
     float _updateInterval;
     float _timeFromLastUpdate = std::numeric_limits<float>::infinity();
-    std::vector<PathTask> _tasks;
+    // Indexed by entity id, so a ship finds its requests without a search;
+    // the lists keep their room when emptied, so a warm level allocates no
+    // list again.
+    std::vector<TaskList> _tasksByEntity;
+    size_t _pendingCount = 0;
     bool _everUpdated = false;
     kit::ecs::Systems* _systems = nullptr;
     kit::ecs::Filter* _filter = nullptr;

@@ -152,6 +152,42 @@ TEST(UnitsMoveSystem, TheLastOfFiftyStaggeredRequestsIsStillCollected) {
     EXPECT_LE(rig.moveSystem->PendingTaskCount(), 50u) << "collected requests leave the list";
 }
 
+// Eighty ships spread their searches over 4 s, twice the update interval:
+// the later ships have two requests under way at once. Each is handed its
+// own, none is lost, and a ship that goes takes its requests with it.
+TEST(UnitsMoveSystem, ShipsWithTwoRequestsUnderWayEachGetTheirOwnPaths) {
+    ShipRig rig(engine::Rect(-1600.0f, -1600.0f, 3200.0f, 3200.0f));
+    std::vector<ShipGameUnit*> ships;
+    for (int i = 0; i < 80; ++i) {
+        ShipSpec spec = Eastbound("Ship" + std::to_string(i));
+        spec.Position = engine::Vector3(-600.0f, 0.0f, -1500.0f + 37.0f * static_cast<float>(i));
+        spec.MovePoints = {engine::Vector3(600.0f, 0.0f, spec.Position.z)};
+        ShipGameUnit* ship = rig.MakeShip(spec);
+        ship->Rigidbody()->SetIsKinematic(true);
+        ships.push_back(ship);
+    }
+    rig.Ticks(1);
+    rig.StartSystems();
+    rig.engine.Tick(0.02f);
+    EXPECT_EQ(rig.moveSystem->PendingTaskCount(), 80u);
+    rig.Seconds(2.5f);
+    EXPECT_GT(rig.moveSystem->PendingTaskCount(), 80u) << "the second update came before the first was done";
+    rig.Seconds(2.0f);
+    for (ShipGameUnit* ship : ships) {
+        ASSERT_TRUE(rig.Move(*ship).Path.has_value()) << ship->gameObject()->name();
+        ASSERT_FALSE(rig.Move(*ship).Path->empty());
+        // Its own path: the last point is on its own lane.
+        EXPECT_NEAR(rig.Move(*ship).Path->back().z, ship->transform()->position().z, 60.0f)
+            << ship->gameObject()->name();
+    }
+    const size_t before = rig.moveSystem->PendingTaskCount();
+    ASSERT_GT(before, 0u);
+    ships.back()->gameObject()->SetActive(false);
+    ships[78]->gameObject()->SetActive(false);
+    rig.Ticks(1);
+    EXPECT_LT(rig.moveSystem->PendingTaskCount(), before) << "the gone ships' requests are dropped";
+}
+
 struct RollCase {
     std::string name;
     float yawRate;

@@ -17,6 +17,7 @@
 #include "kit/core/MainLoop.h"
 #include "kit/di/DiContainer.h"
 #include "kit/reactive/Observables.h"
+#include "kit/reactive/StreamScheduler.h"
 #include "kit/signals/SignalBus.h"
 
 namespace Game::Weapons {
@@ -60,11 +61,24 @@ void ProjectileBase::Launch() {
     }
     _state->lifeTime.Dispose();
     const double lifeTime = data != nullptr ? data->LifeTime() : 0.0;
-    _state->lifeTime = kit::Observables::Timer(lifeTime).Subscribe([this](int64_t) { DeSpawn(); });
+    // Straight on the loop's stream timers, as the gun's fire delay: the
+    // observable form allocates twice more for every projectile launched.
+    if (kit::MainLoop* loop = kit::MainLoop::Current()) {
+        _state->lifeTime = loop->Service<kit::StreamScheduler>().Timer(
+            lifeTime, -1.0, kit::StreamTime::Scaled, kit::Observer<int64_t>([this](const int64_t&) { DeSpawn(); }));
+    } else {
+        _state->lifeTime = kit::Observables::Timer(lifeTime).Subscribe([this](int64_t) { DeSpawn(); });
+    }
 
     engine::Vector3 velocity = transform()->forward() * GetStatValue(ProjectileStatType::MuzzleVelocity);
-    if (auto* carrier = gameObject()->GetComponentInParent<Units::IPhysicsObject>(true)) {
-        velocity += carrier->Velocity();
+    // The carrier's motion, self first and up the parents, inactive ones too:
+    // walked here, as the engine's search collects the parents in a list
+    // first, which allocates at every launch.
+    for (const engine::Transform* at = transform(); at != nullptr; at = at->parent()) {
+        if (auto* carrier = at->gameObject()->GetComponent<Units::IPhysicsObject>()) {
+            velocity += carrier->Velocity();
+            break;
+        }
     }
     if (body != nullptr) {
         body->SetVelocity(velocity);

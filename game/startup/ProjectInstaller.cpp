@@ -52,6 +52,7 @@
 #include "game/events/leagues/PlayerProfileManager.h"
 #include "game/events/timed/EventValidatorStandIn.h"
 #include "game/menus/main/XpToRankIconMap.h"
+#include "game/meta/shop/EconomyInstaller.h"
 #include "game/meta/shop/RandomRewardHandler.h"
 #include "game/meta/shop/RewardManager.h"
 #include "game/meta/shop/RewardableContainer.h"
@@ -99,16 +100,16 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 4  LiveOpsInitWrapper: interfaces and self, single, at once
     // 5  LiveOpsProductConverter: interfaces and self, single, at once
     container.BindInterfacesAndSelfTo<Pellan::PellanKeltaIntegration::PKAdsManager>().AsSingle().NonLazy(); // 6
-    container.BindInterfacesAndSelfTo<Online::PKPurchaseManager>().AsSingle().NonLazy();     // 7
-    container.BindInterfacesAndSelfTo<Online::PurchaseResultHandler>().AsSingle().NonLazy(); // 8
-    container.OnPostInstall([&container] { Data::DataInstaller::InstallInto(container); }); // 9
+    container.BindInterfacesAndSelfTo<Online::PKPurchaseManager>().AsSingle().NonLazy();                    // 7
+    container.BindInterfacesAndSelfTo<Online::PurchaseResultHandler>().AsSingle().NonLazy();                // 8
+    container.OnPostInstall([&container] { Data::DataInstaller::InstallInto(container); });                 // 9
     // 10 ZeradovOfferController: interfaces and self, single, at once
     container.BindInterfacesAndSelfTo<LocaManager, IRequireInit, IInitializableAfterConfig>()
         .AsSingle()
         .NonLazy(); // 11
     container.BindInterfacesAndSelfTo<GameSceneManager, IRequireInit, IInitializableAfterConfig>()
         .AsSingle()
-        .NonLazy();                                                                                    // 12
+        .NonLazy(); // 12
     container.BindInterfacesAndSelfTo<GameFlowManager, IInitializableAfterAll, Data::IGameFlowProgression>()
         .AsSingle()
         .NonLazy(); // 13
@@ -126,23 +127,24 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // preferences and registers the device's channel.
     container.Bind<INotificationHandler>()
         .FromMethod([]() -> INotificationHandler* { return &INotificationHandler::Instance(); })
-        .NonLazy(); // 16
+        .NonLazy();                                                                                           // 16
     container.BindInterfacesAndSelfTo<NotificationManager, IInitializableAfterConfig>().AsSingle().NonLazy(); // 17
     container.BindInterfacesAndSelfTo<Meta::Shop::RewardManager, Meta::Shop::IRewardManager>()
         .AsSingle()
-        .NonLazy();                                                                        // 18
+        .NonLazy();                                                                            // 18
     container.BindInterfacesAndSelfTo<Meta::Shop::RandomRewardHandler>().AsSingle().NonLazy(); // 19
     // A missing or damaged asset has been logged by the resources; the game
     // goes on with no rewardables (no cards, no flying icons).
     container.BindInterfacesAndSelfTo<Meta::Shop::RewardableContainer, Meta::Shop::IRewardableContainer>()
         .FromMethod([]() -> std::shared_ptr<Meta::Shop::RewardableContainer> {
             std::shared_ptr<Meta::Shop::RewardableContainer> shipped = Meta::Shop::RewardableContainer::GetInstance();
-            return shipped ? shipped : std::make_shared<Meta::Shop::RewardableContainer>(
-                                           std::vector<std::shared_ptr<const Meta::Shop::IRewardable>>{});
+            return shipped ? shipped
+                           : std::make_shared<Meta::Shop::RewardableContainer>(
+                                 std::vector<std::shared_ptr<const Meta::Shop::IRewardable>>{});
         })
-        .NonLazy(); // 20
+        .NonLazy();                                                                                                // 20
     container.BindInterfacesAndSelfTo<DevTools::SrDebugHandler, IInitializableAfterConfig>().AsSingle().NonLazy(); // 21
-    container.Bind<Menus::XpToRankIconMap>().AsSingle().NonLazy(); // 22
+    container.Bind<Menus::XpToRankIconMap>().AsSingle().NonLazy();                                                 // 22
     container
         .BindInterfacesAndSelfTo<Leagues::PlayerProfileManager, Leagues::IPlayerProfileManager,
                                  IInitializableAfterAll>()
@@ -189,8 +191,8 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         .BindInterfacesAndSelfTo<Pellan::PellanKeltaIntegration::Load::BlueprintDataSnOverrideHandler,
                                  IInitializableAfterAll>()
         .AsSingle()
-        .NonLazy(); // 42
-    container.BindInterfacesAndSelfTo<Player::InputProviderHandler>().AsSingle().NonLazy(); // 43
+        .NonLazy();                                                                           // 42
+    container.BindInterfacesAndSelfTo<Player::InputProviderHandler>().AsSingle().NonLazy();   // 43
     container.BindInterfacesAndSelfTo<Weapons::CurveProjectileBluePrintHandler>().AsSingle(); // 44
     container.BindInterfacesAndSelfTo<Weapons::BlueprintProjectileProvider, Weapons::IEnemyGunProjectileProvider>()
         .AsSingle(); // 45
@@ -206,6 +208,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // Last, into the same container:
     container.Install<ParticleSystemInstaller>();
     container.Install<Weapons::DamageSystemAdapterInstaller>();
+    container.Install<Meta::Shop::EconomyInstaller>();
     LevelSignals::DeclareSignals(container);
 }
 

@@ -6,13 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
+#include "game/data/config/sections/lootbox/RandomRewardConfigData.h"
 #include "game/data/config/sections/store/IAPProductConfig.h"
 #include "game/data/config/sections/store/PurchaseConfigurationV3.h"
-#include "game/data/config/sections/lootbox/RandomRewardConfigData.h"
+#include "game/meta/shop/CurrencyResupplyScreen.h"
 #include "game/meta/shop/RandomRewardHandler.h"
 #include "game/meta/shop/RewardUtil.h"
+#include "game/meta/shop/cards/ShopCard.h"
 #include "game/meta/shop/testing/RewardRig.h"
 #include "game/meta/shop/types/CurrencyReward.h"
+#include "game/meta/shop/types/CurrencySpendSignals.h"
+#include "game/meta/shop/types/ICurrencyResupplyScreen.h"
 #include "game/online/purchase/PKPurchaseManager.h"
 #include "kit/core/Log.h"
 #include "kit/dotnet/EngineRandom.h"
@@ -37,8 +42,8 @@ const std::vector<std::string> ShardIds = {"Yamato", "VIISubmarine", "Atlanta"};
 // pass 32 bits.
 Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData WalkTables() {
     Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData tables;
-    tables.RewardIds = {"Currency-GoldHammers", "Currency-Zeradov", "Ammo-BasicTorpedo", "Shard-Yamato",
-                        "Shard-VIISubmarine",   "Currency-Key"};
+    tables.RewardIds = {"Currency-GoldHammers", "Currency-Zeradov",   "Ammo-BasicTorpedo",
+                        "Shard-Yamato",         "Shard-VIISubmarine", "Currency-Key"};
     tables.Multipliers = {10, 3, 2, 1, 1, 1 << 30};
     tables.DrawConfigs = {{"chest", {3, 2, 2, 2, 2, 0}},
                           {"shards", {0, 0, 0, 1, 1, 0}},
@@ -52,8 +57,10 @@ const std::vector<std::string> Products = {"com.navalgame.goldhammers.small", "c
 // Seeded walks through the economy: grants silent and with cards (some
 // holding rewards that must be refused), grants with random draws (some that
 // give, some that must fail whole), purchases that succeed, are cancelled,
-// carry a bad receipt or are replayed, and spends of currency and shards the
-// balance may or may not cover. After every step each balance is its start
+// carry a bad receipt or are replayed, spends of currency and shards the
+// balance may or may not cover (some of them refused for their amount),
+// spend requests, and short requests that open the resupply screen, where a
+// pack is bought or the screen is closed. After every step each balance is its start
 // plus the changes the step should have made, and a step that fails changes
 // nothing. What a draw gives is foreseen by a second handler on the same
 // tables with a generator in step with the game's.
@@ -71,20 +78,43 @@ public:
 
     void Run(int steps) {
         for (int step = 0; step < steps; ++step) {
-            const int kind = _random.Next(0, 8);
+            const int kind = _random.Next(0, 10);
             std::string what;
             switch (kind) {
-            case 0: what = Grant(false); break;
-            case 1: what = Grant(true); break;
-            case 2: what = GrantWithRandom(); break;
-            case 3: what = Buy(); break;
-            case 4: what = FailedBuy(); break;
-            case 5: what = Spend(); break;
-            case 6: what = SpendShards(); break;
-            default: what = Replay(); break;
+            case 0:
+                what = Grant(false);
+                break;
+            case 1:
+                what = Grant(true);
+                break;
+            case 2:
+                what = GrantWithRandom();
+                break;
+            case 3:
+                what = Buy();
+                break;
+            case 4:
+                what = FailedBuy();
+                break;
+            case 5:
+                what = Spend();
+                break;
+            case 6:
+                what = SpendShards();
+                break;
+            case 8:
+                what = SpendRequest();
+                break;
+            case 9:
+                what = Resupply();
+                break;
+            default:
+                what = Replay();
+                break;
             }
             ASSERT_TRUE(_ledger.Check()) << "step " << step << ": " << what;
-            ASSERT_FALSE(rig.CardsOpen() || rig.PopupOpen()) << "step " << step << ": " << what;
+            ASSERT_FALSE(rig.CardsOpen() || rig.PopupOpen() || rig.ui->IsOpen<ICurrencyResupplyScreen>())
+                << "step " << step << ": " << what;
         }
     }
 
@@ -95,13 +125,20 @@ private:
         const int pick = _random.Next(0, allowInvalid ? 7 : 5);
         const int32_t amount = _random.Next(1, 500);
         switch (pick) {
-        case 0: return RewardUtil::GetInstanceWith("Currency-GoldHammers", amount);
-        case 1: return RewardUtil::GetInstanceWith("Currency-Zeradov", amount);
-        case 2: return RewardUtil::GetInstanceWith("Ammo-" + AmmoIds[_random.Next(0, 3)], amount);
-        case 3: return RewardUtil::GetInstanceWith("Currency-Key", amount);
-        case 4: return RewardUtil::GetInstanceWith("Shard-" + ShardIds[_random.Next(0, 3)], amount % 5 + 1);
-        case 5: return std::make_shared<CurrencyReward>(CurrencyType::GoldHammers, -amount);
-        default: return RewardUtil::GetInstanceWith("Ammo-BasicTorpedo", 0);
+        case 0:
+            return RewardUtil::GetInstanceWith("Currency-GoldHammers", amount);
+        case 1:
+            return RewardUtil::GetInstanceWith("Currency-Zeradov", amount);
+        case 2:
+            return RewardUtil::GetInstanceWith("Ammo-" + AmmoIds[_random.Next(0, 3)], amount);
+        case 3:
+            return RewardUtil::GetInstanceWith("Currency-Key", amount);
+        case 4:
+            return RewardUtil::GetInstanceWith("Shard-" + ShardIds[_random.Next(0, 3)], amount % 5 + 1);
+        case 5:
+            return std::make_shared<CurrencyReward>(CurrencyType::GoldHammers, -amount);
+        default:
+            return RewardUtil::GetInstanceWith("Ammo-BasicTorpedo", 0);
         }
     }
     RewardList SomeRewards(bool allowInvalid) {
@@ -207,20 +244,80 @@ private:
         const std::string& id = ShardIds[static_cast<size_t>(_random.Next(0, static_cast<int32_t>(ShardIds.size())))];
         const int32_t amount = _random.Next(-1, 4);
         const bool covered = amount >= 0 && rig.shards.CanSpend(id, amount);
-        EXPECT_EQ(rig.shards.Spend(id, amount, AnalyticsPlacement(Placement::shards), Core::MissionProgressType::FleetBattle),
-                  covered);
+        EXPECT_EQ(
+            rig.shards.Spend(id, amount, AnalyticsPlacement(Placement::shards), Core::MissionProgressType::FleetBattle),
+            covered);
         if (covered) {
             _ledger.Shard(id, -amount);
         }
         return "a spend of " + std::to_string(amount) + " " + id + " shards";
     }
 
+    std::string SpendRequest() {
+        const CurrencyType type = _random.Next(0, 2) == 0 ? CurrencyType::GoldHammers : CurrencyType::Key;
+        const int32_t amount = _random.Next(-2, 800);
+        const bool covered = amount == 0 || (amount > 0 && rig.currency.GetAmount(type) >= amount);
+        std::vector<bool> answers;
+        CurrencySpendRequestSignal request(type, amount, AnalyticsPlacement(Placement::shop, std::nullopt, "walk"),
+                                           [&answers](bool success) { answers.push_back(success); });
+        request.UseResupply = false;
+        rig.bus->Fire(request);
+        EXPECT_EQ(answers, std::vector<bool>{covered});
+        if (covered) {
+            _ledger.Currency(type, -amount);
+        }
+        return "a spend request of " + std::to_string(amount);
+    }
+
+    std::string Resupply() {
+        const int64_t balance = rig.currency.GetAmount(CurrencyType::GoldHammers);
+        if (balance > 1000000) {
+            return "no resupply: the balance is past any price";
+        }
+        const int32_t amount = static_cast<int32_t>(balance) + _random.Next(1, 7000);
+        const bool buy = _random.Next(0, 3) != 0;
+        std::vector<bool> answers;
+        rig.bus->Fire(CurrencySpendRequestSignal(CurrencyType::GoldHammers, amount,
+                                                 AnalyticsPlacement(Placement::shop, std::nullopt, "walk"),
+                                                 [&answers](bool success) { answers.push_back(success); }));
+        rig.Step(2);
+        ICurrencyResupplyScreen* open = nullptr;
+        auto* screen = rig.ui->TryGetScreen(open) ? dynamic_cast<CurrencyResupplyScreen*>(open) : nullptr;
+        EXPECT_NE(screen, nullptr);
+        if (!screen) {
+            return "a resupply whose screen did not open";
+        }
+        int64_t bought = 0;
+        if (buy) {
+            // Large card 2 always holds a pack: the largest one shown.
+            const auto& rewards = screen->Chosen().back().Product->AllRewards();
+            _ledger.Granted(rewards);
+            for (const auto& reward : rewards) {
+                bought += reward->Amount;
+            }
+            screen->_largeCards[1]->_button->onClick.Invoke();
+            rig.Step(6);
+            rig.CloseCards();
+            rig.Step(120);
+        } else {
+            screen->_closeButtons[0]->onClick.Invoke();
+            rig.Step(2);
+        }
+        // Paid only when the pack made up the difference.
+        const bool paid = balance + bought >= amount;
+        EXPECT_EQ(answers, std::vector<bool>{paid});
+        if (paid) {
+            _ledger.Currency(CurrencyType::GoldHammers, -amount);
+        }
+        return std::string(buy ? "a resupply purchase" : "a resupply closed") + " for " + std::to_string(amount);
+    }
+
     std::string Replay() {
         if (rig.purchaseData.Purchases().empty()) {
             return "no purchase to replay yet";
         }
-        const auto& bought = rig.purchaseData.Purchases()[_random.Next(
-            0, static_cast<int32_t>(rig.purchaseData.Purchases().size()))];
+        const auto& bought =
+            rig.purchaseData.Purchases()[_random.Next(0, static_cast<int32_t>(rig.purchaseData.Purchases().size()))];
         backends::ProductReceivedInfo replay;
         replay.ProductId = bought.ProductConfig ? bought.ProductConfig->BundleId : std::string();
         replay.TransactionID = bought.TransactionId;

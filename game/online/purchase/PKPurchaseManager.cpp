@@ -69,6 +69,15 @@ void PKPurchaseManager::Purchase(const ProductPtr& product, const PurchasePlacem
     store->BuyProduct(bundleId);
 }
 
+ProductPriceText PKPurchaseManager::GetProductPriceText(const std::string& bundleId, std::string fallback) const {
+    ProductPriceText text;
+    text.Fallback = std::move(fallback);
+    if (_sdk) {
+        text.Price = _sdk->Store().GetLocalizedPriceString(bundleId);
+    }
+    return text;
+}
+
 kit::Task<PurchaseResultSignal> PKPurchaseManager::PurchaseAsync(ProductPtr product, PurchasePlacement placement) {
     kit::TaskCompletionSource<PurchaseResultSignal> next;
     auto onResult = [next](const PurchaseResultSignal& signal) mutable { next.TrySetResult(signal); };

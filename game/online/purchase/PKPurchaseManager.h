@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backends/publisher/IPublisherStore.h"
+#include "game/online/purchase/types/ProductPriceText.h"
 #include "game/online/purchase/types/PurchasePlacement.h"
 #include "game/online/purchase/types/PurchaseResultSignal.h"
 #include "kit/di/DiFwd.h"
@@ -36,7 +37,9 @@ class PurchaseResultHandler;
 // unvalidated one, one whose transaction was granted before (a replayed
 // answer), and one for a product the configuration lacks grant nothing and
 // end as failures, logged.
-class PKPurchaseManager final : public kit::IInitializable, public kit::IDisposable, public backends::IPurchaseDelegate {
+class PKPurchaseManager final : public kit::IInitializable,
+                                public kit::IDisposable,
+                                public backends::IPurchaseDelegate {
 public:
     using ProductPtr = std::shared_ptr<Pellan::PellanKeltaIntegration::Load::IAPProductConfig>;
 
@@ -57,6 +60,9 @@ public:
     // it is still missing.
     bool CanPurchase(const std::string& bundleId) const;
     bool IsPurchasePending() const { return _pending.has_value(); }
+    // The store's price text of the product; the fallback is the caller's
+    // (the localised "shop_buy").
+    ProductPriceText GetProductPriceText(const std::string& bundleId, std::string fallback) const;
 
     void OnInitializeSuccess() override;
     void OnInitializeFailure(backends::StoreInitializationFailureReason reason) override;

@@ -75,6 +75,7 @@
 #include "game/menus/main/MenuLeftPanelStandIn.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/menus/popups/OneButtonPopupStandIn.h"
+#include "game/meta/shop/CurrencyResupplyScreen.h"
 #include "game/meta/shop/RewardCardsViewStandIn.h"
 #include "game/startup/testing/GameCrawlStage.h"
 #include "game/startup/testing/ScreenCrawler.h"
@@ -90,6 +91,8 @@ class CrawlTable {
 public:
     static constexpr const char* FireButtonReason =
         "a press fires and the shot's cooldown takes the button off before the click; the play tests hold it";
+    static constexpr const char* PackReason =
+        "buys a store pack, whose reward cards close only when their claim is tapped; the resupply tests buy them";
 
     static std::vector<CrawlEntry> GameScreens() {
         using namespace Core::UI;
@@ -105,6 +108,16 @@ public:
             }),
             CrawlEntry::Of<Meta::Shop::RewardCardsViewStandIn>(title).With(
                 [] { return std::make_shared<Meta::Shop::RewardCardsViewProperties>(); }),
+            CrawlEntry::Of<Meta::Shop::CurrencyResupplyScreen>(title)
+                .With([] {
+                    auto props = std::make_shared<Meta::Shop::CurrencyResupplyScreenProps>();
+                    props->CurrencyType = Data::CurrencyType::GoldHammers;
+                    props->Price = 500;
+                    props->PurchasePlacement = {Online::PurchaseRequestSource::Resupply, "crawl"};
+                    return props;
+                })
+                .LeavingAlone("CurrencyResupplyScreen/_cards/_largeCard1/_button", PackReason)
+                .LeavingAlone("CurrencyResupplyScreen/_cards/_largeCard2/_button", PackReason),
             CrawlEntry::Of<Leagues::CustomizeScreen>(title),
             CrawlEntry::Of<MetaTutorialScreen>(title).With([] {
                 return std::make_shared<MetaTutorialScreenProperties>(EMetaTutorialStep::PortInfo, nullptr,

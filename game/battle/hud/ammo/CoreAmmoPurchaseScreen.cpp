@@ -18,11 +18,11 @@
 #include "game/battle/hud/views/HudViews.h"
 #include "game/battle/weapons/ammo/AmmoBlueprint.h"
 #include "game/core/services/loca/LocaHelper.h"
-#include "game/core/ui/PurchaseButtonCurrency.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
+#include "game/menus/common/PurchaseButtonCurrency.h"
 #include "game/meta/shop/types/IRewardable.h"
 #include "game/meta/shop/types/RewardsSprites.h"
 #include "kit/di/DiContainer.h"
@@ -43,7 +43,8 @@ Lumarth::UIFramework::ScreenInfo CoreAmmoPurchaseScreen::RegisterTemplate(engine
         engine::Button* close = engine::UiFactory::CreateButton("_closeButton", rect, "X");
         HudViews::Place(close->gameObject()->GetComponent<engine::RectTransform>(), {380.0f, 500.0f}, {120.0f, 120.0f});
         engine::Button* purchase = engine::UiFactory::CreateButton("_purchaseButton", rect);
-        HudViews::Place(purchase->gameObject()->GetComponent<engine::RectTransform>(), {0.0f, -300.0f}, {500.0f, 160.0f});
+        HudViews::Place(purchase->gameObject()->GetComponent<engine::RectTransform>(), {0.0f, -300.0f},
+                        {500.0f, 160.0f});
         purchase->gameObject()->AddComponent<PurchaseButtonCurrency>();
         engine::UiFactory::CreateText("_priceText", purchase->transform(), "");
     });
@@ -87,17 +88,11 @@ void CoreAmmoPurchaseScreen::OnCreated() {
         _subscriptions->Add(_closeButton->onClick.Subscribe([this] { OnCloseClicked(); }));
     }
     if (_purchaseButton) {
-        _subscriptions->Add(_purchaseButton->PurchaseCompleted().Subscribe([this](kit::Unit) { OnPurchaseCompleted(); }));
+        _subscriptions->Add(
+            _purchaseButton->PurchaseCompleted().Subscribe([this](kit::Unit) { OnPurchaseCompleted(); }));
     }
     if (_dataManager) {
         _ammoData = _dataManager->Find<Data::PlayerAmmoInventoryData>();
-        Data::DataManager* data = _dataManager;
-        if (_purchaseButton) {
-            _purchaseButton->UseSpender([data](Data::CurrencyType type, int64_t price, const AnalyticsPlacement& at) {
-                Data::CurrencyData* currency = data->Find<Data::CurrencyData>();
-                return currency != nullptr && currency->Spend(type, price, at);
-            });
-        }
     }
 }
 
@@ -135,7 +130,7 @@ void CoreAmmoPurchaseScreen::OnOpening() {
     }
     _placement = AnalyticsPlacement(Placement::core_ammo_purchase, level);
     if (_purchaseButton) {
-        _purchaseButton->SetEnabled(true);
+        _purchaseButton->SetInteractable(true);
         _purchaseButton->SetPrice(Properties->Price, Data::CurrencyType::UpgradePoints);
         _purchaseButton->SetPlacement(_placement);
     }
@@ -162,7 +157,7 @@ void CoreAmmoPurchaseScreen::OnPurchaseCompleted() {
     // Both buttons off at once: the popup reports once.
     _answered = true;
     if (_purchaseButton) {
-        _purchaseButton->SetEnabled(false);
+        _purchaseButton->SetInteractable(false);
     }
     if (_closeButton) {
         _closeButton->SetInteractable(false);

@@ -11,9 +11,10 @@
 #include "game/battle/weapons/ammo/AmmoBlueprint.h"
 #include "game/battle/weapons/blueprints/AmmoHandler.h"
 #include "game/battle/weapons/blueprints/Arsenal.h"
-#include "game/core/ui/PurchaseButtonCurrency.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/data/player/DataManager.h"
+#include "game/menus/common/PurchaseButtonCurrency.h"
+#include "game/menus/common/testing/SpendDesk.h"
 
 namespace Game::Core::UI {
 namespace {
@@ -26,6 +27,12 @@ protected:
             project.BindInstance(data);
         };
         hud.Start();
+        // A purchase always goes through here: the balance is not the screen's.
+        desk = std::make_unique<Menus::testing::SpendDesk>(
+            hud.rig.project, [this](const Meta::Shop::CurrencySpendRequestSignal& request) {
+                spent.push_back(request.Amount);
+                return true;
+            });
         frame = hud.ScreenFrame(CoreAmmoPurchaseScreen::RegisterTemplate(hud.rig.engine));
         ASSERT_TRUE(hud.rig.mission->Resolve<Weapons::Arsenal>().AmmoHandler().TryGetBlueprint("BasicTorpedo", ammo));
     }
@@ -35,11 +42,6 @@ protected:
         screen = dynamic_cast<CoreAmmoPurchaseScreen*>(frame->Open(typeid(CoreAmmoPurchaseScreen), props));
         ASSERT_NE(screen, nullptr);
         hud.Step(3);
-        // A purchase always goes through here: the balance is not the screen's.
-        screen->_purchaseButton->UseSpender([this](Data::CurrencyType, int64_t price, const auto&) {
-            spent.push_back(price);
-            return true;
-        });
     }
 
     Data::DataManager data;
@@ -51,6 +53,7 @@ protected:
     std::vector<bool> answered;
     std::vector<int64_t> spent;
     kit::Disposable answers;
+    std::unique_ptr<Menus::testing::SpendDesk> desk;
 };
 
 TEST_F(AmmoPopup, BuyingAddsTheRoundsAndAnswersOnce) {
@@ -62,7 +65,7 @@ TEST_F(AmmoPopup, BuyingAddsTheRoundsAndAnswersOnce) {
     EXPECT_EQ(spent, std::vector<int64_t>{200});
     EXPECT_EQ(hud.rig.inventory.GetInventoryFor("BasicTorpedo"), before + 5);
     EXPECT_EQ(answered, std::vector<bool>{true});
-    EXPECT_FALSE(screen->_purchaseButton->IsEnabled());
+    EXPECT_FALSE(screen->_purchaseButton->Interactable());
     EXPECT_FALSE(screen->_closeButton->interactable());
     // A second click and the close button arrive too late.
     screen->_purchaseButton->OnClick();

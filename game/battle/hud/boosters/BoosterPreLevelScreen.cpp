@@ -15,14 +15,13 @@
 #include "game/battle/hud/boosters/BoosterRandomRvButton.h"
 #include "game/battle/hud/boosters/BoosterScreensConfiguration.h"
 #include "game/battle/hud/boosters/BoosterUI.h"
-#include "game/battle/hud/boosters/PlayerBalance.h"
 #include "game/battle/hud/boosters/PointerHandler.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/services/loca/LocaHelper.h"
-#include "game/menus/common/AdsButton.h"
-#include "game/core/ui/PurchaseButtonCurrency.h"
 #include "game/core/ui/UIManager.h"
 #include "game/data/config/sections/boosters/BoostersConfiguration.h"
+#include "game/menus/common/AdsButton.h"
+#include "game/menus/common/PurchaseButtonCurrency.h"
 #include "kit/core/Log.h"
 #include "kit/dotnet/StringFormat.h"
 #include "kit/tasks/Task.h"
@@ -58,7 +57,6 @@ void BoosterPreLevelScreen::OnCreated() {
             }
         }));
         _rerollButton->SetPlacement(AnalyticsPlacement(Placement::level_start, std::nullopt, "booster_reroll"));
-        _rerollButton->UseSpender(PlayerBalance::Spender());
     }
 }
 

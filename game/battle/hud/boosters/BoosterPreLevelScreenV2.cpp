@@ -17,8 +17,8 @@
 #include "game/battle/hud/boosters/BoosterRandomRvButton.h"
 #include "game/battle/hud/boosters/BoosterScreensConfiguration.h"
 #include "game/battle/hud/boosters/PointerHandler.h"
-#include "game/core/ui/PurchaseButtonCurrency.h"
 #include "game/battle/units/types/UnitBehaviour.h"
+#include "game/menus/common/PurchaseButtonCurrency.h"
 #include "kit/dotnet/StringFormat.h"
 
 namespace Game::Core::UI {
@@ -26,7 +26,9 @@ namespace Game::Core::UI {
 namespace {
 
 // A picture inside a text, as the text renderer reads it.
-std::string SpriteTag(const std::string& name) { return "<sprite name=\"" + name + "\">"; }
+std::string SpriteTag(const std::string& name) {
+    return "<sprite name=\"" + name + "\">";
+}
 
 } // namespace
 
@@ -93,8 +95,8 @@ Lumarth::UIFramework::ScreenInfo BoosterPreLevelScreenV2::RegisterTemplate(engin
         screen->_targetCountText->rectTransform()->SetAnchoredPosition(engine::Vector2(-300.0f, 350.0f));
         screen->_torpedoCountText = engine::UiFactory::CreateText("_torpedoCountText", background, "");
         screen->_torpedoCountText->rectTransform()->SetAnchoredPosition(engine::Vector2(300.0f, 350.0f));
-        engine::GameObject* hardBadge = engine::UiFactory::CreateText("_hardLevelBadge", rect, "popup_offer_hardMission_title")
-                                            ->gameObject();
+        engine::GameObject* hardBadge =
+            engine::UiFactory::CreateText("_hardLevelBadge", rect, "popup_offer_hardMission_title")->gameObject();
         hardBadge->SetActive(false);
         screen->_visualHandler._hardLevelObjects.emplace_back(hardBadge);
         if (engine::Image* tinted = background->gameObject()->GetComponent<engine::Image>()) {

@@ -28,11 +28,12 @@
 #include "game/battle/units/types/UnitProperties.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/services/loca/LocaHelper.h"
-#include "game/menus/common/AdsButton.h"
-#include "game/core/ui/PurchaseButtonCurrency.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/data/config/sections/boosters/BoosterConfig.h"
 #include "game/data/config/sections/boosters/BoostersConfiguration.h"
+#include "game/menus/common/AdsButton.h"
+#include "game/menus/common/PurchaseButtonCurrency.h"
+#include "game/menus/common/testing/SpendDesk.h"
 #include "kit/core/Log.h"
 #include "kit/dotnet/EngineRandom.h"
 
@@ -62,10 +63,11 @@ protected:
                                                                  BoosterPreLevelScreenV2::RegisterTemplate(engine)};
         };
         config.TapToSkipDelay = 0.0f;
-        config.GetDeserialized().RollConfig = Load::BoostersRollConfig(
-            {Load::BoosterRollWeight(BoosterType::AirSupport, {1.0f}), Load::BoosterRollWeight(BoosterType::Armor, {1.0f}),
-             Load::BoosterRollWeight(BoosterType::InstantReload, {1.0f})},
-            {100, 200});
+        config.GetDeserialized().RollConfig =
+            Load::BoostersRollConfig({Load::BoosterRollWeight(BoosterType::AirSupport, {1.0f}),
+                                      Load::BoosterRollWeight(BoosterType::Armor, {1.0f}),
+                                      Load::BoosterRollWeight(BoosterType::InstantReload, {1.0f})},
+                                     {100, 200});
         rows = {Row(BoosterType::AirSupport, 400), Row(BoosterType::Armor, 700), Row(BoosterType::InstantReload, 500),
                 Row(BoosterType::ThermalVision, 0), Row(BoosterType::DoubleTorpedoes, 600, 20)};
         kit::EngineRandom::Shared().InitState(7);
@@ -84,6 +86,7 @@ protected:
         // As in the game, where the screen finds the UI manager.
         PKSceneContext::InitSceneContext(rig.hud.rig.project, SceneContextType::Project);
         projectRegistered = true;
+        desk = std::make_unique<Menus::testing::SpendDesk>(rig.hud.rig.project);
         rig.hud.Play();
         rig.Step(2);
     }
@@ -117,13 +120,12 @@ protected:
     void AfterTheFirstRoll() { rig.hud.StepSeconds(4.0f); }
     Lumarth::UIFramework::UIFrame& Frame() { return rig.hud.rig.project.Resolve<Lumarth::UIFramework::UIFrame>(); }
     static bool Shown(const engine::Component* component) { return component->gameObject()->activeSelf(); }
-    static void AlwaysAfford(PurchaseButtonCurrency& button) {
-        button.UseSpender([](Data::CurrencyType, int64_t, const auto&) { return true; });
-    }
 
     Testing::HudScreensRig rig{[](engine::Engine&) { return std::vector<Lumarth::UIFramework::ScreenInfo>{}; }};
     backends::LocalLocalizationTable texts;
     bool projectRegistered = false;
+    // Every spend is answered yes.
+    std::unique_ptr<Menus::testing::SpendDesk> desk;
     Load::BoostersConfiguration config;
     std::vector<Load::BoosterConfig> rows;
     std::vector<BoosterType> activated;
@@ -245,7 +247,6 @@ TEST_F(BoosterChoice, EachRerollCostsTheNextListedPriceAndPastTheListTheLast) {
     BoosterPreLevelScreen* screen = Open(Props({0, 1, 2}));
     AfterTheFirstRoll();
     PurchaseButtonCurrency& reroll = *screen->_rerollButton;
-    AlwaysAfford(reroll);
     EXPECT_EQ(reroll.Price(), 100);
     EXPECT_EQ(reroll.Placement().SubPlacement, std::optional<std::string>("booster_reroll"));
     const std::vector<int> prices{200, 200, 200};
@@ -300,7 +301,8 @@ TEST_F(BoosterChoice, WithoutRerollPricesOneErrorIsLoggedAndNoRerollOffered) {
     screen->HandleBoosterActivation(screen->Slots()[1]->BoosterOption());
     EXPECT_FALSE(Shown(screen->_rerollButton.Get()));
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
-    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "The booster re-roll prices are empty; the choice offers no re-roll"));
+    EXPECT_TRUE(
+        log.Contains(kit::LogLevel::Error, "The booster re-roll prices are empty; the choice offers no re-roll"));
 }
 
 TEST_F(BoosterChoice, TheContinueInputShowsAfterTheTapToSkipDelayAndGoesOn) {

@@ -13,14 +13,13 @@
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionVehicleData.h"
-#include "game/battle/hud/boosters/PlayerBalance.h"
 #include "game/battle/hud/loadout/CombinedModePurchaseButton.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/services/loca/LocaHelper.h"
-#include "game/menus/common/AdsButton.h"
-#include "game/core/ui/PurchaseButtonCurrency.h"
 #include "game/core/ui/UIManager.h"
 #include "game/data/config/sections/boosters/BoosterConfig.h"
+#include "game/menus/common/AdsButton.h"
+#include "game/menus/common/PurchaseButtonCurrency.h"
 #include "kit/reflect/TypeOf.h"
 #include "kit/tasks/Task.h"
 #include "kit/tasks/Waits.h"
@@ -113,9 +112,6 @@ void BoosterUI::InitializePurchaseButton(const BoosterUIProperties& properties) 
     const std::string placementName = kit::EnumOf<EAdsPlacementType>().ToText(
         static_cast<uint64_t>(static_cast<int32_t>(properties.ViewConfig.rvPlacement)));
     button->SetPlacement(AnalyticsPlacement(Placement::level_start, properties.LevelIdentifier(), placementName));
-    if (button->purchaseButtonPoints) {
-        button->purchaseButtonPoints->UseSpender(PlayerBalance::Spender());
-    }
     const Pellan::PellanKeltaIntegration::Load::BoosterConfig* row = properties.BoosterConfig();
     const engine::Ref<BoosterUI> self(this);
     button->Configure(message, rv, row != nullptr ? row->PointsPrice : 0, [self] {
@@ -141,7 +137,9 @@ void BoosterUI::SetLockedState(const BoosterUIProperties& properties) {
     }
 }
 
-void BoosterUI::SetActivated() { _tasks->Run(Activate(), "BoosterUI.Activate"); }
+void BoosterUI::SetActivated() {
+    _tasks->Run(Activate(), "BoosterUI.Activate");
+}
 
 kit::Task<> BoosterUI::Activate() {
     const engine::Ref<BoosterUI> self(this);
@@ -154,8 +152,8 @@ kit::Task<> BoosterUI::Activate() {
     _seq->Kill(true);
     kit::Sequence seq = kit::Tweens::Sequence();
     if (CombinedModePurchaseButton* button = _purchaseButton.Get()) {
-        seq.Append(engine::TransformTweens::DOScale(button->transform(), 0.0f, FeedbackDuration)
-                       .SetEase(kit::Ease::InBack));
+        seq.Append(
+            engine::TransformTweens::DOScale(button->transform(), 0.0f, FeedbackDuration).SetEase(kit::Ease::InBack));
     } else {
         seq.AppendInterval(FeedbackDuration);
     }

@@ -23,10 +23,11 @@
 #include "game/battle/hud/loadout/CombinedModePurchaseButton.h"
 #include "game/battle/hud/testing/HudScreensRig.h"
 #include "game/core/services/loca/LocaHelper.h"
-#include "game/menus/common/AdsButton.h"
-#include "game/core/ui/PurchaseButtonCurrency.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/data/config/sections/boosters/BoosterConfig.h"
+#include "game/menus/common/AdsButton.h"
+#include "game/menus/common/PurchaseButtonCurrency.h"
+#include "game/menus/common/testing/SpendDesk.h"
 #include "kit/core/Log.h"
 
 namespace Game::Core::UI {
@@ -49,6 +50,7 @@ protected:
                           "test");
         LocaHelper::UseTable(&texts);
         rig.Start();
+        desk = std::make_unique<Menus::testing::SpendDesk>(rig.hud.rig.project);
         rig.hud.Play();
         rig.Step(2);
         provider = BoosterViewProvider::GetInstance();
@@ -84,6 +86,8 @@ protected:
 
     backends::LocalLocalizationTable texts;
     Testing::HudScreensRig rig{[](engine::Engine&) { return std::vector<Lumarth::UIFramework::ScreenInfo>{}; }};
+    // Every spend is answered yes.
+    std::unique_ptr<Menus::testing::SpendDesk> desk;
     std::shared_ptr<BoosterViewProvider> provider;
 };
 
@@ -146,10 +150,12 @@ TEST_F(BoosterSlot, AVideoBoosterAsksForTheVideoAndAPricedOneShowsItsPrice) {
         EXPECT_EQ(Shown(button.priceText.Get()), !c.rv);
         if (!c.rv) {
             EXPECT_EQ(button.priceText->text(), "700");
-            EXPECT_EQ(button.purchaseButtonPoints->Placement().SubPlacement, std::optional<std::string>("BoosterArmor"));
+            EXPECT_EQ(button.purchaseButtonPoints->Placement().SubPlacement,
+                      std::optional<std::string>("BoosterArmor"));
         }
         EXPECT_EQ(button.AdsPlacement(), provider->GetConfig(c.row->Type).rvPlacement);
-        EXPECT_EQ(slot->_slot->_boosterTitle->text(), c.row->Type == BoosterType::Armor ? "Armour" : "booster_title_thermal_vision");
+        EXPECT_EQ(slot->_slot->_boosterTitle->text(),
+                  c.row->Type == BoosterType::Armor ? "Armour" : "booster_title_thermal_vision");
         EXPECT_FALSE(Shown(slot->_equippedText.Get()));
     }
 }
@@ -262,7 +268,6 @@ TEST_F(BoosterSlot, TheActivationReachesTheScreenThreeQuartersOfASecondAfterTheP
         };
         CombinedModePurchaseButton& button = *slot->_purchaseButton;
         if (c.row->PointsPrice > 0) {
-            button.purchaseButtonPoints->UseSpender([](Data::CurrencyType, int64_t, const auto&) { return true; });
             button.purchaseButtonPoints->OnClick();
         } else {
             button.adsButton->ReportResult(false);

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/menus/common/AdsButton.h"
-#include "game/core/ui/PurchaseButtonCurrency.h"
+#include "game/menus/common/PurchaseButtonCurrency.h"
 #include "kit/core/Log.h"
 #include "kit/tasks/Waits.h"
 
@@ -35,7 +35,7 @@ void CombinedModePurchaseButton::SetUp(const std::string& message, bool isRvEnab
     }
     if (purchaseButtonPoints) {
         purchaseButtonPoints->ClearPurchaseCompleted();
-        purchaseButtonPoints->SetEnabled(true);
+        purchaseButtonPoints->SetInteractable(true);
     }
     if (priceText) {
         priceText->gameObject()->SetActive(!isRvEnabled);

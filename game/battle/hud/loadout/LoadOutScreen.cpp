@@ -15,9 +15,9 @@
 #include "game/battle/hud/loadout/CombinedPurchaseButtonBase.h"
 #include "game/battle/hud/views/HudViews.h"
 #include "game/core/services/loca/LocaHelper.h"
-#include "game/menus/common/AdsButton.h"
-#include "game/core/ui/PurchaseButtonCurrency.h"
 #include "game/core/util/text/StringExtensions.h"
+#include "game/menus/common/AdsButton.h"
+#include "game/menus/common/PurchaseButtonCurrency.h"
 #include "kit/dotnet/NumberFormat.h"
 
 namespace Game::Core::UI {
@@ -132,8 +132,9 @@ void LoadOutScreen::OnOpening() {
     }
     const LoadOutScreenProperties& props = *Properties;
     SetUpgradePoint(props.CurrentRankPoint);
-    const std::string number =
-        props.MissionProgressType == MissionProgressType::FourXMap ? std::string() : std::to_string(props.PlayerLevel + 1);
+    const std::string number = props.MissionProgressType == MissionProgressType::FourXMap
+                                   ? std::string()
+                                   : std::to_string(props.PlayerLevel + 1);
     const std::string numberText = LocaHelper::GetText("main_menu_mission_number", number);
     if (hardText) {
         hardText->SetActive(props.IsHardLevel);
@@ -164,8 +165,14 @@ void LoadOutScreen::SetUpgradePoint(int64_t points) {
     }
 }
 
-CombinedPurchaseButtonBase* LoadOutScreen::CombinedFreeLoadOutButton() { return freeLoadOutButton.Get(); }
-CombinedModePurchaseButton* LoadOutScreen::BiggerSupplyButton() { return biggerSupplyButton.Get(); }
-CombinedModePurchaseButton* LoadOutScreen::GenerousSupplyButton() { return generousSupplyButton.Get(); }
+CombinedPurchaseButtonBase* LoadOutScreen::CombinedFreeLoadOutButton() {
+    return freeLoadOutButton.Get();
+}
+CombinedModePurchaseButton* LoadOutScreen::BiggerSupplyButton() {
+    return biggerSupplyButton.Get();
+}
+CombinedModePurchaseButton* LoadOutScreen::GenerousSupplyButton() {
+    return generousSupplyButton.Get();
+}
 
 } // namespace Game::Core::UI

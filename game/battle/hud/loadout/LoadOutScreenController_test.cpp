@@ -21,10 +21,8 @@
 #include "game/battle/hud/types/ILoadOutScreen.h"
 #include "game/battle/weapons/testing/PlayerMissionRig.h"
 #include "game/core/flow/ProjectSignals.h"
-#include "game/menus/common/AdsButton.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/LayerInfo.h"
-#include "game/core/ui/PurchaseButtonCurrency.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UIScreen.h"
@@ -33,6 +31,9 @@
 #include "game/data/config/sections/boosters/BoostersConfiguration.h"
 #include "game/data/config/sections/lootbox/LoadOutEconomyConfiguration.h"
 #include "game/data/player/DataManager.h"
+#include "game/menus/common/AdsButton.h"
+#include "game/menus/common/PurchaseButtonCurrency.h"
+#include "game/menus/common/testing/SpendDesk.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/tasks/TaskGroup.h"
 
@@ -42,8 +43,7 @@ namespace {
 using namespace Pellan::PellanKeltaIntegration::Load;
 
 // The load-out with real buttons; a purchase always goes through.
-class FakeLoadOutScreen final : public Lumarth::UIFramework::UIScreen<LoadOutScreenProperties>,
-                                public ILoadOutScreen {
+class FakeLoadOutScreen final : public Lumarth::UIFramework::UIScreen<LoadOutScreenProperties>, public ILoadOutScreen {
 public:
     Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Popup; }
     bool ShowBackground() const override { return false; }
@@ -75,7 +75,6 @@ private:
         auto* button = object->AddComponent<CombinedModePurchaseButton>();
         button->adsButton = object->AddComponent<AdsButton>();
         button->purchaseButtonPoints = object->AddComponent<PurchaseButtonCurrency>();
-        button->purchaseButtonPoints->UseSpender([](auto, auto, const auto&) { return true; });
         return button;
     }
 };
@@ -107,6 +106,7 @@ protected:
             project.BindInstance(data);
         };
         rig.Start();
+        desk = std::make_unique<Menus::testing::SpendDesk>(rig.project);
         ui = &rig.project.Resolve<UIManager>();
         bool showArmory = false;
         ui->StartAfterPlayerData(showArmory);
@@ -122,8 +122,8 @@ protected:
         controller = std::make_unique<LoadOutScreenController>(rig.Bus(), ui, nullptr, nullptr, &loadOut, &boosters);
     }
 
-    std::shared_ptr<MissionConfig> Mission(int32_t playerLevel, Core::MissionProgressType progress =
-                                                                    Core::MissionProgressType::Regular,
+    std::shared_ptr<MissionConfig> Mission(int32_t playerLevel,
+                                           Core::MissionProgressType progress = Core::MissionProgressType::Regular,
                                            LevelType type = LevelType::Regular) {
         auto runtime = std::make_shared<LevelRuntimeConfig>(LevelIdentifier(2, type), LevelConfig{});
         runtime->WithPlayerLevel(playerLevel, playerLevel + 1);
@@ -151,6 +151,8 @@ protected:
     }
 
     Weapons::Testing::PlayerMissionRig rig;
+    // Every spend is answered yes.
+    std::unique_ptr<Menus::testing::SpendDesk> desk;
     Data::DataManager data;
     UIManager* ui = nullptr;
     LoadOutEconomyConfiguration loadOut;
@@ -170,7 +172,8 @@ TEST_F(LoadOut, Gates) {
         bool opens;
     };
     for (const Case& c : std::vector<Case>{
-             {"a regular mission past the skip list", 6, Core::MissionProgressType::Regular, LevelType::Regular, true, true},
+             {"a regular mission past the skip list", 6, Core::MissionProgressType::Regular, LevelType::Regular, true,
+              true},
              {"the default skip list", 5, Core::MissionProgressType::Regular, LevelType::Regular, true, false},
              {"the first mission", 0, Core::MissionProgressType::Regular, LevelType::Regular, true, false},
              {"a bonus level", 9, Core::MissionProgressType::Regular, LevelType::BonusAirplane, true, false},

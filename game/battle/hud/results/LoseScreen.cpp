@@ -18,7 +18,6 @@
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/MissionVehicleData.h"
-#include "game/battle/hud/boosters/PlayerBalance.h"
 #include "game/battle/hud/loadout/CombinedModePurchaseButton.h"
 #include "game/battle/hud/results/BadgeViewController.h"
 #include "game/battle/hud/results/EgpButtonConfigurator.h"
@@ -27,7 +26,7 @@
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/services/loca/LocaHelper.h"
 #include "game/core/types/CurrencyType.h"
-#include "game/core/ui/PurchaseButtonCurrency.h"
+#include "game/menus/common/PurchaseButtonCurrency.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/economy/EgpEconomyConfiguration.h"
 #include "game/data/config/sections/events/RaidEventConfiguration.h"
@@ -112,7 +111,6 @@ CombinedModePurchaseButton* OfferButton(const char* name, engine::Transform* par
     ads->adIndicator = indicator->gameObject();
     offer->adsButton = ads;
     auto* points = object->AddComponent<PurchaseButtonCurrency>();
-    points->UseSpender(PlayerBalance::Spender());
     points->button = button;
     points->priceText = price;
     offer->purchaseButtonPoints = points;

@@ -18,7 +18,8 @@
 #include "game/battle/hud/results/EgpButtonConfigurator.h"
 #include "game/battle/hud/testing/HudScreensRig.h"
 #include "game/core/services/loca/LocaHelper.h"
-#include "game/core/ui/PurchaseButtonCurrency.h"
+#include "game/menus/common/PurchaseButtonCurrency.h"
+#include "game/menus/common/testing/SpendDesk.h"
 #include "game/data/config/sections/economy/IEgpOptionProvider.h"
 #include "game/menus/common/AdsButton.h"
 #include "kit/di/DiContainer.h"
@@ -69,8 +70,11 @@ struct LoseRig {
         rules.raidOptions = &raid;
         rig.projectExtras = [this](kit::DiContainer& project) { project.BindInstance(rules); };
         rig.Start();
+        // The points offer spends through the economy's request, answered yes here.
+        desk = std::make_unique<Menus::testing::SpendDesk>(rig.hud.rig.project);
         rig.hud.Play();
     }
+    std::unique_ptr<Menus::testing::SpendDesk> desk;
 
     LoseScreen* Open(LoseType loseType, Vehicle vehicle = {}, int32_t planesLeft = 0) {
         std::vector<std::shared_ptr<LevelRuntimeConfig>> chunks{
@@ -199,7 +203,6 @@ TEST(LoseScreen, TheFirstOfferTakenReachesTheFlowOnceAndStopsTheOther) {
         LoseRig rig;
         LoseScreen* screen = rig.Open(LoseType::NoHealthPoints);
         ASSERT_NE(screen, nullptr);
-        Premium(*screen).purchaseButtonPoints->UseSpender([](auto, auto, const auto&) { return true; });
         EXPECT_EQ(screen->egpButtonConfigurator->PendingOffers(), 2u);
         if (c.byVideo) {
             // A video without its reward keeps the offer waiting.

@@ -40,6 +40,9 @@
 #include "game/menus/doobers/DooberScreen.h"
 #include "game/menus/popups/OneButtonPopupStandIn.h"
 #include "game/menus/types/IOneButtonPopup.h"
+#include "game/meta/shop/CurrencyResupplyScreen.h"
+#include "game/meta/shop/CurrencySpendRequestHandler.h"
+#include "game/meta/shop/EconomyInstaller.h"
 #include "game/meta/shop/RandomRewardHandler.h"
 #include "game/meta/shop/RewardCardsViewStandIn.h"
 #include "game/meta/shop/RewardManager.h"
@@ -58,13 +61,20 @@
 
 namespace Game::Meta::Shop::testing {
 
+// The shipped English texts, for tests that read what the player reads.
+inline std::string ShippedTexts() {
+    std::ifstream in(std::filesystem::path(PK_ASSETS_DIR) / "Localization/EN.json", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // The project's reward corner: the configuration (the store products, the
 // random draws' tables, the fleet, feature and vehicle upgrade sections as
 // shipped), the local SDK and its store, the UI frame with the doober overlay
 // and the stand-in cards and popup, the player's currency, ammunition,
 // vehicle, vehicle progress, purchase and shard containers, RewardManager,
 // the random draws and the purchase manager, and a progression that answers
-// for a new player (rank 0, level 0). The rewardables are the currencies and
+// for a new player (rank 0, level 0), and the economy's spending with its
+// resupply screen. The rewardables are the currencies and
 // the ammunition boxes, plus whatever a test adds before the start. Records
 // every reward signal by frame, and steps frames of 1/60 s.
 class RewardRig {
@@ -101,6 +111,7 @@ public:
             if (layer.Name == Core::GameUISettings::PopupLayer) {
                 layer.Screens.push_back(Menus::OneButtonPopupStandIn::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(RewardCardsViewStandIn::RegisterTemplate(bed.Engine()));
+                layer.Screens.push_back(CurrencyResupplyScreen::RegisterTemplate(bed.Engine()));
             }
         }
         bed.ExtraBindings = [this](kit::DiContainer& c) {
@@ -116,6 +127,7 @@ public:
             c.BindInterfacesAndSelfTo<RewardManager, IRewardManager>().AsSingle().NonLazy();
             c.BindInterfacesAndSelfTo<RandomRewardHandler>().AsSingle().NonLazy();
             c.Bind<IRewardableContainer>().FromInstance(*_rewardables);
+            c.Install<EconomyInstaller>();
         };
         _progression = Pellan::PellanKeltaIntegration::Load::UnlockProgress::Install(progress);
         started = bed.Start();
@@ -135,6 +147,8 @@ public:
         Data::DataManager::Services services;
         services.signalBus = bus;
         data.Use(containers, services);
+        spending = &_project->Resolve<CurrencySpendRequestHandler>();
+        spending->UseCurrencyData(currency);
         bool showArmory = false;
         ui->StartAfterPlayerData(showArmory);
         ui->Open<Core::IDooberScreen>();
@@ -196,6 +210,7 @@ public:
     RewardManager* rewards = nullptr;
     RandomRewardHandler* randomRewards = nullptr;
     Online::PKPurchaseManager* purchases = nullptr;
+    CurrencySpendRequestHandler* spending = nullptr;
     std::vector<Event> events;
 
 private:
@@ -223,16 +238,20 @@ private:
             [this, id](const Core::SendRewardDoobersSignal& s) { Note("send " + id(s.Reward)); }));
         _subscriptions.push_back(bus->Subscribe<Core::DoobersReceivedSignal>(
             [this, id](const Core::DoobersReceivedSignal& s) { Note("received " + id(s.Reward)); }));
-        _subscriptions.push_back(bus->Subscribe<Core::CurrencyChangedSignal>([this](const Core::CurrencyChangedSignal& s) {
-            Note("currency " + RewardIdentifier(s.CurrencyType).ToString() + " " + std::to_string(s.Diff));
-        }));
-        _subscriptions.push_back(bus->Subscribe<Core::ShardBalanceChangedSignal>(
-            [this](const Core::ShardBalanceChangedSignal& s) { Note("shard " + s.ShardId + " " + std::to_string(s.Diff)); }));
+        _subscriptions.push_back(
+            bus->Subscribe<Core::CurrencyChangedSignal>([this](const Core::CurrencyChangedSignal& s) {
+                Note("currency " + RewardIdentifier(s.CurrencyType).ToString() + " " + std::to_string(s.Diff));
+            }));
+        _subscriptions.push_back(
+            bus->Subscribe<Core::ShardBalanceChangedSignal>([this](const Core::ShardBalanceChangedSignal& s) {
+                Note("shard " + s.ShardId + " " + std::to_string(s.Diff));
+            }));
         _subscriptions.push_back(bus->Subscribe<Core::VehicleUnlockedSignal>(
             [this](const Core::VehicleUnlockedSignal& s) { Note("vehicle " + s.Identifier); }));
-        _subscriptions.push_back(bus->Subscribe<Online::PurchaseResultSignal>([this](const Online::PurchaseResultSignal& s) {
-            Note(std::string("result ") + (s.Result.Success ? "success" : "failure " + s.Result.FailureReason));
-        }));
+        _subscriptions.push_back(
+            bus->Subscribe<Online::PurchaseResultSignal>([this](const Online::PurchaseResultSignal& s) {
+                Note(std::string("result ") + (s.Result.Success ? "success" : "failure " + s.Result.FailureReason));
+            }));
         _subscriptions.push_back(bus->Subscribe<Online::PurchaseFlowEndedSignal>(
             [this](const Online::PurchaseFlowEndedSignal& s) { Note(s.Success ? "flow ended" : "flow failed"); }));
     }

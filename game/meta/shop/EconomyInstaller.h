@@ -1,0 +1,14 @@
+#pragma once
+
+#include "kit/di/Installer.h"
+
+namespace Game::Meta::Shop {
+
+// The economy's spending: declares the spend request and its result and
+// makes CurrencySpendRequestHandler at once.
+class EconomyInstaller final : public kit::Installer {
+public:
+    void InstallBindings(kit::DiContainer& container) override;
+};
+
+} // namespace Game::Meta::Shop

@@ -16,12 +16,15 @@
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/camera/VirtualCameraSetup.h"
 #include "game/battle/flow/environment/DynamicResolution.h"
 #include "game/battle/flow/environment/OceanManager.h"
 #include "game/battle/flow/environment/WeatherEffectsController.h"
+#include "game/battle/hud/tutorials/PrecisionCursorTutorial.h"
 #include "game/battle/hud/tutorials/TutorialCanvas.h"
 #include "game/battle/hud/tutorials/TutorialCompass.h"
 #include "game/battle/hud/weapons/PlayerGunSystemsUIController.h"
@@ -67,7 +70,7 @@ template <class TController> void AddController(const char* name) {
 }
 
 // The first mission's overlay and, beside it, the compass hint that follows
-// the first torpedo hit.
+// the first torpedo hit and the cross-hair on the weak point to aim at.
 void BuildTutorialObject(engine::GameObject& tutorial) {
     TutorialCanvas* canvas = TutorialCanvas::Build(tutorial);
     engine::GameObject* compassObject = engine::GameObject::Create("TutorialCompass");
@@ -77,6 +80,14 @@ void BuildTutorialObject(engine::GameObject& tutorial) {
     auto* compass = compassObject->AddComponent<TutorialCompass>();
     compass->_tutorial = canvas;
     compass->_hint = hint;
+
+    engine::RectTransform* cursorObject = engine::UiFactory::CreateRect("PrecisionCursor", tutorial.transform());
+    engine::RectTransform* cursorRoot = engine::UiFactory::CreateRect("Cursor", cursorObject);
+    engine::Image* crossHair = engine::UiFactory::CreateImage("CrossHair", cursorRoot);
+    crossHair->raycastTarget = false;
+    auto* cursor = cursorObject->gameObject()->AddComponent<PrecisionCursorTutorial>();
+    cursor->_cursor = cursorRoot;
+    cursor->_cursorChild = crossHair->rectTransform();
 }
 
 void RegisterOnce(engine::SceneSystem& scenes, const std::string& name, engine::SceneBuilder builder) {

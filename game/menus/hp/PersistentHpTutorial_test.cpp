@@ -18,7 +18,7 @@
 #include "engine/ui/UiAutomation.h"
 #include "game/battle/hud/health/MorskHealthBarView.h"
 #include "game/battle/hud/hints/HintScreen.h"
-#include "game/battle/hud/standins/TutorialFingerScreenStandIn.h"
+#include "game/battle/hud/tutorials/TutorialFingerScreen.h"
 #include "game/battle/hud/types/HintScreenProps.h"
 #include "game/battle/hud/types/IHintScreen.h"
 #include "game/battle/hud/types/ITutorialFingerScreen.h"
@@ -187,9 +187,11 @@ TEST_F(PersistentHpTutorialRun, DamagesExplainsHealsForFreeAndLeavesTheRewardedH
     EXPECT_TRUE(widget->_adsButton->IsFree());
     EXPECT_EQ(widget->HealPercent(), 100);
     EXPECT_EQ(widget->_healText->text(), "100% <sprite name=\"HP\">");
+    // The finger comes once its dimming has faded in.
+    rig.StepSeconds(0.5f);
     ITutorialFingerScreen* finger = nullptr;
     ASSERT_TRUE(rig.ui->TryGetScreen<ITutorialFingerScreen>(finger));
-    auto* pointing = dynamic_cast<Core::UI::TutorialFingerScreenStandIn*>(finger);
+    auto* pointing = dynamic_cast<Core::UI::TutorialFingerScreen*>(finger);
     ASSERT_NE(pointing, nullptr);
     EXPECT_EQ(pointing->Target(), widget->ButtonRect());
     EXPECT_FALSE(pointing->UsesBackground());

@@ -54,7 +54,7 @@
 #include "game/battle/hud/zoom/MechanicZoomPanel.h"
 #include "game/battle/hud/zoom/MinimalisticZoomPanel.h"
 #include "game/battle/hud/standins/StandInScreen.h"
-#include "game/battle/hud/standins/TutorialFingerScreenStandIn.h"
+#include "game/battle/hud/tutorials/TutorialFingerScreen.h"
 #include "game/battle/hud/types/BattleUiPanelProperties.h"
 #include "game/battle/hud/types/ILoseScreen.h"
 #include "game/battle/hud/types/ICoreBonusRewardPanel.h"
@@ -124,11 +124,9 @@ public:
                                                                       std::vector<engine::Ref<engine::RectTransform>>{});
             }),
 
-            // The battle's stand-ins, in the level they serve.
-            CrawlEntry::Of<TutorialFingerScreenStandIn>(level).With(
-                [] { return std::make_shared<TutorialFingerScreenProps>(nullptr); }),
-
             // The battle's own screens.
+            CrawlEntry::Of<TutorialFingerScreen>(level).With(
+                [] { return std::make_shared<TutorialFingerScreenProps>(engine::Vector3(540.0f, 960.0f, 0.0f)); }),
             CrawlEntry::Of<CoreBonusRewardPanel>(level),
             // Opened without a guidance: no projectile, camera or stick to follow.
             CrawlEntry::Of<GuidedMissileScreen>(level).With([] {

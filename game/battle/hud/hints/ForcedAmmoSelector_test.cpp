@@ -19,7 +19,7 @@ namespace {
 
 using Core::UI::ITutorialFingerScreen;
 using Core::UI::TutorialFingerScreenProps;
-using Core::UI::TutorialFingerScreenStandIn;
+using Core::UI::TutorialFingerScreen;
 using Core::UI::Testing::HintRig;
 
 // A selector of the hints' world, over its own ammunition list; the level
@@ -95,7 +95,9 @@ TEST_F(Selector, TheFingerPointsAtTheAmmunitionSwitchUntilThatAmmunitionIsChosen
     EXPECT_TRUE(rig.Inventory().IsUnlocked("HomingTorpedo"));
     EXPECT_TRUE(rig.Ui().IsOpen<Core::UI::IAmmunitionPanel>());
     EXPECT_TRUE(rig.Ui().IsOpen<Core::UI::IWeaponPanel>());
-    // The gun is right: no gun step, the ammunition step opens its own finger.
+    // The gun is right: no gun step, the ammunition step opens its own finger,
+    // which points once its dimming has faded in.
+    rig.StepSeconds(0.34f);
     ASSERT_NE(rig.Finger(), nullptr);
     EXPECT_EQ(rig.Finger()->Target(), rig.ButtonOf("AmmoSwitchButton"));
     EXPECT_FALSE(rig.Finger()->UsesBackground());
@@ -118,6 +120,7 @@ TEST_F(Selector, TheFingerGoesFromTheGunSwitchToTheAmmunitionSwitch) {
     rig.SwitchGun("BraunM2");
     ASSERT_EQ(rig.CurrentGun(), "BraunM2");
     kit::Task<> selection = Select("HomingTorpedo");
+    rig.StepSeconds(0.34f);
     ASSERT_NE(rig.Finger(), nullptr);
     EXPECT_EQ(rig.Finger()->Target(), rig.ButtonOf("GunSwitchButton"));
     EXPECT_TRUE(rig.Finger()->UsesBackground());
@@ -126,7 +129,7 @@ TEST_F(Selector, TheFingerGoesFromTheGunSwitchToTheAmmunitionSwitch) {
 
     rig.SwitchGun("TorpedoLauncher");
     ASSERT_EQ(rig.CurrentAmmo(), "BasicTorpedo");
-    TutorialFingerScreenStandIn* finger = rig.Finger();
+    TutorialFingerScreen* finger = rig.Finger();
     ASSERT_NE(finger, nullptr) << "the same finger moves on";
     EXPECT_EQ(finger->Target(), nullptr) << "it leaves the gun button first";
     rig.StepSeconds(0.34f);
@@ -139,6 +142,8 @@ TEST_F(Selector, TheFingerGoesFromTheGunSwitchToTheAmmunitionSwitch) {
 
 TEST_F(Selector, AGunStepThatBringsTheAmmunitionEndsWithTheGun) {
     kit::Task<> selection = Select("7.62x51mmShell");
+    rig.StepSeconds(0.34f);
+    ASSERT_NE(rig.Finger(), nullptr);
     EXPECT_EQ(rig.Finger()->Target(), rig.ButtonOf("GunSwitchButton"));
     rig.SwitchGun("BraunM2");
     rig.Step();

@@ -155,6 +155,8 @@ TEST(MissionHints, AForcedAmmunitionKeepsTheLevelPausedUntilThePlayerChoosesIt) 
     rig.Continue();
     EXPECT_EQ(rig.OpenHint(), nullptr);
     EXPECT_TRUE(rig.Paused()) << "the hint has closed, the ammunition is not chosen yet";
+    // The finger comes once its dimming has faded in, on unscaled time.
+    rig.StepSeconds(0.5f);
     ASSERT_NE(rig.Finger(), nullptr);
     EXPECT_EQ(rig.Finger()->Target(), rig.ButtonOf("AmmoSwitchButton"));
     EXPECT_TRUE(rig.Finger()->UsesBackground());

@@ -7,7 +7,7 @@
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/hud/standins/StandInScreen.h"
-#include "game/battle/hud/standins/TutorialFingerScreenStandIn.h"
+#include "game/battle/hud/tutorials/TutorialFingerScreen.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/ScreenInfo.h"
@@ -44,7 +44,10 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
         return;
     }
     auto& screens = panels->Screens;
-    screens.push_back(Template<TutorialFingerScreenStandIn>(engine, "StandIn.TutorialFingerScreen"));
+    // No battle screen stands in any more; the finger, real now, is still
+    // registered here, where the game and its rigs take the battle's late
+    // panels from.
+    screens.push_back(TutorialFingerScreen::RegisterTemplate(engine));
 }
 
 } // namespace Game::Core::UI

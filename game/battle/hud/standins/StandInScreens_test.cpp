@@ -1,5 +1,7 @@
 #include "game/battle/hud/standins/StandInScreens.h"
 
+#include "game/battle/hud/tutorials/TutorialFingerScreen.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -42,25 +44,19 @@ struct Rig {
         Step();
     }
     void Step(int frames = 1) { engine.Run(frames, 1.0f / 60.0f); }
-
-    template <class T>
-    void OpenAndClose(kit::LogCapture& log, const std::string& name) {
-        ASSERT_NE(ui->Open<T>(), nullptr) << name;
-        Step();
-        EXPECT_TRUE(ui->IsOpen<T>()) << name;
-        ui->Close<T>();
-        ui->Open<T>();
-        Step();
-        ui->Close<T>();
-        Step();
-        EXPECT_EQ(log.CountContaining(name + " is a stand-in: the real screen is not built yet"), 1u) << name;
-    }
 };
 
-TEST(StandInScreens, EachOpensUnderItsInterfaceAndSaysOnceThatItIsAStandIn) {
+TEST(StandInScreens, TheTutorialFingerOpensUnderItsInterfaceAsTheRealScreen) {
     Rig rig;
     kit::LogCapture log;
-    rig.OpenAndClose<ITutorialFingerScreen>(log, "ITutorialFingerScreen");
+    auto* finger = rig.ui->Open<ITutorialFingerScreen>();
+    ASSERT_NE(dynamic_cast<TutorialFingerScreen*>(finger), nullptr);
+    rig.Step(30);
+    EXPECT_TRUE(rig.ui->IsOpen<ITutorialFingerScreen>());
+    rig.ui->Close<ITutorialFingerScreen>();
+    rig.Step(30);
+    EXPECT_FALSE(rig.ui->IsOpen<ITutorialFingerScreen>());
+    EXPECT_EQ(log.CountContaining("is a stand-in"), 0u);
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
 }
 

@@ -20,7 +20,7 @@
 #include "game/battle/hud/hints/HintScreen.h"
 #include "game/battle/hud/hints/MissionHintManager.h"
 #include "game/battle/hud/boosters/BoosterPreLevelScreen.h"
-#include "game/battle/hud/standins/TutorialFingerScreenStandIn.h"
+#include "game/battle/hud/tutorials/TutorialFingerScreen.h"
 #include "game/battle/hud/testing/HudScreensRig.h"
 #include "game/battle/hud/types/IAmmunitionPanel.h"
 #include "game/battle/hud/types/IHintScreen.h"
@@ -237,10 +237,10 @@ public:
         }
         return ShownHint();
     }
-    TutorialFingerScreenStandIn* Finger() {
+    TutorialFingerScreen* Finger() {
         ITutorialFingerScreen* finger = nullptr;
         return Ui().IsOpen<ITutorialFingerScreen>() && Ui().TryGetScreen(finger)
-                   ? dynamic_cast<TutorialFingerScreenStandIn*>(finger)
+                   ? dynamic_cast<TutorialFingerScreen*>(finger)
                    : nullptr;
     }
     engine::RectTransform* ButtonOf(const char* name) {
@@ -284,7 +284,7 @@ public:
             std::vector<Lumarth::UIFramework::ScreenInfo> screens{
                 FakeWeaponPanel::Register<FakeWeaponPanel>(engine, "Fake.WeaponPanel", "GunSwitchButton"),
                 FakeAmmunitionPanel::Register<FakeAmmunitionPanel>(engine, "Fake.AmmunitionPanel", "AmmoSwitchButton"),
-                HudScreensRig::Template<TutorialFingerScreenStandIn>(engine, "StandIn.TutorialFingerScreen"),
+                TutorialFingerScreen::RegisterTemplate(engine),
                 BoosterPreLevelScreen::RegisterTemplate(engine),
             };
             if (withHintScreen) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/MathTypes.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ui/types/IScreen.h"
@@ -7,14 +8,18 @@
 
 namespace Game::Core::UI {
 
-// Opens the pointing finger on the element `Target`; `UseBg` dims the rest
-// of the screen around it.
+// Opens the pointing finger on the element `Target`, or without one at
+// `TargetPosition`; `UseBg` dims the rest of the screen around it.
 class TutorialFingerScreenProps final : public Lumarth::UIFramework::ScreenPropertiesBase {
 public:
+    TutorialFingerScreenProps() = default;
     explicit TutorialFingerScreenProps(engine::RectTransform* target, bool useBg = true)
         : Target(target), UseBg(useBg) {}
+    explicit TutorialFingerScreenProps(engine::Vector3 targetPosition, bool useBg = true)
+        : TargetPosition(targetPosition), UseBg(useBg) {}
 
     engine::Ref<engine::RectTransform> Target;
+    engine::Vector3 TargetPosition{0.0f};
     bool UseBg = true;
 };
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/types/CurrencyType.h"
-#include "game/meta/shop/types/CurrencySpendSignals.h"
+#include "game/menus/common/CurrencySpendSignals.h"
 #include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "kit/core/Disposable.h"
 #include "kit/reactive/Subject.h"

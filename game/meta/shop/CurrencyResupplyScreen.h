@@ -16,7 +16,7 @@
 #include "game/core/ui/UIScreen.h"
 #include "game/menus/currency/CurrencyUIPanel.h"
 #include "game/meta/shop/cards/ShopCard.h"
-#include "game/meta/shop/types/ICurrencyResupplyScreen.h"
+#include "game/meta/shop/ICurrencyResupplyScreen.h"
 #include "kit/core/Disposable.h"
 #include "kit/tasks/Task.h"
 

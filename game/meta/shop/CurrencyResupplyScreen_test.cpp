@@ -18,8 +18,8 @@
 #include "game/meta/shop/cards/ShopCard.h"
 #include "game/meta/shop/testing/RewardRig.h"
 #include "game/meta/shop/types/CurrencyReward.h"
-#include "game/meta/shop/types/CurrencySpendSignals.h"
-#include "game/meta/shop/types/ICurrencyResupplyScreen.h"
+#include "game/menus/common/CurrencySpendSignals.h"
+#include "game/meta/shop/ICurrencyResupplyScreen.h"
 #include "kit/core/Log.h"
 
 namespace Game::Meta::Shop {

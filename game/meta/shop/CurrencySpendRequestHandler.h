@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/core/startup/IInitializableAfter.h"
-#include "game/meta/shop/types/CurrencySpendSignals.h"
-#include "game/meta/shop/types/ICurrencyResupplyScreen.h"
+#include "game/menus/common/CurrencySpendSignals.h"
+#include "game/meta/shop/ICurrencyResupplyScreen.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/IDisposable.h"
 #include "kit/tasks/Task.h"

@@ -2,7 +2,7 @@
 
 #include "game/data/player/DataManager.h"
 #include "game/meta/shop/CurrencySpendRequestHandler.h"
-#include "game/meta/shop/types/CurrencySpendSignals.h"
+#include "game/menus/common/CurrencySpendSignals.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalDeclarations.h"
 

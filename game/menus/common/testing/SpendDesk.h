@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/containers/PKSceneContext.h"
-#include "game/meta/shop/types/CurrencySpendSignals.h"
+#include "game/menus/common/CurrencySpendSignals.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"

@@ -15,8 +15,10 @@
 
 namespace Game::Meta::Shop {
 
-// The analytics' extra parameters of a spend, spelled out: the vocabulary
-// does not see the analytics (the handler checks that the two agree).
+// The spend request stands beside its first sender, the price button, below
+// the economy that answers it; it carries an analytics placement, so it is no
+// vocabulary. The extra parameters are spelled out, keeping the analytics'
+// backend headers out of every button (the handler checks that the two agree).
 using SpendEventContext =
     std::vector<std::pair<std::string, std::variant<bool, int32_t, int64_t, float, double, std::string>>>;
 

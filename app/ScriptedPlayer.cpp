@@ -120,11 +120,11 @@ ScriptedPlayer::~ScriptedPlayer() {
     _subscriptions.Clear();
 }
 
-std::optional<engine::Vector3> ScriptedPlayer::Intercept(engine::Vector3 from, engine::Vector3 target,
-                                                         engine::Vector3 velocity, float speed, float& time) {
-    const engine::Vector3 d = Flat(target - from);
-    const engine::Vector3 v = Flat(velocity);
-    // |d + v t| = speed t: a t^2 + b t + c = 0.
+namespace {
+
+// The first time after now at which a shot of `speed` meets a target at
+// offset `d` moving at `v`: |d + v t| = speed t, so a t^2 + b t + c = 0.
+std::optional<float> InterceptTime(engine::Vector3 d, engine::Vector3 v, float speed) {
     const float a = glm::dot(v, v) - speed * speed;
     const float b = 2.0f * glm::dot(d, v);
     const float c = glm::dot(d, d);
@@ -147,38 +147,31 @@ std::optional<engine::Vector3> ScriptedPlayer::Intercept(engine::Vector3 from, e
     if (!(t > 0.0f) || !std::isfinite(t)) {
         return std::nullopt;
     }
-    time = t;
-    return target + v * t;
+    return t;
+}
+
+} // namespace
+
+std::optional<engine::Vector3> ScriptedPlayer::Intercept(engine::Vector3 from, engine::Vector3 target,
+                                                         engine::Vector3 velocity, float speed, float& time) {
+    const engine::Vector3 v = Flat(velocity);
+    const std::optional<float> t = InterceptTime(Flat(target - from), v, speed);
+    if (!t) {
+        return std::nullopt;
+    }
+    time = *t;
+    return target + v * *t;
 }
 
 std::optional<engine::Vector3> ScriptedPlayer::Intercept3D(engine::Vector3 from, engine::Vector3 target,
                                                            engine::Vector3 velocity, float speed, float& time) {
-    const engine::Vector3 d = target - from;
-    // |d + v t| = speed t, as over the water but with the height kept.
-    const float a = glm::dot(velocity, velocity) - speed * speed;
-    const float b = 2.0f * glm::dot(d, velocity);
-    const float c = glm::dot(d, d);
-    float t = -1.0f;
-    if (std::fabs(a) < 1e-6f) {
-        if (std::fabs(b) > 1e-6f) {
-            t = -c / b;
-        }
-    } else {
-        const float discriminant = b * b - 4.0f * a * c;
-        if (discriminant >= 0.0f) {
-            const float root = std::sqrt(discriminant);
-            const float t1 = (-b - root) / (2.0f * a);
-            const float t2 = (-b + root) / (2.0f * a);
-            const float low = std::min(t1, t2);
-            const float high = std::max(t1, t2);
-            t = low > 0.0f ? low : high;
-        }
-    }
-    if (!(t > 0.0f) || !std::isfinite(t)) {
+    // As over the water, but with the height kept.
+    const std::optional<float> t = InterceptTime(target - from, velocity, speed);
+    if (!t) {
         return std::nullopt;
     }
-    time = t;
-    return target + velocity * t;
+    time = *t;
+    return target + velocity * *t;
 }
 
 std::string ScriptedPlayer::WantedGun(const std::vector<BattleView::UnitState>& units,

@@ -66,7 +66,10 @@
 #include "game/events/leagues/LeagueLeaderboardView.h"
 #include "game/events/timed/RaidResultUI.h"
 #include "game/menus/doobers/DooberScreen.h"
-#include "game/menus/main/MenuLeftPanelStandIn.h"
+#include "game/menus/main/MenuLeftPanel.h"
+#include "game/menus/main/MenuRightPanelRaid.h"
+#include "game/menus/main/MenuRightPanelRegular.h"
+#include "game/menus/main/MenuScreen.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/menus/popups/OneButtonPopupStandIn.h"
 #include "game/menus/settings/SettingsScreen.h"
@@ -152,6 +155,15 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::FadePanel::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PanelLayer) {
+            // The main menu under its side panels, each panel in its two
+            // layouts (V35MenuRedesign picks one).
+            layer.Screens.push_back(Menus::MenuScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuLeftPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuLeftCompactPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuRightPanelRegular::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuRightPanelCompactRegular::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuRightPanelRaid::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuRightPanelCompactRaid::RegisterTemplate(engine));
             // The HUD first: the battle's other panels lie over it.
             layer.Screens.push_back(UI::BattleUiPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Leagues::CustomizeScreen::RegisterTemplate(engine));
@@ -192,7 +204,6 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             // Over the HUD and its panels, which its background dims.
             layer.Screens.push_back(UI::HintScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));
-            layer.Screens.push_back(Menus::MenuLeftPanelStandIn::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(Menus::OneButtonPopupStandIn::RegisterTemplate(engine));

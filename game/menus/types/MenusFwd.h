@@ -9,6 +9,8 @@ namespace Game::Menus {
 enum class DooberViewType : int32_t;
 class IMenuHpWidget;
 class IMenuLeftPanel;
+class IMenuRightPanelRaid;
+class IMenuRightPanelRegular;
 class IOneButtonPopup;
 class IRewardReceiver;
 enum class MainMenuSettingType : int32_t;

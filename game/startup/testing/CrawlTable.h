@@ -72,7 +72,13 @@
 #include "game/core/containers/PKSceneContext.h"
 #include "game/events/leagues/CustomizeScreen.h"
 #include "game/menus/doobers/DooberScreen.h"
-#include "game/menus/main/MenuLeftPanelStandIn.h"
+#include "game/battle/hud/standins/StandInScreens.h"
+#include "game/menus/main/MenuLeftPanel.h"
+#include "game/menus/main/MenuRightPanelRaid.h"
+#include "game/menus/main/MenuRightPanelRegular.h"
+#include "game/menus/main/MenuScreen.h"
+#include "game/core/ui/IAmmoInventoryScreen.h"
+#include "game/core/ui/IArmoryScreen.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/menus/popups/OneButtonPopupStandIn.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
@@ -101,7 +107,17 @@ public:
         return {
             CrawlEntry::Of<Menus::FadePanel>(title).With([] { return std::make_shared<Menus::FadePopupProperties>(); }),
             CrawlEntry::Of<Menus::DooberScreen>(title),
-            CrawlEntry::Of<Menus::MenuLeftPanelStandIn>(title),
+            CrawlEntry::Of<Menus::MenuScreen>(title).LeavingAlone(
+                Menus::MenuScreen::PlayButtonPath, "it starts a mission; the runner and the play tests tap it"),
+            CrawlEntry::Of<Menus::MenuLeftPanel>(title),
+            CrawlEntry::Of<Menus::MenuLeftCompactPanel>(title),
+            CrawlEntry::Of<Menus::MenuRightPanelRegular>(title),
+            CrawlEntry::Of<Menus::MenuRightPanelCompactRegular>(title),
+            CrawlEntry::Of<Menus::MenuRightPanelRaid>(title),
+            CrawlEntry::Of<Menus::MenuRightPanelCompactRaid>(title),
+            CrawlEntry::Of<TopPanelHUDStandIn>(title),
+            CrawlEntry::Of<StandInScreen<Core::IArmoryScreen>>(title),
+            CrawlEntry::Of<StandInScreen<Core::IAmmoInventoryScreen>>(title),
             CrawlEntry::Of<Menus::OneButtonPopupStandIn>(title).With([] {
                 return std::make_shared<Menus::OneButtonPopupProperties>("shop_purchase_complete_success_title",
                                                                          "shop_purchase_complete_success_content");

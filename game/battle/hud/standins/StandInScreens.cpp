@@ -9,6 +9,8 @@
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/tutorials/TutorialFingerScreen.h"
 #include "game/core/ui/GameUISettings.h"
+#include "game/core/ui/IAmmoInventoryScreen.h"
+#include "game/core/ui/IArmoryScreen.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/UISettings.h"
@@ -48,6 +50,11 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     // registered here, where the game and its rigs take the battle's late
     // panels from.
     screens.push_back(TutorialFingerScreen::RegisterTemplate(engine));
+    // What the main menu opens and is not built yet: the top pane over the
+    // navigation sections, the armory and the ammunition inventory.
+    screens.push_back(Template<TopPanelHUDStandIn>(engine, "TopPaneHUD"));
+    screens.push_back(Template<StandInScreen<IArmoryScreen>>(engine, "ArmoryScreen"));
+    screens.push_back(Template<StandInScreen<IAmmoInventoryScreen>>(engine, "AmmoInventoryScreen"));
 }
 
 } // namespace Game::Core::UI

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
+#include "engine/ui/Text.h"
 #include "kit/core/Disposable.h"
 #include "kit/signals/SignalsFwd.h"
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventInterfaces.h"
 
 namespace engine {

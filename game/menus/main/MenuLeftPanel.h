@@ -5,6 +5,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
+#include "engine/ui/Button.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/UIScreen.h"
 #include "game/core/ui/UITransition.h"

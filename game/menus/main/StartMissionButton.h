@@ -6,6 +6,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/flow/types/MissionGameplayType.h"
 #include "game/core/flow/types/MissionProgressType.h"
 #include "kit/core/Disposable.h"

@@ -70,8 +70,11 @@
 #include "game/menus/main/MenuRightPanelRaid.h"
 #include "game/menus/main/MenuRightPanelRegular.h"
 #include "game/menus/main/MenuScreen.h"
-#include "game/menus/popups/FadePanel.h"
-#include "game/menus/popups/OneButtonPopupStandIn.h"
+#include "game/menus/common/FadePanel.h"
+#include "game/menus/common/LoadingPopup.h"
+#include "game/menus/common/OneButtonPopupV2.h"
+#include "game/menus/common/ToastPopup.h"
+#include "game/menus/common/TwoButtonPopup.h"
 #include "game/menus/settings/SettingsScreen.h"
 #include "game/meta/progression/ChapterInstaller.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
@@ -206,7 +209,10 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {
-            layer.Screens.push_back(Menus::OneButtonPopupStandIn::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::OneButtonPopupV2::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::TwoButtonPopup::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::LoadingPopup::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::ToastPopup::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::RewardCardsViewStandIn::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::CurrencyResupplyScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::MetaTutorialScreen::RegisterTemplate(engine));

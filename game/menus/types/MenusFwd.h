@@ -11,10 +11,8 @@ class IMenuHpWidget;
 class IMenuLeftPanel;
 class IMenuRightPanelRaid;
 class IMenuRightPanelRegular;
-class IOneButtonPopup;
 class IRewardReceiver;
 enum class MainMenuSettingType : int32_t;
-struct OneButtonPopupProperties;
 enum class TopPanelButtonState : int32_t;
 class VehicleMono;
 

@@ -79,8 +79,11 @@
 #include "game/menus/main/MenuScreen.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
 #include "game/core/ui/IArmoryScreen.h"
-#include "game/menus/popups/FadePanel.h"
-#include "game/menus/popups/OneButtonPopupStandIn.h"
+#include "game/menus/common/FadePanel.h"
+#include "game/menus/common/LoadingPopup.h"
+#include "game/menus/common/OneButtonPopupV2.h"
+#include "game/menus/common/ToastPopup.h"
+#include "game/menus/common/TwoButtonPopup.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
 #include "game/meta/shop/RewardCardsViewStandIn.h"
 #include "game/startup/testing/GameCrawlStage.h"
@@ -118,7 +121,17 @@ public:
             CrawlEntry::Of<TopPanelHUDStandIn>(title),
             CrawlEntry::Of<StandInScreen<Core::IArmoryScreen>>(title),
             CrawlEntry::Of<StandInScreen<Core::IAmmoInventoryScreen>>(title),
-            CrawlEntry::Of<Menus::OneButtonPopupStandIn>(title).With([] {
+            CrawlEntry::Of<Menus::TwoButtonPopup>(title).With([] {
+                auto props = std::make_shared<Menus::TwoButtonPopupProperties>();
+                props->Title = "crawl";
+                props->ShowCloseButton = true;
+                props->Sentiment = Menus::ITwoButtonPopup::Sentiment::Positive;
+                return props;
+            }),
+            CrawlEntry::Of<Menus::LoadingPopup>(title),
+            CrawlEntry::Of<Menus::ToastPopup>(title).With(
+                [] { return std::make_shared<Menus::ToastPopupProperties>("crawl", 0.5f); }),
+            CrawlEntry::Of<Menus::OneButtonPopupV2>(title).With([] {
                 return std::make_shared<Menus::OneButtonPopupProperties>("shop_purchase_complete_success_title",
                                                                          "shop_purchase_complete_success_content");
             }),

@@ -79,6 +79,7 @@
 #include "game/menus/main/MenuScreen.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
 #include "game/core/ui/IArmoryScreen.h"
+#include "game/core/ui/IMetaScreen.h"
 #include "game/menus/common/FadePanel.h"
 #include "game/menus/common/LoadingPopup.h"
 #include "game/menus/common/OneButtonPopupV2.h"
@@ -121,6 +122,7 @@ public:
             CrawlEntry::Of<TopPanelHUDStandIn>(title),
             CrawlEntry::Of<StandInScreen<Core::IArmoryScreen>>(title),
             CrawlEntry::Of<StandInScreen<Core::IAmmoInventoryScreen>>(title),
+            CrawlEntry::Of<StandInScreen<Core::IMetaScreen>>(title),
             CrawlEntry::Of<Menus::TwoButtonPopup>(title).With([] {
                 auto props = std::make_shared<Menus::TwoButtonPopupProperties>();
                 props->Title = "crawl";

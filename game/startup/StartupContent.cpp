@@ -65,7 +65,7 @@
 #include "game/events/leagues/CustomizeScreen.h"
 #include "game/events/leagues/LeagueLeaderboardView.h"
 #include "game/events/timed/RaidResultUI.h"
-#include "game/menus/doobers/DooberScreen.h"
+#include "game/menus/common/DooberScreen.h"
 #include "game/menus/main/MenuLeftPanelStandIn.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/menus/popups/OneButtonPopupStandIn.h"

@@ -37,7 +37,7 @@
 #include "game/data/player/ShardsData.h"
 #include "game/data/player/VehicleData.h"
 #include "game/data/player/VehicleProgressData.h"
-#include "game/menus/doobers/DooberScreen.h"
+#include "game/menus/common/DooberScreen.h"
 #include "game/menus/popups/OneButtonPopupStandIn.h"
 #include "game/menus/types/IOneButtonPopup.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"

@@ -80,6 +80,11 @@ inline std::string ShippedTexts() {
 class RewardRig {
 public:
     static constexpr float Dt = 1.0f / 60.0f;
+    // From a bought pack's cards closing to the resupply screen's close: the
+    // first icon's landing, then the screen's pause after it.
+    static constexpr int ResupplyCloseFrames =
+        static_cast<int>((Menus::DooberScreen::FirstLandingSeconds + CurrencyResupplyScreen::AfterDoobersDelay) / Dt) +
+        10;
 
     struct Event {
         int64_t frame;

@@ -71,7 +71,8 @@
 #include "game/battle/weapons/blueprints/Arsenal.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/events/leagues/CustomizeScreen.h"
-#include "game/menus/doobers/DooberScreen.h"
+#include "game/events/timed/RaidCancelScreen.h"
+#include "game/menus/common/DooberScreen.h"
 #include "game/battle/hud/standins/StandInScreens.h"
 #include "game/menus/main/MenuLeftPanel.h"
 #include "game/menus/main/MenuRightPanelRaid.h"
@@ -164,6 +165,9 @@ public:
                 return std::make_shared<GuidedMissileScreenProperties>(nullptr, engine::Ref<VirtualCamera>(),
                                                                        Weapons::GuidedAmmoParameters{}, nullptr);
             }),
+            // Confirming runs the loss screen's give-up, none here.
+            CrawlEntry::Of<Events::RaidCancelScreen>(level).With(
+                [] { return std::make_shared<Events::RaidCancelScreenProperties>(); }),
             CrawlEntry::Of<LiteWinScreen>(level),
             CrawlEntry::Of<LiteLoseScreen>(level),
             CrawlEntry::Of<LoseScreen>(level).With([] {

@@ -117,6 +117,16 @@ void MenuLeftPanel::OnOpening() {
     }
 }
 
+engine::RectTransform* MenuLeftPanel::GetTutorialElement(::EMetaTutorialStep step) {
+    engine::Component* control = nullptr;
+    if (step == ::EMetaTutorialStep::OpenPorts) {
+        control = _portsButton.Get();
+    } else if (step == ::EMetaTutorialStep::OpenArmory) {
+        control = _armoryButton.Get();
+    }
+    return control ? control->GetComponent<engine::RectTransform>() : nullptr;
+}
+
 void MenuLeftPanel::OnClosing() {
     if (GoToSectionButton* ports = _portsButton.Get()) {
         ports->OnClosing();

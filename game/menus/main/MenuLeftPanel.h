@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 #include "engine/ui/Button.h"
+#include "game/battle/hud/types/ITutorialable.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/UIScreen.h"
 #include "game/core/ui/UITransition.h"
@@ -35,7 +36,7 @@ class GoToSectionButton;
 // player's level, the raid and the configuration allow; a locked section
 // button shows its unlock condition when tapped. The regular layout; the
 // compact one (MenuLeftCompactPanel) is taken while V35MenuRedesign is on.
-class MenuLeftPanel : public Lumarth::UIFramework::UIScreen<>, public IMenuLeftPanel {
+class MenuLeftPanel : public Lumarth::UIFramework::UIScreen<>, public IMenuLeftPanel, public Core::UI::ITutorialable {
 public:
     static constexpr std::string_view TemplateName = "MenuLeftPanel";
 
@@ -69,6 +70,9 @@ public:
     Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Panel; }
     bool ShowBackground() const override { return false; }
     bool TestActive() const override { return !MenuConfiguration::Read().V35MenuRedesign; }
+
+    // The ports button for OpenPorts, the armory button for OpenArmory.
+    engine::RectTransform* GetTutorialElement(::EMetaTutorialStep step) override;
 
 protected:
     // The tree of either layout under the panel's root.

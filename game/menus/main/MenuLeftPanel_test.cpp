@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/menus/main/GoToSectionButton.h"
@@ -90,9 +91,16 @@ TEST(MenuLeftPanel, ALockedSectionTogglesItsHintAndOpensNothing) {
     EXPECT_EQ(ports, 1);
 }
 
-TEST(MenuLeftPanel, TheArmoryAndAmmunitionButtonsOpenTheirSections) {
+TEST(MenuLeftPanel, TheArmoryAndAmmunitionButtonsOpenTheirSectionsAndTheTutorialsFindPortsAndArmory) {
     MenuRig rig;
     ASSERT_NE(rig.OpenMenu(), nullptr);
+    auto* panel = dynamic_cast<MenuLeftPanel*>(rig.ui->GetScreen<IMenuLeftPanel>());
+    ASSERT_NE(panel, nullptr);
+    
+    EXPECT_EQ(panel->GetTutorialElement(EMetaTutorialStep::OpenPorts)->gameObject(), panel->_portsButton->gameObject());
+    EXPECT_EQ(panel->GetTutorialElement(EMetaTutorialStep::OpenArmory)->gameObject(),
+              panel->_armoryButton->gameObject());
+    EXPECT_EQ(panel->GetTutorialElement(EMetaTutorialStep::PortInfo), nullptr);
     int armory = 0;
     int ammo = 0;
     kit::Disposable a = rig.bus->Subscribe<Core::ArmoryButtonPressedSignal>([&armory] { ++armory; });

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/device/ApplicationService.h"
 #include "engine/device/InputDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -15,7 +21,10 @@
 #include "engine/ui/Text.h"
 #include "game/battle/hud/testing/TutorialRig.h"
 #include "game/battle/hud/types/IZoomPanel.h"
+#include "game/battle/flow/level/LevelConfigContainer.h"
+#include "game/battle/flow/types/LevelConfig.h"
 #include "game/battle/units/kinds/Ship.h"
+#include "game/battle/units/kinds/UnitPrefabContainer.h"
 #include "game/battle/weapons/damage/PreHealthOperationStreamProvider.h"
 #include "game/battle/weapons/types/IHaveHealthPoints.h"
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
@@ -214,6 +223,46 @@ TEST(TutorialCanvas, EveryBlowIsLethalOnEitherSideAndAHealStaysAHeal) {
         Info info(data, *c.receiver);
         hooks.BroadcastToAll(info);
         EXPECT_EQ(data.Amount(), c.expected);
+    }
+}
+
+// The first mission as shipped is the lesson's level: two enemy ships, the
+// first the nearer to the starting view (along +z from the start), the
+// second on the turn the scroll section asks for wherever it sails.
+TEST(TutorialCanvas, TheShippedTutorialLevelHoldsTheLessonsTwoShips) {
+    engine::Engine engine;
+    engine::ApplicationSettings settings = engine.Service<engine::ApplicationService>().Settings();
+    settings.assetsPath = PK_ASSETS_DIR;
+    engine.Service<engine::ApplicationService>().Configure(settings);
+    std::shared_ptr<Units::UnitPrefabContainer> units = Units::UnitPrefabContainer::GetInstance();
+    ASSERT_NE(units, nullptr);
+    const std::optional<LevelConfig> level =
+        LevelConfigContainer::GetInstance().GetConfigFor(LevelIdentifier(2, LevelType::Tutorial), *units, false);
+    ASSERT_TRUE(level);
+    const engine::Vector3 start(level->InitialCameraPosition.x, 0.0f, level->InitialCameraPosition.z);
+    // Degrees clockwise from +z, as the camera's yaw reads.
+    const auto yawTo = [&start](engine::Vector3 point) {
+        const float yaw = std::atan2(point.x - start.x, point.z - start.z) * 57.29578f;
+        return yaw < 0.0f ? yaw + 360.0f : yaw;
+    };
+    const auto offView = [&yawTo](engine::Vector3 point) {
+        const float yaw = yawTo(point);
+        return std::min(yaw, 360.0f - yaw);
+    };
+    std::vector<const LevelUnitConfig*> ships;
+    for (const LevelUnitConfig& unit : level->Units) {
+        if (unit.NavigationSpace() == Units::UnitNavigationSpace::Naval &&
+            unit.Behaviour() == Units::UnitBehaviour::Enemy) {
+            ships.push_back(&unit);
+        }
+    }
+    ASSERT_EQ(ships.size(), 2u);
+    EXPECT_LT(offView(ships[0]->TransformData.Position), offView(ships[1]->TransformData.Position));
+    std::vector<engine::Vector3> route{ships[1]->TransformData.Position};
+    route.insert(route.end(), ships[1]->MovePoints.begin(), ships[1]->MovePoints.end());
+    for (const engine::Vector3& point : route) {
+        EXPECT_GT(yawTo(point), TutorialCanvas::ScrollYawMin + 5.0f) << point.x << ", " << point.z;
+        EXPECT_LT(yawTo(point), TutorialCanvas::ScrollYawMax - 5.0f) << point.x << ", " << point.z;
     }
 }
 

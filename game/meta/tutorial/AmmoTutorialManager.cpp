@@ -229,7 +229,8 @@ kit::Task<> AmmoTutorialManager::ShowMissionTutorial(std::string ammoId, kit::Ca
         co_await selection;
         IHintScreen* screen = nullptr;
         for (size_t i = 1; i < keys.size() && !token.IsCancellationRequested(); ++i) {
-            if (!_uiManager || !_uiManager->TryGetScreen(screen) || !screen) {
+            // Only the lesson's own hint: one another owner opened stays as it is.
+            if (!_uiManager || !_uiManager->TryGetScreen(screen) || !screen || screen->PropertiesBase() != props) {
                 break;
             }
             screen->UpdateTextAnimated(LocaHelper::GetText(keys[i]));

@@ -168,6 +168,7 @@ TEST(AmmoLesson, ForcesTheChoiceReadsTheTextsAndIsSavedAsShown) {
     ASSERT_EQ(rig.hints.CurrentAmmo(), "HomingTorpedo");
     rig.hints.Step(2);
     ASSERT_NE(rig.hints.OpenHint(), nullptr);
+    EXPECT_EQ(rig.hints.OpenHint()->_hintText->text(), "Fire near a ship") << "the next text on the same hint";
     EXPECT_TRUE(rig.hints.Paused());
     EXPECT_FALSE(rig.State().TutorialShown);
 

@@ -93,7 +93,9 @@ bool AmmoTutorialManager::IsUnlocked(const std::string& ammoId) const {
 }
 
 void AmmoTutorialManager::EnqueueIntroduction(const std::string& ammoId) {
-    ActionPair::AsyncAction introduce = [this, ammoId](kit::CancellationToken) { return Introduce(ammoId); };
+    ActionPair::AsyncAction introduce = [this, ammoId](kit::CancellationToken token) {
+        return Introduce(ammoId, std::move(token));
+    };
     _bus->Fire(EnqueueActionRequestSignal(std::make_shared<ActionPair>(std::move(introduce), IntroductionPriority)));
 }
 
@@ -114,7 +116,7 @@ void AmmoTutorialManager::OnAmmoUnlocked(const std::string& ammoId) {
     }
 }
 
-kit::Task<> AmmoTutorialManager::Introduce(std::string ammoId) {
+kit::Task<> AmmoTutorialManager::Introduce(std::string ammoId, kit::CancellationToken token) {
     if (!_tutorialData || !_config) {
         co_return;
     }
@@ -147,8 +149,14 @@ kit::Task<> AmmoTutorialManager::Introduce(std::string ammoId) {
         // Refused (logged by the screens): no close would ever come.
         co_return;
     }
+    // An action cut short that never ended would hold the queue for good.
+    kit::CancellationTokenRegistration cancelled = token.Register([closed]() mutable { closed.TrySetResult(); });
     kit::Task<> pending = closed.Task();
     co_await pending;
+    if (token.IsCancellationRequested() && _uiManager->IsOpen<UI::IAmmoIntroductionScreen>() &&
+        _uiManager->TryGetScreen(screen) && screen && screen->PropertiesBase() == props) {
+        _uiManager->TryClose<UI::IAmmoIntroductionScreen>();
+    }
 }
 
 void AmmoTutorialManager::OnLevelStarted(const LevelStartedSignal& signal) {

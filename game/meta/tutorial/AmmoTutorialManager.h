@@ -69,8 +69,9 @@ public:
     void Dispose() override;
 
     // The menu's introduction; does nothing once the ammunition is
-    // introduced, and saves nothing without its blueprint or entry.
-    kit::Task<> Introduce(std::string ammoId);
+    // introduced, and saves nothing without its blueprint or entry. A
+    // cancellation (the scene left) closes its screen and ends it.
+    kit::Task<> Introduce(std::string ammoId, kit::CancellationToken token = {});
     // The mission's lesson. However it ends, its hint screen is closed.
     kit::Task<> ShowMissionTutorial(std::string ammoId, kit::CancellationToken token);
     // Opens the hint screen with the lesson's look and keeps its properties.

@@ -126,6 +126,21 @@ TEST(AmmoIntroduction, RunsOncePerAmmunitionWithItsGrantAndItsLook) {
     }
 }
 
+// The scene left while the screen is up: the queue cancels the
+// introduction, which closes its screen and ends, so the queue is free again.
+TEST(AmmoIntroduction, LeavingTheSceneClosesTheScreenAndFreesTheQueue) {
+    AmmoTutorialRig rig;
+    rig.Start();
+    rig.OpenMenu();
+    rig.hints.Step(3);
+    ASSERT_NE(rig.Introduction(), nullptr);
+    engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("MetaScene"));
+    rig.hints.Step(3);
+    EXPECT_EQ(rig.Introduction(), nullptr);
+    EXPECT_FALSE(rig.Queue().IsActive());
+    EXPECT_TRUE(rig.State().Introduced) << "saved before the screen opened";
+}
+
 TEST(AmmoIntroduction, AnAmmunitionWithoutBlueprintOrEntryIsNotIntroducedAndStaysToDo) {
     AmmoTutorialRig rig;
     rig.tutorials.GetDeserialized().Tutorials[0].AmmoId = "NoSuchTorpedo";

@@ -64,8 +64,9 @@
 #include "game/core/ui/UISettings.h"
 #include "game/events/leagues/CustomizeScreen.h"
 #include "game/events/leagues/LeagueLeaderboardView.h"
+#include "game/events/timed/RaidCancelScreen.h"
 #include "game/events/timed/RaidResultUI.h"
-#include "game/menus/doobers/DooberScreen.h"
+#include "game/menus/common/DooberScreen.h"
 #include "game/menus/main/MenuLeftPanelStandIn.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/menus/popups/OneButtonPopupStandIn.h"
@@ -204,6 +205,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
         }
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(UI::CoreAmmoPurchaseScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Events::RaidCancelScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::LoadOutScreen::RegisterTemplate(engine));
             // The booster choice's two designs, UseV2Screen picking one.
             layer.Screens.push_back(UI::BoosterPreLevelScreen::RegisterTemplate(engine));

@@ -71,7 +71,8 @@
 #include "game/battle/weapons/blueprints/Arsenal.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/events/leagues/CustomizeScreen.h"
-#include "game/menus/doobers/DooberScreen.h"
+#include "game/events/timed/RaidCancelScreen.h"
+#include "game/menus/common/DooberScreen.h"
 #include "game/menus/main/MenuLeftPanelStandIn.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/menus/popups/OneButtonPopupStandIn.h"
@@ -143,6 +144,9 @@ public:
                 return std::make_shared<GuidedMissileScreenProperties>(nullptr, engine::Ref<VirtualCamera>(),
                                                                        Weapons::GuidedAmmoParameters{}, nullptr);
             }),
+            // Confirming runs the loss screen's give-up, none here.
+            CrawlEntry::Of<Events::RaidCancelScreen>(level).With(
+                [] { return std::make_shared<Events::RaidCancelScreenProperties>(); }),
             CrawlEntry::Of<LiteWinScreen>(level),
             CrawlEntry::Of<LiteLoseScreen>(level),
             CrawlEntry::Of<LoseScreen>(level).With([] {

@@ -88,6 +88,7 @@
 #include "game/menus/common/TwoButtonPopup.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
 #include "game/meta/shop/RewardCardsViewStandIn.h"
+#include "game/meta/tutorial/AmmoIntroductionScreen.h"
 #include "game/startup/testing/GameCrawlStage.h"
 #include "game/startup/testing/ScreenCrawler.h"
 #include "kit/core/TypeName.h"
@@ -151,6 +152,15 @@ public:
                 .LeavingAlone("CurrencyResupplyScreen/_cards/_largeCard1/_button", PackReason)
                 .LeavingAlone("CurrencyResupplyScreen/_cards/_largeCard2/_button", PackReason),
             CrawlEntry::Of<Leagues::CustomizeScreen>(title),
+            CrawlEntry::Of<Core::Tutorial::Ammo::UI::AmmoIntroductionScreen>(title).With([] {
+                Weapons::AmmoHandler* ammo = nullptr;
+                Weapons::AmmoBlueprint* homing = nullptr;
+                if (!Core::PKSceneContext::TryResolveUsingDi(Core::SceneContextType::Project, ammo) ||
+                    !ammo->TryGetBlueprint("HomingTorpedo", homing)) {
+                    throw std::logic_error("the project has no homing torpedo to introduce");
+                }
+                return std::make_shared<Core::Tutorial::Ammo::UI::AmmoIntroductionScreenProps>(homing, 3);
+            }),
             CrawlEntry::Of<MetaTutorialScreen>(title).With([] {
                 return std::make_shared<MetaTutorialScreenProperties>(EMetaTutorialStep::PortInfo, nullptr,
                                                                       std::vector<engine::Ref<engine::RectTransform>>{});

@@ -41,6 +41,8 @@ foreach(torpedo HomingTorpedo HeavyTorpedo DoubleTorpedo TripleTorpedo GuidedTor
 endforeach()
 expect(log "s: guidance: steering the guided shot onto " "the guided shot is steered with the stick")
 expect(log "s: the player's vehicle hit by Plane1 " "the planes' attacks are told, by the plane")
+expect(log "[Runner] The scripted player taps the Diving ability's button" "the dive's button is tapped")
+expect(log "s: ability used: Diving" "the boat dives (the vehicle's attribute the A/B layer gives)")
 expect(log "s: level won" "the level is won with all of it")
 expect_none(log "ERROR [Runner]" "the runner's steps went as planned")
 expect_none(log "Unobserved task exception" "no flow of the mission failed")

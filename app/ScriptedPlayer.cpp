@@ -747,11 +747,16 @@ void ScriptedPlayer::UseAbilities(const std::vector<BattleView::UnitState>& unit
     if (!row) {
         return;
     }
+    // The dive takes the boat down to its launcher: a player keeps the
+    // gun up while planes fly, and dives once only ships are left.
+    const bool planeFlies = std::any_of(units.begin(), units.end(),
+                                        [](const BattleView::UnitState& u) { return u.Enemy && u.Alive && u.Aerial; });
     for (Game::Core::UI::AbilityButton* button : row->Buttons()) {
         // The skip bombing asks for a ship on its own selection screen,
         // which the player does not answer yet.
         if (!button || !button->IsInteractable() || !button->button ||
-            button->Type() == Game::AbilityType::SkipBombPlanes) {
+            button->Type() == Game::AbilityType::SkipBombPlanes ||
+            (button->Type() == Game::AbilityType::Diving && planeFlies)) {
             continue;
         }
         _abilityTappedAt = now;

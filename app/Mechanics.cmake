@@ -51,7 +51,8 @@ expect_none(log "Unobserved task exception" "no flow of the mission failed")
 # before the level.
 play(boosters "${BOOSTER_SETTINGS}" "${BOOSTER_LEVEL}")
 expect_in_order(boosters "[Runner] The load-out: tapping the free load-out" "[Load Out] One of the processes was completed"
-                "[Runner] The booster choice: taking " "[Runner] The level is being played")
+                "[Runner] The booster choice: tapping " "[Runner] The level is being played")
+expect(boosters "[Runner] The booster choice: DoubleTorpedoes taken" "the slot's button buys the booster with the veteran's points")
 expect(boosters "s: level won" "the level is won with the booster")
 expect_none(boosters "ERROR [Runner]" "the runner's steps went as planned")
 

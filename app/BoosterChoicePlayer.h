@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Game::Core::UI {
+class BoostersPreLevelScreenProperties;
+}
+
+namespace app {
+
+// The runner's player at the booster choice before a level, answering it
+// with taps as a player does: once the slots have stopped spinning it taps
+// the purchase button of the booster it wants (the accented one, else the
+// first that is not locked), waits for the slot to take it, then taps the
+// screen's continue input once that shows. Each step is a "[Runner]" line.
+class BoosterChoicePlayer {
+public:
+    // Seconds after which a booster that did not come is given up on and the
+    // choice continued without it (a purchase refused keeps the slot waiting).
+    static constexpr double TakeTimeout = 5.0;
+
+    // One frame: a step of the answer while the choice is open.
+    void Answer();
+
+private:
+    enum class Step { Choose, WaitForBooster, Continue, Done };
+
+    std::weak_ptr<Game::Core::UI::BoostersPreLevelScreenProperties> _opening;
+    Step _step = Step::Done;
+    std::string _wanted;
+    double _tappedAt = 0.0;
+};
+
+} // namespace app

@@ -190,8 +190,10 @@ void MissionPlayer::BecomeVeteran() {
     auto& currencies = data->Get<Game::Data::CurrencyData>();
     const int64_t points = currencies.UpgradePoints();
     if (points < VeteranUpgradePoints) {
+        // The runner's own grant, told apart from the game's movements.
         currencies.Add(Game::Data::CurrencyType::UpgradePoints, VeteranUpgradePoints - points,
-                       Pellan::PellanKeltaIntegration::AnalyticsPlacement());
+                       Pellan::PellanKeltaIntegration::AnalyticsPlacement(Pellan::PellanKeltaIntegration::Placement::debug,
+                                                                          std::nullopt, "runner_veteran"));
     }
     kit::Log::Info("[Runner] The player data is a veteran's: player level " + std::to_string(VeteranLevel) +
                    ", the machine gun, the flak gun and the gatling gun unlocked, " + std::to_string(VeteranStock) +

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/BattleView.h"
+#include "game/battle/flow/types/UnitType.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
@@ -178,7 +179,11 @@ void BattleStory::OnDamaged(const Game::Weapons::IUnitHealthDamagedSignal& signa
     if (dynamic_cast<const Game::Weapons::IUnitDestroyedSignal*>(&signal)) {
         const Game::Units::CoreGameUnit* unit = receiver->CoreGameUnit();
         const bool flies = unit && unit->NavigationSpace() == Game::Units::UnitNavigationSpace::Aerial;
-        Line(flies ? "plane down: " + name : name + " sinks");
+        if (unit && unit->UnitType() == Game::UnitType::Paratrooper) {
+            Line("paratrooper down: " + name);
+        } else {
+            Line(flies ? "plane down: " + name : name + " sinks");
+        }
     }
 }
 

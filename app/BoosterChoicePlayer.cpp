@@ -31,8 +31,18 @@ std::string BoosterName(Game::BoosterType type) {
     return kit::EnumOf<Game::BoosterType>().ToText(static_cast<uint64_t>(static_cast<int64_t>(type)));
 }
 
-// The slot showing the booster a player wants: the accented one, else the
-// first that is not locked; null when every slot is locked.
+// How much a player wants a slot's booster: the one that calls in the
+// planes first (with the skip bombing on, they are the skip-bombing planes
+// the player came for), then the accented one, then any other.
+int Appeal(const Game::Player::BoosterOptionData& option) {
+    if (option.Type == Game::BoosterType::AirSupport) {
+        return 2;
+    }
+    return option.Accented ? 1 : 0;
+}
+
+// The slot showing the booster a player wants most, the first of equals;
+// null when every slot is locked.
 BoosterUI* WantedSlot(const BoostersPreLevelScreenBase& screen) {
     BoosterUI* chosen = nullptr;
     for (const auto& ref : screen.Slots()) {
@@ -44,7 +54,7 @@ BoosterUI* WantedSlot(const BoostersPreLevelScreenBase& screen) {
         if (!option || option->Locked) {
             continue;
         }
-        if (!chosen || (option->Accented && !chosen->BoosterOption()->Accented)) {
+        if (!chosen || Appeal(*option) > Appeal(*chosen->BoosterOption())) {
             chosen = slot;
         }
     }
@@ -80,6 +90,14 @@ void BoosterChoicePlayer::Answer() {
     if (_opening.lock() != props) {
         _opening = props;
         _step = Step::Choose;
+        std::string offered;
+        for (const auto& option : props->Boosters) {
+            if (option) {
+                offered += (offered.empty() ? "" : ", ") + BoosterName(option->Type) +
+                           (option->Locked ? " (locked)" : option->Accented ? " (accented)" : "");
+            }
+        }
+        kit::Log::Info("[Runner] The booster choice offers " + (offered.empty() ? std::string("nothing") : offered));
     }
     const double now = engine::Time::time();
     switch (_step) {

@@ -11,8 +11,8 @@ namespace app {
 
 // The runner's player at the booster choice before a level, answering it
 // with taps as a player does: once the slots have stopped spinning it taps
-// the purchase button of the booster it wants (the accented one, else the
-// first that is not locked), waits for the slot to take it, then taps the
+// the purchase button of the booster it wants (the planes' air support,
+// else the accented one, else the first that is not locked), waits for the slot to take it, then taps the
 // screen's continue input once that shows. Each step is a "[Runner]" line.
 class BoosterChoicePlayer {
 public:

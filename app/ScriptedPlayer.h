@@ -13,6 +13,10 @@
 #include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/core/Disposable.h"
 
+namespace engine {
+class Engine;
+class GameObject;
+}
 namespace Game::Units {
 class CoreGameUnit;
 }
@@ -137,6 +141,11 @@ public:
     // Seconds between two taps of an ability button (a tap is answered on
     // the next frames; a refused one is not pressed again at once).
     static constexpr double AbilityRetry = 1.0;
+    // Screen pixels a frame the finger drags the skip bombing's top view by,
+    // the finger's id, and the grid of places tried to put it down on the sea.
+    static constexpr float PanStep = 30.0f;
+    static constexpr int PanFingerId = 7;
+    static constexpr int PanGrid = 8;
 
     // How a ship sails on, as the player judges it from what it saw: along
     // its course, its speed closing on the speed it is getting to (as a
@@ -318,6 +327,15 @@ private:
     void EndBurst();
     // Taps the ability buttons that are ready, while an enemy is left.
     void UseAbilities(const std::vector<BattleView::UnitState>& units, double now);
+    // While the skip bombing's top view is up: taps the marker of the enemy
+    // ship with the most health left, then the fire button once it is
+    // marked; false when the top view is not up.
+    bool AnswerSkipBombing(double now);
+    // Drags the top view with a finger on the sea so that the marker comes
+    // toward the middle of the screen.
+    void PanTowards(engine::GameObject& marker);
+    // Lifts the panning finger; false when none was down.
+    bool LiftPanFinger();
     // Steers a guided shot onto its ship with the stick; false when no
     // guidance runs.
     bool Guide();
@@ -367,6 +385,13 @@ private:
     double _lastRoundAt = 0.0;
     bool _nextAmmunition = false;
     double _abilityTappedAt = -1.0e9;
+    // The ship picked on the skip bombing's top view, and the planes sent.
+    Game::Units::CoreGameUnit* _skipBombTarget = nullptr;
+    bool _skipBombFired = false;
+    double _skipBombTappedAt = -1.0e9;
+    // Where the finger panning the top view is, while it is down.
+    std::optional<engine::Vector2> _panFinger;
+    engine::Engine* _panEngine = nullptr;
     // The ship of the last torpedo shot: a guided one is steered onto it.
     engine::Ref<Game::Units::CoreGameUnit> _guidedTarget;
     bool _guidingSaid = false;

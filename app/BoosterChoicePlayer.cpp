@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -31,9 +32,9 @@ std::string BoosterName(Game::BoosterType type) {
     return kit::EnumOf<Game::BoosterType>().ToText(static_cast<uint64_t>(static_cast<int64_t>(type)));
 }
 
-// How much a player wants a slot's booster: the one that calls in the
-// planes first (with the skip bombing on, they are the skip-bombing planes
-// the player came for), then the accented one, then any other.
+// How much a player wants a booster: the one that calls in the planes
+// first (with the skip bombing on, they are the skip-bombing planes the
+// player came for), then the accented one, then any other.
 int Appeal(const Game::Player::BoosterOptionData& option) {
     if (option.Type == Game::BoosterType::AirSupport) {
         return 2;
@@ -41,24 +42,20 @@ int Appeal(const Game::Player::BoosterOptionData& option) {
     return option.Accented ? 1 : 0;
 }
 
-// The slot showing the booster a player wants most, the first of equals;
-// null when every slot is locked.
+// The slot showing the booster a player wants most; null when every slot is
+// locked.
 BoosterUI* WantedSlot(const BoostersPreLevelScreenBase& screen) {
-    BoosterUI* chosen = nullptr;
+    std::vector<BoosterUI*> shown;
+    std::vector<std::shared_ptr<Game::Player::BoosterOptionData>> options;
     for (const auto& ref : screen.Slots()) {
         auto* slot = dynamic_cast<BoosterUI*>(ref.Get());
-        if (!slot || !slot->gameObject()->activeInHierarchy()) {
-            continue;
-        }
-        const auto& option = slot->BoosterOption();
-        if (!option || option->Locked) {
-            continue;
-        }
-        if (!chosen || Appeal(*option) > Appeal(*chosen->BoosterOption())) {
-            chosen = slot;
+        if (slot && slot->gameObject()->activeInHierarchy()) {
+            shown.push_back(slot);
+            options.push_back(slot->BoosterOption());
         }
     }
-    return chosen;
+    const int wanted = BoosterChoicePlayer::WantedOption(options);
+    return wanted < 0 ? nullptr : shown[static_cast<size_t>(wanted)];
 }
 
 // The slot took its booster: it shows it equipped.
@@ -74,6 +71,18 @@ bool Taken(const BoostersPreLevelScreenBase& screen, const std::string& wanted) 
 }
 
 } // namespace
+
+int BoosterChoicePlayer::WantedOption(const std::vector<std::shared_ptr<Game::Player::BoosterOptionData>>& options) {
+    int wanted = -1;
+    for (size_t i = 0; i < options.size(); ++i) {
+        const auto& option = options[i];
+        if (option && !option->Locked &&
+            (wanted < 0 || Appeal(*option) > Appeal(*options[static_cast<size_t>(wanted)]))) {
+            wanted = static_cast<int>(i);
+        }
+    }
+    return wanted;
+}
 
 void BoosterChoicePlayer::Answer() {
     Game::Core::UIManager* ui = nullptr;

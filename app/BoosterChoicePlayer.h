@@ -2,9 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Game::Core::UI {
 class BoostersPreLevelScreenProperties;
+}
+namespace Game::Player {
+struct BoosterOptionData;
 }
 
 namespace app {
@@ -22,6 +26,10 @@ public:
 
     // One frame: a step of the answer while the choice is open.
     void Answer();
+
+    // The place among `options` of the booster a player wants most, the
+    // first of equals; -1 when every one is locked (or none is offered).
+    static int WantedOption(const std::vector<std::shared_ptr<Game::Player::BoosterOptionData>>& options);
 
 private:
     enum class Step { Choose, WaitForBooster, Continue, Done };

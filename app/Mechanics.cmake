@@ -58,6 +58,12 @@ expect(boosters "[Runner] The booster choice: AirSupport taken" "the slot's butt
 expect_in_order(boosters "[Runner] The scripted player taps the SkipBombPlanes ability's button"
                 "[Runner] The scripted player picks " "[Runner] The scripted player sends the skip-bombing planes at "
                 "s: ability used: SkipBombPlanes")
+# The strikes on the ship in the abilities' sight and the charm wave, which
+# the same content brings with the vehicle attributes of the settings file.
+foreach(ability Charm Ram RocketBarrage Zeppelin)
+  expect_in_order(boosters "[Runner] The scripted player taps the ${ability} ability's button"
+                  "s: ability used: ${ability}")
+endforeach()
 expect(boosters "s: level won" "the level is won with the booster")
 expect_none(boosters "ERROR [Runner]" "the runner's steps went as planned")
 

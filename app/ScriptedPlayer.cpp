@@ -20,6 +20,7 @@
 #include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
 #include "game/battle/hud/results/UnitSelectionHandle.h"
 #include "game/battle/hud/results/UnitSelectionScreen.h"
+#include "game/battle/hud/types/IAimSelectionScreen.h"
 #include "game/battle/hud/types/ISkipBombingPanel.h"
 #include "game/battle/hud/types/IUnitSelectionScreen.h"
 #include "engine/ui/Button.h"
@@ -517,7 +518,7 @@ void ScriptedPlayer::Play() {
     {
         const std::vector<BattleView::UnitState> seen = _view.Units();
         PickGun(seen, current, now);
-        UseAbilities(seen, now);
+        UseAbilities(seen, muzzle, pointing, now);
     }
     // Switched while the launcher reloads, the reload would load the old
     // ammunition again: the switch waits for the launcher to be ready.
@@ -560,6 +561,21 @@ void ScriptedPlayer::Play() {
     const float pitchError = wanted - elevation;
     const bool pitchHeld = PitchSettled(elevation, now);
     // The stick pushed up looks down, as through a periscope.
+    if (_raiseSight) {
+        // An ability that strikes the ship in the sight is ready: the view
+        // turns onto the ship itself and sweeps its pitch until a ship is in
+        // the sight, and no torpedo goes meanwhile.
+        const float onShip = engine::Mathf::DeltaAngle(BattleView::HeadingOf(Flat(pointing)),
+                                                       BattleView::HeadingOf(Flat(ship.Position - muzzle)));
+        // The pitch sweeps from one end of its travel to the other.
+        if (pitchHeld && now >= _sweptAt + SweepTurnaround) {
+            _sweepUp = !_sweepUp;
+            _sweptAt = now;
+        }
+        Steer(std::clamp(onShip / FullStickError, -1.0f, 1.0f), _sweepUp ? 1.0f : -1.0f);
+        _aim.reset();
+        return;
+    }
     Steer(std::clamp(error / FullStickError, -1.0f, 1.0f), std::clamp(-pitchError / FullStickError, -1.0f, 1.0f));
     _aim = Aim{ship.Unit, ship.Name, bearing, glm::length(Flat(ship.Position - muzzle)),
                found->Meet ? static_cast<double>(found->Run) : 0.0};
@@ -753,7 +769,9 @@ bool ScriptedPlayer::Guide() {
     return true;
 }
 
-void ScriptedPlayer::UseAbilities(const std::vector<BattleView::UnitState>& units, double now) {
+void ScriptedPlayer::UseAbilities(const std::vector<BattleView::UnitState>& units, engine::Vector3 muzzle,
+                                  engine::Vector3 pointing, double now) {
+    _raiseSight = false;
     const bool enemyLeft = std::any_of(units.begin(), units.end(),
                                        [](const BattleView::UnitState& u) { return u.Enemy && u.Alive && !u.Static; });
     if (!enemyLeft || now < _abilityTappedAt + AbilityRetry) {
@@ -779,11 +797,37 @@ void ScriptedPlayer::UseAbilities(const std::vector<BattleView::UnitState>& unit
         const bool shipLeft = std::any_of(units.begin(), units.end(), [](const BattleView::UnitState& u) {
             return u.Enemy && u.Alive && u.Ship;
         });
+        // A strike falls on the ship in the abilities' sight: it waits for
+        // a ship in it. The charm wave flies straight ahead: it waits for
+        // the launcher to be on a ship.
+        const Game::AbilityType type = button ? button->Type() : Game::AbilityType::Unidentified;
+        const bool aimed = type == Game::AbilityType::Ram || type == Game::AbilityType::RocketBarrage ||
+                           type == Game::AbilityType::Zeppelin;
         if (!button || !button->IsInteractable() || !button->button ||
-            (button->Type() == Game::AbilityType::SkipBombPlanes && !shipLeft) ||
-            (button->Type() == Game::AbilityType::Diving && planeFlies)) {
+            (type == Game::AbilityType::SkipBombPlanes && !shipLeft) ||
+            (type == Game::AbilityType::Diving && planeFlies)) {
             continue;
         }
+        if (type == Game::AbilityType::Charm && !ShipAhead(units, muzzle, pointing)) {
+            continue;
+        }
+        if (aimed && !ShipInSight(*ui)) {
+            // The view is raised for a while; a sight that finds no ship
+            // gives the torpedoes their turn before it is tried again.
+            if (shipLeft && now >= _sightRestUntil) {
+                if (_sightRaisedSince < 0.0) {
+                    _sightRaisedSince = now;
+                }
+                if (now < _sightRaisedSince + SightPatience) {
+                    _raiseSight = true;
+                } else {
+                    _sightRaisedSince = -1.0;
+                    _sightRestUntil = now + SightRest;
+                }
+            }
+            continue;
+        }
+        _sightRaisedSince = -1.0;
         _abilityTappedAt = now;
         const std::string name = Game::AbilityTypeName(button->Type());
         const engine::UiTapResult tap = engine::UiAutomation::Tap(button->button->gameObject());
@@ -794,6 +838,22 @@ void ScriptedPlayer::UseAbilities(const std::vector<BattleView::UnitState>& unit
         }
         return;
     }
+}
+
+bool ScriptedPlayer::ShipAhead(const std::vector<BattleView::UnitState>& units, engine::Vector3 from,
+                               engine::Vector3 pointing) {
+    const float heading = BattleView::HeadingOf(Flat(pointing));
+    return std::any_of(units.begin(), units.end(), [&](const BattleView::UnitState& u) {
+        return u.Enemy && u.Alive && u.Ship &&
+               std::fabs(engine::Mathf::DeltaAngle(heading, BattleView::HeadingOf(Flat(u.Position - from)))) <=
+                   AheadTolerance;
+    });
+}
+
+bool ScriptedPlayer::ShipInSight(Game::Core::UIManager& ui) {
+    Game::Core::UI::IAimSelectionScreen* sight = nullptr;
+    return ui.IsOpen<Game::Core::UI::IAimSelectionScreen>() && ui.TryGetScreen(sight) &&
+           sight->SelectedTarget() != nullptr;
 }
 
 bool ScriptedPlayer::AnswerSkipBombing(double now) {

@@ -17,6 +17,9 @@ namespace engine {
 class Engine;
 class GameObject;
 }
+namespace Game::Core {
+class UIManager;
+}
 namespace Game::Units {
 class CoreGameUnit;
 }
@@ -141,6 +144,15 @@ public:
     // Seconds between two taps of an ability button (a tap is answered on
     // the next frames; a refused one is not pressed again at once).
     static constexpr double AbilityRetry = 1.0;
+    // Seconds the view is raised at most for an ability that strikes the
+    // ship in its sight, and the seconds of torpedo play before another try.
+    static constexpr double SightPatience = 6.0;
+    static constexpr double SightRest = 20.0;
+    // Degrees off a ship's bearing within which the launcher is on it.
+    static constexpr float AheadTolerance = 3.0f;
+    // Seconds a sweep of the pitch keeps its way before it may turn back:
+    // the pitch leaves its end only some frames after the stick turns.
+    static constexpr double SweepTurnaround = 1.0;
     // Screen pixels a frame the finger drags the skip bombing's top view by,
     // the finger's id, and the grid of places tried to put it down on the sea.
     static constexpr float PanStep = 30.0f;
@@ -326,11 +338,18 @@ private:
     // Ends a burst of the gun and tells it.
     void EndBurst();
     // Taps the ability buttons that are ready, while an enemy is left.
-    void UseAbilities(const std::vector<BattleView::UnitState>& units, double now);
+    void UseAbilities(const std::vector<BattleView::UnitState>& units, engine::Vector3 muzzle, engine::Vector3 pointing,
+                      double now);
     // While the skip bombing's top view is up: taps the marker of the enemy
     // ship with the most health left, then the fire button once it is
     // marked; false when the top view is not up.
     bool AnswerSkipBombing(double now);
+    // The abilities' sight (the aim selection) is on an enemy ship.
+    static bool ShipInSight(Game::Core::UIManager& ui);
+    // An enemy ship lies within AheadTolerance degrees of where a gun at
+    // `from` points, over the water.
+    static bool ShipAhead(const std::vector<BattleView::UnitState>& units, engine::Vector3 from,
+                          engine::Vector3 pointing);
     // Drags the top view with a finger on the sea so that the marker comes
     // toward the middle of the screen.
     void PanTowards(engine::GameObject& marker);
@@ -385,6 +404,13 @@ private:
     double _lastRoundAt = 0.0;
     bool _nextAmmunition = false;
     double _abilityTappedAt = -1.0e9;
+    // An ability for the ship in the sight waits: the view is raised, since
+    // when, and until when it rests after a while without a ship in it.
+    bool _raiseSight = false;
+    double _sightRaisedSince = -1.0;
+    double _sightRestUntil = -1.0e9;
+    bool _sweepUp = true;
+    double _sweptAt = -1.0e9;
     // The ship picked on the skip bombing's top view, and the planes sent.
     Game::Units::CoreGameUnit* _skipBombTarget = nullptr;
     bool _skipBombFired = false;

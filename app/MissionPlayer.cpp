@@ -32,6 +32,7 @@
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UIScreenBase.h"
 #include "game/core/types/CurrencyType.h"
+#include "game/data/player/AmmoTutorialData.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/GunProgressData.h"
@@ -180,10 +181,18 @@ void MissionPlayer::BecomeVeteran() {
         guns.SetUnlocked(gun);
     }
     auto& ammunition = data->Get<Game::Data::PlayerAmmoInventoryData>();
+    // Long since introduced to each and taught it in a mission.
+    auto* taught = data->Find<Game::Core::Tutorial::Ammo::AmmoTutorialData>();
     for (const char* ammo : {"HomingTorpedo", "GuidedTorpedo", "HeavyTorpedo", "DoubleTorpedo", "TripleTorpedo",
                              "ScatteredTorpedo"}) {
         ammunition.SetUnlocked(ammo);
         ammunition.SetInventoryFor(ammo, VeteranStock, Pellan::PellanKeltaIntegration::AnalyticsPlacement());
+        if (taught) {
+            Game::Core::Tutorial::Ammo::AmmoTutorialState state = taught->GetTutorialState(ammo);
+            state.Introduced = true;
+            state.TutorialShown = true;
+            taught->SetTutorialState(ammo, state);
+        }
     }
     // Points saved up over the chapters, enough for the boosters a veteran
     // buys before a level.

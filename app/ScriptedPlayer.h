@@ -223,6 +223,10 @@ public:
     // left; "" to keep the current one (nothing better among `guns`).
     static std::string WantedGun(const std::vector<BattleView::UnitState>& units, const std::vector<std::string>& guns,
                                  const std::string& current);
+    // An enemy ship afloat lies within AheadTolerance degrees of where a
+    // gun at `from` points, over the water (the charm wave flies there).
+    static bool ShipAhead(const std::vector<BattleView::UnitState>& units, engine::Vector3 from,
+                          engine::Vector3 pointing);
     // The same for a ship sailing on as `motion` says, within `maxTime`.
     static std::optional<engine::Vector3> Intercept(engine::Vector3 from, engine::Vector3 target, const Motion& motion,
                                                     float speed, float maxTime, float& time);
@@ -352,10 +356,6 @@ private:
     bool AnswerSkipBombing(double now);
     // The abilities' sight (the aim selection) is on an enemy ship.
     static bool ShipInSight(Game::Core::UIManager& ui);
-    // An enemy ship lies within AheadTolerance degrees of where a gun at
-    // `from` points, over the water.
-    static bool ShipAhead(const std::vector<BattleView::UnitState>& units, engine::Vector3 from,
-                          engine::Vector3 pointing);
     // Drags the top view with a finger on the sea so that the marker comes
     // toward the middle of the screen.
     void PanTowards(engine::GameObject& marker);

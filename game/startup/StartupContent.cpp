@@ -45,6 +45,7 @@
 #include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/battle/player/guidance/ProjectileGuidanceElementsWrapper.h"
 #include "game/battle/player/abilities/SkipBombTemplates.h"
+#include "game/battle/player/abilities/StrikeTemplates.h"
 #include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
 #include "game/battle/weapons/enemy/DestroyerBehaviourKinds.h"
@@ -114,6 +115,8 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
     Game::Player::ProjectileGuidanceElementsWrapper::RegisterTemplates(engine);
     // The skip-bombing planes' camera and cinematic the ability data names.
     Game::Player::SkipBombTemplates::Register(engine);
+    // The strikes' cinematics and the charm wave the ability data names.
+    Game::Player::StrikeTemplates::Register(engine);
     // The destroyers' behaviours and the ships' guns on their unit models,
     // before any is built.
     Weapons::DestroyerBehaviourKinds::Register(engine);

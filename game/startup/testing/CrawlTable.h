@@ -76,7 +76,7 @@
 #include "game/menus/popups/FadePanel.h"
 #include "game/menus/popups/OneButtonPopupStandIn.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
-#include "game/meta/shop/RewardCardsViewStandIn.h"
+#include "game/meta/shop/rewardcards/RewardCardsView.h"
 #include "game/startup/testing/GameCrawlStage.h"
 #include "game/startup/testing/ScreenCrawler.h"
 #include "kit/core/TypeName.h"
@@ -106,7 +106,7 @@ public:
                 return std::make_shared<Menus::OneButtonPopupProperties>("shop_purchase_complete_success_title",
                                                                          "shop_purchase_complete_success_content");
             }),
-            CrawlEntry::Of<Meta::Shop::RewardCardsViewStandIn>(title).With(
+            CrawlEntry::Of<Meta::Shop::RewardCardsView>(title).With(
                 [] { return std::make_shared<Meta::Shop::RewardCardsViewProperties>(); }),
             CrawlEntry::Of<Meta::Shop::CurrencyResupplyScreen>(title)
                 .With([] {

@@ -71,12 +71,14 @@
 #include "game/battle/weapons/blueprints/Arsenal.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/events/leagues/CustomizeScreen.h"
-#include "game/menus/doobers/DooberScreen.h"
+#include "game/events/timed/RaidCancelScreen.h"
+#include "game/menus/common/DooberScreen.h"
 #include "game/menus/main/MenuLeftPanelStandIn.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/menus/popups/OneButtonPopupStandIn.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
 #include "game/meta/shop/rewardcards/RewardCardsView.h"
+#include "game/meta/tutorial/AmmoIntroductionScreen.h"
 #include "game/startup/testing/GameCrawlStage.h"
 #include "game/startup/testing/ScreenCrawler.h"
 #include "kit/core/TypeName.h"
@@ -119,6 +121,15 @@ public:
                 .LeavingAlone("CurrencyResupplyScreen/_cards/_largeCard1/_button", PackReason)
                 .LeavingAlone("CurrencyResupplyScreen/_cards/_largeCard2/_button", PackReason),
             CrawlEntry::Of<Leagues::CustomizeScreen>(title),
+            CrawlEntry::Of<Core::Tutorial::Ammo::UI::AmmoIntroductionScreen>(title).With([] {
+                Weapons::AmmoHandler* ammo = nullptr;
+                Weapons::AmmoBlueprint* homing = nullptr;
+                if (!Core::PKSceneContext::TryResolveUsingDi(Core::SceneContextType::Project, ammo) ||
+                    !ammo->TryGetBlueprint("HomingTorpedo", homing)) {
+                    throw std::logic_error("the project has no homing torpedo to introduce");
+                }
+                return std::make_shared<Core::Tutorial::Ammo::UI::AmmoIntroductionScreenProps>(homing, 3);
+            }),
             CrawlEntry::Of<MetaTutorialScreen>(title).With([] {
                 return std::make_shared<MetaTutorialScreenProperties>(EMetaTutorialStep::PortInfo, nullptr,
                                                                       std::vector<engine::Ref<engine::RectTransform>>{});
@@ -133,6 +144,9 @@ public:
                 return std::make_shared<GuidedMissileScreenProperties>(nullptr, engine::Ref<VirtualCamera>(),
                                                                        Weapons::GuidedAmmoParameters{}, nullptr);
             }),
+            // Confirming runs the loss screen's give-up, none here.
+            CrawlEntry::Of<Events::RaidCancelScreen>(level).With(
+                [] { return std::make_shared<Events::RaidCancelScreenProperties>(); }),
             CrawlEntry::Of<LiteWinScreen>(level),
             CrawlEntry::Of<LiteLoseScreen>(level),
             CrawlEntry::Of<LoseScreen>(level).With([] {

@@ -16,12 +16,17 @@
 #include "game/data/config/sections/fleet/FleetConfigurationDeserialized.h"
 #include "game/data/config/sections/fleet/FleetUnitBaseStatsConfig.h"
 #include "game/meta/shop/RewardUtil.h"
+#include "game/events/timed/types/IEventIdProvider.h"
+#include "game/events/timed/types/IRewardCalendarAssets.h"
+#include "game/meta/shop/rewardables/CalendarPassRewardable.h"
 #include "game/meta/shop/rewardables/CurrencyRewardable.h"
 #include "game/meta/shop/rewardables/ShardRewardable.h"
+#include "game/meta/shop/rewardcards/CalendaPassRewardCard.h"
 #include "game/meta/shop/rewardcards/RewardCardTemplates.h"
 #include "game/meta/shop/rewardcards/ShardRewardCard.h"
 #include "game/meta/shop/rewardcards/VehicleRewardCardV2.h"
 #include "game/meta/shop/testing/RewardRig.h"
+#include "game/meta/shop/types/CalendarPassReward.h"
 #include "game/meta/shop/types/CurrencyReward.h"
 #include "game/meta/shop/types/ShardReward.h"
 #include "game/meta/shop/types/VehicleReward.h"
@@ -311,6 +316,57 @@ TEST_F(CardsView, ACardThatCannotBeFilledIsShownPlainAndTheViewStillCloses) {
     rig.Step(120);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(rig.CardsOpen());
+}
+
+// The calendar's art for event 7 only.
+class Calendar final : public Events::IRewardCalendarAssets, public Events::IEventIdProvider {
+public:
+    int32_t current = 7;
+    std::optional<Events::RewardCalendarEventResource> GetResource(int32_t eventId) const override {
+        if (eventId != 7) {
+            return std::nullopt;
+        }
+        return Events::RewardCalendarEventResource{"Pass_Winter", "calendar_pass_winter"};
+    }
+    int32_t CurrentEventId() const override { return current; }
+};
+
+// A pass card reads its description, and the running event's art replaces
+// its picture and name where the calendar has art for it.
+TEST_F(CardsView, APassCardTakesTheRunningEventsArt) {
+    auto pass = std::make_shared<CalendarPassRewardable>();
+    pass->id = "winter";
+    pass->DescriptionLocaKey = "calendar_pass_description";
+    pass->SetLocaKey("calendar_pass_name");
+    pass->MutableSprites().RewardCardSprite = "Pass_Default";
+    Calendar calendar;
+    auto reward = std::make_shared<CalendarPassReward>("winter", 1);
+    struct Case {
+        int32_t event;
+        const char* sprite;
+        const char* name;
+    };
+    for (const Case& c : {Case{7, "Pass_Winter", "calendar_pass_winter"}, Case{3, "Pass_Default", "calendar_pass_name"}}) {
+        SCOPED_TRACE(c.event);
+        calendar.current = c.event;
+        auto* card = rig.bed.Engine().Prefabs().Instantiate<CalendaPassRewardCard>("RewardCards/CalendarPass");
+        ASSERT_NE(card, nullptr);
+        card->Use(&calendar, &calendar);
+        card->InitializeCard(reward, pass.get(), {});
+        EXPECT_EQ(card->descriptionText->text(), "calendar_pass_description");
+        EXPECT_EQ(card->_rewardImage->sprite()->name(), c.sprite);
+        EXPECT_EQ(card->_nameTxt->text(), c.name);
+        engine::Object::Destroy(card->gameObject());
+    }
+    // Another kind of look is logged and shown as a plain card would be.
+    kit::LogCapture log;
+    auto* card = rig.bed.Engine().Prefabs().Instantiate<CalendaPassRewardCard>("RewardCards/CalendarPass");
+    card->Use(&calendar, &calendar);
+    auto gold = std::make_shared<CurrencyRewardable>();
+    gold->CurrencyType = CurrencyType::GoldHammers;
+    card->InitializeCard(Gold(5), gold.get(), {});
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Rewardable object be casted as Calendar Pass rewardable"));
+    EXPECT_EQ(card->_countTxt->text(), "x5");
 }
 
 TEST(VehicleCardV2, ListsTheVehicleAndEachBundleRewardOnce) {

@@ -44,7 +44,7 @@
 #include "game/meta/shop/CurrencySpendRequestHandler.h"
 #include "game/meta/shop/EconomyInstaller.h"
 #include "game/meta/shop/RandomRewardHandler.h"
-#include "game/meta/shop/RewardCardsViewStandIn.h"
+#include "game/meta/shop/rewardcards/RewardCardsView.h"
 #include "game/meta/shop/RewardManager.h"
 #include "game/meta/shop/RewardableContainer.h"
 #include "game/meta/shop/rewardables/CurrencyRewardable.h"
@@ -69,8 +69,8 @@ inline std::string ShippedTexts() {
 
 // The project's reward corner: the configuration (the store products, the
 // random draws' tables, the fleet, feature and vehicle upgrade sections as
-// shipped), the local SDK and its store, the UI frame with the doober overlay
-// and the stand-in cards and popup, the player's currency, ammunition,
+// shipped), the local SDK and its store, the UI frame with the doober overlay,
+// the reward cards and the stand-in popup, the player's currency, ammunition,
 // vehicle, vehicle progress, purchase and shard containers, RewardManager,
 // the random draws and the purchase manager, and a progression that answers
 // for a new player (rank 0, level 0), and the economy's spending with its
@@ -99,10 +99,12 @@ public:
                                         Data::CurrencyType::Zeradov, Data::CurrencyType::Key}) {
             auto currency = std::make_shared<CurrencyRewardable>();
             currency->CurrencyType = type;
+            currency->MutableSprites().RewardCardTemplate = "RewardCards/Currency";
             rewardables.push_back(currency);
         }
         auto box = std::make_shared<LootBoxRewardable>();
         box->Identifier = "ammo-small";
+        box->MutableSprites().RewardCardTemplate = "RewardCards/LootBox";
         rewardables.push_back(box);
         for (auto& extra : extraRewardables) {
             rewardables.push_back(std::move(extra));
@@ -115,7 +117,7 @@ public:
             }
             if (layer.Name == Core::GameUISettings::PopupLayer) {
                 layer.Screens.push_back(Menus::OneButtonPopupV2::RegisterTemplate(bed.Engine()));
-                layer.Screens.push_back(RewardCardsViewStandIn::RegisterTemplate(bed.Engine()));
+                layer.Screens.push_back(RewardCardsView::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(CurrencyResupplyScreen::RegisterTemplate(bed.Engine()));
             }
         }

@@ -51,6 +51,9 @@
 #include "game/meta/shop/rewardables/LootBoxRewardable.h"
 #include "game/meta/shop/rewardables/OtherRewardable.h"
 #include "game/meta/shop/types/IRewardCardsView.h"
+#include "game/meta/shop/zeradov/FreeZeradovScreen.h"
+#include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
+#include "game/meta/shop/zeradov/ZeradovOfferScreen.h"
 #include "game/online/purchase/PKPurchaseManager.h"
 #include "game/online/purchase/PurchaseResultHandler.h"
 #include "game/online/purchase/types/PurchaseResultSignal.h"
@@ -86,7 +89,9 @@ public:
         std::string what;
     };
 
-    explicit RewardRig(std::vector<std::shared_ptr<const IRewardable>> extraRewardables = {}) {
+    // Extra containers join the player data after the rig's own.
+    explicit RewardRig(std::vector<std::shared_ptr<const IRewardable>> extraRewardables = {},
+                       std::vector<Data::DataContainer*> extraContainers = {}) {
         using namespace Pellan::PellanKeltaIntegration::Load;
         testing_ShipDefaults();
         std::vector<std::shared_ptr<const IRewardable>> rewardables;
@@ -112,6 +117,9 @@ public:
                 layer.Screens.push_back(Menus::OneButtonPopupStandIn::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(RewardCardsViewStandIn::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(CurrencyResupplyScreen::RegisterTemplate(bed.Engine()));
+                layer.Screens.push_back(ZeradovOfferScreen::RegisterTemplate(bed.Engine()));
+                layer.Screens.push_back(ZeradovDiscountScreen::RegisterTemplate(bed.Engine()));
+                layer.Screens.push_back(FreeZeradovScreen::RegisterTemplate(bed.Engine()));
             }
         }
         bed.ExtraBindings = [this](kit::DiContainer& c) {
@@ -139,8 +147,9 @@ public:
         rewards = &_project->Resolve<RewardManager>();
         randomRewards = &_project->Resolve<RandomRewardHandler>();
         purchases = &_project->Resolve<Online::PKPurchaseManager>();
-        const std::vector<Data::DataContainer*> containers = {&currency,     &ammo,   &vehicles,
-                                                              &purchaseData, &shards, &vehicleProgress};
+        std::vector<Data::DataContainer*> containers = {&currency,     &ammo,   &vehicles,
+                                                        &purchaseData, &shards, &vehicleProgress};
+        containers.insert(containers.end(), extraContainers.begin(), extraContainers.end());
         for (Data::DataContainer* container : containers) {
             container->Inject(*_project);
         }

@@ -103,20 +103,19 @@ struct AdsButtonRig : engine::testing::UiRig {
 
 TEST(AdsButton, AFreeButtonGrantsAtOnceAndARewardedOneWaitsForAVideo) {
     AdsButtonRig rig;
-    kit::LogCapture log;
     rig.ads->SetFree();
     EXPECT_TRUE(rig.ads->IsFree());
     EXPECT_FALSE(rig.indicator->activeSelf()) << "no video mark on a free button";
     rig.Tap();
     EXPECT_EQ(rig.results, std::vector<bool>{true});
-    EXPECT_EQ(log.CountContaining("AdsButton is a stand-in"), 0u) << "no video asked for";
 
     rig.ads->SetRewarded();
     EXPECT_FALSE(rig.ads->IsFree());
     EXPECT_TRUE(rig.indicator->activeSelf());
     rig.Tap();
-    EXPECT_EQ(rig.results, (std::vector<bool>{true, false})) << "no video is shown yet: no reward";
-    EXPECT_EQ(log.CountContaining("AdsButton is a stand-in"), 1u);
+    EXPECT_EQ(rig.results, std::vector<bool>{true}) << "no ads service here: the answer is the video's";
+    rig.ads->ReportResult(false);
+    EXPECT_EQ(rig.results, (std::vector<bool>{true, false}));
 }
 
 TEST(AdsButton, ASwitchedOffButtonIgnoresTapsFreeOrNot) {

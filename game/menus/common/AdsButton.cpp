@@ -194,12 +194,10 @@ void AdsButton::OnClick() {
         Deliver(true);
         return;
     }
-    if (!_adManager) {
-        FlowStarted();
-        return;
-    }
     if (Zeradov() > 0) {
         (*_flows)->Run(SkipitFlow(), "AdsButton.SkipitFlow");
+    } else if (!_adManager) {
+        FlowStarted();
     } else if (_adManager->RewardedAvailable().Value()) {
         (*_flows)->Run(VideoFlow(), "AdsButton.VideoFlow");
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -89,9 +90,11 @@ public:
         std::string what;
     };
 
-    // Extra containers join the player data after the rig's own.
+    // Extra containers join the player data after the rig's own; extra
+    // bindings go into the project container after the rig's own.
     explicit RewardRig(std::vector<std::shared_ptr<const IRewardable>> extraRewardables = {},
-                       std::vector<Data::DataContainer*> extraContainers = {}) {
+                       std::vector<Data::DataContainer*> extraContainers = {},
+                       std::function<void(kit::DiContainer&)> extraBindings = {}) {
         using namespace Pellan::PellanKeltaIntegration::Load;
         testing_ShipDefaults();
         std::vector<std::shared_ptr<const IRewardable>> rewardables;
@@ -122,7 +125,7 @@ public:
                 layer.Screens.push_back(FreeZeradovScreen::RegisterTemplate(bed.Engine()));
             }
         }
-        bed.ExtraBindings = [this](kit::DiContainer& c) {
+        bed.ExtraBindings = [this, extraBindings](kit::DiContainer& c) {
             _project = &c;
             kit::SignalBusInstaller::Install(c);
             Core::ProjectSignals::DeclareSignals(c);
@@ -136,6 +139,9 @@ public:
             c.BindInterfacesAndSelfTo<RandomRewardHandler>().AsSingle().NonLazy();
             c.Bind<IRewardableContainer>().FromInstance(*_rewardables);
             c.Install<EconomyInstaller>();
+            if (extraBindings) {
+                extraBindings(c);
+            }
         };
         _progression = Pellan::PellanKeltaIntegration::Load::UnlockProgress::Install(progress);
         started = bed.Start();

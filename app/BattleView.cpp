@@ -123,6 +123,14 @@ bool BattleView::TorpedoesEndTheLevel() const {
     return chunk && chunk->RuntimeConfig && chunk->RuntimeConfig->LevelType() == Game::LevelType::BonusCargoHunt;
 }
 
+bool BattleView::IsTutorial() const {
+    if (!_missionManager || !_missionManager->CurrentMissionConfig) {
+        return false;
+    }
+    const std::shared_ptr<Game::MissionChunkData> chunk = _missionManager->CurrentMissionConfig->GetCurrentChunk();
+    return chunk && chunk->RuntimeConfig && chunk->RuntimeConfig->LevelType() == Game::LevelType::Tutorial;
+}
+
 BattleView::UnitState BattleView::StateOf(CoreGameUnit& unit, size_t place, kit::ecs::World* world) {
     UnitState state;
     state.Unit = &unit;

@@ -35,6 +35,7 @@
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UIScreenBase.h"
+#include "game/data/player/AmmoTutorialData.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/GunProgressData.h"
@@ -182,10 +183,18 @@ void MissionPlayer::BecomeVeteran() {
         guns.SetUnlocked(gun);
     }
     auto& ammunition = data->Get<Game::Data::PlayerAmmoInventoryData>();
+    // Long since introduced to each and taught it in a mission.
+    auto* taught = data->Find<Game::Core::Tutorial::Ammo::AmmoTutorialData>();
     for (const char* ammo : {"HomingTorpedo", "GuidedTorpedo", "HeavyTorpedo", "DoubleTorpedo", "TripleTorpedo",
                              "ScatteredTorpedo"}) {
         ammunition.SetUnlocked(ammo);
         ammunition.SetInventoryFor(ammo, VeteranStock, Pellan::PellanKeltaIntegration::AnalyticsPlacement());
+        if (taught) {
+            Game::Core::Tutorial::Ammo::AmmoTutorialState state = taught->GetTutorialState(ammo);
+            state.Introduced = true;
+            state.TutorialShown = true;
+            taught->SetTutorialState(ammo, state);
+        }
     }
     kit::Log::Info("[Runner] The player data is a veteran's: player level " + std::to_string(VeteranLevel) +
                    ", the machine gun, the flak gun and the gatling gun unlocked, " + std::to_string(VeteranStock) +

@@ -473,6 +473,7 @@ void ScriptedPlayer::Play() {
         _lastShotAt = now;
         _lastRoundAt = now;
         _spendTorpedoes = _view.TorpedoesEndTheLevel();
+        _oneShipAtATime = _view.IsTutorial();
     }
     std::erase_if(_engagements, [now](const Engagement& e) { return !e.Target || now >= e.Until; });
     Game::Player::PlayerVehicle* vehicle = _view.Vehicle();
@@ -519,6 +520,11 @@ void ScriptedPlayer::Play() {
     float speed = 0.0f;
     float lifeTime = 0.0f;
     const bool loaded = Torpedo(*gun, speed, lifeTime);
+    if (_oneShipAtATime && !TakeLessonTarget(muzzle, pointing)) {
+        Steer(0.0f, 0.0f);
+        _aim.reset();
+        return;
+    }
     const std::optional<Option> found = ChooseTarget(muzzle, loaded, speed, lifeTime);
     if (!found) {
         Steer(0.0f, 0.0f);
@@ -974,6 +980,33 @@ bool ScriptedPlayer::ClosesOn(const BattleView::UnitState& state, engine::Vector
     return true;
 }
 
+bool ScriptedPlayer::TakeLessonTarget(engine::Vector3 from, engine::Vector3 pointing) {
+    if (!_engagements.empty()) {
+        return false;
+    }
+    const std::vector<BattleView::UnitState> units = _view.Units();
+    const bool afloat = std::any_of(units.begin(), units.end(), [this](const BattleView::UnitState& u) {
+        return u.Unit == _lessonTarget.Get() && u.Alive;
+    });
+    if (afloat) {
+        return true;
+    }
+    _lessonTarget = nullptr;
+    const float view = BattleView::HeadingOf(Flat(pointing));
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const BattleView::UnitState& state : units) {
+        if (!state.Enemy || !state.Alive || !state.Ship) {
+            continue;
+        }
+        const float off = std::fabs(engine::Mathf::DeltaAngle(view, BattleView::HeadingOf(Flat(state.Position - from))));
+        if (off < nearest) {
+            nearest = off;
+            _lessonTarget = state.Unit;
+        }
+    }
+    return true;
+}
+
 std::optional<ScriptedPlayer::Option> ScriptedPlayer::ChooseTarget(engine::Vector3 from, bool loaded, float speed,
                                                                    float lifeTime) {
     const double now = engine::Time::time();
@@ -1017,6 +1050,9 @@ std::optional<ScriptedPlayer::Option> ScriptedPlayer::ChooseTarget(engine::Vecto
         float arrives = 0.0f;
         const bool threat = ClosesOn(closing, from, arrives);
         if (Engaged(state.Unit) && !(threat && arrives <= SalvoWithin)) {
+            continue;
+        }
+        if (_lessonTarget && state.Unit != _lessonTarget.Get()) {
             continue;
         }
         if (!state.Ship && !threat) {

@@ -47,7 +47,9 @@ namespace app {
 // same). A ship fired at waits for its torpedo: a hit or the torpedo's
 // expected run plus a margin frees it for another shot. Every shot is a
 // "[Battle]" line in game time: its number, the ammunition, the target, the
-// bearing and the range.
+// bearing and the range. In a tutorial it does as the lesson asks: one ship at
+// a time, the one nearest its view first, turning to no other while its
+// torpedo is on its way.
 class ScriptedPlayer {
 public:
     // Degrees off the lead bearing within which the launcher fires.
@@ -298,6 +300,10 @@ private:
     // The ship with the best shot: a good one with the shortest run, else
     // the shortest run, else the nearest ship.
     std::optional<Option> ChooseTarget(engine::Vector3 from, bool loaded, float speed, float lifeTime);
+    // The lesson's ship: the one it is after until it sinks, else the enemy
+    // ship nearest the direction `pointing`; false while a torpedo is on its
+    // way (the player waits to see it strike).
+    bool TakeLessonTarget(engine::Vector3 from, engine::Vector3 pointing);
     // Updates the ship's track; true, with how it sails on, when it sails
     // straight at a speed that holds or changes foreseeably.
     // `seen` is the velocity its moves over the last second show (its body's
@@ -356,6 +362,10 @@ private:
     int _bursts = 0;
     bool _tryEachAmmunition = false;
     bool _spendTorpedoes = false;
+    // In a tutorial it does as the lesson says: the ship nearest its view
+    // first, and no other ship while a torpedo is on its way.
+    bool _oneShipAtATime = false;
+    engine::Ref<Game::Units::CoreGameUnit> _lessonTarget;
     // The lead on the aircraft last frame, to keep up with its move.
     struct Lead {
         const Game::Units::CoreGameUnit* Target = nullptr;

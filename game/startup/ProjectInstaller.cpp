@@ -57,6 +57,7 @@
 #include "game/meta/shop/RewardManager.h"
 #include "game/meta/shop/RewardableContainer.h"
 #include "game/meta/shop/zeradov/ZeradovOfferController.h"
+#include "game/meta/tutorial/AmmoTutorialManager.h"
 #include "game/modes/fleet/types/FleetSignals.h"
 #include "game/modes/fourx/types/FourXSignals.h"
 #include "game/online/ads/PKAdsManager.h"
@@ -176,7 +177,10 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 28 MenuLootBoxController: interfaces and self, single, at once
     // 29 LootboxNotificationHandler: interfaces and self, single, at once
     InstallTimeProvider(container); // 30
-    // 31 AmmoTutorialManager: interfaces and self, single, at once
+    container
+        .BindInterfacesAndSelfTo<Tutorial::Ammo::AmmoTutorialManager, IInitializableAfter<Data::DataManager>>()
+        .AsSingle()
+        .NonLazy(); // 31
     if (UISettings) { // 32
         Lumarth::UIFramework::UIFrame* frame = UISettings->BuildUIFrame();
         engine::Object::DontDestroyOnLoad(frame->gameObject());

@@ -64,8 +64,9 @@
 #include "game/core/ui/UISettings.h"
 #include "game/events/leagues/CustomizeScreen.h"
 #include "game/events/leagues/LeagueLeaderboardView.h"
+#include "game/events/timed/RaidCancelScreen.h"
 #include "game/events/timed/RaidResultUI.h"
-#include "game/menus/doobers/DooberScreen.h"
+#include "game/menus/common/DooberScreen.h"
 #include "game/menus/main/MenuLeftPanelStandIn.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/menus/popups/OneButtonPopupStandIn.h"
@@ -77,6 +78,7 @@
 #include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
 #include "game/meta/shop/zeradov/ZeradovOfferScreen.h"
 #include "game/meta/shop/RewardCardsViewStandIn.h"
+#include "game/meta/tutorial/AmmoIntroductionScreen.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 #include "game/online/publisher/PublisherSdkInstaller.h"
 #include "game/startup/FlowContent.h"
@@ -194,6 +196,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             }));
             // Over the HUD and its panels, which its background dims.
             layer.Screens.push_back(UI::HintScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Tutorial::Ammo::UI::AmmoIntroductionScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::MenuLeftPanelStandIn::RegisterTemplate(engine));
         }
@@ -208,6 +211,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
         }
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(UI::CoreAmmoPurchaseScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Events::RaidCancelScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::LoadOutScreen::RegisterTemplate(engine));
             // The booster choice's two designs, UseV2Screen picking one.
             layer.Screens.push_back(UI::BoosterPreLevelScreen::RegisterTemplate(engine));

@@ -7,6 +7,8 @@
 namespace Game::Menus {
 
 enum class DooberViewType : int32_t;
+enum class GenericDooberTargetType : int32_t;
+class IGenericDooberReceiver;
 class IMenuHpWidget;
 class IMenuLeftPanel;
 class IOneButtonPopup;

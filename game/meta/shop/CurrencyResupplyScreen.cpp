@@ -24,7 +24,7 @@
 #include "game/menus/common/TextHelper.h"
 #include "game/menus/currency/CurrencyUIPanel.h"
 #include "game/menus/doobers/RewardReceiver.h"
-#include "game/menus/doobers/RewardReceiverRegistry.h"
+#include "game/menus/common/RewardReceiverRegistry.h"
 #include "game/meta/shop/cards/ShopCard.h"
 #include "game/meta/shop/types/CurrencyReward.h"
 #include "game/meta/shop/types/RewardIdentifier.h"

@@ -351,7 +351,7 @@ private:
             screen->_largeCards[1]->_button->onClick.Invoke();
             rig.Step(6);
             rig.CloseCards();
-            rig.Step(120);
+            rig.Step(testing::RewardRig::ResupplyCloseFrames);
         } else {
             screen->_closeButtons[0]->onClick.Invoke();
             rig.Step(2);

@@ -71,7 +71,8 @@
 #include "game/battle/weapons/blueprints/Arsenal.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/events/leagues/CustomizeScreen.h"
-#include "game/menus/doobers/DooberScreen.h"
+#include "game/events/timed/RaidCancelScreen.h"
+#include "game/menus/common/DooberScreen.h"
 #include "game/menus/main/MenuLeftPanelStandIn.h"
 #include "game/menus/popups/FadePanel.h"
 #include "game/menus/popups/OneButtonPopupStandIn.h"
@@ -80,6 +81,7 @@
 #include "game/meta/shop/zeradov/FreeZeradovScreen.h"
 #include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
 #include "game/meta/shop/zeradov/ZeradovOfferScreen.h"
+#include "game/meta/tutorial/AmmoIntroductionScreen.h"
 #include "game/startup/testing/GameCrawlStage.h"
 #include "game/startup/testing/ScreenCrawler.h"
 #include "kit/core/TypeName.h"
@@ -139,6 +141,15 @@ public:
                 return props;
             }),
             CrawlEntry::Of<Leagues::CustomizeScreen>(title),
+            CrawlEntry::Of<Core::Tutorial::Ammo::UI::AmmoIntroductionScreen>(title).With([] {
+                Weapons::AmmoHandler* ammo = nullptr;
+                Weapons::AmmoBlueprint* homing = nullptr;
+                if (!Core::PKSceneContext::TryResolveUsingDi(Core::SceneContextType::Project, ammo) ||
+                    !ammo->TryGetBlueprint("HomingTorpedo", homing)) {
+                    throw std::logic_error("the project has no homing torpedo to introduce");
+                }
+                return std::make_shared<Core::Tutorial::Ammo::UI::AmmoIntroductionScreenProps>(homing, 3);
+            }),
             CrawlEntry::Of<MetaTutorialScreen>(title).With([] {
                 return std::make_shared<MetaTutorialScreenProperties>(EMetaTutorialStep::PortInfo, nullptr,
                                                                       std::vector<engine::Ref<engine::RectTransform>>{});
@@ -153,6 +164,9 @@ public:
                 return std::make_shared<GuidedMissileScreenProperties>(nullptr, engine::Ref<VirtualCamera>(),
                                                                        Weapons::GuidedAmmoParameters{}, nullptr);
             }),
+            // Confirming runs the loss screen's give-up, none here.
+            CrawlEntry::Of<Events::RaidCancelScreen>(level).With(
+                [] { return std::make_shared<Events::RaidCancelScreenProperties>(); }),
             CrawlEntry::Of<LiteWinScreen>(level),
             CrawlEntry::Of<LiteLoseScreen>(level),
             CrawlEntry::Of<LoseScreen>(level).With([] {

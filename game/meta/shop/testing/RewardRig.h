@@ -38,7 +38,7 @@
 #include "game/data/player/ShardsData.h"
 #include "game/data/player/VehicleData.h"
 #include "game/data/player/VehicleProgressData.h"
-#include "game/menus/doobers/DooberScreen.h"
+#include "game/menus/common/DooberScreen.h"
 #include "game/menus/popups/OneButtonPopupStandIn.h"
 #include "game/menus/types/IOneButtonPopup.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
@@ -84,6 +84,11 @@ inline std::string ShippedTexts() {
 class RewardRig {
 public:
     static constexpr float Dt = 1.0f / 60.0f;
+    // From a bought pack's cards closing to the resupply screen's close: the
+    // first icon's landing, then the screen's pause after it.
+    static constexpr int ResupplyCloseFrames =
+        static_cast<int>((Menus::DooberScreen::FirstLandingSeconds + CurrencyResupplyScreen::AfterDoobersDelay) / Dt) +
+        10;
 
     struct Event {
         int64_t frame;

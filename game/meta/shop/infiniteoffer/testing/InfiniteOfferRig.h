@@ -25,7 +25,7 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/InfiniteOffersDataContainer.h"
-#include "game/menus/doobers/DooberScreen.h"
+#include "game/menus/common/DooberScreen.h"
 #include "game/menus/main/MenuLeftPanelStandIn.h"
 #include "game/menus/types/IMenuLeftPanel.h"
 #include "game/meta/shop/infiniteoffer/IInfiniteOfferConfigProvider.h"

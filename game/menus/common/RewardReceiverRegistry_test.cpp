@@ -1,4 +1,4 @@
-#include "game/menus/doobers/RewardReceiverRegistry.h"
+#include "game/menus/common/RewardReceiverRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "game/core/types/CurrencyType.h"
 #include "kit/core/MainLoop.h"
 
@@ -62,6 +66,34 @@ TEST(RewardReceiverRegistry, TheSmallestPriorityWinsAndOfEqualOnesTheLastRegiste
         }
         EXPECT_EQ(registry.GetReceiver(RewardIdentifier(CurrencyType::Key)), nullptr);
     }
+}
+
+// A counter on a screen that is torn down without leaving the registry.
+class Counter final : public engine::MonoBehaviour, public IRewardReceiver {
+public:
+    RewardIdentifier Identifier() const override { return RewardIdentifier(CurrencyType::GoldHammers); }
+    engine::Vector2 ScreenPosition() const override { return {}; }
+    int32_t Priority() const override { return priority; }
+    void ReceivedDoober(const std::shared_ptr<Meta::Shop::RewardData>&) override {}
+    int32_t priority = 0;
+};
+
+TEST(RewardReceiverRegistry, AReceiverWhoseObjectIsGoneIsNeverChosen) {
+    engine::Engine engine;
+    const RewardIdentifier hammers(CurrencyType::GoldHammers);
+    auto* lasting = engine::GameObject::Create("Lasting")->AddComponent<Counter>();
+    lasting->priority = 5;
+    auto* gone = engine::GameObject::Create("Gone")->AddComponent<Counter>();
+    gone->priority = 1;
+    RewardReceiverRegistry& registry = RewardReceiverRegistry::Of(*lasting);
+    registry.Register(*lasting);
+    registry.Register(*gone);
+    EXPECT_EQ(registry.GetReceiver(hammers), gone);
+    engine::Object::Destroy(gone->gameObject());
+    engine.Tick(0.02f);
+    EXPECT_EQ(registry.GetReceiver(hammers), lasting);
+    EXPECT_FALSE(registry.Contains(gone));
+    EXPECT_EQ(registry.Receivers(), std::vector<IRewardReceiver*>{lasting});
 }
 
 } // namespace

@@ -129,5 +129,24 @@ TEST(AdsButton, ASwitchedOffButtonIgnoresTapsFreeOrNot) {
     EXPECT_EQ(rig.results, std::vector<bool>{true});
 }
 
+TEST(AdsButton, ABouncingButtonBouncesOnlyWhileShown) {
+    AdsButtonRig rig;
+    EXPECT_FALSE(rig.ads->IsBouncing()) << "no bounce unless the template asks for it";
+    rig.ads->_animateBounce = true;
+    rig.ads->SetActive(true);
+    EXPECT_TRUE(rig.ads->IsBouncing());
+    rig.Frame(50);
+    EXPECT_FLOAT_EQ(rig.press->transform()->localScale().x, 1.0f) << "a second's pause first";
+    rig.Frame(20);
+    const float shrunk = rig.press->transform()->localScale().x;
+    EXPECT_LT(shrunk, 1.0f);
+    EXPECT_GE(shrunk, AdsButton::BounceScale);
+    rig.ads->SetActive(false);
+    EXPECT_FALSE(rig.ads->IsBouncing());
+    EXPECT_FALSE(rig.press->gameObject()->activeSelf());
+    rig.ads->SetActive(true);
+    EXPECT_TRUE(rig.ads->IsBouncing()) << "shown again, it bounces again";
+}
+
 } // namespace
 } // namespace Game::Core::UI

@@ -52,7 +52,7 @@ expect_in_order(won_log
   "${kind_line}"
   "[Runner] The level is being played"
   "s: level won"
-  "[Runner] Dismissing the win screen"
+  "[Runner] Tapping the win screen's continue button (WinScreen/_bottomPane/Buttons/_buttonContinue)"
   "[Runner] The mission ended won"
   "[Flow] SceneChangedSignal: Mission -> "
   "[Runner] Back at the title scene after the mission")

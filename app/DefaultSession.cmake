@@ -25,7 +25,7 @@ endif()
 expect_in_order(session_log
   "Cold start: the data folder "
   "Reached the title scene"
-  "[Runner] The menus are not built yet: pressing the battle start in place of the menu's Play button"
+  "[Runner] Tapping the menu's Play button (MenuScreen/StartMissionButton/_button)"
   "[Flow] SceneChangedSignal: Menu -> Mission"
   "[Tutorial] Funnel step section_shoot_start"
   "[Runner] The level is being played"
@@ -43,7 +43,7 @@ expect_in_order(session_log
   "[Tutorial] Funnel step section_findShip_end"
   "s: level won"
   "LeagueLeaderboardView is a stand-in"
-  "[Runner] Dismissing the win screen"
+  "[Runner] Tapping the win screen's continue button (WinScreen/_bottomPane/Buttons/_buttonContinue)"
   "[Runner] The mission ended won"
   "s: mission won, "
   "[Flow] SceneChangedSignal: Mission -> Menu"

@@ -42,6 +42,7 @@
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "game/data/player/ProgressData.h"
+#include "game/menus/main/MenuScreen.h"
 #include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
 
@@ -111,6 +112,7 @@ void MissionPlayer::OnFrame() {
                 if (signal.ActivatedScene == flow->TitleScene()) {
                     _titleShownAt = engine::Time::time();
                 }
+                _portsShown = signal.ActivatedScene == Game::Core::SceneType::Meta;
             });
     }
     _story->Follow();
@@ -128,8 +130,19 @@ void MissionPlayer::OnFrame() {
             return;
         }
         if (_titleShownAt >= 0.0 && engine::Time::time() >= _titleShownAt + TitleSettleTime) {
-            PressBattleStart();
-            _step = Step::WaitForLevel;
+            if (!_preparedForTheMission) {
+                PrepareForTheMission();
+            }
+            switch (TapWhenItTakesIt(Game::Menus::MenuScreen::PlayButtonPath, "the menu's Play button")) {
+            case TapOutcome::Tapped:
+                _step = Step::WaitForLevel;
+                break;
+            case TapOutcome::TimedOut:
+                _step = Step::Done;
+                break;
+            case TapOutcome::Waiting:
+                break;
+            }
         }
         return;
     case Step::WaitForLevel:
@@ -158,8 +171,15 @@ void MissionPlayer::OnFrame() {
         }
         return;
     case Step::WaitForTitleAgain:
-        if (active == flow->TitleScene() && _titleShownAt >= 0.0) {
-            kit::Log::Info("[Runner] Back at the title scene after the mission");
+        // A won mission whose win screen offered the ports continues there.
+        if (active == Game::Core::SceneType::Meta && _portsShown) {
+            kit::Log::Info("[Runner] At the ports after the mission: the win screen's continue led there");
+        }
+        if ((active == flow->TitleScene() && _titleShownAt >= 0.0) ||
+            (active == Game::Core::SceneType::Meta && _portsShown)) {
+            if (active == flow->TitleScene()) {
+                kit::Log::Info("[Runner] Back at the title scene after the mission");
+            }
             kit::Log::Info("[Runner] The player data holds " + PlayerDataSummary() + " (before the mission: " +
                            _dataBefore + "); the mission earned " + std::to_string(PlayerXp() - _xpBefore) +
                            " rank points");
@@ -201,16 +221,38 @@ void MissionPlayer::BecomeVeteran() {
                    " of every premium torpedo owned");
 }
 
-void MissionPlayer::PressBattleStart() {
-    auto* bus = Find<kit::SignalBus>(SceneContextType::Project);
+void MissionPlayer::PrepareForTheMission() {
+    _preparedForTheMission = true;
     if (_veteran) {
         BecomeVeteran();
     }
     _dataBefore = PlayerDataSummary();
     _xpBefore = PlayerXp();
-    kit::Log::Info("[Runner] The menus are not built yet: pressing the battle start in place of the menu's Play "
-                   "button");
-    bus->AbstractFire(Game::Core::StartMissionButtonPressedSignal(Game::Core::MissionGameplayType::FirstPersonBattle));
+}
+
+MissionPlayer::TapOutcome MissionPlayer::TapWhenItTakesIt(const std::string& path, const std::string& what) {
+    if (_waitingFor != path) {
+        _waitingFor = path;
+        _waitingSince = engine::Time::time();
+    }
+    const engine::UiTapResult check = engine::UiAutomation::Check(path);
+    if (!check) {
+        if (engine::Time::time() < _waitingSince + TapTimeout) {
+            return TapOutcome::Waiting;
+        }
+        kit::Log::Error("[Runner] " + what + " (" + path + ") took no tap within " +
+                        std::to_string(static_cast<int>(TapTimeout)) + " s: " + check.reason);
+        _waitingFor.clear();
+        return TapOutcome::TimedOut;
+    }
+    _waitingFor.clear();
+    kit::Log::Info("[Runner] Tapping " + what + " (" + path + ")");
+    const engine::UiTapResult tap = engine::UiAutomation::Tap(path);
+    if (!tap) {
+        kit::Log::Error("[Runner] " + what + " (" + path + ") took no tap: " + tap.reason);
+        return TapOutcome::TimedOut;
+    }
+    return TapOutcome::Tapped;
 }
 
 void MissionPlayer::ContinueHints() {
@@ -296,8 +338,7 @@ void MissionPlayer::AnswerLoadOut() {
 
 void MissionPlayer::LeaveResultScreens() {
     auto* ui = Find<Game::Core::UIManager>(SceneContextType::Project);
-    auto* bus = Find<kit::SignalBus>(SceneContextType::Project);
-    if (!ui || !bus || _left || _ended) {
+    if (!ui || _left || _ended) {
         return;
     }
     Game::Core::UI::IWinScreen* win = nullptr;
@@ -307,23 +348,26 @@ void MissionPlayer::LeaveResultScreens() {
         if (shown && shown->GetState() != Lumarth::UIFramework::ScreenState::Opened) {
             return;
         }
-        _left = true;
-        if (auto record = std::dynamic_pointer_cast<Game::Core::UI::WinScreenProperties>(win->PropertiesBase())) {
-            _story->NoteWinRecord(*record);
+        if (!_notedResult) {
+            _notedResult = true;
+            if (auto record = std::dynamic_pointer_cast<Game::Core::UI::WinScreenProperties>(win->PropertiesBase())) {
+                _story->NoteWinRecord(*record);
+            }
         }
-        kit::Log::Info("[Runner] Dismissing the win screen");
-        bus->Fire(Game::MissionWinUiDismissSignal{});
+        _left = TapWhenItTakesIt(WinContinuePath, "the win screen's continue button") != TapOutcome::Waiting;
         return;
     }
     Game::Core::UI::ILoseScreen* lose = nullptr;
     if (ui->TryGetScreen(lose) && ui->IsOpen<Game::Core::UI::ILoseScreen>()) {
         auto properties = std::dynamic_pointer_cast<Game::Core::UI::LoseScreenProperties>(lose->PropertiesBase());
-        if (properties) {
-            _left = true;
-            _story->NoteLoseRecord(*properties);
-            kit::Log::Info("[Runner] Aborting the mission from the loss screen");
-            properties->OnAbort.SafeInvoke(false);
+        if (!properties) {
+            return;
         }
+        if (!_notedResult) {
+            _notedResult = true;
+            _story->NoteLoseRecord(*properties);
+        }
+        _left = TapWhenItTakesIt(LossGiveUpPath, "the loss screen's give-up button") != TapOutcome::Waiting;
     }
 }
 

@@ -121,6 +121,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         .NonLazy(); // 13
     // The flow fires the fleet battle's request from this container.
     kit::DeclareSignal<Fleet::FleetSignals::FleetBattleOpenRequestSignal>(container);
+    kit::DeclareSignal<Fleet::FleetSignals::FleetManagementOpenRequestSignal>(container);
     container
         .BindInterfacesAndSelfTo<::UpgradeController, Game::Player::IUpgradePointsProvider,
                                  Game::Player::IUpgradeController, IInitializableAfterAll>()

@@ -67,9 +67,15 @@
 #include "game/events/timed/RaidCancelScreen.h"
 #include "game/events/timed/RaidResultUI.h"
 #include "game/menus/common/DooberScreen.h"
-#include "game/menus/main/MenuLeftPanelStandIn.h"
-#include "game/menus/popups/FadePanel.h"
-#include "game/menus/popups/OneButtonPopupStandIn.h"
+#include "game/menus/main/MenuLeftPanel.h"
+#include "game/menus/main/MenuRightPanelRaid.h"
+#include "game/menus/main/MenuRightPanelRegular.h"
+#include "game/menus/main/MenuScreen.h"
+#include "game/menus/common/FadePanel.h"
+#include "game/menus/common/LoadingPopup.h"
+#include "game/menus/common/OneButtonPopupV2.h"
+#include "game/menus/common/ToastPopup.h"
+#include "game/menus/common/TwoButtonPopup.h"
 #include "game/menus/settings/SettingsScreen.h"
 #include "game/meta/progression/ChapterInstaller.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
@@ -157,6 +163,15 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::FadePanel::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PanelLayer) {
+            // The main menu under its side panels, each panel in its two
+            // layouts (V35MenuRedesign picks one).
+            layer.Screens.push_back(Menus::MenuScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuLeftPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuLeftCompactPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuRightPanelRegular::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuRightPanelCompactRegular::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuRightPanelRaid::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuRightPanelCompactRaid::RegisterTemplate(engine));
             // The HUD first: the battle's other panels lie over it.
             layer.Screens.push_back(UI::BattleUiPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Leagues::CustomizeScreen::RegisterTemplate(engine));
@@ -198,10 +213,12 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(UI::HintScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Tutorial::Ammo::UI::AmmoIntroductionScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));
-            layer.Screens.push_back(Menus::MenuLeftPanelStandIn::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {
-            layer.Screens.push_back(Menus::OneButtonPopupStandIn::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::OneButtonPopupV2::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::TwoButtonPopup::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::LoadingPopup::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::ToastPopup::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::RewardCardsViewStandIn::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::CurrencyResupplyScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::ZeradovOfferScreen::RegisterTemplate(engine));

@@ -73,9 +73,19 @@
 #include "game/events/leagues/CustomizeScreen.h"
 #include "game/events/timed/RaidCancelScreen.h"
 #include "game/menus/common/DooberScreen.h"
-#include "game/menus/main/MenuLeftPanelStandIn.h"
-#include "game/menus/popups/FadePanel.h"
-#include "game/menus/popups/OneButtonPopupStandIn.h"
+#include "game/battle/hud/standins/StandInScreens.h"
+#include "game/menus/main/MenuLeftPanel.h"
+#include "game/menus/main/MenuRightPanelRaid.h"
+#include "game/menus/main/MenuRightPanelRegular.h"
+#include "game/menus/main/MenuScreen.h"
+#include "game/core/ui/IAmmoInventoryScreen.h"
+#include "game/core/ui/IArmoryScreen.h"
+#include "game/core/ui/IMetaScreen.h"
+#include "game/menus/common/FadePanel.h"
+#include "game/menus/common/LoadingPopup.h"
+#include "game/menus/common/OneButtonPopupV2.h"
+#include "game/menus/common/ToastPopup.h"
+#include "game/menus/common/TwoButtonPopup.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
 #include "game/meta/shop/RewardCardsViewStandIn.h"
 #include "game/meta/shop/zeradov/FreeZeradovScreen.h"
@@ -112,8 +122,29 @@ public:
         return {
             CrawlEntry::Of<Menus::FadePanel>(title).With([] { return std::make_shared<Menus::FadePopupProperties>(); }),
             CrawlEntry::Of<Menus::DooberScreen>(title),
-            CrawlEntry::Of<Menus::MenuLeftPanelStandIn>(title),
-            CrawlEntry::Of<Menus::OneButtonPopupStandIn>(title).With([] {
+            CrawlEntry::Of<Menus::MenuScreen>(title).LeavingAlone(
+                Menus::MenuScreen::PlayButtonPath, "it starts a mission; the runner and the play tests tap it"),
+            CrawlEntry::Of<Menus::MenuLeftPanel>(title),
+            CrawlEntry::Of<Menus::MenuLeftCompactPanel>(title),
+            CrawlEntry::Of<Menus::MenuRightPanelRegular>(title),
+            CrawlEntry::Of<Menus::MenuRightPanelCompactRegular>(title),
+            CrawlEntry::Of<Menus::MenuRightPanelRaid>(title),
+            CrawlEntry::Of<Menus::MenuRightPanelCompactRaid>(title),
+            CrawlEntry::Of<TopPanelHUDStandIn>(title),
+            CrawlEntry::Of<StandInScreen<Core::IArmoryScreen>>(title),
+            CrawlEntry::Of<StandInScreen<Core::IAmmoInventoryScreen>>(title),
+            CrawlEntry::Of<StandInScreen<Core::IMetaScreen>>(title),
+            CrawlEntry::Of<Menus::TwoButtonPopup>(title).With([] {
+                auto props = std::make_shared<Menus::TwoButtonPopupProperties>();
+                props->Title = "crawl";
+                props->ShowCloseButton = true;
+                props->Sentiment = Menus::ITwoButtonPopup::Sentiment::Positive;
+                return props;
+            }),
+            CrawlEntry::Of<Menus::LoadingPopup>(title),
+            CrawlEntry::Of<Menus::ToastPopup>(title).With(
+                [] { return std::make_shared<Menus::ToastPopupProperties>("crawl", 0.5f); }),
+            CrawlEntry::Of<Menus::OneButtonPopupV2>(title).With([] {
                 return std::make_shared<Menus::OneButtonPopupProperties>("shop_purchase_complete_success_title",
                                                                          "shop_purchase_complete_success_content");
             }),

@@ -78,7 +78,7 @@
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/data/player/ProgressData.h"
 #include "game/data/player/TransientData.h"
-#include "game/menus/popups/FadePanel.h"
+#include "game/menus/common/FadePanel.h"
 #include "game/meta/progression/RankManager.h"
 #include "game/modes/fleet/types/FleetSignals.h"
 #include "game/online/ads/AdSignals.h"

@@ -39,8 +39,8 @@
 #include "game/data/player/VehicleData.h"
 #include "game/data/player/VehicleProgressData.h"
 #include "game/menus/common/DooberScreen.h"
-#include "game/menus/popups/OneButtonPopupStandIn.h"
-#include "game/menus/types/IOneButtonPopup.h"
+#include "game/menus/common/OneButtonPopupV2.h"
+#include "game/core/ui/IOneButtonPopup.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
 #include "game/meta/shop/CurrencySpendRequestHandler.h"
 #include "game/meta/shop/EconomyInstaller.h"
@@ -122,7 +122,7 @@ public:
                 layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(bed.Engine()));
             }
             if (layer.Name == Core::GameUISettings::PopupLayer) {
-                layer.Screens.push_back(Menus::OneButtonPopupStandIn::RegisterTemplate(bed.Engine()));
+                layer.Screens.push_back(Menus::OneButtonPopupV2::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(RewardCardsViewStandIn::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(CurrencyResupplyScreen::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(ZeradovOfferScreen::RegisterTemplate(bed.Engine()));
@@ -207,10 +207,12 @@ public:
         if (CardsOpen()) {
             ui->Close<IRewardCardsView>();
         }
-        if (PopupOpen()) {
+        const bool popup = PopupOpen();
+        if (popup) {
             ui->Close<Menus::IOneButtonPopup>();
         }
-        Step(2);
+        // The popup shrinks away after a tenth of a second, in a quarter.
+        Step(popup ? 30 : 2);
     }
     backends::LocalPublisherSdk& Sdk() { return bed.Sdk(); }
     kit::DiContainer& Project() { return *_project; }

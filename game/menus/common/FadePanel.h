@@ -7,31 +7,29 @@
 #include "game/core/ui/FadePopupProperties.h"
 #include "game/core/ui/IFadePanel.h"
 #include "game/core/ui/ScreenInfo.h"
-#include "game/core/ui/SimpleFadeTransition.h"
 #include "game/core/ui/UIScreen.h"
+#include "game/core/ui/UITransition.h"
 
 namespace Game::Menus {
 
-// The fade panel: a full-screen canvas group faded in over ShowDuration and
-// out over HideDuration (0.3 s each when it was never given properties). It
-// lives in the overlay layer, above every screen, and dims nothing below it
-// of its own.
+// The full-screen fade between scenes: its transition (FadePopupTransition)
+// fades the image in over ShowDuration and out over HideDuration, 0.3 s each
+// for a panel opened without properties. It lives in the overlay layer,
+// above every screen.
 class FadePanel final : public Lumarth::UIFramework::UIScreen<FadePopupProperties>, public IFadePanel {
 public:
     static constexpr std::string_view TemplateName = "FadePanel";
 
-    // Registers the template with the engine and returns its registration for
-    // a layer of the UI settings.
     static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine);
 
     Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Panel; }
     bool ShowBackground() const override { return false; }
 
-    engine::Ref<Lumarth::UIFramework::SimpleFadeTransition> fade;
+    float ShowDuration() const { return Properties ? Properties->ShowDuration : FadePopupProperties::DefaultDuration; }
+    float HideDuration() const { return Properties ? Properties->HideDuration : FadePopupProperties::DefaultDuration; }
 
 protected:
     void OnOpening() override;
-    void OnClosing() override;
 };
 
 } // namespace Game::Menus

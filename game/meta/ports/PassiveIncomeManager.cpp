@@ -48,8 +48,9 @@ void PassiveIncomeManager::OnInitFinishedFor(Data::DataManager& dataManager) {
         _sources.Passive = &config->Get<PassiveIncomeConfiguration>();
         _sources.PortsConfig = &config->Get<PortsConfiguration>();
     }
-    _sources.Storage = &dataManager.Get<Data::PassiveIncomeDataContainer>();
-    _sources.Currencies = &dataManager.Get<Data::CurrencyData>();
+    // A missing container reads as an empty storage.
+    _sources.Storage = dataManager.Find<Data::PassiveIncomeDataContainer>();
+    _sources.Currencies = dataManager.Find<Data::CurrencyData>();
 }
 
 void PassiveIncomeManager::OnAllInitFinished() {

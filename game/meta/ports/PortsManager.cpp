@@ -32,6 +32,9 @@ using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
 PortsManager::PortsManager(DioramaTemplateContainer templates) : _templates(std::move(templates)) {}
 
 void PortsManager::Inject(kit::DiContainer& container) {
+    if (const DioramaTemplateContainer* templates = container.TryResolve<DioramaTemplateContainer>()) {
+        _templates = *templates;
+    }
     if (!_signalBus) {
         _signalBus = container.TryResolve<kit::SignalBus>();
     }
@@ -50,8 +53,13 @@ void PortsManager::OnInitFinishedFor(Data::DataManager& dataManager) {
             OnInitFinishedFor(config->Get<PortsConfiguration>());
         }
     }
-    UsePlayerData(dataManager.Get<Data::PortData>(), dataManager.Get<Data::CurrencyData>(),
-                  [&dataManager] { return static_cast<int32_t>(dataManager.CurrentLevel()); });
+    Data::PortData* ports = dataManager.Find<Data::PortData>();
+    Data::CurrencyData* currencies = dataManager.Find<Data::CurrencyData>();
+    if (!ports || !currencies) {
+        kit::Log::Error("PortsManager: the player data holds no port or currency container; the ports stay unready");
+        return;
+    }
+    UsePlayerData(*ports, *currencies, [&dataManager] { return static_cast<int32_t>(dataManager.CurrentLevel()); });
 }
 
 void PortsManager::OnInitFinishedFor(PortsConfiguration& config) {

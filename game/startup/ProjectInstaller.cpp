@@ -58,6 +58,7 @@
 #include "game/meta/shop/RewardManager.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOfferAnalytics.h"
 #include "game/meta/shop/RewardableContainer.h"
+#include "game/meta/shop/zeradov/ZeradovOfferController.h"
 #include "game/meta/tutorial/AmmoTutorialManager.h"
 #include "game/modes/fleet/types/FleetSignals.h"
 #include "game/modes/fourx/types/FourXSignals.h"
@@ -106,7 +107,11 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Online::PKPurchaseManager>().AsSingle().NonLazy();                    // 7
     container.BindInterfacesAndSelfTo<Online::PurchaseResultHandler>().AsSingle().NonLazy();                // 8
     container.OnPostInstall([&container] { Data::DataInstaller::InstallInto(container); });                 // 9
-    // 10 ZeradovOfferController: interfaces and self, single, at once
+    container
+        .BindInterfacesAndSelfTo<Meta::Shop::ZeradovOfferController, Menus::IZeradovOfferController,
+                                 IInitializableAfterAll>()
+        .AsSingle()
+        .NonLazy(); // 10
     container.BindInterfacesAndSelfTo<LocaManager, IRequireInit, IInitializableAfterConfig>()
         .AsSingle()
         .NonLazy(); // 11

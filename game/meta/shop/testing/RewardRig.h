@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -51,6 +52,9 @@
 #include "game/meta/shop/rewardables/LootBoxRewardable.h"
 #include "game/meta/shop/rewardables/OtherRewardable.h"
 #include "game/meta/shop/types/IRewardCardsView.h"
+#include "game/meta/shop/zeradov/FreeZeradovScreen.h"
+#include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
+#include "game/meta/shop/zeradov/ZeradovOfferScreen.h"
 #include "game/online/purchase/PKPurchaseManager.h"
 #include "game/online/purchase/PurchaseResultHandler.h"
 #include "game/online/purchase/types/PurchaseResultSignal.h"
@@ -91,7 +95,11 @@ public:
         std::string what;
     };
 
-    explicit RewardRig(std::vector<std::shared_ptr<const IRewardable>> extraRewardables = {}) {
+    // Extra containers join the player data after the rig's own; extra
+    // bindings go into the project container after the rig's own.
+    explicit RewardRig(std::vector<std::shared_ptr<const IRewardable>> extraRewardables = {},
+                       std::vector<Data::DataContainer*> extraContainers = {},
+                       std::function<void(kit::DiContainer&)> extraBindings = {}) {
         using namespace Pellan::PellanKeltaIntegration::Load;
         testing_ShipDefaults();
         std::vector<std::shared_ptr<const IRewardable>> rewardables;
@@ -119,9 +127,12 @@ public:
                 layer.Screens.push_back(Menus::OneButtonPopupV2::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(RewardCardsView::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(CurrencyResupplyScreen::RegisterTemplate(bed.Engine()));
+                layer.Screens.push_back(ZeradovOfferScreen::RegisterTemplate(bed.Engine()));
+                layer.Screens.push_back(ZeradovDiscountScreen::RegisterTemplate(bed.Engine()));
+                layer.Screens.push_back(FreeZeradovScreen::RegisterTemplate(bed.Engine()));
             }
         }
-        bed.ExtraBindings = [this](kit::DiContainer& c) {
+        bed.ExtraBindings = [this, extraBindings](kit::DiContainer& c) {
             _project = &c;
             kit::SignalBusInstaller::Install(c);
             Core::ProjectSignals::DeclareSignals(c);
@@ -135,6 +146,9 @@ public:
             c.BindInterfacesAndSelfTo<RandomRewardHandler>().AsSingle().NonLazy();
             c.Bind<IRewardableContainer>().FromInstance(*_rewardables);
             c.Install<EconomyInstaller>();
+            if (extraBindings) {
+                extraBindings(c);
+            }
         };
         _progression = Pellan::PellanKeltaIntegration::Load::UnlockProgress::Install(progress);
         started = bed.Start();
@@ -146,8 +160,9 @@ public:
         rewards = &_project->Resolve<RewardManager>();
         randomRewards = &_project->Resolve<RandomRewardHandler>();
         purchases = &_project->Resolve<Online::PKPurchaseManager>();
-        const std::vector<Data::DataContainer*> containers = {&currency,     &ammo,   &vehicles,
-                                                              &purchaseData, &shards, &vehicleProgress};
+        std::vector<Data::DataContainer*> containers = {&currency,     &ammo,   &vehicles,
+                                                        &purchaseData, &shards, &vehicleProgress};
+        containers.insert(containers.end(), extraContainers.begin(), extraContainers.end());
         for (Data::DataContainer* container : containers) {
             container->Inject(*_project);
         }

@@ -24,6 +24,8 @@
 #include "game/data/player/ProgressData.h"
 #include "game/data/player/RaidEventData.h"
 #include "game/events/timed/types/RaidEventController.h"
+#include "game/menus/armory/ArmoryScreen.h"
+#include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/menus/main/MenuLeftPanel.h"
 #include "game/menus/main/MenuRightPanelRaid.h"
 #include "game/menus/main/MenuRightPanelRegular.h"
@@ -82,6 +84,9 @@ public:
                 layer.Screens.push_back(MenuRightPanelCompactRegular::RegisterTemplate(engine));
                 layer.Screens.push_back(MenuRightPanelRaid::RegisterTemplate(engine));
                 layer.Screens.push_back(MenuRightPanelCompactRaid::RegisterTemplate(engine));
+                layer.Screens.push_back(ArmoryScreen::RegisterTemplate(engine));
+                layer.Screens.push_back(ArmoryBoatSelectorPanel::RegisterTemplate(engine));
+                layer.Screens.push_back(ArmoryUpgradePanel::RegisterTemplate(engine));
             }
         }
         Core::UI::StandInScreens::Register(engine, *settings);

@@ -117,6 +117,8 @@ public:
     // The level being played ends when its last torpedo is fired (a cargo
     // hunt): its torpedoes are its clock, not its means to sink ships.
     bool TorpedoesEndTheLevel() const;
+    // The level being played is a tutorial: it teaches one ship at a time.
+    bool IsTutorial() const;
 
     // Every unit of the level whose object still exists, sunk ones
     // included, in the order they spawned.

@@ -1,10 +1,11 @@
 # The default session on a new data folder, as `./run.sh` plays it: a cold
 # start to the title scene, the battle start pressed in place of the menu's
-# Play button, the first mission (the tutorial for a new player, whose one
-# ship is too few for the overlay's later sections: it says so, reports the
-# shoot section's start and makes the hit lethal) won by the
+# Play button, the first mission (the tutorial for a new player: its overlay
+# walks through the first ship, the turn to the second and the zoom, which a
+# torpedo at the second ship skips, and makes every hit lethal) won by the
 # scripted player, who continues the tutorial's hint at the level's start by
-# tapping its background, the win screen dismissed and the way back to the title
+# tapping its background and takes the ships one at a time, as the lesson
+# asks, the win screen dismissed and the way back to the title
 # scene, told in the log in game time. A second, short run on the same
 # folder finds the result saved with the player data.
 #   cmake -DRUNNER=<game_runner> -DASSETS=<dir> -DWORK=<dir> -DFRAMES=<n> -P DefaultSession.cmake
@@ -24,9 +25,8 @@ endif()
 expect_in_order(session_log
   "Cold start: the data folder "
   "Reached the title scene"
-  "[Runner] The menus are not built yet: pressing the battle start in place of the menu's Play button"
+  "[Runner] Tapping the menu's Play button (MenuScreen/StartMissionButton/_button)"
   "[Flow] SceneChangedSignal: Menu -> Mission"
-  "ERROR Tutorial script requires 2 ships to be present in the scene"
   "[Tutorial] Funnel step section_shoot_start"
   "[Runner] The level is being played"
   "[Runner] A mission hint is shown: \"A tanker dead ahead, Captain."
@@ -34,15 +34,23 @@ expect_in_order(session_log
   "s: shot 1, BasicTorpedo at "
   "s: hit "
   " sinks"
+  "[Tutorial] Funnel step section_shoot_finish"
+  "[Tutorial] Funnel step section_scroll_start"
+  "[Tutorial] Funnel step section_scroll_finish"
+  "[Tutorial] Funnel step section_zoom_start"
+  "s: shot 2, BasicTorpedo at "
+  " sinks"
+  "[Tutorial] Funnel step section_findShip_end"
   "s: level won"
   "LeagueLeaderboardView is a stand-in"
-  "[Runner] Dismissing the win screen"
+  "[Runner] Tapping the win screen's continue button (WinScreen/_bottomPane/Buttons/_buttonContinue)"
   "[Runner] The mission ended won"
   "s: mission won, "
   "[Flow] SceneChangedSignal: Mission -> Menu"
   "[Runner] Back at the title scene after the mission"
   "[Runner] The player data holds level 1, ")
 expect(session_log "[Data] Player data loaded: start 1 of the game, level 0" "the first run starts a new player")
+expect_none(session_log "Tutorial script requires 2 ships" "the tutorial level has the overlay's two ships")
 # The shot names its target, bearing and range; the hit the damage and the
 # health left.
 if(NOT session_log MATCHES "\\[Battle\\] [0-9]+\\.[0-9][0-9] s: shot 1, BasicTorpedo at [A-Za-z0-9_]+ [0-9]+, bearing [0-9.]+, range [0-9]+ m")
@@ -51,7 +59,7 @@ endif()
 if(NOT session_log MATCHES "s: hit [A-Za-z0-9_]+ [0-9]+ for [0-9]+ damage, 0 of [0-9]+ health left")
   list(APPEND failures "session_log: the hit line lacks its unit, damage or health left")
 endif()
-if(NOT session_log MATCHES "s: mission won, [0-9]+ torpedoes used, ships sunk: 1, rewards: [1-9][0-9]* UpgradePoints, [0-9]+ GoldHammers, [0-9]+ RankPoints")
+if(NOT session_log MATCHES "s: mission won, [0-9]+ torpedoes used, ships sunk: 2, rewards: [1-9][0-9]* UpgradePoints, [0-9]+ GoldHammers, [0-9]+ RankPoints")
   list(APPEND failures "session_log: the result line lacks its torpedoes, sinkings or rewards")
 endif()
 # The rewards are the win screen's record, and they are what the player data

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/BattleStory.h"
+#include "app/BoosterChoicePlayer.h"
 #include "app/BattleView.h"
 #include "app/ScriptedPlayer.h"
 #include "app/StartupWatcher.h"
@@ -18,12 +19,7 @@
 #include "game/battle/hud/types/HintScreenProps.h"
 #include "engine/ui/Button.h"
 #include "game/battle/hud/loadout/CombinedPurchaseButtonBase.h"
-#include "game/battle/hud/types/IBoosterPreLevelScreen.h"
 #include "game/battle/hud/types/ILoadOutScreen.h"
-#include "game/battle/player/types/BoosterOptionData.h"
-#include "game/battle/player/types/BoosterType.h"
-#include "kit/reflect/EnumInfo.h"
-#include "kit/reflect/TypeOf.h"
 #include "game/battle/hud/types/IHintScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
 #include "game/battle/hud/types/IWinScreen.h"
@@ -35,12 +31,15 @@
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UIScreenBase.h"
+#include "game/core/types/CurrencyType.h"
+#include "game/data/player/AmmoTutorialData.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/GunProgressData.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "game/data/player/ProgressData.h"
+#include "game/menus/main/MenuScreen.h"
 #include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
 
@@ -60,7 +59,8 @@ template <class T> T* Find(SceneContextType type) {
 
 MissionPlayer::MissionPlayer(engine::Engine& engine, bool veteran)
     : _view(std::make_unique<BattleView>(engine)), _player(std::make_unique<ScriptedPlayer>(*_view)),
-      _story(std::make_unique<BattleStory>(*_view)), _veteran(veteran) {
+      _story(std::make_unique<BattleStory>(*_view)), _boosters(std::make_unique<BoosterChoicePlayer>()),
+      _veteran(veteran) {
     _player->TryEachAmmunition(veteran);
     _frameHook = engine.AddHook(kit::Phase::LateUpdate, 0, [this] { OnFrame(); });
 }
@@ -110,6 +110,7 @@ void MissionPlayer::OnFrame() {
                 if (signal.ActivatedScene == flow->TitleScene()) {
                     _titleShownAt = engine::Time::time();
                 }
+                _portsShown = signal.ActivatedScene == Game::Core::SceneType::Meta;
             });
     }
     _story->Follow();
@@ -127,13 +128,24 @@ void MissionPlayer::OnFrame() {
             return;
         }
         if (_titleShownAt >= 0.0 && engine::Time::time() >= _titleShownAt + TitleSettleTime) {
-            PressBattleStart();
-            _step = Step::WaitForLevel;
+            if (!_preparedForTheMission) {
+                PrepareForTheMission();
+            }
+            switch (TapWhenItTakesIt(Game::Menus::MenuScreen::PlayButtonPath, "the menu's Play button")) {
+            case TapOutcome::Tapped:
+                _step = Step::WaitForLevel;
+                break;
+            case TapOutcome::TimedOut:
+                _step = Step::Done;
+                break;
+            case TapOutcome::Waiting:
+                break;
+            }
         }
         return;
     case Step::WaitForLevel:
         ContinueHints();
-        AnswerBoosterChoice();
+        _boosters->Answer();
         AnswerLoadOut();
         if (_view->LevelOngoing()) {
             kit::Log::Info("[Runner] The level is being played: the scripted player takes the stick and the fire "
@@ -157,8 +169,15 @@ void MissionPlayer::OnFrame() {
         }
         return;
     case Step::WaitForTitleAgain:
-        if (active == flow->TitleScene() && _titleShownAt >= 0.0) {
-            kit::Log::Info("[Runner] Back at the title scene after the mission");
+        // A won mission whose win screen offered the ports continues there.
+        if (active == Game::Core::SceneType::Meta && _portsShown) {
+            kit::Log::Info("[Runner] At the ports after the mission: the win screen's continue led there");
+        }
+        if ((active == flow->TitleScene() && _titleShownAt >= 0.0) ||
+            (active == Game::Core::SceneType::Meta && _portsShown)) {
+            if (active == flow->TitleScene()) {
+                kit::Log::Info("[Runner] Back at the title scene after the mission");
+            }
             kit::Log::Info("[Runner] The player data holds " + PlayerDataSummary() + " (before the mission: " +
                            _dataBefore + "); the mission earned " + std::to_string(PlayerXp() - _xpBefore) +
                            " rank points");
@@ -182,26 +201,66 @@ void MissionPlayer::BecomeVeteran() {
         guns.SetUnlocked(gun);
     }
     auto& ammunition = data->Get<Game::Data::PlayerAmmoInventoryData>();
+    // Long since introduced to each and taught it in a mission.
+    auto* taught = data->Find<Game::Core::Tutorial::Ammo::AmmoTutorialData>();
     for (const char* ammo : {"HomingTorpedo", "GuidedTorpedo", "HeavyTorpedo", "DoubleTorpedo", "TripleTorpedo",
                              "ScatteredTorpedo"}) {
         ammunition.SetUnlocked(ammo);
         ammunition.SetInventoryFor(ammo, VeteranStock, Pellan::PellanKeltaIntegration::AnalyticsPlacement());
+        if (taught) {
+            Game::Core::Tutorial::Ammo::AmmoTutorialState state = taught->GetTutorialState(ammo);
+            state.Introduced = true;
+            state.TutorialShown = true;
+            taught->SetTutorialState(ammo, state);
+        }
+    }
+    // Points saved up over the chapters, enough for the boosters a veteran
+    // buys before a level.
+    auto& currencies = data->Get<Game::Data::CurrencyData>();
+    const int64_t points = currencies.UpgradePoints();
+    if (points < VeteranUpgradePoints) {
+        // The runner's own grant, told apart from the game's movements.
+        currencies.Add(Game::Data::CurrencyType::UpgradePoints, VeteranUpgradePoints - points,
+                       Pellan::PellanKeltaIntegration::AnalyticsPlacement(Pellan::PellanKeltaIntegration::Placement::debug,
+                                                                          std::nullopt, "runner_veteran"));
     }
     kit::Log::Info("[Runner] The player data is a veteran's: player level " + std::to_string(VeteranLevel) +
                    ", the machine gun, the flak gun and the gatling gun unlocked, " + std::to_string(VeteranStock) +
-                   " of every premium torpedo owned");
+                   " of every premium torpedo owned, " + std::to_string(VeteranUpgradePoints) + " upgrade points");
 }
 
-void MissionPlayer::PressBattleStart() {
-    auto* bus = Find<kit::SignalBus>(SceneContextType::Project);
+void MissionPlayer::PrepareForTheMission() {
+    _preparedForTheMission = true;
     if (_veteran) {
         BecomeVeteran();
     }
     _dataBefore = PlayerDataSummary();
     _xpBefore = PlayerXp();
-    kit::Log::Info("[Runner] The menus are not built yet: pressing the battle start in place of the menu's Play "
-                   "button");
-    bus->AbstractFire(Game::Core::StartMissionButtonPressedSignal(Game::Core::MissionGameplayType::FirstPersonBattle));
+}
+
+MissionPlayer::TapOutcome MissionPlayer::TapWhenItTakesIt(const std::string& path, const std::string& what) {
+    if (_waitingFor != path) {
+        _waitingFor = path;
+        _waitingSince = engine::Time::time();
+    }
+    const engine::UiTapResult check = engine::UiAutomation::Check(path);
+    if (!check) {
+        if (engine::Time::time() < _waitingSince + TapTimeout) {
+            return TapOutcome::Waiting;
+        }
+        kit::Log::Error("[Runner] " + what + " (" + path + ") took no tap within " +
+                        std::to_string(static_cast<int>(TapTimeout)) + " s: " + check.reason);
+        _waitingFor.clear();
+        return TapOutcome::TimedOut;
+    }
+    _waitingFor.clear();
+    kit::Log::Info("[Runner] Tapping " + what + " (" + path + ")");
+    const engine::UiTapResult tap = engine::UiAutomation::Tap(path);
+    if (!tap) {
+        kit::Log::Error("[Runner] " + what + " (" + path + ") took no tap: " + tap.reason);
+        return TapOutcome::TimedOut;
+    }
+    return TapOutcome::Tapped;
 }
 
 void MissionPlayer::ContinueHints() {
@@ -232,38 +291,6 @@ void MissionPlayer::ContinueHints() {
     }
 }
 
-void MissionPlayer::AnswerBoosterChoice() {
-    auto* ui = Find<Game::Core::UIManager>(SceneContextType::Project);
-    Game::Core::UI::IBoosterPreLevelScreen* screen = nullptr;
-    if (!ui || !ui->TryGetScreen(screen) || !ui->IsOpen<Game::Core::UI::IBoosterPreLevelScreen>()) {
-        return;
-    }
-    auto props = std::dynamic_pointer_cast<Game::Core::UI::BoostersPreLevelScreenProperties>(screen->PropertiesBase());
-    if (!props || _answeredBoosters.lock() == props) {
-        return;
-    }
-    _answeredBoosters = props;
-    // As a player does: the booster the screen accents, else the first one
-    // that is not locked, then on to the level.
-    std::shared_ptr<Game::Player::BoosterOptionData> chosen;
-    for (const auto& option : props->Boosters) {
-        if (option && !option->Locked && (!chosen || (option->Accented && !chosen->Accented))) {
-            chosen = option;
-        }
-    }
-    if (chosen && props->OnBoosterActivated) {
-        kit::Log::Info("[Runner] The booster choice: taking " +
-                       kit::EnumOf<Game::BoosterType>().ToText(
-                           static_cast<uint64_t>(static_cast<int64_t>(chosen->Type))));
-        props->OnBoosterActivated(chosen);
-    } else {
-        kit::Log::Info("[Runner] The booster choice offers nothing to take");
-    }
-    if (props->OnContinue) {
-        props->OnContinue();
-    }
-}
-
 void MissionPlayer::AnswerLoadOut() {
     auto* ui = Find<Game::Core::UIManager>(SceneContextType::Project);
     Game::Core::UI::ILoadOutScreen* screen = nullptr;
@@ -287,8 +314,7 @@ void MissionPlayer::AnswerLoadOut() {
 
 void MissionPlayer::LeaveResultScreens() {
     auto* ui = Find<Game::Core::UIManager>(SceneContextType::Project);
-    auto* bus = Find<kit::SignalBus>(SceneContextType::Project);
-    if (!ui || !bus || _left || _ended) {
+    if (!ui || _left || _ended) {
         return;
     }
     Game::Core::UI::IWinScreen* win = nullptr;
@@ -298,23 +324,26 @@ void MissionPlayer::LeaveResultScreens() {
         if (shown && shown->GetState() != Lumarth::UIFramework::ScreenState::Opened) {
             return;
         }
-        _left = true;
-        if (auto record = std::dynamic_pointer_cast<Game::Core::UI::WinScreenProperties>(win->PropertiesBase())) {
-            _story->NoteWinRecord(*record);
+        if (!_notedResult) {
+            _notedResult = true;
+            if (auto record = std::dynamic_pointer_cast<Game::Core::UI::WinScreenProperties>(win->PropertiesBase())) {
+                _story->NoteWinRecord(*record);
+            }
         }
-        kit::Log::Info("[Runner] Dismissing the win screen");
-        bus->Fire(Game::MissionWinUiDismissSignal{});
+        _left = TapWhenItTakesIt(WinContinuePath, "the win screen's continue button") != TapOutcome::Waiting;
         return;
     }
     Game::Core::UI::ILoseScreen* lose = nullptr;
     if (ui->TryGetScreen(lose) && ui->IsOpen<Game::Core::UI::ILoseScreen>()) {
         auto properties = std::dynamic_pointer_cast<Game::Core::UI::LoseScreenProperties>(lose->PropertiesBase());
-        if (properties) {
-            _left = true;
-            _story->NoteLoseRecord(*properties);
-            kit::Log::Info("[Runner] Aborting the mission from the loss screen");
-            properties->OnAbort.SafeInvoke(false);
+        if (!properties) {
+            return;
         }
+        if (!_notedResult) {
+            _notedResult = true;
+            _story->NoteLoseRecord(*properties);
+        }
+        _left = TapWhenItTakesIt(LossGiveUpPath, "the loss screen's give-up button") != TapOutcome::Waiting;
     }
 }
 

@@ -9,9 +9,6 @@
 #include "kit/core/Disposable.h"
 #include "kit/core/MainLoop.h"
 
-namespace Game::Core::UI {
-class BoostersPreLevelScreenProperties;
-}
 namespace Lumarth::UIFramework {
 class ScreenPropertiesBase;
 }
@@ -19,17 +16,21 @@ class ScreenPropertiesBase;
 namespace app {
 
 class BattleStory;
+class BoosterChoicePlayer;
 class BattleView;
 class ScriptedPlayer;
 
-// The runner's player of one mission, standing in for the menus that are
-// not built yet and for the person at the screen: once the title scene is
-// shown it presses the battle start in place of the menu's Play button;
+// The runner's player of one mission, standing in for the person at the
+// screen: once the title scene is shown it taps the menu's Play button;
 // while a level is played the scripted player aims and fires through the
 // player's inputs and the battle story tells it in the log; it reads each
 // mission hint that comes up and taps the hint's background once it takes a
-// tap; it dismisses the win screen or aborts from the loss screen; it is done once the game flow
-// is back at the title scene, and then logs what the player data holds.
+// tap; it leaves the win screen by its continue button and the loss screen
+// by its give-up button; it is done once the game flow is back at the title
+// scene (or at the ports, where a win screen offering them leads), and then
+// logs what the player data holds. Every tap waits until the
+// element takes one; one that never does within TapTimeout is a runner error
+// naming its path, and ends the run.
 // Every step is a "[Runner]" line of the log. Runner-only: nothing of the
 // game knows it.
 class MissionPlayer {
@@ -49,17 +50,31 @@ public:
     // The battle as the player sees it, for other observers of the run.
     BattleView& View() { return *_view; }
 
-    // Seconds from the title scene's announcement to the press.
-    static constexpr double TitleSettleTime = 1.0;
+    // Seconds from the title scene's announcement to the first try at Play:
+    // a tap's click comes two frames after it, so the battle starts a second
+    // after the title, as the runner's sessions have always started it.
+    static constexpr double TitleSettleTime = 1.0 - 2.0 / 60.0;
+    // Seconds a tap waits for its element to take one.
+    static constexpr double TapTimeout = 30.0;
+    static constexpr const char* WinContinuePath = "WinScreen/_bottomPane/Buttons/_buttonContinue";
+    static constexpr const char* LossGiveUpPath = "LoseScreen/egpGiveUpButton";
     // A veteran's player level, and the stock of each ammunition it owns.
     static constexpr int32_t VeteranLevel = 20;
     static constexpr int32_t VeteranStock = 30;
+    // The upgrade points a veteran has at least.
+    static constexpr int64_t VeteranUpgradePoints = 2000;
 
 private:
     enum class Step { WaitForTitle, WaitForLevel, Play, WaitForTitleAgain, Done };
 
+    enum class TapOutcome { Waiting, Tapped, TimedOut };
+
     void OnFrame();
-    void PressBattleStart();
+    // The veteran's player data when asked for, and the summary before the mission.
+    void PrepareForTheMission();
+    // Taps the element at `path` once it takes a tap, logging it; Waiting
+    // until then, TimedOut (a logged error) after TapTimeout.
+    TapOutcome TapWhenItTakesIt(const std::string& path, const std::string& what);
     // The player data of a player long in the game, as its progress would
     // have left it: the level, the vehicle's guns unlocked, every
     // ammunition unlocked and stocked. Only the player data changes: the
@@ -69,9 +84,6 @@ private:
     // Tells the hint on the screen once and continues it as a player would,
     // by tapping its background as soon as that takes a tap.
     void ContinueHints();
-    // Takes a booster from the choice before the level (the accented one,
-    // else the first that is not locked) and goes on, once per opening.
-    void AnswerBoosterChoice();
     // Taps the load-out's free choice once it takes a tap, once per opening.
     void AnswerLoadOut();
     // "level 1, Xp 40, UpgradePoints 150, ..." from the player data.
@@ -82,21 +94,26 @@ private:
     std::unique_ptr<BattleView> _view;
     std::unique_ptr<ScriptedPlayer> _player;
     std::unique_ptr<BattleStory> _story;
+    std::unique_ptr<BoosterChoicePlayer> _boosters;
     Step _step = Step::WaitForTitle;
     bool _ended = false;
     bool _won = false;
     bool _left = false; // a result screen was answered
+    bool _notedResult = false;
+    bool _preparedForTheMission = false;
+    std::string _waitingFor;
+    double _waitingSince = 0.0;
     bool _veteran = false;
     kit::PhaseHook _frameHook;
     kit::Disposable _missionEnded;
     kit::Disposable _sceneChanged;
     double _titleShownAt = -1.0;
+    bool _portsShown = false;
     const void* _subscribedBus = nullptr;
     std::string _dataBefore;
     int64_t _xpBefore = 0;
     std::weak_ptr<Game::Core::UI::HintScreenProps> _toldHint;
     std::weak_ptr<Game::Core::UI::HintScreenProps> _tappedHint;
-    std::weak_ptr<Game::Core::UI::BoostersPreLevelScreenProperties> _answeredBoosters;
     std::weak_ptr<Lumarth::UIFramework::ScreenPropertiesBase> _answeredLoadOut;
 };
 

@@ -23,7 +23,7 @@ expect_in_order(won_log
   "s: shot 1, BasicTorpedo at "
   " sinks"
   "s: level won"
-  "[Runner] Dismissing the win screen"
+  "[Runner] Tapping the win screen's continue button (WinScreen/_bottomPane/Buttons/_buttonContinue)"
   "[Runner] The mission ended won"
   "s: mission won, "
   "[Flow] SceneChangedSignal: Mission -> Menu"

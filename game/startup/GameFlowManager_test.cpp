@@ -35,7 +35,7 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/TransientData.h"
-#include "game/menus/popups/FadePanel.h"
+#include "game/menus/common/FadePanel.h"
 #include "game/modes/fleet/types/FleetSignals.h"
 #include "game/modes/fourx/types/FourXSignals.h"
 #include "game/online/ads/PKAdsManager.h"

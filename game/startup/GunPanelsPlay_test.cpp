@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAutomation.h"
+#include "game/data/player/AmmoTutorialData.h"
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/hud/types/IAmmunitionPanel.h"
 #include "game/battle/hud/types/ICoreAmmoPurchaseScreen.h"
@@ -113,10 +114,16 @@ struct PanelPlay {
         const std::vector<std::string> journal = rig.Journal();
         return std::count(journal.begin(), journal.end(), "PlayerFired");
     }
+    // A type long owned: its lessons are behind the player, so none pauses the level.
     static void Own(Data::DataManager& data, const std::string& ammo, int32_t rounds) {
         Data::PlayerAmmoInventoryData* inventory = data.Find<Data::PlayerAmmoInventoryData>();
         inventory->SetUnlocked(ammo);
         inventory->SetInventoryFor(ammo, rounds, Pellan::PellanKeltaIntegration::AnalyticsPlacement());
+        auto* taught = data.Find<Core::Tutorial::Ammo::AmmoTutorialData>();
+        Core::Tutorial::Ammo::AmmoTutorialState state = taught->GetTutorialState(ammo);
+        state.Introduced = true;
+        state.TutorialShown = true;
+        taught->SetTutorialState(ammo, state);
     }
     static void DeckGun(Data::DataManager& data) { data.Find<Data::GunProgressData>()->SetUnlocked("BraunM2"); }
     // The shipped settings sell nothing in a mission.

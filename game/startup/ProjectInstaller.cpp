@@ -51,11 +51,14 @@
 #include "game/events/leagues/LeaguesPlayerDataStandIn.h"
 #include "game/events/leagues/PlayerProfileManager.h"
 #include "game/events/timed/EventValidatorStandIn.h"
+#include "game/events/timed/RewardCalendarAssetsContainer.h"
 #include "game/menus/main/XpToRankIconMap.h"
 #include "game/meta/shop/EconomyInstaller.h"
 #include "game/meta/shop/RandomRewardHandler.h"
 #include "game/meta/shop/RewardManager.h"
 #include "game/meta/shop/RewardableContainer.h"
+#include "game/meta/shop/zeradov/ZeradovOfferController.h"
+#include "game/meta/tutorial/AmmoTutorialManager.h"
 #include "game/modes/fleet/types/FleetSignals.h"
 #include "game/modes/fourx/types/FourXSignals.h"
 #include "game/online/ads/PKAdsManager.h"
@@ -103,7 +106,11 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Online::PKPurchaseManager>().AsSingle().NonLazy();                    // 7
     container.BindInterfacesAndSelfTo<Online::PurchaseResultHandler>().AsSingle().NonLazy();                // 8
     container.OnPostInstall([&container] { Data::DataInstaller::InstallInto(container); });                 // 9
-    // 10 ZeradovOfferController: interfaces and self, single, at once
+    container
+        .BindInterfacesAndSelfTo<Meta::Shop::ZeradovOfferController, Menus::IZeradovOfferController,
+                                 IInitializableAfterAll>()
+        .AsSingle()
+        .NonLazy(); // 10
     container.BindInterfacesAndSelfTo<LocaManager, IRequireInit, IInitializableAfterConfig>()
         .AsSingle()
         .NonLazy(); // 11
@@ -115,6 +122,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         .NonLazy(); // 13
     // The flow fires the fleet battle's request from this container.
     kit::DeclareSignal<Fleet::FleetSignals::FleetBattleOpenRequestSignal>(container);
+    kit::DeclareSignal<Fleet::FleetSignals::FleetManagementOpenRequestSignal>(container);
     container
         .BindInterfacesAndSelfTo<::UpgradeController, Game::Player::IUpgradePointsProvider,
                                  Game::Player::IUpgradeController, IInitializableAfterAll>()
@@ -161,6 +169,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container
         .BindInterfacesAndSelfTo<Events::EventValidatorStandIn, Events::IEventValidator, Events::IEventIdProvider>()
         .AsSingle();
+    container.BindInterfacesAndSelfTo<Events::RewardCalendarAssetsContainer, Events::IRewardCalendarAssets>().AsSingle();
     // 25 (row 22's map is built, and so injected, by the container)
     // The arsenal over the blueprint list of the blueprint system installer.
     container.Bind<Weapons::GunHandler>().AsSingle();
@@ -171,7 +180,10 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // 28 MenuLootBoxController: interfaces and self, single, at once
     // 29 LootboxNotificationHandler: interfaces and self, single, at once
     InstallTimeProvider(container); // 30
-    // 31 AmmoTutorialManager: interfaces and self, single, at once
+    container
+        .BindInterfacesAndSelfTo<Tutorial::Ammo::AmmoTutorialManager, IInitializableAfter<Data::DataManager>>()
+        .AsSingle()
+        .NonLazy(); // 31
     if (UISettings) { // 32
         Lumarth::UIFramework::UIFrame* frame = UISettings->BuildUIFrame();
         engine::Object::DontDestroyOnLoad(frame->gameObject());

@@ -45,6 +45,7 @@
 #include "game/battle/mission/MissionSystemInstaller.h"
 #include "game/battle/player/guidance/ProjectileGuidanceElementsWrapper.h"
 #include "game/battle/player/abilities/SkipBombTemplates.h"
+#include "game/battle/player/abilities/StrikeTemplates.h"
 #include "game/battle/player/vehicle/PlayerVehicleTemplates.h"
 #include "game/battle/weapons/blueprints/BlueprintSystemInstaller.h"
 #include "game/battle/weapons/enemy/DestroyerBehaviourKinds.h"
@@ -64,16 +65,27 @@
 #include "game/core/ui/UISettings.h"
 #include "game/events/leagues/CustomizeScreen.h"
 #include "game/events/leagues/LeagueLeaderboardView.h"
+#include "game/events/timed/RaidCancelScreen.h"
 #include "game/events/timed/RaidResultUI.h"
-#include "game/menus/doobers/DooberScreen.h"
-#include "game/menus/main/MenuLeftPanelStandIn.h"
-#include "game/menus/popups/FadePanel.h"
-#include "game/menus/popups/OneButtonPopupStandIn.h"
+#include "game/menus/common/DooberScreen.h"
+#include "game/menus/main/MenuLeftPanel.h"
+#include "game/menus/main/MenuRightPanelRaid.h"
+#include "game/menus/main/MenuRightPanelRegular.h"
+#include "game/menus/main/MenuScreen.h"
+#include "game/menus/common/FadePanel.h"
+#include "game/menus/common/LoadingPopup.h"
+#include "game/menus/common/OneButtonPopupV2.h"
+#include "game/menus/common/ToastPopup.h"
+#include "game/menus/common/TwoButtonPopup.h"
 #include "game/menus/settings/SettingsScreen.h"
 #include "game/meta/progression/ChapterInstaller.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
-#include "game/meta/shop/RewardCardsViewStandIn.h"
+#include "game/meta/shop/rewardcards/RewardCardsView.h"
+#include "game/meta/shop/zeradov/FreeZeradovScreen.h"
+#include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
+#include "game/meta/shop/zeradov/ZeradovOfferScreen.h"
+#include "game/meta/tutorial/AmmoIntroductionScreen.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 #include "game/online/publisher/PublisherSdkInstaller.h"
 #include "game/startup/FlowContent.h"
@@ -106,6 +118,8 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
     Game::Player::ProjectileGuidanceElementsWrapper::RegisterTemplates(engine);
     // The skip-bombing planes' camera and cinematic the ability data names.
     Game::Player::SkipBombTemplates::Register(engine);
+    // The strikes' cinematics and the charm wave the ability data names.
+    Game::Player::StrikeTemplates::Register(engine);
     // The destroyers' behaviours and the ships' guns on their unit models,
     // before any is built.
     Weapons::DestroyerBehaviourKinds::Register(engine);
@@ -152,6 +166,15 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::FadePanel::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PanelLayer) {
+            // The main menu under its side panels, each panel in its two
+            // layouts (V35MenuRedesign picks one).
+            layer.Screens.push_back(Menus::MenuScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuLeftPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuLeftCompactPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuRightPanelRegular::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuRightPanelCompactRegular::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuRightPanelRaid::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuRightPanelCompactRaid::RegisterTemplate(engine));
             // The HUD first: the battle's other panels lie over it.
             layer.Screens.push_back(UI::BattleUiPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Leagues::CustomizeScreen::RegisterTemplate(engine));
@@ -191,17 +214,24 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             }));
             // Over the HUD and its panels, which its background dims.
             layer.Screens.push_back(UI::HintScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Tutorial::Ammo::UI::AmmoIntroductionScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));
-            layer.Screens.push_back(Menus::MenuLeftPanelStandIn::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {
-            layer.Screens.push_back(Menus::OneButtonPopupStandIn::RegisterTemplate(engine));
-            layer.Screens.push_back(Meta::Shop::RewardCardsViewStandIn::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::OneButtonPopupV2::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::TwoButtonPopup::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::LoadingPopup::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::ToastPopup::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::Shop::RewardCardsView::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::CurrencyResupplyScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::Shop::ZeradovOfferScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::Shop::ZeradovDiscountScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::Shop::FreeZeradovScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::MetaTutorialScreen::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(UI::CoreAmmoPurchaseScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Events::RaidCancelScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::LoadOutScreen::RegisterTemplate(engine));
             // The booster choice's two designs, UseV2Screen picking one.
             layer.Screens.push_back(UI::BoosterPreLevelScreen::RegisterTemplate(engine));

@@ -6,7 +6,7 @@
 #include "engine/scene/TransformTweens.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/types/GameFlowSignals.h"
-#include "game/menus/doobers/RewardReceiverRegistry.h"
+#include "game/menus/common/RewardReceiverRegistry.h"
 #include "game/meta/shop/types/RewardData.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/tween/Easing.h"

@@ -7,12 +7,14 @@
 namespace Game::Menus {
 
 enum class DooberViewType : int32_t;
+enum class GenericDooberTargetType : int32_t;
+class IGenericDooberReceiver;
 class IMenuHpWidget;
 class IMenuLeftPanel;
-class IOneButtonPopup;
+class IMenuRightPanelRaid;
+class IMenuRightPanelRegular;
 class IRewardReceiver;
 enum class MainMenuSettingType : int32_t;
-struct OneButtonPopupProperties;
 enum class TopPanelButtonState : int32_t;
 class VehicleMono;
 

@@ -167,8 +167,8 @@ TEST_F(Resupply, ABoughtPackPaysTheWaitingRequest) {
     EXPECT_EQ(rig.currency.GetAmount(CurrencyType::GoldHammers), 1000);
     EXPECT_FALSE(InputOpen()) << "input waits for the icons";
     EXPECT_TRUE(answered.empty());
-    // The icons land after half a second, the screen closes 0.8 s later.
-    rig.Step(120);
+    // The first icon lands 1.5 s after the cards close, the screen 0.8 s later.
+    rig.Step(testing::RewardRig::ResupplyCloseFrames);
     EXPECT_FALSE(rig.ui->IsOpen<ICurrencyResupplyScreen>());
     EXPECT_TRUE(InputOpen());
     EXPECT_EQ(answered, std::vector<bool>{true});
@@ -190,7 +190,7 @@ TEST_F(Resupply, ACancelledPurchaseKeepsTheScreenOpen) {
     EXPECT_EQ(rig.currency.GetAmount(CurrencyType::GoldHammers), 0);
     // A second try buys.
     Tap(*screen->_largeCards[1]);
-    rig.Step(120);
+    rig.Step(testing::RewardRig::ResupplyCloseFrames);
     EXPECT_EQ(answered, std::vector<bool>{true});
     EXPECT_EQ(rig.currency.GetAmount(CurrencyType::GoldHammers), 5500);
 }
@@ -202,7 +202,7 @@ TEST_F(Resupply, APackStillShortClosesTheScreenAndTheRequestAnswersFalse) {
     EXPECT_EQ(Amounts(screen->Chosen()), std::vector<int32_t>{6000});
     EXPECT_FALSE(screen->_largeCards[0]->gameObject()->activeSelf());
     Tap(*screen->_largeCards[1]);
-    rig.Step(120);
+    rig.Step(testing::RewardRig::ResupplyCloseFrames);
     EXPECT_FALSE(rig.ui->IsOpen<ICurrencyResupplyScreen>());
     EXPECT_EQ(answered, std::vector<bool>{false});
     EXPECT_EQ(rig.currency.GetAmount(CurrencyType::GoldHammers), 6000);
@@ -234,7 +234,7 @@ TEST_F(Resupply, APlannedResupplyTellsWhetherAnythingWasBought) {
         const int64_t before = rig.currency.GetAmount(CurrencyType::GoldHammers);
         if (buy) {
             Tap(*screen->_largeCards[1]);
-            rig.Step(120);
+            rig.Step(testing::RewardRig::ResupplyCloseFrames);
         } else {
             screen->_closeButtons[0]->onClick.Invoke();
             rig.Step(2);

@@ -7,9 +7,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/menus/doobers/DooberRewardReceiverComponent.h"
-#include "game/menus/doobers/DooberScreen.h"
+#include "game/menus/common/DooberScreen.h"
 #include "game/menus/doobers/RewardReceiver.h"
-#include "game/menus/doobers/RewardReceiverRegistry.h"
+#include "game/menus/common/RewardReceiverRegistry.h"
 #include "game/meta/shop/RewardUtil.h"
 #include "game/meta/shop/testing/RewardRig.h"
 #include "game/meta/shop/types/CurrencyReward.h"
@@ -63,7 +63,7 @@ TEST(RewardFlight, IconsLandOnTheFirstReceiverAndEveryWaitingCounterIsReleasedOn
     rig.CloseCards();
     // In the air: nobody has received yet.
     EXPECT_EQ(first.raised + second.raised, 0);
-    rig.Step(static_cast<int>(Menus::DooberScreen::FlightSeconds / Rig::Dt) + 2);
+    rig.Step(static_cast<int>(Menus::DooberScreen::FirstLandingSeconds / Rig::Dt) + 2);
     EXPECT_EQ(first.raised, 1);
     EXPECT_EQ(second.raised, 1);
     EXPECT_FALSE(first.receiver->WillReceive());
@@ -94,7 +94,7 @@ TEST(RewardFlight, ASignalsOwnReceiverTakesTheIconsAndAPulseIsReplaced) {
     Core::SendRewardDoobersSignal signal(std::make_shared<CurrencyReward>(CurrencyType::Zeradov, 40));
     signal.Receiver = target;
     rig.bus->Fire(signal);
-    rig.Step(static_cast<int>(Menus::DooberScreen::FlightSeconds / Rig::Dt) + 2);
+    rig.Step(static_cast<int>(Menus::DooberScreen::FirstLandingSeconds / Rig::Dt) + 2);
     EXPECT_EQ(rig.Names().back(), "received Currency Zeradov");
     EXPECT_EQ(rig.ui->GetScreen<Core::IDooberScreen>() != nullptr, true);
     auto* overlay = dynamic_cast<Menus::DooberScreen*>(rig.ui->GetScreen<Core::IDooberScreen>());

@@ -16,7 +16,7 @@
 #include "game/data/player/PurchaseData.h"
 #include "game/data/player/ShardsData.h"
 #include "game/data/player/VehicleData.h"
-#include "game/menus/types/IOneButtonPopup.h"
+#include "game/core/ui/IOneButtonPopup.h"
 #include "game/meta/shop/RandomRewardHandler.h"
 #include "game/meta/shop/types/AmmoReward.h"
 #include "game/meta/shop/types/CalendarPassReward.h"

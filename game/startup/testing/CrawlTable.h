@@ -71,12 +71,27 @@
 #include "game/battle/weapons/blueprints/Arsenal.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/events/leagues/CustomizeScreen.h"
-#include "game/menus/doobers/DooberScreen.h"
-#include "game/menus/main/MenuLeftPanelStandIn.h"
-#include "game/menus/popups/FadePanel.h"
-#include "game/menus/popups/OneButtonPopupStandIn.h"
+#include "game/events/timed/RaidCancelScreen.h"
+#include "game/menus/common/DooberScreen.h"
+#include "game/battle/hud/standins/StandInScreens.h"
+#include "game/menus/main/MenuLeftPanel.h"
+#include "game/menus/main/MenuRightPanelRaid.h"
+#include "game/menus/main/MenuRightPanelRegular.h"
+#include "game/menus/main/MenuScreen.h"
+#include "game/core/ui/IAmmoInventoryScreen.h"
+#include "game/core/ui/IArmoryScreen.h"
+#include "game/core/ui/IMetaScreen.h"
+#include "game/menus/common/FadePanel.h"
+#include "game/menus/common/LoadingPopup.h"
+#include "game/menus/common/OneButtonPopupV2.h"
+#include "game/menus/common/ToastPopup.h"
+#include "game/menus/common/TwoButtonPopup.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
-#include "game/meta/shop/RewardCardsViewStandIn.h"
+#include "game/meta/shop/rewardcards/RewardCardsView.h"
+#include "game/meta/shop/zeradov/FreeZeradovScreen.h"
+#include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
+#include "game/meta/shop/zeradov/ZeradovOfferScreen.h"
+#include "game/meta/tutorial/AmmoIntroductionScreen.h"
 #include "game/startup/testing/GameCrawlStage.h"
 #include "game/startup/testing/ScreenCrawler.h"
 #include "kit/core/TypeName.h"
@@ -94,6 +109,12 @@ public:
     static constexpr const char* PackReason =
         "buys a store pack, whose reward cards close only when their claim is tapped; the resupply tests buy them";
 
+    static std::shared_ptr<Meta::Shop::ZeradovOfferScreenProperties> SkipitOffer() {
+        auto props = std::make_shared<Meta::Shop::ZeradovOfferScreenProperties>();
+        props->ProductIds = {"com.navalgame.zeradov.pack"};
+        return props;
+    }
+
     static std::vector<CrawlEntry> GameScreens() {
         using namespace Core::UI;
         const CrawlScene title = CrawlScene::Title();
@@ -101,12 +122,33 @@ public:
         return {
             CrawlEntry::Of<Menus::FadePanel>(title).With([] { return std::make_shared<Menus::FadePopupProperties>(); }),
             CrawlEntry::Of<Menus::DooberScreen>(title),
-            CrawlEntry::Of<Menus::MenuLeftPanelStandIn>(title),
-            CrawlEntry::Of<Menus::OneButtonPopupStandIn>(title).With([] {
+            CrawlEntry::Of<Menus::MenuScreen>(title).LeavingAlone(
+                Menus::MenuScreen::PlayButtonPath, "it starts a mission; the runner and the play tests tap it"),
+            CrawlEntry::Of<Menus::MenuLeftPanel>(title),
+            CrawlEntry::Of<Menus::MenuLeftCompactPanel>(title),
+            CrawlEntry::Of<Menus::MenuRightPanelRegular>(title),
+            CrawlEntry::Of<Menus::MenuRightPanelCompactRegular>(title),
+            CrawlEntry::Of<Menus::MenuRightPanelRaid>(title),
+            CrawlEntry::Of<Menus::MenuRightPanelCompactRaid>(title),
+            CrawlEntry::Of<TopPanelHUDStandIn>(title),
+            CrawlEntry::Of<StandInScreen<Core::IArmoryScreen>>(title),
+            CrawlEntry::Of<StandInScreen<Core::IAmmoInventoryScreen>>(title),
+            CrawlEntry::Of<StandInScreen<Core::IMetaScreen>>(title),
+            CrawlEntry::Of<Menus::TwoButtonPopup>(title).With([] {
+                auto props = std::make_shared<Menus::TwoButtonPopupProperties>();
+                props->Title = "crawl";
+                props->ShowCloseButton = true;
+                props->Sentiment = Menus::ITwoButtonPopup::Sentiment::Positive;
+                return props;
+            }),
+            CrawlEntry::Of<Menus::LoadingPopup>(title),
+            CrawlEntry::Of<Menus::ToastPopup>(title).With(
+                [] { return std::make_shared<Menus::ToastPopupProperties>("crawl", 0.5f); }),
+            CrawlEntry::Of<Menus::OneButtonPopupV2>(title).With([] {
                 return std::make_shared<Menus::OneButtonPopupProperties>("shop_purchase_complete_success_title",
                                                                          "shop_purchase_complete_success_content");
             }),
-            CrawlEntry::Of<Meta::Shop::RewardCardsViewStandIn>(title).With(
+            CrawlEntry::Of<Meta::Shop::RewardCardsView>(title).With(
                 [] { return std::make_shared<Meta::Shop::RewardCardsViewProperties>(); }),
             CrawlEntry::Of<Meta::Shop::CurrencyResupplyScreen>(title)
                 .With([] {
@@ -118,7 +160,27 @@ public:
                 })
                 .LeavingAlone("CurrencyResupplyScreen/_cards/_largeCard1/_button", PackReason)
                 .LeavingAlone("CurrencyResupplyScreen/_cards/_largeCard2/_button", PackReason),
+            CrawlEntry::Of<Meta::Shop::ZeradovOfferScreen>(title)
+                .With([] { return SkipitOffer(); })
+                .LeavingAlone("ZeradovOfferScreen/_skipitCard1/_button", PackReason),
+            CrawlEntry::Of<Meta::Shop::ZeradovDiscountScreen>(title)
+                .With([] { return SkipitOffer(); })
+                .LeavingAlone("ZeradovDiscountScreen/_skipitCard1/_button", PackReason),
+            CrawlEntry::Of<Meta::Shop::FreeZeradovScreen>(title).With([] {
+                auto props = std::make_shared<Meta::Shop::FreeZeradovScreenProperties>();
+                props->FreeAmount = 3;
+                return props;
+            }),
             CrawlEntry::Of<Leagues::CustomizeScreen>(title),
+            CrawlEntry::Of<Core::Tutorial::Ammo::UI::AmmoIntroductionScreen>(title).With([] {
+                Weapons::AmmoHandler* ammo = nullptr;
+                Weapons::AmmoBlueprint* homing = nullptr;
+                if (!Core::PKSceneContext::TryResolveUsingDi(Core::SceneContextType::Project, ammo) ||
+                    !ammo->TryGetBlueprint("HomingTorpedo", homing)) {
+                    throw std::logic_error("the project has no homing torpedo to introduce");
+                }
+                return std::make_shared<Core::Tutorial::Ammo::UI::AmmoIntroductionScreenProps>(homing, 3);
+            }),
             CrawlEntry::Of<MetaTutorialScreen>(title).With([] {
                 return std::make_shared<MetaTutorialScreenProperties>(EMetaTutorialStep::PortInfo, nullptr,
                                                                       std::vector<engine::Ref<engine::RectTransform>>{});
@@ -133,6 +195,9 @@ public:
                 return std::make_shared<GuidedMissileScreenProperties>(nullptr, engine::Ref<VirtualCamera>(),
                                                                        Weapons::GuidedAmmoParameters{}, nullptr);
             }),
+            // Confirming runs the loss screen's give-up, none here.
+            CrawlEntry::Of<Events::RaidCancelScreen>(level).With(
+                [] { return std::make_shared<Events::RaidCancelScreenProperties>(); }),
             CrawlEntry::Of<LiteWinScreen>(level),
             CrawlEntry::Of<LiteLoseScreen>(level),
             CrawlEntry::Of<LoseScreen>(level).With([] {

@@ -40,6 +40,7 @@
 #include "game/battle/hud/results/GuidedMissileScreen.h"
 #include "game/battle/hud/results/LiteMatchResultScreen.h"
 #include "game/battle/hud/results/LoseScreen.h"
+#include "game/events/timed/RaidCancelScreen.h"
 #include "game/battle/hud/results/WinScreen.h"
 #include "game/battle/hud/types/IWinScreen.h"
 #include "game/battle/hud/types/LoseScreenProperties.h"
@@ -77,7 +78,7 @@
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/data/player/ProgressData.h"
 #include "game/data/player/TransientData.h"
-#include "game/menus/popups/FadePanel.h"
+#include "game/menus/common/FadePanel.h"
 #include "game/meta/progression/RankManager.h"
 #include "game/modes/fleet/types/FleetSignals.h"
 #include "game/online/ads/AdSignals.h"
@@ -314,6 +315,9 @@ struct MissionRunRig {
                 layer.Screens.push_back(Core::UI::LiteLoseScreen::RegisterTemplate(engine));
                 layer.Screens.push_back(Core::UI::GuidedMissileScreen::RegisterTemplate(engine));
                 layer.Screens.push_back(Core::UI::CoreBonusRewardPanel::RegisterTemplate(engine));
+            }
+            if (layer.Name == Core::GameUISettings::PopupLayer) {
+                layer.Screens.push_back(Events::RaidCancelScreen::RegisterTemplate(engine));
             }
         }
         Core::UI::StandInScreens::Register(engine, *settings);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -363,7 +364,14 @@ TEST(ShippedLevels, EveryFileReadsAndTheFirstLevelsAreThere) {
             EXPECT_EQ(unit.TransformData.Scale, engine::Vector3(1.0f));
             for (const engine::Vector3& point : unit.MovePoints) {
                 EXPECT_LE(std::abs(point.x), 600.0f);
-                EXPECT_GE(point.z, 200.0f) << "in front of the player's start";
+                // Only a tutorial keeps a ship out on the left, on the turn of
+                // the view its lesson teaches (a yaw between 270 and 300).
+                float yaw = std::atan2(point.x, point.z) * 57.29578f;
+                yaw = yaw < 0.0f ? yaw + 360.0f : yaw;
+                const bool onTheLessonsTurn =
+                    level->Identifier().LevelType == LevelType::Tutorial && yaw > 270.0f && yaw < 300.0f;
+                EXPECT_TRUE(point.z >= 200.0f || onTheLessonsTurn)
+                    << "in front of the player's start: " << point.x << ", " << point.z;
                 EXPECT_LE(point.z, 1000.0f);
             }
         }

@@ -1,6 +1,8 @@
 #include "game/battle/hud/results/LoseScreen.h"
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -32,6 +34,8 @@
 #include "game/data/config/sections/events/RaidEventConfiguration.h"
 #include "game/data/config/sections/gameplay/CoreGameConfiguration.h"
 #include "game/data/config/sections/levels/LevelsConfiguration.h"
+#include "game/core/ui/UIManager.h"
+#include "game/events/timed/types/IRaidCancelScreen.h"
 #include "game/events/timed/types/IRaidResultUI.h"
 #include "game/events/timed/types/RaidProgressHandler.h"
 #include "game/menus/common/AdsButton.h"
@@ -396,10 +400,28 @@ void LoseScreen::ConfigureRaidCancelButton() {
     const bool raid = IsRaid();
     SetShown(_buttonRaidCancel, raid);
     if (raid) {
-        // The raid's cancel confirmation is not built: the button gives the
-        // run up at once.
-        OnClick(_buttonRaidCancel, [this] { RaiseAbort(false); });
+        OnClick(_buttonRaidCancel, [this] { OpenRaidCancelScreen(); });
     }
+}
+
+void LoseScreen::OpenRaidCancelScreen() {
+    // The raid is given up only once the player confirms it there.
+    engine::Ref<LoseScreen> self(this);
+    auto props = std::make_shared<::Game::Events::RaidCancelScreenProperties>([self] {
+        if (LoseScreen* screen = self.Get()) {
+            screen->RaiseAbort(false);
+        }
+    });
+    UIManager* ui = nullptr;
+    PKSceneContext::TryResolveUsingDi(SceneContextType::Project, ui);
+    try {
+        if (ui && ui->TryOpen<::Game::Events::IRaidCancelScreen>(props)) {
+            return;
+        }
+    } catch (const std::invalid_argument&) {
+    }
+    kit::Log::Error("LoseScreen: the raid cancel confirmation could not be opened; the raid is given up at once");
+    RaiseAbort(false);
 }
 
 void LoseScreen::ConfigureEgpButtons(bool isTorpedoType) {

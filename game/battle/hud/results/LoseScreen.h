@@ -123,6 +123,8 @@ private:
     void OnClick(const engine::Ref<engine::Button>& button, std::function<void()> action);
     void CancelOffers();
     void RaiseAbort(bool toArmory);
+    // Asks the raid's cancel confirmation, which gives the raid up on a yes.
+    void OpenRaidCancelScreen();
     void RaiseRestart();
     void RaiseReward(const EgpReward& reward);
 

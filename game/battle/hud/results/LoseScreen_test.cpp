@@ -20,7 +20,9 @@
 #include "game/core/services/loca/LocaHelper.h"
 #include "game/menus/common/PurchaseButtonCurrency.h"
 #include "game/menus/common/testing/SpendDesk.h"
+#include "game/meta/shop/types/OfferVariantData.h"
 #include "game/data/config/sections/economy/IEgpOptionProvider.h"
+#include "game/events/timed/types/IRaidCancelScreen.h"
 #include "game/menus/common/AdsButton.h"
 #include "kit/di/DiContainer.h"
 
@@ -54,6 +56,14 @@ struct Vehicle {
 
 // A lost level's screen over the HUD's mission, with the rules and offers a
 // test gives, and the flow's answers counted.
+// The raid's cancel confirmation as the loss screen sees it: opened with
+// what giving up does.
+class FakeRaidCancel final : public Lumarth::UIFramework::UIScreen<::Game::Events::RaidCancelScreenProperties>,
+                             public ::Game::Events::IRaidCancelScreen {
+public:
+    Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Popup; }
+};
+
 struct LoseRig {
     HudScreensRig rig{[](engine::Engine& engine) { return std::vector{LoseScreen::RegisterTemplate(engine)}; }};
     Offers regular;
@@ -69,6 +79,9 @@ struct LoseRig {
         rules.regularOptions = &regular;
         rules.raidOptions = &raid;
         rig.projectExtras = [this](kit::DiContainer& project) { project.BindInstance(rules); };
+        rig.popupScreens = [](engine::Engine& engine) {
+            return std::vector{HudScreensRig::Template<FakeRaidCancel>(engine, "Fake.RaidCancel")};
+        };
         rig.Start();
         // The points offer spends through the economy's request, answered yes here.
         desk = std::make_unique<Menus::testing::SpendDesk>(rig.hud.rig.project);
@@ -226,6 +239,22 @@ TEST(LoseScreen, TheFirstOfferTakenReachesTheFlowOnceAndStopsTheOther) {
     }
 }
 
+// The points of an offer pay for its torpedoes: the resupply screen the
+// request may open shows how many, and the loss reason's picture.
+TEST(LoseScreen, AnOffersPointsRequestCarriesItsTorpedoesAndTheLossReason) {
+    LoseRig rig;
+    LoseScreen* screen = rig.Open(LoseType::FriendlyShipHit);
+    ASSERT_NE(screen, nullptr);
+    Premium(*screen).purchaseButtonPoints->OnClick();
+    rig.rig.Step(3);
+    ASSERT_FALSE(rig.desk->requests.empty());
+    const auto* variant =
+        dynamic_cast<const Meta::Shop::ExtraTorpedoOfferData*>(rig.desk->requests.back().OfferVariant.get());
+    ASSERT_NE(variant, nullptr);
+    EXPECT_EQ(variant->Count, 10);
+    EXPECT_EQ(variant->LoseType, LoseType::FriendlyShipHit);
+}
+
 TEST(LoseScreen, GiveUpAndArmoryAbortAndTheOffersStop) {
     LoseRig rig;
     LoseScreen* screen = rig.Open(LoseType::NoHealthPoints);
@@ -281,6 +310,18 @@ TEST(LoseScreen, ARaidUsesItsOwnOffersWithIconsAndOffersNoGiveUp) {
     EXPECT_EQ(rig.raid.streaksAsked, (std::vector<int32_t>{1, 1})) << "a streak of 0 asks for streak 1";
     EXPECT_EQ(Text(Basic(*screen)), "+5 <sprite=9> +30<sprite=8>");
     screen->_buttonRaidCancel->onClick.Invoke();
+    EXPECT_TRUE(rig.aborts.empty()) << "the raid is given up only when the player confirms it";
+    Events::IRaidCancelScreen* confirmation = nullptr;
+    ASSERT_TRUE(rig.rig.ui->TryGetScreen(confirmation));
+    auto* asked = dynamic_cast<FakeRaidCancel*>(confirmation);
+    ASSERT_NE(asked, nullptr);
+    ASSERT_TRUE(asked->Properties && asked->Properties->OnAbort);
+    rig.rig.ui->Close<Events::IRaidCancelScreen>();
+    rig.rig.Step(3);
+    EXPECT_TRUE(rig.aborts.empty()) << "backing out keeps the loss screen";
+    screen->_buttonRaidCancel->onClick.Invoke();
+    ASSERT_TRUE(rig.rig.ui->TryGetScreen(confirmation));
+    dynamic_cast<FakeRaidCancel*>(confirmation)->Properties->OnAbort();
     EXPECT_EQ(rig.aborts, std::vector<bool>{false});
 }
 

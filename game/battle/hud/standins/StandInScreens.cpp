@@ -9,6 +9,9 @@
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/tutorials/TutorialFingerScreen.h"
 #include "game/core/ui/GameUISettings.h"
+#include "game/core/ui/IAmmoInventoryScreen.h"
+#include "game/core/ui/IArmoryScreen.h"
+#include "game/core/ui/IMetaScreen.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/UISettings.h"
@@ -48,6 +51,13 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     // registered here, where the game and its rigs take the battle's late
     // panels from.
     screens.push_back(TutorialFingerScreen::RegisterTemplate(engine));
+    // What the main menu opens and is not built yet: the top pane over the
+    // navigation sections, the armory and the ammunition inventory.
+    screens.push_back(Template<TopPanelHUDStandIn>(engine, "TopPaneHUD"));
+    screens.push_back(Template<StandInScreen<IArmoryScreen>>(engine, "ArmoryScreen"));
+    screens.push_back(Template<StandInScreen<IAmmoInventoryScreen>>(engine, "AmmoInventoryScreen"));
+    // The ports' screen, where a win screen that offers the ports leads.
+    screens.push_back(Template<StandInScreen<IMetaScreen>>(engine, "MetaScreen"));
 }
 
 } // namespace Game::Core::UI

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/CoreFwd.h"
+#include "game/battle/hud/standins/StandInScreen.h"
+#include "game/core/ui/ITopPanelHUD.h"
 
 namespace Lumarth::UIFramework {
 class UISettings;
@@ -8,11 +10,18 @@ class UISettings;
 
 namespace Game::Core::UI {
 
-// The one home of the battle screens that are not built yet: the guided
-// missile's screen, the result screens, the plane hunt's level info and the
-// tutorials' pointing finger, each a stand-in (StandInScreen) under the
-// interface the battle names it by,
-// registered in the panel layer so that the battle's flow can open, close and call them. A real screen replaces its line here.
+// The one home of the screens that are not built yet (now the main menu's top
+// pane, armory and ammunition inventory), each a stand-in (StandInScreen)
+// under the interface the game names it by, registered in the panel layer so
+// that the flows can open, close and call them, and of the tutorials'
+// pointing finger, real now. A real screen replaces its line here.
+// The top pane's stand-in: the navigation stack sets a back button it does
+// not have.
+class TopPanelHUDStandIn final : public StandInScreen<ITopPanelHUD> {
+public:
+    void SetBackButtonState(Menus::TopPanelButtonState) override {}
+};
+
 class StandInScreens {
 public:
     static void Register(engine::Engine& engine, Lumarth::UIFramework::UISettings& settings);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -18,9 +19,12 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/scene/TransformTweens.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiTweens.h"
 #include "game/battle/flow/MissionSceneController.h"
 #include "game/battle/flow/types/CoreSignals.h"
 #include "game/battle/flow/types/LevelSignals.h"
@@ -45,6 +49,7 @@
 #include "game/online/analytics/PKAnalytics.h"
 #include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
+#include "kit/tween/Tweens.h"
 
 namespace Game::Core {
 
@@ -91,6 +96,8 @@ TutorialCanvas* TutorialCanvas::Build(engine::GameObject& object) {
     auto* canvas = object.AddComponent<TutorialCanvas>();
     canvas->finger2 = finger->gameObject();
     canvas->finger2Image = finger;
+    canvas->finger2Sprites = {engine::Ref<engine::Sprite>(engine::Object::Create<engine::Sprite>("Tutorial_Finger_Down")),
+                              engine::Ref<engine::Sprite>(engine::Object::Create<engine::Sprite>("Tutorial_Finger_Up"))};
     canvas->fakeJoystick = joystick;
     canvas->fakeJoystickHandle = handle;
     canvas->pressCircle = Child(object, "PressCircle");
@@ -205,6 +212,8 @@ void TutorialCanvas::TryPlaceFingerOnFireButton() {
     if (finger2) {
         finger2->SetActive(true);
         finger2->transform()->SetPosition(panel->FireButton().transform()->position());
+        StartPulseWithSpriteSwap(finger2->transform(), finger2Image.Get(), FirePulseSeconds, FirePulseScale,
+                                 finger2Sprites[0].Get(), finger2Sprites[1].Get());
         finger2->transform()->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, 53.0f));
     }
     if (_signalBus) {
@@ -255,7 +264,7 @@ void TutorialCanvas::Update() {
     if (IsSunk(_target1) && !target1Hit) {
         KillCamController::SetForceKillCam(true);
         ResetPromptState();
-        ShowJoyStickSequence();
+        ShowJoyStickSequence(JoystickPressSeconds);
         _joystickTutorialWasSkipped = true;
         target1Hit = true;
         Track("section_shoot_finish", 3, "section_shoot_length", since());
@@ -271,7 +280,7 @@ void TutorialCanvas::Update() {
         if (yaw > ScrollYawMin && yaw < ScrollYawMax) {
             cameraTarget2 = true;
             HideAll();
-            ShowZoomSeq2();
+            ShowZoomSeq2(ZoomPressSeconds);
             Track("section_scroll_finish", 5, "section_scroll_length", since());
             Track("section_zoom_start", 6);
             _timer = now;
@@ -303,25 +312,48 @@ void TutorialCanvas::Update() {
     }
 }
 
-void TutorialCanvas::ShowJoyStickSequence() {
+void TutorialCanvas::ShowJoyStickSequence(float pulseTime) {
     SetActive(finger2, true);
     if (finger2Image) {
         finger2Image->SetEnabled(true);
     }
     SetActive(fakeJoystick, true);
-    if (finger2 && fakeJoystickHandle) {
-        finger2->transform()->SetLocalEulerAngles(engine::Vector3(0.0f, 180.0f, 60.0f));
-        finger2->transform()->SetPosition(fakeJoystickHandle->position() + engine::Vector3(0.0f, -10.0f, 0.0f));
+    if (!finger2 || !fakeJoystickHandle) {
+        return;
     }
+    const engine::Vector3 knob = fakeJoystickHandle->position();
+    finger2->transform()->SetLocalEulerAngles(engine::Vector3(0.0f, 180.0f, 60.0f));
+    finger2->transform()->SetPosition(knob + engine::Vector3(0.0f, -10.0f, 0.0f));
+    KillFingerTweens(false);
+    kit::Sequence sequence = kit::Tweens::Sequence();
+    sequence.Append(
+        engine::TransformTweens::DOMove(finger2->transform(), knob + engine::Vector3(80.0f, -10.0f, 0.0f), 2.0f)
+            .SetDelay(0.25f));
+    sequence.Insert(0.0f, engine::TransformTweens::DOMove(fakeJoystickHandle.Get(),
+                                                          knob + engine::Vector3(80.0f, 0.0f, 0.0f), 2.0f)
+                              .SetDelay(0.25f));
+    sequence.SetLoops(-1, kit::LoopType::Restart);
+    sequence.OnStart([this, pulseTime] { PressStep(pulseTime); });
+    sequence.OnStepComplete([this, pulseTime] { PressStep(pulseTime); });
+    _tweens->seq = sequence;
 }
 
-void TutorialCanvas::ShowZoomSeq2() {
+void TutorialCanvas::ShowZoomSeq2(float pulseTime) {
     SetActive(finger2, true);
     if (finger2Image) {
         finger2Image->SetEnabled(true);
     }
+    _zoomPulseTime = pulseTime;
     _waitingForZoomPanel = true;
     TryPlaceFingerOnZoomPanel();
+}
+
+void TutorialCanvas::PointZoomButton() {
+    ShowZoomSeq2(ZoomPressSeconds);
+}
+
+void TutorialCanvas::SetTimer() {
+    _timer = engine::Time::unscaledTime();
 }
 
 void TutorialCanvas::TryPlaceFingerOnZoomPanel() {
@@ -335,16 +367,100 @@ void TutorialCanvas::TryPlaceFingerOnZoomPanel() {
         return;
     }
     _waitingForZoomPanel = false;
-    if (found == UI::HudViews::ScreenLookup::NotRegistered || panel == nullptr || !finger2) {
-        return;
-    }
-    finger2->transform()->SetLocalEulerAngles(engine::Vector3(0.0f, 180.0f, 60.0f));
     auto* component = dynamic_cast<engine::Component*>(panel);
-    if (component == nullptr) {
+    if (found == UI::HudViews::ScreenLookup::NotRegistered || component == nullptr || !finger2) {
         return;
     }
-    finger2->transform()->SetPosition(component->transform()->position() +
-                                      engine::Vector3(-ZoomFingerXOffset, 0.0f, 0.0f));
+    // From the panel's bottom to its top, left of its rectangle's left edge.
+    const engine::RectTransform* rect = component->gameObject()->GetComponent<engine::RectTransform>();
+    const engine::Rect area = rect ? rect->rect() : engine::Rect();
+    const engine::Vector3 up(0.0f, 1.0f, 0.0f);
+    const engine::Vector3 left(-1.0f, 0.0f, 0.0f);
+    const float aside = area.x + ZoomFingerXOffset;
+    const engine::Vector3 top = component->transform()->position() + up * (area.height / 2.0f) + left * aside;
+    const engine::Vector3 bottom = top - up * area.height + left * aside;
+    finger2->transform()->SetLocalEulerAngles(engine::Vector3(0.0f, 180.0f, 60.0f));
+    finger2->transform()->SetPosition(bottom);
+    KillFingerTweens(false);
+    const float pulseTime = _zoomPulseTime;
+    kit::Sequence sequence = kit::Tweens::Sequence();
+    sequence.Append(engine::TransformTweens::DOMove(finger2->transform(), top, 4.0f)
+                        .SetEase(kit::Ease::InOutQuad)
+                        .SetDelay(0.25f));
+    sequence.SetLoops(-1, kit::LoopType::Restart);
+    sequence.OnStart([this, pulseTime] { PressStep(pulseTime); });
+    sequence.OnStepComplete([this, pulseTime] { PressStep(pulseTime); });
+    _tweens->seq = sequence;
+}
+
+void TutorialCanvas::ShowFingerSprite(int entry) {
+    if (finger2Image) {
+        finger2Image->SetSprite(finger2Sprites[static_cast<size_t>(entry)].Get());
+    }
+}
+
+void TutorialCanvas::PressStep(float pulseTime) {
+    _tweens->press.Kill();
+    kit::Sequence press = kit::Tweens::Sequence();
+    press.AppendCallback([this] { ShowFingerSprite(0); });
+    press.AppendInterval(pulseTime);
+    press.AppendCallback([this] { ShowFingerSprite(1); });
+    _tweens->press = press;
+}
+
+void TutorialCanvas::StartPulseWithSpriteSwap(engine::Transform* transformButton, engine::Image* image,
+                                              float pulseTime, float scalePulse, engine::Sprite* sprite1,
+                                              engine::Sprite* sprite2) {
+    if (!transformButton || !image) {
+        return;
+    }
+    image->SetEnabled(false);
+    auto shown = std::make_shared<bool>(false);
+    engine::Ref<engine::Image> imageRef(image);
+    engine::Ref<engine::Sprite> first(sprite1);
+    engine::Ref<engine::Sprite> second(sprite2);
+    KillFingerTweens(false);
+    kit::Sequence sequence = kit::Tweens::Sequence();
+    sequence.Append(
+        engine::TransformTweens::DOScale(transformButton, engine::Vector3(scalePulse, scalePulse, 0.0f), pulseTime)
+            .SetDelay(pulseTime));
+    sequence.Append(engine::TransformTweens::DOScale(transformButton, engine::Vector3(1.0f, 1.0f, 0.0f), pulseTime));
+    sequence.SetLoops(-1, kit::LoopType::Restart);
+    sequence.OnStepComplete([this, shown, imageRef, first, second, pulseTime] {
+        _tweens->swap.Kill();
+        kit::Sequence swap = kit::Tweens::Sequence();
+        swap.AppendCallback([shown, imageRef, first] {
+            *shown = !*shown;
+            if (engine::Image* live = imageRef.Get()) {
+                live->SetSprite(first.Get());
+            }
+        });
+        swap.AppendInterval(pulseTime);
+        swap.AppendCallback([shown, imageRef, second] {
+            if (engine::Image* live = imageRef.Get()) {
+                live->SetSprite(second.Get());
+                live->SetEnabled(*shown);
+            }
+        });
+        swap.SetDelay(pulseTime);
+        _tweens->swap = swap;
+    });
+    _tweens->seq = sequence;
+}
+
+void TutorialCanvas::KillFingerTweens(bool complete) {
+    // A swap or press left over from the last loop would change the next
+    // loop's sprite or hide its finger.
+    _tweens->seq.Kill(complete);
+    _tweens->swap.Kill(complete);
+    _tweens->press.Kill(complete);
+}
+
+void TutorialCanvas::StopPulse(engine::Transform* transformButton) {
+    if (transformButton) {
+        kit::Tweens::Kill(transformButton, true);
+    }
+    KillFingerTweens(true);
 }
 
 void TutorialCanvas::ToggleZoomUi(bool enable) {
@@ -357,7 +473,13 @@ void TutorialCanvas::HideAll() {
     if (!finger2Image) {
         return;
     }
+    KillFingerTweens(true);
     finger2Image->SetEnabled(true);
+    for (const engine::GameObject* object : {finger2.Get(), pressCircle.Get(), arrows.Get()}) {
+        if (object) {
+            StopPulse(object->transform());
+        }
+    }
     SetActive(fakeJoystick, false);
     SetActive(finger2, false);
     SetActive(pressCircle, false);
@@ -374,17 +496,25 @@ void TutorialCanvas::ResetPromptState() {
     }
 }
 
-void TutorialCanvas::TriggerTextPrompt(const std::string& prompt, float, float) {
+void TutorialCanvas::TriggerTextPrompt(const std::string& prompt, float delay, float waitDuration) {
     if (!tutorialPromptContainer || !tutorialPromptText) {
         return;
     }
     ResetPromptState();
     tutorialPromptContainer->gameObject()->SetActive(true);
     tutorialPromptText->SetText(prompt);
-    // Shown at its resting look at once; the pop in and out is not animated.
-    tutorialPromptContainer->transform()->SetLocalScale(engine::Vector3(1.0f));
-    tutorialPromptContainer->SetColor(tutorialPromptContainer->color().WithAlpha(0.3f));
-    tutorialPromptText->SetColor(tutorialPromptText->color().WithAlpha(1.0f));
+    _tweens->textPromptSeq.Kill(true);
+    engine::Transform* box = tutorialPromptContainer->transform();
+    kit::Sequence sequence = kit::Tweens::Sequence();
+    sequence.AppendInterval(delay);
+    sequence.Append(engine::TransformTweens::DOScale(box, 1.0f, 0.25f));
+    sequence.Join(engine::UiTweens::DOFade(tutorialPromptText.Get(), 1.0f, 0.15f));
+    sequence.Join(engine::UiTweens::DOFade(tutorialPromptContainer.Get(), 0.3f, 0.15f));
+    sequence.AppendInterval(waitDuration);
+    sequence.Append(engine::TransformTweens::DOScale(box, 1.5f, 0.25f));
+    sequence.Join(engine::UiTweens::DOFade(tutorialPromptContainer.Get(), 0.0f, 0.15f));
+    sequence.Join(engine::UiTweens::DOFade(tutorialPromptText.Get(), 0.0f, 0.15f));
+    _tweens->textPromptSeq = sequence;
 }
 
 void TutorialCanvas::Track(const char* step, int position, const char* lengthKey, float seconds) const {
@@ -398,6 +528,8 @@ void TutorialCanvas::Track(const char* step, int position, const char* lengthKey
 
 void TutorialCanvas::OnDestroy() {
     KillCamController::SetForceKillCam(false);
+    KillFingerTweens(false);
+    _tweens->textPromptSeq.Kill();
     _waitingForFirePanel = false;
     _waitingForZoomPanel = false;
     _signalHandles->Dispose();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -7,11 +8,13 @@
 #include "engine/scene/Transient.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
+#include "kit/tween/Sequence.h"
 
 namespace engine {
 class Camera;
 class GameObject;
 class Image;
+class Sprite;
 class Text;
 class Transform;
 } // namespace engine
@@ -52,6 +55,12 @@ public:
     static constexpr float ScrollYawMax = 300.0f;
     static constexpr float ZoomedFieldOfView = 30.0f;
     static constexpr float TorpedoAimDistance = 2500.0f;
+    // The finger's pulse on the fire button, and the press steps of its
+    // joystick and zoom paths.
+    static constexpr float FirePulseSeconds = 0.6f;
+    static constexpr float FirePulseScale = 1.2f;
+    static constexpr float JoystickPressSeconds = 0.4f;
+    static constexpr float ZoomPressSeconds = 0.8f;
 
     // The overlay's scene objects, each a named child of `object`, and the
     // component itself.
@@ -65,12 +74,29 @@ public:
     Units::Ship* ShipTarget2() const;
 
     void HideAll();
+    // Pops the prompt in after `delay`, holds it `waitDuration` seconds and
+    // pops it out; a new prompt ends the running one first.
     void TriggerTextPrompt(const std::string& prompt, float delay, float waitDuration);
     void ResetPromptState();
+    // The finger's loops: a pulse on the fire button, a slide along the
+    // joystick, a climb up the zoom control.
+    void PointFireButton();
+    void ShowJoyStickSequence(float pulseTime);
+    void ShowZoomSeq2(float pulseTime);
+    // For controls and animation events; nothing in code calls them.
+    void PointZoomButton();
+    void SetTimer();
+    // Scales `transformButton` up and back endlessly; after every loop the
+    // image shows `sprite1`, then `sprite2`, and is shown on every second one.
+    void StartPulseWithSpriteSwap(engine::Transform* transformButton, engine::Image* image, float pulseTime,
+                                  float scalePulse, engine::Sprite* sprite1, engine::Sprite* sprite2);
+    void StopPulse(engine::Transform* transformButton);
 
     // Scene references, set when the overlay is built.
     engine::Ref<engine::GameObject> finger2;
     engine::Ref<engine::Image> finger2Image;
+    // The finger's two poses: entry 0 pressing, entry 1 lifted.
+    std::array<engine::Ref<engine::Sprite>, 2> finger2Sprites;
     engine::Ref<engine::GameObject> fakeJoystick;
     engine::Ref<engine::Transform> fakeJoystickHandle;
     engine::Ref<engine::GameObject> pressCircle;
@@ -91,11 +117,13 @@ private:
     void OnPreHealthOperation(const Weapons::IHealthOperationInfo& info) const;
     void OnTorpedoLaunched(const Weapons::IAmmoFiredSignal& signal);
     bool GetShipTargets();
-    void PointFireButton();
     void TryPlaceFingerOnFireButton();
-    void ShowJoyStickSequence();
-    void ShowZoomSeq2();
     void TryPlaceFingerOnZoomPanel();
+    // One press of the finger: entry 0 of its sprites at the start, entry 1
+    // at the end.
+    void PressStep(float pulseTime);
+    void ShowFingerSprite(int entry);
+    void KillFingerTweens(bool complete);
     void ToggleZoomUi(bool enable);
     void Track(const char* step, int position, const char* lengthKey = nullptr, float seconds = 0.0f) const;
     static bool IsSunk(const engine::Ref<Units::Ship>& target);
@@ -124,6 +152,17 @@ private:
     // ends when the panel opens or the overlay goes with its level.
     bool _waitingForFirePanel = false;
     bool _waitingForZoomPanel = false;
+    float _zoomPulseTime = ZoomPressSeconds;
+
+    // The running animations; a copy of the template starts without any.
+    struct Animations {
+        kit::Sequence seq;
+        kit::Sequence textPromptSeq;
+        // The pulse's sprite swap and the paths' press step, each its own tween.
+        kit::Sequence swap;
+        kit::Sequence press;
+    };
+    engine::Transient<Animations> _tweens;
 
     bool _isVisible = false;
     double _timer = 0.0;

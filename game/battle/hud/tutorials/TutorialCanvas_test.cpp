@@ -2,16 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/device/ApplicationService.h"
 #include "engine/device/InputDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hud/testing/TutorialRig.h"
+#include "game/battle/hud/types/IZoomPanel.h"
+#include "game/battle/flow/level/LevelConfigContainer.h"
+#include "game/battle/flow/types/LevelConfig.h"
 #include "game/battle/units/kinds/Ship.h"
+#include "game/battle/units/kinds/UnitPrefabContainer.h"
 #include "game/battle/weapons/damage/PreHealthOperationStreamProvider.h"
 #include "game/battle/weapons/types/IHaveHealthPoints.h"
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
@@ -210,6 +223,199 @@ TEST(TutorialCanvas, EveryBlowIsLethalOnEitherSideAndAHealStaysAHeal) {
         Info info(data, *c.receiver);
         hooks.BroadcastToAll(info);
         EXPECT_EQ(data.Amount(), c.expected);
+    }
+}
+
+// The first mission as shipped is the lesson's level: two enemy ships, the
+// first the nearer to the starting view (along +z from the start), the
+// second on the turn the scroll section asks for wherever it sails.
+TEST(TutorialCanvas, TheShippedTutorialLevelHoldsTheLessonsTwoShips) {
+    engine::Engine engine;
+    engine::ApplicationSettings settings = engine.Service<engine::ApplicationService>().Settings();
+    settings.assetsPath = PK_ASSETS_DIR;
+    engine.Service<engine::ApplicationService>().Configure(settings);
+    std::shared_ptr<Units::UnitPrefabContainer> units = Units::UnitPrefabContainer::GetInstance();
+    ASSERT_NE(units, nullptr);
+    const std::optional<LevelConfig> level =
+        LevelConfigContainer::GetInstance().GetConfigFor(LevelIdentifier(2, LevelType::Tutorial), *units, false);
+    ASSERT_TRUE(level);
+    const engine::Vector3 start(level->InitialCameraPosition.x, 0.0f, level->InitialCameraPosition.z);
+    // Degrees clockwise from +z, as the camera's yaw reads.
+    const auto yawTo = [&start](engine::Vector3 point) {
+        const float yaw = std::atan2(point.x - start.x, point.z - start.z) * 57.29578f;
+        return yaw < 0.0f ? yaw + 360.0f : yaw;
+    };
+    const auto offView = [&yawTo](engine::Vector3 point) {
+        const float yaw = yawTo(point);
+        return std::min(yaw, 360.0f - yaw);
+    };
+    std::vector<const LevelUnitConfig*> ships;
+    for (const LevelUnitConfig& unit : level->Units) {
+        if (unit.NavigationSpace() == Units::UnitNavigationSpace::Naval &&
+            unit.Behaviour() == Units::UnitBehaviour::Enemy) {
+            ships.push_back(&unit);
+        }
+    }
+    ASSERT_EQ(ships.size(), 2u);
+    EXPECT_LT(offView(ships[0]->TransformData.Position), offView(ships[1]->TransformData.Position));
+    std::vector<engine::Vector3> route{ships[1]->TransformData.Position};
+    route.insert(route.end(), ships[1]->MovePoints.begin(), ships[1]->MovePoints.end());
+    for (const engine::Vector3& point : route) {
+        EXPECT_GT(yawTo(point), TutorialCanvas::ScrollYawMin + 5.0f) << point.x << ", " << point.z;
+        EXPECT_LT(yawTo(point), TutorialCanvas::ScrollYawMax - 5.0f) << point.x << ", " << point.z;
+    }
+}
+
+// What the finger shows at a moment: its scale, whether its image is
+// drawn, and which of its two sprites (-1 for none yet).
+struct FingerLook {
+    float at;
+    float minScale;
+    float maxScale;
+    bool drawn;
+    int sprite;
+};
+
+int SpriteEntry(const TutorialCanvas& overlay) {
+    const engine::Sprite* shown = overlay.finger2Image->sprite();
+    for (int i = 0; i < 2; ++i) {
+        if (shown != nullptr && shown == overlay.finger2Sprites[static_cast<size_t>(i)].Get()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The fire finger's loop is a wait, a swell to 1.2 and back, 0.6 s each;
+// after each loop and another 0.6 s it takes the pressing sprite, then after
+// 0.6 s the lifted one, drawn on every second loop only. A torpedo stops it
+// all, and nothing left of a loop draws or hides the finger afterwards.
+TEST(TutorialCanvasAnimation, TheFireFingerPulsesAndIsDrawnOnEverySecondLoopUntilHidden) {
+    TutorialRig rig;
+    rig.Ship(0.0f);
+    rig.Ship(-75.0f);
+    rig.Begin();
+    const TutorialCanvas& overlay = *rig.overlay;
+    float now = 0.0f;
+    for (const FingerLook& look : {FingerLook{0.3f, 1.0f, 1.0f, false, -1}, FingerLook{1.1f, 1.15f, 1.2f, false, -1},
+                                   FingerLook{2.6f, 1.05f, 1.2f, false, 0}, FingerLook{3.2f, 1.0f, 1.15f, true, 1},
+                                   FingerLook{4.5f, 1.1f, 1.2f, true, 0}, FingerLook{5.1f, 1.0f, 1.1f, false, 1}}) {
+        rig.hud.StepSeconds(look.at - now);
+        now = look.at;
+        SCOPED_TRACE(now);
+        const float scale = overlay.finger2->transform()->localScale().x;
+        EXPECT_GE(scale, look.minScale - 1e-4f);
+        EXPECT_LE(scale, look.maxScale + 1e-4f);
+        EXPECT_EQ(overlay.finger2Image->enabled(), look.drawn);
+        EXPECT_EQ(SpriteEntry(overlay), look.sprite);
+    }
+
+    rig.FireTorpedoAt(engine::Vector3(1000.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(overlay.finger2->activeSelf());
+    const engine::Vector3 stopped = overlay.finger2->transform()->localScale();
+    rig.hud.StepSeconds(3.0f);
+    EXPECT_TRUE(overlay.finger2Image->enabled()) << "no swap of a stopped loop hides the image";
+    EXPECT_EQ(overlay.finger2->transform()->localScale(), stopped);
+}
+
+// The first prompt waits 1.5 s, pops in (scale 1.5 to 1, the box to 0.3 and
+// the text to full alpha), stays 3 s and pops out again.
+TEST(TutorialCanvasAnimation, ThePromptPopsInAfterItsDelayAndOutAfterItsWait) {
+    struct Look {
+        float at;
+        float scale;
+        float boxAlpha;
+        float textAlpha;
+    };
+    TutorialRig rig;
+    rig.Ship(0.0f);
+    rig.Ship(-75.0f);
+    rig.Begin();
+    const TutorialCanvas& overlay = *rig.overlay;
+    EXPECT_TRUE(overlay.tutorialPromptContainer->gameObject()->activeSelf());
+    float now = 0.0f;
+    for (const Look& look : {Look{1.2f, 1.5f, 0.0f, 0.0f}, Look{2.0f, 1.0f, 0.3f, 1.0f}, Look{4.6f, 1.0f, 0.3f, 1.0f},
+                             Look{5.3f, 1.5f, 0.0f, 0.0f}}) {
+        rig.hud.StepSeconds(look.at - now);
+        now = look.at;
+        SCOPED_TRACE(now);
+        EXPECT_NEAR(overlay.tutorialPromptContainer->transform()->localScale().x, look.scale, 1e-4f);
+        EXPECT_NEAR(overlay.tutorialPromptContainer->color().a, look.boxAlpha, 1e-4f);
+        EXPECT_NEAR(overlay.tutorialPromptText->color().a, look.textAlpha, 1e-4f);
+    }
+}
+
+// The joystick hint slides the finger and the knob 80 to the right in 2 s
+// after 0.25 s, over and over, each run beginning with a 0.4 s press.
+TEST(TutorialCanvasAnimation, TheJoystickFingerSlidesWithTheKnobPressingAtEachRun) {
+    TutorialRig rig;
+    rig.Ship(0.0f);
+    rig.Ship(-75.0f);
+    rig.Begin();
+    const TutorialCanvas& overlay = *rig.overlay;
+    const engine::Vector3 knob = overlay.fakeJoystickHandle->position();
+    rig.Sink(rig.overlay->ShipTarget1());
+    ASSERT_TRUE(overlay.fakeJoystick->activeSelf());
+    EXPECT_EQ(overlay.finger2->transform()->position(), knob + engine::Vector3(0.0f, -10.0f, 0.0f));
+    rig.hud.Step(2);
+    EXPECT_EQ(SpriteEntry(overlay), 0) << "the first press";
+    rig.hud.StepSeconds(0.6f);
+    EXPECT_EQ(SpriteEntry(overlay), 1);
+    rig.hud.StepSeconds(1.6f);
+    const engine::Vector3 finger = overlay.finger2->transform()->position();
+    const engine::Vector3 handle = overlay.fakeJoystickHandle->position();
+    EXPECT_GT(finger.x, knob.x + 70.0f);
+    EXPECT_LE(finger.x, knob.x + 80.0f);
+    EXPECT_FLOAT_EQ(finger.y, knob.y - 10.0f);
+    EXPECT_NEAR(handle.x - knob.x, finger.x - knob.x, 1e-3f) << "the knob goes along";
+    rig.hud.StepSeconds(0.15f);
+    EXPECT_LT(overlay.finger2->transform()->position().x, knob.x + 10.0f) << "the next run from the start";
+    EXPECT_EQ(SpriteEntry(overlay), 0) << "with its press";
+}
+
+// The zoom finger climbs from the bottom point to the top point of the
+// panel's rectangle in 4 s (in-out), pressing 0.8 s at each run; the
+// control's own entry point does the same.
+TEST(TutorialCanvasAnimation, TheZoomFingerClimbsThePanelFromItsRectangle) {
+    for (const bool byButton : {false, true}) {
+        SCOPED_TRACE(byButton ? "PointZoomButton" : "after the scroll section");
+        TutorialRig rig;
+        rig.Ship(0.0f);
+        rig.Ship(-75.0f);
+        rig.Begin();
+        UI::IZoomPanel* panel = nullptr;
+        ASSERT_TRUE(rig.screens.ui->TryGetScreen(panel));
+        auto* rect = dynamic_cast<engine::Component*>(panel)->gameObject()->GetComponent<engine::RectTransform>();
+        rect->SetSizeDelta(engine::Vector2(100.0f, 400.0f));
+        rect->SetPosition(engine::Vector3(900.0f, 500.0f, 0.0f));
+        const engine::Rect area = rect->rect();
+        ASSERT_FLOAT_EQ(area.height, 400.0f);
+        const float aside = area.x + TutorialCanvas::ZoomFingerXOffset;
+        const engine::Vector3 top(900.0f - aside, 700.0f, 0.0f);
+        const engine::Vector3 bottom(900.0f - 2.0f * aside, 300.0f, 0.0f);
+        if (byButton) {
+            rig.overlay->PointZoomButton();
+            rig.hud.Step();
+        } else {
+            rig.Sink(rig.overlay->ShipTarget1());
+            rig.Yaw(285.0f);
+        }
+        const TutorialCanvas& overlay = *rig.overlay;
+        ASSERT_TRUE(overlay.finger2->activeSelf());
+        // Within what a frame moves the finger there.
+        const auto near = [](engine::Vector3 a, engine::Vector3 b, float within) {
+            return glm::length(a - b) < within;
+        };
+        EXPECT_TRUE(near(overlay.finger2->transform()->position(), bottom, 0.5f));
+        rig.hud.Step(2);
+        EXPECT_EQ(SpriteEntry(overlay), 0) << "the first press";
+        rig.hud.StepSeconds(1.0f);
+        EXPECT_EQ(SpriteEntry(overlay), 1);
+        rig.hud.StepSeconds(1.21f);
+        EXPECT_TRUE(near(overlay.finger2->transform()->position(), (top + bottom) * 0.5f, 10.0f))
+            << "halfway at half time";
+        rig.hud.StepSeconds(1.95f);
+        EXPECT_TRUE(near(overlay.finger2->transform()->position(), top, 1.0f));
     }
 }
 

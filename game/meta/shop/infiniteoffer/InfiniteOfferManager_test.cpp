@@ -263,7 +263,7 @@ TEST(InfiniteOffersInstaller, BindsTheOfferWithItsStandInsAndChecksAtEveryOpenin
     for (const char* said : {"InfiniteOfferWidgetController is a stand-in: the menu shows no infinite offer widget",
                              "InfiniteOfferScreenController is a stand-in: the infinite offer screen does not open",
                              "VeteransDayPopupController is a stand-in: the special event's popup is not shown",
-                             "IMenuLeftPanel is a stand-in: the main menu's left panel is empty"}) {
+                             "RaidEventController is a stand-in: the raid event is off until it is built"}) {
         EXPECT_EQ(log.CountContaining(said), 1u) << said;
     }
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);

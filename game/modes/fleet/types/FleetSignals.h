@@ -7,6 +7,8 @@ class FleetSignals {
 public:
     // Fired by the game flow once the fleet scene is active for a fleet battle.
     struct FleetBattleOpenRequestSignal {};
+    // The menu's fleet button: opens the fleet management.
+    struct FleetManagementOpenRequestSignal {};
 };
 
 } // namespace Game::Fleet

@@ -25,8 +25,8 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/InfiniteOffersDataContainer.h"
-#include "game/menus/doobers/DooberScreen.h"
-#include "game/menus/main/MenuLeftPanelStandIn.h"
+#include "game/menus/common/DooberScreen.h"
+#include "game/menus/main/MenuLeftPanel.h"
 #include "game/menus/types/IMenuLeftPanel.h"
 #include "game/meta/shop/infiniteoffer/IInfiniteOfferConfigProvider.h"
 #include "game/meta/shop/infiniteoffer/IInfiniteOfferScreenController.h"
@@ -132,7 +132,7 @@ public:
         _ui = Core::GameUISettings::Create();
         for (Lumarth::UIFramework::LayerInfo& layer : _ui->layers) {
             if (layer.Name == Core::GameUISettings::PanelLayer) {
-                layer.Screens.push_back(Menus::MenuLeftPanelStandIn::RegisterTemplate(bed.Engine()));
+                layer.Screens.push_back(Menus::MenuLeftPanel::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(bed.Engine()));
             }
         }

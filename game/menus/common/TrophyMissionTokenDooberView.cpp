@@ -1,0 +1,23 @@
+#include "game/menus/common/TrophyMissionTokenDooberView.h"
+
+#include <utility>
+
+namespace Game::Menus {
+
+DooberViewBase::Flight TrophyMissionTokenDooberView::TrophyFlight() {
+    Flight flight;
+    flight.StartScale = engine::Vector3(-0.5f, 0.5f, 0.0f);
+    flight.PopsSideways = true;
+    flight.PopScale = engine::Vector3(-1.2f, 1.2f, 0.0f);
+    flight.FlightSeconds = 1.0f;
+    flight.FlightEase = kit::Ease::OutQuad;
+    flight.LandingScale = engine::Vector3(-0.95f, 0.95f, 0.0f);
+    flight.TailSeconds = 2.0f;
+    return flight;
+}
+
+void TrophyMissionTokenDooberView::AnimateDoober(const DooberAnimationParams& data, int index, std::function<void()> onComplete) {
+    Animate(data, index, std::move(onComplete), TrophyFlight());
+}
+
+} // namespace Game::Menus

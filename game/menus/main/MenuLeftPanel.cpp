@@ -1,0 +1,211 @@
+#include "game/menus/main/MenuLeftPanel.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/core/flow/types/GameFlowSignals.h"
+#include "game/data/player/DataManager.h"
+#include "game/events/timed/types/RaidEventController.h"
+#include "game/menus/main/GoToSectionButton.h"
+#include "game/menus/main/HintView.h"
+#include "game/menus/main/MenuServices.h"
+#include "game/modes/fleet/types/FleetSignals.h"
+#include "kit/signals/SignalBus.h"
+
+namespace Game::Menus {
+
+using Pellan::PellanKeltaIntegration::Load::UnlockConfiguration;
+using Pellan::PellanKeltaIntegration::Load::UnlockType;
+
+MenuLeftPanel::Arrangement MenuLeftPanel::Arrange(const Facts& facts) {
+    Arrangement shown;
+    if (facts.level == 0) {
+        return shown;
+    }
+    const MenuConfiguration& config = facts.config;
+    shown.portsLocked = facts.level < config.PortsStartLevel;
+    shown.portsShown = config.PortsOn;
+    shown.armoryShown = !facts.raidRunning;
+    shown.ammoShown = !config.CompactAmmoInventory;
+    shown.fleetLocked = !config.FleetUnlocked;
+    // The compact layout shows the fleet locked before its unlock; the
+    // regular one hides it until then.
+    shown.fleetShown =
+        !facts.raidRunning && config.FleetEnabled && (config.FleetUnlocked || config.V35MenuRedesign);
+    return shown;
+}
+
+void MenuLeftPanel::OnCreated() {
+    State& state = *_state;
+    state.bus = FindMenuService<kit::SignalBus>();
+    state.data = FindMenuService<Data::DataManager>();
+    state.raid = FindMenuService<::Game::Events::RaidEventController>();
+    if (!state.raid) {
+        state.ownRaid = std::make_shared<::Game::Events::RaidEventController>();
+        state.raid = state.ownRaid.get();
+    }
+    kit::SignalBus* bus = state.bus;
+    if (engine::Button* armory = _armoryButton.Get()) {
+        state.armoryClick = armory->onClick.Subscribe([bus] {
+            if (bus) {
+                bus->Fire(Core::ArmoryButtonPressedSignal{});
+            }
+        });
+    }
+    if (engine::Button* ammo = _ammoButton.Get()) {
+        state.ammoClick = ammo->onClick.Subscribe([bus] {
+            if (bus) {
+                bus->Fire(Core::AmmoButtonPressedSignal{});
+            }
+        });
+        ammo->gameObject()->SetActive(!MenuConfiguration::Read().CompactAmmoInventory);
+    }
+    if (GoToSectionButton* fleet = _fleetButton.Get()) {
+        fleet->OnUnlockedSelect = [bus] {
+            if (bus) {
+                bus->Fire(Fleet::FleetSignals::FleetManagementOpenRequestSignal{});
+            }
+        };
+    }
+    if (GoToSectionButton* ports = _portsButton.Get()) {
+        ports->OnUnlockedSelect = [bus] {
+            if (bus) {
+                bus->Fire(Core::PortButtonPressedSignal{});
+            }
+        };
+    }
+}
+
+void MenuLeftPanel::OnOpening() {
+    State& state = *_state;
+    Facts facts;
+    facts.level = state.data ? state.data->CurrentLevel() : 0;
+    facts.raidRunning = state.raid->IsRaidActive() && state.raid->IsRaidStarted();
+    facts.config = MenuConfiguration::Read();
+    const Arrangement shown = Arrange(facts);
+    auto show = [](engine::Component* button, bool visible) {
+        if (button) {
+            button->gameObject()->SetActive(visible);
+        }
+    };
+    show(_armoryButton.Get(), shown.armoryShown);
+    show(_ammoButton.Get(), shown.ammoShown);
+    show(_portsButton.Get(), shown.portsShown);
+    show(_fleetButton.Get(), shown.fleetShown);
+    if (facts.level == 0) {
+        return;
+    }
+    if (GoToSectionButton* ports = _portsButton.Get()) {
+        ports->SetLockedState(shown.portsLocked);
+        ports->SetLockedInfo(UnlockConfiguration::Create(
+            UnlockType::Level, static_cast<uint32_t>(std::max(facts.config.PortsStartLevel, 0))));
+    }
+    if (GoToSectionButton* fleet = _fleetButton.Get()) {
+        fleet->SetLockedState(shown.fleetLocked);
+        if (facts.config.FleetUnlock) {
+            fleet->SetLockedInfo(*facts.config.FleetUnlock);
+        }
+    }
+}
+
+engine::RectTransform* MenuLeftPanel::GetTutorialElement(::EMetaTutorialStep step) {
+    engine::Component* control = nullptr;
+    if (step == ::EMetaTutorialStep::OpenPorts) {
+        control = _portsButton.Get();
+    } else if (step == ::EMetaTutorialStep::OpenArmory) {
+        control = _armoryButton.Get();
+    }
+    return control ? control->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+void MenuLeftPanel::OnClosing() {
+    if (GoToSectionButton* ports = _portsButton.Get()) {
+        ports->OnClosing();
+    }
+}
+
+void MenuLeftPanel::OnDestroyed() {
+    _state->armoryClick.Dispose();
+    _state->ammoClick.Dispose();
+}
+
+namespace {
+
+GoToSectionButton* SectionButton(const char* name, engine::Transform* parent, engine::Vector2 position) {
+    engine::Button* button = engine::UiFactory::CreateButton(name, parent, name);
+    auto* rect = button->GetComponent<engine::RectTransform>();
+    rect->SetSizeDelta(engine::Vector2(200.0f, 120.0f));
+    rect->SetAnchoredPosition(position);
+    auto* section = button->gameObject()->AddComponent<GoToSectionButton>();
+    section->_button = button;
+    section->_alphaGroup = button->gameObject()->AddComponent<engine::CanvasGroup>();
+    // The hint beside the button, hidden until a locked tap.
+    engine::RectTransform* bubble = engine::UiFactory::CreateRect("_lockedHint", rect);
+    bubble->SetSizeDelta(engine::Vector2(360.0f, 80.0f));
+    bubble->SetAnchoredPosition(engine::Vector2(300.0f, 0.0f));
+    auto* hint = bubble->gameObject()->AddComponent<HintView>();
+    engine::Text* label = engine::UiFactory::CreateText("_label", bubble, "");
+    label->raycastTarget = false;
+    hint->_label = label;
+    section->_lockedHint = hint;
+    return section;
+}
+
+} // namespace
+
+void MenuLeftPanel::BuildTree(engine::GameObject& root, MenuLeftPanel& panel) {
+    auto* rect = root.GetComponent<engine::RectTransform>();
+    rect->SetAnchors(engine::Vector2(0.0f), engine::Vector2(1.0f));
+    rect->SetSizeDelta(engine::Vector2(0.0f));
+    auto plain = [rect](const char* name, engine::Vector2 position) {
+        engine::Button* button = engine::UiFactory::CreateButton(name, rect, name);
+        auto* own = button->GetComponent<engine::RectTransform>();
+        own->SetSizeDelta(engine::Vector2(200.0f, 120.0f));
+        own->SetAnchoredPosition(position);
+        return button;
+    };
+    panel._armoryButton = plain("_armoryButton", engine::Vector2(-420.0f, 300.0f));
+    panel._ammoButton = plain("_ammoButton", engine::Vector2(-420.0f, 150.0f));
+    panel._fleetButton = SectionButton("_fleetButton", rect, engine::Vector2(-420.0f, 0.0f));
+    panel._portsButton = SectionButton("_portsButton", rect, engine::Vector2(-420.0f, -150.0f));
+    engine::RectTransform* calendar = engine::UiFactory::CreateRect("RewardCalendarWidgetContainer", rect);
+    calendar->SetAnchoredPosition(engine::Vector2(-420.0f, -300.0f));
+    panel.RewardCalendarWidgetContainer = calendar;
+}
+
+Lumarth::UIFramework::ScreenInfo MenuLeftPanel::RegisterTemplate(engine::Engine& engine) {
+    const std::string name(TemplateName);
+    engine.Prefabs().Register(name, [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        auto* panel = root.AddComponent<MenuLeftPanel>();
+        BuildTree(root, *panel);
+    });
+    Lumarth::UIFramework::ScreenInfo info;
+    info.Template = engine.Prefabs().Get(name);
+    info.LoadOnDemand = true;
+    return info;
+}
+
+Lumarth::UIFramework::ScreenInfo MenuLeftCompactPanel::RegisterTemplate(engine::Engine& engine) {
+    const std::string name(TemplateName);
+    engine.Prefabs().Register(name, [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        auto* panel = root.AddComponent<MenuLeftCompactPanel>();
+        BuildTree(root, *panel);
+    });
+    Lumarth::UIFramework::ScreenInfo info;
+    info.Template = engine.Prefabs().Get(name);
+    info.LoadOnDemand = true;
+    return info;
+}
+
+} // namespace Game::Menus

@@ -272,6 +272,12 @@ kit::Task<> RankViewController::PlayGain(kit::CancellationToken token) {
     }
 }
 
+void RankViewController::OnDisable() {
+    _state->fill.Kill(true);
+    _state->text.Kill(true);
+    _state->gain.Kill(true);
+}
+
 void RankViewController::OnDestroy() {
     *_state->alive = false;
     _state->fill.Kill();

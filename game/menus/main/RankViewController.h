@@ -12,12 +12,14 @@
 #include "kit/tasks/Task.h"
 #include "kit/tween/Sequence.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/menus/common/RankBadge.h"
+
 namespace engine {
 class GameObject;
-class Image;
-class Slider;
-class Sprite;
-class Text;
 } // namespace engine
 namespace kit {
 class SignalBus;
@@ -28,7 +30,6 @@ class DataManager;
 
 namespace Game::Menus {
 
-class RankBadge;
 class XpToRankIconMap;
 
 // The player's rank in the top pane: name, badge, the bar to the next rank
@@ -67,6 +68,9 @@ public:
     std::string StatusText(double value, int64_t upper) const;
 
 protected:
+    // A view switched off mid-gain jumps to its end, so the queue that waits
+    // for it goes on.
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/BattleView.h"
+#include "game/battle/flow/types/UnitType.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
@@ -82,7 +83,10 @@ void BattleStory::Follow() {
     }
     _subscriptions.Add(bus->Subscribe<Game::Core::LevelEndedSignal>(
         [this](const Game::Core::LevelEndedSignal& signal) { OnLevelEnded(signal); }));
-    _subscriptions.Add(bus->Subscribe<Game::LevelLoadCompleteSignal>([] { OnLevelBuilt(); }));
+    _subscriptions.Add(bus->Subscribe<Game::LevelLoadCompleteSignal>([this] {
+        _levelOver = false;
+        OnLevelBuilt();
+    }));
     _subscriptions.Add(bus->Subscribe<Game::MissionStartedSignal>([this] {
         _shots = 0;
         _rounds = 0;
@@ -107,8 +111,13 @@ void BattleStory::Follow() {
     }
     if (bus->IsSignalDeclared<Game::Player::AbilityUseFailedSignal>()) {
         _subscriptions.Add(bus->Subscribe<Game::Player::AbilityUseFailedSignal>(
-            [](const Game::Player::AbilityUseFailedSignal& signal) {
-                Line("ability not used: " + Game::AbilityTypeName(signal.AbilityType) + " found nothing to act on");
+            [this](const Game::Player::AbilityUseFailedSignal& signal) {
+                // The level's end cuts a running ability short: it answers
+                // as not used, although it may have struck already.
+                Line(_levelOver ? "ability cut short: " + Game::AbilityTypeName(signal.AbilityType) +
+                                      " was still running when the level ended"
+                                : "ability not used: " + Game::AbilityTypeName(signal.AbilityType) +
+                                      " found nothing to act on");
             }));
     }
     _subscriptions.Add(bus->Subscribe<Game::MissionEndedSignal>(
@@ -178,7 +187,11 @@ void BattleStory::OnDamaged(const Game::Weapons::IUnitHealthDamagedSignal& signa
     if (dynamic_cast<const Game::Weapons::IUnitDestroyedSignal*>(&signal)) {
         const Game::Units::CoreGameUnit* unit = receiver->CoreGameUnit();
         const bool flies = unit && unit->NavigationSpace() == Game::Units::UnitNavigationSpace::Aerial;
-        Line(flies ? "plane down: " + name : name + " sinks");
+        if (unit && unit->UnitType() == Game::UnitType::Paratrooper) {
+            Line("paratrooper down: " + name);
+        } else {
+            Line(flies ? "plane down: " + name : name + " sinks");
+        }
     }
 }
 
@@ -242,6 +255,7 @@ void BattleStory::OnVehicleDamaged(const Game::Weapons::IPlayerHealthDamagedSign
 }
 
 void BattleStory::OnLevelEnded(const Game::Core::LevelEndedSignal& signal) {
+    _levelOver = true;
     if (signal.Success) {
         _heldBack = Text(signal.SkippedLevel ? "level won (skipped)" : "level won");
         return;

@@ -71,6 +71,8 @@ private:
     // The game's referee hears a sinking before the story does and ends the
     // level inside it; the end waits for the frame's later lines.
     std::string _heldBack;
+    // The level has ended (until the next one is built).
+    bool _levelOver = false;
     int _shots = 0;
     int _rounds = 0;
     // Upgrade points, gold hammers and rank points of the last record seen.

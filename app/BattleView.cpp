@@ -15,6 +15,7 @@
 #include "game/battle/flow/types/MissionChunkData.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/flow/types/UnitType.h"
+#include "game/battle/units/behaviours/ParatrooperView.h"
 #include "game/battle/player/vehicle/PlayerVehicle.h"
 #include "game/battle/units/kinds/IUnitsContainer.h"
 #include "game/battle/units/world/CoreGameUnit.h"
@@ -147,6 +148,10 @@ BattleView::UnitState BattleView::StateOf(CoreGameUnit& unit, size_t place, kit:
     if (engine::Transform* transform = unit.Transform()) {
         state.Position = transform->position();
         state.Heading = HeadingOf(transform->forward());
+    }
+    // A paratrooper is a target in the air until it has landed.
+    if (const auto* trooper = dynamic_cast<const Game::Units::ParatrooperView*>(&unit)) {
+        state.Aerial = state.Aerial || (trooper->IsFalling() && !trooper->IsDead());
     }
     if (auto* ship = dynamic_cast<Game::Units::ShipGameUnit*>(&unit)) {
         if (engine::Rigidbody* body = ship->Rigidbody()) {

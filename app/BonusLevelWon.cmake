@@ -31,7 +31,9 @@ elseif(LEVEL STREQUAL "BonusCargoLevel_1")
   set(told "s: shot 15, ")
 elseif(LEVEL STREQUAL "BonusParatrooperLevel_1")
   set(kind ParatrooperHunt)
-  set(told "s: guns: BraunM2 is the current gun" "s: plane down: PlaneParatrooper")
+  # The machine gun is aimed at the paratroopers on their way down too.
+  set(told "s: guns: BraunM2 is the current gun" " rounds of 7.62x51mmShell at Paratrooper "
+           "s: plane down: PlaneParatrooper")
 elseif(LEVEL STREQUAL "TimeLimitedPlaneHunt")
   set(kind TimeLimitedPlaneHunt)
   set(told "s: guns: BraunM2 is the current gun")

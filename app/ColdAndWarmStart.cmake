@@ -68,8 +68,15 @@ string(REGEX MATCH "\\[Data\\] Balances: ([^\n]+)" _ "${warm_log}")
 set(warm_balances "${CMAKE_MATCH_1}")
 if(NOT cold_balances MATCHES "^UpgradePoints [0-9]+, GoldHammers [0-9]+, Zeradov [0-9]+, MapFuel [0-9]+, Key [0-9]+$")
   list(APPEND failures "cold_log: the balances are logged once the player data has loaded (got '${cold_balances}')")
-elseif(NOT warm_balances STREQUAL cold_balances)
-  list(APPEND failures "warm_log: the warm start must load the balances the cold start saved ('${cold_balances}' then '${warm_balances}')")
+else()
+  # The cold start is a new player's first: once its data has loaded it is
+  # given its one skipit, which the warm start finds saved.
+  string(REGEX MATCH "Zeradov ([0-9]+)" _ "${cold_balances}")
+  math(EXPR gifted "${CMAKE_MATCH_1} + 1")
+  string(REGEX REPLACE "Zeradov [0-9]+" "Zeradov ${gifted}" cold_saved "${cold_balances}")
+  if(NOT warm_balances STREQUAL cold_saved)
+    list(APPEND failures "warm_log: the warm start must load the balances the cold start saved ('${cold_saved}' then '${warm_balances}')")
+  endif()
 endif()
 expect_none(warm_log "Unobserved task exception in \"LoadingController" "the loader's sequence ran to its end")
 

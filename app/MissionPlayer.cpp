@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/BattleStory.h"
+#include "app/BoosterChoicePlayer.h"
 #include "app/BattleView.h"
 #include "app/ScriptedPlayer.h"
 #include "app/StartupWatcher.h"
@@ -18,12 +19,7 @@
 #include "game/battle/hud/types/HintScreenProps.h"
 #include "engine/ui/Button.h"
 #include "game/battle/hud/loadout/CombinedPurchaseButtonBase.h"
-#include "game/battle/hud/types/IBoosterPreLevelScreen.h"
 #include "game/battle/hud/types/ILoadOutScreen.h"
-#include "game/battle/player/types/BoosterOptionData.h"
-#include "game/battle/player/types/BoosterType.h"
-#include "kit/reflect/EnumInfo.h"
-#include "kit/reflect/TypeOf.h"
 #include "game/battle/hud/types/IHintScreen.h"
 #include "game/battle/hud/types/ILoseScreen.h"
 #include "game/battle/hud/types/IWinScreen.h"
@@ -35,6 +31,7 @@
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UIScreenBase.h"
+#include "game/core/types/CurrencyType.h"
 #include "game/data/player/AmmoTutorialData.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
@@ -62,7 +59,8 @@ template <class T> T* Find(SceneContextType type) {
 
 MissionPlayer::MissionPlayer(engine::Engine& engine, bool veteran)
     : _view(std::make_unique<BattleView>(engine)), _player(std::make_unique<ScriptedPlayer>(*_view)),
-      _story(std::make_unique<BattleStory>(*_view)), _veteran(veteran) {
+      _story(std::make_unique<BattleStory>(*_view)), _boosters(std::make_unique<BoosterChoicePlayer>()),
+      _veteran(veteran) {
     _player->TryEachAmmunition(veteran);
     _frameHook = engine.AddHook(kit::Phase::LateUpdate, 0, [this] { OnFrame(); });
 }
@@ -147,7 +145,7 @@ void MissionPlayer::OnFrame() {
         return;
     case Step::WaitForLevel:
         ContinueHints();
-        AnswerBoosterChoice();
+        _boosters->Answer();
         AnswerLoadOut();
         if (_view->LevelOngoing()) {
             kit::Log::Info("[Runner] The level is being played: the scripted player takes the stick and the fire "
@@ -216,9 +214,19 @@ void MissionPlayer::BecomeVeteran() {
             taught->SetTutorialState(ammo, state);
         }
     }
+    // Points saved up over the chapters, enough for the boosters a veteran
+    // buys before a level.
+    auto& currencies = data->Get<Game::Data::CurrencyData>();
+    const int64_t points = currencies.UpgradePoints();
+    if (points < VeteranUpgradePoints) {
+        // The runner's own grant, told apart from the game's movements.
+        currencies.Add(Game::Data::CurrencyType::UpgradePoints, VeteranUpgradePoints - points,
+                       Pellan::PellanKeltaIntegration::AnalyticsPlacement(Pellan::PellanKeltaIntegration::Placement::debug,
+                                                                          std::nullopt, "runner_veteran"));
+    }
     kit::Log::Info("[Runner] The player data is a veteran's: player level " + std::to_string(VeteranLevel) +
                    ", the machine gun, the flak gun and the gatling gun unlocked, " + std::to_string(VeteranStock) +
-                   " of every premium torpedo owned");
+                   " of every premium torpedo owned, " + std::to_string(VeteranUpgradePoints) + " upgrade points");
 }
 
 void MissionPlayer::PrepareForTheMission() {
@@ -280,38 +288,6 @@ void MissionPlayer::ContinueHints() {
     const engine::UiTapResult tap = engine::UiAutomation::Tap(background->gameObject());
     if (!tap) {
         kit::Log::Error("[Runner] The hint's background took no tap: " + tap.reason);
-    }
-}
-
-void MissionPlayer::AnswerBoosterChoice() {
-    auto* ui = Find<Game::Core::UIManager>(SceneContextType::Project);
-    Game::Core::UI::IBoosterPreLevelScreen* screen = nullptr;
-    if (!ui || !ui->TryGetScreen(screen) || !ui->IsOpen<Game::Core::UI::IBoosterPreLevelScreen>()) {
-        return;
-    }
-    auto props = std::dynamic_pointer_cast<Game::Core::UI::BoostersPreLevelScreenProperties>(screen->PropertiesBase());
-    if (!props || _answeredBoosters.lock() == props) {
-        return;
-    }
-    _answeredBoosters = props;
-    // As a player does: the booster the screen accents, else the first one
-    // that is not locked, then on to the level.
-    std::shared_ptr<Game::Player::BoosterOptionData> chosen;
-    for (const auto& option : props->Boosters) {
-        if (option && !option->Locked && (!chosen || (option->Accented && !chosen->Accented))) {
-            chosen = option;
-        }
-    }
-    if (chosen && props->OnBoosterActivated) {
-        kit::Log::Info("[Runner] The booster choice: taking " +
-                       kit::EnumOf<Game::BoosterType>().ToText(
-                           static_cast<uint64_t>(static_cast<int64_t>(chosen->Type))));
-        props->OnBoosterActivated(chosen);
-    } else {
-        kit::Log::Info("[Runner] The booster choice offers nothing to take");
-    }
-    if (props->OnContinue) {
-        props->OnContinue();
     }
 }
 

@@ -9,9 +9,6 @@
 #include "kit/core/Disposable.h"
 #include "kit/core/MainLoop.h"
 
-namespace Game::Core::UI {
-class BoostersPreLevelScreenProperties;
-}
 namespace Lumarth::UIFramework {
 class ScreenPropertiesBase;
 }
@@ -19,6 +16,7 @@ class ScreenPropertiesBase;
 namespace app {
 
 class BattleStory;
+class BoosterChoicePlayer;
 class BattleView;
 class ScriptedPlayer;
 
@@ -63,6 +61,8 @@ public:
     // A veteran's player level, and the stock of each ammunition it owns.
     static constexpr int32_t VeteranLevel = 20;
     static constexpr int32_t VeteranStock = 30;
+    // The upgrade points a veteran has at least.
+    static constexpr int64_t VeteranUpgradePoints = 2000;
 
 private:
     enum class Step { WaitForTitle, WaitForLevel, Play, WaitForTitleAgain, Done };
@@ -84,9 +84,6 @@ private:
     // Tells the hint on the screen once and continues it as a player would,
     // by tapping its background as soon as that takes a tap.
     void ContinueHints();
-    // Takes a booster from the choice before the level (the accented one,
-    // else the first that is not locked) and goes on, once per opening.
-    void AnswerBoosterChoice();
     // Taps the load-out's free choice once it takes a tap, once per opening.
     void AnswerLoadOut();
     // "level 1, Xp 40, UpgradePoints 150, ..." from the player data.
@@ -97,6 +94,7 @@ private:
     std::unique_ptr<BattleView> _view;
     std::unique_ptr<ScriptedPlayer> _player;
     std::unique_ptr<BattleStory> _story;
+    std::unique_ptr<BoosterChoicePlayer> _boosters;
     Step _step = Step::WaitForTitle;
     bool _ended = false;
     bool _won = false;
@@ -116,7 +114,6 @@ private:
     int64_t _xpBefore = 0;
     std::weak_ptr<Game::Core::UI::HintScreenProps> _toldHint;
     std::weak_ptr<Game::Core::UI::HintScreenProps> _tappedHint;
-    std::weak_ptr<Game::Core::UI::BoostersPreLevelScreenProperties> _answeredBoosters;
     std::weak_ptr<Lumarth::UIFramework::ScreenPropertiesBase> _answeredLoadOut;
 };
 

@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "app/GameSession.h"
 #include "app/MenuSceneDump.h"
@@ -17,6 +20,7 @@
 #include "app/RunnerMissionInstaller.h"
 #include "app/snapshots/SnapshotRecorder.h"
 #include "app/snapshots/UiSnapshotRecorder.h"
+#include "backends/content/ContentFolderServer.h"
 #include "backends/gameserver/GameServerOptions.h"
 #include "backends/publisher/LocalPublisherSdk.h"
 #include "engine/core/Clock.h"
@@ -78,27 +82,52 @@ std::string Runner::CheckFolder(const std::string& folder, const std::string& na
     return written ? std::string() : named + " cannot be written";
 }
 
-std::string Runner::LayRemoteSettings(const std::string& file, const std::string& dataFolder) {
+std::string Runner::LayRemoteSettings(const std::string& file, const std::string& dataFolder,
+                                      const std::string& contentServer) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const uintmax_t size = fs::file_size(file, ec);
-    if (ec || !fs::is_regular_file(file, ec)) {
-        return "no settings file '" + file + "'";
+    std::string text = "{}";
+    if (!file.empty()) {
+        const uintmax_t size = fs::file_size(file, ec);
+        if (ec || !fs::is_regular_file(file, ec)) {
+            return "no settings file '" + file + "'";
+        }
+        if (size > MaxRemoteSettingsBytes) {
+            return "'" + file + "' is " + std::to_string(size) + " bytes, more than the " +
+                   std::to_string(MaxRemoteSettingsBytes) + " a settings file may have";
+        }
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in && !in.eof()) {
+            return "'" + file + "' could not be read";
+        }
     }
-    if (size > MaxRemoteSettingsBytes) {
-        return "'" + file + "' is " + std::to_string(size) + " bytes, more than the " +
-               std::to_string(MaxRemoteSettingsBytes) + " a settings file may have";
+    if (!contentServer.empty()) {
+        nlohmann::ordered_json catalogue = nlohmann::ordered_json::parse(text, nullptr, false);
+        if (catalogue.is_discarded() || !catalogue.is_object()) {
+            return "'" + file + "' is not a JSON object";
+        }
+        nlohmann::ordered_json& variables = catalogue["variables"];
+        if (!variables.is_object()) {
+            variables = nlohmann::ordered_json::object();
+        }
+        variables["CdnConfiguration"]["BaseUrl"] = contentServer;
+        text = catalogue.dump(2);
     }
     // The publisher's own override file: the A/B layer reads it over the
     // shipped catalogue, field by field, and assigns its cohorts.
     const fs::path target = fs::path(dataFolder) / backends::LocalPublisherSdk::RemoteSettingsOverrideFile;
     fs::create_directories(target.parent_path(), ec);
-    fs::copy_file(file, target, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        return "'" + file + "' could not be laid into the data folder: " + ec.message();
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        return "'" + file + "' could not be laid into the data folder";
     }
     return {};
 }
+
+Runner::~Runner() = default;
 
 int Runner::Run() {
     std::error_code ec;
@@ -112,8 +141,21 @@ int Runner::Run() {
     if (const std::string why = CheckDataFolder(dataFolder); !why.empty()) {
         return CannotRun(why);
     }
-    if (!_options.remoteSettings.empty()) {
-        if (const std::string why = LayRemoteSettings(_options.remoteSettings, dataFolder); !why.empty()) {
+    std::string contentServer;
+    if (!_options.contentFolder.empty()) {
+        if (!std::filesystem::is_directory(_options.contentFolder, ec)) {
+            return CannotRun("the content folder '" + _options.contentFolder + "' does not exist");
+        }
+        _content = std::make_unique<backends::ContentFolderServer>(_options.contentFolder);
+        if (!_content->Start()) {
+            return CannotRun("--content-folder: " + _content->Error());
+        }
+        // Its port is the system's pick: it stays out of the log.
+        contentServer = _content->BaseUrl();
+    }
+    if (!_options.remoteSettings.empty() || !contentServer.empty()) {
+        if (const std::string why = LayRemoteSettings(_options.remoteSettings, dataFolder, contentServer);
+            !why.empty()) {
             return CannotRun("--remote-settings: " + why);
         }
     }

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <memory>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/RunnerOptions.h"
+
+namespace backends {
+class ContentFolderServer;
+}
 
 namespace app {
 
@@ -22,6 +28,7 @@ class MissionPlayer;
 class Runner {
 public:
     explicit Runner(RunnerOptions options);
+    ~Runner();
     int Run();
 
     static constexpr float FrameTime = static_cast<float>(1.0 / RunnerFramesPerSecond);
@@ -39,14 +46,19 @@ public:
     // The most bytes a --remote-settings file may have.
     static constexpr uintmax_t MaxRemoteSettingsBytes = 1u << 20;
     // Copies the A/B catalogue `file` to the publisher's override file in
-    // the data folder; why it could not, or empty.
-    static std::string LayRemoteSettings(const std::string& file, const std::string& dataFolder);
+    // the data folder; why it could not, or empty. With `contentServer`
+    // (a base URL), the catalogue's own variables also point the game's
+    // content server there (`file` may then be empty: only that).
+    static std::string LayRemoteSettings(const std::string& file, const std::string& dataFolder,
+                                         const std::string& contentServer = {});
 
 private:
     int RunSession();
     bool GoalReached(const GameSession& session, const MissionPlayer& player) const;
 
     RunnerOptions _options;
+    // The --content-folder's server, for the whole run.
+    std::unique_ptr<backends::ContentFolderServer> _content;
     // The file of a --mission level from --levels; empty for a shipped level.
     std::string _levelFile;
 };

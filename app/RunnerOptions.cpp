@@ -46,6 +46,9 @@ std::string RunnerUsage() {
            "  --remote-settings FILE\n"
            "                   lay this A/B catalogue over the shipped remote settings, as the\n"
            "                   publisher's live settings would (features the shipped file keeps off)\n"
+           "  --content-folder DIR\n"
+           "                   serve DIR as the game's content server for the run (the configuration\n"
+           "                   files the settings name by CdnFileName, as morsk_config/prod/NAME.json)\n"
            "  --veteran        play as a veteran: player level 20, the vehicle's guns and every\n"
            "                   ammunition unlocked, a stock of each ammunition owned\n"
            "  --levels DIR     a folder of level files --mission may also name, besides the\n"
@@ -157,6 +160,13 @@ ParseResult ParseRunnerOptions(const std::vector<std::string>& args) {
                 break;
             if (o.remoteSettings.empty()) {
                 result.error = "--remote-settings needs a file, got ''";
+                break;
+            }
+        } else if (arg == "--content-folder") {
+            if (!value(o.contentFolder))
+                break;
+            if (o.contentFolder.empty()) {
+                result.error = "--content-folder needs a folder, got ''";
                 break;
             }
         } else if (arg == "--veteran") {

@@ -28,6 +28,10 @@ struct RunnerOptions {
     // An A/B catalogue laid over the shipped remote settings for the run
     // (the publisher's override file in the data folder); empty: none.
     std::string remoteSettings;
+    // A folder served on a loopback port as the game's content server for
+    // the run (the configuration files a settings file names by their
+    // sections' CdnFileName, under morsk_config/prod/); empty: none.
+    std::string contentFolder;
     // The player data is a veteran's before the mission (the level, the
     // guns and the ammunition a long-time player owns).
     bool veteran = false;

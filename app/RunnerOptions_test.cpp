@@ -9,7 +9,7 @@ TEST(RunnerOptions, ParsesEveryOption) {
     auto r = ParseRunnerOptions({"--frames", "120", "--seconds", "2.5", "--realtime", "--log", "out.log", "--seed",
                                  "42", "--data-dir", "/tmp/d", "--assets", "a", "--dump-ui", "--server",
                                  "http://127.0.0.1:7350/", "--secret-file", "secret.txt", "--mission", "Level_2", "--levels",
-                                 "testdata/Levels"});
+                                 "testdata/Levels", "--content-folder", "testdata/Content"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_EQ(*r.options.frames, 120);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
@@ -23,6 +23,7 @@ TEST(RunnerOptions, ParsesEveryOption) {
     EXPECT_EQ(r.options.secretFile, "secret.txt");
     EXPECT_EQ(r.options.mission, "Level_2");
     EXPECT_EQ(r.options.levelsDir, "testdata/Levels");
+    EXPECT_EQ(r.options.contentFolder, "testdata/Content");
 }
 
 TEST(RunnerOptions, SnapshotsGoIntoAFolderAtAnInterval) {
@@ -73,6 +74,8 @@ TEST(RunnerOptions, MalformedArgumentsAreRefusedWithAClearMessage) {
         {{"--mission", "../Configs/Level_1"}, "--mission needs a level file's name, such as Level_2, got '../Configs/Level_1'"},
         {{"--mission", "a\\b"}, "--mission needs a level file's name, such as Level_2, got 'a\\b'"},
         {{"--levels", ""}, "--levels needs a folder, got ''"},
+        {{"--content-folder", ""}, "--content-folder needs a folder, got ''"},
+        {{"--content-folder"}, "missing value for --content-folder"},
         {{"--play-mission", "win"}, "unknown argument '--play-mission'"},
         {{"--snapshots", ""}, "--snapshots needs a folder, got ''"},
         {{"--snapshots"}, "missing value for --snapshots"},

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/GameSession.h"
 #include "app/RunnerOptions.h"
 #include "backends/gameserver/GameServer.h"
+#include "backends/publisher/LocalPublisherSdk.h"
 #include "backends/signin/ShortId.h"
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
@@ -376,6 +379,55 @@ TEST(Runner, ARestoredFolderOrASecondDeviceTakesTheNewerProgressFromASeparateSer
     EXPECT_EQ(run(device, false), 2) << "a restored folder";
     EXPECT_EQ(run(second, false), 2) << "a second device";
     server.Stop();
+}
+
+} // namespace
+} // namespace app
+
+namespace app {
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The settings laid for a run point the game's content server at the
+// runner's own, keep the file's tests, and refuse what they cannot read.
+TEST(RunnerLayRemoteSettings, TheContentServerJoinsTheCataloguesOwnVariables) {
+    kit::testing::TempDir dir;
+    const std::filesystem::path settings = dir.Path() / "ab.json";
+    std::ofstream(settings) << R"({"variables": {"CdnConfiguration": {"BucketName": "b"}},
+                                   "tests": [{"id": "t", "name": "t", "cohorts": []}]})";
+    const std::filesystem::path overrideFile =
+        dir.Path() / "data" / backends::LocalPublisherSdk::RemoteSettingsOverrideFile;
+    struct Case {
+        std::string file;
+        std::string server;
+        std::string bucket; // the file's own field beside the address, if any
+        bool tests;
+    };
+    const Case cases[] = {
+        {settings.string(), "http://127.0.0.1:4000", "b", true},
+        {"", "http://127.0.0.1:4001", "", false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Runner::LayRemoteSettings(c.file, (dir.Path() / "data").string(), c.server), "") << c.server;
+        const kit::JsonDocument laid = kit::JsonDocument::Parse(ReadText(overrideFile));
+        ASSERT_TRUE(laid.Ok()) << c.server;
+        const kit::JsonValue cdn = laid.Root().FindExact("variables").FindExact("CdnConfiguration");
+        EXPECT_EQ(cdn.FindExact("BaseUrl").GetString(), c.server);
+        EXPECT_EQ(static_cast<bool>(cdn.FindExact("BucketName")), !c.bucket.empty()) << c.server;
+        EXPECT_EQ(static_cast<bool>(laid.Root().FindExact("tests")), c.tests) << c.server;
+    }
+    // Without a server the file is laid as it is.
+    ASSERT_EQ(Runner::LayRemoteSettings(settings.string(), (dir.Path() / "data").string()), "");
+    EXPECT_EQ(ReadText(overrideFile), ReadText(settings));
+
+    const std::filesystem::path broken = dir.Path() / "broken.json";
+    std::ofstream(broken) << "[1, 2";
+    EXPECT_NE(Runner::LayRemoteSettings(broken.string(), (dir.Path() / "data").string(), "http://127.0.0.1:1"), "");
+    EXPECT_NE(Runner::LayRemoteSettings((dir.Path() / "none.json").string(), (dir.Path() / "data").string()), "");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "app/BattleStory.h"
 #include "app/BattleView.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +17,17 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/battle/hud/abilities/AbilityButton.h"
 #include "game/battle/hud/abilities/PlayerAbilityButtonPanel.h"
+#include "game/battle/hud/abilities/TopViewUnitSelectionPanel.h"
+#include "game/battle/hud/results/UnitSelectionHandle.h"
+#include "game/battle/hud/results/UnitSelectionScreen.h"
+#include "game/battle/hud/types/IAimSelectionScreen.h"
+#include "game/battle/hud/types/ISkipBombingPanel.h"
+#include "game/battle/hud/types/IUnitSelectionScreen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/device/InputDevice.h"
+#include "engine/device/ScreenService.h"
+#include "game/core/util/ui/UIExtensions.h"
 #include "game/battle/hud/types/IGunFirePanel.h"
 #include "game/battle/hud/types/IPlayerAbilityButtonPanel.h"
 #include "game/battle/player/guidance/ProjectileGuidanceController.h"
@@ -468,6 +480,17 @@ void ScriptedPlayer::Subscribe() {
 void ScriptedPlayer::Play() {
     Subscribe();
     const double now = engine::Time::time();
+    // The skip bombing's top view takes the screen: nothing else to do
+    // until a ship is picked for the planes.
+    if (AnswerSkipBombing(now)) {
+        EndBurst();
+        if (_pressed) {
+            PressFire(false);
+        }
+        Steer(0.0f, 0.0f);
+        _aim.reset();
+        return;
+    }
     if (!_playing) {
         _playing = true;
         _lastShotAt = now;
@@ -496,7 +519,7 @@ void ScriptedPlayer::Play() {
     {
         const std::vector<BattleView::UnitState> seen = _view.Units();
         PickGun(seen, current, now);
-        UseAbilities(seen, now);
+        UseAbilities(seen, muzzle, pointing, now);
     }
     // Switched while the launcher reloads, the reload would load the old
     // ammunition again: the switch waits for the launcher to be ready.
@@ -544,6 +567,21 @@ void ScriptedPlayer::Play() {
     const float pitchError = wanted - elevation;
     const bool pitchHeld = PitchSettled(elevation, now);
     // The stick pushed up looks down, as through a periscope.
+    if (_raiseSight) {
+        // An ability that strikes the ship in the sight is ready: the view
+        // turns onto the ship itself and sweeps its pitch until a ship is in
+        // the sight, and no torpedo goes meanwhile.
+        const float onShip = engine::Mathf::DeltaAngle(BattleView::HeadingOf(Flat(pointing)),
+                                                       BattleView::HeadingOf(Flat(ship.Position - muzzle)));
+        // The pitch sweeps from one end of its travel to the other.
+        if (pitchHeld && now >= _sweptAt + SweepTurnaround) {
+            _sweepUp = !_sweepUp;
+            _sweptAt = now;
+        }
+        Steer(std::clamp(onShip / FullStickError, -1.0f, 1.0f), _sweepUp ? 1.0f : -1.0f);
+        _aim.reset();
+        return;
+    }
     Steer(std::clamp(error / FullStickError, -1.0f, 1.0f), std::clamp(-pitchError / FullStickError, -1.0f, 1.0f));
     _aim = Aim{ship.Unit, ship.Name, bearing, glm::length(Flat(ship.Position - muzzle)),
                found->Meet ? static_cast<double>(found->Run) : 0.0};
@@ -737,7 +775,9 @@ bool ScriptedPlayer::Guide() {
     return true;
 }
 
-void ScriptedPlayer::UseAbilities(const std::vector<BattleView::UnitState>& units, double now) {
+void ScriptedPlayer::UseAbilities(const std::vector<BattleView::UnitState>& units, engine::Vector3 muzzle,
+                                  engine::Vector3 pointing, double now) {
+    _raiseSight = false;
     const bool enemyLeft = std::any_of(units.begin(), units.end(),
                                        [](const BattleView::UnitState& u) { return u.Enemy && u.Alive && !u.Static; });
     if (!enemyLeft || now < _abilityTappedAt + AbilityRetry) {
@@ -753,13 +793,47 @@ void ScriptedPlayer::UseAbilities(const std::vector<BattleView::UnitState>& unit
     if (!row) {
         return;
     }
+    // The dive takes the boat down to its launcher: a player keeps the
+    // gun up while planes fly, and dives once only ships are left.
+    const bool planeFlies = std::any_of(units.begin(), units.end(),
+                                        [](const BattleView::UnitState& u) { return u.Enemy && u.Alive && u.Aerial; });
     for (Game::Core::UI::AbilityButton* button : row->Buttons()) {
         // The skip bombing asks for a ship on its own selection screen,
-        // which the player does not answer yet.
+        // answered by AnswerSkipBombing: only while a ship is left for it.
+        const bool shipLeft = std::any_of(units.begin(), units.end(), [](const BattleView::UnitState& u) {
+            return u.Enemy && u.Alive && u.Ship;
+        });
+        // A strike falls on the ship in the abilities' sight: it waits for
+        // a ship in it. The charm wave flies straight ahead: it waits for
+        // the launcher to be on a ship.
+        const Game::AbilityType type = button ? button->Type() : Game::AbilityType::Unidentified;
+        const bool aimed = type == Game::AbilityType::Ram || type == Game::AbilityType::RocketBarrage ||
+                           type == Game::AbilityType::Zeppelin;
         if (!button || !button->IsInteractable() || !button->button ||
-            button->Type() == Game::AbilityType::SkipBombPlanes) {
+            (type == Game::AbilityType::SkipBombPlanes && !shipLeft) ||
+            (type == Game::AbilityType::Diving && planeFlies)) {
             continue;
         }
+        if (type == Game::AbilityType::Charm && !ShipAhead(units, muzzle, pointing)) {
+            continue;
+        }
+        if (aimed && !ShipInSight(*ui)) {
+            // The view is raised for a while; a sight that finds no ship
+            // gives the torpedoes their turn before it is tried again.
+            if (shipLeft && now >= _sightRestUntil) {
+                if (_sightRaisedSince < 0.0) {
+                    _sightRaisedSince = now;
+                }
+                if (now < _sightRaisedSince + SightPatience) {
+                    _raiseSight = true;
+                } else {
+                    _sightRaisedSince = -1.0;
+                    _sightRestUntil = now + SightRest;
+                }
+            }
+            continue;
+        }
+        _sightRaisedSince = -1.0;
         _abilityTappedAt = now;
         const std::string name = Game::AbilityTypeName(button->Type());
         const engine::UiTapResult tap = engine::UiAutomation::Tap(button->button->gameObject());
@@ -770,6 +844,154 @@ void ScriptedPlayer::UseAbilities(const std::vector<BattleView::UnitState>& unit
         }
         return;
     }
+}
+
+bool ScriptedPlayer::ShipAhead(const std::vector<BattleView::UnitState>& units, engine::Vector3 from,
+                               engine::Vector3 pointing) {
+    const float heading = BattleView::HeadingOf(Flat(pointing));
+    return std::any_of(units.begin(), units.end(), [&](const BattleView::UnitState& u) {
+        return u.Enemy && u.Alive && u.Ship &&
+               std::fabs(engine::Mathf::DeltaAngle(heading, BattleView::HeadingOf(Flat(u.Position - from)))) <=
+                   AheadTolerance;
+    });
+}
+
+bool ScriptedPlayer::ShipInSight(Game::Core::UIManager& ui) {
+    Game::Core::UI::IAimSelectionScreen* sight = nullptr;
+    return ui.IsOpen<Game::Core::UI::IAimSelectionScreen>() && ui.TryGetScreen(sight) &&
+           sight->SelectedTarget() != nullptr;
+}
+
+bool ScriptedPlayer::AnswerSkipBombing(double now) {
+    Game::Core::UIManager* ui = nullptr;
+    Game::Core::PKSceneContext::TryResolveUsingDi(Game::Core::SceneContextType::Project, ui);
+    Game::Core::UI::ISkipBombingPanel* open = nullptr;
+    if (!ui || !ui->IsOpen<Game::Core::UI::ISkipBombingPanel>() || !ui->TryGetScreen(open)) {
+        _skipBombTarget = nullptr;
+        _skipBombFired = false;
+        _panFinger.reset();
+        _panEngine = nullptr;
+        return false;
+    }
+    auto* panel = dynamic_cast<Game::Core::UI::TopViewUnitSelectionPanel*>(open);
+    Game::Core::UI::IUnitSelectionScreen* chooser = nullptr;
+    auto* selection = ui->IsOpen<Game::Core::UI::IUnitSelectionScreen>() && ui->TryGetScreen(chooser)
+                          ? dynamic_cast<Game::Core::UI::UnitSelectionScreen*>(chooser)
+                          : nullptr;
+    if (!panel || !open->IsInitialized() || !selection || !selection->IsInitialized() || _skipBombFired ||
+        now < _skipBombTappedAt + AbilityRetry) {
+        return true;
+    }
+    const std::vector<Game::Units::CoreGameUnit*> selected = selection->SelectedUnits();
+    if (_skipBombTarget && std::find(selected.begin(), selected.end(), _skipBombTarget) != selected.end()) {
+        // The ship is marked: the planes go on the fire button.
+        engine::Button* fire = panel->fireButton.Get();
+        if (fire && engine::UiAutomation::Check(fire->gameObject())) {
+            _skipBombTappedAt = now;
+            const engine::UiTapResult tap = engine::UiAutomation::Tap(fire->gameObject());
+            if (tap) {
+                _skipBombFired = true;
+                kit::Log::Info("[Runner] The scripted player sends the skip-bombing planes at " +
+                               _view.NameOf(_skipBombTarget));
+            } else {
+                kit::Log::Info("[Runner] The skip bombing's fire button took no tap: " + tap.reason);
+            }
+        }
+        return true;
+    }
+    // The ship a player sends the planes at: the enemy ship with the most
+    // health left that the top view marks.
+    Game::Units::CoreGameUnit* best = nullptr;
+    int bestHealth = -1;
+    for (const BattleView::UnitState& unit : _view.Units()) {
+        if (unit.Enemy && unit.Alive && unit.Ship && unit.Health > bestHealth && selection->HandleOf(unit.Unit)) {
+            best = unit.Unit;
+            bestHealth = unit.Health;
+        }
+    }
+    if (!best) {
+        LiftPanFinger();
+        return true;
+    }
+    engine::GameObject* marker = selection->HandleOf(best)->gameObject();
+    const engine::UiTapResult check = engine::UiAutomation::Check(marker);
+    if (check) {
+        if (LiftPanFinger()) {
+            return true; // the view comes to rest before the tap
+        }
+        _skipBombTarget = best;
+        _skipBombTappedAt = now;
+        const engine::UiTapResult tap = engine::UiAutomation::Tap(marker);
+        if (tap) {
+            kit::Log::Info("[Runner] The scripted player picks " + _view.NameOf(best) +
+                           " on the skip bombing's top view");
+        } else {
+            kit::Log::Info("[Runner] The marker of " + _view.NameOf(best) + " took no tap: " + tap.reason);
+        }
+        return true;
+    }
+    if (check.status == engine::UiTapStatus::OffScreen || check.status == engine::UiTapStatus::Covered) {
+        PanTowards(*marker);
+    }
+    return true;
+}
+
+void ScriptedPlayer::PanTowards(engine::GameObject& marker) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(marker.transform());
+    if (!rect) {
+        return;
+    }
+    auto& screen = marker.engine().Service<engine::ScreenService>();
+    auto& input = marker.engine().Service<engine::InputDevice>();
+    const engine::Vector2 size(static_cast<float>(screen.Width()), static_cast<float>(screen.Height()));
+    const engine::Vector3 at = rect->WorldCenter();
+    // The sea under the finger follows it: the marker is dragged toward the
+    // middle of the screen, a little at a time.
+    const engine::Vector2 wanted = size * 0.5f - engine::Vector2(at.x, at.y);
+    const float length = glm::length(wanted);
+    if (length < 1.0f) {
+        return;
+    }
+    const engine::Vector2 step = wanted * (std::min(length, PanStep) / length);
+    if (_panFinger) {
+        const engine::Vector2 next = *_panFinger + step;
+        if (next.x >= 0.0f && next.y >= 0.0f && next.x <= size.x && next.y <= size.y) {
+            input.TouchMove(PanFingerId, next);
+            _panFinger = next;
+            return;
+        }
+        // At the screen's edge: the finger is lifted and put down again.
+        LiftPanFinger();
+        return;
+    }
+    // A pan starts only on the sea, off every control: the finger goes down
+    // on the side the drag moves away from.
+    for (int row = 1; row < PanGrid; ++row) {
+        for (int column = 1; column < PanGrid; ++column) {
+            const engine::Vector2 cell(size.x * static_cast<float>(column) / PanGrid,
+                                       size.y * static_cast<float>(row) / PanGrid);
+            const engine::Vector2 start(step.x > 0.0f ? cell.x * 0.5f : size.x - cell.x * 0.5f,
+                                        step.y > 0.0f ? cell.y * 0.5f : size.y - cell.y * 0.5f);
+            if (!Game::Core::UIExtensions::IsOverUI(start)) {
+                input.TouchDown(PanFingerId, start);
+                _panFinger = start;
+                _panEngine = &marker.engine();
+                return;
+            }
+        }
+    }
+}
+
+bool ScriptedPlayer::LiftPanFinger() {
+    if (!_panFinger) {
+        return false;
+    }
+    if (_panEngine) {
+        _panEngine->Service<engine::InputDevice>().TouchUp(PanFingerId);
+    }
+    _panFinger.reset();
+    _panEngine = nullptr;
+    return true;
 }
 
 void ScriptedPlayer::EndBurst() {

@@ -13,6 +13,13 @@
 #include "game/battle/weapons/types/WeaponsFwd.h"
 #include "kit/core/Disposable.h"
 
+namespace engine {
+class Engine;
+class GameObject;
+}
+namespace Game::Core {
+class UIManager;
+}
 namespace Game::Units {
 class CoreGameUnit;
 }
@@ -139,6 +146,20 @@ public:
     // Seconds between two taps of an ability button (a tap is answered on
     // the next frames; a refused one is not pressed again at once).
     static constexpr double AbilityRetry = 1.0;
+    // Seconds the view is raised at most for an ability that strikes the
+    // ship in its sight, and the seconds of torpedo play before another try.
+    static constexpr double SightPatience = 6.0;
+    static constexpr double SightRest = 20.0;
+    // Degrees off a ship's bearing within which the launcher is on it.
+    static constexpr float AheadTolerance = 3.0f;
+    // Seconds a sweep of the pitch keeps its way before it may turn back:
+    // the pitch leaves its end only some frames after the stick turns.
+    static constexpr double SweepTurnaround = 1.0;
+    // Screen pixels a frame the finger drags the skip bombing's top view by,
+    // the finger's id, and the grid of places tried to put it down on the sea.
+    static constexpr float PanStep = 30.0f;
+    static constexpr int PanFingerId = 7;
+    static constexpr int PanGrid = 8;
 
     // How a ship sails on, as the player judges it from what it saw: along
     // its course, its speed closing on the speed it is getting to (as a
@@ -202,6 +223,10 @@ public:
     // left; "" to keep the current one (nothing better among `guns`).
     static std::string WantedGun(const std::vector<BattleView::UnitState>& units, const std::vector<std::string>& guns,
                                  const std::string& current);
+    // An enemy ship afloat lies within AheadTolerance degrees of where a
+    // gun at `from` points, over the water (the charm wave flies there).
+    static bool ShipAhead(const std::vector<BattleView::UnitState>& units, engine::Vector3 from,
+                          engine::Vector3 pointing);
     // The same for a ship sailing on as `motion` says, within `maxTime`.
     static std::optional<engine::Vector3> Intercept(engine::Vector3 from, engine::Vector3 target, const Motion& motion,
                                                     float speed, float maxTime, float& time);
@@ -323,7 +348,19 @@ private:
     // Ends a burst of the gun and tells it.
     void EndBurst();
     // Taps the ability buttons that are ready, while an enemy is left.
-    void UseAbilities(const std::vector<BattleView::UnitState>& units, double now);
+    void UseAbilities(const std::vector<BattleView::UnitState>& units, engine::Vector3 muzzle, engine::Vector3 pointing,
+                      double now);
+    // While the skip bombing's top view is up: taps the marker of the enemy
+    // ship with the most health left, then the fire button once it is
+    // marked; false when the top view is not up.
+    bool AnswerSkipBombing(double now);
+    // The abilities' sight (the aim selection) is on an enemy ship.
+    static bool ShipInSight(Game::Core::UIManager& ui);
+    // Drags the top view with a finger on the sea so that the marker comes
+    // toward the middle of the screen.
+    void PanTowards(engine::GameObject& marker);
+    // Lifts the panning finger; false when none was down.
+    bool LiftPanFinger();
     // Steers a guided shot onto its ship with the stick; false when no
     // guidance runs.
     bool Guide();
@@ -377,6 +414,20 @@ private:
     double _lastRoundAt = 0.0;
     bool _nextAmmunition = false;
     double _abilityTappedAt = -1.0e9;
+    // An ability for the ship in the sight waits: the view is raised, since
+    // when, and until when it rests after a while without a ship in it.
+    bool _raiseSight = false;
+    double _sightRaisedSince = -1.0;
+    double _sightRestUntil = -1.0e9;
+    bool _sweepUp = true;
+    double _sweptAt = -1.0e9;
+    // The ship picked on the skip bombing's top view, and the planes sent.
+    Game::Units::CoreGameUnit* _skipBombTarget = nullptr;
+    bool _skipBombFired = false;
+    double _skipBombTappedAt = -1.0e9;
+    // Where the finger panning the top view is, while it is down.
+    std::optional<engine::Vector2> _panFinger;
+    engine::Engine* _panEngine = nullptr;
     // The ship of the last torpedo shot: a guided one is steered onto it.
     engine::Ref<Game::Units::CoreGameUnit> _guidedTarget;
     bool _guidingSaid = false;

@@ -387,5 +387,38 @@ TEST(BattleView, HeadingsAreDegreesClockwiseFromPlusZ) {
     EXPECT_FLOAT_EQ(BattleView::HeadingOf({0.0f, 1.0f, 0.0f}), 0.0f) << "straight up has no heading";
 }
 
+TEST(ScriptedPlayer, AShipAheadIsAnEnemyAfloatOnTheGunsBearing) {
+    struct Case {
+        const char* what;
+        engine::Vector3 position;
+        bool enemy;
+        bool alive;
+        bool ship;
+        bool ahead;
+    };
+    // The gun at the origin points along +z, a little down.
+    const Case cases[] = {
+        {"dead ahead", {0.0f, 0.0f, 400.0f}, true, true, true, true},
+        {"2 degrees off", {14.0f, 0.0f, 400.0f}, true, true, true, true},
+        {"5 degrees off", {35.0f, 0.0f, 400.0f}, true, true, true, false},
+        {"behind", {0.0f, 0.0f, -400.0f}, true, true, true, false},
+        {"a friend ahead", {0.0f, 0.0f, 400.0f}, false, true, true, false},
+        {"a wreck ahead", {0.0f, 0.0f, 400.0f}, true, false, true, false},
+        {"a plane ahead", {0.0f, 80.0f, 400.0f}, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        BattleView::UnitState state;
+        state.Position = c.position;
+        state.Enemy = c.enemy;
+        state.Alive = c.alive;
+        state.Ship = c.ship;
+        state.Aerial = !c.ship;
+        EXPECT_EQ(ScriptedPlayer::ShipAhead({state}, engine::Vector3(0.0f, 2.0f, 0.0f),
+                                            engine::Vector3(0.0f, -0.14f, 0.99f)),
+                  c.ahead)
+            << c.what;
+    }
+}
+
 } // namespace
 } // namespace app

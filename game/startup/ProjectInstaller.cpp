@@ -51,11 +51,13 @@
 #include "game/events/leagues/LeaguesPlayerDataStandIn.h"
 #include "game/events/leagues/PlayerProfileManager.h"
 #include "game/events/timed/EventValidatorStandIn.h"
+#include "game/events/timed/RewardCalendarAssetsContainer.h"
 #include "game/menus/main/XpToRankIconMap.h"
 #include "game/meta/shop/EconomyInstaller.h"
 #include "game/meta/shop/RandomRewardHandler.h"
 #include "game/meta/shop/RewardManager.h"
 #include "game/meta/shop/RewardableContainer.h"
+#include "game/meta/shop/zeradov/ZeradovOfferController.h"
 #include "game/meta/tutorial/AmmoTutorialManager.h"
 #include "game/modes/fleet/types/FleetSignals.h"
 #include "game/modes/fourx/types/FourXSignals.h"
@@ -104,7 +106,11 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Online::PKPurchaseManager>().AsSingle().NonLazy();                    // 7
     container.BindInterfacesAndSelfTo<Online::PurchaseResultHandler>().AsSingle().NonLazy();                // 8
     container.OnPostInstall([&container] { Data::DataInstaller::InstallInto(container); });                 // 9
-    // 10 ZeradovOfferController: interfaces and self, single, at once
+    container
+        .BindInterfacesAndSelfTo<Meta::Shop::ZeradovOfferController, Menus::IZeradovOfferController,
+                                 IInitializableAfterAll>()
+        .AsSingle()
+        .NonLazy(); // 10
     container.BindInterfacesAndSelfTo<LocaManager, IRequireInit, IInitializableAfterConfig>()
         .AsSingle()
         .NonLazy(); // 11
@@ -163,6 +169,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container
         .BindInterfacesAndSelfTo<Events::EventValidatorStandIn, Events::IEventValidator, Events::IEventIdProvider>()
         .AsSingle();
+    container.BindInterfacesAndSelfTo<Events::RewardCalendarAssetsContainer, Events::IRewardCalendarAssets>().AsSingle();
     // 25 (row 22's map is built, and so injected, by the container)
     // The arsenal over the blueprint list of the blueprint system installer.
     container.Bind<Weapons::GunHandler>().AsSingle();

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "backends/publisher/IPublisherSdk.h"
+#include "backends/publisher/LocalPublisherSdk.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/battle/hud/results/SkipLevelButton.h"
@@ -9,9 +12,11 @@
 #include "game/core/flow/ProjectSignals.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/gameplay/CoreGameConfiguration.h"
+#include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/ProgressData.h"
 #include "game/menus/common/AdsButton.h"
+#include "game/online/ads/PKAdsManager.h"
 #include "game/startup/testing/MissionPlayRig.h"
 #include "kit/signals/SignalBus.h"
 
@@ -55,7 +60,7 @@ struct SkipRig {
 
 TEST(SkipLevelButton, ShowsOnceTheRestartsReachTheLimitPastTheFirstMissionAndReportsEachNewShowing) {
     SkipRig rig;
-    ASSERT_TRUE(rig.Start(2, 3)) << rig.rig.Problems();
+    ASSERT_TRUE(rig.Start(2, 3));
     EXPECT_EQ(rig.skip->RestartLimit(), 2);
     EXPECT_FALSE(rig.button->activeSelf()) << "a level start counts no restart";
     EXPECT_EQ(rig.video->RewardType(), Pellan::PellanKeltaIntegration::EAdsPlacementType::SkipLvl);
@@ -88,24 +93,36 @@ TEST(SkipLevelButton, ShowsOnceTheRestartsReachTheLimitPastTheFirstMissionAndRep
 
 TEST(SkipLevelButton, WithNoRestartsAskedItShowsAtTheStartAndAGrantedVideoSkipsTheLevel) {
     SkipRig rig;
-    ASSERT_TRUE(rig.Start(0, 1)) << rig.rig.Problems();
+    ASSERT_TRUE(rig.Start(0, 1));
     EXPECT_TRUE(rig.button->activeSelf());
     EXPECT_EQ(rig.video->DisplayCount(), 1);
     bool skipped = false;
     kit::Disposable heard = rig.rig.ProjectBus()->Subscribe<Core::LevelEndedSignal>(
         [&skipped](const Core::LevelEndedSignal& signal) { skipped = signal.SkippedLevel; });
 
-    // A tap plays no video yet: nothing is granted, the level goes on.
-    const engine::UiTapResult tapped = engine::UiAutomation::Tap(rig.button);
-    ASSERT_TRUE(tapped.ok()) << tapped.reason;
-    rig.rig.Step(3);
-    EXPECT_FALSE(rig.rig.LevelEnded());
-    rig.video->ReportResult(false);
+    // The device's SDK plays the videos: one left early grants nothing and
+    // the level goes on; one watched to its end skips the level.
+    auto* sdk = dynamic_cast<backends::LocalPublisherSdk*>(
+        MissionPlayRig::Find<backends::IPublisherSdk>(Core::SceneContextType::Project));
+    auto* ads = MissionPlayRig::Find<Pellan::PellanKeltaIntegration::PKAdsManager>(Core::SceneContextType::Project);
+    ASSERT_TRUE(sdk && ads);
+    // Without the new player's gift of skipits, which would pay instead of the videos.
+    auto& currency = MissionPlayRig::Find<Data::DataManager>(Core::SceneContextType::Project)->Get<Data::CurrencyData>();
+    currency.Spend(Data::CurrencyType::Zeradov, currency.Zeradov(),
+                   Pellan::PellanKeltaIntegration::AnalyticsPlacement(Pellan::PellanKeltaIntegration::Placement::rv));
+    auto watch = [&](backends::RewardedOutcome outcome) {
+        sdk->Settings().rewardedOutcome = outcome;
+        ASSERT_TRUE(rig.rig.StepUntil([&] { return ads->RewardedAvailable().Value(); }, 600)) << "a video loads";
+        rig.video->OnClick();
+        EXPECT_TRUE(rig.video->IsBusy());
+    };
+    watch(backends::RewardedOutcome::Skipped);
+    ASSERT_TRUE(rig.rig.StepUntil([&] { return !rig.video->IsBusy(); }, 600));
     rig.rig.Step();
     EXPECT_FALSE(rig.rig.LevelEnded()) << "a video without its reward skips nothing";
 
-    rig.video->ReportResult(true);
-    ASSERT_TRUE(rig.rig.StepUntil([&] { return rig.rig.LevelEnded(); }, 60)) << rig.rig.Problems();
+    watch(backends::RewardedOutcome::Completed);
+    ASSERT_TRUE(rig.rig.StepUntil([&] { return rig.rig.LevelEnded(); }, 600));
     EXPECT_TRUE(rig.rig.Won());
     EXPECT_TRUE(skipped);
     EXPECT_FALSE(rig.button->activeSelf()) << "the level's end hides the offer";
@@ -113,7 +130,7 @@ TEST(SkipLevelButton, WithNoRestartsAskedItShowsAtTheStartAndAGrantedVideoSkipsT
 
 TEST(SkipLevelButton, TheFirstMissionNeverOffersIt) {
     SkipRig rig;
-    ASSERT_TRUE(rig.Start(0, 0)) << rig.rig.Problems();
+    ASSERT_TRUE(rig.Start(0, 0));
     EXPECT_FALSE(rig.button->activeSelf());
     EXPECT_EQ(rig.video->DisplayCount(), 0);
 }

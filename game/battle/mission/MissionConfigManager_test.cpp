@@ -183,6 +183,8 @@ public:
         return type == EAdsPlacementType::VehicleHp ? 1.25f : 0.0f;
     }
     bool SeparatedUpgrades() const override { return false; }
+    void UpgradeAddLevel(EAdsPlacementType, int32_t, int32_t, const std::string&, bool) override {}
+    void AddBigMoney() override {}
     float GetSpeedTorpedo() const override { return 0.0f; }
     float GetSpeedReload() const override { return 0.0f; }
     float GetGunReloadTime() const override { return 0.0f; }

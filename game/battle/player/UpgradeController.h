@@ -81,10 +81,10 @@ public:
     // Stores `levelCount` more levels for the vehicle (the selected one when
     // blank); the new level is also written as the type's global level.
     void UpgradeAddLevel(EAdsPlacementType type, int32_t upgradePrice, int32_t levelCount,
-                         const std::string& vehicleId = {}, bool shouldFireAnalyticsEvent = false);
+                         const std::string& vehicleId = {}, bool shouldFireAnalyticsEvent = false) override;
     // In memory only: a restart forgets it.
     void SetNextFree(EAdsPlacementType type, bool value);
-    void AddBigMoney();
+    void AddBigMoney() override;
 
     bool IsUpgradeMaxLevel(EAdsPlacementType type);
     bool IsUpgradeMaxLevel(EAdsPlacementType type, int32_t upgradeLevel);

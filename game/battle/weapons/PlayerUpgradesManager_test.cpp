@@ -58,6 +58,8 @@ public:
         return found == values.end() ? 0.0f : found->second;
     }
     bool SeparatedUpgrades() const override { return separated; }
+    void UpgradeAddLevel(EAdsPlacementType, int32_t, int32_t, const std::string&, bool) override {}
+    void AddBigMoney() override {}
     float GetSpeedTorpedo() const override { return speedTorpedo; }
     float GetSpeedReload() const override { return speedReload; }
     float GetGunReloadTime() const override { return gunReloadTime; }

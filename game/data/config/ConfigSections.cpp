@@ -74,6 +74,8 @@
 #include "game/data/config/sections/offers/InfiniteOfferCalendarConfiguration.h"
 #include "game/data/config/sections/offers/InfiniteOfferConfiguration.h"
 #include "game/data/config/sections/offers/VeteransDayConfig.h"
+// The skipit offers.
+#include "game/data/config/sections/offers/ZeradovConfiguration.h"
 // The raid event.
 #include "game/data/config/sections/events/RaidEventConfiguration.h"
 
@@ -132,6 +134,8 @@ void ConfigSections::Register() {
     // The infinite offers' calendar and each event's card chain (all typed).
     kit::RegisterTypes<Load::InfiniteOfferCalendarConfiguration, Load::InfiniteOfferConfiguration,
                        Load::VeteransDayConfig>();
+    // The skipit offers and the free gift (typed).
+    kit::RegisterTypes<Load::ZeradovConfiguration>();
     // The raid event, as far as the result screens ask it (plain; its tables
     // stand in).
     kit::RegisterTypes<Load::RaidEventConfiguration>();

@@ -103,20 +103,19 @@ struct AdsButtonRig : engine::testing::UiRig {
 
 TEST(AdsButton, AFreeButtonGrantsAtOnceAndARewardedOneWaitsForAVideo) {
     AdsButtonRig rig;
-    kit::LogCapture log;
     rig.ads->SetFree();
     EXPECT_TRUE(rig.ads->IsFree());
     EXPECT_FALSE(rig.indicator->activeSelf()) << "no video mark on a free button";
     rig.Tap();
     EXPECT_EQ(rig.results, std::vector<bool>{true});
-    EXPECT_EQ(log.CountContaining("AdsButton is a stand-in"), 0u) << "no video asked for";
 
     rig.ads->SetRewarded();
     EXPECT_FALSE(rig.ads->IsFree());
     EXPECT_TRUE(rig.indicator->activeSelf());
     rig.Tap();
-    EXPECT_EQ(rig.results, (std::vector<bool>{true, false})) << "no video is shown yet: no reward";
-    EXPECT_EQ(log.CountContaining("AdsButton is a stand-in"), 1u);
+    EXPECT_EQ(rig.results, std::vector<bool>{true}) << "no ads service here: the answer is the video's";
+    rig.ads->ReportResult(false);
+    EXPECT_EQ(rig.results, (std::vector<bool>{true, false}));
 }
 
 TEST(AdsButton, ASwitchedOffButtonIgnoresTapsFreeOrNot) {
@@ -128,6 +127,25 @@ TEST(AdsButton, ASwitchedOffButtonIgnoresTapsFreeOrNot) {
     rig.ads->SetEnabled(true);
     rig.Tap();
     EXPECT_EQ(rig.results, std::vector<bool>{true});
+}
+
+TEST(AdsButton, ABouncingButtonBouncesOnlyWhileShown) {
+    AdsButtonRig rig;
+    EXPECT_FALSE(rig.ads->IsBouncing()) << "no bounce unless the template asks for it";
+    rig.ads->_animateBounce = true;
+    rig.ads->SetActive(true);
+    EXPECT_TRUE(rig.ads->IsBouncing());
+    rig.Frame(50);
+    EXPECT_FLOAT_EQ(rig.press->transform()->localScale().x, 1.0f) << "a second's pause first";
+    rig.Frame(20);
+    const float shrunk = rig.press->transform()->localScale().x;
+    EXPECT_LT(shrunk, 1.0f);
+    EXPECT_GE(shrunk, AdsButton::BounceScale);
+    rig.ads->SetActive(false);
+    EXPECT_FALSE(rig.ads->IsBouncing());
+    EXPECT_FALSE(rig.press->gameObject()->activeSelf());
+    rig.ads->SetActive(true);
+    EXPECT_TRUE(rig.ads->IsBouncing()) << "shown again, it bounces again";
 }
 
 } // namespace

@@ -26,12 +26,23 @@
 #include "game/menus/doobers/RewardReceiver.h"
 #include "game/menus/common/RewardReceiverRegistry.h"
 #include "game/meta/shop/cards/ShopCard.h"
+#include "game/meta/shop/offervariants/BoosterVariantUi.h"
+#include "game/meta/shop/offervariants/ExtraTorpedoVariantUi.h"
+#include "game/meta/shop/offervariants/FuelOfferVariantUi.h"
+#include "game/meta/shop/offervariants/LootboxVariantUi.h"
+#include "game/meta/shop/offervariants/PremiumTorpedoVariantUi.h"
+#include "game/meta/shop/offervariants/UpgradeVariantUi.h"
+#include "game/meta/shop/offervariants/VehicleVariantUi.h"
+#include "game/meta/shop/rewardcards/VehicleRewardCard.h"
+#include "game/meta/shop/rewardlists/BundleRewardListView.h"
+#include "game/meta/shop/rewardlists/BundleRewardListViewItem.h"
 #include "game/meta/shop/types/CurrencyReward.h"
 #include "game/meta/shop/types/RewardIdentifier.h"
 #include "game/online/purchase/PKPurchaseManager.h"
 #include "game/online/purchase/types/PurchaseResultSignal.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
+#include "kit/reflect/EnumInfo.h"
 #include "kit/dotnet/StringFormat.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/tasks/TaskCompletionSource.h"
@@ -65,6 +76,69 @@ ShopCard* MakeCard(const std::string& name, engine::Transform* parent, engine::V
     return card;
 }
 
+template <class TView> TView* AddVariant(const std::string& name, engine::Transform* parent) {
+    engine::RectTransform* rect = engine::UiFactory::CreateRect(name, parent);
+    rect->SetSizeDelta({900.0f, 300.0f});
+    rect->gameObject()->SetActive(false);
+    return rect->gameObject()->AddComponent<TView>();
+}
+
+// The header's views, one per kind of offer variant.
+std::vector<engine::Ref<OfferVariantUiBase>> BuildVariants(engine::Transform* parent) {
+    auto* booster = AddVariant<BoosterVariantUi>("BoosterVariantUi", parent);
+    booster->_icon = engine::UiFactory::CreateImage("_icon", booster->transform());
+    booster->_nameText = engine::UiFactory::CreateText("_nameText", booster->transform(), "");
+
+    auto* torpedoes = AddVariant<ExtraTorpedoVariantUi>("ExtraTorpedoVariantUi", parent);
+    torpedoes->_countText = engine::UiFactory::CreateText("_countText", torpedoes->transform(), "");
+    for (Game::LoseType reason : {Game::LoseType::TorpedoFinished, Game::LoseType::FriendlyShipHit,
+                                  Game::LoseType::NoHealthPoints}) {
+        engine::Image* picture = engine::UiFactory::CreateImage(
+            "_lost" + kit::EnumOf<Game::LoseType>().ToText(static_cast<uint64_t>(reason)), torpedoes->transform());
+        picture->gameObject()->SetActive(false);
+        torpedoes->_additional.push_back({reason, {engine::Ref<engine::GameObject>(picture->gameObject())}});
+    }
+
+    auto* premium = AddVariant<PremiumTorpedoVariantUi>("PremiumTorpedoVariantUi", parent);
+    premium->_countText = engine::UiFactory::CreateText("_countText", premium->transform(), "");
+    premium->_nameText = engine::UiFactory::CreateText("_nameText", premium->transform(), "");
+    premium->_image = engine::UiFactory::CreateImage("_image", premium->transform());
+
+    auto* upgrade = AddVariant<UpgradeVariantUi>("UpgradeVariantUi", parent);
+    upgrade->_name = engine::UiFactory::CreateText("_name", upgrade->transform(), "");
+    upgrade->_prevValue = engine::UiFactory::CreateText("_prevValue", upgrade->transform(), "");
+    upgrade->_nextValue = engine::UiFactory::CreateText("_nextValue", upgrade->transform(), "");
+    upgrade->_icon = engine::UiFactory::CreateImage("_icon", upgrade->transform());
+
+    auto* vehicle = AddVariant<VehicleVariantUi>("VehicleVariantUi", parent);
+    engine::RectTransform* cardRect = engine::UiFactory::CreateRect("_rewardCard", vehicle->transform());
+    auto* card = cardRect->gameObject()->AddComponent<VehicleRewardCard>();
+    card->_rewardImage = engine::UiFactory::CreateImage("_rewardImage", cardRect);
+    card->_nameTxt = engine::UiFactory::CreateText("_nameTxt", cardRect, "");
+    card->_countTxt = engine::UiFactory::CreateText("_countTxt", cardRect, "");
+    engine::RectTransform* listRect = engine::UiFactory::CreateRect("_bundleRewardList", cardRect);
+    auto* list = listRect->gameObject()->AddComponent<BundleRewardListView>();
+    engine::RectTransform* itemRect = engine::UiFactory::CreateRect("_item", listRect);
+    auto* item = itemRect->gameObject()->AddComponent<BundleRewardListViewItem>();
+    item->_image = engine::UiFactory::CreateImage("_image", itemRect);
+    item->_text = engine::UiFactory::CreateText("_text", itemRect, "");
+    list->_items.emplace_back(item);
+    card->_bundleRewardList = list;
+    vehicle->_rewardCard = card;
+
+    auto* lootbox = AddVariant<LootboxVariantUi>("LootboxVariantUi", parent);
+    lootbox->_silver = engine::UiFactory::CreateImage("_silver", lootbox->transform())->gameObject();
+    lootbox->_gold = engine::UiFactory::CreateImage("_gold", lootbox->transform())->gameObject();
+
+    auto* fuel = AddVariant<FuelOfferVariantUi>("FuelOfferVariantUi", parent);
+    engine::UiFactory::CreateImage("_picture", fuel->transform());
+
+    return {engine::Ref<OfferVariantUiBase>(booster), engine::Ref<OfferVariantUiBase>(torpedoes),
+            engine::Ref<OfferVariantUiBase>(premium), engine::Ref<OfferVariantUiBase>(upgrade),
+            engine::Ref<OfferVariantUiBase>(vehicle), engine::Ref<OfferVariantUiBase>(lootbox),
+            engine::Ref<OfferVariantUiBase>(fuel)};
+}
+
 kit::Task<> WaitUnscaled(double seconds) {
     co_await kit::Delay(seconds, kit::DelayType::Unscaled);
 }
@@ -78,6 +152,9 @@ Lumarth::UIFramework::ScreenInfo CurrencyResupplyScreen::RegisterTemplate(engine
         auto* screen = root.AddComponent<CurrencyResupplyScreen>();
         screen->_requiredText = engine::UiFactory::CreateText("_requiredText", rect, "");
         Place(screen->_requiredText->rectTransform(), {0.0f, 560.0f}, {900.0f, 120.0f});
+        engine::RectTransform* variants =
+            Place(engine::UiFactory::CreateRect("_offerVariants", rect), {0.0f, 380.0f}, {900.0f, 300.0f});
+        screen->_offerVariants = BuildVariants(variants);
         engine::RectTransform* counter =
             Place(engine::UiFactory::CreateRect("_currencyPanel", rect), {0.0f, 720.0f}, {320.0f, 100.0f});
         auto* panel = counter->gameObject()->AddComponent<Menus::CurrencyUIPanel>();
@@ -177,6 +254,7 @@ void CurrencyResupplyScreen::OnOpening() {
             object->SetActive(true);
         }
     }
+    ShowOfferVariant(Properties ? Properties->VariantData.get() : nullptr);
     if (!Properties) {
         return;
     }
@@ -201,6 +279,19 @@ void CurrencyResupplyScreen::OnOpening() {
                           RewardIdentifier(currency).ToString() + "; nothing is offered");
     }
     LayOut();
+}
+
+void CurrencyResupplyScreen::ShowOfferVariant(const OfferVariantData* data) {
+    for (const engine::Ref<OfferVariantUiBase>& view : _offerVariants) {
+        if (!view) {
+            continue;
+        }
+        const bool shown = data && view->CanHandle(*data);
+        view->gameObject()->SetActive(shown);
+        if (shown) {
+            view->Initialize(*data);
+        }
+    }
 }
 
 std::vector<CurrencyResupplyScreen::Candidate> CurrencyResupplyScreen::Candidates() const {

@@ -17,6 +17,7 @@
 #include "game/menus/currency/CurrencyUIPanel.h"
 #include "game/meta/shop/cards/ShopCard.h"
 #include "game/meta/shop/ICurrencyResupplyScreen.h"
+#include "game/meta/shop/offervariants/OfferVariantUiBase.h"
 #include "kit/core/Disposable.h"
 #include "kit/tasks/Task.h"
 
@@ -53,6 +54,8 @@ class CurrencyReward;
 // largest when none does) and closes once a bought pack's icons have reached
 // its counter. A failed or cancelled purchase leaves it open.
 //
+// At its top it shows what the request was buying (its offer variant).
+//
 // When the store sells no pack of the currency the screen offers nothing,
 // logs it, and only closes.
 class CurrencyResupplyScreen final : public Lumarth::UIFramework::UIScreen<CurrencyResupplyScreenProps>,
@@ -80,6 +83,8 @@ public:
     engine::Ref<engine::GameObject> _coinsVfx;
     std::vector<engine::Ref<engine::Button>> _closeButtons;
     std::vector<engine::Ref<Menus::CurrencyUIPanel>> _currencyPanels;
+    // What the request was buying, one view per kind.
+    std::vector<engine::Ref<OfferVariantUiBase>> _offerVariants;
 
     static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine);
 
@@ -98,6 +103,9 @@ public:
     bool IsBuying() const { return _buying; }
 
     void Buy(size_t chosenIndex);
+    // Shows the views that can show the data and hides the rest (all of
+    // them without data).
+    void ShowOfferVariant(const OfferVariantData* data);
 
 protected:
     void OnCreated() override;

@@ -16,6 +16,13 @@
 #include "game/meta/shop/cards/ShopCard.h"
 #include "game/meta/shop/testing/RewardRig.h"
 #include "game/meta/shop/types/CurrencyReward.h"
+#include "game/meta/shop/zeradov/ZeradovOfferController.h"
+#include "game/data/config/sections/offers/ZeradovConfiguration.h"
+#include "game/data/player/LocalData.h"
+#include "game/data/player/ProgressData.h"
+#include "game/data/storage/DataBaseService.h"
+#include "game/menus/common/AdsButton.h"
+#include "engine/scene/GameObject.h"
 #include "game/menus/common/CurrencySpendSignals.h"
 #include "game/meta/shop/ICurrencyResupplyScreen.h"
 #include "game/online/purchase/PKPurchaseManager.h"
@@ -71,6 +78,17 @@ public:
           _tables(WalkTables()), _draws(seed), _foreseenDraws(seed) {
         rig.randomRewards->UseConfigData(_tables);
         rig.randomRewards->UseRandom(_draws);
+        _db.Init({});
+        _local.UseDatabase(&_db);
+        rig.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::ZeradovConfiguration>().FreeAmount = 3;
+        const int64_t before = rig.currency.Zeradov();
+        _zeradov.Inject(rig.Project());
+        _zeradov.OnAllInitFinished();
+        // The new player's initial gift, given at the start.
+        EXPECT_EQ(rig.currency.Zeradov() - before, 1);
+        _ledger.Currency(CurrencyType::Zeradov, rig.currency.Zeradov() - before);
+        _videoButton = engine::GameObject::Create("AdsButton")->AddComponent<Core::UI::AdsButton>();
+        _videoButton->SetRewardType(Pellan::PellanKeltaIntegration::EAdsPlacementType::ShopAmmoCrate);
         _foresight.Inject(rig.Project());
         _foresight.UseConfigData(_tables);
         _foresight.UseRandom(_foreseenDraws);
@@ -102,6 +120,9 @@ public:
             case 6:
                 what = SpendShards();
                 break;
+            case 7:
+                what = _random.Next(0, 3) == 0 ? FreeGift() : SkipitSpend();
+                break;
             case 8:
                 what = SpendRequest();
                 break;
@@ -118,9 +139,41 @@ public:
         }
     }
 
-    testing::RewardRig rig;
+    Data::LocalData _local;
+    Data::ProgressData _progress;
+    testing::RewardRig rig{{}, {&_local, &_progress}};
 
 private:
+    // A rewarded-video button paid with a skipit: one is spent when the
+    // player holds any, and its grant is the button's owner's (none here).
+    std::string SkipitSpend() {
+        const bool holds = rig.currency.Zeradov() > 0;
+        std::vector<bool> answers;
+        _videoButton->ClearEvents();
+        _videoButton->AddRvRewarded([&answers](bool rewarded) { answers.push_back(rewarded); });
+        _videoButton->OnClick();
+        rig.Step();
+        if (holds) {
+            EXPECT_EQ(answers, std::vector<bool>{true});
+            _ledger.Currency(CurrencyType::Zeradov, -1);
+        } else {
+            EXPECT_TRUE(answers.empty()) << "no skipit and no video service: nothing is paid or granted";
+        }
+        return holds ? "a skipit spent on a video" : "a video button tapped without skipits";
+    }
+
+    // The one free gift: given the first time only, whichever way it comes.
+    std::string FreeGift() {
+        const bool first = !rig.purchaseData.DidGetFreeSkipit();
+        const int32_t amount = _random.Next(1, 4);
+        _zeradov.AddFreeZeradov(amount);
+        if (first) {
+            _ledger.Currency(CurrencyType::Zeradov, amount);
+        }
+        return first ? "the free gift of " + std::to_string(amount) : "a second free gift, refused";
+    }
+
+
     std::shared_ptr<RewardData> SomeReward(bool allowInvalid) {
         const int pick = _random.Next(0, allowInvalid ? 7 : 5);
         const int32_t amount = _random.Next(1, 500);
@@ -333,6 +386,9 @@ private:
     kit::EngineRandom _draws;
     kit::EngineRandom _foreseenDraws;
     RandomRewardHandler _foresight;
+    Pellan::Morsk::DB::DataBaseService _db;
+    ZeradovOfferController _zeradov;
+    Core::UI::AdsButton* _videoButton = nullptr;
 };
 
 TEST(EconomyLedger, EveryBalanceIsItsStartPlusTheRecordedChanges) {

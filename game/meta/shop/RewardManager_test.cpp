@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/battle/weapons/ammo/AmmoBlueprint.h"
-#include "game/meta/shop/RewardCardsViewStandIn.h"
+#include "game/meta/shop/rewardcards/RewardCardsView.h"
 #include "game/data/config/sections/lootbox/RandomRewardConfigData.h"
 #include "game/meta/shop/RandomRewardHandler.h"
 #include "game/meta/shop/RewardUtil.h"
@@ -38,8 +38,8 @@ IRewardManager::RewardList Rewards(std::initializer_list<std::pair<const char*, 
 }
 
 const RewardCardList* ShownCards(Rig& rig) {
-    auto* view = dynamic_cast<RewardCardsViewStandIn*>(rig.ui->GetScreen<IRewardCardsView>());
-    return view && view->Properties ? &view->Properties->Cards : nullptr;
+    auto* view = dynamic_cast<RewardCardsView*>(rig.ui->GetScreen<IRewardCardsView>());
+    return view && view->Properties ? &view->Properties->Rewards : nullptr;
 }
 
 // Each list is granted at once, presented, and only when the presentation has

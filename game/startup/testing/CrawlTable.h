@@ -87,7 +87,10 @@
 #include "game/menus/common/ToastPopup.h"
 #include "game/menus/common/TwoButtonPopup.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
-#include "game/meta/shop/RewardCardsViewStandIn.h"
+#include "game/meta/shop/rewardcards/RewardCardsView.h"
+#include "game/meta/shop/zeradov/FreeZeradovScreen.h"
+#include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
+#include "game/meta/shop/zeradov/ZeradovOfferScreen.h"
 #include "game/meta/tutorial/AmmoIntroductionScreen.h"
 #include "game/startup/testing/GameCrawlStage.h"
 #include "game/startup/testing/ScreenCrawler.h"
@@ -105,6 +108,12 @@ public:
         "a press fires and the shot's cooldown takes the button off before the click; the play tests hold it";
     static constexpr const char* PackReason =
         "buys a store pack, whose reward cards close only when their claim is tapped; the resupply tests buy them";
+
+    static std::shared_ptr<Meta::Shop::ZeradovOfferScreenProperties> SkipitOffer() {
+        auto props = std::make_shared<Meta::Shop::ZeradovOfferScreenProperties>();
+        props->ProductIds = {"com.navalgame.zeradov.pack"};
+        return props;
+    }
 
     static std::vector<CrawlEntry> GameScreens() {
         using namespace Core::UI;
@@ -139,7 +148,7 @@ public:
                 return std::make_shared<Menus::OneButtonPopupProperties>("shop_purchase_complete_success_title",
                                                                          "shop_purchase_complete_success_content");
             }),
-            CrawlEntry::Of<Meta::Shop::RewardCardsViewStandIn>(title).With(
+            CrawlEntry::Of<Meta::Shop::RewardCardsView>(title).With(
                 [] { return std::make_shared<Meta::Shop::RewardCardsViewProperties>(); }),
             CrawlEntry::Of<Meta::Shop::CurrencyResupplyScreen>(title)
                 .With([] {
@@ -151,6 +160,17 @@ public:
                 })
                 .LeavingAlone("CurrencyResupplyScreen/_cards/_largeCard1/_button", PackReason)
                 .LeavingAlone("CurrencyResupplyScreen/_cards/_largeCard2/_button", PackReason),
+            CrawlEntry::Of<Meta::Shop::ZeradovOfferScreen>(title)
+                .With([] { return SkipitOffer(); })
+                .LeavingAlone("ZeradovOfferScreen/_skipitCard1/_button", PackReason),
+            CrawlEntry::Of<Meta::Shop::ZeradovDiscountScreen>(title)
+                .With([] { return SkipitOffer(); })
+                .LeavingAlone("ZeradovDiscountScreen/_skipitCard1/_button", PackReason),
+            CrawlEntry::Of<Meta::Shop::FreeZeradovScreen>(title).With([] {
+                auto props = std::make_shared<Meta::Shop::FreeZeradovScreenProperties>();
+                props->FreeAmount = 3;
+                return props;
+            }),
             CrawlEntry::Of<Leagues::CustomizeScreen>(title),
             CrawlEntry::Of<Core::Tutorial::Ammo::UI::AmmoIntroductionScreen>(title).With([] {
                 Weapons::AmmoHandler* ammo = nullptr;

@@ -10,7 +10,9 @@
 #include "backends/signin/AppleSignIn.h"
 #include "backends/signin/FacebookLogin.h"
 #include "backends/signin/GooglePlayGamesSignIn.h"
-#include "game/battle/flow/types/LevelIdentifier.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/sections/offers/ZeradovConfiguration.h"
+#include "game//battle/flow/types/LevelIdentifier.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIManager.h"
@@ -103,6 +105,13 @@ private:
         if (!_rig->StepUntilTitle()) {
             why = "the title scene did not show; the game's log: " + _rig->Problems();
             return false;
+        }
+        // A skipit offer opens its popup before the video of its count: the
+        // crawl taps many video buttons, and a popup one of them opened would
+        // cover the next screen's. The offers' own tests open them.
+        if (auto* config = MissionPlayRig::Find<Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager>(
+                Core::SceneContextType::Project)) {
+            config->Get<Pellan::PellanKeltaIntegration::Load::ZeradovConfiguration>().GetDeserialized().Offers.clear();
         }
         return true;
     }

@@ -67,6 +67,7 @@ void CombinedModePurchaseButton::SetUp(const std::string& message, bool isRvEnab
     } else {
         kit::Log::Error("CombinedModePurchaseButton: the points part has no analytics placement");
     }
+    purchaseButtonPoints->SetOfferVariant(_offerVariant);
     *_success = purchaseButtonPoints->PurchaseCompleted().Subscribe([succeeded](kit::Unit) { succeeded(); });
 }
 

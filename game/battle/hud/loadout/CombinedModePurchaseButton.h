@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/scene/Transient.h"
 #include "game/battle/hud/loadout/CombinedPurchaseButtonBase.h"
 #include "game/battle/player/types/EAdsPlacementType.h"
+#include "game/meta/shop/types/ShopFwd.h"
 #include "game/online/analytics/types/AnalyticsPlacement.h"
 
 namespace engine {
@@ -37,6 +39,8 @@ public:
 
     Pellan::PellanKeltaIntegration::EAdsPlacementType AdsPlacement() const;
     void SetPlacement(Pellan::PellanKeltaIntegration::AnalyticsPlacement placement) { _placement = std::move(placement); }
+    // What the points pay for, shown by the resupply screen when they run short.
+    void SetOfferVariant(std::shared_ptr<const Meta::Shop::OfferVariantData> variant) { _offerVariant = std::move(variant); }
 
     kit::Task<void> ConfigureAsync(std::string message, bool isRvEnabled, int32_t price,
                                    kit::CancellationToken cancellationToken, std::function<void()> onSuccess);
@@ -48,6 +52,7 @@ private:
     void SetUp(const std::string& message, bool isRvEnabled, int32_t price, std::function<void()> succeeded);
 
     std::optional<Pellan::PellanKeltaIntegration::AnalyticsPlacement> _placement;
+    std::shared_ptr<const Meta::Shop::OfferVariantData> _offerVariant;
     engine::Transient<kit::Disposable> _success;
 };
 

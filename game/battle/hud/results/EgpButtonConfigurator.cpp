@@ -9,6 +9,7 @@
 #include "game/menus/common/AdsButton.h"
 #include "game/core/services/loca/LocaHelper.h"
 #include "game/data/config/sections/economy/IEgpOptionProvider.h"
+#include "game/meta/shop/types/OfferVariantData.h"
 #include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "game/online/analytics/types/Placement.h"
 #include "kit/core/Log.h"
@@ -164,6 +165,7 @@ void EgpButtonConfigurator::ConfigureButton(CombinedModePurchaseButton* button, 
     const int32_t torpedoes = option.TorpedoReward;
     const int32_t heal = option.HealPercent;
     button->SetPlacement(AnalyticsPlacement(Placement::egp, levelIdentifier));
+    button->SetOfferVariant(std::make_shared<Meta::Shop::ExtraTorpedoOfferData>(torpedoes, loseType));
     _waits->Run(button->ConfigureAsync(std::move(text), option.RvEnabled, option.Price, std::move(cancellation),
                                        [onCompleted = std::move(onCompleted), torpedoes, heal] {
                                            if (onCompleted) {

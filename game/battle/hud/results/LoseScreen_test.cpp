@@ -20,6 +20,7 @@
 #include "game/core/services/loca/LocaHelper.h"
 #include "game/menus/common/PurchaseButtonCurrency.h"
 #include "game/menus/common/testing/SpendDesk.h"
+#include "game/meta/shop/types/OfferVariantData.h"
 #include "game/data/config/sections/economy/IEgpOptionProvider.h"
 #include "game/events/timed/types/IRaidCancelScreen.h"
 #include "game/menus/common/AdsButton.h"
@@ -236,6 +237,22 @@ TEST(LoseScreen, TheFirstOfferTakenReachesTheFlowOnceAndStopsTheOther) {
         EXPECT_EQ(rig.rewards.size(), 1u);
         EXPECT_TRUE(rig.aborts.empty());
     }
+}
+
+// The points of an offer pay for its torpedoes: the resupply screen the
+// request may open shows how many, and the loss reason's picture.
+TEST(LoseScreen, AnOffersPointsRequestCarriesItsTorpedoesAndTheLossReason) {
+    LoseRig rig;
+    LoseScreen* screen = rig.Open(LoseType::FriendlyShipHit);
+    ASSERT_NE(screen, nullptr);
+    Premium(*screen).purchaseButtonPoints->OnClick();
+    rig.rig.Step(3);
+    ASSERT_FALSE(rig.desk->requests.empty());
+    const auto* variant =
+        dynamic_cast<const Meta::Shop::ExtraTorpedoOfferData*>(rig.desk->requests.back().OfferVariant.get());
+    ASSERT_NE(variant, nullptr);
+    EXPECT_EQ(variant->Count, 10);
+    EXPECT_EQ(variant->LoseType, LoseType::FriendlyShipHit);
 }
 
 TEST(LoseScreen, GiveUpAndArmoryAbortAndTheOffersStop) {

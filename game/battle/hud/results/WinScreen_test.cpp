@@ -256,8 +256,9 @@ TEST(WinScreen, AVideoThatEndsWithoutItsRewardUnlocksTheButtonsAndChangesNothing
     WinRig rig(WinRig::Roulette(2.0f));
     WinScreen* screen = rig.Open(rig.Record());
     ASSERT_NE(screen, nullptr);
-    // The stand-in's video ends unwatched.
+    // The video ends unwatched.
     screen->OnRoulettePressed();
+    screen->_adsButtonMultiply->ReportResult(false);
     EXPECT_FALSE(screen->_roulette->IsCursorMoving()) << "the press stopped the cursor on its segment";
     EXPECT_FLOAT_EQ(screen->PointsMultiplier(), 2.0f);
     EXPECT_TRUE(screen->_buttonContinue->interactable());

@@ -32,6 +32,8 @@ public:
     float maxedZoom = 20.0f;
     float GetUpgradeValue(EAdsPlacementType, int32_t, const std::string&) override { return 0.0f; }
     bool SeparatedUpgrades() const override { return false; }
+    void UpgradeAddLevel(EAdsPlacementType, int32_t, int32_t, const std::string&, bool) override {}
+    void AddBigMoney() override {}
     float GetSpeedTorpedo() const override { return 0.0f; }
     float GetSpeedReload() const override { return 0.0f; }
     float GetGunReloadTime() const override { return 0.0f; }

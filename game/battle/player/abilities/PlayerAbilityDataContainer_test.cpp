@@ -18,6 +18,12 @@
 #include "game/battle/player/abilities/SkipBombAbility.h"
 #include "game/battle/player/abilities/SkipBombTemplates.h"
 #include "game/battle/player/abilities/SkipBombingAbilityData.h"
+#include "game/battle/player/abilities/CharmWave.h"
+#include "game/battle/player/abilities/StrikeAbility.h"
+#include "game/battle/player/abilities/StrikeAbilityData.h"
+#include "game/battle/player/abilities/StrikeAbilitySequence.h"
+#include "game/battle/player/abilities/StrikeTemplates.h"
+#include "engine/scene/GameObject.h"
 #include "game/battle/player/abilities/testing/AbilityMission.h"
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
@@ -132,10 +138,9 @@ TEST_F(AbilityData, TheButtonTemplateIsTheBundlesOwnElseTheDefault) {
     EXPECT_FALSE(data.TryGetAbilityButtonTemplate(AbilityType::Zeppelin, name));
 }
 
-// The dive and the skip-bombing planes ship (the planes with their two
-// templates): the other abilities need templates that are authored content,
-// none of which ships yet.
-TEST(ShippedAbilityData, ReadsWithoutAWordInTheLogAndShipsTheDiveAndTheSkipBomb) {
+// Every ability ships: the dive, the skip-bombing planes with their two
+// templates, the three strikes and the charm wave with theirs.
+TEST(ShippedAbilityData, ReadsWithoutAWordInTheLogAndShipsEveryAbility) {
     engine::Engine engine;
     engine::ApplicationSettings settings = engine.Service<engine::ApplicationService>().Settings();
     settings.assetsPath = PK_ASSETS_DIR;
@@ -144,7 +149,7 @@ TEST(ShippedAbilityData, ReadsWithoutAWordInTheLogAndShipsTheDiveAndTheSkipBomb)
     const std::shared_ptr<PlayerAbilityDataContainer> data = PlayerAbilityDataContainer::GetInstance();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(PlayerAbilityDataContainer::GetInstance(), data) << "one asset";
-    EXPECT_EQ(data->abilityDataDictionary.size(), 2u);
+    EXPECT_EQ(data->abilityDataDictionary.size(), 6u);
     std::unique_ptr<IAbility> ability;
     ASSERT_TRUE(data->TryGetAbilityInstance(AbilityType::Diving, ability));
     EXPECT_NE(dynamic_cast<DivingAbility*>(ability.get()), nullptr);
@@ -158,7 +163,52 @@ TEST(ShippedAbilityData, ReadsWithoutAWordInTheLogAndShipsTheDiveAndTheSkipBomb)
     EXPECT_EQ(skipBomb->PlaneSequence, SkipBombTemplates::PlaneSequence);
     ASSERT_TRUE(data->TryGetAbilityInstance(AbilityType::SkipBombPlanes, ability));
     EXPECT_NE(dynamic_cast<SkipBombAbility*>(ability.get()), nullptr);
+    struct Strike {
+        AbilityType type;
+        std::string_view sequence;
+    };
+    for (const Strike& strike : {Strike{AbilityType::Ram, StrikeTemplates::Ramming},
+                                 Strike{AbilityType::RocketBarrage, StrikeTemplates::RocketBarrage},
+                                 Strike{AbilityType::Zeppelin, StrikeTemplates::Zeppelin}}) {
+        ASSERT_TRUE(data->TryGetAbilityData(strike.type, record)) << AbilityTypeName(strike.type);
+        const auto* struck = dynamic_cast<const StrikeAbilityData*>(record.get());
+        ASSERT_NE(struck, nullptr) << AbilityTypeName(strike.type);
+        EXPECT_EQ(struck->SequenceTemplate(), strike.sequence);
+        ASSERT_TRUE(data->TryGetAbilityInstance(strike.type, ability));
+        EXPECT_NE(dynamic_cast<StrikeAbility*>(ability.get()), nullptr) << AbilityTypeName(strike.type);
+    }
+    ASSERT_TRUE(data->TryGetAbilityData(AbilityType::Charm, record));
+    const auto* charm = dynamic_cast<const CharmAbilityData*>(record.get());
+    ASSERT_NE(charm, nullptr);
+    EXPECT_EQ(charm->charmWave, StrikeTemplates::CharmWave);
     EXPECT_TRUE(log.Entries().empty());
+}
+
+// The templates the shipped data names make what their abilities look for:
+// a strike sequence with its clip and camera (the ram with its nose), and a
+// charm wave with its trigger ball and its parts.
+TEST(ShippedAbilityData, TheStrikeAndCharmTemplatesMakeTheirSequences) {
+    engine::Engine engine;
+    StrikeTemplates::Register(engine);
+    for (std::string_view name : {StrikeTemplates::Zeppelin, StrikeTemplates::Ramming, StrikeTemplates::RocketBarrage}) {
+        engine::GameObject* object = engine.Prefabs().Instantiate(name);
+        ASSERT_NE(object, nullptr) << name;
+        auto* sequence = object->GetComponent<StrikeAbilitySequence>();
+        ASSERT_NE(sequence, nullptr) << name;
+        EXPECT_TRUE(sequence->animation) << name;
+        EXPECT_TRUE(sequence->sequenceCamera) << name;
+        engine::Object::Destroy(object);
+    }
+    engine::GameObject* ram = engine.Prefabs().Instantiate(StrikeTemplates::Ramming);
+    ASSERT_NE(ram, nullptr);
+    EXPECT_TRUE(ram->GetComponent<RammingAbilitySequence>()->noseMarker);
+    engine::Object::Destroy(ram);
+    engine::GameObject* object = engine.Prefabs().Instantiate(StrikeTemplates::CharmWave);
+    ASSERT_NE(object, nullptr);
+    auto* wave = object->GetComponent<CharmWave>();
+    ASSERT_NE(wave, nullptr);
+    EXPECT_TRUE(wave->rigidBody && wave->collisionDetector && wave->projectile && wave->charmedImpact && wave->aura);
+    engine::Object::Destroy(object);
 }
 
 // The game's own classes are registered under their full names.

@@ -8,6 +8,8 @@ namespace Game::Events {
 
 class IEventIdProvider;
 class IEventValidator;
+class IRewardCalendarAssets;
+struct RewardCalendarEventResource;
 class IRaidResultUI;
 class RaidConfigDeserialized;
 class RaidProgressHandler;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -44,13 +45,16 @@
 #include "game/meta/shop/CurrencySpendRequestHandler.h"
 #include "game/meta/shop/EconomyInstaller.h"
 #include "game/meta/shop/RandomRewardHandler.h"
-#include "game/meta/shop/RewardCardsViewStandIn.h"
+#include "game/meta/shop/rewardcards/RewardCardsView.h"
 #include "game/meta/shop/RewardManager.h"
 #include "game/meta/shop/RewardableContainer.h"
 #include "game/meta/shop/rewardables/CurrencyRewardable.h"
 #include "game/meta/shop/rewardables/LootBoxRewardable.h"
 #include "game/meta/shop/rewardables/OtherRewardable.h"
 #include "game/meta/shop/types/IRewardCardsView.h"
+#include "game/meta/shop/zeradov/FreeZeradovScreen.h"
+#include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
+#include "game/meta/shop/zeradov/ZeradovOfferScreen.h"
 #include "game/online/purchase/PKPurchaseManager.h"
 #include "game/online/purchase/PurchaseResultHandler.h"
 #include "game/online/purchase/types/PurchaseResultSignal.h"
@@ -69,8 +73,8 @@ inline std::string ShippedTexts() {
 
 // The project's reward corner: the configuration (the store products, the
 // random draws' tables, the fleet, feature and vehicle upgrade sections as
-// shipped), the local SDK and its store, the UI frame with the doober overlay
-// and the stand-in cards and popup, the player's currency, ammunition,
+// shipped), the local SDK and its store, the UI frame with the doober overlay,
+// the reward cards and the stand-in popup, the player's currency, ammunition,
 // vehicle, vehicle progress, purchase and shard containers, RewardManager,
 // the random draws and the purchase manager, and a progression that answers
 // for a new player (rank 0, level 0), and the economy's spending with its
@@ -91,7 +95,11 @@ public:
         std::string what;
     };
 
-    explicit RewardRig(std::vector<std::shared_ptr<const IRewardable>> extraRewardables = {}) {
+    // Extra containers join the player data after the rig's own; extra
+    // bindings go into the project container after the rig's own.
+    explicit RewardRig(std::vector<std::shared_ptr<const IRewardable>> extraRewardables = {},
+                       std::vector<Data::DataContainer*> extraContainers = {},
+                       std::function<void(kit::DiContainer&)> extraBindings = {}) {
         using namespace Pellan::PellanKeltaIntegration::Load;
         testing_ShipDefaults();
         std::vector<std::shared_ptr<const IRewardable>> rewardables;
@@ -99,10 +107,12 @@ public:
                                         Data::CurrencyType::Zeradov, Data::CurrencyType::Key}) {
             auto currency = std::make_shared<CurrencyRewardable>();
             currency->CurrencyType = type;
+            currency->MutableSprites().RewardCardTemplate = "RewardCards/Currency";
             rewardables.push_back(currency);
         }
         auto box = std::make_shared<LootBoxRewardable>();
         box->Identifier = "ammo-small";
+        box->MutableSprites().RewardCardTemplate = "RewardCards/LootBox";
         rewardables.push_back(box);
         for (auto& extra : extraRewardables) {
             rewardables.push_back(std::move(extra));
@@ -115,11 +125,14 @@ public:
             }
             if (layer.Name == Core::GameUISettings::PopupLayer) {
                 layer.Screens.push_back(Menus::OneButtonPopupV2::RegisterTemplate(bed.Engine()));
-                layer.Screens.push_back(RewardCardsViewStandIn::RegisterTemplate(bed.Engine()));
+                layer.Screens.push_back(RewardCardsView::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(CurrencyResupplyScreen::RegisterTemplate(bed.Engine()));
+                layer.Screens.push_back(ZeradovOfferScreen::RegisterTemplate(bed.Engine()));
+                layer.Screens.push_back(ZeradovDiscountScreen::RegisterTemplate(bed.Engine()));
+                layer.Screens.push_back(FreeZeradovScreen::RegisterTemplate(bed.Engine()));
             }
         }
-        bed.ExtraBindings = [this](kit::DiContainer& c) {
+        bed.ExtraBindings = [this, extraBindings](kit::DiContainer& c) {
             _project = &c;
             kit::SignalBusInstaller::Install(c);
             Core::ProjectSignals::DeclareSignals(c);
@@ -133,6 +146,9 @@ public:
             c.BindInterfacesAndSelfTo<RandomRewardHandler>().AsSingle().NonLazy();
             c.Bind<IRewardableContainer>().FromInstance(*_rewardables);
             c.Install<EconomyInstaller>();
+            if (extraBindings) {
+                extraBindings(c);
+            }
         };
         _progression = Pellan::PellanKeltaIntegration::Load::UnlockProgress::Install(progress);
         started = bed.Start();
@@ -144,8 +160,9 @@ public:
         rewards = &_project->Resolve<RewardManager>();
         randomRewards = &_project->Resolve<RandomRewardHandler>();
         purchases = &_project->Resolve<Online::PKPurchaseManager>();
-        const std::vector<Data::DataContainer*> containers = {&currency,     &ammo,   &vehicles,
-                                                              &purchaseData, &shards, &vehicleProgress};
+        std::vector<Data::DataContainer*> containers = {&currency,     &ammo,   &vehicles,
+                                                        &purchaseData, &shards, &vehicleProgress};
+        containers.insert(containers.end(), extraContainers.begin(), extraContainers.end());
         for (Data::DataContainer* container : containers) {
             container->Inject(*_project);
         }

@@ -23,12 +23,16 @@ protected:
     IRewardCardsView() = default;
 };
 
+// One card per entry, in order; the opener waits for OnClosed, which comes
+// once the cards were claimed and have gone.
 struct RewardCardsViewProperties : Lumarth::UIFramework::ScreenPropertiesBase {
-    RewardCardList Cards;
+    RewardCardList Rewards;
+    // Darkens the screen behind the cards.
     bool ShowDimmer = true;
 
     RewardCardsViewProperties() = default;
-    RewardCardsViewProperties(RewardCardList cards, bool showDimmer) : Cards(std::move(cards)), ShowDimmer(showDimmer) {}
+    RewardCardsViewProperties(RewardCardList rewards, bool showDimmer)
+        : Rewards(std::move(rewards)), ShowDimmer(showDimmer) {}
 };
 
 } // namespace Game::Meta::Shop

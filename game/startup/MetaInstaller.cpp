@@ -5,6 +5,9 @@
 #include "game/core/services/SettingsInitializer.h"
 #include "game/data/player/DataManager.h"
 #include "game/menus/scene/MenuVehicleManager.h"
+#include "game/meta/ports/PassiveIncomeManager.h"
+#include "game/meta/ports/PassiveIncomeNotificationHandler.h"
+#include "game/meta/ports/PortsManager.h"
 #include "kit/di/DiContainer.h"
 
 namespace Game::Core {
@@ -14,19 +17,26 @@ namespace Game::Core {
 void MetaInstaller::InstallBindings(kit::DiContainer& container) {
     PKBaseGameInstaller::InstallBindings(container); // 1
     MetaSignals::DeclareSignals(container);          // 2
-    // 3  PortsManager: one instance for this binding, at once
+    container.BindInterfacesAndSelfTo<Meta::PortsManager, IInitializableAfterData>().AsSingle().NonLazy(); // 3
     container.BindInterfacesAndSelfTo<UI::UpgradesMetaTutorial, IInitializableAfterAll>().AsSingle(); // 4
     // 5  VehicleBasedTutorialsUpgrade: on use
     // 6  PortsMetaTutorial: on use
-    // 7  PassiveIncomeManager: on use
-    // 8  PassiveIncomeNotificationHandler: on use
+    container
+        .BindInterfacesAndSelfTo<Meta::PassiveIncomeManager, IInitializableAfterData, IInitializableAfterAll,
+                                 kit::IDisposable>()
+        .AsSingle(); // 7
+    container.Bind<Meta::PassiveIncomeNotificationHandler>().AsSingle(); // 8
     // 9  BundleOfferController: on use
     // 10 NoInternetPopupController: at once
     container.BindInterfacesAndSelfTo<SettingsInitializer, IInitializableAfterData>().AsSingle().NonLazy(); // 11
     if (Menus::MenuVehicleManager* vehicles = menuVehicleManager.Get()) {
         container.BindInstance(*vehicles); // 12
     }
-    // 13 instance dioramaTemplateContainer
+    if (!dioramaTemplateContainer) {
+        dioramaTemplateContainer =
+            std::make_shared<Meta::DioramaTemplateContainer>(Meta::DioramaTemplateContainer::LoadShipped());
+    }
+    container.BindInstance(*dioramaTemplateContainer); // 13
 }
 
 } // namespace Game::Core

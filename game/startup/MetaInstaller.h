@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Ref.h"
 #include "game/core/containers/PKBaseGameInstaller.h"
 #include "game/menus/scene/MenuVehicleManager.h"
+#include "game/meta/ports/DioramaTemplateContainer.h"
 
 namespace Game::Core {
 
@@ -16,6 +19,8 @@ public:
 
     // The menu scene's vehicles; the scene sets it.
     engine::Ref<Menus::MenuVehicleManager> menuVehicleManager;
+    // The port templates; the shipped ones unless set before the bindings.
+    std::shared_ptr<Meta::DioramaTemplateContainer> dioramaTemplateContainer;
 };
 
 } // namespace Game::Core

@@ -9,6 +9,7 @@
 #include "game/data/player/DifficultyDataContainer.h"
 #include "game/data/player/GunProgressData.h"
 #include "game/data/player/InfiniteOffersDataContainer.h"
+#include "game/data/player/PassiveIncomeDataContainer.h"
 #include "game/data/player/LocalData.h"
 #include "game/data/player/MetaData.h"
 #include "game/data/player/MetaTutorialData.h"
@@ -78,7 +79,7 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     Bind<LocalData>(container); // 16
     // 17 SharpShooterDataContainer
     // 18 RfgDataContainer
-    // 19 PassiveIncomeDataContainer
+    Bind<PassiveIncomeDataContainer>(container); // 19
     Bind<InfiniteOffersDataContainer>(container); // 20
     Bind<RaidEventData>(container); // 21
     // 22 BundleOfferData

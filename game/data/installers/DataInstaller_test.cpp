@@ -21,6 +21,7 @@
 #include "game/data/player/DifficultyDataContainer.h"
 #include "game/data/player/GunProgressData.h"
 #include "game/data/player/InfiniteOffersDataContainer.h"
+#include "game/data/player/PassiveIncomeDataContainer.h"
 #include "game/data/player/ICloudLoginHandler.h"
 #include "game/data/player/IDataContainerList.h"
 #include "game/data/player/LocalData.h"
@@ -144,6 +145,7 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
                                                      &manager.Get<TransientData>(),
                                                      &manager.Get<MigratorData>(),
                                                      &manager.Get<LocalData>(),
+                                                     &manager.Get<PassiveIncomeDataContainer>(),
                                                      &manager.Get<InfiniteOffersDataContainer>(),
                                                      &manager.Get<RaidEventData>(),
                                                      &manager.Get<Core::TimedEventDataContainer>(),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,13 @@
 #include "game/data/config/sections/store/IAPProductConfig.h"
 #include "game/data/config/sections/store/PurchaseConfigurationV3.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
+#include "game/core/util/time/ITimeProvider.h"
+#include "game/data/config/sections/progression/PassiveIncomeConfiguration.h"
+#include "game/data/config/sections/progression/PortsConfiguration.h"
+#include "game/data/player/PassiveIncomeDataContainer.h"
+#include "game/data/player/PortData.h"
+#include "game/meta/ports/PassiveIncomeManager.h"
+#include "game/meta/ports/PortsManager.h"
 #include "game/meta/shop/RandomRewardHandler.h"
 #include "game/meta/shop/RewardUtil.h"
 #include "game/meta/shop/cards/ShopCard.h"
@@ -38,6 +46,12 @@ using Data::CurrencyType;
 using Pellan::PellanKeltaIntegration::AnalyticsPlacement;
 using Pellan::PellanKeltaIntegration::Placement;
 using RewardList = IRewardManager::RewardList;
+
+// The walk's trusted clock, moved by its passive-income steps.
+struct WalkClock final : Online::ITimeProvider {
+    kit::DateTime UtcNow() const override { return now; }
+    kit::DateTime now{2026, 3, 1, 12, 0, 0, kit::DateTimeKind::Utc};
+};
 
 const std::vector<std::string> AmmoIds = {"BasicTorpedo", "HeavyTorpedo", "HomingTorpedo"};
 const std::vector<std::string> ShardIds = {"Yamato", "VIISubmarine", "Atlanta"};
@@ -92,11 +106,24 @@ public:
         _foresight.Inject(rig.Project());
         _foresight.UseConfigData(_tables);
         _foresight.UseRandom(_foreseenDraws);
+        // One port completed, so the storage fills.
+        _portData.ActiveDioramaIndex = 1;
+        namespace Load = Pellan::PellanKeltaIntegration::Load;
+        _ports.OnInitFinishedFor(rig.bed.Config().Get<Load::PortsConfiguration>());
+        _ports.UsePlayerData(_portData, rig.currency, [] { return 10; });
+        PassiveIncomeManager::Sources income;
+        income.Ports = &_ports;
+        income.Time = &_clock;
+        income.Passive = &rig.bed.Config().Get<Load::PassiveIncomeConfiguration>();
+        income.PortsConfig = &rig.bed.Config().Get<Load::PortsConfiguration>();
+        income.Storage = &_storage;
+        income.Currencies = &rig.currency;
+        _income.Use(income);
     }
 
     void Run(int steps) {
         for (int step = 0; step < steps; ++step) {
-            const int kind = _random.Next(0, 10);
+            const int kind = _random.Next(0, 12);
             std::string what;
             switch (kind) {
             case 0:
@@ -128,6 +155,12 @@ public:
                 break;
             case 9:
                 what = Resupply();
+                break;
+            case 10:
+                what = HammerSpend();
+                break;
+            case 11:
+                what = CollectIncome();
                 break;
             default:
                 what = Replay();
@@ -365,6 +398,32 @@ private:
         return std::string(buy ? "a resupply purchase" : "a resupply closed") + " for " + std::to_string(amount);
     }
 
+    // A building paid with gold hammers; one the balance does not cover is
+    // refused and costs nothing.
+    std::string HammerSpend() {
+        const int64_t balance = rig.currency.GetAmount(CurrencyType::GoldHammers);
+        const int32_t amount = _random.Next(1, 2000);
+        const bool paid = _ports.UseCurrency(amount);
+        EXPECT_EQ(paid, balance >= amount);
+        if (paid) {
+            _ledger.Currency(CurrencyType::GoldHammers, -amount);
+        }
+        return std::string(paid ? "a building paid with " : "a building refused for ") + std::to_string(amount);
+    }
+
+    // Time passes (now and then backwards) and the storage is collected,
+    // plain or multiplied, rounded down.
+    std::string CollectIncome() {
+        _clock.now = _clock.now.AddMinutes(_random.Next(-30, 600));
+        _income.ForceStorageUpdate(true);
+        const float stored = _storage.StorageValue();
+        const float multiplier = static_cast<float>(_random.Next(1, 3));
+        const int64_t added = _income.CollectAll(multiplier);
+        EXPECT_EQ(added, static_cast<int64_t>(std::floor(stored * multiplier)));
+        _ledger.Currency(CurrencyType::UpgradePoints, added);
+        return "a storage of " + std::to_string(stored) + " collected x" + std::to_string(multiplier);
+    }
+
     std::string Replay() {
         if (rig.purchaseData.Purchases().empty()) {
             return "no purchase to replay yet";
@@ -389,6 +448,11 @@ private:
     Pellan::Morsk::DB::DataBaseService _db;
     ZeradovOfferController _zeradov;
     Core::UI::AdsButton* _videoButton = nullptr;
+    WalkClock _clock;
+    Data::PortData _portData;
+    Data::PassiveIncomeDataContainer _storage;
+    PortsManager _ports;
+    PassiveIncomeManager _income;
 };
 
 TEST(EconomyLedger, EveryBalanceIsItsStartPlusTheRecordedChanges) {

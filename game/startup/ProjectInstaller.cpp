@@ -56,6 +56,7 @@
 #include "game/meta/shop/EconomyInstaller.h"
 #include "game/meta/shop/RandomRewardHandler.h"
 #include "game/meta/shop/RewardManager.h"
+#include "game/meta/shop/infiniteoffer/InfiniteOfferAnalytics.h"
 #include "game/meta/shop/RewardableContainer.h"
 #include "game/meta/shop/lootbox/MenuLootBoxController.h"
 #include "game/meta/shop/zeradov/ZeradovOfferController.h"
@@ -196,7 +197,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<TimedEventScheduler, IInitializableAfterAll>().AsSingle(); // 33
     // 34 SharpShooterAnalytics: interfaces and self, single, on use
     // 35 RaceForGloryAnalytics: interfaces and self, single, on use
-    // 36 InfiniteOfferAnalytics: interfaces and self, single, on use
+    container.BindInterfacesAndSelfTo<Game::Shop::InfiniteOfferAnalytics>().AsSingle(); // 36
     // 37 FourXAnalytics: interfaces and self, single, on use
     container.BindInterfacesAndSelfTo<ActionQueue>().AsSingle().NonLazy(); // 38
     // 39 FuelController: interfaces and self, single, at once

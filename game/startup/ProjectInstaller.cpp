@@ -58,6 +58,7 @@
 #include "game/meta/shop/RewardManager.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOfferAnalytics.h"
 #include "game/meta/shop/RewardableContainer.h"
+#include "game/meta/shop/lootbox/LootboxNotificationHandler.h"
 #include "game/meta/shop/lootbox/MenuLootBoxController.h"
 #include "game/meta/shop/zeradov/ZeradovOfferController.h"
 #include "game/meta/tutorial/AmmoTutorialManager.h"
@@ -182,7 +183,9 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Meta::Shop::MenuLootBoxController, IInitializableAfter<Data::DataManager>>()
         .AsSingle()
         .NonLazy(); // 28
-    // 29 LootboxNotificationHandler: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<Meta::Shop::LootboxNotificationHandler, IInitializableAfterAll>()
+        .AsSingle()
+        .NonLazy(); // 29
     InstallTimeProvider(container); // 30
     container
         .BindInterfacesAndSelfTo<Tutorial::Ammo::AmmoTutorialManager, IInitializableAfter<Data::DataManager>>()

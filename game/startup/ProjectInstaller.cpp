@@ -126,6 +126,7 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // The flow fires the fleet battle's request from this container.
     kit::DeclareSignal<Fleet::FleetSignals::FleetBattleOpenRequestSignal>(container);
     kit::DeclareSignal<Fleet::FleetSignals::FleetManagementOpenRequestSignal>(container);
+    kit::DeclareSignal<Fleet::FleetSignals::FleetUnitVisibilityUpdateSignal>(container);
     container
         .BindInterfacesAndSelfTo<::UpgradeController, Game::Player::IUpgradePointsProvider,
                                  Game::Player::IUpgradeController, IInitializableAfterAll>()

@@ -68,6 +68,8 @@
 #include "game/events/timed/RaidCancelScreen.h"
 #include "game/events/timed/RaidResultUI.h"
 #include "game/menus/common/DooberScreen.h"
+#include "game/menus/armory/ArmoryScreen.h"
+#include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/menus/main/MenuLeftPanel.h"
 #include "game/menus/main/MenuRightPanelRaid.h"
 #include "game/menus/main/MenuRightPanelRegular.h"
@@ -175,6 +177,10 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::MenuRightPanelCompactRegular::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::MenuRightPanelRaid::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::MenuRightPanelCompactRaid::RegisterTemplate(engine));
+            // The legacy armory and its panels.
+            layer.Screens.push_back(Menus::ArmoryScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::ArmoryBoatSelectorPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::ArmoryUpgradePanel::RegisterTemplate(engine));
             // The HUD first: the battle's other panels lie over it.
             layer.Screens.push_back(UI::BattleUiPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Leagues::CustomizeScreen::RegisterTemplate(engine));

@@ -1,24 +1,35 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "kit/core/InlineFunction.h"
 
 namespace kit {
 
 // A move-only handle that runs its release action once: on Dispose() or when
 // it goes out of scope. Subscriptions of every kind (signals, streams, phase
 // work) hand one of these back, so a listener that dies disconnects itself.
+// The release action lives in the handle when its captures fit in four
+// words (a weak reference and an id or two, as every subscription's do), so
+// making and dropping a handle does not allocate.
 class Disposable {
 public:
+    using Action = InlineFunction<void(), 32>;
+
     Disposable() = default;
-    explicit Disposable(std::function<void()> release) : _release(std::move(release)) {}
+    template <
+        class F,
+        std::enable_if_t<!std::is_same_v<std::decay_t<F>, Disposable> && std::is_constructible_v<Action, F&&>, int> = 0>
+    explicit Disposable(F&& release) : _release(std::forward<F>(release)) {}
     ~Disposable() { Dispose(); }
-    Disposable(Disposable&& other) noexcept : _release(std::exchange(other._release, nullptr)) {}
+    Disposable(Disposable&& other) noexcept : _release(std::move(other._release)) {}
     Disposable& operator=(Disposable&& other) noexcept {
         if (this != &other) {
             Dispose();
-            _release = std::exchange(other._release, nullptr);
+            _release = std::move(other._release);
         }
         return *this;
     }
@@ -26,7 +37,9 @@ public:
     Disposable& operator=(const Disposable&) = delete;
 
     void Dispose() {
-        if (auto release = std::exchange(_release, nullptr)) {
+        if (_release) {
+            // Taken out first: the action may dispose this handle again.
+            Action release = std::move(_release);
             release();
         }
     }
@@ -35,7 +48,7 @@ public:
     bool Active() const { return static_cast<bool>(_release); }
 
 private:
-    std::function<void()> _release;
+    Action _release;
 };
 
 // Owns a group of handles and disposes them together, newest first. Adding to
@@ -75,6 +88,8 @@ private:
     bool _disposed = false;
 };
 
-inline void AddTo(Disposable item, CompositeDisposable& owner) { owner.Add(std::move(item)); }
+inline void AddTo(Disposable item, CompositeDisposable& owner) {
+    owner.Add(std::move(item));
+}
 
 } // namespace kit

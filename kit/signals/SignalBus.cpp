@@ -69,15 +69,54 @@ struct SignalBus::Channel {
         }
     }
 
+    // Moves the removed subscribers out, then ends their handlers, whose
+    // destructors may touch the bus; their boxes are kept for later
+    // subscribers (weapons subscribe and leave once a shot).
     void Compact() {
         needsCompaction = false;
-        auto removed = std::remove_if(subscribers.begin(), subscribers.end(),
-                                      [](const std::unique_ptr<Subscriber>& s) { return !s->active; });
-        // Moved out first: a handler's destructor may touch the bus.
-        std::vector<std::unique_ptr<Subscriber>> dead(std::make_move_iterator(removed),
-                                                      std::make_move_iterator(subscribers.end()));
-        subscribers.erase(removed, subscribers.end());
+        size_t kept = 0;
+        for (size_t i = 0; i < subscribers.size(); ++i) {
+            if (subscribers[i]->active) {
+                if (i != kept) {
+                    std::swap(subscribers[i], subscribers[kept]);
+                }
+                ++kept;
+            }
+        }
+        // A compaction from a handler's destructor below finds the scratch
+        // list taken and makes its own.
+        std::vector<std::unique_ptr<Subscriber>> dead;
+        dead.swap(deadScratch);
+        dead.insert(dead.end(), std::make_move_iterator(subscribers.begin() + static_cast<std::ptrdiff_t>(kept)),
+                    std::make_move_iterator(subscribers.end()));
+        subscribers.erase(subscribers.begin() + static_cast<std::ptrdiff_t>(kept), subscribers.end());
+        for (auto& box : dead) {
+            Handler ended = std::move(box->handler);
+        }
+        for (auto& box : dead) {
+            if (spares.size() < maxSpares) {
+                spares.push_back(std::move(box));
+            }
+        }
+        dead.clear();
+        if (dead.capacity() > deadScratch.capacity()) {
+            dead.swap(deadScratch);
+        }
     }
+
+    std::unique_ptr<Subscriber> Take(Subscriber fields) {
+        if (spares.empty()) {
+            return std::make_unique<Subscriber>(std::move(fields));
+        }
+        std::unique_ptr<Subscriber> box = std::move(spares.back());
+        spares.pop_back();
+        *box = std::move(fields);
+        return box;
+    }
+
+    static constexpr size_t maxSpares = 64;
+    std::vector<std::unique_ptr<Subscriber>> spares;
+    std::vector<std::unique_ptr<Subscriber>> deadScratch;
 };
 
 SignalBus::SignalBus() = default;
@@ -214,8 +253,7 @@ Disposable SignalBus::SubscribeRaw(const TypeKey& type, Handler handler, Handler
         return Disposable();
     }
     const uint64_t id = NextSubscriptionId();
-    channel->subscribers.push_back(
-        std::make_unique<Channel::Subscriber>(Channel::Subscriber{id, std::move(handler), key, this}));
+    channel->subscribers.push_back(channel->Take(Channel::Subscriber{id, std::move(handler), key, this}));
     std::weak_ptr<Channel> weak = channel;
     return Disposable([weak, id] {
         if (auto alive = weak.lock()) {

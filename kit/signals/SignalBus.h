@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kit/core/Disposable.h"
+#include "kit/core/InlineFunction.h"
 #include "kit/di/TypeKey.h"
 #include "kit/di/DiFwd.h"
 #include "kit/reactive/Observable.h"
@@ -141,7 +142,9 @@ public:
 
 private:
     struct Channel;
-    using Handler = std::function<void(const void*)>;
+    // Kept in the subscriber: a member function's owner and method fit, as do
+    // most lambdas' captures, so subscribing does not allocate for them.
+    using Handler = InlineFunction<void(const void*), 32>;
     // Identifies a member-function subscription, so Unsubscribe can find it.
     struct HandlerKey {
         const void* owner = nullptr;

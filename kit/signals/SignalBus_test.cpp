@@ -418,5 +418,40 @@ TEST_F(SignalBusTest, AnAbstractFireReachesEveryInterfaceHoweverMany) {
     EXPECT_EQ(whole, 2);
 }
 
+TEST_F(SignalBusTest, LeftSubscriptionsMakeRoomForNewOnesInOrderEvenFromAHandlersDestructor) {
+    SignalBus bus;
+    bus.DeclareSignal<LevelStarted>();
+    Recorder recorder;
+    Disposable replacement;
+    // Its destructor subscribes again: it runs while the bus clears out the
+    // left subscriptions.
+    struct SubscribesWhenGone {
+        SignalBus* bus;
+        Recorder* recorder;
+        Disposable* into;
+        bool armed = true;
+        SubscribesWhenGone(SignalBus* b, Recorder* r, Disposable* i) : bus(b), recorder(r), into(i) {}
+        SubscribesWhenGone(SubscribesWhenGone&& other) noexcept
+            : bus(other.bus), recorder(other.recorder), into(other.into), armed(std::exchange(other.armed, false)) {}
+        ~SubscribesWhenGone() {
+            if (armed) {
+                *into = bus->Subscribe<LevelStarted>(recorder->Named("replacement"));
+            }
+        }
+    };
+    Disposable a = bus.Subscribe<LevelStarted>(recorder.Named("a"));
+    Disposable b = bus.Subscribe<LevelStarted>(
+        [hook = SubscribesWhenGone(&bus, &recorder, &replacement)](const LevelStarted&) {});
+    Disposable c = bus.Subscribe<LevelStarted>(recorder.Named("c"));
+    b.Dispose();
+    EXPECT_TRUE(replacement.Active());
+    for (int round = 0; round < 3; ++round) {
+        Disposable passing = bus.Subscribe<LevelStarted>(recorder.Named("passing"));
+    }
+    Disposable d = bus.Subscribe<LevelStarted>(recorder.Named("d"));
+    bus.Fire(LevelStarted{1});
+    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"a:1", "c:1", "replacement:1", "d:1"}));
+}
+
 } // namespace
 } // namespace kit

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "game/core/ui/types/IScreen.h"
+#include "game/core/ui/types/ScreenPropertiesBase.h"
 
 namespace Game::Core {
 
@@ -9,6 +14,16 @@ namespace Game::Core {
 class IArmoryScreen : public virtual Lumarth::UIFramework::IScreen {
 protected:
     IArmoryScreen() = default;
+};
+
+// Opens the armory on a vehicle (one the player has just been given, say);
+// none or an empty id keeps the selected one.
+class ArmoryScreenProperties final : public Lumarth::UIFramework::ScreenPropertiesBase {
+public:
+    ArmoryScreenProperties() = default;
+    explicit ArmoryScreenProperties(std::string vehicleId) : VehicleId(std::move(vehicleId)) {}
+
+    std::optional<std::string> VehicleId;
 };
 
 } // namespace Game::Core

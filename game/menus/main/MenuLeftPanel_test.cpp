@@ -105,9 +105,10 @@ TEST(MenuLeftPanel, TheArmoryAndAmmunitionButtonsOpenTheirSectionsAndTheTutorial
     int ammo = 0;
     kit::Disposable a = rig.bus->Subscribe<Core::ArmoryButtonPressedSignal>([&armory] { ++armory; });
     kit::Disposable b = rig.bus->Subscribe<Core::AmmoButtonPressedSignal>([&ammo] { ++ammo; });
-    ASSERT_TRUE(engine::UiAutomation::Tap("MenuLeftPanel/_armoryButton"));
-    rig.Step(3);
+    // The armory, a navigation section, takes the menu's place: tapped last.
     ASSERT_TRUE(engine::UiAutomation::Tap("MenuLeftPanel/_ammoButton"));
+    rig.Step(3);
+    ASSERT_TRUE(engine::UiAutomation::Tap("MenuLeftPanel/_armoryButton"));
     rig.Step(3);
     EXPECT_EQ(armory, 1);
     EXPECT_EQ(ammo, 1);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "game/core/util/StandInLog.h"
 #include "game/data/player/IRankManager.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
@@ -14,9 +13,6 @@ void XpToRankIconMap::Inject(kit::DiContainer& container) {
 }
 
 Data::IRankManager* XpToRankIconMap::RankManager() {
-    Core::StandInLog::Once("XpToRankIconMap",
-                           "XpToRankIconMap is a stand-in: rank records come from the rank table and carry no icon "
-                           "until the rank view is built");
     if (!_rankManager && !_missingReported) {
         _missingReported = true;
         kit::Log::Error("XpToRankIconMap: there is no rank manager; every total reads as rank 1");
@@ -34,6 +30,7 @@ Meta::XpToRankMapData XpToRankIconMap::GetRankData(int32_t rank) {
     data.LowerBoundXp = GetRequiredExpForRank(rank);
     data.UpperBoundXp = GetRequiredExpForRank(rank < INT32_MAX ? rank + 1 : rank);
     data.Rank = rank;
+    data.Icon = rankIcons.GetRankIcon(rank);
     return data;
 }
 

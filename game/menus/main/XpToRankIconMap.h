@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/menus/main/RankIcons.h"
 #include "game/meta/progression/types/RankSignals.h"
 #include "kit/di/DiFwd.h"
 
@@ -13,13 +14,14 @@ namespace Game::Menus {
 
 // The rank records the menus and the progression's unlock progress read:
 // the rank a total reaches, and a rank's span of totals (from the total it
-// needs to the total the next one needs), both from the rank manager.
-//
-// A stand-in for the rank icons' asset until the rank view is built: its
-// records carry no icon. Says once that it is a stand-in, the first time it
-// is asked.
+// needs to the total the next one needs), both from the rank manager, each
+// with its rank's icon.
 class XpToRankIconMap final {
 public:
+    RankIcons rankIcons;
+    // Authoring only: the total the editor previews; never read.
+    int testXp = 100;
+
     void Inject(kit::DiContainer& container);
     // For a map built by hand.
     void UseRankManager(Data::IRankManager* rankManager) { _rankManager = rankManager; }

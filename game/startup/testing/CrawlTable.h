@@ -77,8 +77,11 @@
 #include "game/menus/main/MenuLeftPanel.h"
 #include "game/menus/main/MenuRightPanelRaid.h"
 #include "game/menus/main/MenuRightPanelRegular.h"
+#include "game/menus/armory/ArmoryScreen.h"
+#include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/menus/main/MenuScreen.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
+#include "game/core/ui/IArmoryBoatPreviewPanel.h"
 #include "game/core/ui/IArmoryScreen.h"
 #include "game/core/ui/IMetaScreen.h"
 #include "game/menus/common/FadePanel.h"
@@ -131,7 +134,11 @@ public:
             CrawlEntry::Of<Menus::MenuRightPanelRaid>(title),
             CrawlEntry::Of<Menus::MenuRightPanelCompactRaid>(title),
             CrawlEntry::Of<TopPanelHUDStandIn>(title),
-            CrawlEntry::Of<StandInScreen<Core::IArmoryScreen>>(title),
+            CrawlEntry::Of<Menus::ArmoryScreen>(title),
+            CrawlEntry::Of<Menus::ArmoryBoatSelectorPanel>(title),
+            CrawlEntry::Of<Menus::ArmoryUpgradePanel>(title),
+            CrawlEntry::Of<StandInScreen<Core::IArmoryBoatPreviewPanel>>(title).With(
+                [] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("crawl"); }),
             CrawlEntry::Of<StandInScreen<Core::IAmmoInventoryScreen>>(title),
             CrawlEntry::Of<StandInScreen<Core::IMetaScreen>>(title),
             CrawlEntry::Of<Menus::TwoButtonPopup>(title).With([] {

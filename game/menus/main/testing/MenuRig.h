@@ -5,6 +5,9 @@
 
 #include "backends/publisher/LocalLocalizationTable.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/flow/types/LevelRuntimeConfig.h"
 #include "game/battle/flow/types/LevelType.h"
 #include "game/battle/flow/types/MissionConfig.h"
@@ -24,10 +27,15 @@
 #include "game/data/player/ProgressData.h"
 #include "game/data/player/RaidEventData.h"
 #include "game/events/timed/types/RaidEventController.h"
+#include "game/menus/armory/ArmoryScreen.h"
+#include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/menus/main/MenuLeftPanel.h"
 #include "game/menus/main/MenuRightPanelRaid.h"
 #include "game/menus/main/MenuRightPanelRegular.h"
 #include "game/menus/main/MenuScreen.h"
+#include "game/menus/main/TopPaneHUD.h"
+#include "game/menus/main/XpToRankIconMap.h"
+#include "game/data/player/IRankManager.h"
 #include "game/meta/progression/types/UnlockSignals.h"
 #include "game/modes/fleet/types/FleetDefenseManager.h"
 #include "game/modes/fleet/types/FleetSignals.h"
@@ -66,11 +74,42 @@ public:
 // 5), the next mission, the progression and the fleet's attack as the test
 // sets them; the project is also the meta scene's container. 50 frames a
 // second.
+// Ranks every 100 points: rank 1 from 0, rank 2 from 100...
+class HundredsRanks final : public Data::IRankManager {
+public:
+    int32_t GetRankForXp(int64_t experience) override { return static_cast<int32_t>(experience / 100) + 1; }
+    int64_t GetRequiredExpForRank(int32_t rank) override { return (rank - 1) * 100LL; }
+    int32_t GetRankPointsEarn(int32_t, int32_t) override { return 0; }
+    void AddProgress(int32_t) override {}
+    bool HasPendingRankUp() override { return false; }
+};
+
+// A second section for the navigation stack, pushed over the menu.
+class ISecondSection : public virtual Lumarth::UIFramework::IScreen {};
+class SecondSection final : public Lumarth::UIFramework::UIScreen<>, public ISecondSection {
+public:
+    Lumarth::UIFramework::ScreenType GetScreenType() const override {
+        return Lumarth::UIFramework::ScreenType::NavChild;
+    }
+    bool ShowBackground() const override { return false; }
+    static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine) {
+        engine.Prefabs().Register("SecondSection", [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>();
+            root.AddComponent<SecondSection>();
+        });
+        Lumarth::UIFramework::ScreenInfo info;
+        info.Template = engine.Prefabs().Get("SecondSection");
+        return info;
+    }
+};
+
 class MenuRig {
 public:
     static constexpr float Dt = 0.02f;
 
-    MenuRig() {
+    // With realTopPane the menu's own top pane is registered before the
+    // stand-ins (whose top pane then stays unused).
+    explicit MenuRig(bool realTopPane = false) {
         // An empty table: every text shows its key.
         Core::LocaHelper::UseTable(&texts);
         for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
@@ -82,6 +121,15 @@ public:
                 layer.Screens.push_back(MenuRightPanelCompactRegular::RegisterTemplate(engine));
                 layer.Screens.push_back(MenuRightPanelRaid::RegisterTemplate(engine));
                 layer.Screens.push_back(MenuRightPanelCompactRaid::RegisterTemplate(engine));
+                layer.Screens.push_back(ArmoryScreen::RegisterTemplate(engine));
+                layer.Screens.push_back(ArmoryBoatSelectorPanel::RegisterTemplate(engine));
+                layer.Screens.push_back(ArmoryUpgradePanel::RegisterTemplate(engine));
+                if (realTopPane) {
+                    layer.Screens.push_back(TopPaneHUD::RegisterTemplate(engine));
+                    layer.Screens.push_back(MenuTopPane::RegisterTemplate(engine));
+                    layer.Screens.push_back(MenuTopPanel::RegisterTemplate(engine));
+                    layer.Screens.push_back(SecondSection::RegisterTemplate(engine));
+                }
             }
         }
         Core::UI::StandInScreens::Register(engine, *settings);
@@ -96,6 +144,10 @@ public:
         project->Bind<IMissionConfigManager>().FromInstance(missions);
         project->Bind<Data::IGameFlowProgression>().FromInstance(progression);
         project->Bind<Fleet::FleetDefenseManager>().FromInstance(fleet);
+        if (realTopPane) {
+            rankMap.UseRankManager(&ranks);
+            project->BindInstance(rankMap);
+        }
         project->Start();
         bus = &project->Resolve<kit::SignalBus>();
         ui = &project->Resolve<Core::UIManager>();
@@ -139,6 +191,8 @@ public:
     NextMissions missions;
     Progression progression;
     FleetAttack fleet;
+    HundredsRanks ranks;
+    XpToRankIconMap rankMap;
     Data::ProgressData progress;
     Data::RaidEventData raid;
     Data::DataManager data;

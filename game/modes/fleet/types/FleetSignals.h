@@ -9,6 +9,13 @@ public:
     struct FleetBattleOpenRequestSignal {};
     // The menu's fleet button: opens the fleet management.
     struct FleetManagementOpenRequestSignal {};
+    // The fleet scene's units hide while the armory is open.
+    struct FleetUnitVisibilityUpdateSignal {
+        bool IsShowing = true;
+
+        FleetUnitVisibilityUpdateSignal() = default;
+        explicit FleetUnitVisibilityUpdateSignal(bool isShowing) : IsShowing(isShowing) {}
+    };
 };
 
 } // namespace Game::Fleet

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "backends/publisher/LocalLocalizationTable.h"
+#include "backends/publisher/LocalPublisherSdk.h"
+#include "engine/core/Engine.h"
+#include "game/battle/hud/standins/StandInScreens.h"
+#include "game/battle/player/UpgradeController.h"
+#include "game/core/containers/PKSceneContext.h"
+#include "game/core/flow/MetaSignals.h"
+#include "game/core/flow/ProjectSignals.h"
+#include "game/core/services/loca/LocaHelper.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/ui/GameUISettings.h"
+#include "game/core/ui/IMenuScreen.h"
+#include "game/core/ui/ScreenInfo.h"
+#include "game/core/ui/UIScreen.h"
+#include "game/core/ui/LayerInfo.h"
+#include "game/core/ui/UIFrame.h"
+#include "game/core/ui/UIManager.h"
+#include "game/core/ui/UISettings.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/sections/testing/ShippedDefaults.h"
+#include "game/data/config/sections/upgrades/UpgradesConfigDeserialized.h"
+#include "game/data/config/testing/ConfigTestbed.h"
+#include "game/data/player/CurrencyData.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/ProgressData.h"
+#include "game/data/player/UpgradeData.h"
+#include "game/data/player/VehicleData.h"
+#include "game/menus/armory/ArmoryScreen.h"
+#include "game/menus/armory/ArmoryUpgradePanel.h"
+#include "game/modes/fleet/types/FleetSignals.h"
+#include "kit/di/DiContainer.h"
+#include "kit/signals/SignalBus.h"
+#include "kit/signals/SignalBusInstaller.h"
+#include "kit/signals/SignalDeclarations.h"
+
+namespace Game::Menus::Testing {
+
+// The menu the navigation stack goes back to: shows nothing.
+class HomeScreen final : public Lumarth::UIFramework::UIScreen<>, public Core::IMenuScreen {
+public:
+    Lumarth::UIFramework::ScreenType GetScreenType() const override {
+        return Lumarth::UIFramework::ScreenType::NavChild;
+    }
+    bool ShowBackground() const override { return false; }
+};
+
+// The legacy armory over small upgrade tables of our own: the vehicle "Sub"
+// with three upgrade types and "Solo" with one, a top level of 3, the player
+// at level 5 in "Sub". The project is also the meta scene's container; 50
+// frames a second.
+class ArmoryRig {
+public:
+    using T = Pellan::PellanKeltaIntegration::EAdsPlacementType;
+    static constexpr float Dt = 0.02f;
+
+    struct Options {
+        bool resupply = false;
+        bool videoForUpgrade = true;
+        bool bigMoney = false;
+    };
+
+    ArmoryRig() : ArmoryRig(Options{}) {}
+    explicit ArmoryRig(Options options) {
+        Core::LocaHelper::UseTable(&texts);
+        Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<
+            Pellan::PellanKeltaIntegration::Load::UpgradesConfigDeserialized>(bed, R"({"UpgradeConfigs": [
+                {"upgrade_type": "None", "config_type": "Value", "values": [7]},
+                {"upgrade_type": "TorpedoDamage", "config_type": "Value", "values": [100, 140, 180]},
+                {"upgrade_type": "TorpedoSpeed", "config_type": "Value", "values": [40, 45, 50]},
+                {"upgrade_type": "None", "config_type": "Price", "values": [100, 200, 300]}]})");
+        bed.SetVariable("UpgradesConfigurationV2", "UpgradeMaxLevel", "3");
+        bed.SetVariable("UpgradesConfigurationV2", "UpgradeForRvEnabled", options.videoForUpgrade ? "true" : "false");
+        bed.SetVariable("EconomyConfiguration", "PointResupplyFlowEnabled", options.resupply ? "true" : "false");
+        bed.SetVariable("MetaGameConfiguration", "BigMoneyRewardEnabled", options.bigMoney ? "true" : "false");
+        started = bed.Start();
+        for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
+            if (layer.Name == Core::GameUISettings::PanelLayer) {
+                engine.Prefabs().Register("HomeScreen", [](engine::GameObject& root) {
+                    root.AddComponent<engine::RectTransform>();
+                    root.AddComponent<HomeScreen>();
+                });
+                Lumarth::UIFramework::ScreenInfo home;
+                home.Template = engine.Prefabs().Get("HomeScreen");
+                layer.Screens.push_back(home);
+                layer.Screens.push_back(ArmoryScreen::RegisterTemplate(engine));
+                layer.Screens.push_back(ArmoryBoatSelectorPanel::RegisterTemplate(engine));
+                layer.Screens.push_back(ArmoryUpgradePanel::RegisterTemplate(engine, [] {
+                    return std::vector<ArmoryUpgradePanel::VehicleUpgrades>{
+                        {"Sub", {T::TorpedoDamage, T::TorpedoSpeed, T::PointsRevenue}}, {"Solo", {T::GunDamage}}};
+                }));
+            }
+        }
+        Core::UI::StandInScreens::Register(engine, *settings);
+        Lumarth::UIFramework::UIFrame* frame = settings->BuildUIFrame();
+        project->BindInstance<backends::IPublisherSdk>(bed.Sdk());
+        kit::SignalBusInstaller::Install(*project);
+        Core::ProjectSignals::DeclareSignals(*project);
+        Core::MetaSignals::DeclareSignals(*project);
+        kit::DeclareSignal<Fleet::FleetSignals::FleetUnitVisibilityUpdateSignal>(*project);
+        project->BindInstance(*frame);
+        project->BindInterfacesAndSelfTo<Core::UIManager>().AsSingle().NonLazy();
+        project->BindInstance(data);
+        project->BindInstance(controller);
+        project->Start();
+        bus = &project->Resolve<kit::SignalBus>();
+        ui = &project->Resolve<Core::UIManager>();
+        Core::PKSceneContext::InitSceneContext(*project, Core::SceneContextType::Project);
+        progress.SetLevel(5);
+        vehicles.SelectedVehicleId = "Sub";
+        data.Use({&progress, &vehicles, &upgrades, &currency}, {});
+        controller.Use(bus, &data, &bed.Config());
+        controller.OnAllInitFinished();
+        bool showArmory = false;
+        ui->StartAfterPlayerData(showArmory);
+        Step();
+    }
+    ~ArmoryRig() {
+        controller.Dispose();
+        Core::PKSceneContext::RemoveSceneContext(Core::SceneContextType::Project);
+        Core::LocaHelper::UseTable(nullptr);
+    }
+    ArmoryRig(const ArmoryRig&) = delete;
+    ArmoryRig& operator=(const ArmoryRig&) = delete;
+
+    ArmoryUpgradePanel* OpenArmory(std::shared_ptr<Core::ArmoryScreenProperties> props = nullptr) {
+        ui->Open<Core::IArmoryScreen>(std::move(props));
+        Step(30);
+        ArmoryUpgradePanel* panel = nullptr;
+        if (ui->IsOpen<IArmoryUpgradePanel>()) {
+            panel = dynamic_cast<ArmoryUpgradePanel*>(ui->GetScreen<IArmoryUpgradePanel>());
+        }
+        return panel;
+    }
+    void Points(int64_t amount) { currency.GetProperty(Data::CurrencyType::UpgradePoints).SetValue(amount); }
+    void Step(int frames = 1) { engine.Run(frames, Dt); }
+
+    // Declared first, with the one engine (the configuration's) the menu
+    // runs on: its shutdown may still write to the log.
+    Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed bed;
+    engine::Engine& engine = bed.Engine();
+    backends::LocalLocalizationTable texts;
+    bool started = false;
+    std::shared_ptr<Lumarth::UIFramework::UISettings> settings = Core::GameUISettings::Create();
+    Data::ProgressData progress;
+    Data::VehicleData vehicles;
+    Data::UpgradeData upgrades;
+    Data::CurrencyData currency;
+    Data::DataManager data;
+    ::UpgradeController controller;
+    std::unique_ptr<kit::DiContainer> project = std::make_unique<kit::DiContainer>("Project");
+    kit::SignalBus* bus = nullptr;
+    Core::UIManager* ui = nullptr;
+};
+
+} // namespace Game::Menus::Testing

@@ -1,0 +1,105 @@
+#include "game/menus/main/TopPaneHUD.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiFactory.h"
+#include "game/core/flow/ActionPair.h"
+#include "game/core/flow/ProjectSignals.h"
+#include "game/core/flow/types/GameFlowSignals.h"
+#include "game/core/ui/ITopPanelHUD.h"
+#include "game/menus/main/testing/MenuRig.h"
+#include "kit/core/Log.h"
+
+namespace Game::Menus {
+namespace {
+
+using Testing::ISecondSection;
+using Testing::MenuRig;
+
+TopPaneHUD* OpenPane(MenuRig& rig) {
+    rig.OpenMenu();
+    Core::ITopPanelHUD* hud = nullptr;
+    EXPECT_TRUE(rig.ui->TryGetScreen<Core::ITopPanelHUD>(hud));
+    return dynamic_cast<TopPaneHUD*>(hud);
+}
+
+TEST(TopPaneHUD, TheBackButtonShowsOnlyWhileASecondScreenIsOnTheStack) {
+    MenuRig rig(true);
+    kit::LogCapture log;
+    TopPaneHUD* pane = OpenPane(rig);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_NE(dynamic_cast<MenuTopPane*>(pane), nullptr) << "leagues fused by default: the pane with their place";
+    EXPECT_TRUE(rig.ui->IsOpen<Core::ITopPanelHUD>());
+    engine::GameObject* back = pane->_backButton->gameObject();
+    EXPECT_FALSE(back->activeSelf());
+    pane->SetBackButtonState(TopPanelButtonState::Active);
+    EXPECT_FALSE(back->activeSelf()) << "only the menu on the stack";
+
+    rig.ui->Open<ISecondSection>();
+    rig.Step(30);
+    EXPECT_TRUE(back->activeSelf());
+    EXPECT_TRUE(pane->_backButton->interactable());
+
+    Core::TopPanelInteractionStateSignal blocked;
+    blocked.ButtonState = TopPanelButtonState::Blocked;
+    blocked.IncludeBackButton = true;
+    rig.bus->Fire(blocked);
+    EXPECT_TRUE(back->activeSelf()) << "blocked still shows";
+    EXPECT_FALSE(pane->_backButton->interactable());
+
+    rig.ui->Close<ISecondSection>();
+    rig.Step(30);
+    EXPECT_FALSE(back->activeSelf());
+    for (const kit::LogEntry& entry : log.Entries()) {
+        EXPECT_NE(entry.level, kit::LogLevel::Error) << entry.message;
+    }
+}
+
+TEST(TopPaneHUD, TheInteractionStateSwitchesThePanesButtonsTogether) {
+    MenuRig rig(true);
+    TopPaneHUD* pane = OpenPane(rig);
+    ASSERT_NE(pane, nullptr);
+    engine::Button* shop = engine::UiFactory::CreateButton("Shop", pane->transform());
+    pane->interactableButtons = {shop, nullptr};
+    struct Case {
+        TopPanelButtonState state;
+        bool shown;
+        bool interactable;
+    };
+    const Case cases[] = {{TopPanelButtonState::Hidden, false, true},
+                          {TopPanelButtonState::Blocked, true, false},
+                          {TopPanelButtonState::Active, true, true}};
+    for (const Case& c : cases) {
+        Core::TopPanelInteractionStateSignal signal;
+        signal.ButtonState = c.state;
+        rig.bus->Fire(signal);
+        EXPECT_EQ(shop->gameObject()->activeSelf(), c.shown) << static_cast<int>(c.state);
+        if (c.shown) {
+            EXPECT_EQ(shop->interactable(), c.interactable) << static_cast<int>(c.state);
+        }
+    }
+}
+
+TEST(TopPaneHUD, EachOpeningQueuesTheRankUpdateAndTheBackButtonAnnouncesItself) {
+    MenuRig rig(true);
+    std::vector<std::shared_ptr<Core::ActionPair>> queued;
+    kit::Disposable queue = rig.bus->Subscribe<Core::EnqueueActionRequestSignal>(
+        [&queued](const Core::EnqueueActionRequestSignal& signal) { queued.push_back(signal.ActionPair); });
+    int backs = 0;
+    kit::Disposable backListener = rig.bus->Subscribe<Core::TopHudBackButtonPressedSignal>([&backs] { ++backs; });
+    TopPaneHUD* pane = OpenPane(rig);
+    ASSERT_NE(pane, nullptr);
+    ASSERT_FALSE(queued.empty());
+    EXPECT_EQ(queued.back()->Priority(), TopPaneHUD::OpeningActionPriority);
+    EXPECT_EQ(queued.back()->BlockType(), Core::InteractionBlockType::UiInteraction);
+    pane->_backButton->onClick.Invoke();
+    EXPECT_EQ(backs, 1);
+}
+
+} // namespace
+} // namespace Game::Menus

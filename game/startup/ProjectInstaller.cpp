@@ -58,6 +58,8 @@
 #include "game/meta/shop/RewardManager.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOfferAnalytics.h"
 #include "game/meta/shop/RewardableContainer.h"
+#include "game/meta/shop/lootbox/LootboxNotificationHandler.h"
+#include "game/meta/shop/lootbox/MenuLootBoxController.h"
 #include "game/meta/shop/zeradov/ZeradovOfferController.h"
 #include "game/meta/tutorial/AmmoTutorialManager.h"
 #include "game/modes/fleet/types/FleetSignals.h"
@@ -179,8 +181,12 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Weapons::Arsenal, Weapons::IArsenal>().AsSingle();
     container.Bind<Weapons::VehicleHandler>().AsSingle().NonLazy();                    // 26
     container.BindInterfacesAndSelfTo<GameFlow::ScenePerformanceManager>().AsSingle(); // 27
-    // 28 MenuLootBoxController: interfaces and self, single, at once
-    // 29 LootboxNotificationHandler: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<Meta::Shop::MenuLootBoxController, IInitializableAfter<Data::DataManager>>()
+        .AsSingle()
+        .NonLazy(); // 28
+    container.BindInterfacesAndSelfTo<Meta::Shop::LootboxNotificationHandler, IInitializableAfterAll>()
+        .AsSingle()
+        .NonLazy(); // 29
     InstallTimeProvider(container); // 30
     container
         .BindInterfacesAndSelfTo<Tutorial::Ammo::AmmoTutorialManager, IInitializableAfter<Data::DataManager>>()

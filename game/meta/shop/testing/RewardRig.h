@@ -28,7 +28,9 @@
 #include "game/data/config/sections/store/PurchaseConfigDeserialized.h"
 #include "game/data/config/sections/testing/ProgressStandIn.h"
 #include "game/data/config/sections/testing/ShippedDefaults.h"
+#include "game/data/config/sections/vehicles/VehicleConfigurationDeserialized.h"
 #include "game/data/config/sections/vehicles/VehicleUpgradeConfigurationDeserialized.h"
+#include "game/data/config/sections/weapons/WeaponConfigurationDeserialized.h"
 #include "game/data/config/sections/weapons/AmmoConfigDeserialized.h"
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "game/data/player/CurrencyData.h"
@@ -250,6 +252,9 @@ private:
         ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<FleetConfigurationDeserialized>(bed);
         ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<FeaturesUnlockConfigurationDeserialized>(bed);
         ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<VehicleUpgradeConfigurationDeserialized>(bed);
+        // Whether premium ammunition is usable asks the vehicles' guns.
+        ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<VehicleConfigurationDeserialized>(bed);
+        ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<WeaponConfigurationDeserialized>(bed);
         bed.WriteAsset("Publisher/Products.json", ReadShipped("Publisher/Products.json"));
     }
     void Record() {

@@ -18,6 +18,10 @@ const LootBoxConfigData* LootBoxConfigDeserialized::GetConfigFor(const std::stri
     return &LootBoxConfigDatas.front();
 }
 
+const LootBoxConfigData* LootBoxConfigDeserialized::FindConfigFor(const std::string& id) const {
+    return _lookup.Find(LootBoxConfigDatas, id);
+}
+
 void LootBoxConfigDeserialized::Describe(kit::TypeBuilder<LootBoxConfigDeserialized>& type) {
     type.Name("Pellan.PellanKeltaIntegration.Load.LootBoxConfigDeserialized");
     type.Field("LootBoxConfigDatas", &LootBoxConfigDeserialized::LootBoxConfigDatas)

@@ -18,6 +18,9 @@ public:
     // The first box of that id; for an id no box has, the first box. Null
     // only when no box is configured at all (an error, logged).
     const LootBoxConfigData* GetConfigFor(const std::string& id) const;
+    // The first box of exactly that id, or null: for an opening, which must
+    // not hand out another box than the one asked for.
+    const LootBoxConfigData* FindConfigFor(const std::string& id) const;
 
     static void Describe(kit::TypeBuilder<LootBoxConfigDeserialized>& type);
 

@@ -20,6 +20,7 @@ public:
     std::string RankUpLootboxIdentifier = "ammo-big";
 
     const LootBoxConfigData* GetConfigFor(const std::string& id) { return GetDeserialized().GetConfigFor(id); }
+    const LootBoxConfigData* FindConfigFor(const std::string& id) { return GetDeserialized().FindConfigFor(id); }
 
     static void Describe(kit::TypeBuilder<LootBoxConfiguration>& type);
 };

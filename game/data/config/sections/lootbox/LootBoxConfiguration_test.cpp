@@ -25,11 +25,16 @@ TEST(LootBoxConfigDeserialized, FindsTheFirstBoxOfAnIdAndElseTheFirstBox) {
     const struct {
         const char* id;
         int32_t price;
-    } cases[] = {{"ammo-big", 20}, {"ammo-small", 10}, {"ammo-huge", 10}, {"", 10}};
+        bool exact;
+    } cases[] = {{"ammo-big", 20, true}, {"ammo-small", 10, true}, {"ammo-huge", 10, false}, {"", 10, false},
+                 {"AMMO-BIG", 10, false}};
     for (const auto& c : cases) {
         const LootBoxConfigData* box = boxes.GetConfigFor(c.id);
         ASSERT_NE(box, nullptr) << c.id;
         EXPECT_EQ(box->PointPrice, c.price) << c.id;
+        // An opening takes only the box it names.
+        const LootBoxConfigData* exact = boxes.FindConfigFor(c.id);
+        EXPECT_EQ(exact, c.exact ? box : nullptr) << c.id;
     }
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
 

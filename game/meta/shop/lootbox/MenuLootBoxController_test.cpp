@@ -1,0 +1,166 @@
+#include "game/meta/shop/lootbox/MenuLootBoxController.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/battle/weapons/types/IArsenal.h"
+#include "game/core/flow/types/GameFlowSignals.h"
+#include "game/core/util/time/ITimeProvider.h"
+#include "game/data/config/sections/lootbox/LootBoxConfiguration.h"
+#include "game/data/config/sections/weapons/AmmoConfiguration.h"
+#include "game/data/player/GunProgressData.h"
+#include "game/data/player/LocalData.h"
+#include "game/data/player/ProgressData.h"
+#include "game/data/storage/DataBaseService.h"
+#include "game/meta/progression/types/UnlockSignals.h"
+#include "game/meta/shop/testing/RewardRig.h"
+#include "kit/core/Log.h"
+#include "kit/di/DiContainer.h"
+#include "kit/signals/SignalDeclarations.h"
+
+namespace Game::Meta::Shop {
+namespace {
+
+using Pellan::PellanKeltaIntegration::Load::LootBoxConfiguration;
+
+class SetClock final : public Online::ITimeProvider {
+public:
+    kit::DateTime UtcNow() const override { return now; }
+    kit::DateTime now{2026, 3, 10, 12, 0, 0, kit::DateTimeKind::Utc};
+};
+
+// The submarine's launcher loads the heavy torpedo.
+class LauncherArsenal final : public Weapons::IArsenal {
+public:
+    bool TryGetAvailableAmmunitionTypes(const std::string& gunId, std::vector<std::string>& ammoIds) const override {
+        ammoIds.clear();
+        if (gunId != "TorpedoLauncher") {
+            return false;
+        }
+        ammoIds = {"BasicTorpedo", "HeavyTorpedo"};
+        return true;
+    }
+    bool TryOverrideAmmoData(const std::string&, const Weapons::AmmoBlueprintData&) override { return false; }
+    bool TryOverrideVehicleData(const std::string&, const Player::PlayerVehicleBlueprintData&) override {
+        return false;
+    }
+};
+
+// A level-1 player with the heavy torpedo, the trusted clock the test sets
+// and a device clock that may say something else.
+class MenuLootBoxTest : public ::testing::Test {
+protected:
+    MenuLootBoxTest()
+        : rig({}, {&local, &progressData, &guns}, [this](kit::DiContainer& c) {
+              c.Bind<Weapons::IArsenal>().FromInstance(arsenal);
+              c.Bind<Online::ITimeProvider>().FromInstance(clock);
+              kit::DeclareSignal<Meta::AmmoUnlockedSignal>(c);
+          }) {
+        kit::DateTime::SetNowSource([this] { return deviceNow; });
+        db.Init({});
+        local.UseDatabase(&db);
+        progressData.SetLevel(1);
+        rig.vehicles.SetUnlocked("VIISubmarine");
+        guns.SetUnlocked("TorpedoLauncher");
+        rig.ammo.SetUnlocked("HeavyTorpedo");
+        rig.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::AmmoConfiguration>().GetDeserialized().UsePlayerData(
+            &rig.data);
+        controller.Inject(rig.Project());
+        controller.OnInitFinishedFor(rig.data);
+    }
+    ~MenuLootBoxTest() override { kit::DateTime::SetNowSource(nullptr); }
+
+    LootBoxConfiguration& section() { return rig.bed.Config().Get<LootBoxConfiguration>(); }
+    bool Available() const { return controller.RewardedLootboxAvailable().Value(); }
+    void MenuOpens() { rig.bus->Fire(Core::MenuOpenedSignal{}); }
+    void LastOpeningSecondsAgo(int64_t seconds) {
+        local.SetLongDirect(MenuLootBoxController::LastLootboxTimeKey, clock.now.ToUnixTimeSeconds() - seconds);
+    }
+
+    Data::LocalData local;
+    Data::ProgressData progressData;
+    Data::GunProgressData guns;
+    LauncherArsenal arsenal;
+    SetClock clock;
+    testing::RewardRig rig;
+    Pellan::Morsk::DB::DataBaseService db;
+    kit::DateTime deviceNow{2026, 3, 10, 12, 0, 0, kit::DateTimeKind::Utc};
+    MenuLootBoxController controller;
+};
+
+TEST_F(MenuLootBoxTest, TheBoxIsOfferedAfterItsCooldownAtTheNextMenuOpening) {
+    ASSERT_TRUE(rig.started);
+    ASSERT_TRUE(controller.AnyPremiumTorpedoUnlocked());
+    const int64_t cooldown = static_cast<int64_t>(section().MenuLootboxCooldownMins) * 60;
+    constexpr int64_t Never = INT64_MIN;
+    const struct {
+        const char* name;
+        int level;
+        bool premium;
+        bool enabled;
+        int64_t secondsSinceLast; // Never: no opening stored
+        bool offered;
+    } cases[] = {
+        {"never opened", 1, true, true, Never, true},
+        {"exactly at its cooldown", 1, true, true, cooldown, false},
+        {"just past it", 1, true, true, cooldown + 1, true},
+        {"level 0", 0, true, true, Never, false},
+        {"no premium ammunition", 1, false, true, Never, false},
+        {"switched off", 1, true, false, Never, false},
+        {"the trusted clock before the last opening", 1, true, true, -60, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        progressData.SetLevel(c.level);
+        if (c.premium) {
+            rig.ammo.SetUnlocked("HeavyTorpedo");
+        } else {
+            rig.ammo.SetLocked("HeavyTorpedo");
+        }
+        section().RVLootboxEnabled = c.enabled;
+        if (c.secondsSinceLast == Never) {
+            local.DeleteKeyDirect(MenuLootBoxController::LastLootboxTimeKey);
+        } else {
+            LastOpeningSecondsAgo(c.secondsSinceLast);
+        }
+        EXPECT_EQ(controller.CanShow(), c.offered);
+        MenuOpens();
+        EXPECT_EQ(Available(), c.offered);
+    }
+}
+
+TEST_F(MenuLootBoxTest, ACooldownRunningOutIsSeenOnlyAtTheNextMenuOpeningOrUnlock) {
+    ASSERT_TRUE(rig.started);
+    EXPECT_FALSE(Available()) << "nothing is offered before the menu opens";
+    MenuOpens();
+    ASSERT_TRUE(Available());
+
+    controller.OpenRewardedLootBox("ammo-medium", Pellan::PellanKeltaIntegration::Placement::none);
+    EXPECT_EQ(local.GetLongDirect(MenuLootBoxController::LastLootboxTimeKey, 0), clock.now.ToUnixTimeSeconds())
+        << "the cooldown starts at the opening";
+    MenuOpens();
+    EXPECT_FALSE(Available());
+
+    clock.now = clock.now.AddMinutes(section().MenuLootboxCooldownMins).AddSeconds(1);
+    EXPECT_FALSE(Available()) << "the menu stayed open";
+    rig.bus->Fire(Meta::AmmoUnlockedSignal{});
+    EXPECT_TRUE(Available());
+}
+
+TEST_F(MenuLootBoxTest, MovingTheDeviceClockForwardGivesNoEarlyBox) {
+    ASSERT_TRUE(rig.started);
+    LastOpeningSecondsAgo(60);
+    deviceNow = deviceNow.AddDays(2);
+    MenuOpens();
+    EXPECT_FALSE(Available());
+    controller.OpenRewardedLootBox("ammo-medium", Pellan::PellanKeltaIntegration::Placement::none);
+    EXPECT_EQ(local.GetLongDirect(MenuLootBoxController::LastLootboxTimeKey, 0), clock.now.ToUnixTimeSeconds())
+        << "stamped on the trusted clock";
+}
+
+} // namespace
+} // namespace Game::Meta::Shop

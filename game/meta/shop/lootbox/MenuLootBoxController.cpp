@@ -12,7 +12,7 @@
 #include "game/data/player/LocalData.h"
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/meta/progression/types/UnlockSignals.h"
-#include "game/meta/shop/types/ILootBoxView.h"
+#include "game/meta/shop/lootbox/ILootBoxView.h"
 #include "game/online/analytics/AnalyticsUtil.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"

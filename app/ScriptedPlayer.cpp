@@ -483,12 +483,7 @@ void ScriptedPlayer::Play() {
     // The skip bombing's top view takes the screen: nothing else to do
     // until a ship is picked for the planes.
     if (AnswerSkipBombing(now)) {
-        EndBurst();
-        if (_pressed) {
-            PressFire(false);
-        }
-        Steer(0.0f, 0.0f);
-        _aim.reset();
+        LetGo();
         return;
     }
     if (!_playing) {
@@ -504,12 +499,7 @@ void ScriptedPlayer::Play() {
     engine::Vector3 muzzle{0.0f};
     engine::Vector3 pointing{0.0f};
     if (!vehicle || !gun || !Muzzle(*gun, muzzle, pointing)) {
-        EndBurst();
-        if (_pressed) {
-            PressFire(false);
-        }
-        Steer(0.0f, 0.0f);
-        _aim.reset();
+        LetGo();
         return;
     }
     if (Guide()) {
@@ -1012,14 +1002,18 @@ void ScriptedPlayer::EndBurst() {
     BattleStory::Line(line);
 }
 
-void ScriptedPlayer::Stop() {
-    _playing = false;
+void ScriptedPlayer::LetGo() {
     EndBurst();
     if (_pressed) {
         PressFire(false);
     }
     Steer(0.0f, 0.0f);
     _aim.reset();
+}
+
+void ScriptedPlayer::Stop() {
+    _playing = false;
+    LetGo();
     _pressedFor.reset();
     _engagements.clear();
 }

@@ -347,6 +347,9 @@ private:
     engine::Vector3 Flying(const BattleView::UnitState& state, double now);
     // Ends a burst of the gun and tells it.
     void EndBurst();
+    // Takes both hands off: the burst ended, the fire finger lifted, the
+    // stick centred and the aim forgotten.
+    void LetGo();
     // Taps the ability buttons that are ready, while an enemy is left.
     void UseAbilities(const std::vector<BattleView::UnitState>& units, engine::Vector3 muzzle, engine::Vector3 pointing,
                       double now);

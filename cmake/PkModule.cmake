@@ -26,7 +26,7 @@ endif()
 # rebuild it; the build is the same either way.
 option(PK_UNITY_BUILD "Compile library and test files in unity files" ON)
 set(PK_UNITY_LIBRARY_BATCH 8 CACHE STRING "Library files per unity file")
-set(PK_UNITY_TEST_BATCH 1 CACHE STRING "Test files per unity file")
+set(PK_UNITY_TEST_BATCH 6 CACHE STRING "Test files per unity file")
 
 function(pk_apply_flags target)
   target_compile_options(${target} PRIVATE ${PK_WARNINGS})

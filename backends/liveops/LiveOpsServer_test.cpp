@@ -16,7 +16,7 @@
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
-namespace backends {
+namespace backends::LiveOpsServer_test {
 namespace {
 
 using Json = nlohmann::json;
@@ -330,4 +330,4 @@ TEST(LiveOpsServiceContent, DamagedContentIsOneErrorAndTheServiceRunsWithout) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::LiveOpsServer_test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace engine::DiskQueue_test {
 namespace {
 
 // The writer's side of each case: what the work does, in order.
@@ -76,4 +76,4 @@ TEST(DiskQueue, ItsEndFinishesEveryWriteHandedOver) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::DiskQueue_test

@@ -27,7 +27,7 @@
 #include "game/menus/common/AdsButton.h"
 #include "kit/core/Log.h"
 
-namespace Game::Menus {
+namespace Game::Menus::ArmoryScreen_test {
 namespace {
 
 using Core::MetaSignals;
@@ -299,4 +299,4 @@ TEST(ArmoryScreen, AVehicleMissingFromAPanelDictionaryIsLoggedAndTheRestShown) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::ArmoryScreen_test

@@ -15,7 +15,7 @@
 #include "game/menus/main/testing/MenuRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Menus {
+namespace Game::Menus::TopPaneHUD_test {
 namespace {
 
 using Testing::ISecondSection;
@@ -102,4 +102,4 @@ TEST(TopPaneHUD, EachOpeningQueuesTheRankUpdateAndTheBackButtonAnnouncesItself) 
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::TopPaneHUD_test

@@ -8,7 +8,7 @@
 #include "game/core/containers/PKSceneContext.h"
 #include "kit/di/DiContainer.h"
 
-namespace Game::Menus {
+namespace Game::Menus::SettingsScreen_test {
 namespace {
 
 TEST(SettingsScreen, TheBuildInformationIsVersionCohortsAndTheAnalyticsUser) {
@@ -38,4 +38,4 @@ TEST(SettingsScreen, WithoutThePublisherSdkOnlyTheVersionIsKnown) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::SettingsScreen_test

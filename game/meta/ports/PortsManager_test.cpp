@@ -22,7 +22,7 @@
 #include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Meta {
+namespace Game::Meta::PortsManager_test {
 namespace {
 
 namespace Load = Pellan::PellanKeltaIntegration::Load;
@@ -214,4 +214,4 @@ TEST(DioramaTemplates, TheShippedAssetReadsWithARandomPool) {
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::PortsManager_test

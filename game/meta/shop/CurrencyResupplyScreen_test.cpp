@@ -22,7 +22,7 @@
 #include "game/meta/shop/ICurrencyResupplyScreen.h"
 #include "kit/core/Log.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::CurrencyResupplyScreen_test {
 namespace {
 
 using Data::CurrencyType;
@@ -247,4 +247,4 @@ TEST_F(Resupply, APlannedResupplyTellsWhetherAnythingWasBought) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::CurrencyResupplyScreen_test

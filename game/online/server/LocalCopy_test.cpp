@@ -11,7 +11,7 @@
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Online {
+namespace Game::Online::LocalCopy_test {
 namespace {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
@@ -181,4 +181,4 @@ TEST(LocalCopy, AKeyWhoseFileCannotBeWrittenIsNamedAndTheOthersAreWritten) {
 }
 
 } // namespace
-} // namespace Game::Online
+} // namespace Game::Online::LocalCopy_test

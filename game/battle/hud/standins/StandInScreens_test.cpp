@@ -24,7 +24,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::StandInScreens_test {
 namespace {
 
 // The project container with the shipped UI layers and the stand-ins.
@@ -89,4 +89,4 @@ TEST(StandInScreens, WhatTheMenuOpensAndIsNotBuiltOpensUnderItsInterfaceAndSaysS
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::StandInScreens_test

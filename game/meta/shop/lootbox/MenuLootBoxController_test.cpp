@@ -22,7 +22,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::MenuLootBoxController_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::LootBoxConfiguration;
@@ -163,4 +163,4 @@ TEST_F(MenuLootBoxTest, MovingTheDeviceClockForwardGivesNoEarlyBox) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::MenuLootBoxController_test

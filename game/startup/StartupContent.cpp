@@ -81,6 +81,7 @@
 #include "game/menus/common/TwoButtonPopup.h"
 #include "game/menus/settings/SettingsScreen.h"
 #include "game/meta/progression/ChapterInstaller.h"
+#include "game/meta/ports/PassiveIncomeStorageScreen.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
 #include "game/meta/shop/rewardcards/RewardCardsView.h"
@@ -234,6 +235,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Meta::Shop::ZeradovDiscountScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::FreeZeradovScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::MetaTutorialScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::PassiveIncomeStorageScreen::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(UI::CoreAmmoPurchaseScreen::RegisterTemplate(engine));

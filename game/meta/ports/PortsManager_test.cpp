@@ -19,6 +19,15 @@
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/PortData.h"
 #include "game/data/player/testing/RecordedTransactions.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabRegistry.h"
+#include "engine/scene/Transform.h"
+#include "game/core/ui/UITransition.h"
+#include "game/core/ui/IMenuScreen.h"
+#include "game/core/ui/IMetaScreen.h"
+#include "game/core/ui/ITopPanelHUD.h"
+#include "game/core/ui/UIScreen.h"
+#include "game/meta/ports/testing/PortsRig.h"
 #include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
 
@@ -197,6 +206,69 @@ TEST_F(Ports, OnlyASaveAfterACompletionSignalsTheCap) {
     EXPECT_EQ(portData.ActiveDioramaIndex, 1);
     ports.SaveData();
     EXPECT_EQ(capSignals, 1);
+}
+
+class PortScreen final : public Lumarth::UIFramework::UIScreen<>, public Core::IMetaScreen {
+public:
+    Lumarth::UIFramework::ScreenType GetScreenType() const override {
+        return Lumarth::UIFramework::ScreenType::NavChild;
+    }
+};
+
+class TopHud final : public Lumarth::UIFramework::UIScreen<>, public Core::ITopPanelHUD {
+public:
+    Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Panel; }
+    void SetBackButtonState(Menus::TopPanelButtonState) override {}
+};
+
+// The bottom of the navigation stack the port screen opens on.
+class MenuScreen final : public Lumarth::UIFramework::UIScreen<>, public Core::IMenuScreen {
+public:
+    Lumarth::UIFramework::ScreenType GetScreenType() const override {
+        return Lumarth::UIFramework::ScreenType::NavChild;
+    }
+};
+
+void AddPortScreen(engine::Engine& engine, Lumarth::UIFramework::LayerInfo& layer) {
+    if (layer.Name != Core::GameUISettings::PanelLayer) {
+        return;
+    }
+    engine.Prefabs().Register("TopHud", [](engine::GameObject& root) { root.AddComponent<TopHud>(); });
+    engine.Prefabs().Register("MenuScreen", [](engine::GameObject& root) { root.AddComponent<MenuScreen>(); });
+    engine.Prefabs().Register("PortScreen", [](engine::GameObject& root) { root.AddComponent<PortScreen>(); });
+    for (const char* name : {"TopHud", "MenuScreen", "PortScreen"}) {
+        Lumarth::UIFramework::ScreenInfo info;
+        info.Template = engine.Prefabs().Get(name);
+        // Held from the frame's start, as the game's port screen is: one
+        // made on its first opening is held only after that opening.
+        info.LoadOnDemand = false;
+        layer.Screens.push_back(info);
+    }
+}
+
+TEST(PortsVisits, EveryOpeningOfThePortScreenStampsTheLocalTime) {
+    Testing::PortsRig rig(AddPortScreen);
+    rig.Ready();
+    rig.ports.OnAllInitFinished();
+    rig.Step(5);
+    EXPECT_EQ(rig.portData.LastPortsVisitedTime, kit::DateTime::MinValue()) << "not opened, no visit";
+
+    for (int visit = 0; visit < 2; ++visit) {
+        rig.Minutes(30);
+        rig.portData.SetIsDirty(false);
+        ASSERT_NE(rig.ui->TryOpen<Core::IMetaScreen>(), nullptr);
+        rig.Step(3);
+        EXPECT_EQ(rig.portData.LastPortsVisitedTime, rig.clock.Now()) << "visit " << visit;
+        EXPECT_TRUE(rig.portData.IsDirty());
+        rig.ui->TryClose<Core::IMetaScreen>();
+        rig.Step(3);
+    }
+    const kit::DateTime last = rig.portData.LastPortsVisitedTime;
+    rig.ports.Dispose();
+    rig.Minutes(30);
+    rig.ui->TryOpen<Core::IMetaScreen>();
+    rig.Step(3);
+    EXPECT_EQ(rig.portData.LastPortsVisitedTime, last) << "disposed: no more stamps";
 }
 
 TEST(DioramaTemplates, TheShippedAssetReadsWithARandomPool) {

@@ -91,6 +91,7 @@
 #include "game/menus/common/TwoButtonPopup.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
 #include "game/meta/shop/rewardcards/RewardCardsView.h"
+#include "game/meta/ports/PassiveIncomeStorageScreen.h"
 #include "game/meta/shop/zeradov/FreeZeradovScreen.h"
 #include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
 #include "game/meta/shop/zeradov/ZeradovOfferScreen.h"
@@ -178,6 +179,7 @@ public:
                 props->FreeAmount = 3;
                 return props;
             }),
+            CrawlEntry::Of<Meta::PassiveIncomeStorageScreen>(title),
             CrawlEntry::Of<Leagues::CustomizeScreen>(title),
             CrawlEntry::Of<Core::Tutorial::Ammo::UI::AmmoIntroductionScreen>(title).With([] {
                 Weapons::AmmoHandler* ammo = nullptr;

@@ -158,17 +158,17 @@ int32_t PortsManager::GetTotalPriceOfCurrentDiorama() {
     return std::accumulate(_levelPrices.begin(), _levelPrices.end(), 0);
 }
 
-const Diorama& PortsManager::GetDioramaTemplateForIndex(int32_t index) const {
+const DioramaTemplate& PortsManager::GetDioramaTemplateForIndex(int32_t index) const {
     if (index > _maxDioramaIndex || _templates.IsDamaged()) {
         return _templates.NotReadyDiorama();
     }
     const PortConfig* port = nullptr;
     if (_portsConfig && _portsConfig->TryGetPortAt(index, port) && port) {
-        if (const Diorama* diorama = _templates.FindTemplate(port->PrefabId)) {
+        if (const DioramaTemplate* diorama = _templates.FindTemplate(port->PrefabId)) {
             return *diorama;
         }
     }
-    const std::vector<Diorama>& pool = _templates.GetRandomPool();
+    const std::vector<DioramaTemplate>& pool = _templates.GetRandomPool();
     if (pool.empty()) {
         return _templates.NotReadyDiorama();
     }

@@ -76,7 +76,7 @@ public:
     float GetBuildingPrice() const;
     int32_t GetTotalPriceOfCurrentDiorama();
     // The same index gives the same template on every call, run and device.
-    const Diorama& GetDioramaTemplateForIndex(int32_t index) const;
+    const DioramaTemplate& GetDioramaTemplateForIndex(int32_t index) const;
     std::string GetPortName(int32_t index) const;
 
     void LoadData();
@@ -95,6 +95,8 @@ public:
     void FinishCurrentDiorama();
 
     const std::vector<int32_t>& LevelPrices() const { return _levelPrices; }
+    // The player's mission level, as the analytics report it.
+    int32_t CurrentMissionLevel() const { return CurrentLevel(); }
 
 private:
     kit::Task<> Subscribe();

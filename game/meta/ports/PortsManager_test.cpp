@@ -38,12 +38,12 @@ namespace Load = Pellan::PellanKeltaIntegration::Load;
 
 // Templates 0..3 hold 7 buildings (the random pool), 4 holds 3.
 std::string Templates(int32_t count = 5, size_t poolBuildings = 7) {
-    std::string text = R"({"_notReadyDiorama": {"TemplateId": -1, "Buildings": ["Fog"]}, "_dioramas": [)";
+    std::string text = R"({"_notReadyDiorama": {"TemplateId": -1, "Buildings": [{"Name": "Fog"}]}, "_dioramas": [)";
     for (int32_t i = 0; i < count; ++i) {
         const size_t buildings = i == 4 ? 3 : poolBuildings;
         text += std::string(i ? "," : "") + R"({"TemplateId": )" + std::to_string(i) + R"(, "Buildings": [)";
         for (size_t b = 0; b < buildings; ++b) {
-            text += std::string(b ? "," : "") + "\"B" + std::to_string(b) + "\"";
+            text += std::string(b ? "," : "") + R"({"Name": "B)" + std::to_string(b) + "\"}";
         }
         text += "]}";
     }
@@ -93,7 +93,7 @@ TEST_F(Ports, TemplatesAreAPureFunctionOfTheIndex) {
     ASSERT_EQ(first.MaxDioramaIndex(), 25);
     EXPECT_EQ(first.GetDioramaTemplateForIndex(0).TemplateId, 4) << "the configured template";
     for (int32_t index = 1; index <= 25; ++index) {
-        const Diorama& drawn = first.GetDioramaTemplateForIndex(index);
+        const DioramaTemplate& drawn = first.GetDioramaTemplateForIndex(index);
         EXPECT_LT(drawn.TemplateId, 4) << index << ": only templates of more than 6 buildings are drawn";
         EXPECT_EQ(drawn.TemplateId, second.GetDioramaTemplateForIndex(index).TemplateId) << index;
         EXPECT_EQ(drawn.TemplateId, first.GetDioramaTemplateForIndex(index).TemplateId) << index;
@@ -105,7 +105,7 @@ TEST_F(Ports, TemplatesAreAPureFunctionOfTheIndex) {
 
 TEST_F(Ports, WithoutLargeTemplatesThePoolIsTheLastTemplates) {
     DioramaTemplateContainer small = DioramaTemplateContainer::FromJson(Templates(30, 5));
-    const std::vector<Diorama>& pool = small.GetRandomPool();
+    const std::vector<DioramaTemplate>& pool = small.GetRandomPool();
     ASSERT_EQ(pool.size(), 25u);
     EXPECT_EQ(pool.front().TemplateId, 5);
     EXPECT_EQ(pool.back().TemplateId, 29);
@@ -215,28 +215,13 @@ public:
     }
 };
 
-class TopHud final : public Lumarth::UIFramework::UIScreen<>, public Core::ITopPanelHUD {
-public:
-    Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Panel; }
-    void SetBackButtonState(Menus::TopPanelButtonState) override {}
-};
-
-// The bottom of the navigation stack the port screen opens on.
-class MenuScreen final : public Lumarth::UIFramework::UIScreen<>, public Core::IMenuScreen {
-public:
-    Lumarth::UIFramework::ScreenType GetScreenType() const override {
-        return Lumarth::UIFramework::ScreenType::NavChild;
-    }
-};
-
 void AddPortScreen(engine::Engine& engine, Lumarth::UIFramework::LayerInfo& layer) {
     if (layer.Name != Core::GameUISettings::PanelLayer) {
         return;
     }
-    engine.Prefabs().Register("TopHud", [](engine::GameObject& root) { root.AddComponent<TopHud>(); });
-    engine.Prefabs().Register("MenuScreen", [](engine::GameObject& root) { root.AddComponent<MenuScreen>(); });
+    Testing::AddNavigationBase(engine, layer);
     engine.Prefabs().Register("PortScreen", [](engine::GameObject& root) { root.AddComponent<PortScreen>(); });
-    for (const char* name : {"TopHud", "MenuScreen", "PortScreen"}) {
+    for (const char* name : {"PortScreen"}) {
         Lumarth::UIFramework::ScreenInfo info;
         info.Template = engine.Prefabs().Get(name);
         // Held from the frame's start, as the game's port screen is: one

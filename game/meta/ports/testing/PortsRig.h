@@ -10,7 +10,13 @@
 #include "game/core/services/loca/LocaHelper.h"
 #include "game/core/flow/MetaSignals.h"
 #include "game/core/flow/ProjectSignals.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabRegistry.h"
 #include "game/core/ui/GameUISettings.h"
+#include "game/core/ui/IMenuScreen.h"
+#include "game/core/ui/ITopPanelHUD.h"
+#include "game/core/ui/UIScreen.h"
+#include "game/core/ui/UITransition.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIManager.h"
@@ -32,6 +38,35 @@
 
 namespace Game::Meta::Testing {
 
+class RigTopHud final : public Lumarth::UIFramework::UIScreen<>, public Core::ITopPanelHUD {
+public:
+    Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Panel; }
+    void SetBackButtonState(Menus::TopPanelButtonState) override {}
+};
+
+// The bottom of the navigation stack the port screen opens on.
+class RigMenuScreen final : public Lumarth::UIFramework::UIScreen<>, public Core::IMenuScreen {
+public:
+    Lumarth::UIFramework::ScreenType GetScreenType() const override {
+        return Lumarth::UIFramework::ScreenType::NavChild;
+    }
+};
+
+// The top bar and the main menu, which a navigation child needs below it.
+inline void AddNavigationBase(engine::Engine& engine, Lumarth::UIFramework::LayerInfo& layer) {
+    if (layer.Name != Core::GameUISettings::PanelLayer) {
+        return;
+    }
+    engine.Prefabs().Register("RigTopHud", [](engine::GameObject& root) { root.AddComponent<RigTopHud>(); });
+    engine.Prefabs().Register("RigMenuScreen", [](engine::GameObject& root) { root.AddComponent<RigMenuScreen>(); });
+    for (const char* name : {"RigTopHud", "RigMenuScreen"}) {
+        Lumarth::UIFramework::ScreenInfo info;
+        info.Template = engine.Prefabs().Get(name);
+        info.LoadOnDemand = true;
+        layer.Screens.push_back(info);
+    }
+}
+
 struct RigClock final : Online::ITimeProvider {
     kit::DateTime UtcNow() const override { return now; }
     kit::DateTime now{2026, 3, 1, 12, 0, 0, kit::DateTimeKind::Utc};
@@ -49,7 +84,8 @@ public:
     static constexpr const char* Texts =
         R"({"menu_victory_multiply_x": "Multiply x{0}", "port_name_number": "Port {0}", "a": "Alpha"})";
     static constexpr const char* DefaultTemplates =
-        R"({"_dioramas": [{"TemplateId": 0, "Buildings": ["A", "B", "C"]}, {"TemplateId": 1, "Buildings": ["D"]}]})";
+        R"({"_dioramas": [{"TemplateId": 0, "Buildings": [{"Name": "A"}, {"Name": "B"}, {"Name": "C"}]},
+                          {"TemplateId": 1, "Buildings": [{"Name": "D"}]}]})";
 
     // `screens` adds templates to a layer by name before the frame is built.
     explicit PortsRig(std::function<void(engine::Engine&, Lumarth::UIFramework::LayerInfo&)> screens = {},
@@ -89,6 +125,7 @@ public:
         meta->BindInstance(ports);
         meta->BindInstance(passive);
         meta->BindInstance(currencies);
+        meta->Start();
         Core::PKSceneContext::InitSceneContext(*meta, Core::SceneContextType::Meta);
         loca.AddLanguage("EN", Texts, "EN.json");
         Core::LocaHelper::UseTable(&loca);

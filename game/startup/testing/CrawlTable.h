@@ -91,6 +91,7 @@
 #include "game/menus/common/TwoButtonPopup.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
 #include "game/meta/shop/rewardcards/RewardCardsView.h"
+#include "game/meta/ports/MetaUI.h"
 #include "game/meta/ports/PassiveIncomeStorageScreen.h"
 #include "game/meta/shop/zeradov/FreeZeradovScreen.h"
 #include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
@@ -141,7 +142,8 @@ public:
             CrawlEntry::Of<StandInScreen<Core::IArmoryBoatPreviewPanel>>(title).With(
                 [] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("crawl"); }),
             CrawlEntry::Of<StandInScreen<Core::IAmmoInventoryScreen>>(title),
-            CrawlEntry::Of<StandInScreen<Core::IMetaScreen>>(title),
+            CrawlEntry::Of<Meta::MetaScreen>(title).LeavingAlone(
+                "MetaScreen/_buildButton", "it is held, not tapped, and only with gold hammers"),
             CrawlEntry::Of<Menus::TwoButtonPopup>(title).With([] {
                 auto props = std::make_shared<Menus::TwoButtonPopupProperties>();
                 props->Title = "crawl";

@@ -229,7 +229,15 @@ TEST(PortScreen, TheHammerVideoRoundsUpToFiveHundredsAndIsCapped) {
     rig.bus->Fire(Pellan::PellanKeltaIntegration::AdRewardGrantedSignal{
         Pellan::PellanKeltaIntegration::EAdsPlacementType::AddGoldHammer, false});
     EXPECT_EQ(rig.Hammers(), 500);
+    EXPECT_EQ(rig.screen->_currencyText->text(), "0") << "the counter counts up";
+    rig.StepSeconds(0.3f);
+    const std::string midway = rig.screen->_currencyText->text();
+    EXPECT_TRUE(midway != "0" && midway != "500") << midway;
+    rig.StepSeconds(0.3f);
     EXPECT_EQ(rig.screen->_currencyText->text(), "500");
+    EXPECT_EQ(rig.screen->GetTutorialElement(EMetaTutorialStep::BuildPort),
+              rig.screen->_buildButton->gameObject()->GetComponent<engine::RectTransform>());
+    EXPECT_EQ(rig.screen->GetTutorialElement(EMetaTutorialStep::PortInfo), nullptr);
 }
 
 TEST(DioramaPorts, ATemplateWithoutBuildingsShowsTheNotReadyDiorama) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -147,6 +148,7 @@ void MetaUI::OnDestroyed() {
     state.arrowCooldown = kit::Task<>();
     state.endOfContentSeq.Kill();
     state.levelCompleteSeq.Kill();
+    state.counter.Kill();
 }
 
 void MetaUI::OnOpening() {
@@ -337,10 +339,29 @@ void MetaUI::ShowPriceIndicator(engine::Vector3 screenPos, bool bounce) {
     if (!price) {
         return;
     }
-    if (engine::Canvas* canvas = _canvas.Get()) {
-        price->SetPosition(*canvas, screenPos);
+    if (HasCanvas()) {
+        price->SetPosition(*_canvas.Get(), screenPos);
     }
     price->Show(bounce);
+}
+
+bool MetaUI::HasCanvas() {
+    if (_canvas.Get()) {
+        return true;
+    }
+    if (!_state->loggedNoCanvas) {
+        _state->loggedNoCanvas = true;
+        kit::Log::Error("MetaUI: the port screen is on no canvas; the price and the coins keep their places");
+    }
+    return false;
+}
+
+engine::RectTransform* MetaUI::GetTutorialElement(EMetaTutorialStep step) {
+    Menus::HoldButton* build = _buildButton.Get();
+    if (step != EMetaTutorialStep::BuildPort || !build) {
+        return nullptr;
+    }
+    return build->gameObject()->GetComponent<engine::RectTransform>();
 }
 
 void MetaUI::HidePriceIndicator() {
@@ -406,8 +427,24 @@ void MetaUI::GrantHammerRv() {
     if (state.services.PortData) {
         placement.PortIndex = state.services.PortData->PortIndex;
     }
+    const int64_t before = currencies->GetAmount(Data::CurrencyType::GoldHammers);
     currencies->Add(Data::CurrencyType::GoldHammers, state.hammerRvReward, placement);
-    UpdateCurrency(currencies->GetAmount(Data::CurrencyType::GoldHammers));
+    // The counter counts up to the new balance, then shows the balance as
+    // it is.
+    state.counter.Kill();
+    auto shown = std::make_shared<double>(static_cast<double>(before));
+    state.counter = kit::Tweens::To<double>([shown] { return *shown; },
+                                            [this, shown](double value) {
+                                                *shown = value;
+                                                UpdateCurrency(static_cast<int64_t>(value));
+                                            },
+                                            static_cast<double>(before + state.hammerRvReward), CounterSeconds)
+                        .SetEase(kit::Ease::Linear)
+                        .OnComplete([this] {
+                            if (Data::CurrencyData* data = _state->services.Currencies) {
+                                UpdateCurrency(data->GetAmount(Data::CurrencyType::GoldHammers));
+                            }
+                        });
 }
 
 namespace {
@@ -592,8 +629,8 @@ bool MetaUI::IsBannerPlaying() const {
     return _state->levelCompleteSeq.IsActive();
 }
 
-engine::Vector3 MetaUI::ToCanvas(engine::Vector3 screenPos) const {
-    engine::Canvas* canvas = _canvas.Get();
+engine::Vector3 MetaUI::ToCanvas(engine::Vector3 screenPos) {
+    engine::Canvas* canvas = HasCanvas() ? _canvas.Get() : nullptr;
     auto* rect = canvas ? canvas->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
     engine::Vector2 local(screenPos.x, screenPos.y);
     if (rect) {

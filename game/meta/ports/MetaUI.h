@@ -8,6 +8,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
+#include "game/battle/hud/types/ITutorialable.h"
 #include "game/core/ui/IMetaScreen.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/UIScreen.h"
@@ -16,6 +17,7 @@
 #include "kit/signals/SignalsFwd.h"
 #include "kit/tasks/Task.h"
 #include "kit/tween/Sequence.h"
+#include "kit/tween/Tweener.h"
 
 namespace engine {
 class Button;
@@ -54,7 +56,9 @@ class PortsManager;
 // build button held to build, the hammer counter, the floating price, the
 // bonus texts and bar, the end-of-content warning and the gold-hammer video.
 // It talks to the diorama through signals; the diorama calls the setters.
-class MetaUI : public Lumarth::UIFramework::UIScreen<>, public Core::IMetaScreen {
+class MetaUI : public Lumarth::UIFramework::UIScreen<>,
+               public Core::IMetaScreen,
+               public Core::UI::ITutorialable {
 public:
     static constexpr float EndOfContentSeconds = 0.1f;
     static constexpr float EndOfContentDelay = 0.5f;
@@ -138,6 +142,9 @@ public:
     void FlyCoin(engine::Vector3 targetScreenPos);
     int32_t CoinsFlying() const;
 
+    // The build button for the port tutorial's building step.
+    engine::RectTransform* GetTutorialElement(EMetaTutorialStep step) override;
+
     // The hold button's changes.
     void OnBuildButtonUsed(bool pressed);
     bool IsBuilding() const;
@@ -164,7 +171,8 @@ private:
     void GrantHammerRv();
     kit::Task<> BuildStream();
     kit::Task<> UnlockArrowsLater();
-    engine::Vector3 ToCanvas(engine::Vector3 screenPos) const;
+    engine::Vector3 ToCanvas(engine::Vector3 screenPos);
+    bool HasCanvas();
 
     struct State {
         Services services;
@@ -178,6 +186,8 @@ private:
         kit::CompositeDisposable buttons;
         kit::Sequence endOfContentSeq;
         kit::Sequence levelCompleteSeq;
+        bool loggedNoCanvas = false;
+        kit::Tweener counter;
         struct Coin {
             engine::Ref<engine::GameObject> object;
             bool flying = false;

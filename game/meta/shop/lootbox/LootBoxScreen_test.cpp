@@ -302,6 +302,8 @@ TEST_F(LootBoxScreenTest, AFailedDrawClosesTheScreenAndEndsTheOpenersWait) {
     EXPECT_FALSE(BoxOpen());
     EXPECT_FALSE(rig.CardsOpen());
     EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "the opening of the loot box points-box failed"));
+    ASSERT_EQ(rig.Sdk().ReportedExceptions().size(), 1u);
+    EXPECT_NE(rig.Sdk().ReportedExceptions()[0].find("has nothing to draw"), std::string::npos);
     EXPECT_EQ(journal, (Names{"saved @0", "claim @0", "closing @0", "closed @0"}));
     EXPECT_TRUE(ledger.Check()) << "a failed draw grants nothing";
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +44,7 @@
 #include "kit/dotnet/DateTime.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
+#include "kit/tasks/Task.h"
 
 namespace Game::Shop::testing {
 
@@ -101,7 +105,14 @@ public:
     void SetConfig(Pellan::PellanKeltaIntegration::Load::IInfiniteOfferConfig& config) override {
         configs.push_back(config.EventType());
     }
+    void Open(bool previewLastReward) override { opens.push_back(previewLastReward); }
+    kit::Task<> PlayFinalRewardSequence() override {
+        ++finales;
+        co_return;
+    }
     std::vector<InfiniteOffersEventType> configs;
+    std::vector<bool> opens;
+    int finales = 0;
 };
 
 class PopupSpy final : public IVeteransDayPopupController {
@@ -226,6 +237,14 @@ private:
         Load::testing::ShipDefault<Load::InfiniteOfferConfigDeserialized>(bed);
         Load::testing::ShipDefault<Load::VeteransDayConfigDeserialized>(bed);
         Load::testing::ShipDefault<Load::FeaturesUnlockConfigurationDeserialized>(bed, features);
+        for (const char* file : {"EventWidgetMappingContainer.json", "InfiniteOfferCardTemplateContainer.json",
+                                 "InfiniteOfferVehicleBackgroundContainer.json"}) {
+            bed.WriteAsset(file, ReadShipped(file));
+        }
+    }
+    static std::string ReadShipped(const std::string& file) {
+        std::ifstream in(std::filesystem::path(PK_ASSETS_DIR) / file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     kit::DiContainer* _project = nullptr;

@@ -6,6 +6,7 @@
 
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/services/TimedEventScheduler.h"
+#include "game/core/ui/UIManager.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/events/EventsConfig.h"
 #include "game/data/config/sections/offers/IInfiniteOfferConfig.h"
@@ -78,6 +79,7 @@ void InfiniteOfferScreenController::Inject(kit::DiContainer& container) {
     _scheduler = container.TryResolve<Core::TimedEventScheduler>();
     _factory = &container.Resolve<InfiniteOfferScreenFactory>();
     _config = container.TryResolve<ConfigManager>();
+    _uiManager = container.TryResolve<Core::UIManager>();
 }
 
 void InfiniteOfferScreenController::Dispose() { _tasks->KillAll(); }
@@ -166,11 +168,11 @@ void InfiniteOfferScreenController::OnPurchaseButtonClicked(int32_t place) {
     }
     Data::InfiniteOffersDataContainer* data = Data();
     if (!data || data->CurrentCard() != place) {
-        Log("Card " + std::to_string(place) + " is not the current card. Ignoring the press", true);
+        Log("Card " + std::to_string(place) + " is not the current card. Ignoring the press");
         return;
     }
     if (_scheduler && !_scheduler->IsEventOnGoing(EventId())) {
-        Log("The offer's run is over. Ignoring the press of card " + std::to_string(place), true);
+        Log("The offer's run is over. Ignoring the press of card " + std::to_string(place));
         return;
     }
     _claiming = true;
@@ -259,7 +261,11 @@ kit::Task<> InfiniteOfferScreenController::ProcessSuccessfulPurchase(InfiniteOff
 }
 
 void InfiniteOfferScreenController::EndChain() {
-    if (_screen) {
+    // The screen is the navigation's top section: going back closes it and
+    // reopens the menu. Closing it first as well would close it twice.
+    const bool navigated = _screen && _uiManager && _uiManager->NavStackCount() > 0 &&
+                           _screen->GetScreenType() == Lumarth::UIFramework::ScreenType::NavChild;
+    if (_screen && !navigated) {
         _screen->Close();
     }
     _bus->Fire(Core::TopHudBackButtonPressedSignal{});

@@ -21,6 +21,7 @@ class ConfigManager;
 } // namespace Pellan::PellanKeltaIntegration::RemoteConfig
 namespace Game::Core {
 class TimedEventScheduler;
+class UIManager;
 } // namespace Game::Core
 namespace Game::Data {
 class DataManager;
@@ -94,6 +95,7 @@ private:
     InfiniteOfferAnalytics* _analytics = nullptr;
     Core::TimedEventScheduler* _scheduler = nullptr;
     InfiniteOfferScreenFactory* _factory = nullptr;
+    Core::UIManager* _uiManager = nullptr;
     Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager* _config = nullptr;
     IInfiniteOfferConfig* _offerConfig = nullptr;
     engine::Ref<InfiniteOffersScreenBase> _screen;

@@ -8,6 +8,9 @@
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -50,8 +53,18 @@ using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
 void InfiniteOffersScreenBase::BuildTree(engine::GameObject& root, InfiniteOffersScreenBase& screen) {
     auto* rect = root.AddComponent<engine::RectTransform>();
     engine::ScrollRect* scroll = engine::UiFactory::CreateScrollView("scrollView", rect, false);
+    scroll->vertical = false;
     screen.scrollView = scroll;
     screen.cardsParent = scroll->content;
+    // The cards stand side by side and the row is as long as they are.
+    auto* row = scroll->content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetSpacing(40.0f);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    scroll->content->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
     engine::Text* countdown = engine::UiFactory::CreateText("countdownView", rect, "");
     countdown->rectTransform()->SetAnchoredPosition({0.0f, 800.0f});
     screen.countdownView = countdown->gameObject()->AddComponent<InfinityOfferCountdownView>();
@@ -122,11 +135,15 @@ void InfiniteOffersScreenBase::OnOpening() {
     InjectFromLatestScene();
     BuildCards();
     JoinChain();
-    if (Properties && Properties->PlayIntroAnim && scrollView) {
-        // The intro starts at the row's far end.
-        kit::Sequence intro = kit::Tweens::Sequence();
-        intro.Append(engine::UiTweens::DOHorizontalNormalizedPos(scrollView.Get(), 1.0f, 0.0f));
-        Play(intro);
+    *_introHold = Properties && Properties->PlayIntroAnim;
+    if (*_introHold && scrollView) {
+        // The intro starts at the row's far end, at once: the row is laid out
+        // first, so the end is where the last card is.
+        _sequence->Kill();
+        if (cardsParent) {
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(cardsParent.Get());
+        }
+        scrollView->SetHorizontalNormalizedPosition(1.0f);
     }
 }
 
@@ -144,15 +161,21 @@ void InfiniteOffersScreenBase::OnOpened() {
     if (!scrollView) {
         return;
     }
+    // The screen may open within the call that opened it; until the peek
+    // turns back, a focus asked for meanwhile would cut it short.
     kit::Sequence peek = kit::Tweens::Sequence();
     peek.AppendInterval(_sneakpeekDuration);
+    peek.AppendCallback([this] { *_introHold = false; });
     peek.Append(engine::UiTweens::DOHorizontalNormalizedPos(scrollView.Get(), 0.0f,
                                                            _sneakpeekSpeedMultiplier * SneakPeekScrollSeconds)
                     .SetEase(kit::Ease::OutQuad));
     Play(peek);
 }
 
-void InfiniteOffersScreenBase::OnClosed() { _sequence->Kill(); }
+void InfiniteOffersScreenBase::OnClosed() {
+    _sequence->Kill();
+    *_introHold = false;
+}
 
 void InfiniteOffersScreenBase::OnDestroyed() {
     _sequence->Kill();
@@ -261,7 +284,7 @@ void InfiniteOffersScreenBase::OnPurchaseRequested(int32_t place) {
 }
 
 void InfiniteOffersScreenBase::FocusOnCard(InfiniteOfferCardBase* card, float lerpFactor) {
-    if ((Properties && Properties->PlayIntroAnim) || !card || !cardsParent || !scrollView) {
+    if ((Properties && Properties->PlayIntroAnim) || *_introHold || !card || !cardsParent || !scrollView) {
         return;
     }
     engine::Canvas::ForceUpdateCanvases();

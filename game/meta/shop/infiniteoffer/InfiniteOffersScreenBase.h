@@ -94,6 +94,8 @@ private:
     engine::Transient<Services> _services;
     engine::Transient<CardMap> _cards;
     engine::Transient<kit::Sequence> _sequence;
+    // From an intro's opening until its peek turns back to card 1.
+    engine::Transient<bool> _introHold;
     engine::Transient<std::shared_ptr<int>> _lifetime;
 };
 

@@ -20,21 +20,18 @@ std::shared_ptr<EventWidgetMappingContainer> EventWidgetMappingContainer::Load()
     if (!loaded) {
         loaded = std::make_shared<EventWidgetMappingContainer>();
     }
-    loaded->BuildMap();
     return loaded;
 }
 
-void EventWidgetMappingContainer::BuildMap() {
-    _byType.clear();
-    for (const EventWidgetMapping& mapping : eventWidgetMappings) {
-        _byType[mapping.eventType] = mapping.WidgetTemplate;
-    }
-}
-
 const std::string& EventWidgetMappingContainer::GetWidgetTemplate(InfiniteOffersEventType eventType) const {
-    const auto found = _byType.find(eventType);
-    if (found != _byType.end() && !found->second.empty()) {
-        return found->second;
+    // The last mapping of the type wins, as a map filled in list order would have it.
+    for (auto mapping = eventWidgetMappings.rbegin(); mapping != eventWidgetMappings.rend(); ++mapping) {
+        if (mapping->eventType == eventType) {
+            if (!mapping->WidgetTemplate.empty()) {
+                return mapping->WidgetTemplate;
+            }
+            break;
+        }
     }
     InfiniteOffersDebugUtils::Log(InfiniteOffersDebugUtils::EventTypeName(eventType) +
                                   " has no widget in the container. Falling back to default widget");

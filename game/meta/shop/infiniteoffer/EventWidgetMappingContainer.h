@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,11 +35,6 @@ public:
     const std::string& GetWidgetTemplate(InfiniteOffersEventType eventType) const;
 
     static void Describe(kit::TypeBuilder<EventWidgetMappingContainer>& type);
-
-private:
-    void BuildMap();
-
-    std::map<InfiniteOffersEventType, std::string> _byType;
 };
 
 } // namespace Game::Shop

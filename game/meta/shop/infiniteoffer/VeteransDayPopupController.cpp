@@ -105,7 +105,8 @@ bool VeteransDayPopupController::IsSpecialBundlePurchased() {
     }
     const auto& products = _config->Products();
     const std::string bundleId = products[products.size() - 2].BundleId;
-    if (_purchases && _purchases->CanPurchase(bundleId)) {
+    const bool canPurchase = _canPurchase ? _canPurchase(bundleId) : _purchases && _purchases->CanPurchase(bundleId);
+    if (canPurchase) {
         return false;
     }
     Log("The special reward bundle " + bundleId + " is already purchased. Not showing popup.");

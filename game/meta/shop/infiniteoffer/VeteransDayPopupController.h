@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "game/meta/shop/infiniteoffer/IVeteransDayPopupController.h"
 #include "kit/core/Disposable.h"
@@ -63,6 +66,11 @@ public:
     kit::Task<> GetButtonPressed();
 
     bool IsQueuedOrOpen() const { return _queuedOrOpen; }
+    // Whether a store product can still be bought; the purchase manager's
+    // answer unless a test says otherwise.
+    void UseCanPurchase(std::function<bool(const std::string& bundleId)> canPurchase) {
+        _canPurchase = std::move(canPurchase);
+    }
 
 private:
     friend kit::Task<> ShowPopupAction(VeteransDayPopupController& controller, kit::CancellationToken token);
@@ -79,6 +87,7 @@ private:
     Pellan::PellanKeltaIntegration::Load::IInfiniteOfferConfig* _config = nullptr;
     kit::CompositeDisposable _subscriptions;
     std::unique_ptr<kit::TaskGroup> _tasks;
+    std::function<bool(const std::string&)> _canPurchase;
     bool _queuedOrOpen = false;
 };
 

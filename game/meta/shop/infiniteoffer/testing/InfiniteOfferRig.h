@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/core/containers/PKSceneContext.h"
+#include "game/core/flow/ActionQueue.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/services/TimedEventDataContainer.h"
 #include "game/core/services/TimedEventScheduler.h"
@@ -39,6 +41,7 @@
 #include "game/meta/shop/infiniteoffer/InfiniteOfferManager.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOffersDebugUtils.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOffersInstaller.h"
+#include "game/meta/shop/infiniteoffer/VeteransDayPopup.h"
 #include "game/meta/shop/types/InfiniteOffersEventType.h"
 #include "kit/di/DiContainer.h"
 #include "kit/dotnet/DateTime.h"
@@ -135,6 +138,11 @@ public:
         Pellan::PellanKeltaIntegration::Load::EventCalendarDeserialized>();
     std::string features = R"({"FeatureUnlockConfigs": []})";
     bool useSpies = true;
+    // With the spies, the installer's own widget or popup controller all the same.
+    bool realWidget = false;
+    bool realPopup = false;
+    // Runs once the meta container has started, before the manager's first check.
+    std::function<void(kit::DiContainer&)> beforeFirstCheck;
 
     // Builds the project, then the meta container, and steps until the
     // manager has made its first check. False when something did not start.
@@ -145,6 +153,9 @@ public:
             if (layer.Name == Core::GameUISettings::PanelLayer) {
                 layer.Screens.push_back(Menus::MenuLeftPanel::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(bed.Engine()));
+            }
+            if (layer.Name == Core::GameUISettings::PopupLayer) {
+                layer.Screens.push_back(VeteransDayPopup::RegisterTemplate(bed.Engine()));
             }
         }
         bed.ExtraBindings = [this](kit::DiContainer& c) {
@@ -158,6 +169,7 @@ public:
             c.BindInstance(data);
             c.BindInstance<Data::IDataContainerList>(data);
             c.BindInstance<Core::TimedEventScheduler>(scheduler);
+            c.BindInterfacesAndSelfTo<Core::ActionQueue>().AsSingle().NonLazy();
         };
         if (!bed.Start()) {
             return false;
@@ -176,17 +188,24 @@ public:
         meta->BindInterfacesAndSelfTo<Core::InitializablesManager>().AsSingle();
         meta->Install(*installer);
         if (useSpies) {
-            meta->Rebind<IInfiniteOfferWidgetController>().FromInstance(widget);
+            if (!realWidget) {
+                meta->Rebind<IInfiniteOfferWidgetController>().FromInstance(widget);
+            }
             meta->Rebind<IInfiniteOfferScreenController>().FromInstance(screen);
-            meta->Rebind<IVeteransDayPopupController>().FromInstance(popup);
+            if (!realPopup) {
+                meta->Rebind<IVeteransDayPopupController>().FromInstance(popup);
+            }
         }
         meta->Start();
+        if (beforeFirstCheck) {
+            beforeFirstCheck(*meta);
+        }
         manager = &meta->Resolve<InfiniteOfferManager>();
         coordinator = &meta->Resolve<InfiniteOfferEventCoordinator>();
         provider = &meta->Resolve<IInfiniteOfferConfigProvider>();
         // Start-up's frame for the listeners, one for the manager's wait.
         Step(4);
-        return offer.CurrentCard() != 0 || !widget.calls.empty() || !useSpies;
+        return offer.CurrentCard() != 0 || !widget.calls.empty() || !useSpies || realWidget;
     }
 
     ~InfiniteOfferRig() {

@@ -54,12 +54,12 @@ namespace Game::Shop::testing {
 // One calendar entry as the configuration writes it.
 inline std::string CalendarEntry(const std::string& type, bool active, const std::string& starting = "",
                                  const std::string& ending = "", bool endsInNextYear = false, int duration = 60,
-                                 int cooldown = 30) {
+                                 int cooldown = 30, int popupDelay = 0) {
     return R"({"event_type": ")" + type + R"(", "is_active": )" + (active ? "true" : "false") +
            R"(, "starting_day_month": ")" + starting + R"(", "ending_day_month": ")" + ending +
            R"(", "ends_in_next_year": )" + (endsInNextYear ? "true" : "false") +
            R"(, "duration_minutes": )" + std::to_string(duration) + R"(, "cooldown_minutes": )" +
-           std::to_string(cooldown) + R"(, "levels_to_activate": 0, "popup_show_delay_minutes": 0})";
+           std::to_string(cooldown) + R"(, "levels_to_activate": 0, "popup_show_delay_minutes": )" + std::to_string(popupDelay) + "}";
 }
 
 // A calendar of the entries given, in order.

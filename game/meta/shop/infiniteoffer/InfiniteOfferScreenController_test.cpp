@@ -14,6 +14,7 @@
 #include "game/meta/shop/infiniteoffer/testing/OfferScreenRig.h"
 #include "game/meta/shop/testing/EconomyLedger.h"
 #include "kit/core/Log.h"
+#include "kit/dotnet/SeededRandom.h"
 #include "kit/tasks/Task.h"
 
 namespace Game::Shop {
@@ -217,6 +218,152 @@ TEST_F(OfferScreen, TheIntroPlaysOnceAndThePreviewRestsOnTheFarEndBeforeReturnin
     o.Seconds(2);
     EXPECT_TRUE(finale.IsCompletedSuccessfully());
     EXPECT_NEAR(RowOffsetFrom(1), 0.0f, 1.0f) << "back on the current card";
+}
+
+// Seeded walks through runs of the chain, kept on the economy's books: the
+// current card claimed with one to three quick taps, a locked card asked
+// for, a store purchase that fails, the screen reopened normally or as a
+// preview, and a new run starting midway. After every step each balance is
+// its start plus the grants of the places claimed, each place once per run.
+class OfferWalk {
+public:
+    explicit OfferWalk(int32_t seed) : _random(seed) {
+        FourCards(o.config);
+        o.StartRun();
+        o.controller->SetConfig(o.config);
+        o.controller->Open(false);
+        o.Step(2);
+    }
+
+    void Run(int steps) {
+        for (int step = 0; step < steps; ++step) {
+            std::string what;
+            switch (_random.Next(0, 6)) {
+            case 0:
+            case 1:
+                what = ClaimCurrent();
+                break;
+            case 2:
+                what = AskForALockedCard();
+                break;
+            case 3:
+                what = FailAPurchase();
+                break;
+            case 4:
+                what = Reopen(_random.Next(0, 2) == 0);
+                break;
+            default:
+                what = NewRun();
+                break;
+            }
+            ASSERT_TRUE(_ledger.Check()) << "step " << step << ": " << what;
+            ASSERT_FALSE(o.rig.CardsOpen() || o.rig.PopupOpen()) << "step " << step << ": " << what;
+            ASSERT_EQ(o.chainsCompleted, _chains) << "step " << step << ": " << what;
+        }
+    }
+
+    int Chains() const { return _chains; }
+
+    testing::OfferScreenRig o;
+
+private:
+    const testing::OfferConfig::Product& Current() { return o.config.products[o.offer.CurrentCard() - 1]; }
+    void EnsureOpen() {
+        if (!o.Screen()) {
+            o.controller->Open(false);
+            o.Step(2);
+        }
+    }
+    void Settle() {
+        o.Step(6);
+        o.rig.CloseCards();
+        o.Seconds(3);
+    }
+
+    std::string ClaimCurrent() {
+        EnsureOpen();
+        const testing::OfferConfig::Product& product = Current();
+        const int taps = _random.Next(1, 4);
+        Meta::Shop::InfiniteOfferCardBase* card = o.Card(product.Place);
+        if (!card) {
+            return "no card to claim";
+        }
+        for (int tap = 0; tap < taps; ++tap) {
+            card->_button->onClick.Invoke();
+        }
+        o.Seconds(0.3);
+        if (product.PriceType == Pellan::PellanKeltaIntegration::Load::InfiniteOfferPriceType::Free) {
+            _ledger.Granted(product.GetRewards());
+        } else {
+            _ledger.Granted(o.rig.bed.Config()
+                                .Get<Pellan::PellanKeltaIntegration::Load::PurchaseConfigurationV3>()
+                                .GetDeserialized()
+                                .GetByBundleId(product.BundleId)
+                                ->AllRewards());
+        }
+        Settle();
+        const bool last = product.Place == o.config.products.back().Place;
+        if (last) {
+            ++_chains;
+            // The next run, once the chain is done.
+            o.StartRun();
+        }
+        return "card " + std::to_string(product.Place) + " claimed with " + std::to_string(taps) + " taps" +
+               (last ? ", the chain's end" : "");
+    }
+
+    std::string AskForALockedCard() {
+        EnsureOpen();
+        const int32_t locked = o.offer.CurrentCard() + _random.Next(1, 3);
+        o.controller->OnPurchaseButtonClicked(locked);
+        Settle();
+        return "locked card " + std::to_string(locked) + " asked for";
+    }
+
+    std::string FailAPurchase() {
+        EnsureOpen();
+        if (Current().PriceType != Pellan::PellanKeltaIntegration::Load::InfiniteOfferPriceType::Iap) {
+            return "no store card to fail";
+        }
+        o.rig.Sdk().Settings().purchaseFailure = backends::PellanPurchaseFailureReason::UserCancelled;
+        o.Press(Current().Place);
+        Settle();
+        o.rig.Sdk().Settings().purchaseFailure.reset();
+        return "a cancelled purchase";
+    }
+
+    std::string Reopen(bool preview) {
+        if (o.Screen()) {
+            o.rig.ui->Close<IInfiniteScreenDefault>();
+            o.Step(5);
+        }
+        o.controller->Open(preview);
+        o.Step(2);
+        return preview ? "reopened as a preview" : "reopened";
+    }
+
+    std::string NewRun() {
+        o.StartRun();
+        Reopen(false);
+        return "a new run midway";
+    }
+
+    kit::SeededRandom _random;
+    Meta::Shop::testing::EconomyLedger _ledger{o.rig.currency, o.rig.ammo,   o.rig.vehicles, o.rig.purchaseData,
+                                               {"BasicTorpedo"}, o.rig.shards, {}};
+    int _chains = 0;
+};
+
+TEST(OfferWalk, EveryClaimAndPurchaseOfTheChainIsOnTheBooksOnce) {
+    int chains = 0;
+    for (int32_t seed : {1, 7, 42}) {
+        SCOPED_TRACE(seed);
+        OfferWalk walk(seed);
+        ASSERT_TRUE(walk.o.rig.started);
+        walk.Run(40);
+        chains += walk.Chains();
+    }
+    EXPECT_GT(chains, 0) << "the walks reach the chain's end";
 }
 
 } // namespace

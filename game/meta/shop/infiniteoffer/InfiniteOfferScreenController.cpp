@@ -82,7 +82,10 @@ void InfiniteOfferScreenController::Inject(kit::DiContainer& container) {
     _uiManager = container.TryResolve<Core::UIManager>();
 }
 
-void InfiniteOfferScreenController::Dispose() { _tasks->KillAll(); }
+void InfiniteOfferScreenController::Dispose() {
+    _alive.reset();
+    _tasks->KillAll();
+}
 
 void InfiniteOfferScreenController::SetConfig(IInfiniteOfferConfig& config) { _offerConfig = &config; }
 
@@ -127,7 +130,11 @@ void InfiniteOfferScreenController::Open(bool previewLastReward) {
     }
     auto properties = std::make_shared<InfiniteOffersProperties>();
     properties->Config = _offerConfig;
-    properties->PurchaseRequested = [this](int32_t place) { OnPurchaseButtonClicked(place); };
+    properties->PurchaseRequested = [this, alive = std::weak_ptr<int>(_alive)](int32_t place) {
+        if (alive.lock()) {
+            OnPurchaseButtonClicked(place);
+        }
+    };
     properties->EventEndingTime = _scheduler ? _scheduler->GetEndingTime(EventId()) : kit::DateTime::MinValue();
     properties->PlayIntroAnim = intro;
     properties->CurrentCardPlace = data->CurrentCard();

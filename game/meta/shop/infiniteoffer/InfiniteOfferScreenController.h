@@ -103,6 +103,9 @@ private:
     int32_t _lastCardPlace = 0;
     bool _claiming = false;
     std::unique_ptr<kit::TaskGroup> _tasks;
+    // The screens live in the project's frame and may outlast this scene's
+    // controller: their callbacks reach it only while it is there.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 } // namespace Game::Shop

@@ -39,6 +39,13 @@ void InfiniteOfferWidgetController::Inject(kit::DiContainer& container) {
     }
 }
 
+void InfiniteOfferWidgetController::Dispose() {
+    if (InfiniteOffersWidgetView* widget = _widget.Get()) {
+        engine::Object::Destroy(widget->gameObject());
+    }
+    _widget = nullptr;
+}
+
 void InfiniteOfferWidgetController::SetConfig(IInfiniteOfferConfig& config) { _config = &config; }
 
 InfiniteOffersWidgetView* InfiniteOfferWidgetController::SpawnInPanel() {

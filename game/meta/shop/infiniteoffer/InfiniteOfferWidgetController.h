@@ -7,6 +7,7 @@
 #include "engine/scene/Ref.h"
 #include "game/meta/shop/infiniteoffer/IInfiniteOfferWidgetController.h"
 #include "kit/di/DiFwd.h"
+#include "kit/di/IDisposable.h"
 #include "kit/signals/SignalsFwd.h"
 
 namespace Game::Core {
@@ -26,12 +27,15 @@ class InfiniteOffersWidgetView;
 // two and the one addressed is the one seen.
 //
 // The menus cannot name the offer's spawner, so the controller puts one into
-// the panel at its first check there.
-class InfiniteOfferWidgetController final : public IInfiniteOfferWidgetController {
+// the panel at its first check there. The panel outlasts the meta scene; the
+// widget does not.
+class InfiniteOfferWidgetController final : public IInfiniteOfferWidgetController, public kit::IDisposable {
 public:
     using IInfiniteOfferConfig = Pellan::PellanKeltaIntegration::Load::IInfiniteOfferConfig;
 
     void Inject(kit::DiContainer& container);
+    // The widget goes with the scene whose services it calls.
+    void Dispose() override;
 
     void SetConfig(IInfiniteOfferConfig& config) override;
     void ConfigureWidget(int32_t eventId, Core::EventStatus status, double minutesLeftOfCooldown) override;

@@ -110,9 +110,13 @@ TEST_F(OfferWidget, TheCountdownReachingZeroEndsTheRunAndHidesTheWidget) {
     EXPECT_EQ(widget->countdownView->ShownText(), "00:00:00");
     EXPECT_EQ(log.CountContaining("Countdown Finished"), 1u) << "once";
 
-    // The shown text outlives the widget, for the next menu.
+    // The widget goes with the meta scene, whose services it calls; its
+    // shown text outlives it, for the next menu.
     ClosePanel();
+    const engine::Ref<InfiniteOffersWidgetView> kept = widget;
     rig.meta.reset();
+    rig.Step();
+    EXPECT_FALSE(kept) << "the panel keeps no widget of a scene that is gone";
     Menus::IMenuLeftPanel* panel = nullptr;
     rig.ui->TryGetScreen(panel);
     engine::Object::Destroy(dynamic_cast<engine::Component*>(panel)->gameObject());

@@ -32,13 +32,22 @@ void Log(const std::string& message, bool isError = false) { InfiniteOffersDebug
 
 } // namespace
 
-kit::Task<> ShowPopupAction(VeteransDayPopupController& controller, kit::CancellationToken token) {
+kit::Task<> ShowPopupAction(std::weak_ptr<int> alive, VeteransDayPopupController* controller,
+                            kit::CancellationToken token) {
+    if (!alive.lock()) {
+        co_return;
+    }
     // However the showing ends, the next check may queue the popup again.
     struct Release {
-        bool& queuedOrOpen;
-        ~Release() { queuedOrOpen = false; }
-    } release{controller._queuedOrOpen};
-    kit::Task<> show = controller.ShowOfferPopup(token);
+        std::weak_ptr<int> alive;
+        VeteransDayPopupController* controller;
+        ~Release() {
+            if (alive.lock()) {
+                controller->_queuedOrOpen = false;
+            }
+        }
+    } release{alive, controller};
+    kit::Task<> show = controller->ShowOfferPopup(token);
     co_await show;
 }
 
@@ -57,6 +66,7 @@ void VeteransDayPopupController::Inject(kit::DiContainer& container) {
 }
 
 void VeteransDayPopupController::Dispose() {
+    _alive.reset();
     _subscriptions.Dispose();
     _tasks->KillAll();
 }
@@ -92,8 +102,8 @@ void VeteransDayPopupController::TryShowPopup() {
         return;
     }
     _queuedOrOpen = true;
-    Core::ActionPair::AsyncAction action = [this](kit::CancellationToken token) {
-        return ShowPopupAction(*this, std::move(token));
+    Core::ActionPair::AsyncAction action = [this, alive = std::weak_ptr<int>(_alive)](kit::CancellationToken token) {
+        return ShowPopupAction(alive, this, std::move(token));
     };
     _bus->Fire(Core::EnqueueActionRequestSignal(std::make_shared<Core::ActionPair>(std::move(action), Priority)));
 }
@@ -124,7 +134,11 @@ kit::Task<> VeteransDayPopupController::ShowOfferPopup(kit::CancellationToken to
     }
     auto closed = std::make_shared<kit::TaskCompletionSource<>>();
     auto properties = std::make_shared<VeteransDayPopupProperties>();
-    properties->GetButtonPressed = [this] { _tasks->Run(GetButtonPressed(), "VeteransDayPopupController.Get"); };
+    properties->GetButtonPressed = [this, alive = std::weak_ptr<int>(_alive)] {
+        if (alive.lock()) {
+            _tasks->Run(GetButtonPressed(), "VeteransDayPopupController.Get");
+        }
+    };
     properties->OnClosed = [closed] { closed->TrySetResult(); };
     _uiManager->Open<IVeteransDayPopup>(properties);
     if (!_uiManager->IsOpen<IVeteransDayPopup>()) {

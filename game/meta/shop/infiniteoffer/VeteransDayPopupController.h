@@ -73,7 +73,8 @@ public:
     }
 
 private:
-    friend kit::Task<> ShowPopupAction(VeteransDayPopupController& controller, kit::CancellationToken token);
+    friend kit::Task<> ShowPopupAction(std::weak_ptr<int> alive, VeteransDayPopupController* controller,
+                                       kit::CancellationToken token);
     Data::InfiniteOffersDataContainer* Data() const;
 
     kit::SignalBus* _bus = nullptr;
@@ -89,6 +90,9 @@ private:
     std::unique_ptr<kit::TaskGroup> _tasks;
     std::function<bool(const std::string&)> _canPurchase;
     bool _queuedOrOpen = false;
+    // The queue and the popup live in the project and may outlast this
+    // scene's controller: what they call reaches it only while it is there.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 } // namespace Game::Shop

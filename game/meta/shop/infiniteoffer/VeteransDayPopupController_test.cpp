@@ -107,6 +107,17 @@ TEST_F(SpecialPopup, AShowingThatFindsThePopupOpenEndsAtOnce) {
     EXPECT_FALSE(controller->IsQueuedOrOpen());
 }
 
+TEST_F(SpecialPopup, AQueuedShowingWhoseSceneWentShowsNothing) {
+    ASSERT_TRUE(Start(0));
+    PressClose();
+    controller->TryShowPopup();
+    EXPECT_EQ(queue->WaitingCount(), 1u);
+    rig.meta.reset();
+    rig.Step(5);
+    EXPECT_FALSE(Open());
+    EXPECT_FALSE(queue->IsActive());
+}
+
 TEST_F(SpecialPopup, TheGetButtonClosesItAndPreviewsTheChainsEnd) {
     ASSERT_TRUE(Start(1440));
     ASSERT_TRUE(Open());

@@ -27,18 +27,7 @@ using Steps = std::vector<std::string>;
 
 constexpr const char* StoreBundle = "com.navalgame.goldhammers.small";
 
-// Zeradov (a currency: it flies, no cards), torpedoes (shown on cards), a
-// store bundle, and free upgrade points as the last card.
-void FourCards(testing::OfferConfig& config) {
-    config.Add(R"({"place": 1, "price_type": "Free", "offer_card_type": "Zeradov",
-                   "rewards": [{"combined_id": "Currency-Zeradov", "amount": 3}]})");
-    config.Add(R"({"place": 2, "price_type": "Free", "offer_card_type": "Ammo",
-                   "rewards": [{"combined_id": "Ammo-BasicTorpedo", "amount": 4}]})");
-    config.Add(R"({"place": 3, "price_type": "Iap", "offer_card_type": "IAPBundle",
-                   "bundle_id": "com.navalgame.goldhammers.small", "discount": 20})");
-    config.Add(R"({"place": 4, "price_type": "Free", "offer_card_type": "UpgradePoints",
-                   "rewards": [{"combined_id": "Currency-UpgradePoints", "amount": 1000}]})");
-}
+void FourCards(testing::OfferConfig& config) { testing::OfferScreenRig::FourCards(config); }
 
 class OfferScreen : public ::testing::Test {
 protected:

@@ -87,10 +87,7 @@ public:
     };
 
     OfferScreenRig() {
-        for (const char* file : {"InfiniteOfferCardTemplateContainer.json", "InfiniteOfferVehicleBackgroundContainer.json"}) {
-            std::ifstream in(std::filesystem::path(PK_ASSETS_DIR) / file, std::ios::binary);
-            rig.bed.WriteAsset(file, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-        }
+        ShipCardAssets(rig.bed);
         // The event's manager's answer: the run ends now.
         _subs.Add(rig.bus->Subscribe<InfiniteOffersSignals::LastItemPurchasedSignal>([this] {
             ++chainsCompleted;
@@ -105,6 +102,60 @@ public:
             contexts.push_back(context);
         });
         controller = &rig.Project().Resolve<InfiniteOfferScreenController>();
+    }
+
+    // The offer's services in the project container: its signals, the
+    // clock, the scheduler over the player data, the funnel, the factory
+    // and the screen controller.
+    static void InstallOffer(kit::DiContainer& c, Online::ITimeProvider& clock, Data::DataManager& data) {
+        InfiniteOffersSignals::Install(c);
+        c.BindInstance<Online::ITimeProvider>(clock);
+        c.BindInstance<Data::IDataContainerList>(data);
+        c.BindInterfacesAndSelfTo<Core::TimedEventScheduler>().AsSingle();
+        c.BindInterfacesAndSelfTo<InfiniteOfferAnalytics>().AsSingle();
+        c.Bind<InfiniteOfferScreenFactory>().AsSingle();
+        c.BindInterfacesAndSelfTo<InfiniteOfferScreenController, IInfiniteOfferScreenController>().AsSingle();
+    }
+    // The offer screens, with a menu and a top pane for the navigation stack.
+    static void AddOfferScreens(Lumarth::UIFramework::UISettings& settings, engine::Engine& engine) {
+        engine.Prefabs().Register("MenuStand", [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>();
+            root.AddComponent<MenuStand>();
+        });
+        engine.Prefabs().Register("TopStand", [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>();
+            root.AddComponent<TopStand>();
+        });
+        for (Lumarth::UIFramework::LayerInfo& layer : settings.layers) {
+            if (layer.Name == Core::GameUISettings::PanelLayer) {
+                Lumarth::UIFramework::ScreenInfo menu;
+                menu.Template = engine.Prefabs().Get("MenuStand");
+                layer.Screens.push_back(menu);
+                Lumarth::UIFramework::ScreenInfo top;
+                top.Template = engine.Prefabs().Get("TopStand");
+                layer.Screens.push_back(top);
+                layer.Screens.push_back(InfiniteOfferScreenDefault::RegisterTemplate(engine));
+                layer.Screens.push_back(InfiniteOfferScreenVeteransDay::RegisterTemplate(engine));
+            }
+        }
+    }
+    // Free Zeradov, free torpedoes, a store bundle, free upgrade points last.
+    static void FourCards(OfferConfig& config) {
+        config.Add(R"({"place": 1, "price_type": "Free", "offer_card_type": "Zeradov",
+                       "rewards": [{"combined_id": "Currency-Zeradov", "amount": 3}]})");
+        config.Add(R"({"place": 2, "price_type": "Free", "offer_card_type": "Ammo",
+                       "rewards": [{"combined_id": "Ammo-BasicTorpedo", "amount": 4}]})");
+        config.Add(R"({"place": 3, "price_type": "Iap", "offer_card_type": "IAPBundle",
+                       "bundle_id": "com.navalgame.goldhammers.small", "discount": 20})");
+        config.Add(R"({"place": 4, "price_type": "Free", "offer_card_type": "UpgradePoints",
+                       "rewards": [{"combined_id": "Currency-UpgradePoints", "amount": 1000}]})");
+    }
+    // The shipped card templates and backgrounds, into the rig's assets.
+    static void ShipCardAssets(Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed& bed) {
+        for (const char* file : {"InfiniteOfferCardTemplateContainer.json", "InfiniteOfferVehicleBackgroundContainer.json"}) {
+            std::ifstream in(std::filesystem::path(PK_ASSETS_DIR) / file, std::ios::binary);
+            bed.WriteAsset(file, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        }
     }
 
     // A new run as the event's manager starts it: card 1 and the intro.
@@ -141,37 +192,8 @@ public:
     Meta::Shop::testing::RewardRig rig{
         {std::make_shared<Weapons::AmmoBlueprint>("BasicTorpedo")},
         {&offer, &events},
-        [this](kit::DiContainer& c) {
-            InfiniteOffersSignals::Install(c);
-            c.BindInstance<Online::ITimeProvider>(clock);
-            c.BindInstance<Data::IDataContainerList>(rig.data);
-            c.BindInterfacesAndSelfTo<Core::TimedEventScheduler>().AsSingle();
-            c.BindInterfacesAndSelfTo<InfiniteOfferAnalytics>().AsSingle();
-            c.Bind<InfiniteOfferScreenFactory>().AsSingle();
-            c.BindInterfacesAndSelfTo<InfiniteOfferScreenController, IInfiniteOfferScreenController>().AsSingle();
-        },
-        [](Lumarth::UIFramework::UISettings& settings, engine::Engine& engine) {
-            engine.Prefabs().Register("MenuStand", [](engine::GameObject& root) {
-                root.AddComponent<engine::RectTransform>();
-                root.AddComponent<MenuStand>();
-            });
-            engine.Prefabs().Register("TopStand", [](engine::GameObject& root) {
-                root.AddComponent<engine::RectTransform>();
-                root.AddComponent<TopStand>();
-            });
-            for (Lumarth::UIFramework::LayerInfo& layer : settings.layers) {
-                if (layer.Name == Core::GameUISettings::PanelLayer) {
-                    Lumarth::UIFramework::ScreenInfo menu;
-                    menu.Template = engine.Prefabs().Get("MenuStand");
-                    layer.Screens.push_back(menu);
-                    Lumarth::UIFramework::ScreenInfo top;
-                    top.Template = engine.Prefabs().Get("TopStand");
-                    layer.Screens.push_back(top);
-                    layer.Screens.push_back(InfiniteOfferScreenDefault::RegisterTemplate(engine));
-                    layer.Screens.push_back(InfiniteOfferScreenVeteransDay::RegisterTemplate(engine));
-                }
-            }
-        }};
+        [this](kit::DiContainer& c) { InstallOffer(c, clock, rig.data); },
+        AddOfferScreens};
     Core::TimedEventScheduler* scheduler = nullptr;
     InfiniteOfferAnalytics* analytics = nullptr;
     InfiniteOfferScreenController* controller = nullptr;

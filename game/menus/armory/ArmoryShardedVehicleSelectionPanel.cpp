@@ -310,6 +310,7 @@ Lumarth::UIFramework::ScreenInfo ArmoryShardedVehicleSelectionPanel::RegisterTem
         engine::RectTransform* vfx = engine::UiFactory::CreateRect("qualityUpgradeVfx", starsRect);
         vfx->gameObject()->SetActive(false);
         stars->qualityUpgradeVfx = vfx->gameObject();
+        selector->_unitQuality = stars;
         button->gameObject()->SetActive(false);
         panel->shardedVehicleSelectorPrefab = selector;
     });

@@ -104,19 +104,13 @@ void ArmoryShardedPurchasePanel::SetPanelState(bool isUnlocked) {
         _vesselQualityView->SetUp(upgrades ? upgrades->GetMaximumQualityLevel(id) : 0,
                                   progress ? progress->GetVehicleQualityLevel(id) : 0);
     }
-    if (progress) {
-        if (const auto* level = progress->TryGetReactiveLevelProperty(id)) {
-            state.levelChangeHandle = level->Subscribe([this](uint32_t value) { UpdateLevel(value); });
-        } else {
-            UpdateLevel(0);
-        }
-        if (const auto* quality = progress->TryGetReactiveQualityLevelProperty(id)) {
-            state.qualityLevelChangeHandle =
-                quality->Subscribe([this](uint32_t value) { UpdateQualityLevel(value); });
-        }
-    }
+    UpdateLevel(progress ? progress->GetVehicleLevel(id) : 0);
+    WatchProgress();
     if (isUnlocked) {
         if (_upgradeSection) {
+            // A vehicle never raised has its level stored only with its
+            // first bought level: the badge and stars are watched from then.
+            _upgradeSection->OnLevelBought = [this] { WatchProgress(); };
             _upgradeSection->Initialize(id);
         }
         return;
@@ -184,6 +178,27 @@ void ArmoryShardedPurchasePanel::SetPanelState(bool isUnlocked) {
                     SetPanelState(true);
                 }
             });
+    }
+}
+
+void ArmoryShardedPurchasePanel::WatchProgress() {
+    State& state = *_state;
+    auto* progress = Container<Data::VehicleProgressData>();
+    if (!progress) {
+        return;
+    }
+    if (!state.watchingLevel) {
+        if (const auto* level = progress->TryGetReactiveLevelProperty(state.currentVehicleId)) {
+            state.watchingLevel = true;
+            state.levelChangeHandle = level->Subscribe([this](uint32_t value) { UpdateLevel(value); });
+        }
+    }
+    if (!state.watchingQuality) {
+        if (const auto* quality = progress->TryGetReactiveQualityLevelProperty(state.currentVehicleId)) {
+            state.watchingQuality = true;
+            state.qualityLevelChangeHandle =
+                quality->Subscribe([this](uint32_t value) { UpdateQualityLevel(value); });
+        }
     }
 }
 
@@ -259,6 +274,8 @@ void ArmoryShardedPurchasePanel::DisposeHandles() {
     state.vehicleUnlockStream.Dispose();
     state.levelChangeHandle.Dispose();
     state.qualityLevelChangeHandle.Dispose();
+    state.watchingLevel = false;
+    state.watchingQuality = false;
 }
 
 namespace {

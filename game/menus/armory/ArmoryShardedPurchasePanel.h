@@ -71,6 +71,8 @@ protected:
     void OnClosed() override;
 
 private:
+    void WatchProgress();
+
     struct State {
         kit::SignalBus* bus = nullptr;
         Weapons::VehicleHandler* vehicleHandler = nullptr;
@@ -79,6 +81,8 @@ private:
         kit::Disposable vehicleUnlockStream;
         kit::Disposable levelChangeHandle;
         kit::Disposable qualityLevelChangeHandle;
+        bool watchingLevel = false;
+        bool watchingQuality = false;
     };
     engine::Transient<State> _state;
 };

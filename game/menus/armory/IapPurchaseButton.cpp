@@ -44,15 +44,18 @@ void IapPurchaseButton::OnEnable() {
     }
 }
 
+// Hiding the button does not end a purchase under way: a bought vehicle's
+// unlock hides the store section before the purchase's answer arrives, and
+// the extra rewards are still owed.
 void IapPurchaseButton::OnDisable() {
     _state->click.Dispose();
-    if (_state->purchaseCts) {
-        _state->purchaseCts->Cancel();
-    }
 }
 
 void IapPurchaseButton::OnDestroy() {
     _state->click.Dispose();
+    if (_state->purchaseCts) {
+        _state->purchaseCts->Cancel();
+    }
     _state->tasks.KillAll();
 }
 

@@ -193,6 +193,9 @@ void VehicleUpgradeSection::OnPurchaseComplete() {
         _upgradeVfx->SetActive(false);
         _upgradeVfx->SetActive(true);
     }
+    if (std::function<void()> bought = OnLevelBought) {
+        bought();
+    }
 }
 
 void VehicleUpgradeSection::ResetVariables() {

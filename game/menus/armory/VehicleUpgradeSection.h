@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,8 @@ public:
     engine::Ref<Core::UI::PurchaseButtonCurrency> _purchaseButtonCurrency;
     engine::Ref<ProgressView> _progressView;
     engine::Ref<engine::GameObject> _upgradeVfx;
+    // Called after a bought level has been stored.
+    std::function<void()> OnLevelBought;
 
     static Pellan::PellanKeltaIntegration::AnalyticsPlacement LevelUpgradePlacement();
     static Pellan::PellanKeltaIntegration::AnalyticsPlacement StarUpgradePlacement();

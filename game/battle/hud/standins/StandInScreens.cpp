@@ -56,6 +56,8 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     screens.push_back(Template<TopPanelHUDStandIn>(engine, "TopPaneHUD"));
     screens.push_back(Template<StandInScreen<IArmoryBoatPreviewPanel>>(engine, "ArmoryBoatPreviewPanel"));
     screens.push_back(Template<StandInScreen<IAmmoInventoryScreen>>(engine, "AmmoInventoryScreen"));
+    // The shop, where the sharded armory leads for shards and vehicles.
+    screens.push_back(Template<ShopScreenStandIn>(engine, "ShopScreen"));
 }
 
 } // namespace Game::Core::UI

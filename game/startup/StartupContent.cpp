@@ -83,6 +83,8 @@
 #include "game/menus/common/TwoButtonPopup.h"
 #include "game/menus/settings/SettingsScreen.h"
 #include "game/meta/progression/ChapterInstaller.h"
+#include "game/meta/ports/MetaUI.h"
+#include "game/meta/ports/PassiveIncomeStorageScreen.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
 #include "game/meta/shop/lootbox/LootBoxScreen.h"
@@ -184,6 +186,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::ArmoryScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ArmoryBoatSelectorPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ArmoryUpgradePanel::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::MetaScreen::RegisterTemplate(engine));
             // The sharded armory's panels (its screen opens them).
             layer.Screens.push_back(Menus::ArmoryShardedVehicleSelectionPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ArmoryShardedPurchasePanel::RegisterTemplate(engine));
@@ -242,6 +245,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Meta::Shop::ZeradovDiscountScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::FreeZeradovScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::MetaTutorialScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::PassiveIncomeStorageScreen::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(UI::CoreAmmoPurchaseScreen::RegisterTemplate(engine));

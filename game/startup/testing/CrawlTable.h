@@ -94,6 +94,8 @@
 #include "game/meta/shop/CurrencyResupplyScreen.h"
 #include "game/meta/shop/lootbox/LootBoxScreen.h"
 #include "game/meta/shop/rewardcards/RewardCardsView.h"
+#include "game/meta/ports/MetaUI.h"
+#include "game/meta/ports/PassiveIncomeStorageScreen.h"
 #include "game/meta/shop/zeradov/FreeZeradovScreen.h"
 #include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
 #include "game/meta/shop/zeradov/ZeradovOfferScreen.h"
@@ -149,7 +151,8 @@ public:
             CrawlEntry::Of<StandInScreen<Core::IArmoryBoatPreviewPanel>>(title).With(
                 [] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("crawl"); }),
             CrawlEntry::Of<StandInScreen<Core::IAmmoInventoryScreen>>(title),
-            CrawlEntry::Of<StandInScreen<Core::IMetaScreen>>(title),
+            CrawlEntry::Of<Meta::MetaScreen>(title).LeavingAlone(
+                "MetaScreen/_buildButton", "it is held, not tapped, and only with gold hammers"),
             CrawlEntry::Of<Menus::TwoButtonPopup>(title).With([] {
                 auto props = std::make_shared<Menus::TwoButtonPopupProperties>();
                 props->Title = "crawl";
@@ -197,6 +200,7 @@ public:
                 props->FreeAmount = 3;
                 return props;
             }),
+            CrawlEntry::Of<Meta::PassiveIncomeStorageScreen>(title),
             CrawlEntry::Of<Leagues::CustomizeScreen>(title),
             CrawlEntry::Of<Core::Tutorial::Ammo::UI::AmmoIntroductionScreen>(title).With([] {
                 Weapons::AmmoHandler* ammo = nullptr;

@@ -11,7 +11,6 @@
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
 #include "game/core/ui/IArmoryBoatPreviewPanel.h"
-#include "game/core/ui/IMetaScreen.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/UISettings.h"
@@ -57,8 +56,6 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     screens.push_back(Template<TopPanelHUDStandIn>(engine, "TopPaneHUD"));
     screens.push_back(Template<StandInScreen<IArmoryBoatPreviewPanel>>(engine, "ArmoryBoatPreviewPanel"));
     screens.push_back(Template<StandInScreen<IAmmoInventoryScreen>>(engine, "AmmoInventoryScreen"));
-    // The ports' screen, where a win screen that offers the ports leads.
-    screens.push_back(Template<StandInScreen<IMetaScreen>>(engine, "MetaScreen"));
     // The shop, where the sharded armory leads for shards and vehicles.
     screens.push_back(Template<ShopScreenStandIn>(engine, "ShopScreen"));
 }

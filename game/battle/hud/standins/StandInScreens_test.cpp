@@ -15,7 +15,6 @@
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
 #include "game/core/ui/IArmoryBoatPreviewPanel.h"
-#include "game/core/ui/IMetaScreen.h"
 #include "game/core/ui/ITopPanelHUD.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIManager.h"
@@ -80,8 +79,7 @@ TEST(StandInScreens, WhatTheMenuOpensAndIsNotBuiltOpensUnderItsInterfaceAndSaysS
     OpenTwice<ITopPanelHUD>(rig);
     OpenTwice<IArmoryBoatPreviewPanel>(rig);
     OpenTwice<IAmmoInventoryScreen>(rig);
-    OpenTwice<IMetaScreen>(rig);
-    for (const char* screen : {"ITopPanelHUD", "IArmoryBoatPreviewPanel", "IAmmoInventoryScreen", "IMetaScreen"}) {
+    for (const char* screen : {"ITopPanelHUD", "IArmoryBoatPreviewPanel", "IAmmoInventoryScreen"}) {
         EXPECT_EQ(log.CountContaining(std::string(screen) + " is a stand-in: the real screen is not built yet"), 1u)
             << screen;
     }

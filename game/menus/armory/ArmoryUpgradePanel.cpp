@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTweens.h"
@@ -29,6 +30,7 @@
 #include "game/menus/armory/UpgradeStats.h"
 #include "game/core/ui/UITransition.h"
 #include "game/menus/common/AdsButton.h"
+#include "game/menus/common/AnimatedSliderView.h"
 #include "game/menus/common/PurchaseButtonCurrency.h"
 #include "game/menus/main/MenuServices.h"
 #include "kit/core/Log.h"
@@ -237,6 +239,12 @@ std::vector<EAdsPlacementType> TypesOfKind(Player::PlayerVehicleType kind) {
             EAdsPlacementType::PointsRevenue, EAdsPlacementType::Zoom};
 }
 
+// Seconds for the reloads; the rest print bare.
+std::vector<UpgradeStat::DisplayUnit> DisplayUnits() {
+    return {{EAdsPlacementType::TorpedoReload, "{0}s", 1.0f},
+            {EAdsPlacementType::GunReload, "{0}s", 1.0f}};
+}
+
 std::vector<ArmoryUpgradePanel::VehicleUpgrades> ProjectVehicles() {
     std::vector<ArmoryUpgradePanel::VehicleUpgrades> found;
     auto* handler = FindMenuService<Weapons::VehicleHandler>();
@@ -294,14 +302,28 @@ void ArmoryUpgradePanel::AddVehicle(ArmoryUpgradePanel& panel, const VehicleUpgr
 
         engine::RectTransform* row = Child(name.c_str(), stats, engine::Vector2(880.0f, 100.0f), engine::Vector2(0.0f, y));
         y -= 110.0f;
+        // The row takes taps: a pointer down selects its type.
+        row->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
         auto* stat = row->gameObject()->AddComponent<UpgradeStat>();
         stat->_upgradeType = type;
+        stat->_displayUnits = DisplayUnits();
+        auto* bars = row->gameObject()->AddComponent<AnimatedSliderView>();
+        for (const char* barName : {"_presentBar", "_nextBar"}) {
+            engine::Slider* bar = engine::UiFactory::CreateSlider(barName, row);
+            bar->SetInteractable(false);
+            auto* barRect = bar->GetComponent<engine::RectTransform>();
+            barRect->SetSizeDelta(engine::Vector2(400.0f, 20.0f));
+            barRect->SetAnchoredPosition(engine::Vector2(150.0f, -30.0f));
+            bars->_sliders.emplace_back(bar);
+        }
+        stat->_animatedSliderView = bars;
         stat->_titleLabel = engine::UiFactory::CreateText("_titleLabel", row, "upgrade_" + name);
         stat->_icon = engine::UiFactory::CreateImage("_icon", row);
         stat->_mainValueLabel = engine::UiFactory::CreateText("_mainValueLabel", row, "");
         engine::RectTransform* gain = engine::UiFactory::CreateRect("_upgradeContainer", row);
         stat->_upgradeContainer = gain;
         stat->_upgradeValueLabel = engine::UiFactory::CreateText("_upgradeValueLabel", gain, "");
+        stat->_rewardReceiver = engine::UiFactory::CreateRect("_rewardReceiver", row);
         container->_stats.emplace_back(stat);
     }
     panel.upgradeStats[vehicle.vehicleId] = container;

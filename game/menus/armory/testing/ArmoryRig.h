@@ -74,6 +74,7 @@ public:
                 {"upgrade_type": "None", "config_type": "Value", "values": [7]},
                 {"upgrade_type": "TorpedoDamage", "config_type": "Value", "values": [100, 140, 180]},
                 {"upgrade_type": "TorpedoSpeed", "config_type": "Value", "values": [40, 45, 50]},
+                {"upgrade_type": "TorpedoReload", "config_type": "Value", "values": [2, 2, 2]},
                 {"upgrade_type": "None", "config_type": "Price", "values": [100, 200, 300]}]})");
         bed.SetVariable("UpgradesConfigurationV2", "UpgradeMaxLevel", "3");
         bed.SetVariable("UpgradesConfigurationV2", "UpgradeForRvEnabled", options.videoForUpgrade ? "true" : "false");

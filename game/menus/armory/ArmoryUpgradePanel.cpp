@@ -352,6 +352,12 @@ Lumarth::UIFramework::ScreenInfo ArmoryUpgradePanel::RegisterTemplate(engine::En
         upgrade->_buttonImg = buy->GetComponent<engine::Image>();
         upgrade->_priceLabel = engine::UiFactory::CreateText("_priceLabel", buyRect, "");
         upgrade->_isAvailable = buy->gameObject()->AddComponent<engine::CanvasGroup>();
+        // Takes the price when the points' resupply flow is on; the buy
+        // button drops it otherwise.
+        auto* currency = buy->gameObject()->AddComponent<Core::UI::PurchaseButtonCurrency>();
+        currency->button = buy;
+        currency->priceText = upgrade->_priceLabel;
+        upgrade->_purchaseButton = currency;
         engine::Button* video = engine::UiFactory::CreateButton("_adsButton", buyRect, "");
         auto* videoRect = video->GetComponent<engine::RectTransform>();
         videoRect->SetSizeDelta(engine::Vector2(120.0f, 120.0f));

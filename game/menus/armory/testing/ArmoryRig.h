@@ -32,6 +32,13 @@
 #include "game/data/player/ProgressData.h"
 #include "game/data/player/UpgradeData.h"
 #include "game/data/player/VehicleData.h"
+#include "game/data/player/ShardsData.h"
+#include "game/data/player/VehicleProgressData.h"
+#include "game/data/config/sections/vehicles/VehiclePurchaseConfigurationDeserialized.h"
+#include "game/data/config/sections/vehicles/VehicleUpgradeConfigurationDeserialized.h"
+#include "game/battle/player/types/PlayerVehicleBlueprint.h"
+#include "game/battle/weapons/blueprints/BlueprintContainer.h"
+#include "game/battle/weapons/blueprints/VehicleHandler.h"
 #include "game/menus/armory/ArmoryScreen.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/modes/fleet/types/FleetSignals.h"
@@ -53,7 +60,7 @@ public:
 
 // The legacy armory over small upgrade tables of our own: the vehicle "Sub"
 // with three upgrade types and "Solo" with one, a top level of 3, the player
-// at level 5 in "Sub". The project is also the meta scene's container; 50
+// at level 5 in "Sub"; "Locked" is not owned. The project is also the meta scene's container; 50
 // frames a second.
 class ArmoryRig {
 public:
@@ -64,6 +71,10 @@ public:
         bool resupply = false;
         bool videoForUpgrade = true;
         bool bigMoney = false;
+        // The vehicle armory in force, with the vehicle tables below.
+        bool vehicleArmory = false;
+        std::string vehicleLevels = R"({"VehicleUpgradeData": {"config_data": []}})";
+        std::string vehiclePurchases = R"({"ConfigDataContainer": {"config_data": []}})";
     };
 
     ArmoryRig() : ArmoryRig(Options{}) {}
@@ -80,6 +91,12 @@ public:
         bed.SetVariable("UpgradesConfigurationV2", "UpgradeForRvEnabled", options.videoForUpgrade ? "true" : "false");
         bed.SetVariable("EconomyConfiguration", "PointResupplyFlowEnabled", options.resupply ? "true" : "false");
         bed.SetVariable("MetaGameConfiguration", "BigMoneyRewardEnabled", options.bigMoney ? "true" : "false");
+        bed.SetVariable("VehicleUpgradeConfiguration", "IsActive", options.vehicleArmory ? "true" : "false");
+        Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<
+            Pellan::PellanKeltaIntegration::Load::VehicleUpgradeConfigurationDeserialized>(bed, options.vehicleLevels);
+        Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<
+            Pellan::PellanKeltaIntegration::Load::VehiclePurchaseConfigurationDeserialized>(bed,
+                                                                                            options.vehiclePurchases);
         started = bed.Start();
         for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
             if (layer.Name == Core::GameUISettings::PanelLayer) {
@@ -109,13 +126,16 @@ public:
         project->BindInterfacesAndSelfTo<Core::UIManager>().AsSingle().NonLazy();
         project->BindInstance(data);
         project->BindInstance(controller);
+        project->BindInstance(vehicleHandler);
         project->Start();
         bus = &project->Resolve<kit::SignalBus>();
         ui = &project->Resolve<Core::UIManager>();
         Core::PKSceneContext::InitSceneContext(*project, Core::SceneContextType::Project);
         progress.SetLevel(5);
         vehicles.SelectedVehicleId = "Sub";
-        data.Use({&progress, &vehicles, &upgrades, &currency}, {});
+        data.Use({&progress, &vehicles, &upgrades, &currency, &shards, &vehicleProgress}, {});
+        vehicles.SetUnlocked("Sub");
+        vehicles.SetUnlocked("Solo");
         controller.Use(bus, &data, &bed.Config());
         controller.OnAllInitFinished();
         bool showArmory = false;
@@ -153,8 +173,16 @@ public:
     Data::VehicleData vehicles;
     Data::UpgradeData upgrades;
     Data::CurrencyData currency;
+    Data::ShardsData shards;
+    Data::VehicleProgressData vehicleProgress;
     Data::DataManager data;
     ::UpgradeController controller;
+    // "Sub" and "Solo" owned, "Locked" not.
+    static std::shared_ptr<Player::PlayerVehicleBlueprint> Blueprint(const std::string& id) {
+        return std::make_shared<Player::PlayerVehicleBlueprint>(id);
+    }
+    Weapons::BlueprintContainer blueprints{{Blueprint("Sub"), Blueprint("Solo"), Blueprint("Locked")}};
+    Weapons::VehicleHandler vehicleHandler{blueprints};
     std::unique_ptr<kit::DiContainer> project = std::make_unique<kit::DiContainer>("Project");
     kit::SignalBus* bus = nullptr;
     Core::UIManager* ui = nullptr;

@@ -79,6 +79,7 @@
 #include "game/menus/main/MenuRightPanelRegular.h"
 #include "game/menus/armory/ArmoryScreen.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
+#include "game/meta/armory/ArmoryBoatPreviewPanel.h"
 #include "game/menus/main/MenuScreen.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
 #include "game/core/ui/IArmoryBoatPreviewPanel.h"
@@ -137,8 +138,13 @@ public:
             CrawlEntry::Of<Menus::ArmoryScreen>(title),
             CrawlEntry::Of<Menus::ArmoryBoatSelectorPanel>(title),
             CrawlEntry::Of<Menus::ArmoryUpgradePanel>(title),
-            CrawlEntry::Of<StandInScreen<Core::IArmoryBoatPreviewPanel>>(title).With(
-                [] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("crawl"); }),
+            CrawlEntry::Of<Meta::Armory::ArmoryBoatPreviewPanel>(title)
+                .With([] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("VIISubmarine"); })
+                .Expecting("Could not find product for VIISubmarine",
+                           "the one shipped vehicle is owned from the start, so no store product sells it")
+                .LeavingAlone("ArmoryBoatPreviewPanel/_iapArea/_iapButton", "it has no product to buy")
+                .LeavingAlone("ArmoryBoatPreviewPanel/_purchaseArea/_purchaseButton",
+                              "buying the owned vehicle again has nothing to grant"),
             CrawlEntry::Of<StandInScreen<Core::IAmmoInventoryScreen>>(title),
             CrawlEntry::Of<StandInScreen<Core::IMetaScreen>>(title),
             CrawlEntry::Of<Menus::TwoButtonPopup>(title).With([] {

@@ -14,7 +14,6 @@
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
-#include "game/core/ui/IArmoryBoatPreviewPanel.h"
 #include "game/core/ui/IMetaScreen.h"
 #include "game/core/ui/ITopPanelHUD.h"
 #include "game/core/ui/UIFrame.h"
@@ -78,10 +77,9 @@ TEST(StandInScreens, WhatTheMenuOpensAndIsNotBuiltOpensUnderItsInterfaceAndSaysS
     Rig rig;
     kit::LogCapture log;
     OpenTwice<ITopPanelHUD>(rig);
-    OpenTwice<IArmoryBoatPreviewPanel>(rig);
     OpenTwice<IAmmoInventoryScreen>(rig);
     OpenTwice<IMetaScreen>(rig);
-    for (const char* screen : {"ITopPanelHUD", "IArmoryBoatPreviewPanel", "IAmmoInventoryScreen", "IMetaScreen"}) {
+    for (const char* screen : {"ITopPanelHUD", "IAmmoInventoryScreen", "IMetaScreen"}) {
         EXPECT_EQ(log.CountContaining(std::string(screen) + " is a stand-in: the real screen is not built yet"), 1u)
             << screen;
     }

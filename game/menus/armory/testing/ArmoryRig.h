@@ -16,6 +16,7 @@
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ui/GameUISettings.h"
+#include "game/core/ui/IArmoryBoatPreviewPanel.h"
 #include "game/core/ui/IMenuScreen.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/UIScreen.h"
@@ -55,6 +56,15 @@ public:
     Lumarth::UIFramework::ScreenType GetScreenType() const override {
         return Lumarth::UIFramework::ScreenType::NavChild;
     }
+    bool ShowBackground() const override { return false; }
+};
+
+// Where the rig's armory previews a locked vehicle: the real panel sells
+// through the shop, above the menus.
+class PreviewPanel final : public Lumarth::UIFramework::UIScreen<Core::ArmoryBoatPreviewPanelProps>,
+                           public Core::IArmoryBoatPreviewPanel {
+public:
+    Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Panel; }
     bool ShowBackground() const override { return false; }
 };
 
@@ -107,6 +117,13 @@ public:
                 Lumarth::UIFramework::ScreenInfo home;
                 home.Template = engine.Prefabs().Get("HomeScreen");
                 layer.Screens.push_back(home);
+                engine.Prefabs().Register("PreviewPanel", [](engine::GameObject& root) {
+                    root.AddComponent<engine::RectTransform>();
+                    root.AddComponent<PreviewPanel>();
+                });
+                Lumarth::UIFramework::ScreenInfo preview;
+                preview.Template = engine.Prefabs().Get("PreviewPanel");
+                layer.Screens.push_back(preview);
                 layer.Screens.push_back(ArmoryScreen::RegisterTemplate(engine));
                 layer.Screens.push_back(ArmoryBoatSelectorPanel::RegisterTemplate(engine));
                 layer.Screens.push_back(ArmoryUpgradePanel::RegisterTemplate(engine, [] {

@@ -20,6 +20,7 @@
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/IArmoryBoatPreviewPanel.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
+#include "game/menus/armory/GetRewardButton.h"
 #include "game/menus/armory/UpgradeButton.h"
 #include "game/menus/armory/UpgradeSelector.h"
 #include "game/menus/armory/UpgradeStats.h"
@@ -241,7 +242,7 @@ TEST(ArmoryScreen, AMaxedTypeHidesTheBuyAndPointsButtonsAndTheGainAndGreysItsSel
 
     rig.bus->Fire(MetaSignals::SelectUpgradeSignal(T::TorpedoSpeed));
     EXPECT_TRUE(panel->_upgradeButton->gameObject()->activeSelf());
-    EXPECT_TRUE(panel->_rvUpgradeButton->activeSelf());
+    EXPECT_TRUE(panel->_rvUpgradeButton->gameObject()->activeSelf());
     EXPECT_TRUE(row->_upgradeContainer->gameObject()->activeSelf());
     EXPECT_EQ(row->_upgradeValueLabel->text(), "+5");
     EXPECT_TRUE(selector->_canUpgrade->activeSelf());
@@ -250,7 +251,7 @@ TEST(ArmoryScreen, AMaxedTypeHidesTheBuyAndPointsButtonsAndTheGainAndGreysItsSel
     ASSERT_TRUE(rig.controller.IsUpgradeMaxLevel(T::TorpedoSpeed));
     rig.bus->Fire(MetaSignals::SelectUpgradeSignal(T::TorpedoSpeed));
     EXPECT_FALSE(panel->_upgradeButton->gameObject()->activeSelf());
-    EXPECT_FALSE(panel->_rvUpgradeButton->activeSelf());
+    EXPECT_FALSE(panel->_rvUpgradeButton->gameObject()->activeSelf());
     EXPECT_FALSE(row->_upgradeContainer->gameObject()->activeSelf());
     EXPECT_EQ(row->_mainValueLabel->text(), "50");
     EXPECT_EQ(selector->_buttonText->color(), selector->_inactiveColor);

@@ -22,9 +22,9 @@
 #include "game/core/flow/MetaSignals.h"
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/data/config/ConfigManager.h"
-#include "game/data/config/sections/progression/MetaGameConfiguration.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/VehicleData.h"
+#include "game/menus/armory/GetRewardButton.h"
 #include "game/menus/armory/UpgradeButton.h"
 #include "game/menus/armory/UpgradeSelector.h"
 #include "game/menus/armory/UpgradeStats.h"
@@ -44,14 +44,6 @@ using Core::MetaSignals;
 using Pellan::PellanKeltaIntegration::EAdsPlacementType;
 
 namespace {
-
-bool BigMoneyRewardEnabled() {
-    auto* config = Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager::Instance();
-    if (!config || !config->InitFinished()) {
-        return false;
-    }
-    return config->Get<Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration>().BigMoneyRewardEnabled;
-}
 
 std::string NameOf(EAdsPlacementType type) {
     return kit::EnumOf<EAdsPlacementType>().ToText(static_cast<uint64_t>(type));
@@ -209,8 +201,8 @@ void ArmoryUpgradePanel::SelectUpgrade(EAdsPlacementType type) {
     if (Menus::UpgradeButton* button = _upgradeButton.Get()) {
         button->gameObject()->SetActive(!max);
     }
-    if (engine::GameObject* video = _rvUpgradeButton.Get()) {
-        video->SetActive(!max && BigMoneyRewardEnabled());
+    if (GetRewardButton* video = _rvUpgradeButton.Get()) {
+        video->gameObject()->SetActive(!max && GetRewardButton::IsAvailable());
     }
 }
 
@@ -371,7 +363,9 @@ Lumarth::UIFramework::ScreenInfo ArmoryUpgradePanel::RegisterTemplate(engine::En
         auto* pointsRect = points->GetComponent<engine::RectTransform>();
         pointsRect->SetSizeDelta(engine::Vector2(200.0f, 120.0f));
         pointsRect->SetAnchoredPosition(engine::Vector2(400.0f, -700.0f));
-        panel->_rvUpgradeButton = points->gameObject();
+        auto* bigMoney = points->gameObject()->AddComponent<GetRewardButton>();
+        bigMoney->_rewardLabel = engine::UiFactory::CreateText("_rewardLabel", pointsRect, "");
+        panel->_rvUpgradeButton = bigMoney;
 
         if (vehicles) {
             for (const VehicleUpgrades& vehicle : vehicles()) {

@@ -80,6 +80,7 @@
 #include "game/menus/armory/ArmoryScreen.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/meta/armory/ArmoryBoatPreviewPanel.h"
+#include "game/meta/shop/types/IShopScreen.h"
 #include "game/menus/main/MenuScreen.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
 #include "game/core/ui/IArmoryBoatPreviewPanel.h"
@@ -146,6 +147,7 @@ public:
                 .LeavingAlone("ArmoryBoatPreviewPanel/_purchaseArea/_purchaseButton",
                               "buying the owned vehicle again has nothing to grant"),
             CrawlEntry::Of<StandInScreen<Core::IAmmoInventoryScreen>>(title),
+            CrawlEntry::Of<StandInScreen<Meta::Shop::IShopScreen>>(title),
             CrawlEntry::Of<StandInScreen<Core::IMetaScreen>>(title),
             CrawlEntry::Of<Menus::TwoButtonPopup>(title).With([] {
                 auto props = std::make_shared<Menus::TwoButtonPopupProperties>();

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "game/battle/hud/types/ITutorialFingerScreen.h"
 #include "game/core/flow/ProjectSignals.h"
+#include "game/meta/shop/types/IShopScreen.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
 #include "game/core/ui/IMetaScreen.h"
@@ -78,8 +79,9 @@ TEST(StandInScreens, WhatTheMenuOpensAndIsNotBuiltOpensUnderItsInterfaceAndSaysS
     kit::LogCapture log;
     OpenTwice<ITopPanelHUD>(rig);
     OpenTwice<IAmmoInventoryScreen>(rig);
+    OpenTwice<Meta::Shop::IShopScreen>(rig);
     OpenTwice<IMetaScreen>(rig);
-    for (const char* screen : {"ITopPanelHUD", "IAmmoInventoryScreen", "IMetaScreen"}) {
+    for (const char* screen : {"ITopPanelHUD", "IAmmoInventoryScreen", "IShopScreen", "IMetaScreen"}) {
         EXPECT_EQ(log.CountContaining(std::string(screen) + " is a stand-in: the real screen is not built yet"), 1u)
             << screen;
     }

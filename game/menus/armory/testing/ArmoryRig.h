@@ -37,6 +37,8 @@
 #include "game/data/player/VehicleProgressData.h"
 #include "game/data/config/sections/vehicles/VehiclePurchaseConfigurationDeserialized.h"
 #include "game/data/config/sections/vehicles/VehicleUpgradeConfigurationDeserialized.h"
+#include "game/data/config/sections/vehicles/VehicleConfigurationDeserialized.h"
+#include "game/menus/scene/MenuVehicleManager.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/battle/weapons/blueprints/BlueprintContainer.h"
 #include "game/battle/weapons/blueprints/VehicleHandler.h"
@@ -81,10 +83,17 @@ public:
         bool resupply = false;
         bool videoForUpgrade = true;
         bool bigMoney = false;
+        int bigMoneyAmount = 1000;
         // The vehicle armory in force, with the vehicle tables below.
         bool vehicleArmory = false;
         std::string vehicleLevels = R"({"VehicleUpgradeData": {"config_data": []}})";
         std::string vehiclePurchases = R"({"ConfigDataContainer": {"config_data": []}})";
+        // "Locked" is on sale in the armory; "Hidden" is not.
+        std::string vehicleConfigs = R"({"VehicleConfigurations": [
+            {"id": "Sub", "is_enabled": true}, {"id": "Solo", "is_enabled": true},
+            {"id": "Locked", "is_enabled": true, "sell_in_armory": true, "price": 1000},
+            {"id": "Hidden", "is_enabled": true, "sell_in_armory": false, "price": 1000},
+            {"id": "Off", "is_enabled": false, "sell_in_armory": true, "price": 1000}]})";
     };
 
     ArmoryRig() : ArmoryRig(Options{}) {}
@@ -101,12 +110,15 @@ public:
         bed.SetVariable("UpgradesConfigurationV2", "UpgradeForRvEnabled", options.videoForUpgrade ? "true" : "false");
         bed.SetVariable("EconomyConfiguration", "PointResupplyFlowEnabled", options.resupply ? "true" : "false");
         bed.SetVariable("MetaGameConfiguration", "BigMoneyRewardEnabled", options.bigMoney ? "true" : "false");
+        bed.SetVariable("MetaGameConfiguration", "BigMoneyRewardAmount", std::to_string(options.bigMoneyAmount));
         bed.SetVariable("VehicleUpgradeConfiguration", "IsActive", options.vehicleArmory ? "true" : "false");
         Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<
             Pellan::PellanKeltaIntegration::Load::VehicleUpgradeConfigurationDeserialized>(bed, options.vehicleLevels);
         Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<
             Pellan::PellanKeltaIntegration::Load::VehiclePurchaseConfigurationDeserialized>(bed,
                                                                                             options.vehiclePurchases);
+        Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<
+            Pellan::PellanKeltaIntegration::Load::VehicleConfigurationDeserialized>(bed, options.vehicleConfigs);
         started = bed.Start();
         for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
             if (layer.Name == Core::GameUISettings::PanelLayer) {
@@ -144,6 +156,8 @@ public:
         project->BindInstance(data);
         project->BindInstance(controller);
         project->BindInstance(vehicleHandler);
+        vehicleManager = MenuVehicleManager::Create();
+        project->BindInstance(*vehicleManager);
         project->Start();
         bus = &project->Resolve<kit::SignalBus>();
         ui = &project->Resolve<Core::UIManager>();
@@ -200,6 +214,8 @@ public:
     }
     Weapons::BlueprintContainer blueprints{{Blueprint("Sub"), Blueprint("Solo"), Blueprint("Locked")}};
     Weapons::VehicleHandler vehicleHandler{blueprints};
+    // Shows nothing until a test puts a model on it.
+    MenuVehicleManager* vehicleManager = nullptr;
     std::unique_ptr<kit::DiContainer> project = std::make_unique<kit::DiContainer>("Project");
     kit::SignalBus* bus = nullptr;
     Core::UIManager* ui = nullptr;

@@ -1,0 +1,188 @@
+// The armory's vehicle list entries and the small menu views beside them:
+// which entries stay, what a tap does, the selected mark, the profile badge,
+// the big-points button and the menu flag.
+
+#include "game/menus/armory/BoatSelector.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/device/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/battle/player/types/PlayerVehicleBlueprint.h"
+#include "game/menus/armory/BadgeProfile.h"
+#include "game/menus/armory/GetRewardButton.h"
+#include "game/menus/armory/MenuFlagViewer.h"
+#include "game/menus/armory/testing/ArmoryRig.h"
+#include "game/menus/scene/MainMenuVehicle.h"
+#include "game/meta/shop/types/IShopScreen.h"
+
+namespace Game::Menus {
+namespace {
+
+using Core::MetaSignals;
+using Testing::ArmoryRig;
+
+struct Made {
+    engine::Ref<engine::GameObject> object;
+    BoatSelector* selector = nullptr;
+    bool Stayed() const { return object.Get() != nullptr; }
+};
+
+// An entry as the list makes it: switched off while its fields are set.
+Made MakeSelector(ArmoryRig& rig, std::shared_ptr<const Player::PlayerVehicleBlueprint> blueprint) {
+    engine::GameObject* entry = engine::GameObject::Create("BoatSelector");
+    entry->SetActive(false);
+    auto* rect = entry->AddComponent<engine::RectTransform>();
+    auto* selector = entry->AddComponent<BoatSelector>();
+    selector->_subInfo = std::move(blueprint);
+    selector->_button = engine::UiFactory::CreateButton("_button", rect, "");
+    selector->_selected = engine::UiFactory::CreateRect("_selected", rect)->gameObject();
+    selector->_customizeButton = engine::UiFactory::CreateButton("_customizeButton", rect, "");
+    entry->SetActive(true);
+    Made made{entry, selector};
+    rig.Step();
+    return made;
+}
+
+void ShowModel(ArmoryRig& rig, const std::shared_ptr<Player::PlayerVehicleBlueprint>& blueprint) {
+    engine::GameObject* model = engine::GameObject::Create("Menu/" + blueprint->Identifier());
+    MainMenuVehicle::BuildTemplate(*model, blueprint->Identifier());
+    auto* vehicle = model->GetComponent<MainMenuVehicle>();
+    vehicle->Info = blueprint.get();
+    rig.vehicleManager->SetCurrent(vehicle);
+}
+
+TEST(BoatSelector, AnEntryStaysForAnOwnedVehicleOrOneOnSaleThatThePlayerHasReached) {
+    struct Case {
+        const char* id;
+        bool accessed;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"Sub", false, true},           // owned
+        {"Locked", false, false},       // on sale, not reached yet
+        {"Locked", true, true},         // on sale and reached
+        {"Hidden", true, false},        // not sold in the armory
+        {"Off", true, false},           // switched off
+        {"Unconfigured", true, false},  // no configuration entry
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + (c.accessed ? ", reached" : ""));
+        ArmoryRig rig;
+        ASSERT_TRUE(rig.started);
+        if (c.accessed) {
+            rig.vehicles.SetAccessed(c.id);
+        }
+        Made made = MakeSelector(rig, std::make_shared<Player::PlayerVehicleBlueprint>(c.id));
+        EXPECT_EQ(made.Stayed(), c.stays);
+    }
+    // Without a vehicle an entry removes itself at once.
+    ArmoryRig rig;
+    ASSERT_TRUE(rig.started);
+    EXPECT_FALSE(MakeSelector(rig, nullptr).Stayed());
+}
+
+TEST(BoatSelector, ATapShowsItsVehicleAndTheMarkFollowsTheVehicleOnShow) {
+    ArmoryRig rig;
+    ASSERT_TRUE(rig.started);
+    rig.vehicles.SetAccessed("Locked");
+    auto sub = std::make_shared<Player::PlayerVehicleBlueprint>("Sub");
+    auto locked = std::make_shared<Player::PlayerVehicleBlueprint>("Locked");
+    ShowModel(rig, sub);
+    Made subEntry = MakeSelector(rig, sub);
+    Made lockedEntry = MakeSelector(rig, locked);
+    ASSERT_TRUE(subEntry.Stayed() && lockedEntry.Stayed());
+    EXPECT_TRUE(subEntry.selector->_selected->activeSelf());
+    EXPECT_FALSE(lockedEntry.selector->_selected->activeSelf());
+    EXPECT_FALSE(subEntry.selector->_customizeButton->gameObject()->activeSelf());
+    EXPECT_TRUE(lockedEntry.selector->CanSelectBoatWithPointsPurchase()) << "sold for points in the armory";
+
+    std::vector<std::string> requests;
+    kit::Disposable swaps = rig.bus->Subscribe<MetaSignals::SwapVehicleRequestSignal>(
+        [&](const MetaSignals::SwapVehicleRequestSignal& s) { requests.push_back(s.Identifier); });
+    lockedEntry.selector->_button->onClick.Invoke();
+    EXPECT_EQ(requests, std::vector<std::string>{"Locked"});
+    EXPECT_FALSE(rig.ui->IsOpen<Meta::Shop::IShopScreen>());
+
+    ShowModel(rig, locked);
+    rig.bus->Fire(MetaSignals::VehicleSwappedSignal("Locked", true));
+    EXPECT_FALSE(subEntry.selector->_selected->activeSelf());
+    EXPECT_TRUE(lockedEntry.selector->_selected->activeSelf());
+}
+
+TEST(BoatSelector, TheArmorysListHoldsTheEntriesThatStayed) {
+    ArmoryRig rig;
+    ASSERT_TRUE(rig.started);
+    rig.OpenArmory();
+    auto* panel = dynamic_cast<ArmoryBoatSelectorPanel*>(rig.ui->GetScreen<IArmoryBoatSelectorPanel>());
+    ASSERT_NE(panel, nullptr);
+    std::vector<std::string> ids;
+    for (BoatSelector* selector : panel->GetComponentsInChildren<BoatSelector>()) {
+        ids.push_back(selector->VehicleId());
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"Sub", "Solo"})) << "Locked is not reached yet";
+}
+
+TEST(BadgeProfile, ShowsUntilDismissedOnceAndComesBackWhenMadeNew) {
+    ArmoryRig rig;
+    ASSERT_TRUE(rig.started);
+    engine::PlayerPrefs::DeleteKey(BadgeProfile::CompletedKey);
+    auto make = [&rig] {
+        engine::GameObject* object = engine::GameObject::Create("BadgeProfile");
+        auto* badge = object->AddComponent<BadgeProfile>();
+        badge->buttonToHideForever = engine::UiFactory::CreateButton("_profile", object->transform(), "");
+        rig.Step();
+        return badge;
+    };
+    BadgeProfile* badge = make();
+    EXPECT_TRUE(badge->gameObject()->activeSelf()) << "missing counts as not dismissed";
+    badge->buttonToHideForever->onClick.Invoke();
+    EXPECT_FALSE(badge->gameObject()->activeSelf());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(BadgeProfile::CompletedKey), 1);
+
+    EXPECT_FALSE(make()->gameObject()->activeSelf()) << "a later start keeps it hidden";
+    BadgeProfile::SetNew();
+    EXPECT_TRUE(make()->gameObject()->activeSelf());
+    engine::PlayerPrefs::DeleteKey(BadgeProfile::CompletedKey);
+}
+
+TEST(GetRewardButton, ShowsTheConfiguredBigPointsRewardOnlyWhenItIsOffered) {
+    for (bool offered : {true, false}) {
+        SCOPED_TRACE(offered);
+        ArmoryRig rig({.bigMoney = offered, .bigMoneyAmount = 2500});
+        ASSERT_TRUE(rig.started);
+        engine::GameObject* object = engine::GameObject::Create("GetRewardButton");
+        auto* button = object->AddComponent<GetRewardButton>();
+        button->_rewardLabel = engine::UiFactory::CreateText("_rewardLabel", object->transform(), "");
+        rig.Step();
+        EXPECT_EQ(object->activeSelf(), offered);
+        EXPECT_EQ(button->_rewardLabel->text(), "2500") << "a plain integer";
+    }
+}
+
+TEST(MenuFlagViewer, TheFlagIsUpOnlyWhileTheUssTangIsOnShow) {
+    ArmoryRig rig;
+    ASSERT_TRUE(rig.started);
+    EXPECT_EQ(MenuFlagViewer::FlagVehicleId(), "UssTangSubmarine");
+    auto tang = std::make_shared<Player::PlayerVehicleBlueprint>("UssTangSubmarine");
+    ShowModel(rig, tang);
+    engine::GameObject* flag = engine::GameObject::Create("Flag");
+    flag->AddComponent<MenuFlagViewer>();
+    rig.Step();
+    EXPECT_TRUE(flag->activeSelf());
+    rig.bus->Fire(MetaSignals::VehicleSwappedSignal("Sub", false));
+    EXPECT_FALSE(flag->activeSelf());
+    rig.bus->Fire(MetaSignals::VehicleSwappedSignal("UssTangSubmarine", true));
+    EXPECT_TRUE(flag->activeSelf());
+}
+
+} // namespace
+} // namespace Game::Menus

@@ -165,8 +165,10 @@ void UpgradeStat::OnUpgrade(kit::CancellationToken token) {
         if (token.IsCancellationRequested()) {
             return;
         }
-        auto finish = [this, token] {
-            if (token.IsCancellationRequested()) {
+        // The bar's tween may end with the row itself going: then nothing is left to refresh.
+        std::weak_ptr<int> alive = _state->lifetime;
+        auto finish = [this, token, alive] {
+            if (alive.expired() || token.IsCancellationRequested()) {
                 return;
             }
             if (UpgradeSelector::CurrentlySelectedUpgrade(*this) == _upgradeType) {
@@ -254,6 +256,7 @@ void UpgradeStat::OnPointerDown(engine::PointerEventData& /*eventData*/) {
 void UpgradeStat::OnDestroy() {
     _state->waitForDoobers.Dispose();
     _state->seq.Kill();
+    _state->lifetime.reset();
 }
 
 EAdsPlacementType UpgradeStats::First() const {

@@ -197,11 +197,19 @@ TEST(UpgradeStats, AGrowthStillWaitingForItsIconsIsCancelledQuietly) {
     EXPECT_FLOAT_EQ(Bar(*row, 0), 0.0f) << "the bar keeps the level it showed";
     EXPECT_EQ(row->_mainValueLabel->text(), "100");
 
-    // The container cancels what is still waiting when it goes.
+    // The container cancels what is still waiting when it goes; a row going
+    // while its bar grows leaves nothing behind either.
     UpgradeStats* stats = panel->CurrentStatsContainer();
     stats->OnUpgrade(T::TorpedoDamage);
+    UpgradeStat* speed = stats->GetStat(T::TorpedoSpeed);
+    rig.controller.UpgradeAddLevel(T::TorpedoSpeed, 0, 1);
+    speed->OnUpgrade(kit::CancellationTokenSource().Token());
+    speed->ReceivedDoober(std::make_shared<Meta::Shop::CurrencyReward>(Data::CurrencyType::UpgradePoints, 5));
+    rig.Step(2);
+    ASSERT_TRUE(speed->IsPulsing());
     engine::Object::Destroy(stats->gameObject());
     rig.Step(100);
+    EXPECT_TRUE(rig.ui->IsOpen<IArmoryUpgradePanel>());
 }
 
 } // namespace

@@ -18,11 +18,13 @@
 #include "engine/ui/UiFactory.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/menus/armory/BadgeProfile.h"
+#include "game/menus/armory/BoatSelectorCalendarReward.h"
 #include "game/menus/armory/GetRewardButton.h"
 #include "game/menus/armory/MenuFlagViewer.h"
 #include "game/menus/armory/testing/ArmoryRig.h"
 #include "game/menus/scene/MainMenuVehicle.h"
 #include "game/meta/shop/types/IShopScreen.h"
+#include "kit/core/Log.h"
 
 namespace Game::Menus {
 namespace {
@@ -129,6 +131,77 @@ TEST(BoatSelector, TheArmorysListHoldsTheEntriesThatStayed) {
         ids.push_back(selector->VehicleId());
     }
     EXPECT_EQ(ids, (std::vector<std::string>{"Sub", "Solo"})) << "Locked is not reached yet";
+}
+
+TEST(BoatSelectorCalendarReward, StaysOnlyWhileItsMonthsCalendarRunsAndLogsWhyItGoes) {
+    using Events::RewardCalendarEventId;
+    const std::string gated = R"({"FeatureUnlockConfigs": [{"feature_type": "Meta", "feature_value": "RewardCalendar",
+        "unlock_configs": [{"unlock_type": "Level", "unlock_level": 50}]}]})";
+    struct Case {
+        const char* what;
+        bool active;
+        std::string features;
+        bool valid;
+        RewardCalendarEventId current;
+        bool stays;
+        const char* line;
+    };
+    const std::string open = R"({"FeatureUnlockConfigs": []})";
+    const Case cases[] = {
+        {"its month", true, open, true, RewardCalendarEventId::january_2024, true, nullptr},
+        {"the calendar off", false, open, true, RewardCalendarEventId::january_2024, false,
+         "[Boat Selector: Nautilus] Feature is not active. Not showing Armory Button of Nautilus Ship..."},
+        {"below the calendar's level", true, gated, true, RewardCalendarEventId::january_2024, false,
+         "[Boat Selector: Nautilus] : 5. Feature is will not start from this level. Check Feature Unlock Config for "
+         "more info.. Returning..."},
+        {"the month's event over", true, open, false, RewardCalendarEventId::january_2024, false,
+         "[Boat Selector: Nautilus] will be destroyed. Event is over for this month"},
+        {"no event this month", true, open, true, RewardCalendarEventId::none, false,
+         "[Boat Selector: Nautilus] will be destroyed. No Active Event For this month"},
+        {"another month", true, open, true, RewardCalendarEventId::february_2024, false,
+         "[Boat Selector: Nautilus] will be destroyed. Event id january_2024 does not match with this months Event Id "
+         "february_2024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ArmoryRig rig({.calendarActive = c.active, .features = c.features});
+        ASSERT_TRUE(rig.started);
+        rig.calendar.valid = c.valid;
+        rig.calendar.currentId = static_cast<int32_t>(c.current);
+        kit::LogCapture log;
+        engine::GameObject* entry = engine::GameObject::Create("BoatSelectorCalendarReward");
+        entry->SetActive(false);
+        entry->AddComponent<engine::RectTransform>();
+        auto* selector = entry->AddComponent<BoatSelectorCalendarReward>();
+        selector->_subInfo = std::make_shared<Player::PlayerVehicleBlueprint>("Nautilus");
+        selector->rewardCalendarEventId = RewardCalendarEventId::january_2024;
+        entry->SetActive(true);
+        engine::Ref<engine::GameObject> kept = entry;
+        rig.Step();
+        EXPECT_EQ(kept.Get() != nullptr, c.stays);
+        if (c.line) {
+            EXPECT_EQ(log.CountContaining(c.line), 1u);
+        }
+    }
+    // Owned, it stays whatever the calendar's state, and a tap shows it.
+    ArmoryRig rig;
+    ASSERT_TRUE(rig.started);
+    rig.calendar.valid = false;
+    engine::GameObject* entry = engine::GameObject::Create("BoatSelectorCalendarReward");
+    entry->SetActive(false);
+    auto* rect = entry->AddComponent<engine::RectTransform>();
+    auto* selector = entry->AddComponent<BoatSelectorCalendarReward>();
+    selector->_subInfo = std::make_shared<Player::PlayerVehicleBlueprint>("Sub");
+    selector->_button = engine::UiFactory::CreateButton("_button", rect, "");
+    entry->SetActive(true);
+    engine::Ref<engine::GameObject> kept = entry;
+    rig.Step();
+    ASSERT_NE(kept.Get(), nullptr);
+    std::vector<std::string> requests;
+    kit::Disposable swaps = rig.bus->Subscribe<MetaSignals::SwapVehicleRequestSignal>(
+        [&](const MetaSignals::SwapVehicleRequestSignal& s) { requests.push_back(s.Identifier); });
+    selector->_button->onClick.Invoke();
+    EXPECT_EQ(requests, std::vector<std::string>{"Sub"});
 }
 
 TEST(BadgeProfile, ShowsUntilDismissedOnceAndComesBackWhenMadeNew) {

@@ -39,6 +39,9 @@
 #include "game/data/config/sections/vehicles/VehicleUpgradeConfigurationDeserialized.h"
 #include "game/data/config/sections/vehicles/VehicleConfigurationDeserialized.h"
 #include "game/menus/scene/MenuVehicleManager.h"
+#include "game/data/config/sections/progression/FeaturesUnlockConfigurationDeserialized.h"
+#include "game/events/timed/types/IEventIdProvider.h"
+#include "game/events/timed/types/IEventValidator.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/battle/weapons/blueprints/BlueprintContainer.h"
 #include "game/battle/weapons/blueprints/VehicleHandler.h"
@@ -70,6 +73,15 @@ public:
     bool ShowBackground() const override { return false; }
 };
 
+// The reward calendar as a test sets it.
+class CalendarStub final : public Events::IEventValidator, public Events::IEventIdProvider {
+public:
+    bool IsEventValid() const override { return valid; }
+    int32_t CurrentEventId() const override { return currentId; }
+    bool valid = true;
+    int32_t currentId = 0;
+};
+
 // The legacy armory over small upgrade tables of our own: the vehicle "Sub"
 // with three upgrade types and "Solo" with one, a top level of 3, the player
 // at level 5 in "Sub"; "Locked" is not owned. The project is also the meta scene's container; 50
@@ -84,6 +96,8 @@ public:
         bool videoForUpgrade = true;
         bool bigMoney = false;
         int bigMoneyAmount = 1000;
+        bool calendarActive = false;
+        std::string features = R"({"FeatureUnlockConfigs": []})";
         // The vehicle armory in force, with the vehicle tables below.
         bool vehicleArmory = false;
         std::string vehicleLevels = R"({"VehicleUpgradeData": {"config_data": []}})";
@@ -112,6 +126,9 @@ public:
         bed.SetVariable("MetaGameConfiguration", "BigMoneyRewardEnabled", options.bigMoney ? "true" : "false");
         bed.SetVariable("MetaGameConfiguration", "BigMoneyRewardAmount", std::to_string(options.bigMoneyAmount));
         bed.SetVariable("VehicleUpgradeConfiguration", "IsActive", options.vehicleArmory ? "true" : "false");
+        bed.SetVariable("RewardCalendarConfiguration", "IsActive", options.calendarActive ? "true" : "false");
+        Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<
+            Pellan::PellanKeltaIntegration::Load::FeaturesUnlockConfigurationDeserialized>(bed, options.features);
         Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<
             Pellan::PellanKeltaIntegration::Load::VehicleUpgradeConfigurationDeserialized>(bed, options.vehicleLevels);
         Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<
@@ -156,6 +173,8 @@ public:
         project->BindInstance(data);
         project->BindInstance(controller);
         project->BindInstance(vehicleHandler);
+        project->Bind<Events::IEventValidator>().FromInstance(calendar);
+        project->Bind<Events::IEventIdProvider>().FromInstance(calendar);
         vehicleManager = MenuVehicleManager::Create();
         project->BindInstance(*vehicleManager);
         project->Start();
@@ -214,6 +233,7 @@ public:
     }
     Weapons::BlueprintContainer blueprints{{Blueprint("Sub"), Blueprint("Solo"), Blueprint("Locked")}};
     Weapons::VehicleHandler vehicleHandler{blueprints};
+    CalendarStub calendar;
     // Shows nothing until a test puts a model on it.
     MenuVehicleManager* vehicleManager = nullptr;
     std::unique_ptr<kit::DiContainer> project = std::make_unique<kit::DiContainer>("Project");

@@ -78,6 +78,8 @@
 #include "game/menus/main/MenuRightPanelRaid.h"
 #include "game/menus/main/MenuRightPanelRegular.h"
 #include "game/menus/armory/ArmoryScreen.h"
+#include "game/menus/armory/ArmoryShardedPurchasePanel.h"
+#include "game/menus/armory/ArmoryShardedVehicleSelectionPanel.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/meta/armory/ArmoryBoatPreviewPanel.h"
 #include "game/meta/shop/types/IShopScreen.h"
@@ -143,6 +145,9 @@ public:
             CrawlEntry::Of<Menus::ArmoryScreen>(title),
             CrawlEntry::Of<Menus::ArmoryBoatSelectorPanel>(title),
             CrawlEntry::Of<Menus::ArmoryUpgradePanel>(title),
+            CrawlEntry::Of<Menus::ArmoryShardedVehicleSelectionPanel>(title),
+            CrawlEntry::Of<Menus::ArmoryShardedPurchasePanel>(title),
+            CrawlEntry::Of<ShopScreenStandIn>(title),
             CrawlEntry::Of<Meta::Armory::ArmoryBoatPreviewPanel>(title)
                 .With([] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("VIISubmarine"); })
                 .Expecting("Could not find product for VIISubmarine",
@@ -151,7 +156,6 @@ public:
                 .LeavingAlone("ArmoryBoatPreviewPanel/_purchaseArea/_purchaseButton",
                               "buying the owned vehicle again has nothing to grant"),
             CrawlEntry::Of<StandInScreen<Core::IAmmoInventoryScreen>>(title),
-            CrawlEntry::Of<StandInScreen<Meta::Shop::IShopScreen>>(title),
             CrawlEntry::Of<StandInScreen<Core::IMetaScreen>>(title),
             CrawlEntry::Of<Menus::TwoButtonPopup>(title).With([] {
                 auto props = std::make_shared<Menus::TwoButtonPopupProperties>();

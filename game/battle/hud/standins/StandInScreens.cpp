@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/tutorials/TutorialFingerScreen.h"
-#include "game/meta/shop/types/IShopScreen.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
 #include "game/core/ui/IMetaScreen.h"
@@ -55,10 +54,10 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     // navigation sections and the ammunition inventory.
     screens.push_back(Template<TopPanelHUDStandIn>(engine, "TopPaneHUD"));
     screens.push_back(Template<StandInScreen<IAmmoInventoryScreen>>(engine, "AmmoInventoryScreen"));
-    // The shop, where the armory sends a vehicle it does not sell.
-    screens.push_back(Template<StandInScreen<Meta::Shop::IShopScreen>>(engine, "ShopScreen"));
     // The ports' screen, where a win screen that offers the ports leads.
     screens.push_back(Template<StandInScreen<IMetaScreen>>(engine, "MetaScreen"));
+    // The shop, where both armories lead for shards and vehicles.
+    screens.push_back(Template<ShopScreenStandIn>(engine, "ShopScreen"));
 }
 
 } // namespace Game::Core::UI

@@ -8,19 +8,26 @@
 
 namespace Game::Meta::Shop {
 
-// Which shard offers the shop singles out.
+// Which shards the shop's loot boxes put forward.
 enum class ShardsContentType : int32_t { None = 0, Fleet = 10, Vehicles = 20 };
 
-// What the shop opens on.
+// The section the shop opens on, and the shards it highlights there.
 class ShopScreenProperties final : public Lumarth::UIFramework::ScreenPropertiesBase {
 public:
+    ShopScreenProperties() = default;
+    explicit ShopScreenProperties(ShopSectionType sectionType, ShardsContentType highlightShards = ShardsContentType::None)
+        : SectionType(sectionType), HighlightShards(highlightShards) {}
+
     ShopSectionType SectionType = ShopSectionType::None;
     ShardsContentType HighlightShards = ShardsContentType::None;
 };
 
-// The shop, where the menus send the player for what they cannot get
-// elsewhere.
+// The shop screen; the screens that lead the player there open it by this.
 class IShopScreen : public virtual Lumarth::UIFramework::IScreen {
+public:
+    // Scrolls the open shop to a section.
+    virtual void ScrollToSection(ShopSectionType sectionType) = 0;
+
 protected:
     IShopScreen() = default;
 };

@@ -72,6 +72,7 @@
 #include "game/menus/armory/ArmoryShardedPurchasePanel.h"
 #include "game/menus/armory/ArmoryShardedVehicleSelectionPanel.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
+#include "game/meta/armory/ArmoryBoatPreviewPanel.h"
 #include "game/menus/main/MenuLeftPanel.h"
 #include "game/menus/main/MenuRightPanelRaid.h"
 #include "game/menus/main/MenuRightPanelRegular.h"
@@ -187,6 +188,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::ArmoryBoatSelectorPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ArmoryUpgradePanel::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::MetaScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::Armory::ArmoryBoatPreviewPanel::RegisterTemplate(engine));
             // The sharded armory's panels (its screen opens them).
             layer.Screens.push_back(Menus::ArmoryShardedVehicleSelectionPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ArmoryShardedPurchasePanel::RegisterTemplate(engine));

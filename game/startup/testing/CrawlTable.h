@@ -81,6 +81,8 @@
 #include "game/menus/armory/ArmoryShardedPurchasePanel.h"
 #include "game/menus/armory/ArmoryShardedVehicleSelectionPanel.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
+#include "game/meta/armory/ArmoryBoatPreviewPanel.h"
+#include "game/meta/shop/types/IShopScreen.h"
 #include "game/menus/main/MenuScreen.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
 #include "game/core/ui/IArmoryBoatPreviewPanel.h"
@@ -148,8 +150,13 @@ public:
             CrawlEntry::Of<Menus::ArmoryShardedVehicleSelectionPanel>(title),
             CrawlEntry::Of<Menus::ArmoryShardedPurchasePanel>(title),
             CrawlEntry::Of<ShopScreenStandIn>(title),
-            CrawlEntry::Of<StandInScreen<Core::IArmoryBoatPreviewPanel>>(title).With(
-                [] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("crawl"); }),
+            CrawlEntry::Of<Meta::Armory::ArmoryBoatPreviewPanel>(title)
+                .With([] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("VIISubmarine"); })
+                .Expecting("Could not find product for VIISubmarine",
+                           "the one shipped vehicle is owned from the start, so no store product sells it")
+                .LeavingAlone("ArmoryBoatPreviewPanel/_iapArea/_iapButton", "it has no product to buy")
+                .LeavingAlone("ArmoryBoatPreviewPanel/_purchaseArea/_purchaseButton",
+                              "buying the owned vehicle again has nothing to grant"),
             CrawlEntry::Of<StandInScreen<Core::IAmmoInventoryScreen>>(title),
             CrawlEntry::Of<Meta::MetaScreen>(title).LeavingAlone(
                 "MetaScreen/_buildButton", "it is held, not tapped, and only with gold hammers"),

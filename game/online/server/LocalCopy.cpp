@@ -58,7 +58,9 @@ struct LocalCopy::CommitWork {
     CommitResult result;
     bool recordWritten = false;
 
-    void Run(bool& whole) {
+    // `kept`: the commit files kept for a key that was not written, until
+    // the game thread has marked it (EndCommit); the writer's own count.
+    void Run(bool& whole, int& kept) {
         whole = false;
         if (!failure.empty() || !engine::Files::CreateDirectory(folder) ||
             (!record.empty() && !engine::Files::WriteAllText(recordPath, record))) {
@@ -78,6 +80,9 @@ struct LocalCopy::CommitWork {
             }
         }
         whole = result.notWritten.empty();
+        if (!whole) {
+            ++kept;
+        }
     }
 };
 
@@ -160,8 +165,8 @@ void LocalCopy::HandOverCommit(const std::vector<std::pair<std::string, std::str
     ++_writesUnderWay;
     std::weak_ptr<int> alive = _alive;
     Queue()->Submit(
-        [work, whole] {
-            work->Run(*whole);
+        [work, whole, kept = _keptRecords] {
+            work->Run(*whole, *kept);
             return engine::DiskQueue::Outcome{work->result.notWritten.empty(), {}};
         },
         [this, alive, work, done = std::move(done)](const engine::DiskQueue::Outcome&) {
@@ -202,8 +207,10 @@ void LocalCopy::EndWholeCommit() {
         }
         return;
     }
-    queue->Submit([path = CommitPath(), whole = _lastCommitWhole] {
-        if (*whole && engine::Files::Exists(path)) {
+    // A commit file kept for a key not written yet marked stays, even when
+    // a later save rewrote it: it goes with that key's EndCommit.
+    queue->Submit([path = CommitPath(), kept = _keptRecords] {
+        if (*kept == 0 && engine::Files::Exists(path)) {
             engine::Files::DeleteFile(path);
         }
         return engine::DiskQueue::Outcome{};
@@ -404,8 +411,11 @@ LocalCopy::CommitResult LocalCopy::WriteCommit(const std::vector<std::pair<std::
 void LocalCopy::EndCommit() const {
     const std::string path = CommitPath();
     if (engine::DiskQueue* queue = Queue()) {
-        queue->Submit([path] {
-            if (engine::Files::Exists(path)) {
+        queue->Submit([path, kept = _keptRecords] {
+            if (*kept > 0) {
+                --*kept;
+            }
+            if (*kept == 0 && engine::Files::Exists(path)) {
                 engine::Files::DeleteFile(path);
             }
             return engine::DiskQueue::Outcome{};

@@ -102,9 +102,9 @@ public:
     // WriteCommit on the queue: `done` gets the result on the game thread.
     // The commit file stays until EndCommit or EndWholeCommit.
     void HandOverCommit(const std::vector<std::pair<std::string, std::string>>& values, CommitDone done);
-    // The commit file goes after everything handed over so far, unless the
-    // last commit handed over left a key unwritten: that file stays for the
-    // caller to mark the key first (then EndCommit).
+    // The commit file goes after everything handed over so far, unless a
+    // commit handed over left a key unwritten: that file stays, through later
+    // saves too, until the caller has marked the key (then EndCommit).
     void EndWholeCommit();
     // Keys that have a file.
     std::vector<std::string> Keys() const;
@@ -131,6 +131,8 @@ private:
     // Whether the last commit handed over wrote every key, read by the writer
     // at EndWholeCommit.
     std::shared_ptr<bool> _lastCommitWhole;
+    // Commit files kept for keys not written, counted by the writer only.
+    std::shared_ptr<int> _keptRecords = std::make_shared<int>(0);
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
     // What each key's file holds, as far as this copy read or wrote it.
     mutable std::map<std::string, std::string, std::less<>> _held;

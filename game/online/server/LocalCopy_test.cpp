@@ -270,6 +270,9 @@ TEST(LocalCopy, AKeyTheWriterCouldNotWriteComesBackAndItsCommitStaysUntilTheCall
         copy.HandOverCommit({{"CurrencyData", R"({"gold":5})"}, {"ProgressData", R"({"level":1})"}},
                             [&notWritten](const LocalCopy::CommitResult& result) { notWritten = result.notWritten; });
         copy.EndWholeCommit();
+        // A later save in the same frame, before the failure is back.
+        copy.HandOverCommit({{"CurrencyData", R"({"gold":5})"}, {"ProgressData", R"({"level":1})"}}, {});
+        copy.EndWholeCommit();
         disk.Drain();
         EXPECT_EQ(notWritten, std::vector<std::string>{"ProgressData"});
         EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "ProgressData.data")) << "the disk layer's line comes back";
@@ -281,9 +284,24 @@ TEST(LocalCopy, AKeyTheWriterCouldNotWriteComesBackAndItsCommitStaysUntilTheCall
     // A run stopped before it marked the key: the next start writes it from
     // the commit, so the save is not lost.
     ASSERT_TRUE(engine::Files::DeleteDirectory(folder + "/ProgressData.data"));
-    const LocalCopy next(folder);
-    EXPECT_EQ(ValueOf(next, "ProgressData"), R"({"level":1})");
-    EXPECT_EQ(next.Recovered().written, (std::vector<std::string>{"CurrencyData", "ProgressData"}));
+    {
+        const LocalCopy next(folder);
+        EXPECT_EQ(ValueOf(next, "ProgressData"), R"({"level":1})");
+        EXPECT_EQ(next.Recovered().written, (std::vector<std::string>{"CurrencyData", "ProgressData"}));
+    }
+    // Marked, the commit file goes.
+    ASSERT_TRUE(engine::Files::DeleteFile(folder + "/ProgressData.data"));
+    ASSERT_TRUE(engine::Files::CreateDirectory(folder + "/ProgressData.data/in-the-way"));
+    HeldDisk disk;
+    LocalCopy copy(folder, &disk.Loop());
+    copy.HandOverCommit({{"CurrencyData", R"({"gold":6})"}, {"ProgressData", R"({"level":2})"}},
+                        [&copy](const LocalCopy::CommitResult& result) {
+                            EXPECT_EQ(result.notWritten, std::vector<std::string>{"ProgressData"});
+                            copy.EndCommit();
+                        });
+    copy.EndWholeCommit();
+    disk.Drain();
+    EXPECT_FALSE(engine::Files::Exists(copy.CommitPath()));
 }
 
 TEST(LocalCopy, ItsEndWaitsForWhatItHandedOver) {

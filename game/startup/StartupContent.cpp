@@ -83,6 +83,7 @@
 #include "game/meta/progression/ChapterInstaller.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
+#include "game/meta/shop/lootbox/LootBoxScreen.h"
 #include "game/meta/shop/rewardcards/RewardCardsView.h"
 #include "game/meta/shop/zeradov/FreeZeradovScreen.h"
 #include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
@@ -228,6 +229,8 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::TwoButtonPopup::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::LoadingPopup::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ToastPopup::RegisterTemplate(engine));
+            // Below the reward cards, which open over it.
+            layer.Screens.push_back(Meta::Shop::LootBoxScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::RewardCardsView::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::CurrencyResupplyScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::ZeradovOfferScreen::RegisterTemplate(engine));

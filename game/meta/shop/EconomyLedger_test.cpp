@@ -22,6 +22,8 @@
 #include "game/meta/shop/RandomRewardHandler.h"
 #include "game/meta/shop/RewardUtil.h"
 #include "game/meta/shop/cards/ShopCard.h"
+#include "game/data/config/sections/lootbox/LootBoxConfiguration.h"
+#include "game/meta/shop/lootbox/LootBoxScreen.h"
 #include "game/meta/shop/testing/RewardRig.h"
 #include "game/meta/shop/types/CurrencyReward.h"
 #include "game/meta/shop/zeradov/ZeradovOfferController.h"
@@ -77,7 +79,8 @@ const std::vector<std::string> Products = {"com.navalgame.goldhammers.small", "c
 
 // Seeded walks through the economy: grants silent and with cards (some
 // holding rewards that must be refused), grants with random draws (some that
-// give, some that must fail whole), purchases that succeed, are cancelled,
+// give, some that must fail whole), loot boxes opened on their screen (some
+// whose draw fails), purchases that succeed, are cancelled,
 // carry a bad receipt or are replayed, spends of currency and shards the
 // balance may or may not cover (some of them refused for their amount),
 // spend requests, and short requests that open the resupply screen, where a
@@ -92,6 +95,14 @@ public:
           _tables(WalkTables()), _draws(seed), _foreseenDraws(seed) {
         rig.randomRewards->UseConfigData(_tables);
         rig.randomRewards->UseRandom(_draws);
+        using Box = Pellan::PellanKeltaIntegration::Load::LootBoxConfigData;
+        auto& boxes = rig.bed.Config()
+                          .Get<Pellan::PellanKeltaIntegration::Load::LootBoxConfiguration>()
+                          .GetDeserialized()
+                          .LootBoxConfigDatas;
+        boxes.emplace_back("walk-chest", std::vector<Box::RandomDrawRewardConfig>{{"chest", 1, 3, 1.0f},
+                                                                                   {"shards", 1, 1, 0.5f}});
+        boxes.emplace_back("walk-empty", std::vector<Box::RandomDrawRewardConfig>{{"nothing", 1, 1, 1.0f}});
         _db.Init({});
         _local.UseDatabase(&_db);
         rig.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::ZeradovConfiguration>().FreeAmount = 3;
@@ -133,7 +144,7 @@ public:
                 what = Grant(true);
                 break;
             case 2:
-                what = GrantWithRandom();
+                what = _random.Next(0, 3) == 0 ? OpenBox() : GrantWithRandom();
                 break;
             case 3:
                 what = Buy();
@@ -279,6 +290,41 @@ private:
         }
         rig.Step();
         return std::string("a grant drawing ") + draw + (gives ? "" : ", which cannot give");
+    }
+
+    // A loot box opened on its screen: its entries and then their tables are
+    // drawn as the foresight draws them; a box whose table has nothing to draw
+    // grants nothing and its screen still closes.
+    std::string OpenBox() {
+        const std::string id = _random.Next(0, 3) == 0 ? "walk-empty" : "walk-chest";
+        const auto* config =
+            rig.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::LootBoxConfiguration>().FindConfigFor(id);
+        EXPECT_NE(config, nullptr);
+        if (!config) {
+            return "a missing box";
+        }
+        RewardList drawn;
+        for (auto& entry : config->GetRandomRewards(_foreseenDraws)) {
+            drawn.push_back(entry);
+        }
+        bool gives = true;
+        try {
+            _ledger.Granted(_foresight.GetConcreteRewards(drawn));
+        } catch (const std::exception&) {
+            gives = false;
+        }
+        rig.ui->Open<ILootBoxView>(std::make_shared<LootBoxViewProperties>(
+            LootBoxReward(id, 1), AnalyticsPlacement(Placement::ammo_box_small), nullptr, nullptr, nullptr, true));
+        auto* screen = dynamic_cast<LootBoxScreen*>(rig.ui->GetScreen<ILootBoxView>());
+        EXPECT_NE(screen, nullptr);
+        if (screen) {
+            screen->_bgButton->onClick.Invoke();
+        }
+        rig.Step(2);
+        rig.CloseCards();
+        rig.Step(15);
+        EXPECT_FALSE(rig.ui->IsOpen<ILootBoxView>());
+        return "a loot box " + id + " opened" + (gives ? "" : ", which cannot give");
     }
 
     Online::PKPurchaseManager::ProductPtr SomeProduct() {

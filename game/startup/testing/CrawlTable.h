@@ -90,6 +90,7 @@
 #include "game/menus/common/ToastPopup.h"
 #include "game/menus/common/TwoButtonPopup.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
+#include "game/meta/shop/lootbox/LootBoxScreen.h"
 #include "game/meta/shop/rewardcards/RewardCardsView.h"
 #include "game/meta/shop/zeradov/FreeZeradovScreen.h"
 #include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
@@ -111,6 +112,9 @@ public:
         "a press fires and the shot's cooldown takes the button off before the click; the play tests hold it";
     static constexpr const char* PackReason =
         "buys a store pack, whose reward cards close only when their claim is tapped; the resupply tests buy them";
+
+    static constexpr const char* BoxReason =
+        "opens the box, whose reward cards close only when their claim is tapped; the loot box tests open it";
 
     static std::shared_ptr<Meta::Shop::ZeradovOfferScreenProperties> SkipitOffer() {
         auto props = std::make_shared<Meta::Shop::ZeradovOfferScreenProperties>();
@@ -155,6 +159,16 @@ public:
                 return std::make_shared<Menus::OneButtonPopupProperties>("shop_purchase_complete_success_title",
                                                                          "shop_purchase_complete_success_content");
             }),
+            CrawlEntry::Of<Meta::Shop::LootBoxScreen>(title)
+                .With([] {
+                    return std::make_shared<Meta::Shop::LootBoxViewProperties>(
+                        Meta::Shop::LootBoxReward("ammo-medium", 1),
+                        Pellan::PellanKeltaIntegration::AnalyticsPlacement(
+                            Pellan::PellanKeltaIntegration::Placement::ammo_box_medium),
+                        nullptr, nullptr, nullptr, true);
+                })
+                .LeavingAlone("LootBoxScreen/_bgButton", BoxReason)
+                .LeavingAlone("LootBoxScreen/_openButton", BoxReason),
             CrawlEntry::Of<Meta::Shop::RewardCardsView>(title).With(
                 [] { return std::make_shared<Meta::Shop::RewardCardsViewProperties>(); }),
             CrawlEntry::Of<Meta::Shop::CurrencyResupplyScreen>(title)

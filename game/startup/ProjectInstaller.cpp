@@ -58,6 +58,7 @@
 #include "game/meta/shop/RewardManager.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOfferAnalytics.h"
 #include "game/meta/shop/RewardableContainer.h"
+#include "game/meta/shop/liveops/LiveOpsInitWrapper.h"
 #include "game/meta/shop/lootbox/LootboxNotificationHandler.h"
 #include "game/meta/shop/lootbox/MenuLootBoxController.h"
 #include "game/meta/shop/zeradov/ZeradovOfferController.h"
@@ -103,7 +104,9 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<InitializablesManager>().AsSingle().CopyIntoAllSubContainers(); // 1
     container.BindInterfacesAndSelfTo<ConfigManager, IRequireInit, AfterSdk>().AsSingle().NonLazy();  // 2
     container.BindInterfacesAndSelfTo<PellanKeltaInitWrapper, IRequireInit>().AsSingle().NonLazy();   // 3
-    // 4  LiveOpsInitWrapper: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<Meta::Shop::LiveOpsInitWrapper, IRequireInit, IInitializableAfterAll>()
+        .AsSingle()
+        .NonLazy(); // 4
     // 5  LiveOpsProductConverter: interfaces and self, single, at once
     container.BindInterfacesAndSelfTo<Pellan::PellanKeltaIntegration::PKAdsManager>().AsSingle().NonLazy(); // 6
     container.BindInterfacesAndSelfTo<Online::PKPurchaseManager>().AsSingle().NonLazy();                    // 7

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -51,9 +52,18 @@ class LiveOpsRig {
 public:
     static constexpr int MaxFrames = 600;
 
-    explicit LiveOpsRig(std::function<void(kit::DiContainer&)> extraBindings = {}) {
+    // `editContent` may change a copy of the shipped content before the
+    // service reads it.
+    explicit LiveOpsRig(std::function<void(kit::DiContainer&)> extraBindings = {},
+                        std::function<void(const std::filesystem::path&)> editContent = {}) {
         backends::LiveOpsServerSettings settings;
         settings.contentFolder = std::string(PK_ASSETS_DIR) + "/LiveOps";
+        if (editContent) {
+            const std::filesystem::path copy = _folder.Path() / "content";
+            std::filesystem::copy(settings.contentFolder, copy, std::filesystem::copy_options::recursive);
+            editContent(copy);
+            settings.contentFolder = copy.string();
+        }
         settings.statePath = (_folder.Path() / "liveops_state.json").string();
         settings.randomSeed = 7;
         settings.clock = [] { return int64_t{1700000000}; };

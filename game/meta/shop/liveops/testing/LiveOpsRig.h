@@ -16,6 +16,7 @@
 #include "game/data/player/ProgressData.h"
 #include "game/events/leagues/types/ILeaguesPlayerData.h"
 #include "game/meta/shop/liveops/LiveOpsInitWrapper.h"
+#include "game/meta/shop/liveops/LiveOpsModels.h"
 #include "game/meta/shop/liveops/LiveOpsShopData.h"
 #include "game/meta/shop/testing/RewardRig.h"
 #include "kit/testing/TempDir.h"

@@ -145,7 +145,8 @@ void LiveOpsInitWrapper::OnAllInitFinished() {
 }
 
 void LiveOpsInitWrapper::LaunchABTest() {
-    if (!_client) {
+    // A service that did not start has said so already; it has no tests.
+    if (!_client || !_client->IsInitialized()) {
         return;
     }
     const auto* test = _client->Find<backends::LiveOpsAbTest>(MAIN_AB_TEST);

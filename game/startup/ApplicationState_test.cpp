@@ -260,8 +260,7 @@ TEST(ApplicationStateReload, TheWholeGameRestartsAndNoOldServiceStaysAlive) {
         const bool clock =
             entry.message.rfind("WebRequest ", 0) == 0 || entry.message.rfind("ERROR in Trusted Time", 0) == 0;
         // Nor are the screens and the sign-in platform a test leaves out.
-        const bool absent = entry.message.find("No registered screen") != std::string::npos ||
-                            entry.message.rfind("ERR NotConfigured", 0) == 0; // nor the live-ops service
+        const bool absent = entry.message.find("No registered screen") != std::string::npos;
         if (!clock && !absent) {
             EXPECT_NE(entry.level, kit::LogLevel::Error) << entry.message;
             EXPECT_NE(entry.level, kit::LogLevel::Warning) << entry.message;

@@ -120,7 +120,15 @@ void LiveOpsInitWrapper::OnReady(const backends::LiveOpsReadyResult& result) {
                    ", deploy version = " + std::to_string(result.deployVersion) +
                    ", user = " + (_client->UserId().empty() ? "none" : "known"));
     if (!result.success) {
-        kit::Log::Error("ERR " + std::string(backends::LiveOpsErrorCodeName(result.error)) + " - " + result.message);
+        // A game run with no live-ops service set (a test, a build without
+        // one) has nothing that failed: the line is only information then.
+        const std::string line =
+            "ERR " + std::string(backends::LiveOpsErrorCodeName(result.error)) + " - " + result.message;
+        if (result.error == backends::LiveOpsErrorCode::NotConfigured) {
+            kit::Log::Info(line);
+        } else {
+            kit::Log::Error(line);
+        }
     }
     _initFinished = true;
     PreloadAssets();

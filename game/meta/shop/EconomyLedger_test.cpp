@@ -1,5 +1,7 @@
 #include "game/meta/shop/testing/EconomyLedger.h"
 
+#include "game/meta/shop/infiniteoffer/testing/OfferScreenRig.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -91,7 +93,7 @@ const std::vector<std::string> Products = {"com.navalgame.goldhammers.small", "c
 class EconomyWalk {
 public:
     explicit EconomyWalk(int32_t seed)
-        : _random(seed), _ledger(rig.currency, rig.ammo, rig.vehicles, rig.purchaseData, AmmoIds, rig.shards, ShardIds),
+        : _offerRandom(seed), _random(seed), _ledger(rig.currency, rig.ammo, rig.vehicles, rig.purchaseData, AmmoIds, rig.shards, ShardIds),
           _tables(WalkTables()), _draws(seed), _foreseenDraws(seed) {
         rig.randomRewards->UseConfigData(_tables);
         rig.randomRewards->UseRandom(_draws);
@@ -130,6 +132,14 @@ public:
         income.Storage = &_storage;
         income.Currencies = &rig.currency;
         _income.Use(income);
+        // The infinite offer's chain, claimed and bought between the other steps.
+        Game::Shop::testing::OfferScreenRig::ShipCardAssets(rig.bed);
+        Game::Shop::testing::OfferScreenRig::FourCards(_offerConfig);
+        _offerScheduler = &rig.Project().Resolve<Core::TimedEventScheduler>();
+        _offerScheduler->OnAllInitFinished();
+        _offerController = &rig.Project().Resolve<Game::Shop::InfiniteOfferScreenController>();
+        _offerController->SetConfig(_offerConfig);
+        StartOfferRun();
     }
 
     void Run(int steps) {
@@ -180,12 +190,26 @@ public:
             ASSERT_TRUE(_ledger.Check()) << "step " << step << ": " << what;
             ASSERT_FALSE(rig.CardsOpen() || rig.PopupOpen() || rig.ui->IsOpen<ICurrencyResupplyScreen>())
                 << "step " << step << ": " << what;
+            // A generator of its own, so the walk's other steps stay as they were.
+            if (_offerRandom.Next(0, 3) == 0) {
+                what = ClaimOfferCard();
+                ASSERT_TRUE(_ledger.Check()) << "step " << step << ": " << what;
+                ASSERT_FALSE(rig.CardsOpen() || rig.PopupOpen()) << "step " << step << ": " << what;
+            }
         }
     }
 
     Data::LocalData _local;
     Data::ProgressData _progress;
-    testing::RewardRig rig{{}, {&_local, &_progress}};
+    Data::InfiniteOffersDataContainer _offer;
+    Core::TimedEventDataContainer _offerRuns;
+    Game::Shop::testing::OfferScreenRig::Clock _offerClock;
+    testing::RewardRig rig{{},
+                           {&_local, &_progress, &_offer, &_offerRuns},
+                           [this](kit::DiContainer& c) {
+                               Game::Shop::testing::OfferScreenRig::InstallOffer(c, _offerClock, rig.data);
+                           },
+                           Game::Shop::testing::OfferScreenRig::AddOfferScreens};
 
 private:
     // A rewarded-video button paid with a skipit: one is spent when the
@@ -470,6 +494,60 @@ private:
         return "a storage of " + std::to_string(stored) + " collected x" + std::to_string(multiplier);
     }
 
+    void StartOfferRun() {
+        double left = 0.0;
+        _offerScheduler->StopEvent(3, true);
+        _offerScheduler->CheckEventStatus(3, 600, 30, left);
+        _offer.SetCurrentCard(1);
+        _offer.SetPlayIntroAnimation(true);
+    }
+
+    // The offer's current card claimed (free) or bought (store) with one or
+    // two quick taps, some purchases cancelled; the last card ends the chain
+    // and a new run starts at card 1.
+    std::string ClaimOfferCard() {
+        auto* screen = dynamic_cast<Game::Shop::InfiniteOffersScreenBase*>(_offerController->Screen());
+        if (!screen) {
+            _offerController->Open(_offerRandom.Next(0, 2) == 0);
+            rig.Step(2);
+            screen = dynamic_cast<Game::Shop::InfiniteOffersScreenBase*>(_offerController->Screen());
+        }
+        if (!screen) {
+            ADD_FAILURE() << "the offer screen did not open";
+            return "no offer screen";
+        }
+        const auto& product = _offerConfig.products[static_cast<size_t>(_offer.CurrentCard() - 1)];
+        const bool store = product.PriceType == Pellan::PellanKeltaIntegration::Load::InfiniteOfferPriceType::Iap;
+        const bool cancel = store && _offerRandom.Next(0, 3) == 0;
+        if (cancel) {
+            rig.Sdk().Settings().purchaseFailure = backends::PellanPurchaseFailureReason::UserCancelled;
+        }
+        const auto card = screen->Cards().find(product.Place);
+        const int taps = _offerRandom.Next(1, 3);
+        for (int tap = 0; tap < taps && card != screen->Cards().end() && card->second; ++tap) {
+            card->second->_button->onClick.Invoke();
+        }
+        rig.Step(20);
+        if (!cancel) {
+            _ledger.Granted(store ? rig.bed.Config()
+                                        .Get<Pellan::PellanKeltaIntegration::Load::PurchaseConfigurationV3>()
+                                        .GetDeserialized()
+                                        .GetByBundleId(product.BundleId)
+                                        ->AllRewards()
+                                  : product.GetRewards());
+        }
+        rig.Step(6);
+        rig.CloseCards();
+        rig.Step(180);
+        rig.Sdk().Settings().purchaseFailure.reset();
+        const bool last = !cancel && product.Place == _offerConfig.products.back().Place;
+        if (last) {
+            StartOfferRun();
+        }
+        return "offer card " + std::to_string(product.Place) + (cancel ? " cancelled" : " claimed") +
+               (last ? ", the chain's end" : "");
+    }
+
     std::string Replay() {
         if (rig.purchaseData.Purchases().empty()) {
             return "no purchase to replay yet";
@@ -485,6 +563,7 @@ private:
         return "a replay of " + replay.TransactionID;
     }
 
+    kit::SeededRandom _offerRandom;
     kit::SeededRandom _random;
     testing::EconomyLedger _ledger;
     Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData _tables;
@@ -499,6 +578,9 @@ private:
     Data::PassiveIncomeDataContainer _storage;
     PortsManager _ports;
     PassiveIncomeManager _income;
+    Game::Shop::testing::OfferConfig _offerConfig;
+    Core::TimedEventScheduler* _offerScheduler = nullptr;
+    Game::Shop::InfiniteOfferScreenController* _offerController = nullptr;
 };
 
 TEST(EconomyLedger, EveryBalanceIsItsStartPlusTheRecordedChanges) {

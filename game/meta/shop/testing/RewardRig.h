@@ -100,10 +100,12 @@ public:
     };
 
     // Extra containers join the player data after the rig's own; extra
-    // bindings go into the project container after the rig's own.
+    // bindings go into the project container after the rig's own; extra
+    // screens join the layers before the frame is built.
     explicit RewardRig(std::vector<std::shared_ptr<const IRewardable>> extraRewardables = {},
                        std::vector<Data::DataContainer*> extraContainers = {},
-                       std::function<void(kit::DiContainer&)> extraBindings = {}) {
+                       std::function<void(kit::DiContainer&)> extraBindings = {},
+                       std::function<void(Lumarth::UIFramework::UISettings&, engine::Engine&)> extraScreens = {}) {
         using namespace Pellan::PellanKeltaIntegration::Load;
         testing_ShipDefaults();
         std::vector<std::shared_ptr<const IRewardable>> rewardables;
@@ -137,6 +139,9 @@ public:
                 layer.Screens.push_back(ZeradovDiscountScreen::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(FreeZeradovScreen::RegisterTemplate(bed.Engine()));
             }
+        }
+        if (extraScreens) {
+            extraScreens(*_ui, bed.Engine());
         }
         bed.ExtraBindings = [this, extraBindings](kit::DiContainer& c) {
             _project = &c;

@@ -78,6 +78,8 @@
 #include "game/menus/main/MenuRightPanelRaid.h"
 #include "game/menus/main/MenuRightPanelRegular.h"
 #include "game/menus/armory/ArmoryScreen.h"
+#include "game/menus/armory/ArmoryShardedPurchasePanel.h"
+#include "game/menus/armory/ArmoryShardedVehicleSelectionPanel.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/menus/main/MenuScreen.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
@@ -165,6 +167,9 @@ public:
             CrawlEntry::Of<Menus::ArmoryScreen>(title),
             CrawlEntry::Of<Menus::ArmoryBoatSelectorPanel>(title),
             CrawlEntry::Of<Menus::ArmoryUpgradePanel>(title),
+            CrawlEntry::Of<Menus::ArmoryShardedVehicleSelectionPanel>(title),
+            CrawlEntry::Of<Menus::ArmoryShardedPurchasePanel>(title),
+            CrawlEntry::Of<ShopScreenStandIn>(title),
             CrawlEntry::Of<StandInScreen<Core::IArmoryBoatPreviewPanel>>(title).With(
                 [] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("crawl"); }),
             CrawlEntry::Of<StandInScreen<Core::IAmmoInventoryScreen>>(title),

@@ -88,6 +88,9 @@
 #include "game/meta/ports/PassiveIncomeStorageScreen.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
+#include "game/meta/shop/infiniteoffer/InfiniteOffersScreenBase.h"
+#include "game/meta/shop/infiniteoffer/VeteransDayPopup.h"
+#include "game/meta/shop/lootbox/AdsLootboxButton.h"
 #include "game/meta/shop/lootbox/LootBoxScreen.h"
 #include "game/meta/shop/rewardcards/RewardCardsView.h"
 #include "game/meta/shop/zeradov/FreeZeradovScreen.h"
@@ -179,8 +182,10 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::MenuScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::MenuLeftPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::MenuLeftCompactPanel::RegisterTemplate(engine));
-            layer.Screens.push_back(Menus::MenuRightPanelRegular::RegisterTemplate(engine));
-            layer.Screens.push_back(Menus::MenuRightPanelCompactRegular::RegisterTemplate(engine));
+            // The menu's video crate heads the event widgets' column in both layouts.
+            const auto videoCrate = [](engine::RectTransform& column) { Meta::Shop::AdsLootboxButton::Build(column); };
+            layer.Screens.push_back(Menus::MenuRightPanelRegular::RegisterTemplate(engine, videoCrate));
+            layer.Screens.push_back(Menus::MenuRightPanelCompactRegular::RegisterTemplate(engine, videoCrate));
             layer.Screens.push_back(Menus::MenuRightPanelRaid::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::MenuRightPanelCompactRaid::RegisterTemplate(engine));
             // The legacy armory and its panels.
@@ -233,6 +238,9 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(UI::HintScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Tutorial::Ammo::UI::AmmoIntroductionScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));
+            // The infinite offer's chains, opened over the menu from its widget or the special popup.
+            layer.Screens.push_back(Shop::InfiniteOfferScreenDefault::RegisterTemplate(engine));
+            layer.Screens.push_back(Shop::InfiniteOfferScreenVeteransDay::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(Menus::OneButtonPopupV2::RegisterTemplate(engine));
@@ -247,6 +255,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Meta::Shop::ZeradovDiscountScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::FreeZeradovScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::MetaTutorialScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Shop::VeteransDayPopup::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::PassiveIncomeStorageScreen::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {

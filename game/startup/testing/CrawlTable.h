@@ -94,6 +94,10 @@
 #include "game/menus/common/ToastPopup.h"
 #include "game/menus/common/TwoButtonPopup.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
+#include "game/data/config/sections/offers/IInfiniteOfferConfig.h"
+#include "game/meta/shop/infiniteoffer/IInfiniteOfferConfigProvider.h"
+#include "game/meta/shop/infiniteoffer/InfiniteOffersScreenBase.h"
+#include "game/meta/shop/infiniteoffer/VeteransDayPopup.h"
 #include "game/meta/shop/lootbox/LootBoxScreen.h"
 #include "game/meta/shop/rewardcards/RewardCardsView.h"
 #include "game/meta/ports/MetaUI.h"
@@ -128,6 +132,24 @@ public:
         return props;
     }
 
+    // The first card of the offer in force, as the shipped configuration has
+    // it; a press asks nothing of a controller. The later cards are locked, or
+    // off the screen's edge until the row scrolls: the offer screen's tests
+    // walk the whole chain.
+    static std::shared_ptr<Shop::InfiniteOffersProperties> OfferChain(Shop::InfiniteOffersEventType type) {
+        Shop::IInfiniteOfferConfigProvider* configs = nullptr;
+        if (!Core::PKSceneContext::TryResolveUsingDi(Core::SceneContextType::Meta, configs) ||
+            !configs->GetCurrentEventConfig() || configs->GetCurrentEventConfig()->Products().empty()) {
+            throw std::logic_error("the menu scene's container has no infinite offer configuration");
+        }
+        auto props = std::make_shared<Shop::InfiniteOffersProperties>();
+        props->Config = configs->GetCurrentEventConfig();
+        props->Products = {props->Config->Products().front()};
+        props->CurrentCardPlace = 1;
+        props->EventType = type;
+        return props;
+    }
+
     static std::vector<CrawlEntry> GameScreens() {
         using namespace Core::UI;
         const CrawlScene title = CrawlScene::Title();
@@ -137,7 +159,9 @@ public:
             CrawlEntry::Of<Menus::DooberScreen>(title),
             CrawlEntry::Of<Menus::MenuScreen>(title).LeavingAlone(
                 Menus::MenuScreen::PlayButtonPath, "it starts a mission; the runner and the play tests tap it"),
-            CrawlEntry::Of<Menus::MenuLeftPanel>(title),
+            CrawlEntry::Of<Menus::MenuLeftPanel>(title).LeavingAlone(
+                "MenuLeftPanel/InfiniteOfferWidgetSpawner/Regular/container/offerButton",
+                "it opens the offer's screen as a section of the navigation; the offer widget's tests press it"),
             CrawlEntry::Of<Menus::MenuLeftCompactPanel>(title),
             CrawlEntry::Of<Menus::MenuRightPanelRegular>(title),
             CrawlEntry::Of<Menus::MenuRightPanelCompactRegular>(title),
@@ -207,6 +231,12 @@ public:
                 props->FreeAmount = 3;
                 return props;
             }),
+            CrawlEntry::Of<Shop::InfiniteOfferScreenDefault>(title).With(
+                [] { return OfferChain(Shop::InfiniteOffersEventType::regular); }),
+            CrawlEntry::Of<Shop::InfiniteOfferScreenVeteransDay>(title).With(
+                [] { return OfferChain(Shop::InfiniteOffersEventType::veterans_day); }),
+            CrawlEntry::Of<Shop::VeteransDayPopup>(title).With(
+                [] { return std::make_shared<Shop::VeteransDayPopupProperties>(); }),
             CrawlEntry::Of<Meta::PassiveIncomeStorageScreen>(title),
             CrawlEntry::Of<Leagues::CustomizeScreen>(title),
             CrawlEntry::Of<Core::Tutorial::Ammo::UI::AmmoIntroductionScreen>(title).With([] {

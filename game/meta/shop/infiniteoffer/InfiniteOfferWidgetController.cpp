@@ -65,9 +65,11 @@ InfiniteOffersWidgetView* InfiniteOfferWidgetController::SpawnInPanel() {
         spawner = place->gameObject()->AddComponent<InfiniteOfferWidgetSpawner>();
         spawner->Use(_mappings ? _mappings : EventWidgetMappingContainer::Load());
     }
-    // The widget of the last check goes: only one is ever shown or addressed.
+    // The widget of the last check goes at once, not at the frame's end:
+    // several checks in one frame (each opening of the panel is one) still
+    // leave only one widget to show, press or address.
     if (InfiniteOffersWidgetView* old = _widget.Get()) {
-        engine::Object::Destroy(old->gameObject());
+        engine::Object::DestroyImmediate(old->gameObject());
     }
     _widget = nullptr;
     const InfiniteOffersEventType eventType = _config ? _config->EventType() : InfiniteOffersEventType::regular;

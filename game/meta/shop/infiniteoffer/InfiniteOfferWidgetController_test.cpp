@@ -91,6 +91,16 @@ TEST_F(OfferWidget, EachCheckShowsOrHidesOneWidgetThatReplacesTheLast) {
     EXPECT_EQ(rig.screen.opens, std::vector<bool>{false});
 }
 
+TEST_F(OfferWidget, ChecksWithinOneFrameLeaveOneWidget) {
+    OpenPanel();
+    for (int check = 0; check < 3; ++check) {
+        controller->ConfigureWidget(1, Core::EventStatus::Ended, 0.0);
+    }
+    EXPECT_EQ(WidgetsInPanel(), 1u) << "no frame has ended since the first check";
+    ASSERT_NE(controller->Widget(), nullptr);
+    EXPECT_FALSE(controller->Widget()->gameObject()->activeSelf());
+}
+
 TEST_F(OfferWidget, TheCountdownReachingZeroEndsTheRunAndHidesTheWidget) {
     OpenPanel();
     InfiniteOffersWidgetView* widget = controller->Widget();

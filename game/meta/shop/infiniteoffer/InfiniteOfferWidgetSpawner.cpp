@@ -30,7 +30,11 @@ InfiniteOffersWidgetView* InfiniteOfferWidgetSpawner::Spawn(InfiniteOffersEventT
         InfiniteOffersDebugUtils::Log("The widget template \"" + name + "\" of " +
                                           InfiniteOffersDebugUtils::EventTypeName(eventType) + " cannot be made",
                                       true);
+        return nullptr;
     }
+    // Named by the template's last part: a slash in an object's name would
+    // split the widget's path in the UI tree.
+    widget->gameObject()->SetName(name.substr(name.rfind('/') + 1));
     return widget;
 }
 

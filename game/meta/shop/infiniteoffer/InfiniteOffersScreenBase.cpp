@@ -228,7 +228,9 @@ void InfiniteOffersScreenBase::BuildCard(const InfiniteOffersProperties::Product
             true);
         return;
     }
-    card->gameObject()->SetName(card->gameObject()->name() + "_" + std::to_string(product.Place));
+    // "FreeAmmo_1": the template's last part (a slash would split the card's
+    // path in the UI tree) and the card's place.
+    card->gameObject()->SetName(templateName->substr(templateName->rfind('/') + 1) + "_" + std::to_string(product.Place));
     card->SetState(Meta::Shop::InfiniteOfferChain::StateOf(product.Place, Properties->CurrentCardPlace));
     const auto callback = [this](int32_t place) { OnPurchaseRequested(place); };
     if (product.PriceType == InfiniteOfferPriceType::Free) {

@@ -3,18 +3,50 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/progression/TrophyProgressConfiguration.h"
+#include "game/meta/shop/RewardableContainer.h"
 #include "game/meta/shop/lootbox/MenuLootBoxController.h"
 #include "game/meta/shop/rewardables/LootBoxRewardable.h"
+#include "game/meta/shop/types/LootBoxReward.h"
+#include "kit/core/Log.h"
 #include "kit/tween/Tweens.h"
 
 namespace Game::Meta::Shop {
+
+AdsLootboxButton* AdsLootboxButton::Build(engine::RectTransform& parent) {
+    engine::Button* button = engine::UiFactory::CreateButton(ObjectName, &parent);
+    button->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(200.0f, 160.0f));
+    auto* crate = button->gameObject()->AddComponent<AdsLootboxButton>();
+    crate->button = button;
+    crate->_crateImage = engine::UiFactory::CreateImage("_crateImage", button->transform());
+    engine::Image* flash = engine::UiFactory::CreateImage("_flash", button->transform());
+    flash->raycastTarget = false;
+    crate->_flash = flash->rectTransform();
+    crate->_flash->SetAnchoredPosition(engine::Vector2(-150.0f, 0.0f));
+    crate->_flashImage = flash;
+    crate->_flashEndPos = engine::Vector2(150.0f, 0.0f);
+    // The box the shipped rewardables present as the medium ammunition crate;
+    // the container is kept alive with it.
+    std::shared_ptr<RewardableContainer> rewardables = RewardableContainer::GetInstance();
+    const auto* box =
+        rewardables ? dynamic_cast<const LootBoxRewardable*>(rewardables->GetByIdentifier(LootBoxReward::AmmoMedium()))
+                    : nullptr;
+    if (box) {
+        crate->_lootBoxRewardable = std::shared_ptr<const LootBoxRewardable>(rewardables, box);
+    } else {
+        kit::Log::Error("AdsLootboxButton: the shipped rewardables have no medium ammunition box; the menu's video "
+                        "crate opens nothing");
+    }
+    return crate;
+}
 
 void AdsLootboxButton::Awake() {
     Core::PKSceneContext::TryResolveUsingDi(Core::SceneContextType::Project, _menuLootBoxController);

@@ -28,6 +28,11 @@ public:
     static constexpr float FlashPauseSeconds = 3.0f;
     static constexpr float FlashEndWidth = 400.0f;
     static constexpr float FlashEndHeight = 100.0f;
+    static constexpr const char* ObjectName = "_lootboxButton";
+
+    // The crate as the main menu shows it, under parent: the medium
+    // ammunition box of the shipped rewardables, its image and its flash.
+    static AdsLootboxButton* Build(engine::RectTransform& parent);
 
     // The box it gives.
     std::shared_ptr<const LootBoxRewardable> _lootBoxRewardable;

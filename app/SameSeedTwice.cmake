@@ -1,6 +1,7 @@
 # Two default sessions of one seed, each on a new data folder at the same
 # place, must write the same log line by line; only the wall time of the
-# closing summary may differ.
+# closing summary and the trusted clock's time that the infinite offer's
+# calendar check names may differ.
 #   cmake -DRUNNER=<game_runner> -DASSETS=<dir> -DWORK=<dir> -DFRAMES=<n> -P SameSeedTwice.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/RunnerLogChecks.cmake")
 runner_script_start(SameSeedTwice.cmake)
@@ -15,6 +16,8 @@ function(play name)
   endif()
   file(STRINGS "${WORK}/${name}.log" lines)
   list(TRANSFORM lines REPLACE ", [0-9.]+ wall seconds$" ", (wall time) wall seconds")
+  list(TRANSFORM lines REPLACE "Current time [0-9]+/[0-9]+/[0-9]+ [0-9]+:[0-9]+:[0-9]+\\. "
+                               "Current time (trusted time). ")
   set(${name}_lines "${lines}" PARENT_SCOPE)
 endfunction()
 

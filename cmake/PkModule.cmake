@@ -58,7 +58,7 @@ function(pk_test_paths_source target)
   set(source "${PROJECT_SOURCE_DIR}/kit/testing/main_test_paths.cpp")
   target_sources(${target} PRIVATE "${source}")
   set_source_files_properties("${source}" DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" PROPERTIES COMPILE_DEFINITIONS
-    "PK_ASSETS_PATH=\"${PROJECT_SOURCE_DIR}/assets\";PK_TESTDATA_PATH=\"${PROJECT_SOURCE_DIR}/testdata\"")
+    "PK_ASSETS_PATH=\"${PROJECT_SOURCE_DIR}/assets\";PK_TESTDATA_PATH=\"${PROJECT_SOURCE_DIR}/testdata\";PK_DOTNET_REFERENCE_PATH=\"${PROJECT_SOURCE_DIR}/tools/dotnet-reference\"")
 endfunction()
 
 # Splits source files into library sources and tests; entry points go.

@@ -4,7 +4,7 @@
     tools/build_report.py [BUILD_DIR]           the last build in that folder
     tools/build_report.py --clean [BUILD_DIR]   cleans it, builds it again (timed), then reports
 
-The log keeps the newest entry of every output; for a clean build that is the
+The report covers the last build that ran a step; after --clean that is the
 whole build. CPU seconds are the sum of each step's own time, so with N jobs
 the wall time is roughly CPU / N when the steps keep every core busy.
 """
@@ -16,7 +16,9 @@ import time
 
 
 def read_log(path):
-    steps = {}
+    """The steps of the last build that ran any (Ninja's times restart at 0 with each build)."""
+    runs = [{}]
+    last_end = 0
     with open(path) as f:
         header = f.readline()
         if not header.startswith("# ninja log"):
@@ -26,9 +28,13 @@ def read_log(path):
             if len(parts) < 5:
                 continue
             start, end, _, output = int(parts[0]), int(parts[1]), parts[2], parts[3]
-            # A later entry for the same output is a later build of it.
-            steps[output] = (start, end)
-    return steps
+            # Steps are logged as they finish, so a finish earlier than the one
+            # before is the next build's.
+            if end < last_end:
+                runs.append({})
+            last_end = end
+            runs[-1][output] = (start, end)
+    return runs[-1]
 
 
 def kind_of(output):

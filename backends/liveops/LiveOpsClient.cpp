@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <map>
 #include <optional>
@@ -101,7 +102,12 @@ struct LiveOpsClient::Impl {
     std::vector<std::function<void()>> deferred;
     std::map<uint64_t, Call> calls;
     uint64_t nextCall = 1;
-    int inventoryInFlight = 0;
+    // Inventory changes go to the service one at a time: the answer to the
+    // last one then holds every change before it, which answers on several
+    // connections, arriving in another order than the service did them,
+    // would not.
+    std::deque<std::pair<std::string, int64_t>> inventoryWaiting;
+    bool inventorySending = false;
 
     std::map<std::string, std::shared_ptr<LiveOpsOfferInstance>> offers;
     std::map<std::string, std::shared_ptr<const std::string>> assets;
@@ -673,11 +679,21 @@ struct LiveOpsClient::Impl {
             kit::Log::Warning("The live-ops inventory changed before the client is ready; the service does not hear of it");
             return;
         }
-        ++inventoryInFlight;
+        inventoryWaiting.emplace_back(item, delta);
+        SendNextInventoryChange();
+    }
+
+    void SendNextInventoryChange() {
+        if (inventorySending || inventoryWaiting.empty()) {
+            return;
+        }
+        inventorySending = true;
+        const auto [item, delta] = inventoryWaiting.front();
+        inventoryWaiting.pop_front();
         const Json body = {{"Changes", Json::array({Json{{"Item", item}, {"Amount", delta}}})}};
         Send(engine::HttpMethod::Post, LiveOpsProtocol::InventoryPath, &body, 0,
              [this, item, delta](const Answer& answer) {
-                 --inventoryInFlight;
+                 inventorySending = false;
                  if (!answer.ok) {
                      auto& held = context->player.inventory;
                      const int64_t back = std::clamp<int64_t>(int64_t{held[item]} - delta, 0,
@@ -688,11 +704,9 @@ struct LiveOpsClient::Impl {
                      }
                      kit::Log::Warning("The live-ops service refused an inventory change (" + answer.message +
                                        "); it is taken back");
-                     return;
-                 }
-                 // Changes still on their way would be lost under the
-                 // service's older answer: the last one settles it.
-                 if (inventoryInFlight == 0 && answer.body.is_object() && answer.body.contains("Inventory")) {
+                 } else if (inventoryWaiting.empty() && answer.body.is_object() && answer.body.contains("Inventory")) {
+                     // Changes still waiting would be lost under this older
+                     // answer: the last one settles it.
                      try {
                          std::map<std::string, int32_t> inventory;
                          for (const auto& [id, amount] : answer.body["Inventory"].items()) {
@@ -702,6 +716,7 @@ struct LiveOpsClient::Impl {
                      } catch (const Json::exception&) {
                      }
                  }
+                 SendNextInventoryChange();
              });
     }
 
@@ -1039,7 +1054,7 @@ const std::string& LiveOpsClient::Language() const {
 }
 
 size_t LiveOpsClient::PendingCalls() const {
-    return _impl->calls.size();
+    return _impl->calls.size() + _impl->inventoryWaiting.size();
 }
 
 } // namespace backends

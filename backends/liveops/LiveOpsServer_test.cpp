@@ -13,6 +13,7 @@
 #include "backends/liveops/testing/LiveOpsTestModels.h"
 #include "backends/liveops/testing/LiveOpsTestRig.h"
 #include "engine/device/Files.h"
+#include "engine/web/WebRequestService.h"
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
@@ -181,6 +182,30 @@ TEST_F(LiveOpsService, RefusedReportsAndKeysChangeNothing) {
         EXPECT_EQ(line.find(player), std::string::npos) << line;
         EXPECT_EQ(line.find(stranger), std::string::npos) << line;
     }
+}
+
+// The service's answer to an inventory change carries its whole inventory.
+// Sent together, changes could be answered in another order than the
+// service did them, and the last answer to arrive would then take back a
+// change the device had made: they go one at a time.
+TEST_F(LiveOpsService, InventoryChangesGoOneAtATimeAndTheLastAnswerHoldsThemAll) {
+    auto ready = rig->StartClient();
+    ASSERT_TRUE(ready && ready->success) << (ready ? ready->message : "no answer");
+    LiveOpsClient& client = rig->Client();
+    const auto* coin = client.Find<LiveOpsInventoryItem>("coin");
+    ASSERT_NE(coin, nullptr);
+    auto& web = rig->Engine().Service<engine::WebRequestService>();
+    rig->Server().HoldCalls(true);
+    client.AddItems(*coin, 7);
+    client.RemoveItems(*coin, 2);
+    client.AddItems(*coin, 4);
+    EXPECT_EQ(client.InventoryAmount(*coin), 9) << "the device shows its changes at once";
+    EXPECT_EQ(web.PendingCount(), 1u) << "the later changes wait for the answer to the first";
+    EXPECT_EQ(client.PendingCalls(), 3u);
+    rig->Server().HoldCalls(false);
+    ASSERT_TRUE(rig->Settle());
+    EXPECT_EQ(client.InventoryAmount(*coin), 9);
+    EXPECT_EQ(PlayerState(client.UserId())["Inventory"], (Json{{"coin", 9}}));
 }
 
 TEST_F(LiveOpsService, KeepsPlayersAcrossARestartAndSetsADamagedStateAside) {

@@ -48,6 +48,7 @@
 #include "game/menus/scene/MenuCameraController.h"
 #include "game/menus/scene/MenuVehicleManager.h"
 #include "game/menus/types/VehicleMono.h"
+#include "game/meta/shop/infiniteoffer/InfiniteOffersInstaller.h"
 #include "game/modes/fleet/FleetSceneController.h"
 #include "game/modes/fourx/FourXModeInstaller.h"
 #include "game/modes/fourx/FourXSceneController.h"
@@ -247,10 +248,9 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
         kit::Log::Warning("The loader scene is not registered first; a reload of the game will not find it");
     }
     RegisterOnce(scenes, "Level_0", [](engine::Scene) {
-        // Shop::InfiniteOffersInstaller joins this context with the main
-        // menu: the offer's first check writes the trusted clock's time to
-        // the log, and until the menu opens nothing would show the offer.
-        engine::GameObject* context = AddContext<MetaInstaller>();
+        // The infinite offer's services live with the menu, whose left panel
+        // shows its widget; other parts reach them through the Meta context.
+        engine::GameObject* context = AddContext<MetaInstaller, Shop::InfiniteOffersInstaller>();
         AddController<MenuSceneController>("MenuSceneController");
         context->GetComponent<MetaInstaller>()->menuVehicleManager = Menus::MenuVehicleManager::Create();
         // The scene's own camera films until the first model is shown, and

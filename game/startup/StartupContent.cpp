@@ -69,7 +69,10 @@
 #include "game/events/timed/RaidResultUI.h"
 #include "game/menus/common/DooberScreen.h"
 #include "game/menus/armory/ArmoryScreen.h"
+#include "game/menus/armory/ArmoryShardedPurchasePanel.h"
+#include "game/menus/armory/ArmoryShardedVehicleSelectionPanel.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
+#include "game/meta/armory/ArmoryBoatPreviewPanel.h"
 #include "game/menus/main/MenuLeftPanel.h"
 #include "game/menus/main/MenuRightPanelRaid.h"
 #include "game/menus/main/MenuRightPanelRegular.h"
@@ -81,8 +84,14 @@
 #include "game/menus/common/TwoButtonPopup.h"
 #include "game/menus/settings/SettingsScreen.h"
 #include "game/meta/progression/ChapterInstaller.h"
+#include "game/meta/ports/MetaUI.h"
+#include "game/meta/ports/PassiveIncomeStorageScreen.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
+#include "game/meta/shop/infiniteoffer/InfiniteOffersScreenBase.h"
+#include "game/meta/shop/infiniteoffer/VeteransDayPopup.h"
+#include "game/meta/shop/lootbox/AdsLootboxButton.h"
+#include "game/meta/shop/lootbox/LootBoxScreen.h"
 #include "game/meta/shop/rewardcards/RewardCardsView.h"
 #include "game/meta/shop/zeradov/FreeZeradovScreen.h"
 #include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
@@ -173,14 +182,21 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::MenuScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::MenuLeftPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::MenuLeftCompactPanel::RegisterTemplate(engine));
-            layer.Screens.push_back(Menus::MenuRightPanelRegular::RegisterTemplate(engine));
-            layer.Screens.push_back(Menus::MenuRightPanelCompactRegular::RegisterTemplate(engine));
+            // The menu's video crate heads the event widgets' column in both layouts.
+            const auto videoCrate = [](engine::RectTransform& column) { Meta::Shop::AdsLootboxButton::Build(column); };
+            layer.Screens.push_back(Menus::MenuRightPanelRegular::RegisterTemplate(engine, videoCrate));
+            layer.Screens.push_back(Menus::MenuRightPanelCompactRegular::RegisterTemplate(engine, videoCrate));
             layer.Screens.push_back(Menus::MenuRightPanelRaid::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::MenuRightPanelCompactRaid::RegisterTemplate(engine));
             // The legacy armory and its panels.
             layer.Screens.push_back(Menus::ArmoryScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ArmoryBoatSelectorPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ArmoryUpgradePanel::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::MetaScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::Armory::ArmoryBoatPreviewPanel::RegisterTemplate(engine));
+            // The sharded armory's panels (its screen opens them).
+            layer.Screens.push_back(Menus::ArmoryShardedVehicleSelectionPanel::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::ArmoryShardedPurchasePanel::RegisterTemplate(engine));
             // The HUD first: the battle's other panels lie over it.
             layer.Screens.push_back(UI::BattleUiPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Leagues::CustomizeScreen::RegisterTemplate(engine));
@@ -222,18 +238,25 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(UI::HintScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Tutorial::Ammo::UI::AmmoIntroductionScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));
+            // The infinite offer's chains, opened over the menu from its widget or the special popup.
+            layer.Screens.push_back(Shop::InfiniteOfferScreenDefault::RegisterTemplate(engine));
+            layer.Screens.push_back(Shop::InfiniteOfferScreenVeteransDay::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(Menus::OneButtonPopupV2::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::TwoButtonPopup::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::LoadingPopup::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ToastPopup::RegisterTemplate(engine));
+            // Below the reward cards, which open over it.
+            layer.Screens.push_back(Meta::Shop::LootBoxScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::RewardCardsView::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::CurrencyResupplyScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::ZeradovOfferScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::ZeradovDiscountScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::FreeZeradovScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::MetaTutorialScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Shop::VeteransDayPopup::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::PassiveIncomeStorageScreen::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(UI::CoreAmmoPurchaseScreen::RegisterTemplate(engine));

@@ -1,6 +1,7 @@
 #include "game/menus/main/MenuRightPanelRegular.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +16,7 @@
 #include "game/data/player/DataManager.h"
 #include "game/events/timed/types/RaidEventController.h"
 #include "game/menus/main/GoToSectionButton.h"
+#include "game/menus/main/HintView.h"
 #include "game/menus/main/MenuServices.h"
 #include "kit/signals/SignalBus.h"
 
@@ -60,7 +62,8 @@ void MenuRightPanelRegular::Relayout() {
     scroll->vertical = view && container->rect().height > view->rect().height;
 }
 
-void MenuRightPanelRegular::BuildTree(engine::GameObject& root, MenuRightPanelRegular& panel) {
+void MenuRightPanelRegular::BuildTree(engine::GameObject& root, MenuRightPanelRegular& panel,
+                                      const EventWidgets& eventWidgets) {
     auto* rect = root.GetComponent<engine::RectTransform>();
     rect->SetAnchors(engine::Vector2(0.0f), engine::Vector2(1.0f));
     rect->SetSizeDelta(engine::Vector2(0.0f));
@@ -81,13 +84,17 @@ void MenuRightPanelRegular::BuildTree(engine::GameObject& root, MenuRightPanelRe
         content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     }
     panel._widgetsContainer = content;
+    if (content && eventWidgets) {
+        eventWidgets(*content);
+    }
 }
 
-Lumarth::UIFramework::ScreenInfo MenuRightPanelRegular::RegisterTemplate(engine::Engine& engine) {
+Lumarth::UIFramework::ScreenInfo MenuRightPanelRegular::RegisterTemplate(engine::Engine& engine,
+                                                                         EventWidgets eventWidgets) {
     const std::string name(TemplateName);
-    engine.Prefabs().Register(name, [](engine::GameObject& root) {
+    engine.Prefabs().Register(name, [eventWidgets = std::move(eventWidgets)](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>();
-        BuildTree(root, *root.AddComponent<MenuRightPanelRegular>());
+        BuildTree(root, *root.AddComponent<MenuRightPanelRegular>(), eventWidgets);
     });
     Lumarth::UIFramework::ScreenInfo info;
     info.Template = engine.Prefabs().Get(name);
@@ -95,11 +102,12 @@ Lumarth::UIFramework::ScreenInfo MenuRightPanelRegular::RegisterTemplate(engine:
     return info;
 }
 
-Lumarth::UIFramework::ScreenInfo MenuRightPanelCompactRegular::RegisterTemplate(engine::Engine& engine) {
+Lumarth::UIFramework::ScreenInfo MenuRightPanelCompactRegular::RegisterTemplate(engine::Engine& engine,
+                                                                                EventWidgets eventWidgets) {
     const std::string name(TemplateName);
-    engine.Prefabs().Register(name, [](engine::GameObject& root) {
+    engine.Prefabs().Register(name, [eventWidgets = std::move(eventWidgets)](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>();
-        BuildTree(root, *root.AddComponent<MenuRightPanelCompactRegular>());
+        BuildTree(root, *root.AddComponent<MenuRightPanelCompactRegular>(), eventWidgets);
     });
     Lumarth::UIFramework::ScreenInfo info;
     info.Template = engine.Prefabs().Get(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -49,7 +50,11 @@ public:
         return raidEnabled && (raidUnlocked || menuRedesign);
     }
 
-    static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine);
+    // Puts the widgets of higher parts of the game (which the menus may not
+    // name) into the event widgets' column when the template is built.
+    using EventWidgets = std::function<void(engine::RectTransform& column)>;
+
+    static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine, EventWidgets eventWidgets = {});
 
     Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Panel; }
     bool ShowBackground() const override { return false; }
@@ -59,7 +64,7 @@ public:
     void Relayout();
 
 protected:
-    static void BuildTree(engine::GameObject& root, MenuRightPanelRegular& panel);
+    static void BuildTree(engine::GameObject& root, MenuRightPanelRegular& panel, const EventWidgets& eventWidgets);
 
     void OnCreated() override;
     void OnOpening() override;
@@ -80,7 +85,7 @@ class MenuRightPanelCompactRegular final : public MenuRightPanelRegular {
 public:
     static constexpr std::string_view TemplateName = "MenuRightPanelCompactRegular";
 
-    static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine);
+    static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine, EventWidgets eventWidgets = {});
 
     bool TestActive() const override { return MenuConfiguration::Read().V35MenuRedesign; }
 };

@@ -1,5 +1,7 @@
 #include "game/meta/shop/testing/EconomyLedger.h"
 
+#include "game/meta/shop/infiniteoffer/testing/OfferScreenRig.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,10 +20,13 @@
 #include "game/data/player/PassiveIncomeDataContainer.h"
 #include "game/data/player/PortData.h"
 #include "game/meta/ports/PassiveIncomeManager.h"
+#include "game/meta/ports/DioramaManager.h"
 #include "game/meta/ports/PortsManager.h"
 #include "game/meta/shop/RandomRewardHandler.h"
 #include "game/meta/shop/RewardUtil.h"
 #include "game/meta/shop/cards/ShopCard.h"
+#include "game/data/config/sections/lootbox/LootBoxConfiguration.h"
+#include "game/meta/shop/lootbox/LootBoxScreen.h"
 #include "game/meta/shop/testing/RewardRig.h"
 #include "game/meta/shop/types/CurrencyReward.h"
 #include "game/meta/shop/zeradov/ZeradovOfferController.h"
@@ -77,7 +82,8 @@ const std::vector<std::string> Products = {"com.navalgame.goldhammers.small", "c
 
 // Seeded walks through the economy: grants silent and with cards (some
 // holding rewards that must be refused), grants with random draws (some that
-// give, some that must fail whole), purchases that succeed, are cancelled,
+// give, some that must fail whole), loot boxes opened on their screen (some
+// whose draw fails), purchases that succeed, are cancelled,
 // carry a bad receipt or are replayed, spends of currency and shards the
 // balance may or may not cover (some of them refused for their amount),
 // spend requests, and short requests that open the resupply screen, where a
@@ -88,10 +94,18 @@ const std::vector<std::string> Products = {"com.navalgame.goldhammers.small", "c
 class EconomyWalk {
 public:
     explicit EconomyWalk(int32_t seed)
-        : _random(seed), _ledger(rig.currency, rig.ammo, rig.vehicles, rig.purchaseData, AmmoIds, rig.shards, ShardIds),
+        : _offerRandom(seed), _random(seed), _ledger(rig.currency, rig.ammo, rig.vehicles, rig.purchaseData, AmmoIds, rig.shards, ShardIds),
           _tables(WalkTables()), _draws(seed), _foreseenDraws(seed) {
         rig.randomRewards->UseConfigData(_tables);
         rig.randomRewards->UseRandom(_draws);
+        using Box = Pellan::PellanKeltaIntegration::Load::LootBoxConfigData;
+        auto& boxes = rig.bed.Config()
+                          .Get<Pellan::PellanKeltaIntegration::Load::LootBoxConfiguration>()
+                          .GetDeserialized()
+                          .LootBoxConfigDatas;
+        boxes.emplace_back("walk-chest", std::vector<Box::RandomDrawRewardConfig>{{"chest", 1, 3, 1.0f},
+                                                                                   {"shards", 1, 1, 0.5f}});
+        boxes.emplace_back("walk-empty", std::vector<Box::RandomDrawRewardConfig>{{"nothing", 1, 1, 1.0f}});
         _db.Init({});
         _local.UseDatabase(&_db);
         rig.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::ZeradovConfiguration>().FreeAmount = 3;
@@ -119,11 +133,26 @@ public:
         income.Storage = &_storage;
         income.Currencies = &rig.currency;
         _income.Use(income);
+        engine::GameObject* dioramaObject = engine::GameObject::Create("DioramaManager");
+        dioramaObject->SetActive(false);
+        _diorama = dioramaObject->AddComponent<DioramaManager>();
+        DioramaManager::Services scene;
+        scene.Ports = &_ports;
+        _diorama->Use(scene);
+        dioramaObject->SetActive(true);
+        // The infinite offer's chain, claimed and bought between the other steps.
+        Game::Shop::testing::OfferScreenRig::ShipCardAssets(rig.bed);
+        Game::Shop::testing::OfferScreenRig::FourCards(_offerConfig);
+        _offerScheduler = &rig.Project().Resolve<Core::TimedEventScheduler>();
+        _offerScheduler->OnAllInitFinished();
+        _offerController = &rig.Project().Resolve<Game::Shop::InfiniteOfferScreenController>();
+        _offerController->SetConfig(_offerConfig);
+        StartOfferRun();
     }
 
     void Run(int steps) {
         for (int step = 0; step < steps; ++step) {
-            const int kind = _random.Next(0, 12);
+            const int kind = _random.Next(0, 13);
             std::string what;
             switch (kind) {
             case 0:
@@ -133,7 +162,7 @@ public:
                 what = Grant(true);
                 break;
             case 2:
-                what = GrantWithRandom();
+                what = _random.Next(0, 3) == 0 ? OpenBox() : GrantWithRandom();
                 break;
             case 3:
                 what = Buy();
@@ -162,6 +191,9 @@ public:
             case 11:
                 what = CollectIncome();
                 break;
+            case 12:
+                what = Hold();
+                break;
             default:
                 what = Replay();
                 break;
@@ -169,12 +201,26 @@ public:
             ASSERT_TRUE(_ledger.Check()) << "step " << step << ": " << what;
             ASSERT_FALSE(rig.CardsOpen() || rig.PopupOpen() || rig.ui->IsOpen<ICurrencyResupplyScreen>())
                 << "step " << step << ": " << what;
+            // A generator of its own, so the walk's other steps stay as they were.
+            if (_offerRandom.Next(0, 3) == 0) {
+                what = ClaimOfferCard();
+                ASSERT_TRUE(_ledger.Check()) << "step " << step << ": " << what;
+                ASSERT_FALSE(rig.CardsOpen() || rig.PopupOpen()) << "step " << step << ": " << what;
+            }
         }
     }
 
     Data::LocalData _local;
     Data::ProgressData _progress;
-    testing::RewardRig rig{{}, {&_local, &_progress}};
+    Data::InfiniteOffersDataContainer _offer;
+    Core::TimedEventDataContainer _offerRuns;
+    Game::Shop::testing::OfferScreenRig::Clock _offerClock;
+    testing::RewardRig rig{{},
+                           {&_local, &_progress, &_offer, &_offerRuns},
+                           [this](kit::DiContainer& c) {
+                               Game::Shop::testing::OfferScreenRig::InstallOffer(c, _offerClock, rig.data);
+                           },
+                           Game::Shop::testing::OfferScreenRig::AddOfferScreens};
 
 private:
     // A rewarded-video button paid with a skipit: one is spent when the
@@ -279,6 +325,41 @@ private:
         }
         rig.Step();
         return std::string("a grant drawing ") + draw + (gives ? "" : ", which cannot give");
+    }
+
+    // A loot box opened on its screen: its entries and then their tables are
+    // drawn as the foresight draws them; a box whose table has nothing to draw
+    // grants nothing and its screen still closes.
+    std::string OpenBox() {
+        const std::string id = _random.Next(0, 3) == 0 ? "walk-empty" : "walk-chest";
+        const auto* config =
+            rig.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::LootBoxConfiguration>().FindConfigFor(id);
+        EXPECT_NE(config, nullptr);
+        if (!config) {
+            return "a missing box";
+        }
+        RewardList drawn;
+        for (auto& entry : config->GetRandomRewards(_foreseenDraws)) {
+            drawn.push_back(entry);
+        }
+        bool gives = true;
+        try {
+            _ledger.Granted(_foresight.GetConcreteRewards(drawn));
+        } catch (const std::exception&) {
+            gives = false;
+        }
+        rig.ui->Open<ILootBoxView>(std::make_shared<LootBoxViewProperties>(
+            LootBoxReward(id, 1), AnalyticsPlacement(Placement::ammo_box_small), nullptr, nullptr, nullptr, true));
+        auto* screen = dynamic_cast<LootBoxScreen*>(rig.ui->GetScreen<ILootBoxView>());
+        EXPECT_NE(screen, nullptr);
+        if (screen) {
+            screen->_bgButton->onClick.Invoke();
+        }
+        rig.Step(2);
+        rig.CloseCards();
+        rig.Step(15);
+        EXPECT_FALSE(rig.ui->IsOpen<ILootBoxView>());
+        return "a loot box " + id + " opened" + (gives ? "" : ", which cannot give");
     }
 
     Online::PKPurchaseManager::ProductPtr SomeProduct() {
@@ -411,6 +492,46 @@ private:
         return std::string(paid ? "a building paid with " : "a building refused for ") + std::to_string(amount);
     }
 
+    // How far the port under construction is built, in hammers of its
+    // prices.
+    float BuiltWorth() const {
+        const std::vector<int32_t>& prices = _ports.LevelPrices();
+        float worth = 0.0f;
+        for (int32_t i = 0; i < _ports.CurrentBuildingIndex() && i < static_cast<int32_t>(prices.size()); ++i) {
+            worth += static_cast<float>(prices[static_cast<size_t>(i)]);
+        }
+        return worth + _ports.ActiveBuildingCompletionVal() * _ports.GetBuildingPrice();
+    }
+
+    // The build button held for some frames and let go: the hammers
+    // committed never pass the balance, the fill never passes what they pay
+    // for, and the release spends exactly what was committed.
+    std::string Hold() {
+        if (!_diorama->IsShown()) {
+            _diorama->OnShow();
+        }
+        const int64_t balance = rig.currency.GetAmount(CurrencyType::GoldHammers);
+        const int32_t port = _ports.ActiveDioramaIndex();
+        const float worth = BuiltWorth();
+        const int frames = _random.Next(1, 300);
+        for (int frame = 0; frame < frames; ++frame) {
+            _diorama->ProgressBuilding();
+            EXPECT_LE(_diorama->HammerSpentInProgress(), balance) << "frame " << frame;
+        }
+        const int32_t committed = _diorama->HammerSpentInProgress();
+        if (_ports.ActiveDioramaIndex() == port) {
+            // A hammer a building for the rounding of a building finished at
+            // the last thousandth.
+            EXPECT_LE(BuiltWorth() - worth, static_cast<float>(committed) + 1.0f + 1e-3f * worth);
+        }
+        _diorama->StopProgressBuilding();
+        EXPECT_EQ(balance - rig.currency.GetAmount(CurrencyType::GoldHammers), committed);
+        _ledger.Currency(CurrencyType::GoldHammers, -committed);
+        // The next hold starts where the port scene shows it.
+        _diorama->OnShow();
+        return "a hold of " + std::to_string(frames) + " frames committing " + std::to_string(committed);
+    }
+
     // Time passes (now and then backwards) and the storage is collected,
     // plain or multiplied, rounded down.
     std::string CollectIncome() {
@@ -422,6 +543,60 @@ private:
         EXPECT_EQ(added, static_cast<int64_t>(std::floor(stored * multiplier)));
         _ledger.Currency(CurrencyType::UpgradePoints, added);
         return "a storage of " + std::to_string(stored) + " collected x" + std::to_string(multiplier);
+    }
+
+    void StartOfferRun() {
+        double left = 0.0;
+        _offerScheduler->StopEvent(3, true);
+        _offerScheduler->CheckEventStatus(3, 600, 30, left);
+        _offer.SetCurrentCard(1);
+        _offer.SetPlayIntroAnimation(true);
+    }
+
+    // The offer's current card claimed (free) or bought (store) with one or
+    // two quick taps, some purchases cancelled; the last card ends the chain
+    // and a new run starts at card 1.
+    std::string ClaimOfferCard() {
+        auto* screen = dynamic_cast<Game::Shop::InfiniteOffersScreenBase*>(_offerController->Screen());
+        if (!screen) {
+            _offerController->Open(_offerRandom.Next(0, 2) == 0);
+            rig.Step(2);
+            screen = dynamic_cast<Game::Shop::InfiniteOffersScreenBase*>(_offerController->Screen());
+        }
+        if (!screen) {
+            ADD_FAILURE() << "the offer screen did not open";
+            return "no offer screen";
+        }
+        const auto& product = _offerConfig.products[static_cast<size_t>(_offer.CurrentCard() - 1)];
+        const bool store = product.PriceType == Pellan::PellanKeltaIntegration::Load::InfiniteOfferPriceType::Iap;
+        const bool cancel = store && _offerRandom.Next(0, 3) == 0;
+        if (cancel) {
+            rig.Sdk().Settings().purchaseFailure = backends::PellanPurchaseFailureReason::UserCancelled;
+        }
+        const auto card = screen->Cards().find(product.Place);
+        const int taps = _offerRandom.Next(1, 3);
+        for (int tap = 0; tap < taps && card != screen->Cards().end() && card->second; ++tap) {
+            card->second->_button->onClick.Invoke();
+        }
+        rig.Step(20);
+        if (!cancel) {
+            _ledger.Granted(store ? rig.bed.Config()
+                                        .Get<Pellan::PellanKeltaIntegration::Load::PurchaseConfigurationV3>()
+                                        .GetDeserialized()
+                                        .GetByBundleId(product.BundleId)
+                                        ->AllRewards()
+                                  : product.GetRewards());
+        }
+        rig.Step(6);
+        rig.CloseCards();
+        rig.Step(180);
+        rig.Sdk().Settings().purchaseFailure.reset();
+        const bool last = !cancel && product.Place == _offerConfig.products.back().Place;
+        if (last) {
+            StartOfferRun();
+        }
+        return "offer card " + std::to_string(product.Place) + (cancel ? " cancelled" : " claimed") +
+               (last ? ", the chain's end" : "");
     }
 
     std::string Replay() {
@@ -439,6 +614,7 @@ private:
         return "a replay of " + replay.TransactionID;
     }
 
+    kit::SeededRandom _offerRandom;
     kit::SeededRandom _random;
     testing::EconomyLedger _ledger;
     Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData _tables;
@@ -451,8 +627,13 @@ private:
     WalkClock _clock;
     Data::PortData _portData;
     Data::PassiveIncomeDataContainer _storage;
-    PortsManager _ports;
+    PortsManager _ports{DioramaTemplateContainer::FromJson(
+        R"({"_dioramas": [{"TemplateId": 0, "Buildings": [{"Name": "A"}, {"Name": "B"}]}]})")};
     PassiveIncomeManager _income;
+    DioramaManager* _diorama = nullptr;
+    Game::Shop::testing::OfferConfig _offerConfig;
+    Core::TimedEventScheduler* _offerScheduler = nullptr;
+    Game::Shop::InfiniteOfferScreenController* _offerController = nullptr;
 };
 
 TEST(EconomyLedger, EveryBalanceIsItsStartPlusTheRecordedChanges) {

@@ -78,7 +78,11 @@
 #include "game/menus/main/MenuRightPanelRaid.h"
 #include "game/menus/main/MenuRightPanelRegular.h"
 #include "game/menus/armory/ArmoryScreen.h"
+#include "game/menus/armory/ArmoryShardedPurchasePanel.h"
+#include "game/menus/armory/ArmoryShardedVehicleSelectionPanel.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
+#include "game/meta/armory/ArmoryBoatPreviewPanel.h"
+#include "game/meta/shop/types/IShopScreen.h"
 #include "game/menus/main/MenuScreen.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
 #include "game/core/ui/IArmoryBoatPreviewPanel.h"
@@ -90,7 +94,14 @@
 #include "game/menus/common/ToastPopup.h"
 #include "game/menus/common/TwoButtonPopup.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
+#include "game/data/config/sections/offers/IInfiniteOfferConfig.h"
+#include "game/meta/shop/infiniteoffer/IInfiniteOfferConfigProvider.h"
+#include "game/meta/shop/infiniteoffer/InfiniteOffersScreenBase.h"
+#include "game/meta/shop/infiniteoffer/VeteransDayPopup.h"
+#include "game/meta/shop/lootbox/LootBoxScreen.h"
 #include "game/meta/shop/rewardcards/RewardCardsView.h"
+#include "game/meta/ports/MetaUI.h"
+#include "game/meta/ports/PassiveIncomeStorageScreen.h"
 #include "game/meta/shop/zeradov/FreeZeradovScreen.h"
 #include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
 #include "game/meta/shop/zeradov/ZeradovOfferScreen.h"
@@ -112,9 +123,30 @@ public:
     static constexpr const char* PackReason =
         "buys a store pack, whose reward cards close only when their claim is tapped; the resupply tests buy them";
 
+    static constexpr const char* BoxReason =
+        "opens the box, whose reward cards close only when their claim is tapped; the loot box tests open it";
+
     static std::shared_ptr<Meta::Shop::ZeradovOfferScreenProperties> SkipitOffer() {
         auto props = std::make_shared<Meta::Shop::ZeradovOfferScreenProperties>();
         props->ProductIds = {"com.navalgame.zeradov.pack"};
+        return props;
+    }
+
+    // The first card of the offer in force, as the shipped configuration has
+    // it; a press asks nothing of a controller. The later cards are locked, or
+    // off the screen's edge until the row scrolls: the offer screen's tests
+    // walk the whole chain.
+    static std::shared_ptr<Shop::InfiniteOffersProperties> OfferChain(Shop::InfiniteOffersEventType type) {
+        Shop::IInfiniteOfferConfigProvider* configs = nullptr;
+        if (!Core::PKSceneContext::TryResolveUsingDi(Core::SceneContextType::Meta, configs) ||
+            !configs->GetCurrentEventConfig() || configs->GetCurrentEventConfig()->Products().empty()) {
+            throw std::logic_error("the menu scene's container has no infinite offer configuration");
+        }
+        auto props = std::make_shared<Shop::InfiniteOffersProperties>();
+        props->Config = configs->GetCurrentEventConfig();
+        props->Products = {props->Config->Products().front()};
+        props->CurrentCardPlace = 1;
+        props->EventType = type;
         return props;
     }
 
@@ -127,7 +159,9 @@ public:
             CrawlEntry::Of<Menus::DooberScreen>(title),
             CrawlEntry::Of<Menus::MenuScreen>(title).LeavingAlone(
                 Menus::MenuScreen::PlayButtonPath, "it starts a mission; the runner and the play tests tap it"),
-            CrawlEntry::Of<Menus::MenuLeftPanel>(title),
+            CrawlEntry::Of<Menus::MenuLeftPanel>(title).LeavingAlone(
+                "MenuLeftPanel/InfiniteOfferWidgetSpawner/Regular/container/offerButton",
+                "it opens the offer's screen as a section of the navigation; the offer widget's tests press it"),
             CrawlEntry::Of<Menus::MenuLeftCompactPanel>(title),
             CrawlEntry::Of<Menus::MenuRightPanelRegular>(title),
             CrawlEntry::Of<Menus::MenuRightPanelCompactRegular>(title),
@@ -137,10 +171,19 @@ public:
             CrawlEntry::Of<Menus::ArmoryScreen>(title),
             CrawlEntry::Of<Menus::ArmoryBoatSelectorPanel>(title),
             CrawlEntry::Of<Menus::ArmoryUpgradePanel>(title),
-            CrawlEntry::Of<StandInScreen<Core::IArmoryBoatPreviewPanel>>(title).With(
-                [] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("crawl"); }),
+            CrawlEntry::Of<Menus::ArmoryShardedVehicleSelectionPanel>(title),
+            CrawlEntry::Of<Menus::ArmoryShardedPurchasePanel>(title),
+            CrawlEntry::Of<ShopScreenStandIn>(title),
+            CrawlEntry::Of<Meta::Armory::ArmoryBoatPreviewPanel>(title)
+                .With([] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("VIISubmarine"); })
+                .Expecting("Could not find product for VIISubmarine",
+                           "the one shipped vehicle is owned from the start, so no store product sells it")
+                .LeavingAlone("ArmoryBoatPreviewPanel/_iapArea/_iapButton", "it has no product to buy")
+                .LeavingAlone("ArmoryBoatPreviewPanel/_purchaseArea/_purchaseButton",
+                              "buying the owned vehicle again has nothing to grant"),
             CrawlEntry::Of<StandInScreen<Core::IAmmoInventoryScreen>>(title),
-            CrawlEntry::Of<StandInScreen<Core::IMetaScreen>>(title),
+            CrawlEntry::Of<Meta::MetaScreen>(title).LeavingAlone(
+                "MetaScreen/_buildButton", "it is held, not tapped, and only with gold hammers"),
             CrawlEntry::Of<Menus::TwoButtonPopup>(title).With([] {
                 auto props = std::make_shared<Menus::TwoButtonPopupProperties>();
                 props->Title = "crawl";
@@ -155,6 +198,16 @@ public:
                 return std::make_shared<Menus::OneButtonPopupProperties>("shop_purchase_complete_success_title",
                                                                          "shop_purchase_complete_success_content");
             }),
+            CrawlEntry::Of<Meta::Shop::LootBoxScreen>(title)
+                .With([] {
+                    return std::make_shared<Meta::Shop::LootBoxViewProperties>(
+                        Meta::Shop::LootBoxReward("ammo-medium", 1),
+                        Pellan::PellanKeltaIntegration::AnalyticsPlacement(
+                            Pellan::PellanKeltaIntegration::Placement::ammo_box_medium),
+                        nullptr, nullptr, nullptr, true);
+                })
+                .LeavingAlone("LootBoxScreen/_bgButton", BoxReason)
+                .LeavingAlone("LootBoxScreen/_openButton", BoxReason),
             CrawlEntry::Of<Meta::Shop::RewardCardsView>(title).With(
                 [] { return std::make_shared<Meta::Shop::RewardCardsViewProperties>(); }),
             CrawlEntry::Of<Meta::Shop::CurrencyResupplyScreen>(title)
@@ -178,6 +231,13 @@ public:
                 props->FreeAmount = 3;
                 return props;
             }),
+            CrawlEntry::Of<Shop::InfiniteOfferScreenDefault>(title).With(
+                [] { return OfferChain(Shop::InfiniteOffersEventType::regular); }),
+            CrawlEntry::Of<Shop::InfiniteOfferScreenVeteransDay>(title).With(
+                [] { return OfferChain(Shop::InfiniteOffersEventType::veterans_day); }),
+            CrawlEntry::Of<Shop::VeteransDayPopup>(title).With(
+                [] { return std::make_shared<Shop::VeteransDayPopupProperties>(); }),
+            CrawlEntry::Of<Meta::PassiveIncomeStorageScreen>(title),
             CrawlEntry::Of<Leagues::CustomizeScreen>(title),
             CrawlEntry::Of<Core::Tutorial::Ammo::UI::AmmoIntroductionScreen>(title).With([] {
                 Weapons::AmmoHandler* ammo = nullptr;

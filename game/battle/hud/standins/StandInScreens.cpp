@@ -10,8 +10,6 @@
 #include "game/battle/hud/tutorials/TutorialFingerScreen.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
-#include "game/core/ui/IArmoryBoatPreviewPanel.h"
-#include "game/core/ui/IMetaScreen.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/UISettings.h"
@@ -52,13 +50,11 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     // panels from.
     screens.push_back(TutorialFingerScreen::RegisterTemplate(engine));
     // What the main menu opens and is not built yet: the top pane over the
-    // navigation sections, the armory's panel for a locked vehicle and the
-    // ammunition inventory.
+    // navigation sections and the ammunition inventory.
     screens.push_back(Template<TopPanelHUDStandIn>(engine, "TopPaneHUD"));
-    screens.push_back(Template<StandInScreen<IArmoryBoatPreviewPanel>>(engine, "ArmoryBoatPreviewPanel"));
     screens.push_back(Template<StandInScreen<IAmmoInventoryScreen>>(engine, "AmmoInventoryScreen"));
-    // The ports' screen, where a win screen that offers the ports leads.
-    screens.push_back(Template<StandInScreen<IMetaScreen>>(engine, "MetaScreen"));
+    // The shop, where both armories lead for shards and vehicles.
+    screens.push_back(Template<ShopScreenStandIn>(engine, "ShopScreen"));
 }
 
 } // namespace Game::Core::UI

@@ -3,6 +3,7 @@
 #include "engine/core/CoreFwd.h"
 #include "game/battle/hud/standins/StandInScreen.h"
 #include "game/core/ui/ITopPanelHUD.h"
+#include "game/meta/shop/types/IShopScreen.h"
 
 namespace Lumarth::UIFramework {
 class UISettings;
@@ -20,6 +21,13 @@ namespace Game::Core::UI {
 class TopPanelHUDStandIn final : public StandInScreen<ITopPanelHUD> {
 public:
     void SetBackButtonState(Menus::TopPanelButtonState) override {}
+};
+
+// The shop's stand-in: where the armory sends a player short of shards or
+// after a vehicle; it scrolls nowhere.
+class ShopScreenStandIn final : public StandInScreen<Meta::Shop::IShopScreen> {
+public:
+    void ScrollToSection(Meta::Shop::ShopSectionType) override {}
 };
 
 class StandInScreens {

@@ -74,6 +74,7 @@
 #include "game/menus/main/MenuRightPanelRaid.h"
 #include "game/menus/main/MenuRightPanelRegular.h"
 #include "game/menus/main/MenuScreen.h"
+#include "game/menus/main/TopPaneHUD.h"
 #include "game/menus/common/FadePanel.h"
 #include "game/menus/common/LoadingPopup.h"
 #include "game/menus/common/OneButtonPopupV2.h"
@@ -222,6 +223,10 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(UI::HintScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Tutorial::Ammo::UI::AmmoIntroductionScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(engine));
+            // The top pane in its three designs, over the menu and its panels.
+            layer.Screens.push_back(Menus::TopPaneHUD::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuTopPane::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuTopPanel::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(Menus::OneButtonPopupV2::RegisterTemplate(engine));

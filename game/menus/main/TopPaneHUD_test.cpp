@@ -29,7 +29,7 @@ TopPaneHUD* OpenPane(MenuRig& rig) {
 }
 
 TEST(TopPaneHUD, TheBackButtonShowsOnlyWhileASecondScreenIsOnTheStack) {
-    MenuRig rig(true);
+    MenuRig rig;
     kit::LogCapture log;
     TopPaneHUD* pane = OpenPane(rig);
     ASSERT_NE(pane, nullptr);
@@ -61,7 +61,7 @@ TEST(TopPaneHUD, TheBackButtonShowsOnlyWhileASecondScreenIsOnTheStack) {
 }
 
 TEST(TopPaneHUD, TheInteractionStateSwitchesThePanesButtonsTogether) {
-    MenuRig rig(true);
+    MenuRig rig;
     TopPaneHUD* pane = OpenPane(rig);
     ASSERT_NE(pane, nullptr);
     engine::Button* shop = engine::UiFactory::CreateButton("Shop", pane->transform());
@@ -86,7 +86,7 @@ TEST(TopPaneHUD, TheInteractionStateSwitchesThePanesButtonsTogether) {
 }
 
 TEST(TopPaneHUD, EachOpeningQueuesTheRankUpdateAndTheBackButtonAnnouncesItself) {
-    MenuRig rig(true);
+    MenuRig rig;
     std::vector<std::shared_ptr<Core::ActionPair>> queued;
     kit::Disposable queue = rig.bus->Subscribe<Core::EnqueueActionRequestSignal>(
         [&queued](const Core::EnqueueActionRequestSignal& signal) { queued.push_back(signal.ActionPair); });

@@ -80,6 +80,7 @@
 #include "game/menus/armory/ArmoryScreen.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/menus/main/MenuScreen.h"
+#include "game/menus/main/TopPaneHUD.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
 #include "game/core/ui/IArmoryBoatPreviewPanel.h"
 #include "game/core/ui/IArmoryScreen.h"
@@ -133,7 +134,9 @@ public:
             CrawlEntry::Of<Menus::MenuRightPanelCompactRegular>(title),
             CrawlEntry::Of<Menus::MenuRightPanelRaid>(title),
             CrawlEntry::Of<Menus::MenuRightPanelCompactRaid>(title),
-            CrawlEntry::Of<TopPanelHUDStandIn>(title),
+            CrawlEntry::Of<Menus::TopPaneHUD>(title),
+            CrawlEntry::Of<Menus::MenuTopPane>(title),
+            CrawlEntry::Of<Menus::MenuTopPanel>(title),
             CrawlEntry::Of<Menus::ArmoryScreen>(title),
             CrawlEntry::Of<Menus::ArmoryBoatSelectorPanel>(title),
             CrawlEntry::Of<Menus::ArmoryUpgradePanel>(title),

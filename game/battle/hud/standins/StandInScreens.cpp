@@ -51,10 +51,8 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     // registered here, where the game and its rigs take the battle's late
     // panels from.
     screens.push_back(TutorialFingerScreen::RegisterTemplate(engine));
-    // What the main menu opens and is not built yet: the top pane over the
-    // navigation sections, the armory's panel for a locked vehicle and the
-    // ammunition inventory.
-    screens.push_back(Template<TopPanelHUDStandIn>(engine, "TopPaneHUD"));
+    // What the main menu opens and is not built yet: the armory's panel for a
+    // locked vehicle and the ammunition inventory.
     screens.push_back(Template<StandInScreen<IArmoryBoatPreviewPanel>>(engine, "ArmoryBoatPreviewPanel"));
     screens.push_back(Template<StandInScreen<IAmmoInventoryScreen>>(engine, "AmmoInventoryScreen"));
     // The ports' screen, where a win screen that offers the ports leads.

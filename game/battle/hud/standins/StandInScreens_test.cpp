@@ -16,7 +16,6 @@
 #include "game/core/ui/IAmmoInventoryScreen.h"
 #include "game/core/ui/IArmoryBoatPreviewPanel.h"
 #include "game/core/ui/IMetaScreen.h"
-#include "game/core/ui/ITopPanelHUD.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UISettings.h"
@@ -77,11 +76,10 @@ template <class TInterface> void OpenTwice(Rig& rig) {
 TEST(StandInScreens, WhatTheMenuOpensAndIsNotBuiltOpensUnderItsInterfaceAndSaysSoOnce) {
     Rig rig;
     kit::LogCapture log;
-    OpenTwice<ITopPanelHUD>(rig);
     OpenTwice<IArmoryBoatPreviewPanel>(rig);
     OpenTwice<IAmmoInventoryScreen>(rig);
     OpenTwice<IMetaScreen>(rig);
-    for (const char* screen : {"ITopPanelHUD", "IArmoryBoatPreviewPanel", "IAmmoInventoryScreen", "IMetaScreen"}) {
+    for (const char* screen : {"IArmoryBoatPreviewPanel", "IAmmoInventoryScreen", "IMetaScreen"}) {
         EXPECT_EQ(log.CountContaining(std::string(screen) + " is a stand-in: the real screen is not built yet"), 1u)
             << screen;
     }

@@ -296,6 +296,9 @@ int Runner::RunSession() {
     // A save that went out on the session's last frames (the one after the
     // mission) gets its answer recorded before the process ends, or a copy
     // of the folder would later count it as a change of its own.
+    if (UiSnapshotRecorder* ui = uiSnapshots.get(); ui && player.Done()) {
+        ui->TakeWholeUi("after the mission");
+    }
     session.FinishWorkBeforeExit(quit ? "quit" : "end of the session", nextFrame);
     session.NotifyQuitting();
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

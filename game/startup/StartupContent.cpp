@@ -80,7 +80,7 @@
 #include "game/menus/common/OneButtonPopupV2.h"
 #include "game/menus/common/ToastPopup.h"
 #include "game/menus/common/TwoButtonPopup.h"
-#include "game/menus/settings/SettingsScreen.h"
+#include "game/menus/main/SettingsScreen.h"
 #include "game/meta/progression/ChapterInstaller.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
@@ -233,6 +233,7 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::TwoButtonPopup::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::LoadingPopup::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ToastPopup::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::SettingsScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::RewardCardsView::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::CurrencyResupplyScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::ZeradovOfferScreen::RegisterTemplate(engine));

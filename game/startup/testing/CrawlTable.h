@@ -80,6 +80,7 @@
 #include "game/menus/armory/ArmoryScreen.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/menus/main/MenuScreen.h"
+#include "game/menus/main/SettingsScreen.h"
 #include "game/menus/main/TopPaneHUD.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
 #include "game/core/ui/IArmoryBoatPreviewPanel.h"
@@ -151,6 +152,8 @@ public:
                 props->Sentiment = Menus::ITwoButtonPopup::Sentiment::Positive;
                 return props;
             }),
+            CrawlEntry::Of<Menus::SettingsScreen>(title).With(
+                [] { return std::make_shared<Menus::SettingsScreenProperties>(); }),
             CrawlEntry::Of<Menus::LoadingPopup>(title),
             CrawlEntry::Of<Menus::ToastPopup>(title).With(
                 [] { return std::make_shared<Menus::ToastPopupProperties>("crawl", 0.5f); }),

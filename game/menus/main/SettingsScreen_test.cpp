@@ -1,4 +1,4 @@
-#include "game/menus/settings/SettingsScreen.h"
+#include "game/menus/main/SettingsScreen.h"
 
 #include <gtest/gtest.h>
 

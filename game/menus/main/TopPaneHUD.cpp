@@ -193,11 +193,24 @@ void TopPaneHUD::SetBackButtonState(bool visible) {
     if (!button) {
         return;
     }
+    const bool deepEnough = _state->ui && _state->ui->NavStackCount() >= 2;
+    if (Lumarth::UIFramework::UITransition* transition = _backButtonTransition.Get()) {
+        engine::GameObject* object = button->gameObject();
+        if (!visible) {
+            transition->Abort();
+            transition->AnimateClose(button->transform(), [object] { object->SetActive(false); });
+        } else if (deepEnough) {
+            transition->Abort();
+            object->SetActive(true);
+            transition->AnimateOpen(button->transform(), [] {});
+        }
+        return;
+    }
     if (!visible) {
         button->gameObject()->SetActive(false);
         return;
     }
-    if (_state->ui && _state->ui->NavStackCount() >= 2) {
+    if (deepEnough) {
         button->gameObject()->SetActive(true);
     }
 }

@@ -47,6 +47,8 @@ public:
     engine::Ref<RankViewController> _rankViewControllerFused;
     engine::Ref<engine::GameObject> _profileDefaultContainer;
     engine::Ref<engine::GameObject> _profileFusedContainer;
+    // Optional: without it the back button is switched on and off.
+    engine::Ref<Lumarth::UIFramework::UITransition> _backButtonTransition;
     std::vector<engine::Ref<engine::Button>> interactableButtons;
     engine::Ref<engine::RectTransform> _rewardCalendarWidgetContainer;
 

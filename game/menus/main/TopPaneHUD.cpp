@@ -293,6 +293,7 @@ RankViewController* BuildRankView(engine::Transform* parent, const std::string& 
     view->rankStatusText = place(engine::UiFactory::CreateText("rankStatusText", root, ""), 150.0f, 40.0f, 280.0f, 40.0f);
     view->_slider = place(engine::UiFactory::CreateSlider("_slider", root), 0.0f, -15.0f, 580.0f, 30.0f);
     view->_gainText = place(engine::UiFactory::CreateText("_gainText", root, ""), 0.0f, -50.0f, 200.0f, 40.0f);
+    view->_profileName = place(engine::UiFactory::CreateText("_profileName", root, ""), -150.0f, -50.0f, 280.0f, 40.0f);
     return view;
 }
 

@@ -58,10 +58,10 @@ template <class T> T* Find(SceneContextType type) {
 
 } // namespace
 
-MissionPlayer::MissionPlayer(engine::Engine& engine, bool veteran)
+MissionPlayer::MissionPlayer(engine::Engine& engine, bool veteran, bool waitForRankView)
     : _view(std::make_unique<BattleView>(engine)), _player(std::make_unique<ScriptedPlayer>(*_view)),
       _story(std::make_unique<BattleStory>(*_view)), _boosters(std::make_unique<BoosterChoicePlayer>()),
-      _veteran(veteran) {
+      _veteran(veteran), _waitForRankView(waitForRankView) {
     _player->TryEachAmmunition(veteran);
     _frameHook = engine.AddHook(kit::Phase::LateUpdate, 0, [this] { OnFrame(); });
 }
@@ -194,7 +194,7 @@ void MissionPlayer::OnFrame() {
                            _dataBefore + "); the mission earned " + std::to_string(PlayerXp() - _xpBefore) +
                            " rank points");
             _rankWaitSince = engine::Time::time();
-            _step = active == flow->TitleScene() ? Step::WaitForRankView : Step::Done;
+            _step = _waitForRankView && active == flow->TitleScene() ? Step::WaitForRankView : Step::Done;
         }
         return;
     case Step::WaitForRankView:

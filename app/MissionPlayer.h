@@ -28,8 +28,8 @@ class ScriptedPlayer;
 // tap; it leaves the win screen by its continue button and the loss screen
 // by its give-up button; it is done once the game flow is back at the title
 // scene (or at the ports, where a win screen offering them leads), and then
-// logs what the player data holds; back at the title scene it waits for the
-// top pane's rank view to have shown the mission's rank points. Every tap waits until the
+// logs what the player data holds; when asked, back at the title scene it
+// waits for the top pane's rank view to have shown the mission's rank points. Every tap waits until the
 // element takes one; one that never does within TapTimeout is a runner error
 // naming its path, and ends the run.
 // Every step is a "[Runner]" line of the log. Runner-only: nothing of the
@@ -38,7 +38,10 @@ class MissionPlayer {
 public:
     // `veteran`: before the mission the player data becomes a long-time
     // player's (Veteran()).
-    explicit MissionPlayer(engine::Engine& engine, bool veteran = false);
+    // `waitForRankView`: back at the title scene it is done only once the
+    // top pane's rank view has shown the mission's rank points (for a
+    // picture of the UI after the mission).
+    explicit MissionPlayer(engine::Engine& engine, bool veteran = false, bool waitForRankView = false);
     ~MissionPlayer();
     MissionPlayer(const MissionPlayer&) = delete;
     MissionPlayer& operator=(const MissionPlayer&) = delete;
@@ -108,6 +111,7 @@ private:
     std::string _waitingFor;
     double _waitingSince = 0.0;
     bool _veteran = false;
+    bool _waitForRankView = false;
     kit::PhaseHook _frameHook;
     kit::Disposable _missionEnded;
     kit::Disposable _sceneChanged;

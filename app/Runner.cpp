@@ -254,7 +254,8 @@ int Runner::RunSession() {
         return ExitGoalNotReached;
     }
     engine::Engine& engine = session.Engine();
-    MissionPlayer player(engine, _options.veteran);
+    // A picture or a dump of the UI after the mission shows the rank view's gain.
+    MissionPlayer player(engine, _options.veteran, _options.dumpUi || !_options.uiSnapshotsDir.empty());
     std::unique_ptr<UiSnapshotRecorder> uiSnapshots;
     if (!_options.uiSnapshotsDir.empty()) {
         uiSnapshots = std::make_unique<UiSnapshotRecorder>(engine, _options.uiSnapshotsDir);

@@ -10,6 +10,7 @@
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/util/text/StringExtensions.h"
 #include "game/core/util/ui/UIExtensions.h"
+#include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/menus/doobers/RewardReceiver.h"
 #include "game/meta/shop/types/IRewardable.h"
@@ -45,7 +46,7 @@ void CurrencyUIPanel::Start() {
 void CurrencyUIPanel::Initialize() {
     State& state = *_state;
     _initialized = true;
-    _currentAmount = state.data ? state.data->GetCurrencyAmount(_currencyType) : 0;
+    _currentAmount = Balance();
     Show(_currentAmount);
     if (state.bus) {
         state.changed = state.bus->Subscribe<Core::CurrencyChangedSignal>([this](const Core::CurrencyChangedSignal& signal) {
@@ -66,13 +67,19 @@ void CurrencyUIPanel::Initialize() {
     }
 }
 
+int64_t CurrencyUIPanel::Balance() const {
+    // Player data without balances (a screen shown before they load) counts as none.
+    const Data::CurrencyData* currency = _state->data ? _state->data->Find<Data::CurrencyData>() : nullptr;
+    return currency ? currency->GetAmount(_currencyType) : 0;
+}
+
 void CurrencyUIPanel::Unsubscribe() {
     _state->changed.Dispose();
     _state->received.Dispose();
 }
 
 void CurrencyUIPanel::OnRewardArrived() {
-    const int64_t balance = _state->data ? _state->data->GetCurrencyAmount(_currencyType) : _currentAmount;
+    const int64_t balance = Balance();
     if (balance != _currentAmount) {
         MoveBy(_currentAmount, balance - _currentAmount);
     }

@@ -12,10 +12,10 @@
 #include "game/core/types/CurrencyType.h"
 #include "game/menus/doobers/RewardReceiver.h"
 #include "kit/core/Disposable.h"
+#include "kit/tasks/TaskGroup.h"
 
 namespace kit {
 class SignalBus;
-class TaskGroup;
 } // namespace kit
 namespace Game::Data {
 class DataManager;
@@ -51,6 +51,7 @@ private:
     void Initialize();
     void Unsubscribe();
     void OnRewardArrived();
+    int64_t Balance() const;
     void MoveBy(int64_t start, int64_t difference);
     void Show(int64_t amount);
     void SetIcon();

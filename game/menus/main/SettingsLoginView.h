@@ -8,6 +8,7 @@
 #include "engine/scene/Transient.h"
 #include "game/online/login/types/LoginType.h"
 #include "kit/core/Disposable.h"
+#include "kit/tasks/TaskGroup.h"
 #include "kit/tasks/Task.h"
 
 namespace engine {
@@ -15,9 +16,6 @@ class Button;
 class GameObject;
 class RectTransform;
 } // namespace engine
-namespace kit {
-class TaskGroup;
-}
 namespace Game::Online {
 class ICloudSaveManager;
 class ILoginFlowHandler;

@@ -19,6 +19,8 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/leagues/LeaguesConfig.h"
 #include "game/data/config/sections/ui/TopPanelConfiguration.h"
+#include "game/menus/currency/CurrencyUIPanel.h"
+#include "game/menus/doobers/RewardReceiver.h"
 #include "game/menus/main/MenuConfiguration.h"
 #include "game/menus/main/MenuServices.h"
 #include "game/menus/main/RankViewController.h"
@@ -322,6 +324,24 @@ void TopPaneHUD::BuildTree(engine::GameObject& root, TopPaneHUD& pane) {
     pane._profileFusedContainer = fused->gameObject();
     pane._rankViewControllerFused = BuildRankView(fused, "_rankViewControllerFused");
     pane._rewardCalendarWidgetContainer = engine::UiFactory::CreateRect("RewardCalendarWidgetContainer", rect);
+    // The balances, where their reward icons land.
+    const std::pair<const char*, Data::CurrencyType> counters[] = {{"_upgradePointsPanel", Data::CurrencyType::UpgradePoints},
+                                                                   {"_goldHammersPanel", Data::CurrencyType::GoldHammers}};
+    float x = 260.0f;
+    for (const auto& [name, type] : counters) {
+        engine::RectTransform* counter = engine::UiFactory::CreateRect(name, rect);
+        counter->SetSizeDelta(engine::Vector2(200.0f, 60.0f));
+        counter->SetAnchoredPosition(engine::Vector2(x, -40.0f));
+        x += 220.0f;
+        auto* panel = counter->gameObject()->AddComponent<CurrencyUIPanel>();
+        panel->_currencyType = type;
+        engine::Text* label = engine::UiFactory::CreateText("_pointsAllText", counter, "");
+        label->raycastTarget = false;
+        panel->_pointsAllText = label;
+        panel->_icon = engine::UiFactory::CreateImage("_icon", counter);
+        panel->_icon->raycastTarget = false;
+        panel->_rewardReceiver = counter->gameObject()->AddComponent<RewardReceiver>();
+    }
 }
 
 void MenuTopPane::BuildTree(engine::GameObject& root, MenuTopPane& pane) {

@@ -17,6 +17,9 @@
 #include "engine/device/Haptics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/ProjectSignals.h"
@@ -36,6 +39,7 @@
 #include "game/data/player/SettingsData.h"
 #include "game/menus/common/LoadingPopup.h"
 #include "game/menus/common/SettingsToggleButton.h"
+#include "game/menus/common/SoundsButton.h"
 #include "game/menus/common/ToastPopup.h"
 #include "game/menus/main/SensitivitySettingView.h"
 #include "game/menus/main/SettingsLoginView.h"
@@ -259,6 +263,26 @@ TEST(SettingsScreen, TheSwitchesWriteThePlayersSettingsWhichAReloadReadsBack) {
     EXPECT_TRUE(reloaded.On(std::string(HighSensitivity) + "/_selected"));
     EXPECT_FALSE(reloaded.On("SettingsScreen/SensitivitySettingView/Sensitivity0/_selected"));
     EXPECT_EQ(engine::AudioListener::volume(), 0.0f);
+}
+
+TEST(SettingsScreen, MutedWithTheStandAloneSoundsButtonTheSettingsShowTheSoundOff) {
+    SettingsRig rig;
+    rig.settings.SoundsEnabled = true;
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Corner");
+    engine::Button* tap = engine::UiFactory::CreateButton("Sounds", canvas->transform());
+    engine::GameObject* stripe = engine::UiFactory::CreateRect("_stripe", tap->rectTransform())->gameObject();
+    auto* sounds = tap->gameObject()->AddComponent<SoundsButton>();
+    sounds->_btn = tap;
+    sounds->_stripe = stripe;
+    rig.Step(2);
+    EXPECT_FALSE(stripe->activeSelf());
+    sounds->OnClick();
+    EXPECT_TRUE(stripe->activeSelf());
+    EXPECT_EQ(engine::AudioListener::volume(), 0.0f);
+    EXPECT_FALSE(rig.settings.SoundsEnabled);
+    SettingsScreen* screen = rig.Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->soundToggleButton->IsEnabled().Value());
 }
 
 TEST(SettingsScreen, SwitchedOffByConfigurationTheSensitivityRowAndPostProcessingAreAbsent) {

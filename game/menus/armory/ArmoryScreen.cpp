@@ -12,6 +12,7 @@
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/IArmoryBoatPreviewPanel.h"
 #include "game/core/ui/UIManager.h"
+#include "game/core/ui/UITransition.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/vehicles/VehicleUpgradeConfiguration.h"
 #include "game/menus/main/MenuServices.h"

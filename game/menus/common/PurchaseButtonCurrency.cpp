@@ -197,8 +197,9 @@ void PurchaseButtonCurrency::OnSpendAnswered(bool success) {
         return;
     }
     PurchaseCompleted().OnNext(kit::Unit{});
-    if (OnPurchaseCompleted) {
-        OnPurchaseCompleted();
+    // Copied: a caller may set the next callback from inside this one.
+    if (std::function<void()> done = OnPurchaseCompleted) {
+        done();
     }
 }
 

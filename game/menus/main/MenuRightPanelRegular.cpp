@@ -15,6 +15,7 @@
 #include "game/data/player/DataManager.h"
 #include "game/events/timed/types/RaidEventController.h"
 #include "game/menus/main/GoToSectionButton.h"
+#include "game/menus/main/HintView.h"
 #include "game/menus/main/MenuServices.h"
 #include "kit/signals/SignalBus.h"
 

@@ -413,10 +413,16 @@ kit::Task<> CurrencyResupplyScreen::BuySequence(std::shared_ptr<IAPProductConfig
 }
 
 void CurrencyResupplyScreen::LiftBlock() {
-    if (_blocked && _uiManager) {
-        _uiManager->RequestUIInteractionUnblock(this);
+    if (!_blocked) {
+        return;
     }
     _blocked = false;
+    // Asked again rather than remembered: when the game ends while the screen
+    // waits, the project container and its UI manager go before the screen.
+    Core::UIManager* ui = nullptr;
+    if (Core::PKSceneContext::TryResolveUsingDi(Core::SceneContextType::Project, ui)) {
+        ui->RequestUIInteractionUnblock(this);
+    }
 }
 
 void CurrencyResupplyScreen::OnClosed() {

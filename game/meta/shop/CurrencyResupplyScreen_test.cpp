@@ -246,5 +246,26 @@ TEST_F(Resupply, APlannedResupplyTellsWhetherAnythingWasBought) {
     }
 }
 
+// A rig (the game, in the runner) that ends while the screen still waits for
+// its icons takes the project container, and its UI manager, with it before
+// the screen is destroyed.
+TEST(ResupplyTeardown, AScreenStillWaitingForItsIconsEndsWithItsRig) {
+    auto rig = std::make_unique<testing::RewardRig>();
+    ASSERT_TRUE(rig->started);
+    CurrencySpendRequestSignal request(CurrencyType::GoldHammers, 500, AnalyticsPlacement(Placement::shop),
+                                       [](bool) {});
+    rig->bus->Fire(request);
+    rig->Step(2);
+    ICurrencyResupplyScreen* screen = nullptr;
+    ASSERT_TRUE(rig->ui->TryGetScreen(screen));
+    auto* resupply = dynamic_cast<CurrencyResupplyScreen*>(screen);
+    ASSERT_NE(resupply, nullptr);
+    resupply->_largeCards[0]->_button->onClick.Invoke();
+    rig->Step(6);
+    rig->CloseCards();
+    ASSERT_TRUE(rig->ui->IsOpen<ICurrencyResupplyScreen>()) << "the screen waits for the icons";
+    rig.reset();
+}
+
 } // namespace
 } // namespace Game::Meta::Shop

@@ -2,6 +2,7 @@
 
 #include "game/data/player/DataManager.h"
 #include "game/meta/shop/CurrencySpendRequestHandler.h"
+#include "game/meta/shop/lootbox/LootBoxOpener.h"
 #include "game/menus/common/CurrencySpendSignals.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalDeclarations.h"
@@ -14,6 +15,7 @@ void EconomyInstaller::InstallBindings(kit::DiContainer& container) {
         .NonLazy();
     kit::DeclareSignal<CurrencySpendRequestSignal>(container);
     kit::DeclareSignal<CurrencySpendRequestResultSignal>(container);
+    container.BindInterfacesAndSelfTo<LootBoxOpener, ILootBoxOpener>().AsSingle();
 }
 
 } // namespace Game::Meta::Shop

@@ -1,5 +1,7 @@
 #include "game/meta/shop/testing/EconomyLedger.h"
 
+#include "game/meta/shop/infiniteoffer/testing/OfferScreenRig.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,6 +24,8 @@
 #include "game/meta/shop/RandomRewardHandler.h"
 #include "game/meta/shop/RewardUtil.h"
 #include "game/meta/shop/cards/ShopCard.h"
+#include "game/data/config/sections/lootbox/LootBoxConfiguration.h"
+#include "game/meta/shop/lootbox/LootBoxScreen.h"
 #include "game/meta/shop/testing/RewardRig.h"
 #include "game/meta/shop/types/CurrencyReward.h"
 #include "game/meta/shop/zeradov/ZeradovOfferController.h"
@@ -77,7 +81,8 @@ const std::vector<std::string> Products = {"com.navalgame.goldhammers.small", "c
 
 // Seeded walks through the economy: grants silent and with cards (some
 // holding rewards that must be refused), grants with random draws (some that
-// give, some that must fail whole), purchases that succeed, are cancelled,
+// give, some that must fail whole), loot boxes opened on their screen (some
+// whose draw fails), purchases that succeed, are cancelled,
 // carry a bad receipt or are replayed, spends of currency and shards the
 // balance may or may not cover (some of them refused for their amount),
 // spend requests, and short requests that open the resupply screen, where a
@@ -88,10 +93,18 @@ const std::vector<std::string> Products = {"com.navalgame.goldhammers.small", "c
 class EconomyWalk {
 public:
     explicit EconomyWalk(int32_t seed)
-        : _random(seed), _ledger(rig.currency, rig.ammo, rig.vehicles, rig.purchaseData, AmmoIds, rig.shards, ShardIds),
+        : _offerRandom(seed), _random(seed), _ledger(rig.currency, rig.ammo, rig.vehicles, rig.purchaseData, AmmoIds, rig.shards, ShardIds),
           _tables(WalkTables()), _draws(seed), _foreseenDraws(seed) {
         rig.randomRewards->UseConfigData(_tables);
         rig.randomRewards->UseRandom(_draws);
+        using Box = Pellan::PellanKeltaIntegration::Load::LootBoxConfigData;
+        auto& boxes = rig.bed.Config()
+                          .Get<Pellan::PellanKeltaIntegration::Load::LootBoxConfiguration>()
+                          .GetDeserialized()
+                          .LootBoxConfigDatas;
+        boxes.emplace_back("walk-chest", std::vector<Box::RandomDrawRewardConfig>{{"chest", 1, 3, 1.0f},
+                                                                                   {"shards", 1, 1, 0.5f}});
+        boxes.emplace_back("walk-empty", std::vector<Box::RandomDrawRewardConfig>{{"nothing", 1, 1, 1.0f}});
         _db.Init({});
         _local.UseDatabase(&_db);
         rig.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::ZeradovConfiguration>().FreeAmount = 3;
@@ -119,6 +132,14 @@ public:
         income.Storage = &_storage;
         income.Currencies = &rig.currency;
         _income.Use(income);
+        // The infinite offer's chain, claimed and bought between the other steps.
+        Game::Shop::testing::OfferScreenRig::ShipCardAssets(rig.bed);
+        Game::Shop::testing::OfferScreenRig::FourCards(_offerConfig);
+        _offerScheduler = &rig.Project().Resolve<Core::TimedEventScheduler>();
+        _offerScheduler->OnAllInitFinished();
+        _offerController = &rig.Project().Resolve<Game::Shop::InfiniteOfferScreenController>();
+        _offerController->SetConfig(_offerConfig);
+        StartOfferRun();
     }
 
     void Run(int steps) {
@@ -133,7 +154,7 @@ public:
                 what = Grant(true);
                 break;
             case 2:
-                what = GrantWithRandom();
+                what = _random.Next(0, 3) == 0 ? OpenBox() : GrantWithRandom();
                 break;
             case 3:
                 what = Buy();
@@ -169,12 +190,26 @@ public:
             ASSERT_TRUE(_ledger.Check()) << "step " << step << ": " << what;
             ASSERT_FALSE(rig.CardsOpen() || rig.PopupOpen() || rig.ui->IsOpen<ICurrencyResupplyScreen>())
                 << "step " << step << ": " << what;
+            // A generator of its own, so the walk's other steps stay as they were.
+            if (_offerRandom.Next(0, 3) == 0) {
+                what = ClaimOfferCard();
+                ASSERT_TRUE(_ledger.Check()) << "step " << step << ": " << what;
+                ASSERT_FALSE(rig.CardsOpen() || rig.PopupOpen()) << "step " << step << ": " << what;
+            }
         }
     }
 
     Data::LocalData _local;
     Data::ProgressData _progress;
-    testing::RewardRig rig{{}, {&_local, &_progress}};
+    Data::InfiniteOffersDataContainer _offer;
+    Core::TimedEventDataContainer _offerRuns;
+    Game::Shop::testing::OfferScreenRig::Clock _offerClock;
+    testing::RewardRig rig{{},
+                           {&_local, &_progress, &_offer, &_offerRuns},
+                           [this](kit::DiContainer& c) {
+                               Game::Shop::testing::OfferScreenRig::InstallOffer(c, _offerClock, rig.data);
+                           },
+                           Game::Shop::testing::OfferScreenRig::AddOfferScreens};
 
 private:
     // A rewarded-video button paid with a skipit: one is spent when the
@@ -279,6 +314,41 @@ private:
         }
         rig.Step();
         return std::string("a grant drawing ") + draw + (gives ? "" : ", which cannot give");
+    }
+
+    // A loot box opened on its screen: its entries and then their tables are
+    // drawn as the foresight draws them; a box whose table has nothing to draw
+    // grants nothing and its screen still closes.
+    std::string OpenBox() {
+        const std::string id = _random.Next(0, 3) == 0 ? "walk-empty" : "walk-chest";
+        const auto* config =
+            rig.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::LootBoxConfiguration>().FindConfigFor(id);
+        EXPECT_NE(config, nullptr);
+        if (!config) {
+            return "a missing box";
+        }
+        RewardList drawn;
+        for (auto& entry : config->GetRandomRewards(_foreseenDraws)) {
+            drawn.push_back(entry);
+        }
+        bool gives = true;
+        try {
+            _ledger.Granted(_foresight.GetConcreteRewards(drawn));
+        } catch (const std::exception&) {
+            gives = false;
+        }
+        rig.ui->Open<ILootBoxView>(std::make_shared<LootBoxViewProperties>(
+            LootBoxReward(id, 1), AnalyticsPlacement(Placement::ammo_box_small), nullptr, nullptr, nullptr, true));
+        auto* screen = dynamic_cast<LootBoxScreen*>(rig.ui->GetScreen<ILootBoxView>());
+        EXPECT_NE(screen, nullptr);
+        if (screen) {
+            screen->_bgButton->onClick.Invoke();
+        }
+        rig.Step(2);
+        rig.CloseCards();
+        rig.Step(15);
+        EXPECT_FALSE(rig.ui->IsOpen<ILootBoxView>());
+        return "a loot box " + id + " opened" + (gives ? "" : ", which cannot give");
     }
 
     Online::PKPurchaseManager::ProductPtr SomeProduct() {
@@ -424,6 +494,60 @@ private:
         return "a storage of " + std::to_string(stored) + " collected x" + std::to_string(multiplier);
     }
 
+    void StartOfferRun() {
+        double left = 0.0;
+        _offerScheduler->StopEvent(3, true);
+        _offerScheduler->CheckEventStatus(3, 600, 30, left);
+        _offer.SetCurrentCard(1);
+        _offer.SetPlayIntroAnimation(true);
+    }
+
+    // The offer's current card claimed (free) or bought (store) with one or
+    // two quick taps, some purchases cancelled; the last card ends the chain
+    // and a new run starts at card 1.
+    std::string ClaimOfferCard() {
+        auto* screen = dynamic_cast<Game::Shop::InfiniteOffersScreenBase*>(_offerController->Screen());
+        if (!screen) {
+            _offerController->Open(_offerRandom.Next(0, 2) == 0);
+            rig.Step(2);
+            screen = dynamic_cast<Game::Shop::InfiniteOffersScreenBase*>(_offerController->Screen());
+        }
+        if (!screen) {
+            ADD_FAILURE() << "the offer screen did not open";
+            return "no offer screen";
+        }
+        const auto& product = _offerConfig.products[static_cast<size_t>(_offer.CurrentCard() - 1)];
+        const bool store = product.PriceType == Pellan::PellanKeltaIntegration::Load::InfiniteOfferPriceType::Iap;
+        const bool cancel = store && _offerRandom.Next(0, 3) == 0;
+        if (cancel) {
+            rig.Sdk().Settings().purchaseFailure = backends::PellanPurchaseFailureReason::UserCancelled;
+        }
+        const auto card = screen->Cards().find(product.Place);
+        const int taps = _offerRandom.Next(1, 3);
+        for (int tap = 0; tap < taps && card != screen->Cards().end() && card->second; ++tap) {
+            card->second->_button->onClick.Invoke();
+        }
+        rig.Step(20);
+        if (!cancel) {
+            _ledger.Granted(store ? rig.bed.Config()
+                                        .Get<Pellan::PellanKeltaIntegration::Load::PurchaseConfigurationV3>()
+                                        .GetDeserialized()
+                                        .GetByBundleId(product.BundleId)
+                                        ->AllRewards()
+                                  : product.GetRewards());
+        }
+        rig.Step(6);
+        rig.CloseCards();
+        rig.Step(180);
+        rig.Sdk().Settings().purchaseFailure.reset();
+        const bool last = !cancel && product.Place == _offerConfig.products.back().Place;
+        if (last) {
+            StartOfferRun();
+        }
+        return "offer card " + std::to_string(product.Place) + (cancel ? " cancelled" : " claimed") +
+               (last ? ", the chain's end" : "");
+    }
+
     std::string Replay() {
         if (rig.purchaseData.Purchases().empty()) {
             return "no purchase to replay yet";
@@ -439,6 +563,7 @@ private:
         return "a replay of " + replay.TransactionID;
     }
 
+    kit::SeededRandom _offerRandom;
     kit::SeededRandom _random;
     testing::EconomyLedger _ledger;
     Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData _tables;
@@ -453,6 +578,9 @@ private:
     Data::PassiveIncomeDataContainer _storage;
     PortsManager _ports;
     PassiveIncomeManager _income;
+    Game::Shop::testing::OfferConfig _offerConfig;
+    Core::TimedEventScheduler* _offerScheduler = nullptr;
+    Game::Shop::InfiniteOfferScreenController* _offerController = nullptr;
 };
 
 TEST(EconomyLedger, EveryBalanceIsItsStartPlusTheRecordedChanges) {

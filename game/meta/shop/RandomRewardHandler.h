@@ -64,13 +64,14 @@ public:
     bool CanDraw(const RewardIdentifier& identifier) const;
     // Whether a drawn reward is of use; only shards can be of none.
     bool IsUsable(const RewardIdentifier& identifier) const;
+    // The generator of every draw; loot box contents come from it too.
+    kit::EngineRandom& Random() const;
 
 private:
     std::shared_ptr<RewardData> TryReplaceRewards(std::shared_ptr<RewardData> reward) const;
     bool IsFleetUnlocked() const;
     Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager* Config() const;
     const Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData& ConfigData() const;
-    kit::EngineRandom& Random() const;
     template <class T> const T* Container() const;
 
     Data::DataManager* _dataManager = nullptr;

@@ -7,7 +7,9 @@
 #include "game/data/player/DataManager.h"
 #include "game/data/player/IAPSaveData.h"
 #include "game/data/player/PurchaseData.h"
+#include "game/meta/shop/types/ILootBoxOpener.h"
 #include "game/meta/shop/types/IRewardManager.h"
+#include "game/meta/shop/types/LootBoxReward.h"
 #include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
@@ -22,6 +24,7 @@ void PurchaseResultHandler::Inject(kit::DiContainer& container) {
     _bus = &container.Resolve<kit::SignalBus>();
     _dataManager = &container.Resolve<Data::DataManager>();
     _rewardManager = container.TryResolve<Meta::Shop::IRewardManager>();
+    _lootBoxOpener = container.TryResolve<Meta::Shop::ILootBoxOpener>();
 }
 
 void PurchaseResultHandler::Dispose() {
@@ -58,9 +61,15 @@ kit::Task<> PurchaseResultHandler::RunSuccess(PurchaseResult result, std::string
     }
     const Pellan::PellanKeltaIntegration::AnalyticsPlacement placement(
         Pellan::PellanKeltaIntegration::Placement::iap);
+    // A loot box is never stored: it is opened on its own screen once the
+    // rest of the grant's cards have closed.
+    Meta::Shop::IRewardManager::RewardList granted;
+    Meta::Shop::IRewardManager::RewardList boxes;
+    for (const std::shared_ptr<Meta::Shop::RewardData>& reward : result.Product->AllRewards()) {
+        (dynamic_cast<const Meta::Shop::LootBoxReward*>(reward.get()) ? boxes : granted).push_back(reward);
+    }
     // Runs at once through the grant, up to the cards.
-    kit::Task<> granting =
-        _rewardManager->SaveRewardsWithCardView(result.Product->AllRewards(), placement, true, true, true);
+    kit::Task<> granting = _rewardManager->SaveRewardsWithCardView(std::move(granted), placement, true, true, true);
     if (granting.IsCompleted() && !granting.IsCompletedSuccessfully()) {
         try {
             co_await granting;
@@ -78,6 +87,15 @@ kit::Task<> PurchaseResultHandler::RunSuccess(PurchaseResult result, std::string
     } catch (const std::exception& error) {
         kit::Log::Error("PurchaseResultHandler: the reward presentation of " + result.BundleId +
                         " failed: " + error.what());
+    }
+    if (!boxes.empty()) {
+        if (_lootBoxOpener) {
+            kit::Task<> opening = _lootBoxOpener->OpenBoughtLootBoxes(std::move(boxes), result.BundleId);
+            co_await opening;
+        } else {
+            kit::Log::Error("PurchaseResultHandler: no loot box screen; the loot boxes of " + result.BundleId +
+                            " are not opened");
+        }
     }
     _bus->Fire(PurchaseFlowEndedSignal(std::move(result)));
 }

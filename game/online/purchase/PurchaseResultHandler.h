@@ -14,6 +14,7 @@ namespace Game::Data {
 class DataManager;
 }
 namespace Game::Meta::Shop {
+class ILootBoxOpener;
 class IRewardManager;
 }
 
@@ -21,8 +22,9 @@ namespace Game::Online {
 
 // Ends each store purchase: a success is recorded, its rewards granted with
 // cards (placement iap), PurchaseResultSignal fired once they are written,
-// and PurchaseFlowEndedSignal once the cards have closed; a failure fires
-// both at once.
+// and PurchaseFlowEndedSignal once the cards have closed and the bought loot
+// boxes, if any, have been opened one after another; a failure fires both at
+// once.
 class PurchaseResultHandler final : public kit::IDisposable {
 public:
     PurchaseResultHandler();
@@ -41,6 +43,7 @@ private:
     kit::SignalBus* _bus = nullptr;
     Data::DataManager* _dataManager = nullptr;
     Meta::Shop::IRewardManager* _rewardManager = nullptr;
+    Meta::Shop::ILootBoxOpener* _lootBoxOpener = nullptr;
     std::unique_ptr<kit::TaskGroup> _tasks;
 };
 

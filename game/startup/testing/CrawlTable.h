@@ -78,6 +78,8 @@
 #include "game/menus/main/MenuRightPanelRaid.h"
 #include "game/menus/main/MenuRightPanelRegular.h"
 #include "game/menus/armory/ArmoryScreen.h"
+#include "game/menus/armory/ArmoryShardedPurchasePanel.h"
+#include "game/menus/armory/ArmoryShardedVehicleSelectionPanel.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/menus/main/MenuScreen.h"
 #include "game/menus/main/SettingsScreen.h"
@@ -92,6 +94,7 @@
 #include "game/menus/common/ToastPopup.h"
 #include "game/menus/common/TwoButtonPopup.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
+#include "game/meta/shop/lootbox/LootBoxScreen.h"
 #include "game/meta/shop/rewardcards/RewardCardsView.h"
 #include "game/meta/shop/zeradov/FreeZeradovScreen.h"
 #include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
@@ -113,6 +116,9 @@ public:
         "a press fires and the shot's cooldown takes the button off before the click; the play tests hold it";
     static constexpr const char* PackReason =
         "buys a store pack, whose reward cards close only when their claim is tapped; the resupply tests buy them";
+
+    static constexpr const char* BoxReason =
+        "opens the box, whose reward cards close only when their claim is tapped; the loot box tests open it";
 
     static std::shared_ptr<Meta::Shop::ZeradovOfferScreenProperties> SkipitOffer() {
         auto props = std::make_shared<Meta::Shop::ZeradovOfferScreenProperties>();
@@ -141,6 +147,9 @@ public:
             CrawlEntry::Of<Menus::ArmoryScreen>(title),
             CrawlEntry::Of<Menus::ArmoryBoatSelectorPanel>(title),
             CrawlEntry::Of<Menus::ArmoryUpgradePanel>(title),
+            CrawlEntry::Of<Menus::ArmoryShardedVehicleSelectionPanel>(title),
+            CrawlEntry::Of<Menus::ArmoryShardedPurchasePanel>(title),
+            CrawlEntry::Of<ShopScreenStandIn>(title),
             CrawlEntry::Of<StandInScreen<Core::IArmoryBoatPreviewPanel>>(title).With(
                 [] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("crawl"); }),
             CrawlEntry::Of<StandInScreen<Core::IAmmoInventoryScreen>>(title),
@@ -161,6 +170,16 @@ public:
                 return std::make_shared<Menus::OneButtonPopupProperties>("shop_purchase_complete_success_title",
                                                                          "shop_purchase_complete_success_content");
             }),
+            CrawlEntry::Of<Meta::Shop::LootBoxScreen>(title)
+                .With([] {
+                    return std::make_shared<Meta::Shop::LootBoxViewProperties>(
+                        Meta::Shop::LootBoxReward("ammo-medium", 1),
+                        Pellan::PellanKeltaIntegration::AnalyticsPlacement(
+                            Pellan::PellanKeltaIntegration::Placement::ammo_box_medium),
+                        nullptr, nullptr, nullptr, true);
+                })
+                .LeavingAlone("LootBoxScreen/_bgButton", BoxReason)
+                .LeavingAlone("LootBoxScreen/_openButton", BoxReason),
             CrawlEntry::Of<Meta::Shop::RewardCardsView>(title).With(
                 [] { return std::make_shared<Meta::Shop::RewardCardsViewProperties>(); }),
             CrawlEntry::Of<Meta::Shop::CurrencyResupplyScreen>(title)

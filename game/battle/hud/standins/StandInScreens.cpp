@@ -57,6 +57,8 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     screens.push_back(Template<StandInScreen<IAmmoInventoryScreen>>(engine, "AmmoInventoryScreen"));
     // The ports' screen, where a win screen that offers the ports leads.
     screens.push_back(Template<StandInScreen<IMetaScreen>>(engine, "MetaScreen"));
+    // The shop, where the sharded armory leads for shards and vehicles.
+    screens.push_back(Template<ShopScreenStandIn>(engine, "ShopScreen"));
 }
 
 } // namespace Game::Core::UI

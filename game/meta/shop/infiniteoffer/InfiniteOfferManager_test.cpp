@@ -247,7 +247,7 @@ TEST(InfiniteOfferManager, AnEventTypeThatMayNotRunLeavesTheRunAndTheWidgetAlone
     }
 }
 
-TEST(InfiniteOffersInstaller, BindsTheOfferWithItsStandInsAndChecksAtEveryOpeningOfTheLeftPanel) {
+TEST(InfiniteOffersInstaller, BindsTheOfferWithItsControllersAndChecksAtEveryOpeningOfTheLeftPanel) {
     testing::InfiniteOfferRig rig;
     rig.useSpies = false;
     rig.calendar = RegularHour();
@@ -260,13 +260,11 @@ TEST(InfiniteOffersInstaller, BindsTheOfferWithItsStandInsAndChecksAtEveryOpenin
     rig.Minutes(30);
     rig.VisitMenu();
     EXPECT_TRUE(rig.Run().IsOngoing) << "the next visit started the next one";
-    for (const char* said : {"InfiniteOfferWidgetController is a stand-in: the menu shows no infinite offer widget",
-                             "InfiniteOfferScreenController is a stand-in: the infinite offer screen does not open",
-                             "VeteransDayPopupController is a stand-in: the special event's popup is not shown",
-                             "RaidEventController is a stand-in: the raid event is off until it is built"}) {
-        EXPECT_EQ(log.CountContaining(said), 1u) << said;
+    EXPECT_TRUE(log.Contains("Cool down is over. Showing widget again"));
+    EXPECT_EQ(log.CountContaining("is a stand-in: the menu shows no infinite offer widget"), 0u);
+    for (const kit::LogEntry& entry : log.Entries()) {
+        EXPECT_NE(entry.level, kit::LogLevel::Error) << entry.message;
     }
-    EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
 
     // The meta scene goes: the panel's openings are no longer heard, so
     // nothing ends the run that is past its end.

@@ -15,6 +15,12 @@ namespace Game::Meta::Shop {
 // The popup in which a loot box is shown and opened. A box is never kept:
 // every source of one opens this screen.
 class ILootBoxView : public virtual Lumarth::UIFramework::IScreen {
+public:
+    // The open and the video buttons, for whoever holds the screen.
+    virtual void SetButtonsEnabled(bool enabled) = 0;
+    // Called as the screen starts closing, whether the box was opened or not.
+    virtual void SetOnLootBoxClosed(std::function<void()> callback) = 0;
+
 protected:
     ILootBoxView() = default;
 };

@@ -75,6 +75,12 @@ void MenuLootBoxController::UpdateState() {
 
 void MenuLootBoxController::OpenRewardedLootBox(const std::string& lootboxId,
                                                 Pellan::PellanKeltaIntegration::Placement /*placementType*/) {
+    // An unknown box would open as the first configured one; refused before
+    // the cooldown starts, so the player loses nothing.
+    if (_lootboxConfig && !_lootboxConfig->FindConfigFor(lootboxId)) {
+        kit::Log::Error("MenuLootBoxController: no loot box \"" + lootboxId + "\" is configured; nothing is opened");
+        return;
+    }
     if (Data::LocalData* local = _dataManager ? _dataManager->Find<Data::LocalData>() : nullptr) {
         local->SetLongDirect(LastLootboxTimeKey, NowSeconds());
     }

@@ -17,6 +17,17 @@
 #include "game/data/player/ProgressData.h"
 #include "game/data/storage/DataBaseService.h"
 #include "game/meta/progression/types/UnlockSignals.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiFactory.h"
+#include "game/data/config/sections/progression/TrophyProgressConfiguration.h"
+#include "game/meta/shop/lootbox/AdsLootboxButton.h"
+#include "game/meta/shop/lootbox/ILootBoxView.h"
+#include "game/meta/shop/rewardables/LootBoxRewardable.h"
 #include "game/meta/shop/testing/RewardRig.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
@@ -160,6 +171,83 @@ TEST_F(MenuLootBoxTest, MovingTheDeviceClockForwardGivesNoEarlyBox) {
     controller.OpenRewardedLootBox("ammo-medium", Pellan::PellanKeltaIntegration::Placement::none);
     EXPECT_EQ(local.GetLongDirect(MenuLootBoxController::LastLootboxTimeKey, 0), clock.now.ToUnixTimeSeconds())
         << "stamped on the trusted clock";
+}
+
+TEST_F(MenuLootBoxTest, AnUnconfiguredBoxIsRefusedBeforeItsCooldownStarts) {
+    ASSERT_TRUE(rig.started);
+    kit::LogCapture log;
+    controller.OpenRewardedLootBox("event-chest", Pellan::PellanKeltaIntegration::Placement::none);
+    EXPECT_EQ(local.GetLongDirect(MenuLootBoxController::LastLootboxTimeKey, 0), 0);
+    EXPECT_FALSE(rig.ui->IsOpen<ILootBoxView>());
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
+}
+
+// The menu's video crate: shown while the box is offered and the trophy road
+// is off; only a completed video of its own flow opens the box, whose claim
+// ends the offer and hides the crate.
+TEST_F(MenuLootBoxTest, TheVideoCrateShowsWhileOfferedAndOpensTheBoxAfterAVideo) {
+    ASSERT_TRUE(rig.started);
+    auto box = std::make_shared<LootBoxRewardable>();
+    box->Identifier = "ammo-medium";
+    box->MutableSprites().ShopSprite = "LootBox_Ammo_medium_Shop";
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("MenuCanvas");
+    engine::Button* button = engine::UiFactory::CreateButton("_lootboxButton", canvas->transform());
+    auto* crate = button->gameObject()->AddComponent<AdsLootboxButton>();
+    crate->button = button;
+    crate->_lootBoxRewardable = box;
+    crate->_crateImage = engine::UiFactory::CreateImage("_crateImage", button->transform());
+    engine::Image* flash = engine::UiFactory::CreateImage("_flash", button->transform());
+    crate->_flash = flash->rectTransform();
+    crate->_flashImage = flash;
+    crate->_flashEndPos = engine::Vector2(300.0f, 0.0f);
+    crate->UseController(controller);
+    rig.Step(1);
+    EXPECT_FALSE(button->gameObject()->activeSelf()) << "nothing is offered before the menu opens";
+
+    MenuOpens();
+    ASSERT_TRUE(button->gameObject()->activeSelf());
+    EXPECT_EQ(crate->_crateImage->sprite()->name(), "LootBox_Ammo_medium_Shop");
+    EXPECT_EQ(crate->RewardType(), Pellan::PellanKeltaIntegration::EAdsPlacementType::MainMenuMediumAmmoCrate);
+    EXPECT_EQ(crate->DisplayCount(), 0) << "the first display is counted under the placement it had, none";
+    EXPECT_TRUE(crate->IsIdleEffectPlaying());
+    rig.Step(60);
+    EXPECT_FLOAT_EQ(crate->_flash->sizeDelta().x, AdsLootboxButton::FlashEndWidth);
+
+    rig.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::TrophyProgressConfiguration>().IsEnabled = true;
+    crate->UpdateButtonState();
+    EXPECT_FALSE(button->gameObject()->activeSelf()) << "the trophy road gives the boxes";
+    EXPECT_FALSE(crate->IsIdleEffectPlaying());
+    rig.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::TrophyProgressConfiguration>().IsEnabled = false;
+    crate->UpdateButtonState();
+    ASSERT_TRUE(button->gameObject()->activeSelf());
+    EXPECT_EQ(crate->DisplayCount(), 1);
+
+    // Without an ads service the flow starts and waits for its answer.
+    crate->ReportResult(true);
+    EXPECT_FALSE(rig.ui->IsOpen<ILootBoxView>()) << "a result of no flow of this crate";
+    crate->OnClick();
+    crate->ReportResult(false);
+    EXPECT_FALSE(rig.ui->IsOpen<ILootBoxView>()) << "a failed video";
+    EXPECT_EQ(local.GetLongDirect(MenuLootBoxController::LastLootboxTimeKey, 0), 0);
+    crate->OnClick();
+    crate->ReportResult(true);
+    ASSERT_TRUE(rig.ui->IsOpen<ILootBoxView>());
+    EXPECT_EQ(local.GetLongDirect(MenuLootBoxController::LastLootboxTimeKey, 0), clock.now.ToUnixTimeSeconds());
+    EXPECT_TRUE(button->gameObject()->activeSelf()) << "offered until the box is claimed";
+
+    auto* screen = dynamic_cast<Lumarth::UIFramework::UIScreen<LootBoxViewProperties>*>(
+        rig.ui->GetScreen<ILootBoxView>());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Properties->Placement.SubPlacement, "main_menu");
+    screen->gameObject()->transform()->Find("_bgButton")->GetComponent<engine::Button>()->onClick.Invoke();
+    for (int i = 0; i < 40 && rig.ui->IsOpen<ILootBoxView>(); ++i) {
+        rig.CloseCards();
+    }
+    EXPECT_FALSE(rig.ui->IsOpen<ILootBoxView>());
+    EXPECT_FALSE(Available());
+    EXPECT_FALSE(button->gameObject()->activeSelf());
+    engine::Object::Destroy(canvas->gameObject());
+    rig.Step(1);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UISettings.h"
 #include "game/data/config/sections/fleet/FleetConfigurationDeserialized.h"
+#include "game/data/config/sections/lootbox/LootBoxConfigDeserialized.h"
 #include "game/data/config/sections/lootbox/RandomRewardConfigDeserialized.h"
 #include "game/data/config/sections/progression/FeaturesUnlockConfigurationDeserialized.h"
 #include "game/data/config/sections/progression/UnlockProgress.h"
@@ -47,6 +48,7 @@
 #include "game/meta/shop/CurrencySpendRequestHandler.h"
 #include "game/meta/shop/EconomyInstaller.h"
 #include "game/meta/shop/RandomRewardHandler.h"
+#include "game/meta/shop/lootbox/LootBoxScreen.h"
 #include "game/meta/shop/rewardcards/RewardCardsView.h"
 #include "game/meta/shop/RewardManager.h"
 #include "game/meta/shop/RewardableContainer.h"
@@ -76,7 +78,7 @@ inline std::string ShippedTexts() {
 // The project's reward corner: the configuration (the store products, the
 // random draws' tables, the fleet, feature and vehicle upgrade sections as
 // shipped), the local SDK and its store, the UI frame with the doober overlay,
-// the reward cards and the stand-in popup, the player's currency, ammunition,
+// the loot box screen, the reward cards and the stand-in popup, the player's currency, ammunition,
 // vehicle, vehicle progress, purchase and shard containers, RewardManager,
 // the random draws and the purchase manager, and a progression that answers
 // for a new player (rank 0, level 0), and the economy's spending with its
@@ -98,10 +100,12 @@ public:
     };
 
     // Extra containers join the player data after the rig's own; extra
-    // bindings go into the project container after the rig's own.
+    // bindings go into the project container after the rig's own; extra
+    // screens join the layers before the frame is built.
     explicit RewardRig(std::vector<std::shared_ptr<const IRewardable>> extraRewardables = {},
                        std::vector<Data::DataContainer*> extraContainers = {},
-                       std::function<void(kit::DiContainer&)> extraBindings = {}) {
+                       std::function<void(kit::DiContainer&)> extraBindings = {},
+                       std::function<void(Lumarth::UIFramework::UISettings&, engine::Engine&)> extraScreens = {}) {
         using namespace Pellan::PellanKeltaIntegration::Load;
         testing_ShipDefaults();
         std::vector<std::shared_ptr<const IRewardable>> rewardables;
@@ -115,6 +119,7 @@ public:
         auto box = std::make_shared<LootBoxRewardable>();
         box->Identifier = "ammo-small";
         box->MutableSprites().RewardCardTemplate = "RewardCards/LootBox";
+        box->LootBoxView = "LootBoxes/Ammo_small";
         rewardables.push_back(box);
         for (auto& extra : extraRewardables) {
             rewardables.push_back(std::move(extra));
@@ -127,12 +132,16 @@ public:
             }
             if (layer.Name == Core::GameUISettings::PopupLayer) {
                 layer.Screens.push_back(Menus::OneButtonPopupV2::RegisterTemplate(bed.Engine()));
+                layer.Screens.push_back(LootBoxScreen::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(RewardCardsView::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(CurrencyResupplyScreen::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(ZeradovOfferScreen::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(ZeradovDiscountScreen::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(FreeZeradovScreen::RegisterTemplate(bed.Engine()));
             }
+        }
+        if (extraScreens) {
+            extraScreens(*_ui, bed.Engine());
         }
         bed.ExtraBindings = [this, extraBindings](kit::DiContainer& c) {
             _project = &c;
@@ -249,6 +258,7 @@ private:
         ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<AmmoConfigDeserialized>(bed);
         ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<PurchaseConfigDeserialized>(bed);
         ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<RandomRewardConfigDeserialized>(bed);
+        ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<LootBoxConfigDeserialized>(bed);
         ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<FleetConfigurationDeserialized>(bed);
         ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<FeaturesUnlockConfigurationDeserialized>(bed);
         ::Pellan::PellanKeltaIntegration::Load::testing::ShipDefault<VehicleUpgradeConfigurationDeserialized>(bed);

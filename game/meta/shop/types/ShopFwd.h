@@ -19,6 +19,7 @@ class IRewardable;
 class IRewardableContainer;
 class IRewardCardsView;
 class IRewardManager;
+class ILootBoxOpener;
 class IShardRewardable;
 class LootBoxReward;
 class OfferVariantData;

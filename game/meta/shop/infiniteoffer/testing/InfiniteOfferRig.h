@@ -1,11 +1,16 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "game/core/containers/PKSceneContext.h"
+#include "game/core/flow/ActionQueue.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/services/TimedEventDataContainer.h"
 #include "game/core/services/TimedEventScheduler.h"
@@ -36,23 +41,25 @@
 #include "game/meta/shop/infiniteoffer/InfiniteOfferManager.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOffersDebugUtils.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOffersInstaller.h"
+#include "game/meta/shop/infiniteoffer/VeteransDayPopup.h"
 #include "game/meta/shop/types/InfiniteOffersEventType.h"
 #include "kit/di/DiContainer.h"
 #include "kit/dotnet/DateTime.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
+#include "kit/tasks/Task.h"
 
 namespace Game::Shop::testing {
 
 // One calendar entry as the configuration writes it.
 inline std::string CalendarEntry(const std::string& type, bool active, const std::string& starting = "",
                                  const std::string& ending = "", bool endsInNextYear = false, int duration = 60,
-                                 int cooldown = 30) {
+                                 int cooldown = 30, int popupDelay = 0) {
     return R"({"event_type": ")" + type + R"(", "is_active": )" + (active ? "true" : "false") +
            R"(, "starting_day_month": ")" + starting + R"(", "ending_day_month": ")" + ending +
            R"(", "ends_in_next_year": )" + (endsInNextYear ? "true" : "false") +
            R"(, "duration_minutes": )" + std::to_string(duration) + R"(, "cooldown_minutes": )" +
-           std::to_string(cooldown) + R"(, "levels_to_activate": 0, "popup_show_delay_minutes": 0})";
+           std::to_string(cooldown) + R"(, "levels_to_activate": 0, "popup_show_delay_minutes": )" + std::to_string(popupDelay) + "}";
 }
 
 // A calendar of the entries given, in order.
@@ -101,7 +108,14 @@ public:
     void SetConfig(Pellan::PellanKeltaIntegration::Load::IInfiniteOfferConfig& config) override {
         configs.push_back(config.EventType());
     }
+    void Open(bool previewLastReward) override { opens.push_back(previewLastReward); }
+    kit::Task<> PlayFinalRewardSequence() override {
+        ++finales;
+        co_return;
+    }
     std::vector<InfiniteOffersEventType> configs;
+    std::vector<bool> opens;
+    int finales = 0;
 };
 
 class PopupSpy final : public IVeteransDayPopupController {
@@ -124,6 +138,11 @@ public:
         Pellan::PellanKeltaIntegration::Load::EventCalendarDeserialized>();
     std::string features = R"({"FeatureUnlockConfigs": []})";
     bool useSpies = true;
+    // With the spies, the installer's own widget or popup controller all the same.
+    bool realWidget = false;
+    bool realPopup = false;
+    // Runs once the meta container has started, before the manager's first check.
+    std::function<void(kit::DiContainer&)> beforeFirstCheck;
 
     // Builds the project, then the meta container, and steps until the
     // manager has made its first check. False when something did not start.
@@ -134,6 +153,9 @@ public:
             if (layer.Name == Core::GameUISettings::PanelLayer) {
                 layer.Screens.push_back(Menus::MenuLeftPanel::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(Menus::DooberScreen::RegisterTemplate(bed.Engine()));
+            }
+            if (layer.Name == Core::GameUISettings::PopupLayer) {
+                layer.Screens.push_back(VeteransDayPopup::RegisterTemplate(bed.Engine()));
             }
         }
         bed.ExtraBindings = [this](kit::DiContainer& c) {
@@ -147,6 +169,7 @@ public:
             c.BindInstance(data);
             c.BindInstance<Data::IDataContainerList>(data);
             c.BindInstance<Core::TimedEventScheduler>(scheduler);
+            c.BindInterfacesAndSelfTo<Core::ActionQueue>().AsSingle().NonLazy();
         };
         if (!bed.Start()) {
             return false;
@@ -165,17 +188,24 @@ public:
         meta->BindInterfacesAndSelfTo<Core::InitializablesManager>().AsSingle();
         meta->Install(*installer);
         if (useSpies) {
-            meta->Rebind<IInfiniteOfferWidgetController>().FromInstance(widget);
+            if (!realWidget) {
+                meta->Rebind<IInfiniteOfferWidgetController>().FromInstance(widget);
+            }
             meta->Rebind<IInfiniteOfferScreenController>().FromInstance(screen);
-            meta->Rebind<IVeteransDayPopupController>().FromInstance(popup);
+            if (!realPopup) {
+                meta->Rebind<IVeteransDayPopupController>().FromInstance(popup);
+            }
         }
         meta->Start();
+        if (beforeFirstCheck) {
+            beforeFirstCheck(*meta);
+        }
         manager = &meta->Resolve<InfiniteOfferManager>();
         coordinator = &meta->Resolve<InfiniteOfferEventCoordinator>();
         provider = &meta->Resolve<IInfiniteOfferConfigProvider>();
         // Start-up's frame for the listeners, one for the manager's wait.
         Step(4);
-        return offer.CurrentCard() != 0 || !widget.calls.empty() || !useSpies;
+        return offer.CurrentCard() != 0 || !widget.calls.empty() || !useSpies || realWidget;
     }
 
     ~InfiniteOfferRig() {
@@ -226,6 +256,14 @@ private:
         Load::testing::ShipDefault<Load::InfiniteOfferConfigDeserialized>(bed);
         Load::testing::ShipDefault<Load::VeteransDayConfigDeserialized>(bed);
         Load::testing::ShipDefault<Load::FeaturesUnlockConfigurationDeserialized>(bed, features);
+        for (const char* file : {"EventWidgetMappingContainer.json", "InfiniteOfferCardTemplateContainer.json",
+                                 "InfiniteOfferVehicleBackgroundContainer.json"}) {
+            bed.WriteAsset(file, ReadShipped(file));
+        }
+    }
+    static std::string ReadShipped(const std::string& file) {
+        std::ifstream in(std::filesystem::path(PK_ASSETS_DIR) / file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     kit::DiContainer* _project = nullptr;

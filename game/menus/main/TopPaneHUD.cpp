@@ -24,6 +24,7 @@
 #include "game/menus/main/MenuConfiguration.h"
 #include "game/menus/main/MenuServices.h"
 #include "game/menus/main/RankViewController.h"
+#include "game/menus/main/TopHudShopButton.h"
 #include "game/menus/types/ISettingsScreen.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/tasks/Waits.h"
@@ -317,6 +318,16 @@ void TopPaneHUD::BuildTree(engine::GameObject& root, TopPaneHUD& pane) {
     settings->rectTransform()->SetSizeDelta(engine::Vector2(120.0f, 120.0f));
     settings->rectTransform()->SetAnchoredPosition(engine::Vector2(-80.0f, 0.0f));
     pane._settingsButton = settings;
+    engine::Button* shop = engine::UiFactory::CreateButton("_shopButton", rect, "Shop");
+    shop->rectTransform()->SetAnchors(engine::Vector2(1.0f, 0.5f), engine::Vector2(1.0f, 0.5f));
+    shop->rectTransform()->SetSizeDelta(engine::Vector2(120.0f, 120.0f));
+    shop->rectTransform()->SetAnchoredPosition(engine::Vector2(-220.0f, 0.0f));
+    // Set up before it wakes: it reads its section when it starts.
+    shop->gameObject()->SetActive(false);
+    auto* shopButton = shop->gameObject()->AddComponent<TopHudShopButton>();
+    shopButton->_button = shop;
+    shopButton->_shopSectionType = Meta::Shop::ShopSectionType::Currency;
+    shop->gameObject()->SetActive(true);
     engine::RectTransform* regular = engine::UiFactory::CreateRect("_profileDefaultContainer", rect);
     pane._profileDefaultContainer = regular->gameObject();
     pane._rankViewController = BuildRankView(regular, "_rankViewController");

@@ -26,6 +26,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
+#include "engine/device/DiskQueue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiTreeDump.h"
 #include "kit/core/Log.h"
@@ -249,6 +250,10 @@ int Runner::RunSession() {
     engine::SteadyClock wall;
     if (_options.realtime) {
         session.SetClock(&wall);
+        // Played as a player would: a frame never waits for the disk. The
+        // fast-forward waits at each frame's end, so that one seed logs the
+        // same lines on the same frames however fast the disk is.
+        session.Engine().Service<engine::DiskQueue>().SetWaitAtFrameEnd(false);
     }
     if (!session.Start()) {
         return ExitGoalNotReached;

@@ -1,7 +1,9 @@
 // A cold start of the whole game, in process: a fresh data folder, the
 // embedded game server, the loader and every start-up source, until the game
 // flow announces the title scene. Fixed 1/60 s frames; the wall time includes
-// the loopback calls to the game server.
+// the loopback calls to the game server. /0: each frame's end waits for the
+// disk queue's writes (the runner's fast-forward, tests); /1: a frame takes in
+// only the writes that have finished, as the game played in real time does.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,6 +11,8 @@
 
 #include "app/GameSession.h"
 #include "bench/CountingLogSink.h"
+#include "engine/core/Engine.h"
+#include "engine/device/DiskQueue.h"
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
@@ -31,6 +35,7 @@ void BM_ColdStartToTitleScene(benchmark::State& state) {
         state.ResumeTiming();
 
         auto session = std::make_unique<app::GameSession>(settings);
+        session->Engine().Service<engine::DiskQueue>().SetWaitAtFrameEnd(state.range(0) == 0);
         if (!session->Start()) {
             state.SkipWithError("the game did not start");
             break;
@@ -62,6 +67,6 @@ void BM_ColdStartToTitleScene(benchmark::State& state) {
     }
     state.counters["errors"] = benchmark::Counter(static_cast<double>(sink.errors));
 }
-BENCHMARK(BM_ColdStartToTitleScene)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ColdStartToTitleScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -15,7 +15,20 @@ DiskQueue::DiskQueue() {
     }
 }
 
+DiskQueue::DiskQueue(kit::MainLoop& loop) : DiskQueue() {
+    _frameEnd = loop.AddHook(kit::Phase::EndOfFrame, FrameEndOrder, [this] { FrameEnded(); });
+}
+
+void DiskQueue::FrameEnded() {
+    if (_waitAtFrameEnd) {
+        Drain();
+    } else {
+        ApplyFinished();
+    }
+}
+
 DiskQueue::~DiskQueue() {
+    _frameEnd.Reset();
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
@@ -26,10 +39,11 @@ DiskQueue::~DiskQueue() {
     }
 }
 
-DiskQueue::Outcome DiskQueue::Run(const Work& work) {
+DiskQueue::Outcome DiskQueue::Run(const Work& work, std::vector<kit::LogEntry>& lines) {
     if (!work) {
         return {};
     }
+    kit::LogHold hold(lines);
     try {
         return work();
     } catch (const std::exception& e) {
@@ -44,7 +58,7 @@ void DiskQueue::Submit(Work work, Done done) {
     job->work = std::move(work);
     job->done = std::move(done);
     if (!Threaded()) {
-        job->outcome = Run(job->work);
+        job->outcome = Run(job->work, job->lines);
         job->finished = true;
         std::lock_guard lock(_mutex);
         _jobs.push_back(std::move(job));
@@ -68,8 +82,10 @@ void DiskQueue::WriterLoop() {
         std::shared_ptr<Job> job = _jobs[_started];
         ++_started;
         lock.unlock();
-        Outcome outcome = Run(job->work);
+        std::vector<kit::LogEntry> lines;
+        Outcome outcome = Run(job->work, lines);
         lock.lock();
+        job->lines = std::move(lines);
         job->outcome = std::move(outcome);
         job->finished = true;
         _changed.notify_all();
@@ -88,6 +104,7 @@ void DiskQueue::ApplyFinished() {
     }
     // Outside the lock: a `done` may hand over the next write.
     for (const auto& job : finished) {
+        kit::LogHold::Replay(job->lines);
         if (job->done) {
             job->done(job->outcome);
         }

@@ -8,6 +8,11 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "kit/core/Log.h"
+#include "kit/core/LogHold.h"
+#include "kit/core/MainLoop.h"
 
 namespace engine {
 
@@ -29,7 +34,17 @@ namespace engine {
 // never dropped) and applies nothing. Without a thread (none could be
 // started) a write runs where it is handed over; its outcome still comes back
 // through ApplyFinished.
-class DiskQueue {
+//
+// A write's log lines (a file that could not be written, the crash tests'
+// change trace) are kept on the writer thread and written on the game thread
+// just before its `done`.
+//
+// As the loop's service, the queue takes the finished writes in at the end of
+// every frame. By default it waits there for the frame's writes, so that a
+// run of fixed frames (the runner's fast-forward, tests) logs the same lines
+// on the same frames however fast the disk is; a game played in real time
+// sets WaitAtFrameEnd(false) and takes in only what has finished.
+class DiskQueue : public kit::LoopService {
 public:
     struct Outcome {
         bool ok = true;
@@ -39,8 +54,12 @@ public:
     using Work = std::function<Outcome()>;
     using Done = std::function<void(const Outcome&)>;
 
+    // After the loop's own end-of-frame work.
+    static constexpr int FrameEndOrder = 1000;
+
     DiskQueue();
-    ~DiskQueue();
+    explicit DiskQueue(kit::MainLoop& loop);
+    ~DiskQueue() override;
     DiskQueue(const DiskQueue&) = delete;
     DiskQueue& operator=(const DiskQueue&) = delete;
 
@@ -53,15 +72,19 @@ public:
     // Handed over and not applied yet.
     size_t Pending() const;
     bool Threaded() const { return _thread.joinable(); }
+    void SetWaitAtFrameEnd(bool wait) { _waitAtFrameEnd = wait; }
+    bool WaitsAtFrameEnd() const { return _waitAtFrameEnd; }
 
 private:
     struct Job {
         Work work;
         Done done;
         Outcome outcome;
+        std::vector<kit::LogEntry> lines;
         bool finished = false;
     };
-    static Outcome Run(const Work& work);
+    static Outcome Run(const Work& work, std::vector<kit::LogEntry>& lines);
+    void FrameEnded();
     void WriterLoop();
 
     mutable std::mutex _mutex;
@@ -70,6 +93,8 @@ private:
     std::deque<std::shared_ptr<Job>> _jobs;
     size_t _started = 0;
     bool _stopping = false;
+    bool _waitAtFrameEnd = true;
+    kit::PhaseHook _frameEnd;
     std::thread _thread;
 };
 

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "kit/core/Log.h"
+#include "kit/core/MainLoop.h"
+
 namespace engine {
 namespace {
 
@@ -73,6 +76,42 @@ TEST(DiskQueue, ItsEndFinishesEveryWriteHandedOver) {
         diskFree.set_value();
     }
     EXPECT_EQ(written, (std::vector<int>{0, 1, 2}));
+}
+
+TEST(DiskQueue, AWritesLogLinesComeToTheGameThreadJustBeforeItsDoneAtTheFrameEnd) {
+    kit::MainLoop loop;
+    auto& queue = loop.Service<DiskQueue>();
+    ASSERT_TRUE(queue.WaitsAtFrameEnd());
+    kit::LogCapture log;
+    std::promise<void> diskFree;
+    std::shared_future<void> free = diskFree.get_future().share();
+    queue.Submit([free] {
+        free.wait();
+        kit::Log::Error("Cannot write 'prefs.json': disk full");
+        return DiskQueue::Outcome{false, {}};
+    }, [](const DiskQueue::Outcome&) { kit::Log::Info("prefs done"); });
+    queue.Submit([] {
+        kit::Log::Info("[FileFault] change 1: rename save.commit");
+        return DiskQueue::Outcome{};
+    }, [](const DiskQueue::Outcome&) { kit::Log::Info("commit done"); });
+
+    // Playing in real time, a frame takes in only what has finished.
+    queue.SetWaitAtFrameEnd(false);
+    loop.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(queue.Pending(), 2u);
+
+    diskFree.set_value();
+    queue.SetWaitAtFrameEnd(true);
+    loop.Tick(1.0f / 60.0f);
+    std::vector<std::string> lines;
+    for (const kit::LogEntry& entry : log.Entries()) {
+        lines.push_back(entry.message);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Cannot write 'prefs.json': disk full", "prefs done",
+                                               "[FileFault] change 1: rename save.commit", "commit done"}));
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
+    EXPECT_EQ(queue.Pending(), 0u);
 }
 
 } // namespace

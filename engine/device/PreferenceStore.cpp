@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/device/ApplicationService.h"
+#include "engine/device/DiskQueue.h"
 #include "engine/device/Files.h"
 #include "kit/core/Log.h"
 
@@ -137,16 +138,28 @@ std::optional<std::string> FindString(const json& document, const std::string& k
 } // namespace
 
 PreferenceStore::PreferenceStore(kit::MainLoop& loop) : _loop(loop) {
+    loop.Service<DiskQueue>();
     auto& app = loop.Service<ApplicationService>();
     // A phone may kill a paused game without warning; write what is pending.
+    // Both wait for the disk: the process may be gone right after, and the
+    // device copy's writes on the same queue are the player's progress.
     _pauseSubscription = app.OnPauseChanged([this](bool paused) {
-        if (paused && _dirty) {
+        if (!paused) {
+            return;
+        }
+        if (_dirty) {
             Save();
+        }
+        if (DiskQueue* queue = Queue()) {
+            queue->Drain();
         }
     });
     _quitSubscription = app.OnQuitting([this] {
         if (_dirty) {
             Save();
+        }
+        if (DiskQueue* queue = Queue()) {
+            queue->Drain();
         }
     });
 }
@@ -159,7 +172,14 @@ PreferenceStore::~PreferenceStore() {
     if (_dirty) {
         Save();
     }
+    // The next store over this file (a new start in the same process) must
+    // read what this one wrote.
+    if (DiskQueue* queue = Queue(); queue && _writesUnderWay > 0) {
+        queue->Drain();
+    }
 }
+
+DiskQueue* PreferenceStore::Queue() { return _loop.FindService<DiskQueue>(); }
 
 const std::string& PreferenceStore::FilePath() {
     if (_path.empty()) {
@@ -372,11 +392,35 @@ bool PreferenceStore::Save() {
         _dirty = false;
         return true;
     }
-    if (!Files::WriteAllText(FilePath(), text)) {
-        return false;
+    DiskQueue* queue = Queue();
+    if (!queue) {
+        if (!Files::WriteAllText(FilePath(), text)) {
+            return false;
+        }
+        _savedText = std::move(text);
+        _dirty = false;
+        return true;
     }
-    _savedText = std::move(text);
+    _savedText = text;
     _dirty = false;
+    ++_writesUnderWay;
+    std::weak_ptr<int> alive = _alive;
+    queue->Submit(
+        [path = FilePath(), text = std::move(text)] {
+            return DiskQueue::Outcome{Files::WriteAllText(path, text), {}};
+        },
+        [this, alive](const DiskQueue::Outcome& outcome) {
+            if (alive.expired()) {
+                return;
+            }
+            --_writesUnderWay;
+            if (!outcome.ok) {
+                // The old file stays (the disk layer said why); the next
+                // Save writes the values again.
+                _savedText.clear();
+                _dirty = true;
+            }
+        });
     return true;
 }
 

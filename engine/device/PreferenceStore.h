@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,11 +12,18 @@
 
 namespace engine {
 
+class DiskQueue;
+
 // The device's key-value preferences: ints, floats and strings under text keys,
 // kept in "prefs.json" in the data folder. The file is read on first use (so
 // the data folder must be configured before that) and written whole with an
 // atomic replace on Save, on pause, when the application quits and when the
 // store goes with its engine while changes are pending.
+//
+// The file is written on the loop's DiskQueue, in order with the device copy's
+// saves, so Save does not wait for the disk: what it hands over is what the
+// file will hold, and a write that fails marks the store unsaved again (the
+// next Save writes it). The store's end waits for its last write.
 //
 // A key holds one value of one kind; reading it as another kind gives the
 // caller's default, as the engine the game was written for does.
@@ -44,7 +52,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes pending changes; true when the file holds them.
+    // Writes pending changes; true when they are handed over to the disk (or
+    // the file holds them already).
     bool Save();
 
     bool HasUnsavedChanges() const { return _dirty; }
@@ -70,6 +79,11 @@ private:
     void Put(std::string_view key, Value value);
 
     kit::MainLoop& _loop;
+    // The loop's queue, made before this store; none once it is gone.
+    DiskQueue* Queue();
+    // Whether this store still exists, for the writes' outcomes.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    size_t _writesUnderWay = 0;
     bool _loaded = false;
     bool _dirty = false;
     // Set when a damaged file could not be moved aside: saving would destroy it.

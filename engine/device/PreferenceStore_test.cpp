@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
+#include "engine/device/DiskQueue.h"
 #include "engine/device/Files.h"
 #include "engine/device/PlayerPrefs.h"
 #include "kit/core/Log.h"
@@ -67,6 +68,8 @@ size_t RewritesWhile(const std::function<void()>& work) {
     kit::LogCapture log;
     Files::StopProcessAtChange(0, true);
     work();
+    // The writes are the disk queue's; their trace comes back with them.
+    kit::MainLoop::Require().Service<DiskQueue>().Drain();
     Files::StopProcessAtChange(0, false);
     return log.CountContaining(": rename prefs.json");
 }

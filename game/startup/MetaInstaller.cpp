@@ -17,7 +17,10 @@ namespace Game::Core {
 void MetaInstaller::InstallBindings(kit::DiContainer& container) {
     PKBaseGameInstaller::InstallBindings(container); // 1
     MetaSignals::DeclareSignals(container);          // 2
-    container.BindInterfacesAndSelfTo<Meta::PortsManager, IInitializableAfterData>().AsSingle().NonLazy(); // 3
+    container
+        .BindInterfacesAndSelfTo<Meta::PortsManager, IInitializableAfterData, IInitializableAfterAll, kit::IDisposable>()
+        .AsSingle()
+        .NonLazy(); // 3
     container.BindInterfacesAndSelfTo<UI::UpgradesMetaTutorial, IInitializableAfterAll>().AsSingle(); // 4
     // 5  VehicleBasedTutorialsUpgrade: on use
     // 6  PortsMetaTutorial: on use

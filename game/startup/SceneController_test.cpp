@@ -15,7 +15,7 @@
 #include "game/core/flow/MetaSceneController.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/flow/types/GameFlowSignals.h"
-#include "game/meta/progression/DioramaManager.h"
+#include "game/meta/ports/DioramaManager.h"
 #include "game/modes/fleet/FleetSceneController.h"
 #include "game/modes/fourx/FourXSceneController.h"
 #include "kit/di/DiContainer.h"

@@ -1,5 +1,7 @@
 #include "kit/core/Log.h"
 
+#include "kit/core/LogHold.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -18,6 +20,8 @@ LogState& State() {
     return state;
 }
 
+thread_local std::vector<LogEntry>* t_held = nullptr;
+
 } // namespace
 
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
@@ -25,6 +29,12 @@ void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message);
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    if (t_held) {
+        // Not this thread's to write: the frame stamp and the sinks are the
+        // game thread's.
+        t_held->push_back({level, 0, std::string(message)});
+        return;
+    }
     auto& state = State();
     LogEntry entry{level, state.frameSource ? state.frameSource() : 0, std::string(message)};
     for (const LogRedaction* redaction : state.redactions) {
@@ -90,6 +100,15 @@ LogRedaction::LogRedaction(std::string text, std::string shown) : _text(std::mov
 LogRedaction::~LogRedaction() {
     auto& redactions = State().redactions;
     redactions.erase(std::remove(redactions.begin(), redactions.end(), this), redactions.end());
+}
+
+LogHold::LogHold(std::vector<LogEntry>& into) : _previous(t_held) { t_held = &into; }
+LogHold::~LogHold() { t_held = _previous; }
+
+void LogHold::Replay(const std::vector<LogEntry>& entries) {
+    for (const LogEntry& entry : entries) {
+        Log::Write(entry.level, entry.message);
+    }
 }
 
 LogCapture::LogCapture() { Log::AddSink(this); }

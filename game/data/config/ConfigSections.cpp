@@ -25,6 +25,7 @@
 #include "game/data/config/sections/ads/GameAdsConfiguration.h"
 #include "game/data/config/sections/difficulty/CoreGameplayDifficultyConfiguration.h"
 #include "game/data/config/sections/events/EventsConfig.h"
+#include "game/data/config/sections/events/RewardCalendarConfiguration.h"
 #include "game/data/config/sections/fleet/FleetConfiguration.h"
 #include "game/data/config/sections/gameplay/CinematicEffectsConfiguration.h"
 #include "game/data/config/sections/gameplay/EnemyShootBackConfiguration.h"
@@ -104,6 +105,8 @@ void ConfigSections::Register() {
                        Load::CinematicEffectsConfiguration, Load::LoseConditionConfig,
                        Load::EnemyShootBackConfiguration, Load::FeaturesUnlockConfiguration,
                        Load::CoreGameplayDifficultyConfiguration, Load::FleetConfiguration>();
+    // The reward calendar's switch (plain).
+    kit::RegisterTypes<Load::RewardCalendarConfiguration>();
 
     // The player's vehicles, guns and upgrades (all typed).
     kit::RegisterTypes<Load::VehicleConfiguration, Load::WeaponConfiguration, Load::UpgradesConfigurationV2,

@@ -74,7 +74,7 @@ void DataBaseService::PrepareOpen() {
     }
     _prepared = std::make_unique<SqlCipherPreparedOpen>(
         SqlCipherDataService::ResolvePath(DBUtils::GetDatabaseFilePath(Version, Signature), false),
-        _settings.passPhrase);
+        _settings.passPhrase, [](SqlCipherConnection& db) { RecreateTable(db); });
 }
 
 void DataBaseService::Init(const std::function<void()>& onCreated) {
@@ -96,8 +96,10 @@ void DataBaseService::Init(const std::function<void()>& onCreated) {
     }
     _provider = std::make_unique<DatabaseProvider>();
     _provider->SetDatabaseInfo(DBUtils::GetDatabaseFilePath(Version, Signature), passPhrase, false, false);
+    bool tableMadeAhead = false;
     if (preparedHere) {
         _provider->UsePreparedConnection(prepared->Take(path, passPhrase));
+        tableMadeAhead = prepared->NewFilePrepared();
     }
     prepared.reset();
     _provider->Open();
@@ -117,7 +119,10 @@ void DataBaseService::Init(const std::function<void()>& onCreated) {
     if (existed && !replaced && _provider->TableExists<PlayerPrefsData>()) {
         return;
     }
-    RecreateTable(Db());
+    // A new file's empty table made by the worker that opened it.
+    if (!tableMadeAhead || replaced || !_provider->TableExists<PlayerPrefsData>()) {
+        RecreateTable(Db());
+    }
     _createdAtThisStart = true;
     if (onCreated) {
         onCreated();

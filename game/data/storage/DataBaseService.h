@@ -90,7 +90,7 @@ public:
 
 private:
     SqlCipherConnection& Db();
-    void RecreateTable(SqlCipherConnection& db);
+    static void RecreateTable(SqlCipherConnection& db);
     template <class Bind> void SetColumn(std::string_view key, const std::string& updateSql, const Bind& bind);
 
     DataBaseSettings _settings;

@@ -12,8 +12,8 @@ namespace Pellan::Morsk::DB {
 
 namespace fs = std::filesystem;
 
-SqlCipherPreparedOpen::SqlCipherPreparedOpen(std::string path, std::string passPhrase)
-    : _path(std::move(path)), _passPhrase(std::move(passPhrase)) {
+SqlCipherPreparedOpen::SqlCipherPreparedOpen(std::string path, std::string passPhrase, Preparation prepareNewFile)
+    : _path(std::move(path)), _passPhrase(std::move(passPhrase)), _prepareNewFile(std::move(prepareNewFile)) {
     std::error_code ec;
     _existed = fs::exists(fs::symlink_status(_path, ec));
     // The ordinary open makes the folder too; one that cannot be made, or a
@@ -43,6 +43,14 @@ void SqlCipherPreparedOpen::Run() {
         return; // the game thread's own open meets it again and says so
     } catch (...) {
         return;
+    }
+    if (!_existed && _prepareNewFile) {
+        try {
+            _prepareNewFile(*connection);
+            _prepared = true;
+        } catch (...) {
+            // Left to the game thread's own first write.
+        }
     }
     _connection = std::move(connection);
 }

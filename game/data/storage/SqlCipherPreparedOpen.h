@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +24,11 @@ public:
     // Starts at once, making the file's folder when missing. Whether the file
     // was there is noted first, on the calling thread: the open creates a
     // missing file.
-    SqlCipherPreparedOpen(std::string path, std::string passPhrase);
+    // `prepareNewFile` runs on the worker on a file that was not there (the
+    // owner's empty tables): the first write of a new file waits for the disk
+    // to create its log, which the game thread then does not.
+    using Preparation = std::function<void(SqlCipherConnection&)>;
+    SqlCipherPreparedOpen(std::string path, std::string passPhrase, Preparation prepareNewFile = {});
     // Waits for the worker; a connection never taken is closed.
     ~SqlCipherPreparedOpen();
     SqlCipherPreparedOpen(const SqlCipherPreparedOpen&) = delete;
@@ -31,6 +36,8 @@ public:
 
     const std::string& Path() const { return _path; }
     bool FileExistedBefore() const { return _existed; }
+    // Whether `prepareNewFile` ran to its end; read after Take.
+    bool NewFilePrepared() const { return _prepared; }
 
     // Waits for the worker, then hands out its connection when it opened
     // exactly this file with exactly this pass phrase; nothing otherwise (the
@@ -43,7 +50,9 @@ private:
 
     std::string _path;
     std::string _passPhrase;
+    Preparation _prepareNewFile;
     bool _existed = false;
+    bool _prepared = false;
     std::unique_ptr<SqlCipherConnection> _connection;
     std::thread _worker;
 };

@@ -6,7 +6,13 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "game/battle/player/types/PlayerVehicleBlueprint.h"
+#include "game/battle/weapons/blueprints/VehicleHandler.h"
+#include "game/core/ui/UITransition.h"
+#include "game/menus/armory/BoatSelector.h"
 #include "game/core/flow/MetaSignals.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/flow/types/GameFlowSignals.h"
@@ -106,6 +112,35 @@ template <class TScreen> Lumarth::UIFramework::ScreenInfo Register(engine::Engin
 }
 
 } // namespace
+
+void ArmoryBoatSelectorPanel::AddSelectors() {
+    auto* handler = FindMenuService<Weapons::VehicleHandler>();
+    if (!handler) {
+        return;
+    }
+    float y = 600.0f;
+    for (const auto& blueprint : handler->Blueprints()) {
+        const std::string id = blueprint->Identifier();
+        // Made switched off, so that the entry decides with its vehicle set.
+        engine::GameObject* entry = engine::GameObject::Create("BoatSelector_" + id, transform());
+        entry->SetActive(false);
+        auto* rect = entry->AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta(engine::Vector2(200.0f, 120.0f));
+        rect->SetAnchoredPosition(engine::Vector2(-420.0f, y));
+        y -= 140.0f;
+        engine::Button* button = engine::UiFactory::CreateButton("_button", rect, id);
+        button->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(200.0f, 120.0f));
+        auto* selector = entry->AddComponent<BoatSelector>();
+        selector->_subInfo = blueprint;
+        selector->_button = button;
+        selector->_selected = engine::UiFactory::CreateRect("_selected", rect)->gameObject();
+        engine::Button* customize = engine::UiFactory::CreateButton("_customizeButton", rect, "");
+        // The list never offers the customisation; the entry hides it too.
+        customize->gameObject()->SetActive(false);
+        selector->_customizeButton = customize;
+        entry->SetActive(true);
+    }
+}
 
 Lumarth::UIFramework::ScreenInfo ArmoryScreen::RegisterTemplate(engine::Engine& engine) {
     return Register<ArmoryScreen>(engine, TemplateName);

@@ -60,9 +60,15 @@ public:
     static constexpr std::string_view TemplateName = "ArmoryBoatSelectorPanel";
 
     static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine);
+    // One entry per vehicle of the project's vehicle handler, in its order;
+    // the entries the player may not see yet remove themselves.
+    void AddSelectors();
 
     Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Panel; }
     bool ShowBackground() const override { return false; }
+
+protected:
+    void OnCreated() override { AddSelectors(); }
 };
 
 } // namespace Game::Menus

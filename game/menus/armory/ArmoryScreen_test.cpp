@@ -20,11 +20,16 @@
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/IArmoryBoatPreviewPanel.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
+#include "game/menus/armory/GetRewardButton.h"
 #include "game/menus/armory/UpgradeButton.h"
 #include "game/menus/armory/UpgradeSelector.h"
 #include "game/menus/armory/UpgradeStats.h"
 #include "game/menus/armory/testing/ArmoryRig.h"
 #include "game/menus/common/AdsButton.h"
+#include "engine/device/HapticsService.h"
+#include "game/menus/common/PurchaseButtonCurrency.h"
+#include "game/menus/common/testing/SpendDesk.h"
+#include "game/meta/shop/types/OfferVariantData.h"
 #include "kit/core/Log.h"
 
 namespace Game::Menus {
@@ -170,6 +175,60 @@ TEST(ArmoryScreen, BuyingALevelTakesThePointsOrNothingAndTheButtonShowsWhatIsPos
     }
 }
 
+TEST(ArmoryScreen, WithThePointsResupplyTheCurrencyButtonSellsTheLevelAndShowsWhatItIs) {
+    ArmoryRig rig({.resupply = true});
+    ASSERT_TRUE(rig.started);
+    // The spend answer: the points are taken by the economy, which says yes.
+    testing::SpendDesk desk(*rig.project);
+    ArmoryUpgradePanel* panel = rig.OpenArmory();
+    ASSERT_NE(panel, nullptr);
+    UpgradeButton* button = panel->_upgradeButton.Get();
+    Core::UI::PurchaseButtonCurrency* currency = button->_purchaseButton.Get();
+    ASSERT_NE(currency, nullptr) << "kept with the resupply flow";
+    EXPECT_FALSE(button->_adsButton->gameObject()->activeSelf());
+    const int32_t price = rig.controller.GetUpgradePrice(T::TorpedoDamage);
+    EXPECT_EQ(currency->Price(), price);
+    EXPECT_EQ(currency->Currency(), Data::CurrencyType::UpgradePoints);
+    UpgradeStat* row = panel->CurrentStatsContainer()->GetStat(T::TorpedoDamage);
+    ASSERT_NE(row, nullptr);
+
+    auto& haptics = rig.engine.Service<engine::HapticsService>();
+    haptics.ClearCalls();
+    ASSERT_TRUE(Press(button->_button.Get()));
+    rig.Step(3);
+    ASSERT_EQ(desk.requests.size(), 1u);
+    const auto& request = desk.requests[0];
+    EXPECT_EQ(request.Amount, price);
+    EXPECT_EQ(request.Placement.SubPlacement, std::optional<std::string>("TorpedoDamage"));
+    auto offer = std::dynamic_pointer_cast<const Meta::Shop::UpgradeVariantData>(request.OfferVariant);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->UpgradeType, T::TorpedoDamage);
+    EXPECT_EQ(offer->Name, row->Title()) << "the stat row's title";
+    EXPECT_EQ(rig.controller.GetUpgradeLevel(T::TorpedoDamage), 2) << "the answered spend adds the level";
+    ASSERT_EQ(haptics.Calls().size(), 1u);
+    EXPECT_EQ(haptics.Calls()[0].preset, engine::HapticPreset::LightImpact);
+
+    // At the top level the currency button is off and the button dimmed.
+    rig.controller.UpgradeAddLevel(T::TorpedoDamage, 0, 1);
+    rig.bus->Fire(Core::CurrencyChangedSignal{});
+    EXPECT_FALSE(currency->Interactable());
+    EXPECT_FLOAT_EQ(button->_isAvailable->alpha(), 0.5f);
+}
+
+TEST(ArmoryScreen, APlainPurchasePlaysALightHaptic) {
+    ArmoryRig rig;
+    ASSERT_TRUE(rig.started);
+    rig.Points(100000);
+    ArmoryUpgradePanel* panel = rig.OpenArmory();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->_upgradeButton->_purchaseButton.Get(), nullptr) << "dropped without the resupply flow";
+    auto& haptics = rig.engine.Service<engine::HapticsService>();
+    haptics.ClearCalls();
+    ASSERT_TRUE(Press(panel->_upgradeButton->_button.Get()));
+    ASSERT_EQ(haptics.Calls().size(), 1u);
+    EXPECT_EQ(haptics.Calls()[0].preset, engine::HapticPreset::LightImpact);
+}
+
 TEST(ArmoryScreen, AMaxedTypeHidesTheBuyAndPointsButtonsAndTheGainAndGreysItsSelector) {
     ArmoryRig rig({.bigMoney = true});
     ASSERT_TRUE(rig.started);
@@ -183,7 +242,7 @@ TEST(ArmoryScreen, AMaxedTypeHidesTheBuyAndPointsButtonsAndTheGainAndGreysItsSel
 
     rig.bus->Fire(MetaSignals::SelectUpgradeSignal(T::TorpedoSpeed));
     EXPECT_TRUE(panel->_upgradeButton->gameObject()->activeSelf());
-    EXPECT_TRUE(panel->_rvUpgradeButton->activeSelf());
+    EXPECT_TRUE(panel->_rvUpgradeButton->gameObject()->activeSelf());
     EXPECT_TRUE(row->_upgradeContainer->gameObject()->activeSelf());
     EXPECT_EQ(row->_upgradeValueLabel->text(), "+5");
     EXPECT_TRUE(selector->_canUpgrade->activeSelf());
@@ -192,7 +251,7 @@ TEST(ArmoryScreen, AMaxedTypeHidesTheBuyAndPointsButtonsAndTheGainAndGreysItsSel
     ASSERT_TRUE(rig.controller.IsUpgradeMaxLevel(T::TorpedoSpeed));
     rig.bus->Fire(MetaSignals::SelectUpgradeSignal(T::TorpedoSpeed));
     EXPECT_FALSE(panel->_upgradeButton->gameObject()->activeSelf());
-    EXPECT_FALSE(panel->_rvUpgradeButton->activeSelf());
+    EXPECT_FALSE(panel->_rvUpgradeButton->gameObject()->activeSelf());
     EXPECT_FALSE(row->_upgradeContainer->gameObject()->activeSelf());
     EXPECT_EQ(row->_mainValueLabel->text(), "50");
     EXPECT_EQ(selector->_buttonText->color(), selector->_inactiveColor);

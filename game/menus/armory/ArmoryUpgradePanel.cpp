@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTweens.h"
@@ -21,14 +22,15 @@
 #include "game/core/flow/MetaSignals.h"
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/data/config/ConfigManager.h"
-#include "game/data/config/sections/progression/MetaGameConfiguration.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/VehicleData.h"
+#include "game/menus/armory/GetRewardButton.h"
 #include "game/menus/armory/UpgradeButton.h"
 #include "game/menus/armory/UpgradeSelector.h"
 #include "game/menus/armory/UpgradeStats.h"
 #include "game/core/ui/UITransition.h"
 #include "game/menus/common/AdsButton.h"
+#include "game/menus/common/AnimatedSliderView.h"
 #include "game/menus/common/PurchaseButtonCurrency.h"
 #include "game/menus/main/MenuServices.h"
 #include "kit/core/Log.h"
@@ -42,14 +44,6 @@ using Core::MetaSignals;
 using Pellan::PellanKeltaIntegration::EAdsPlacementType;
 
 namespace {
-
-bool BigMoneyRewardEnabled() {
-    auto* config = Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager::Instance();
-    if (!config || !config->InitFinished()) {
-        return false;
-    }
-    return config->Get<Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration>().BigMoneyRewardEnabled;
-}
 
 std::string NameOf(EAdsPlacementType type) {
     return kit::EnumOf<EAdsPlacementType>().ToText(static_cast<uint64_t>(type));
@@ -207,8 +201,8 @@ void ArmoryUpgradePanel::SelectUpgrade(EAdsPlacementType type) {
     if (Menus::UpgradeButton* button = _upgradeButton.Get()) {
         button->gameObject()->SetActive(!max);
     }
-    if (engine::GameObject* video = _rvUpgradeButton.Get()) {
-        video->SetActive(!max && BigMoneyRewardEnabled());
+    if (GetRewardButton* video = _rvUpgradeButton.Get()) {
+        video->gameObject()->SetActive(!max && GetRewardButton::IsAvailable());
     }
 }
 
@@ -235,6 +229,12 @@ std::vector<EAdsPlacementType> TypesOfKind(Player::PlayerVehicleType kind) {
     }
     return {EAdsPlacementType::TorpedoDamage, EAdsPlacementType::TorpedoReload, EAdsPlacementType::TorpedoSpeed,
             EAdsPlacementType::PointsRevenue, EAdsPlacementType::Zoom};
+}
+
+// Seconds for the reloads; the rest print bare.
+std::vector<UpgradeStat::DisplayUnit> DisplayUnits() {
+    return {{EAdsPlacementType::TorpedoReload, "{0}s", 1.0f},
+            {EAdsPlacementType::GunReload, "{0}s", 1.0f}};
 }
 
 std::vector<ArmoryUpgradePanel::VehicleUpgrades> ProjectVehicles() {
@@ -294,14 +294,28 @@ void ArmoryUpgradePanel::AddVehicle(ArmoryUpgradePanel& panel, const VehicleUpgr
 
         engine::RectTransform* row = Child(name.c_str(), stats, engine::Vector2(880.0f, 100.0f), engine::Vector2(0.0f, y));
         y -= 110.0f;
+        // The row takes taps: a pointer down selects its type.
+        row->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
         auto* stat = row->gameObject()->AddComponent<UpgradeStat>();
         stat->_upgradeType = type;
+        stat->_displayUnits = DisplayUnits();
+        auto* bars = row->gameObject()->AddComponent<AnimatedSliderView>();
+        for (const char* barName : {"_presentBar", "_nextBar"}) {
+            engine::Slider* bar = engine::UiFactory::CreateSlider(barName, row);
+            bar->SetInteractable(false);
+            auto* barRect = bar->GetComponent<engine::RectTransform>();
+            barRect->SetSizeDelta(engine::Vector2(400.0f, 20.0f));
+            barRect->SetAnchoredPosition(engine::Vector2(150.0f, -30.0f));
+            bars->_sliders.emplace_back(bar);
+        }
+        stat->_animatedSliderView = bars;
         stat->_titleLabel = engine::UiFactory::CreateText("_titleLabel", row, "upgrade_" + name);
         stat->_icon = engine::UiFactory::CreateImage("_icon", row);
         stat->_mainValueLabel = engine::UiFactory::CreateText("_mainValueLabel", row, "");
         engine::RectTransform* gain = engine::UiFactory::CreateRect("_upgradeContainer", row);
         stat->_upgradeContainer = gain;
         stat->_upgradeValueLabel = engine::UiFactory::CreateText("_upgradeValueLabel", gain, "");
+        stat->_rewardReceiver = engine::UiFactory::CreateRect("_rewardReceiver", row);
         container->_stats.emplace_back(stat);
     }
     panel.upgradeStats[vehicle.vehicleId] = container;
@@ -330,6 +344,12 @@ Lumarth::UIFramework::ScreenInfo ArmoryUpgradePanel::RegisterTemplate(engine::En
         upgrade->_buttonImg = buy->GetComponent<engine::Image>();
         upgrade->_priceLabel = engine::UiFactory::CreateText("_priceLabel", buyRect, "");
         upgrade->_isAvailable = buy->gameObject()->AddComponent<engine::CanvasGroup>();
+        // Takes the price when the points' resupply flow is on; the buy
+        // button drops it otherwise.
+        auto* currency = buy->gameObject()->AddComponent<Core::UI::PurchaseButtonCurrency>();
+        currency->button = buy;
+        currency->priceText = upgrade->_priceLabel;
+        upgrade->_purchaseButton = currency;
         engine::Button* video = engine::UiFactory::CreateButton("_adsButton", buyRect, "");
         auto* videoRect = video->GetComponent<engine::RectTransform>();
         videoRect->SetSizeDelta(engine::Vector2(120.0f, 120.0f));
@@ -343,7 +363,9 @@ Lumarth::UIFramework::ScreenInfo ArmoryUpgradePanel::RegisterTemplate(engine::En
         auto* pointsRect = points->GetComponent<engine::RectTransform>();
         pointsRect->SetSizeDelta(engine::Vector2(200.0f, 120.0f));
         pointsRect->SetAnchoredPosition(engine::Vector2(400.0f, -700.0f));
-        panel->_rvUpgradeButton = points->gameObject();
+        auto* bigMoney = points->gameObject()->AddComponent<GetRewardButton>();
+        bigMoney->_rewardLabel = engine::UiFactory::CreateText("_rewardLabel", pointsRect, "");
+        panel->_rvUpgradeButton = bigMoney;
 
         if (vehicles) {
             for (const VehicleUpgrades& vehicle : vehicles()) {

@@ -34,6 +34,7 @@ class UpgradeController;
 
 namespace Game::Menus {
 
+class GetRewardButton;
 class UpgradeButton;
 class UpgradeSelector;
 class UpgradeStats;
@@ -52,7 +53,7 @@ public:
     std::map<std::string, engine::Ref<engine::GameObject>> upgradeSelectors;
     engine::Ref<Menus::UpgradeButton> _upgradeButton;
     // The rewarded video for a big amount of points.
-    engine::Ref<engine::GameObject> _rvUpgradeButton;
+    engine::Ref<GetRewardButton> _rvUpgradeButton;
     engine::Ref<engine::ScrollRect> _selectorsScroll;
 
     // One vehicle's rows and selectors, as the template builds them.

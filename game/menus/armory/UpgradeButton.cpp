@@ -1,9 +1,11 @@
 #include "game/menus/armory/UpgradeButton.h"
 
+#include "engine/device/Haptics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/battle/player/UpgradeController.h"
 #include "game/core/ui/UIManager.h"
@@ -12,7 +14,10 @@
 #include "game/data/config/sections/upgrades/UpgradesConfigurationV2.h"
 #include "game/menus/common/AdsButton.h"
 #include "game/menus/common/PurchaseButtonCurrency.h"
+#include "game/menus/armory/UpgradeStats.h"
 #include "game/menus/main/MenuServices.h"
+#include "game/menus/types/IArmoryUpgradePanel.h"
+#include "game/meta/shop/types/OfferVariantData.h"
 #include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "game/online/analytics/types/Placement.h"
 #include "kit/reflect/TypeOf.h"
@@ -84,15 +89,34 @@ void UpgradeButton::OnDestroy() {
 }
 
 void UpgradeButton::TryUpgrade() {
+    engine::Haptics::PlayPreset(engine::HapticPreset::LightImpact);
     if (_services->upgrades) {
         _services->upgrades->UpgradeAbility(_upgradeType, true);
     }
 }
 
 void UpgradeButton::AddUpgradeLevel() {
+    engine::Haptics::PlayPreset(engine::HapticPreset::LightImpact);
     if (_services->upgrades) {
         _services->upgrades->UpgradeAddLevel(_upgradeType, _upgradePrice, 1, {}, true);
     }
+}
+
+std::shared_ptr<const Meta::Shop::OfferVariantData> UpgradeButton::OfferFor(EAdsPlacementType type) const {
+    // The resupply screen shows the level as its stat row does: title and icon.
+    std::string name;
+    std::string sprite;
+    IArmoryUpgradePanel* panel = nullptr;
+    if (Core::UIManager* ui = _services->ui; ui && ui->TryGetScreen<IArmoryUpgradePanel>(panel)) {
+        UpgradeStats* stats = panel ? panel->CurrentStatsContainer() : nullptr;
+        if (const UpgradeStat* row = stats ? stats->GetStat(type) : nullptr) {
+            name = row->Title();
+            if (const engine::Sprite* icon = row->Icon()) {
+                sprite = icon->name();
+            }
+        }
+    }
+    return std::make_shared<Meta::Shop::UpgradeVariantData>(type, std::move(name), std::move(sprite));
 }
 
 void UpgradeButton::Show(EAdsPlacementType type) {
@@ -120,6 +144,7 @@ void UpgradeButton::Show(EAdsPlacementType type) {
             currency->SetPlacement(Pellan::PellanKeltaIntegration::AnalyticsPlacement(
                 Pellan::PellanKeltaIntegration::Placement::upgrade, std::nullopt,
                 kit::EnumOf<EAdsPlacementType>().ToText(static_cast<uint64_t>(type))));
+            currency->SetOfferVariant(OfferFor(type));
         }
         if (available) {
             available->SetAlpha(max ? 0.5f : 1.0f);

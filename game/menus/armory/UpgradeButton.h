@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -26,6 +27,10 @@ namespace Game::Core::UI {
 class AdsButton;
 class PurchaseButtonCurrency;
 } // namespace Game::Core::UI
+
+namespace Game::Meta::Shop {
+class OfferVariantData;
+}
 
 class UpgradeController;
 
@@ -69,6 +74,7 @@ protected:
 
 private:
     void Inject();
+    std::shared_ptr<const Meta::Shop::OfferVariantData> OfferFor(EAdsPlacementType type) const;
 
     EAdsPlacementType _upgradeType = EAdsPlacementType::None;
     int32_t _upgradePrice = 0;

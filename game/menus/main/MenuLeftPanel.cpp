@@ -15,6 +15,7 @@
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/data/player/DataManager.h"
 #include "game/events/timed/types/RaidEventController.h"
+#include "game/menus/armory/BadgeArmory.h"
 #include "game/menus/main/GoToSectionButton.h"
 #include "game/menus/main/HintView.h"
 #include "game/menus/main/MenuServices.h"
@@ -174,6 +175,11 @@ void MenuLeftPanel::BuildTree(engine::GameObject& root, MenuLeftPanel& panel) {
         return button;
     };
     panel._armoryButton = plain("_armoryButton", engine::Vector2(-420.0f, 300.0f));
+    engine::RectTransform* badge =
+        engine::UiFactory::CreateRect("BadgeArmory", panel._armoryButton->GetComponent<engine::RectTransform>());
+    badge->SetSizeDelta(engine::Vector2(40.0f, 40.0f));
+    badge->SetAnchoredPosition(engine::Vector2(90.0f, 50.0f));
+    badge->gameObject()->AddComponent<BadgeArmory>();
     panel._ammoButton = plain("_ammoButton", engine::Vector2(-420.0f, 150.0f));
     panel._fleetButton = SectionButton("_fleetButton", rect, engine::Vector2(-420.0f, 0.0f));
     panel._portsButton = SectionButton("_portsButton", rect, engine::Vector2(-420.0f, -150.0f));

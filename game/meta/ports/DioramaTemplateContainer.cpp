@@ -14,19 +14,28 @@ namespace {
 constexpr size_t MinBuildingsForPool = 7;
 constexpr size_t FallbackPoolSize = 25;
 
-Diorama BuiltInNotReady() {
-    Diorama diorama;
+DioramaTemplate BuiltInNotReady() {
+    DioramaTemplate diorama;
     diorama.TemplateId = -1;
-    diorama.Buildings = {"NotReady"};
+    DioramaBuildingTemplate fog;
+    fog.Name = "NotReady";
+    diorama.Buildings = {fog};
     return diorama;
 }
 
 } // namespace
 
-void Diorama::Describe(kit::TypeBuilder<Diorama>& type) {
-    type.Name("Game.Meta.Diorama");
-    type.Field("TemplateId", &Diorama::TemplateId).Json("TemplateId");
-    type.Field("Buildings", &Diorama::Buildings).Json("Buildings");
+void DioramaBuildingTemplate::Describe(kit::TypeBuilder<DioramaBuildingTemplate>& type) {
+    type.Name("Game.Meta.DioramaBuildingTemplate");
+    type.Field("Name", &DioramaBuildingTemplate::Name).Json("Name");
+    type.Field("Position", &DioramaBuildingTemplate::Position).Json("Position");
+    type.Field("Size", &DioramaBuildingTemplate::Size).Json("Size");
+}
+
+void DioramaTemplate::Describe(kit::TypeBuilder<DioramaTemplate>& type) {
+    type.Name("Game.Meta.DioramaTemplate");
+    type.Field("TemplateId", &DioramaTemplate::TemplateId).Json("TemplateId");
+    type.Field("Buildings", &DioramaTemplate::Buildings).Json("Buildings");
 }
 
 void DioramaTemplateContainer::Describe(kit::TypeBuilder<DioramaTemplateContainer>& type) {
@@ -41,7 +50,7 @@ DioramaTemplateContainer DioramaTemplateContainer::FromJson(std::string_view tex
     const kit::JsonResult result = kit::Json::Populate(text, container, {"DioramaTemplateContainer"});
     bool damaged = !result;
     if (!damaged) {
-        for (const Diorama& diorama : container._dioramas) {
+        for (const DioramaTemplate& diorama : container._dioramas) {
             if (diorama.Buildings.empty()) {
                 kit::Log::Error("DioramaTemplateContainer: template " + std::to_string(diorama.TemplateId) +
                                 " has no buildings; every port shows the not-ready diorama");
@@ -70,8 +79,8 @@ DioramaTemplateContainer DioramaTemplateContainer::LoadShipped() {
     return container;
 }
 
-const Diorama* DioramaTemplateContainer::FindTemplate(int32_t templateId) const {
-    for (const Diorama& diorama : _dioramas) {
+const DioramaTemplate* DioramaTemplateContainer::FindTemplate(int32_t templateId) const {
+    for (const DioramaTemplate& diorama : _dioramas) {
         if (diorama.TemplateId == templateId) {
             return &diorama;
         }
@@ -79,10 +88,10 @@ const Diorama* DioramaTemplateContainer::FindTemplate(int32_t templateId) const 
     return nullptr;
 }
 
-const std::vector<Diorama>& DioramaTemplateContainer::GetRandomPool() const {
+const std::vector<DioramaTemplate>& DioramaTemplateContainer::GetRandomPool() const {
     if (!_randomPoolBuilt) {
         _randomPoolBuilt = true;
-        for (const Diorama& diorama : _dioramas) {
+        for (const DioramaTemplate& diorama : _dioramas) {
             if (diorama.Buildings.size() >= MinBuildingsForPool) {
                 _randomPool.push_back(diorama);
             }

@@ -100,7 +100,8 @@ protected:
     Data::CurrencyData currencies;
     Data::PassiveIncomeDataContainer storage;
     int32_t level = 10;
-    PortsManager ports{DioramaTemplateContainer::FromJson(R"({"_dioramas": [{"TemplateId": 0, "Buildings": ["A"]}]})")};
+    PortsManager ports{
+        DioramaTemplateContainer::FromJson(R"({"_dioramas": [{"TemplateId": 0, "Buildings": [{"Name": "A"}]}]})")};
     PassiveIncomeManager manager;
     kit::Disposable updates;
     std::vector<int32_t> heard;

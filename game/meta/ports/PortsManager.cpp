@@ -7,6 +7,9 @@
 #include "game/core/flow/MetaSignals.h"
 #include "game/core/services/loca/LocaHelper.h"
 #include "game/core/types/CurrencyType.h"
+#include "game/core/ui/IMetaScreen.h"
+#include "game/core/ui/UIManager.h"
+#include "game/core/util/time/ITimeProvider.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/progression/PortsConfiguration.h"
 #include "game/data/player/CurrencyData.h"
@@ -19,6 +22,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/dotnet/SeededRandom.h"
 #include "kit/signals/SignalBus.h"
+#include "kit/tasks/Waits.h"
 
 namespace Game::Meta {
 
@@ -37,6 +41,12 @@ void PortsManager::Inject(kit::DiContainer& container) {
     }
     if (!_signalBus) {
         _signalBus = container.TryResolve<kit::SignalBus>();
+    }
+    if (!_uiManager) {
+        _uiManager = container.TryResolve<Core::UIManager>();
+    }
+    if (!_timeProvider) {
+        _timeProvider = container.TryResolve<Online::ITimeProvider>();
     }
     if (!_portsConfig) {
         if (ConfigManager* config = container.TryResolve<ConfigManager>()) {
@@ -76,6 +86,52 @@ void PortsManager::UsePlayerData(Data::PortData& ports, Data::CurrencyData& curr
     _initialized = true;
 }
 
+void PortsManager::UseVisitServices(Core::UIManager* uiManager, Online::ITimeProvider* timeProvider) {
+    _uiManager = uiManager;
+    _timeProvider = timeProvider;
+}
+
+void PortsManager::OnAllInitFinished() {
+    if (!_uiManager) {
+        kit::Log::Error("PortsManager: no screen manager; visits to the ports are not stamped");
+        return;
+    }
+    _subscribe = Subscribe();
+}
+
+void PortsManager::Dispose() {
+    _subscribe = kit::Task<>();
+    _visits.Dispose();
+}
+
+bool PortsManager::HoldsPortScreen() const {
+    Core::IMetaScreen* screen = nullptr;
+    try {
+        return _uiManager->TryGetScreen<Core::IMetaScreen>(screen) && screen;
+    } catch (const std::exception&) {
+        // A frame without the port screen's template never holds it.
+        return false;
+    }
+}
+
+kit::Task<> PortsManager::Subscribe() {
+    while (!HoldsPortScreen()) {
+        co_await kit::NextFrame();
+    }
+    _visits = _uiManager->AddEventForScreen<Core::IMetaScreen>(Lumarth::UIFramework::OnScreenEvent::Opened,
+                                                               [this] { StampVisit(); });
+}
+
+void PortsManager::StampVisit() {
+    if (!_portData) {
+        return;
+    }
+    // Visits are kept in the player's local time, as the win screen's
+    // cooldown reads them.
+    _portData->LastPortsVisitedTime = _timeProvider ? _timeProvider->Now() : kit::DateTime::Now();
+    _portData->SetDirty();
+}
+
 bool PortsManager::IsLocked() const {
     if (!_portsConfig) {
         return true;
@@ -102,17 +158,17 @@ int32_t PortsManager::GetTotalPriceOfCurrentDiorama() {
     return std::accumulate(_levelPrices.begin(), _levelPrices.end(), 0);
 }
 
-const Diorama& PortsManager::GetDioramaTemplateForIndex(int32_t index) const {
+const DioramaTemplate& PortsManager::GetDioramaTemplateForIndex(int32_t index) const {
     if (index > _maxDioramaIndex || _templates.IsDamaged()) {
         return _templates.NotReadyDiorama();
     }
     const PortConfig* port = nullptr;
     if (_portsConfig && _portsConfig->TryGetPortAt(index, port) && port) {
-        if (const Diorama* diorama = _templates.FindTemplate(port->PrefabId)) {
+        if (const DioramaTemplate* diorama = _templates.FindTemplate(port->PrefabId)) {
             return *diorama;
         }
     }
-    const std::vector<Diorama>& pool = _templates.GetRandomPool();
+    const std::vector<DioramaTemplate>& pool = _templates.GetRandomPool();
     if (pool.empty()) {
         return _templates.NotReadyDiorama();
     }

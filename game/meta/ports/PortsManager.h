@@ -6,14 +6,24 @@
 #include <vector>
 
 #include "game/core/startup/IInitializableAfter.h"
+#include "game/core/startup/IInitializableAfterAll.h"
 #include "game/meta/ports/DioramaTemplateContainer.h"
+#include "kit/core/Disposable.h"
+#include "kit/di/IDisposable.h"
 #include "kit/signals/SignalsFwd.h"
+#include "kit/tasks/Task.h"
 
 namespace Game::Data {
 class CurrencyData;
 class DataManager;
 class PortData;
 } // namespace Game::Data
+namespace Game::Core {
+class UIManager;
+}
+namespace Game::Online {
+class ITimeProvider;
+}
 namespace Pellan::PellanKeltaIntegration::Load {
 class PortsConfiguration;
 }
@@ -24,8 +34,11 @@ namespace Game::Meta {
 // construction, the port looked at, the next building and its fill, the
 // building prices, each port's template and name, the hammer spending and
 // the completion analytics. Persisted through PortData, and only by SaveData,
-// SetPort and the completion analytics.
-class PortsManager final : public Core::IInitializableAfterData {
+// SetPort, the completion analytics and the stamp of each visit to the port
+// screen.
+class PortsManager final : public Core::IInitializableAfterData,
+                           public Core::IInitializableAfterAll,
+                           public kit::IDisposable {
 public:
     explicit PortsManager(DioramaTemplateContainer templates = {});
 
@@ -36,6 +49,13 @@ public:
     // mission level and the bus the cap-changed signal goes out on.
     void UsePlayerData(Data::PortData& ports, Data::CurrencyData& currencies, std::function<int32_t()> currentLevel);
     void UseSignalBus(kit::SignalBus* bus) { _signalBus = bus; }
+    // For a manager outside a running game: where the port screen is found
+    // and the clock its visits are stamped with.
+    void UseVisitServices(Core::UIManager* uiManager, Online::ITimeProvider* timeProvider);
+    // Waits, a frame at a time, for the screen manager to hold the port
+    // screen, then stamps LastPortsVisitedTime on each of its openings.
+    void OnAllInitFinished() override;
+    void Dispose() override;
 
     bool IsInitialized() const { return _initialized; }
     int32_t CurrentDioramaIndex() const { return _currentDioramaIndex; }
@@ -56,7 +76,7 @@ public:
     float GetBuildingPrice() const;
     int32_t GetTotalPriceOfCurrentDiorama();
     // The same index gives the same template on every call, run and device.
-    const Diorama& GetDioramaTemplateForIndex(int32_t index) const;
+    const DioramaTemplate& GetDioramaTemplateForIndex(int32_t index) const;
     std::string GetPortName(int32_t index) const;
 
     void LoadData();
@@ -75,8 +95,13 @@ public:
     void FinishCurrentDiorama();
 
     const std::vector<int32_t>& LevelPrices() const { return _levelPrices; }
+    // The player's mission level, as the analytics report it.
+    int32_t CurrentMissionLevel() const { return CurrentLevel(); }
 
 private:
+    kit::Task<> Subscribe();
+    bool HoldsPortScreen() const;
+    void StampVisit();
     int32_t CurrentLevel() const { return _currentLevel ? _currentLevel() : 0; }
 
     DioramaTemplateContainer _templates;
@@ -84,6 +109,10 @@ private:
     Data::CurrencyData* _currencyData = nullptr;
     Pellan::PellanKeltaIntegration::Load::PortsConfiguration* _portsConfig = nullptr;
     kit::SignalBus* _signalBus = nullptr;
+    Core::UIManager* _uiManager = nullptr;
+    Online::ITimeProvider* _timeProvider = nullptr;
+    kit::Task<> _subscribe;
+    kit::Disposable _visits;
     std::function<int32_t()> _currentLevel;
 
     int32_t _currentBuildingIndex = 0;

@@ -19,6 +19,15 @@
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/PortData.h"
 #include "game/data/player/testing/RecordedTransactions.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabRegistry.h"
+#include "engine/scene/Transform.h"
+#include "game/core/ui/UITransition.h"
+#include "game/core/ui/IMenuScreen.h"
+#include "game/core/ui/IMetaScreen.h"
+#include "game/core/ui/ITopPanelHUD.h"
+#include "game/core/ui/UIScreen.h"
+#include "game/meta/ports/testing/PortsRig.h"
 #include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
 
@@ -29,12 +38,12 @@ namespace Load = Pellan::PellanKeltaIntegration::Load;
 
 // Templates 0..3 hold 7 buildings (the random pool), 4 holds 3.
 std::string Templates(int32_t count = 5, size_t poolBuildings = 7) {
-    std::string text = R"({"_notReadyDiorama": {"TemplateId": -1, "Buildings": ["Fog"]}, "_dioramas": [)";
+    std::string text = R"({"_notReadyDiorama": {"TemplateId": -1, "Buildings": [{"Name": "Fog"}]}, "_dioramas": [)";
     for (int32_t i = 0; i < count; ++i) {
         const size_t buildings = i == 4 ? 3 : poolBuildings;
         text += std::string(i ? "," : "") + R"({"TemplateId": )" + std::to_string(i) + R"(, "Buildings": [)";
         for (size_t b = 0; b < buildings; ++b) {
-            text += std::string(b ? "," : "") + "\"B" + std::to_string(b) + "\"";
+            text += std::string(b ? "," : "") + R"({"Name": "B)" + std::to_string(b) + "\"}";
         }
         text += "]}";
     }
@@ -84,7 +93,7 @@ TEST_F(Ports, TemplatesAreAPureFunctionOfTheIndex) {
     ASSERT_EQ(first.MaxDioramaIndex(), 25);
     EXPECT_EQ(first.GetDioramaTemplateForIndex(0).TemplateId, 4) << "the configured template";
     for (int32_t index = 1; index <= 25; ++index) {
-        const Diorama& drawn = first.GetDioramaTemplateForIndex(index);
+        const DioramaTemplate& drawn = first.GetDioramaTemplateForIndex(index);
         EXPECT_LT(drawn.TemplateId, 4) << index << ": only templates of more than 6 buildings are drawn";
         EXPECT_EQ(drawn.TemplateId, second.GetDioramaTemplateForIndex(index).TemplateId) << index;
         EXPECT_EQ(drawn.TemplateId, first.GetDioramaTemplateForIndex(index).TemplateId) << index;
@@ -96,7 +105,7 @@ TEST_F(Ports, TemplatesAreAPureFunctionOfTheIndex) {
 
 TEST_F(Ports, WithoutLargeTemplatesThePoolIsTheLastTemplates) {
     DioramaTemplateContainer small = DioramaTemplateContainer::FromJson(Templates(30, 5));
-    const std::vector<Diorama>& pool = small.GetRandomPool();
+    const std::vector<DioramaTemplate>& pool = small.GetRandomPool();
     ASSERT_EQ(pool.size(), 25u);
     EXPECT_EQ(pool.front().TemplateId, 5);
     EXPECT_EQ(pool.back().TemplateId, 29);
@@ -197,6 +206,54 @@ TEST_F(Ports, OnlyASaveAfterACompletionSignalsTheCap) {
     EXPECT_EQ(portData.ActiveDioramaIndex, 1);
     ports.SaveData();
     EXPECT_EQ(capSignals, 1);
+}
+
+class PortScreen final : public Lumarth::UIFramework::UIScreen<>, public Core::IMetaScreen {
+public:
+    Lumarth::UIFramework::ScreenType GetScreenType() const override {
+        return Lumarth::UIFramework::ScreenType::NavChild;
+    }
+};
+
+void AddPortScreen(engine::Engine& engine, Lumarth::UIFramework::LayerInfo& layer) {
+    if (layer.Name != Core::GameUISettings::PanelLayer) {
+        return;
+    }
+    Testing::AddNavigationBase(engine, layer);
+    engine.Prefabs().Register("PortScreen", [](engine::GameObject& root) { root.AddComponent<PortScreen>(); });
+    for (const char* name : {"PortScreen"}) {
+        Lumarth::UIFramework::ScreenInfo info;
+        info.Template = engine.Prefabs().Get(name);
+        // Held from the frame's start, as the game's port screen is: one
+        // made on its first opening is held only after that opening.
+        info.LoadOnDemand = false;
+        layer.Screens.push_back(info);
+    }
+}
+
+TEST(PortsVisits, EveryOpeningOfThePortScreenStampsTheLocalTime) {
+    Testing::PortsRig rig(AddPortScreen);
+    rig.Ready();
+    rig.ports.OnAllInitFinished();
+    rig.Step(5);
+    EXPECT_EQ(rig.portData.LastPortsVisitedTime, kit::DateTime::MinValue()) << "not opened, no visit";
+
+    for (int visit = 0; visit < 2; ++visit) {
+        rig.Minutes(30);
+        rig.portData.SetIsDirty(false);
+        ASSERT_NE(rig.ui->TryOpen<Core::IMetaScreen>(), nullptr);
+        rig.Step(3);
+        EXPECT_EQ(rig.portData.LastPortsVisitedTime, rig.clock.Now()) << "visit " << visit;
+        EXPECT_TRUE(rig.portData.IsDirty());
+        rig.ui->TryClose<Core::IMetaScreen>();
+        rig.Step(3);
+    }
+    const kit::DateTime last = rig.portData.LastPortsVisitedTime;
+    rig.ports.Dispose();
+    rig.Minutes(30);
+    rig.ui->TryOpen<Core::IMetaScreen>();
+    rig.Step(3);
+    EXPECT_EQ(rig.portData.LastPortsVisitedTime, last) << "disposed: no more stamps";
 }
 
 TEST(DioramaTemplates, TheShippedAssetReadsWithARandomPool) {

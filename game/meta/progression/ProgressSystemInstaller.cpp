@@ -12,6 +12,7 @@
 #include "game/meta/progression/types/UnlockSignals.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
+#include "kit/signals/SignalDeclarations.h"
 
 namespace Game::Meta {
 

@@ -20,6 +20,7 @@
 #include "game/data/player/PassiveIncomeDataContainer.h"
 #include "game/data/player/PortData.h"
 #include "game/meta/ports/PassiveIncomeManager.h"
+#include "game/meta/ports/DioramaManager.h"
 #include "game/meta/ports/PortsManager.h"
 #include "game/meta/shop/RandomRewardHandler.h"
 #include "game/meta/shop/RewardUtil.h"
@@ -132,6 +133,13 @@ public:
         income.Storage = &_storage;
         income.Currencies = &rig.currency;
         _income.Use(income);
+        engine::GameObject* dioramaObject = engine::GameObject::Create("DioramaManager");
+        dioramaObject->SetActive(false);
+        _diorama = dioramaObject->AddComponent<DioramaManager>();
+        DioramaManager::Services scene;
+        scene.Ports = &_ports;
+        _diorama->Use(scene);
+        dioramaObject->SetActive(true);
         // The infinite offer's chain, claimed and bought between the other steps.
         Game::Shop::testing::OfferScreenRig::ShipCardAssets(rig.bed);
         Game::Shop::testing::OfferScreenRig::FourCards(_offerConfig);
@@ -144,7 +152,7 @@ public:
 
     void Run(int steps) {
         for (int step = 0; step < steps; ++step) {
-            const int kind = _random.Next(0, 12);
+            const int kind = _random.Next(0, 13);
             std::string what;
             switch (kind) {
             case 0:
@@ -182,6 +190,9 @@ public:
                 break;
             case 11:
                 what = CollectIncome();
+                break;
+            case 12:
+                what = Hold();
                 break;
             default:
                 what = Replay();
@@ -481,6 +492,46 @@ private:
         return std::string(paid ? "a building paid with " : "a building refused for ") + std::to_string(amount);
     }
 
+    // How far the port under construction is built, in hammers of its
+    // prices.
+    float BuiltWorth() const {
+        const std::vector<int32_t>& prices = _ports.LevelPrices();
+        float worth = 0.0f;
+        for (int32_t i = 0; i < _ports.CurrentBuildingIndex() && i < static_cast<int32_t>(prices.size()); ++i) {
+            worth += static_cast<float>(prices[static_cast<size_t>(i)]);
+        }
+        return worth + _ports.ActiveBuildingCompletionVal() * _ports.GetBuildingPrice();
+    }
+
+    // The build button held for some frames and let go: the hammers
+    // committed never pass the balance, the fill never passes what they pay
+    // for, and the release spends exactly what was committed.
+    std::string Hold() {
+        if (!_diorama->IsShown()) {
+            _diorama->OnShow();
+        }
+        const int64_t balance = rig.currency.GetAmount(CurrencyType::GoldHammers);
+        const int32_t port = _ports.ActiveDioramaIndex();
+        const float worth = BuiltWorth();
+        const int frames = _random.Next(1, 300);
+        for (int frame = 0; frame < frames; ++frame) {
+            _diorama->ProgressBuilding();
+            EXPECT_LE(_diorama->HammerSpentInProgress(), balance) << "frame " << frame;
+        }
+        const int32_t committed = _diorama->HammerSpentInProgress();
+        if (_ports.ActiveDioramaIndex() == port) {
+            // A hammer a building for the rounding of a building finished at
+            // the last thousandth.
+            EXPECT_LE(BuiltWorth() - worth, static_cast<float>(committed) + 1.0f + 1e-3f * worth);
+        }
+        _diorama->StopProgressBuilding();
+        EXPECT_EQ(balance - rig.currency.GetAmount(CurrencyType::GoldHammers), committed);
+        _ledger.Currency(CurrencyType::GoldHammers, -committed);
+        // The next hold starts where the port scene shows it.
+        _diorama->OnShow();
+        return "a hold of " + std::to_string(frames) + " frames committing " + std::to_string(committed);
+    }
+
     // Time passes (now and then backwards) and the storage is collected,
     // plain or multiplied, rounded down.
     std::string CollectIncome() {
@@ -576,8 +627,10 @@ private:
     WalkClock _clock;
     Data::PortData _portData;
     Data::PassiveIncomeDataContainer _storage;
-    PortsManager _ports;
+    PortsManager _ports{DioramaTemplateContainer::FromJson(
+        R"({"_dioramas": [{"TemplateId": 0, "Buildings": [{"Name": "A"}, {"Name": "B"}]}]})")};
     PassiveIncomeManager _income;
+    DioramaManager* _diorama = nullptr;
     Game::Shop::testing::OfferConfig _offerConfig;
     Core::TimedEventScheduler* _offerScheduler = nullptr;
     Game::Shop::InfiniteOfferScreenController* _offerController = nullptr;

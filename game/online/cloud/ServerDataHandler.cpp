@@ -45,6 +45,16 @@ ServerDataHandler::~ServerDataHandler() = default;
 
 void ServerDataHandler::Initialize(ServerSession& session) {
     _storage = std::make_unique<ServerStorage>(session, this);
+    _storage->SetDeviceWriteFailureHandler([this](const std::vector<std::string>& keys) {
+        std::vector<Data::DataContainer*> containers;
+        for (const std::string& key : keys) {
+            const auto it = _saved.find(key);
+            if (it != _saved.end()) {
+                containers.push_back(it->second);
+            }
+        }
+        KeepMarked(containers, keys);
+    });
 }
 
 void ServerDataHandler::CheckInitialized() const {
@@ -164,6 +174,7 @@ kit::Task<bool> ServerDataHandler::SaveAsync(std::vector<Data::DataContainer*> c
         }
         requests.push_back(
             {key, container->SyncWithRemote(), kit::Json::Serialize(*container), container->IsPublicRead()});
+        _saved[key] = container;
     }
     TimeoutSource timeout(TimeoutSeconds);
     auto write = _storage->Write(requests, forceSync, localOnly, ModeFor(resolution), timeout.Token());

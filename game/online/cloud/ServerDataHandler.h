@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,8 +27,8 @@ struct StorageValue;
 // copies stay as they are, for the next start or a fixed build to read.
 //
 // A container whose device copy could not be written is marked again
-// (SetDirty during the save), so the next save writes it again even when the
-// server took it.
+// (SetDirty, when the disk's answer comes back), so the next save writes it
+// again even when the server took it.
 class ServerDataHandler final : public ICloudDataHandler, public IStorageMergeHook {
 public:
     static constexpr double TimeoutSeconds = 5.0;
@@ -70,6 +71,8 @@ private:
     std::unique_ptr<ServerStorage> _storage;
     std::set<std::string> _keptOut;
     std::set<std::string> _loaded;
+    // The containers saves were asked for, by key, for the disk's late answers.
+    std::map<std::string, Data::DataContainer*> _saved;
 };
 
 } // namespace Game::Online

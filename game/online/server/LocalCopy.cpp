@@ -1,12 +1,15 @@
 #include "game/online/server/LocalCopy.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/device/DiskQueue.h"
 #include "engine/device/Files.h"
 #include "game/online/server/Base64.h"
 #include "kit/core/Log.h"
+#include "kit/core/MainLoop.h"
 #include "kit/json/JsonDocument.h"
 
 namespace Game::Online {
@@ -35,8 +38,183 @@ bool IsPlainKey(const std::string& key) {
 
 } // namespace
 
-LocalCopy::LocalCopy(std::string folder) : _folder(std::move(folder)) {
+// One commit as the writer thread carries it out: files only, no log of its
+// own (the disk layer's lines go back with it).
+struct LocalCopy::CommitWork {
+    struct File {
+        std::string key;
+        std::string value;
+        std::string encoded;
+    };
+    std::string folder;
+    std::string recordPath;
+    // Empty when one key changed: its file's rename is the commit.
+    std::string record;
+    std::vector<File> files;
+    uint64_t ticket = 0;
+    // Set where the work is prepared when it cannot be (nothing is written).
+    std::string failure;
+    // Filled in by the writer.
+    CommitResult result;
+    bool recordWritten = false;
+
+    // `kept`: the commit files kept for a key that was not written, until
+    // the game thread has marked it (EndCommit); the writer's own count.
+    void Run(bool& whole, int& kept) {
+        whole = false;
+        if (!failure.empty() || !engine::Files::CreateDirectory(folder) ||
+            (!record.empty() && !engine::Files::WriteAllText(recordPath, record))) {
+            for (const File& file : files) {
+                result.notWritten.push_back(file.key);
+            }
+            return;
+        }
+        recordWritten = !record.empty();
+        for (const File& file : files) {
+            const std::string path = engine::Files::Combine(folder, file.key + std::string(Extension));
+            // Under a record the record is what waits for the disk.
+            const bool written = record.empty() ? engine::Files::WriteAllText(path, file.encoded)
+                                                : engine::Files::WriteAllTextUnflushed(path, file.encoded);
+            if (!written) {
+                result.notWritten.push_back(file.key);
+            }
+        }
+        whole = result.notWritten.empty();
+        if (!whole) {
+            ++kept;
+        }
+    }
+};
+
+LocalCopy::LocalCopy(std::string folder, kit::MainLoop* loop)
+    : _folder(std::move(folder)), _loop(loop), _lastCommitWhole(std::make_shared<bool>(true)) {
+    if (_loop) {
+        _loop->Service<engine::DiskQueue>();
+    }
     FinishLeftCommit();
+}
+
+LocalCopy::~LocalCopy() {
+    // The next copy of this folder (a new start in the same process) must
+    // find what this one saved. A queue already gone finished its writes.
+    if (engine::DiskQueue* queue = Queue(); queue && _writesUnderWay > 0) {
+        queue->Drain();
+    }
+}
+
+engine::DiskQueue* LocalCopy::Queue() const {
+    return _loop ? _loop->FindService<engine::DiskQueue>() : nullptr;
+}
+
+const LocalCopy::Handed* LocalCopy::FindHanded(std::string_view key) const {
+    const auto it = _handed.find(key);
+    return it == _handed.end() ? nullptr : &it->second;
+}
+
+void LocalCopy::HandOverCommit(const std::vector<std::pair<std::string, std::string>>& values, CommitDone done) {
+    if (!Queue()) {
+        const CommitResult result = WriteCommit(values);
+        _lastCommitWhole = std::make_shared<bool>(result.notWritten.empty());
+        if (done) {
+            done(result);
+        }
+        return;
+    }
+    auto work = std::make_shared<CommitWork>();
+    work->folder = _folder;
+    work->recordPath = CommitPath();
+    work->ticket = ++_nextTicket;
+    size_t changes = 0;
+    for (const auto& [key, value] : values) {
+        changes += Holds(key, value) ? 0 : 1;
+    }
+    try {
+        nlohmann::json record = {{"format", CommitFormat}, {"values", nlohmann::json::object()}};
+        for (const auto& [key, value] : values) {
+            if (Holds(key, value)) {
+                continue;
+            }
+            CommitWork::File file{key, value, Base64::Encode(value)};
+            if (changes > 1) {
+                record["values"][key] = file.encoded;
+            }
+            work->files.push_back(std::move(file));
+        }
+        if (changes > 1) {
+            work->record = record.dump();
+        }
+    } catch (const std::exception& e) {
+        work->failure = e.what();
+    }
+    // From here on the copy answers these values; the log names every key
+    // of the save, as a save that waits for the disk does.
+    for (const CommitWork::File& file : work->files) {
+        _handed[file.key] = {file.value, work->ticket};
+    }
+    for (const auto& [key, value] : values) {
+        kit::Log::Info("Saved to local: " + key);
+    }
+    auto whole = std::make_shared<bool>(work->files.empty());
+    _lastCommitWhole = whole;
+    if (work->files.empty()) {
+        if (done) {
+            done({});
+        }
+        return;
+    }
+    ++_writesUnderWay;
+    std::weak_ptr<int> alive = _alive;
+    Queue()->Submit(
+        [work, whole, kept = _keptRecords] {
+            work->Run(*whole, *kept);
+            return engine::DiskQueue::Outcome{work->result.notWritten.empty(), {}};
+        },
+        [this, alive, work, done = std::move(done)](const engine::DiskQueue::Outcome&) {
+            if (alive.expired()) {
+                return;
+            }
+            --_writesUnderWay;
+            for (const CommitWork::File& file : work->files) {
+                const bool written = std::find(work->result.notWritten.begin(), work->result.notWritten.end(),
+                                               file.key) == work->result.notWritten.end();
+                if (written) {
+                    _held[file.key] = file.value;
+                } else {
+                    _held.erase(file.key);
+                }
+                const auto it = _handed.find(file.key);
+                if (it != _handed.end() && it->second.ticket == work->ticket) {
+                    _handed.erase(it);
+                }
+            }
+            if (!work->failure.empty()) {
+                kit::Log::Error("Saving to the device failed: " + work->failure);
+            } else if (!work->record.empty() && !work->recordWritten) {
+                kit::Log::Error("The device copy of this save could not be written; the copy stays as the last save "
+                                "left it");
+            }
+            if (done) {
+                done(work->result);
+            }
+        });
+}
+
+void LocalCopy::EndWholeCommit() {
+    engine::DiskQueue* queue = Queue();
+    if (!queue) {
+        if (*_lastCommitWhole) {
+            EndCommit();
+        }
+        return;
+    }
+    // A commit file kept for a key not written yet marked stays, even when
+    // a later save rewrote it: it goes with that key's EndCommit.
+    queue->Submit([path = CommitPath(), kept = _keptRecords] {
+        if (*kept == 0 && engine::Files::Exists(path)) {
+            engine::Files::DeleteFile(path);
+        }
+        return engine::DiskQueue::Outcome{};
+    });
 }
 
 std::string LocalCopy::PathOf(std::string_view key) const {
@@ -94,6 +272,9 @@ void LocalCopy::FinishLeftCommit() {
 
 LocalCopy::Entry LocalCopy::Read(const std::string& key) const {
     kit::Log::Info("Reading from local: " + key);
+    if (const Handed* handed = FindHanded(key)) {
+        return {State::Ok, handed->value};
+    }
     const std::string path = PathOf(key);
     if (!engine::Files::DirectoryExists(_folder) || !engine::Files::Exists(path)) {
         _held.erase(key);
@@ -130,6 +311,9 @@ LocalCopy::Entry LocalCopy::Read(const std::string& key) const {
 }
 
 std::optional<std::string> LocalCopy::Peek(const std::string& key) const {
+    if (const Handed* handed = FindHanded(key)) {
+        return handed->value;
+    }
     const auto text = engine::Files::ReadAllText(PathOf(key));
     if (!text) {
         return std::nullopt;
@@ -226,12 +410,27 @@ LocalCopy::CommitResult LocalCopy::WriteCommit(const std::vector<std::pair<std::
 
 void LocalCopy::EndCommit() const {
     const std::string path = CommitPath();
+    if (engine::DiskQueue* queue = Queue()) {
+        queue->Submit([path, kept = _keptRecords] {
+            if (*kept > 0) {
+                --*kept;
+            }
+            if (*kept == 0 && engine::Files::Exists(path)) {
+                engine::Files::DeleteFile(path);
+            }
+            return engine::DiskQueue::Outcome{};
+        });
+        return;
+    }
     if (engine::Files::Exists(path)) {
         engine::Files::DeleteFile(path);
     }
 }
 
 bool LocalCopy::Holds(const std::string& key, std::string_view value) const {
+    if (const Handed* handed = FindHanded(key)) {
+        return handed->value == value;
+    }
     // A file gone from under the game (a cleaner, the player) is written again.
     const auto it = _held.find(key);
     return it != _held.end() && it->second == value && engine::Files::Exists(PathOf(key));
@@ -239,6 +438,9 @@ bool LocalCopy::Holds(const std::string& key, std::string_view value) const {
 
 std::vector<std::string> LocalCopy::Keys() const {
     std::vector<std::string> keys;
+    for (const auto& [key, handed] : _handed) {
+        keys.push_back(key);
+    }
     if (!engine::Files::DirectoryExists(_folder)) {
         return keys;
     }
@@ -246,13 +448,23 @@ std::vector<std::string> LocalCopy::Keys() const {
         const size_t slash = path.find_last_of('/');
         std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
         if (name.size() > Extension.size() && name.ends_with(Extension)) {
-            keys.push_back(name.substr(0, name.size() - Extension.size()));
+            std::string key = name.substr(0, name.size() - Extension.size());
+            if (!_handed.contains(key)) {
+                keys.push_back(std::move(key));
+            }
         }
+    }
+    if (!_handed.empty()) {
+        std::sort(keys.begin(), keys.end());
     }
     return keys;
 }
 
 bool LocalCopy::DeleteAll() const {
+    if (engine::DiskQueue* queue = Queue(); queue && _writesUnderWay > 0) {
+        // Nothing handed over may land in the folder after it is gone.
+        queue->Drain();
+    }
     _held.clear();
     if (!engine::Files::DirectoryExists(_folder)) {
         return true;

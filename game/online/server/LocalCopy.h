@@ -1,11 +1,21 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class DiskQueue;
+}
+namespace kit {
+class MainLoop;
+}
 
 namespace Game::Online {
 
@@ -33,6 +43,11 @@ namespace Game::Online {
 // them again from it. A key whose file already holds the value (read or
 // written by this copy) is not written again: a save after a scene change
 // changes a few containers, not all of them.
+//
+// With a loop, the files are written on the loop's DiskQueue, on its writer thread, in the order
+// the saves hand them over, and the game thread never waits for the disk: a
+// key handed over is the copy's value from then on (Read answers it), and the
+// outcome comes back through the queue. The copy's end waits for its writes.
 class LocalCopy {
 public:
     static constexpr std::string_view CommitFileName = "save.commit";
@@ -54,8 +69,18 @@ public:
         std::vector<std::string> notWritten;
     };
 
-    // Finishes a commit that an earlier run left behind.
-    explicit LocalCopy(std::string folder);
+    // What a handed-over commit did, once the writer is done with it.
+    using CommitDone = std::function<void(const CommitResult&)>;
+
+    // Finishes a commit that an earlier run left behind. Without a loop (or
+    // once its queue is gone) every write waits for the disk where it is
+    // asked for.
+    explicit LocalCopy(std::string folder, kit::MainLoop* loop = nullptr);
+    ~LocalCopy();
+    LocalCopy(const LocalCopy&) = delete;
+    LocalCopy& operator=(const LocalCopy&) = delete;
+
+    bool Queued() const { return Queue() != nullptr; }
 
     const std::string& Folder() const { return _folder; }
     std::string PathOf(std::string_view key) const;
@@ -74,15 +99,41 @@ public:
     // next start.
     CommitResult WriteCommit(const std::vector<std::pair<std::string, std::string>>& values) const;
     void EndCommit() const;
+    // WriteCommit on the queue: `done` gets the result on the game thread.
+    // The commit file stays until EndCommit or EndWholeCommit.
+    void HandOverCommit(const std::vector<std::pair<std::string, std::string>>& values, CommitDone done);
+    // The commit file goes after everything handed over so far, unless a
+    // commit handed over left a key unwritten: that file stays, through later
+    // saves too, until the caller has marked the key (then EndCommit).
+    void EndWholeCommit();
     // Keys that have a file.
     std::vector<std::string> Keys() const;
     bool DeleteAll() const;
 
 private:
+    struct Handed {
+        std::string value;
+        uint64_t ticket = 0;
+    };
+    struct CommitWork;
+
     void FinishLeftCommit();
     bool Holds(const std::string& key, std::string_view value) const;
+    const Handed* FindHanded(std::string_view key) const;
+    engine::DiskQueue* Queue() const;
 
     std::string _folder;
+    kit::MainLoop* _loop = nullptr;
+    // Keys handed over to the queue and not back yet: the newest value of each.
+    std::map<std::string, Handed, std::less<>> _handed;
+    uint64_t _nextTicket = 0;
+    size_t _writesUnderWay = 0;
+    // Whether the last commit handed over wrote every key, read by the writer
+    // at EndWholeCommit.
+    std::shared_ptr<bool> _lastCommitWhole;
+    // Commit files kept for keys not written, counted by the writer only.
+    std::shared_ptr<int> _keptRecords = std::make_shared<int>(0);
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
     // What each key's file holds, as far as this copy read or wrote it.
     mutable std::map<std::string, std::string, std::less<>> _held;
     Recovery _recovered;

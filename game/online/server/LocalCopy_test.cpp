@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/device/DiskQueue.h"
 #include "engine/device/Files.h"
 #include "game/online/server/Base64.h"
 #include "kit/core/Log.h"
+#include "kit/core/MainLoop.h"
 #include "kit/testing/TempDir.h"
 
 namespace Game::Online {
@@ -178,6 +182,139 @@ TEST(LocalCopy, AKeyWhoseFileCannotBeWrittenIsNamedAndTheOthersAreWritten) {
     EXPECT_EQ(result.notWritten, std::vector<std::string>{"CurrencyData"});
     EXPECT_EQ(ValueOf(copy, "CurrencyData"), R"({"gold":5})") << "the old file stays";
     EXPECT_EQ(ValueOf(copy, "ProgressData"), R"({"level":2})");
+}
+
+// The loop's disk queue with its writer held on a first write until Free:
+// what the game thread sees before the disk has the save.
+class HeldDisk {
+public:
+    HeldDisk() : _queue(_loop.Service<engine::DiskQueue>()) {
+        std::shared_future<void> free = _free.get_future().share();
+        _queue.Submit([free] {
+            free.wait();
+            return engine::DiskQueue::Outcome{};
+        });
+    }
+    ~HeldDisk() { Free(); }
+    HeldDisk(const HeldDisk&) = delete;
+    HeldDisk& operator=(const HeldDisk&) = delete;
+
+    kit::MainLoop& Loop() { return _loop; }
+    void Free() {
+        if (!_freed) {
+            _freed = true;
+            _free.set_value();
+        }
+    }
+    void Drain() {
+        Free();
+        _queue.Drain();
+    }
+
+private:
+    kit::MainLoop _loop;
+    engine::DiskQueue& _queue;
+    std::promise<void> _free;
+    bool _freed = false;
+};
+
+std::optional<std::string> FileValue(const std::string& folder, const std::string& key) {
+    const auto text = engine::Files::ReadAllText(folder + "/" + key + ".data");
+    return text ? Base64::Decode(*text) : std::nullopt;
+}
+
+TEST(LocalCopy, AHandedOverSaveIsTheCopysValueAtOnceAndTheDisksWhenTheWriterIsDone) {
+    kit::testing::TempDir dir;
+    const std::string folder = dir / "cloud_device-0001";
+    HeldDisk disk;
+    LocalCopy copy(folder, &disk.Loop());
+    ASSERT_TRUE(copy.Queued());
+    kit::LogCapture log;
+    std::vector<std::vector<std::string>> results;
+    const auto collect = [&results](const LocalCopy::CommitResult& result) { results.push_back(result.notWritten); };
+    copy.HandOverCommit({{"CurrencyData", R"({"gold":5})"}, {"ProgressData", R"({"level":1})"}}, collect);
+    copy.EndWholeCommit();
+
+    // Nothing is on the disk yet, and the game goes on with the save's values.
+    EXPECT_FALSE(engine::Files::DirectoryExists(folder));
+    EXPECT_EQ(ValueOf(copy, "CurrencyData"), R"({"gold":5})");
+    EXPECT_EQ(copy.Peek("ProgressData"), R"({"level":1})");
+    EXPECT_EQ(copy.Keys(), (std::vector<std::string>{"CurrencyData", "ProgressData"}));
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Info, "Saved to local: ProgressData"));
+    // A second save of the same values before the first is on the disk
+    // writes nothing more; one that changes a key is handed over after it.
+    copy.HandOverCommit({{"CurrencyData", R"({"gold":5})"}, {"ProgressData", R"({"level":1})"}}, collect);
+    copy.HandOverCommit({{"CurrencyData", R"({"gold":7})"}, {"ProgressData", R"({"level":1})"}}, collect);
+    copy.EndWholeCommit();
+    EXPECT_EQ(ValueOf(copy, "CurrencyData"), R"({"gold":7})");
+    EXPECT_TRUE(results.size() == 1 && results[0].empty()) << "the unchanged save is done at once";
+
+    disk.Drain();
+    EXPECT_EQ(results, (std::vector<std::vector<std::string>>{{}, {}, {}}));
+    EXPECT_EQ(FileValue(folder, "CurrencyData"), R"({"gold":7})");
+    EXPECT_EQ(FileValue(folder, "ProgressData"), R"({"level":1})");
+    EXPECT_FALSE(engine::Files::Exists(copy.CommitPath()));
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+}
+
+TEST(LocalCopy, AKeyTheWriterCouldNotWriteComesBackAndItsCommitStaysUntilTheCallerEndsIt) {
+    kit::testing::TempDir dir;
+    const std::string folder = dir / "cloud_device-0001";
+    // Something takes the progress file's place, so its replace fails.
+    ASSERT_TRUE(engine::Files::CreateDirectory(folder + "/ProgressData.data/in-the-way"));
+    std::vector<std::string> notWritten{"none came back"};
+    {
+        HeldDisk disk;
+        LocalCopy copy(folder, &disk.Loop());
+        kit::LogCapture log;
+        copy.HandOverCommit({{"CurrencyData", R"({"gold":5})"}, {"ProgressData", R"({"level":1})"}},
+                            [&notWritten](const LocalCopy::CommitResult& result) { notWritten = result.notWritten; });
+        copy.EndWholeCommit();
+        // A later save in the same frame, before the failure is back.
+        copy.HandOverCommit({{"CurrencyData", R"({"gold":5})"}, {"ProgressData", R"({"level":1})"}}, {});
+        copy.EndWholeCommit();
+        disk.Drain();
+        EXPECT_EQ(notWritten, std::vector<std::string>{"ProgressData"});
+        EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "ProgressData.data")) << "the disk layer's line comes back";
+        EXPECT_EQ(FileValue(folder, "CurrencyData"), R"({"gold":5})");
+        EXPECT_TRUE(engine::Files::Exists(copy.CommitPath())) << "kept: the key is not marked behind yet";
+        // Not the file's value: the next save writes it again.
+        EXPECT_FALSE(copy.Peek("ProgressData").has_value());
+    }
+    // A run stopped before it marked the key: the next start writes it from
+    // the commit, so the save is not lost.
+    ASSERT_TRUE(engine::Files::DeleteDirectory(folder + "/ProgressData.data"));
+    {
+        const LocalCopy next(folder);
+        EXPECT_EQ(ValueOf(next, "ProgressData"), R"({"level":1})");
+        EXPECT_EQ(next.Recovered().written, (std::vector<std::string>{"CurrencyData", "ProgressData"}));
+    }
+    // Marked, the commit file goes.
+    ASSERT_TRUE(engine::Files::DeleteFile(folder + "/ProgressData.data"));
+    ASSERT_TRUE(engine::Files::CreateDirectory(folder + "/ProgressData.data/in-the-way"));
+    HeldDisk disk;
+    LocalCopy copy(folder, &disk.Loop());
+    copy.HandOverCommit({{"CurrencyData", R"({"gold":6})"}, {"ProgressData", R"({"level":2})"}},
+                        [&copy](const LocalCopy::CommitResult& result) {
+                            EXPECT_EQ(result.notWritten, std::vector<std::string>{"ProgressData"});
+                            copy.EndCommit();
+                        });
+    copy.EndWholeCommit();
+    disk.Drain();
+    EXPECT_FALSE(engine::Files::Exists(copy.CommitPath()));
+}
+
+TEST(LocalCopy, ItsEndWaitsForWhatItHandedOver) {
+    kit::testing::TempDir dir;
+    const std::string folder = dir / "cloud_device-0001";
+    kit::MainLoop loop;
+    {
+        LocalCopy copy(folder, &loop);
+        copy.HandOverCommit({{"CurrencyData", R"({"gold":5})"}, {"ProgressData", R"({"level":1})"}}, {});
+        copy.EndWholeCommit();
+    }
+    EXPECT_EQ(FileValue(folder, "ProgressData"), R"({"level":1})") << "the next copy of the folder reads it";
+    EXPECT_EQ(LocalCopy(folder).Recovered().written, std::vector<std::string>{});
 }
 
 } // namespace

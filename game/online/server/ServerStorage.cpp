@@ -12,6 +12,7 @@
 #include "game/online/server/ServerSession.h"
 #include "game/online/server/SyncState.h"
 #include "kit/core/Log.h"
+#include "kit/core/MainLoop.h"
 #include "kit/json/JsonDocument.h"
 #include "kit/tasks/OperationCanceledException.h"
 #include "kit/tasks/Waits.h"
@@ -67,7 +68,8 @@ LocalCopy& ServerStorage::DeviceCopy() {
         // Made on first use, before anything reads the copy: it finishes a
         // save an earlier run left half done.
         _copy = std::make_unique<LocalCopy>(
-            engine::Files::Combine(_session.DataFolder(), std::string(FolderPrefix) + _session.DeviceId()));
+            engine::Files::Combine(_session.DataFolder(), std::string(FolderPrefix) + _session.DeviceId()),
+            kit::MainLoop::Current());
         const LocalCopy::Recovery& recovered = _copy->Recovered();
         if (!recovered.written.empty() || !recovered.notWritten.empty()) {
             SyncState& sync = Sync();
@@ -190,6 +192,24 @@ void ServerStorage::Adopt(const backends::StorageObject& object, Values& adopted
 
 std::vector<std::string> ServerStorage::WriteDeviceCopies(const Values& values) {
     SyncState& sync = Sync();
+    LocalCopy& copy = DeviceCopy();
+    if (copy.Queued()) {
+        // In the queue's order: the commit, the record saying nothing is
+        // behind, then the commit file's end, which waits for a key that
+        // was not written to be marked behind first.
+        for (const auto& [key, value] : values) {
+            sync.SetBehind(key, false);
+        }
+        std::weak_ptr<int> alive = _alive;
+        copy.HandOverCommit(values, [this, alive](const LocalCopy::CommitResult& result) {
+            if (!alive.expired()) {
+                DeviceCopiesCameBack(result.notWritten);
+            }
+        });
+        sync.Commit();
+        copy.EndWholeCommit();
+        return {};
+    }
     const LocalCopy::CommitResult written = DeviceCopy().WriteCommit(values);
     for (const auto& [key, value] : values) {
         const bool failed = std::find(written.notWritten.begin(), written.notWritten.end(), key) !=
@@ -201,6 +221,21 @@ std::vector<std::string> ServerStorage::WriteDeviceCopies(const Values& values) 
     sync.Commit();
     DeviceCopy().EndCommit();
     return written.notWritten;
+}
+
+void ServerStorage::DeviceCopiesCameBack(const std::vector<std::string>& notWritten) {
+    if (notWritten.empty()) {
+        return;
+    }
+    SyncState& sync = Sync();
+    for (const std::string& key : notWritten) {
+        sync.SetBehind(key, true);
+    }
+    sync.Commit();
+    DeviceCopy().EndCommit();
+    if (_deviceWriteFailed) {
+        _deviceWriteFailed(notWritten);
+    }
 }
 
 kit::Task<std::optional<std::vector<backends::StorageObject>>> ServerStorage::FetchOwn(std::vector<std::string> keys,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,7 +58,12 @@ class SyncState;
 //   permission) is marked behind in the sync record; the next read takes the
 //   server's copy (logged), and answers the older device copy as stale while
 //   the server cannot be asked.
-// - The device copies of one read or write are one commit of the LocalCopy.
+// - The device copies of one read or write are one commit of the LocalCopy,
+//   written on the loop's disk queue: the game thread does not wait for the
+//   disk. A key whose file then could not be written is marked behind when
+//   the outcome comes back, and the failure handler hears of it, so that its
+//   container is saved again (a write's notOnDevice holds only what failed
+//   before it returned).
 //
 // The server is asked only while the device has a network and the session is
 // signed in, and a key at most once every 15 s of trusted time per direction
@@ -85,6 +91,11 @@ public:
     // while offline or signed out; a failed server call throws.
     kit::Task<StorageResult> ReadUsers(std::vector<backends::StorageObjectId> ids, kit::CancellationToken token = {});
 
+    // Told the keys whose device file could not be written, once a handed-over
+    // commit comes back (on the game thread).
+    using DeviceWriteFailure = std::function<void(const std::vector<std::string>&)>;
+    void SetDeviceWriteFailureHandler(DeviceWriteFailure handler) { _deviceWriteFailed = std::move(handler); }
+
     void DeleteLocalCopy();
     // Keys whose device copy holds changes the server has not confirmed.
     std::vector<std::string> UnsyncedKeys();
@@ -110,6 +121,7 @@ private:
     // Writes the values as one commit and notes which keys are behind; the
     // sync record is committed before the commit ends.
     std::vector<std::string> WriteDeviceCopies(const Values& values);
+    void DeviceCopiesCameBack(const std::vector<std::string>& notWritten);
     void WarnKeptLocal(const backends::StorageObject& object);
     void ForgetLostKeys(const std::vector<std::string>& keys, const std::vector<backends::StorageObject>& held);
     bool MayReadNow(const std::string& key, bool forceSync) const;
@@ -125,6 +137,8 @@ private:
     std::map<std::string, int64_t> _readStamps;
     std::map<std::string, int64_t> _writeStamps;
     bool _writing = false;
+    DeviceWriteFailure _deviceWriteFailed;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 } // namespace Game::Online

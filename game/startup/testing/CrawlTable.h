@@ -81,6 +81,8 @@
 #include "game/menus/armory/ArmoryShardedPurchasePanel.h"
 #include "game/menus/armory/ArmoryShardedVehicleSelectionPanel.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
+#include "game/meta/armory/ArmoryBoatPreviewPanel.h"
+#include "game/meta/shop/types/IShopScreen.h"
 #include "game/menus/main/MenuScreen.h"
 #include "game/menus/main/SettingsScreen.h"
 #include "game/menus/main/TopPaneHUD.h"
@@ -96,6 +98,8 @@
 #include "game/meta/shop/CurrencyResupplyScreen.h"
 #include "game/meta/shop/lootbox/LootBoxScreen.h"
 #include "game/meta/shop/rewardcards/RewardCardsView.h"
+#include "game/meta/ports/MetaUI.h"
+#include "game/meta/ports/PassiveIncomeStorageScreen.h"
 #include "game/meta/shop/zeradov/FreeZeradovScreen.h"
 #include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
 #include "game/meta/shop/zeradov/ZeradovOfferScreen.h"
@@ -150,10 +154,16 @@ public:
             CrawlEntry::Of<Menus::ArmoryShardedVehicleSelectionPanel>(title),
             CrawlEntry::Of<Menus::ArmoryShardedPurchasePanel>(title),
             CrawlEntry::Of<ShopScreenStandIn>(title),
-            CrawlEntry::Of<StandInScreen<Core::IArmoryBoatPreviewPanel>>(title).With(
-                [] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("crawl"); }),
+            CrawlEntry::Of<Meta::Armory::ArmoryBoatPreviewPanel>(title)
+                .With([] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("VIISubmarine"); })
+                .Expecting("Could not find product for VIISubmarine",
+                           "the one shipped vehicle is owned from the start, so no store product sells it")
+                .LeavingAlone("ArmoryBoatPreviewPanel/_iapArea/_iapButton", "it has no product to buy")
+                .LeavingAlone("ArmoryBoatPreviewPanel/_purchaseArea/_purchaseButton",
+                              "buying the owned vehicle again has nothing to grant"),
             CrawlEntry::Of<StandInScreen<Core::IAmmoInventoryScreen>>(title),
-            CrawlEntry::Of<StandInScreen<Core::IMetaScreen>>(title),
+            CrawlEntry::Of<Meta::MetaScreen>(title).LeavingAlone(
+                "MetaScreen/_buildButton", "it is held, not tapped, and only with gold hammers"),
             CrawlEntry::Of<Menus::TwoButtonPopup>(title).With([] {
                 auto props = std::make_shared<Menus::TwoButtonPopupProperties>();
                 props->Title = "crawl";
@@ -203,6 +213,7 @@ public:
                 props->FreeAmount = 3;
                 return props;
             }),
+            CrawlEntry::Of<Meta::PassiveIncomeStorageScreen>(title),
             CrawlEntry::Of<Leagues::CustomizeScreen>(title),
             CrawlEntry::Of<Core::Tutorial::Ammo::UI::AmmoIntroductionScreen>(title).With([] {
                 Weapons::AmmoHandler* ammo = nullptr;

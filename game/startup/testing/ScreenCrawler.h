@@ -71,6 +71,12 @@ struct LeftAlone {
     std::string reason;
 };
 
+// An error a screen is meant to log in the shipped game's state, and why.
+struct ExpectedError {
+    std::string text;
+    std::string reason;
+};
+
 // One screen's line in a crawl table: the scene it opens in, its fake
 // properties (made afresh for every open; none opens it without), the
 // outside answers it needs and the buttons it leaves alone. Rows read
@@ -83,6 +89,7 @@ struct CrawlEntry {
     std::function<Properties()> properties;
     CrawlOutcomes outcomes;
     std::vector<LeftAlone> leftAlone;
+    std::vector<ExpectedError> expectedErrors;
 
     template <class TScreen> static CrawlEntry Of(CrawlScene scene) {
         CrawlEntry entry;
@@ -100,6 +107,11 @@ struct CrawlEntry {
     }
     CrawlEntry LeavingAlone(std::string path, std::string reason) && {
         leftAlone.push_back({std::move(path), std::move(reason)});
+        return std::move(*this);
+    }
+    // Errors holding `text` are not failures of this screen.
+    CrawlEntry Expecting(std::string text, std::string reason) && {
+        expectedErrors.push_back({std::move(text), std::move(reason)});
         return std::move(*this);
     }
 };
@@ -299,6 +311,7 @@ private:
     }
 
     void CrawlScreen(const CrawlEntry& entry) {
+        _expectedErrors = &entry.expectedErrors;
         const std::type_info& type = *entry.screen;
         _screen = Name(type);
         _button.clear();
@@ -611,7 +624,7 @@ private:
             bool clean = true;
             const auto& entries = _log.Entries();
             for (size_t i = _from; i < entries.size(); ++i) {
-                if (entries[i].level == kit::LogLevel::Error) {
+                if (entries[i].level == kit::LogLevel::Error && !crawler.IsExpected(entries[i].message)) {
                     crawler.Fail("logged an error" + (when.empty() ? "" : " " + when) + ": " + entries[i].message);
                     clean = false;
                 }
@@ -625,6 +638,18 @@ private:
         size_t _from;
     };
 
+    bool IsExpected(const std::string& message) const {
+        if (!_expectedErrors) {
+            return false;
+        }
+        for (const ExpectedError& expected : *_expectedErrors) {
+            if (message.find(expected.text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     void Fail(const std::string& what) { Fail(_screen, _button, what); }
     void Fail(const std::string& screen, const std::string& button, const std::string& what) {
         _report.failures.push_back({screen, button, what, engine::UiTreeDump::Dump()});
@@ -634,6 +659,7 @@ private:
     CrawlLimits _limits;
     kit::LogCapture _log;
     CrawlReport _report;
+    const std::vector<ExpectedError>* _expectedErrors = nullptr;
     std::string _screen;
     std::string _button;
 };

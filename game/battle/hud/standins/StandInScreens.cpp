@@ -10,8 +10,6 @@
 #include "game/battle/hud/tutorials/TutorialFingerScreen.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
-#include "game/core/ui/IArmoryBoatPreviewPanel.h"
-#include "game/core/ui/IMetaScreen.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/UISettings.h"
@@ -51,13 +49,9 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     // registered here, where the game and its rigs take the battle's late
     // panels from.
     screens.push_back(TutorialFingerScreen::RegisterTemplate(engine));
-    // What the main menu opens and is not built yet: the armory's panel for a
-    // locked vehicle and the ammunition inventory.
-    screens.push_back(Template<StandInScreen<IArmoryBoatPreviewPanel>>(engine, "ArmoryBoatPreviewPanel"));
+    // What the main menu opens and is not built yet: the ammunition inventory.
     screens.push_back(Template<StandInScreen<IAmmoInventoryScreen>>(engine, "AmmoInventoryScreen"));
-    // The ports' screen, where a win screen that offers the ports leads.
-    screens.push_back(Template<StandInScreen<IMetaScreen>>(engine, "MetaScreen"));
-    // The shop, where the sharded armory leads for shards and vehicles.
+    // The shop, where both armories lead for shards and vehicles.
     screens.push_back(Template<ShopScreenStandIn>(engine, "ShopScreen"));
 }
 

@@ -10,10 +10,9 @@ class UISettings;
 
 namespace Game::Core::UI {
 
-// The one home of the screens that are not built yet (now the armory's panel
-// for a locked vehicle, the ammunition inventory, the ports' screen and the
-// shop), each
-// a stand-in (StandInScreen) under the interface the game names it by, registered in the panel layer so
+// The one home of the screens that are not built yet (now the ammunition
+// inventory and the shop), each a stand-in (StandInScreen) under the
+// interface the game names it by, registered in the panel layer so
 // that the flows can open, close and call them, and of the tutorials'
 // pointing finger, real now. A real screen replaces its line here.
 

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "game/meta/shop/cards/ShopSkipitCard.h"
 
 namespace Game::Meta::Shop {
 

@@ -7,6 +7,9 @@
 #include "engine/scene/Transient.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/UIScreen.h"
+// Whole, not declared: the screens are copied from their templates, and a
+// copy of the cards' references needs the card's class.
+#include "game/meta/shop/cards/ShopSkipitCard.h"
 #include "game/meta/shop/zeradov/IZeradovOfferScreen.h"
 #include "kit/core/Disposable.h"
 

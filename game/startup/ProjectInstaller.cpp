@@ -58,6 +58,8 @@
 #include "game/meta/shop/RewardManager.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOfferAnalytics.h"
 #include "game/meta/shop/RewardableContainer.h"
+#include "game/meta/shop/liveops/LiveOpsInitWrapper.h"
+#include "game/meta/shop/liveops/LiveOpsProductConverter.h"
 #include "game/meta/shop/lootbox/LootboxNotificationHandler.h"
 #include "game/meta/shop/lootbox/MenuLootBoxController.h"
 #include "game/meta/shop/zeradov/ZeradovOfferController.h"
@@ -103,10 +105,14 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<InitializablesManager>().AsSingle().CopyIntoAllSubContainers(); // 1
     container.BindInterfacesAndSelfTo<ConfigManager, IRequireInit, AfterSdk>().AsSingle().NonLazy();  // 2
     container.BindInterfacesAndSelfTo<PellanKeltaInitWrapper, IRequireInit>().AsSingle().NonLazy();   // 3
-    // 4  LiveOpsInitWrapper: interfaces and self, single, at once
-    // 5  LiveOpsProductConverter: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<Meta::Shop::LiveOpsInitWrapper, IRequireInit, IInitializableAfterAll>()
+        .AsSingle()
+        .NonLazy(); // 4
+    container.BindInterfacesAndSelfTo<Meta::Shop::LiveOpsProductConverter, Online::ILiveOpsProductConverter>()
+        .AsSingle()
+        .NonLazy(); // 5
     container.BindInterfacesAndSelfTo<Pellan::PellanKeltaIntegration::PKAdsManager>().AsSingle().NonLazy(); // 6
-    container.BindInterfacesAndSelfTo<Online::PKPurchaseManager>().AsSingle().NonLazy();                    // 7
+    container.BindInterfacesAndSelfTo<Online::PKPurchaseManager, IInitializableAfterAll>().AsSingle().NonLazy(); // 7
     container.BindInterfacesAndSelfTo<Online::PurchaseResultHandler>().AsSingle().NonLazy();                // 8
     container.OnPostInstall([&container] { Data::DataInstaller::InstallInto(container); });                 // 9
     container

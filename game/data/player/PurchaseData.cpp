@@ -45,6 +45,28 @@ void PurchaseData::ProductPurchased(const IAPSaveData& record) {
     SetDirty();
 }
 
+void PurchaseData::AddPendingPurchase(const PendingStorePurchase& purchase) {
+    if (HasPendingPurchase(purchase.TransactionId)) {
+        return;
+    }
+    _pendingPurchases.push_back(purchase);
+    SetDirty();
+}
+
+void PurchaseData::RemovePendingPurchase(const std::string& transactionId) {
+    const auto before = _pendingPurchases.size();
+    std::erase_if(_pendingPurchases,
+                  [&](const PendingStorePurchase& pending) { return pending.TransactionId == transactionId; });
+    if (_pendingPurchases.size() != before) {
+        SetDirty();
+    }
+}
+
+bool PurchaseData::HasPendingPurchase(const std::string& transactionId) const {
+    return std::any_of(_pendingPurchases.begin(), _pendingPurchases.end(),
+                       [&](const PendingStorePurchase& pending) { return pending.TransactionId == transactionId; });
+}
+
 void PurchaseData::AddNonConsumable(const RewardPtr& reward) {
     if (!reward || reward->ProductType() != PurchaseProductType::NonConsumable ||
         IsNonConsumablePurchased(reward->RewardIdentifier())) {
@@ -121,6 +143,7 @@ void PurchaseData::Describe(kit::TypeBuilder<PurchaseData>& t) {
     t.Json("did_get_free_zeradov", &C::_didGetFreeSkipit);
     t.Json("iap_save_datas", &C::_iapSaveDatas);
     t.Json("non_consumables", &C::_nonConsumablesPurchased);
+    t.Json("pending_store_purchases", &C::_pendingPurchases);
 }
 
 } // namespace Game::Data

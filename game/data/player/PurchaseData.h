@@ -8,6 +8,7 @@
 #include "game/data/config/sections/store/IAPPackType.h"
 #include "game/data/player/DataContainer.h"
 #include "game/data/player/IAPSaveData.h"
+#include "game/data/player/PendingStorePurchase.h"
 #include "game/meta/shop/types/RewardData.h"
 #include "game/meta/shop/types/RewardIdentifier.h"
 
@@ -40,6 +41,12 @@ public:
     bool HasPurchaseWithTransactionId(const std::string& transactionId) const;
     std::vector<IAPSaveData> GetPurchasesWith(const Game::Meta::Shop::RewardIdentifier& identifier) const;
     const std::vector<IAPSaveData>& Purchases() const { return _iapSaveDatas; }
+    // Completed store purchases waiting to be granted, oldest first; one per
+    // transaction.
+    const std::vector<PendingStorePurchase>& PendingPurchases() const { return _pendingPurchases; }
+    void AddPendingPurchase(const PendingStorePurchase& purchase);
+    void RemovePendingPurchase(const std::string& transactionId);
+    bool HasPendingPurchase(const std::string& transactionId) const;
     const std::vector<RewardPtr>& NonConsumables() const { return _nonConsumablesPurchased; }
 
     template <class T> std::vector<std::shared_ptr<T>> GetNonConsumableRewards() const {
@@ -71,6 +78,7 @@ private:
     bool _didGetFreeSkipit = false;
     std::vector<IAPSaveData> _iapSaveDatas;
     std::vector<RewardPtr> _nonConsumablesPurchased;
+    std::vector<PendingStorePurchase> _pendingPurchases;
 };
 
 } // namespace Game::Data

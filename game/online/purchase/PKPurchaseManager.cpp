@@ -6,10 +6,12 @@
 #include "backends/publisher/IPublisherSdk.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/store/IAPProductConfig.h"
+#include "game/data/config/sections/store/LiveOpsConfiguration.h"
 #include "game/data/config/sections/store/PurchaseConfigurationV3.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/PurchaseData.h"
 #include "game/online/purchase/PurchaseResultHandler.h"
+#include "game/online/purchase/types/ILiveOpsProductConverter.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
@@ -35,6 +37,7 @@ void PKPurchaseManager::Inject(kit::DiContainer& container) {
     _dataManager = &container.Resolve<Data::DataManager>();
     _config = &container.Resolve<Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager>();
     _resultHandler = &container.Resolve<PurchaseResultHandler>();
+    _liveOps = container.TryResolve<ILiveOpsProductConverter>();
 }
 
 void PKPurchaseManager::Initialize() {
@@ -42,9 +45,18 @@ void PKPurchaseManager::Initialize() {
         _sdk->Store().SetPurchaseDelegate(this);
         _delegateSet = true;
     }
+    if (_liveOps) {
+        _contentLoaded = _liveOps->SubscribeContentLoaded([this] { GrantPendingPurchases(); });
+    }
+}
+
+void PKPurchaseManager::OnAllInitFinished() {
+    _playerDataReady = true;
+    GrantPendingPurchases();
 }
 
 void PKPurchaseManager::Dispose() {
+    _contentLoaded.Dispose();
     if (_sdk && _delegateSet) {
         _sdk->Store().SetPurchaseDelegate(nullptr);
         _delegateSet = false;
@@ -54,6 +66,44 @@ void PKPurchaseManager::Dispose() {
 PKPurchaseManager::ProductPtr PKPurchaseManager::FindProduct(const std::string& bundleId) const {
     PurchaseConfigurationV3& section = _config->Get<PurchaseConfigurationV3>();
     return section.HasDeserialized() ? section.GetDeserialized().GetByBundleId(bundleId) : nullptr;
+}
+
+bool PKPurchaseManager::UseLiveOps() const {
+    // The configuration has finished its start long before a purchase can
+    // complete, and does not change afterwards.
+    return _liveOps && _config->Get<Pellan::PellanKeltaIntegration::Load::LiveOpsConfiguration>().Enabled;
+}
+
+void PKPurchaseManager::GrantPendingPurchases() {
+    if (!_playerDataReady || !_liveOps || !_liveOps->IsContentLoaded()) {
+        return;
+    }
+    Data::PurchaseData& purchases = _dataManager->Get<Data::PurchaseData>();
+    const std::vector<Data::PendingStorePurchase> pending = purchases.PendingPurchases();
+    for (const Data::PendingStorePurchase& kept : pending) {
+        if (purchases.HasPurchaseWithTransactionId(kept.TransactionId)) {
+            purchases.RemovePendingPurchase(kept.TransactionId);
+            continue;
+        }
+        backends::ProductReceivedInfo received;
+        received.ProductId = kept.ProductId;
+        received.TransactionID = kept.TransactionId;
+        received.Receipt = kept.Receipt;
+        received.IsoCurrencyCode = kept.IsoCurrencyCode;
+        received.LocalizedPrice = kept.LocalizedPrice;
+        ProductPtr product = _liveOps->ResolveStorePurchase(received);
+        if (!product) {
+            product = FindProduct(kept.ProductId);
+        }
+        if (!product) {
+            kit::Log::Warning("PKPurchaseManager: a kept purchase of " + kept.ProductId +
+                              " has no product yet; it stays kept");
+            continue;
+        }
+        purchases.RemovePendingPurchase(kept.TransactionId);
+        kit::Log::Info("PKPurchaseManager: a kept purchase of " + kept.ProductId + " is granted now");
+        _resultHandler->HandleSuccess(product, received);
+    }
 }
 
 void PKPurchaseManager::Purchase(const ProductPtr& product, const PurchasePlacement& placement) {
@@ -130,7 +180,7 @@ void PKPurchaseManager::OnPurchaseComplete(const backends::ProductReceivedInfo& 
     if (_pending == product.ProductId) {
         _pending.reset();
     }
-    const ProductPtr configured = FindProduct(product.ProductId);
+    ProductPtr configured = FindProduct(product.ProductId);
     // What the store says is only as good as its receipt: nothing is granted
     // on an answer that failed validation or that repeats a transaction
     // already granted.
@@ -140,12 +190,36 @@ void PKPurchaseManager::OnPurchaseComplete(const backends::ProductReceivedInfo& 
         Fail(backends::PellanPurchaseFailureReason::IAPValidationFailed, product.ProductId, configured);
         return;
     }
-    if (product.TransactionID.empty() ||
-        _dataManager->Get<Data::PurchaseData>().HasPurchaseWithTransactionId(product.TransactionID)) {
+    Data::PurchaseData& purchases = _dataManager->Get<Data::PurchaseData>();
+    if (product.TransactionID.empty() || purchases.HasPurchaseWithTransactionId(product.TransactionID) ||
+        purchases.HasPendingPurchase(product.TransactionID)) {
         kit::Log::Error("PKPurchaseManager: a purchase of " + product.ProductId +
                         " names a transaction that is missing or was granted before; nothing is granted");
         Fail(backends::PellanPurchaseFailureReason::DuplicateTransaction, product.ProductId, configured);
         return;
+    }
+    if (UseLiveOps()) {
+        if (!_liveOps->IsContentLoaded() && !configured) {
+            // The store has charged: the purchase waits for the live-ops
+            // content instead of being lost.
+            Data::PendingStorePurchase kept;
+            kept.ProductId = product.ProductId;
+            kept.TransactionId = product.TransactionID;
+            kept.Receipt = product.Receipt;
+            kept.IsoCurrencyCode = product.IsoCurrencyCode;
+            kept.LocalizedPrice = product.LocalizedPrice;
+            purchases.AddPendingPurchase(kept);
+            kit::Log::Warning("PKPurchaseManager: the live-ops content has not loaded; the purchase of " +
+                              product.ProductId + " is kept and granted once it has");
+            Fail(backends::PellanPurchaseFailureReason::ExistingPurchasePending, product.ProductId, nullptr);
+            return;
+        }
+        if (ProductPtr liveOps = _liveOps->ResolveStorePurchase(product)) {
+            configured = std::move(liveOps);
+        } else {
+            kit::Log::Warning("PKPurchaseManager: the live-ops product " + product.ProductId +
+                              " was not found; the shipped product data is used");
+        }
     }
     if (!configured) {
         kit::Log::Warning("PKPurchaseManager: no product configuration for " + product.ProductId +

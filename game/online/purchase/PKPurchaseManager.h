@@ -6,6 +6,8 @@
 #include <string>
 
 #include "backends/publisher/IPublisherStore.h"
+#include "game/core/startup/IInitializableAfterAll.h"
+#include "kit/core/Disposable.h"
 #include "game/online/purchase/types/ProductPriceText.h"
 #include "game/online/purchase/types/PurchasePlacement.h"
 #include "game/online/purchase/types/PurchaseResultSignal.h"
@@ -27,6 +29,7 @@ class ConfigManager;
 
 namespace Game::Online {
 
+class ILiveOpsProductConverter;
 class PurchaseResultHandler;
 
 // The game's side of the store. Starts a purchase when purchases are
@@ -38,8 +41,16 @@ class PurchaseResultHandler;
 // unvalidated one, one whose transaction was granted before (a replayed
 // answer), and one for a product the configuration lacks grant nothing and
 // end as failures, logged.
+//
+// While the live-ops switch is on, a completed purchase is resolved through
+// the live-ops shop's products (reported to the live-ops service), falling
+// back to the shipped configuration. One that completes before the live-ops
+// content has loaded, for a product the shipped configuration lacks, is kept
+// with the player's purchases and granted once the content loads, also in a
+// later run.
 class PKPurchaseManager final : public kit::IInitializable,
                                 public kit::IDisposable,
+                                public Core::IInitializableAfterAll,
                                 public backends::IPurchaseDelegate {
 public:
     using ProductPtr = std::shared_ptr<Pellan::PellanKeltaIntegration::Load::IAPProductConfig>;
@@ -52,6 +63,9 @@ public:
     void Inject(kit::DiContainer& container);
     void Initialize() override;
     void Dispose() override;
+    // The player's data has loaded: purchases kept from before are granted
+    // when they can be.
+    void OnAllInitFinished() override;
 
     void Purchase(const ProductPtr& product, const PurchasePlacement& placement);
     // Completes with the next PurchaseResultSignal after the purchase starts.
@@ -78,6 +92,8 @@ public:
 
 private:
     ProductPtr FindProduct(const std::string& bundleId) const;
+    bool UseLiveOps() const;
+    void GrantPendingPurchases();
     void Fail(backends::PellanPurchaseFailureReason reason, const std::string& bundleId, ProductPtr product);
 
     kit::SignalBus* _bus = nullptr;
@@ -85,6 +101,9 @@ private:
     Data::DataManager* _dataManager = nullptr;
     Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager* _config = nullptr;
     PurchaseResultHandler* _resultHandler = nullptr;
+    ILiveOpsProductConverter* _liveOps = nullptr;
+    kit::Disposable _contentLoaded;
+    bool _playerDataReady = false;
     std::optional<std::string> _pending;
     bool _delegateSet = false;
 };

@@ -48,7 +48,8 @@ expect_in_order(session_log
   "s: mission won, "
   "[Flow] SceneChangedSignal: Mission -> Menu"
   "[Runner] Back at the title scene after the mission"
-  "[Runner] The player data holds level 1, ")
+  "[Runner] The player data holds level 1, "
+  "[Runner] The top pane's rank view showed the rank points: 0 -> ")
 expect(session_log "[Data] Player data loaded: start 1 of the game, level 0" "the first run starts a new player")
 expect_none(session_log "Tutorial script requires 2 ships" "the tutorial level has the overlay's two ships")
 # The shot names its target, bearing and range; the hit the damage and the
@@ -92,6 +93,26 @@ expect_none(session_log "ERROR [Runner]" "the runner's steps went as planned")
 expect_none(session_log "WARN [Runner]" "the scripted player had its stick")
 expect_none(session_log "Unobserved task exception" "no flow of the mission failed")
 expect_none(session_log "MissionManager:" "the mission run reported no problem")
+
+# Back at the title scene the top pane plays the mission's rank points: the
+# whole UI after the gain shows the new total, the bar part filled and the
+# gain label.
+if(xp)
+  expect(session_log "[Runner] The top pane's rank view showed the rank points: 0 -> ${xp}, rank 1 -> 1"
+         "the rank view shows what the mission earned")
+endif()
+file(GLOB after_trees "${WORK}/ui/*-UI.txt")
+if(NOT after_trees)
+  list(APPEND failures "ui: no picture of the whole UI after the mission")
+else()
+  list(GET after_trees -1 after_tree)
+  file(READ "${after_tree}" after_text)
+  expect(after_text "rankStatusText \"${xp}/" "the top pane's rank view shows the new total")
+  expect(after_text "_gainText \"+${xp}\"" "and the gain label the points earned")
+  if(after_text MATCHES "_slider \\[Slider 0 ")
+    list(APPEND failures "ui: the top pane's rank bar did not fill after the mission")
+  endif()
+endif()
 
 # The default gun panel opened with the level: its fire button with its text,
 # the torpedo's picture and count; the tutorial hides its switches. The

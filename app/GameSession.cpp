@@ -237,16 +237,15 @@ void GameSession::WaitForServerAnswers() {
     auto& web = _engine->Service<engine::WebRequestService>();
     // Requests sent this frame are answered (on loopback) before the next
     // one, so the frame an answer lands on does not depend on the machine's
-    // speed. Each wait returns as soon as a transfer finishes; a few rounds
-    // cover the requests a frame sends together.
+    // speed. Each wait returns at any activity on the line: it is repeated
+    // until no transfer is running, within one bound for the frame.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(MaxNetworkWaitMilliseconds);
-    for (int round = 0; round < 8 && web.PendingCount() > 0; ++round) {
+    while (web.PendingCount() > 0) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-        if (left <= 0) {
+        if (left <= 0 || !web.WaitForActivity(static_cast<int>(left))) {
             break;
         }
-        web.WaitForActivity(static_cast<int>(left));
     }
 }
 

@@ -40,6 +40,7 @@
 #include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "game/data/player/ProgressData.h"
 #include "game/menus/main/MenuScreen.h"
+#include "game/meta/progression/types/RankSignals.h"
 #include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
 
@@ -57,10 +58,10 @@ template <class T> T* Find(SceneContextType type) {
 
 } // namespace
 
-MissionPlayer::MissionPlayer(engine::Engine& engine, bool veteran)
+MissionPlayer::MissionPlayer(engine::Engine& engine, bool veteran, bool waitForRankView)
     : _view(std::make_unique<BattleView>(engine)), _player(std::make_unique<ScriptedPlayer>(*_view)),
       _story(std::make_unique<BattleStory>(*_view)), _boosters(std::make_unique<BoosterChoicePlayer>()),
-      _veteran(veteran) {
+      _veteran(veteran), _waitForRankView(waitForRankView) {
     _player->TryEachAmmunition(veteran);
     _frameHook = engine.AddHook(kit::Phase::LateUpdate, 0, [this] { OnFrame(); });
 }
@@ -112,6 +113,17 @@ void MissionPlayer::OnFrame() {
                 }
                 _portsShown = signal.ActivatedScene == Game::Core::SceneType::Meta;
             });
+        _rankUpdated = bus->Subscribe<Game::Meta::RankUpdatedSignal>([this](const Game::Meta::RankUpdatedSignal& signal) {
+            if (_step != Step::WaitForTitleAgain && _step != Step::WaitForRankView) {
+                return;
+            }
+            const Game::Meta::RankUpdateData& data = signal.Data;
+            _rankShown = true;
+            kit::Log::Info("[Runner] The top pane's rank view showed the rank points: " + std::to_string(data.PrevXp) +
+                           " -> " + std::to_string(data.CurrentXp) + ", rank " +
+                           std::to_string(data.PrevXpRankData.Rank) + " -> " +
+                           std::to_string(data.CurrentXpRankData.Rank));
+        });
     }
     _story->Follow();
     const Game::Core::SceneType active = scenes->ActiveScene().Value();
@@ -181,6 +193,16 @@ void MissionPlayer::OnFrame() {
             kit::Log::Info("[Runner] The player data holds " + PlayerDataSummary() + " (before the mission: " +
                            _dataBefore + "); the mission earned " + std::to_string(PlayerXp() - _xpBefore) +
                            " rank points");
+            _rankWaitSince = engine::Time::time();
+            _step = _waitForRankView && active == flow->TitleScene() ? Step::WaitForRankView : Step::Done;
+        }
+        return;
+    case Step::WaitForRankView:
+        if (_rankShown) {
+            _step = Step::Done;
+        } else if (engine::Time::time() >= _rankWaitSince + RankViewTimeout) {
+            kit::Log::Error("[Runner] The top pane's rank view did not show the mission's rank points within " +
+                            std::to_string(static_cast<int>(RankViewTimeout)) + " s");
             _step = Step::Done;
         }
         return;

@@ -28,7 +28,8 @@ class ScriptedPlayer;
 // tap; it leaves the win screen by its continue button and the loss screen
 // by its give-up button; it is done once the game flow is back at the title
 // scene (or at the ports, where a win screen offering them leads), and then
-// logs what the player data holds. Every tap waits until the
+// logs what the player data holds; when asked, back at the title scene it
+// waits for the top pane's rank view to have shown the mission's rank points. Every tap waits until the
 // element takes one; one that never does within TapTimeout is a runner error
 // naming its path, and ends the run.
 // Every step is a "[Runner]" line of the log. Runner-only: nothing of the
@@ -37,7 +38,10 @@ class MissionPlayer {
 public:
     // `veteran`: before the mission the player data becomes a long-time
     // player's (Veteran()).
-    explicit MissionPlayer(engine::Engine& engine, bool veteran = false);
+    // `waitForRankView`: back at the title scene it is done only once the
+    // top pane's rank view has shown the mission's rank points (for a
+    // picture of the UI after the mission).
+    explicit MissionPlayer(engine::Engine& engine, bool veteran = false, bool waitForRankView = false);
     ~MissionPlayer();
     MissionPlayer(const MissionPlayer&) = delete;
     MissionPlayer& operator=(const MissionPlayer&) = delete;
@@ -58,6 +62,9 @@ public:
     static constexpr double TapTimeout = 30.0;
     static constexpr const char* WinContinuePath = "WinScreen/_bottomPane/Buttons/_buttonContinue";
     static constexpr const char* LossGiveUpPath = "LoseScreen/egpGiveUpButton";
+    // Seconds the top pane's rank view has, back at the title scene, to play
+    // the mission's rank points (a pause, the bar's fill, a rank-up).
+    static constexpr double RankViewTimeout = 10.0;
     // A veteran's player level, and the stock of each ammunition it owns.
     static constexpr int32_t VeteranLevel = 20;
     static constexpr int32_t VeteranStock = 30;
@@ -65,7 +72,7 @@ public:
     static constexpr int64_t VeteranUpgradePoints = 2000;
 
 private:
-    enum class Step { WaitForTitle, WaitForLevel, Play, WaitForTitleAgain, Done };
+    enum class Step { WaitForTitle, WaitForLevel, Play, WaitForTitleAgain, WaitForRankView, Done };
 
     enum class TapOutcome { Waiting, Tapped, TimedOut };
 
@@ -104,9 +111,13 @@ private:
     std::string _waitingFor;
     double _waitingSince = 0.0;
     bool _veteran = false;
+    bool _waitForRankView = false;
     kit::PhaseHook _frameHook;
     kit::Disposable _missionEnded;
     kit::Disposable _sceneChanged;
+    kit::Disposable _rankUpdated;
+    bool _rankShown = false;
+    double _rankWaitSince = 0.0;
     double _titleShownAt = -1.0;
     bool _portsShown = false;
     const void* _subscribedBus = nullptr;

@@ -259,7 +259,8 @@ int Runner::RunSession() {
         return ExitGoalNotReached;
     }
     engine::Engine& engine = session.Engine();
-    MissionPlayer player(engine, _options.veteran);
+    // A picture or a dump of the UI after the mission shows the rank view's gain.
+    MissionPlayer player(engine, _options.veteran, _options.dumpUi || !_options.uiSnapshotsDir.empty());
     std::unique_ptr<UiSnapshotRecorder> uiSnapshots;
     if (!_options.uiSnapshotsDir.empty()) {
         uiSnapshots = std::make_unique<UiSnapshotRecorder>(engine, _options.uiSnapshotsDir);
@@ -301,6 +302,9 @@ int Runner::RunSession() {
     // A save that went out on the session's last frames (the one after the
     // mission) gets its answer recorded before the process ends, or a copy
     // of the folder would later count it as a change of its own.
+    if (UiSnapshotRecorder* ui = uiSnapshots.get(); ui && player.Done()) {
+        ui->TakeWholeUi("after the mission");
+    }
     session.FinishWorkBeforeExit(quit ? "quit" : "end of the session", nextFrame);
     session.NotifyQuitting();
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -161,6 +161,29 @@ struct WebRequestService::Impl {
         Release(transfer);
     }
 
+    // Moves the transfers on and marks the ones that ended; their callbacks
+    // wait for the next poll.
+    void Advance() {
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg != CURLMSG_DONE) {
+                continue;
+            }
+            Transfer* t = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+            if (t && !t->finished && !t->aborted) {
+                FinishTransport(*t, message->data.result);
+            }
+        }
+    }
+
+    bool AnyRunning() const {
+        return std::any_of(transfers.begin(), transfers.end(),
+                           [](const auto& t) { return t->easy != nullptr && !t->finished && !t->aborted; });
+    }
+
     void FinishTimeout(Transfer& transfer) {
         transfer.finished = true;
         transfer.response = WebResponse{};
@@ -289,19 +312,7 @@ size_t WebRequestService::PendingCount() const {
 }
 
 void WebRequestService::Poll() {
-    int running = 0;
-    curl_multi_perform(_impl->multi, &running);
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(_impl->multi, &queued)) {
-        if (message->msg != CURLMSG_DONE) {
-            continue;
-        }
-        Impl::Transfer* t = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
-        if (t && !t->finished && !t->aborted) {
-            _impl->FinishTransport(*t, message->data.result);
-        }
-    }
+    _impl->Advance();
 
     const auto& time = _loop.GetTime();
     for (auto& t : _impl->transfers) {
@@ -336,21 +347,20 @@ void WebRequestService::Poll() {
     std::erase_if(all, [](const auto& t) { return t->aborted; });
 }
 
-void WebRequestService::WaitForActivity(int maxMilliseconds) {
-    const auto active = std::count_if(_impl->transfers.begin(), _impl->transfers.end(),
-                                      [](const auto& t) { return t->easy != nullptr && !t->finished; });
-    if (active == 0 || maxMilliseconds <= 0) {
-        return;
+bool WebRequestService::WaitForActivity(int maxMilliseconds) {
+    // A transfer that ended is marked at once, so that one finished transfer
+    // does not end the wait for the others still running.
+    _impl->Advance();
+    if (!_impl->AnyRunning()) {
+        return false;
     }
-    int running = 0;
-    curl_multi_perform(_impl->multi, &running);
-    // A transfer that just finished leaves nothing to wait for: the next frame
-    // hands it over. Waiting now would only sit out the whole time.
-    if (running < active) {
-        return;
+    if (maxMilliseconds <= 0) {
+        return true;
     }
     int ready = 0;
     curl_multi_poll(_impl->multi, nullptr, 0, maxMilliseconds, &ready);
+    _impl->Advance();
+    return _impl->AnyRunning();
 }
 
 } // namespace engine

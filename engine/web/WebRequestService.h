@@ -46,8 +46,9 @@ public:
     // Blocks up to `maxMilliseconds` until a pending transfer has network
     // activity. Never called by the game: tests and tools that step frames use
     // it to let a loopback answer arrive between two frames instead of
-    // spinning. Returns at once when nothing is pending.
-    void WaitForActivity(int maxMilliseconds);
+    // spinning. Returns at once when no transfer is still running; whether one
+    // still is afterwards.
+    bool WaitForActivity(int maxMilliseconds);
 
 private:
     struct Impl;

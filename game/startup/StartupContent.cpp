@@ -77,12 +77,13 @@
 #include "game/menus/main/MenuRightPanelRaid.h"
 #include "game/menus/main/MenuRightPanelRegular.h"
 #include "game/menus/main/MenuScreen.h"
+#include "game/menus/main/TopPaneHUD.h"
 #include "game/menus/common/FadePanel.h"
 #include "game/menus/common/LoadingPopup.h"
 #include "game/menus/common/OneButtonPopupV2.h"
 #include "game/menus/common/ToastPopup.h"
 #include "game/menus/common/TwoButtonPopup.h"
-#include "game/menus/settings/SettingsScreen.h"
+#include "game/menus/main/SettingsScreen.h"
 #include "game/meta/progression/ChapterInstaller.h"
 #include "game/meta/ports/MetaUI.h"
 #include "game/meta/ports/PassiveIncomeStorageScreen.h"
@@ -241,12 +242,17 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             // The infinite offer's chains, opened over the menu from its widget or the special popup.
             layer.Screens.push_back(Shop::InfiniteOfferScreenDefault::RegisterTemplate(engine));
             layer.Screens.push_back(Shop::InfiniteOfferScreenVeteransDay::RegisterTemplate(engine));
+            // The top pane in its three designs, over the menu and its panels.
+            layer.Screens.push_back(Menus::TopPaneHUD::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuTopPane::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::MenuTopPanel::RegisterTemplate(engine));
         }
         if (layer.Name == GameUISettings::PopupLayer) {
             layer.Screens.push_back(Menus::OneButtonPopupV2::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::TwoButtonPopup::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::LoadingPopup::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ToastPopup::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::SettingsScreen::RegisterTemplate(engine));
             // Below the reward cards, which open over it.
             layer.Screens.push_back(Meta::Shop::LootBoxScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::RewardCardsView::RegisterTemplate(engine));

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/startup/IInitializableAfterAll.h"
-#include "game/events/leagues/IPlayerProfileManager.h"
+#include "game/events/leagues/types/IPlayerProfileManager.h"
 #include "kit/core/CallbackList.h"
 #include "kit/di/DiFwd.h"
 

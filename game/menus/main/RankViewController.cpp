@@ -16,6 +16,8 @@
 #include "game/core/util/text/StringExtensions.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/ProgressData.h"
+#include "game/events/leagues/types/IPlayerProfileManager.h"
+#include "game/events/leagues/types/UserProfileData.h"
 #include "game/menus/common/RankBadge.h"
 #include "game/menus/main/XpToRankIconMap.h"
 #include "kit/core/Log.h"
@@ -49,6 +51,18 @@ void RankViewController::Init() {
     }
     if (_gainText) {
         state.gainPosition = _gainText->transform()->localPosition();
+    }
+    Leagues::IPlayerProfileManager* profiles = nullptr;
+    Core::PKSceneContext::TryResolveUsingDi(Core::SceneContextType::Project, profiles);
+    if (profiles && _profileName) {
+        if (const std::shared_ptr<Leagues::UserProfileData> profile = profiles->GetPlayerProfile()) {
+            _profileName->SetText(profile->DisplayName());
+        }
+        state.profileChanged = profiles->OnPlayerProfileChanged([this](const Leagues::UserProfileData& profile) {
+            if (_profileName) {
+                _profileName->SetText(profile.DisplayName());
+            }
+        });
     }
 }
 
@@ -280,6 +294,7 @@ void RankViewController::OnDisable() {
 
 void RankViewController::OnDestroy() {
     *_state->alive = false;
+    _state->profileChanged.Dispose();
     _state->fill.Kill();
     _state->text.Kill();
     _state->gain.Kill();

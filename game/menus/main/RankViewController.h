@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 #include "game/meta/progression/types/RankSignals.h"
+#include "kit/core/Disposable.h"
 #include "kit/tasks/CancellationToken.h"
 #include "kit/tasks/Task.h"
 #include "kit/tween/Sequence.h"
@@ -54,9 +55,11 @@ public:
     bool _skipTransition = false;
     engine::Ref<engine::Sprite> _fillBarBlue;
     engine::Ref<engine::Sprite> _fillBarGreen;
+    // Optional: the player's display name, kept as the profile changes.
+    engine::Ref<engine::Text> _profileName;
 
-    // Once, when the top pane is made: the project's services and where the
-    // gain label rests.
+    // Once, when the top pane is made: the project's services, where the
+    // gain label rests, and the player's name, followed from then on.
     void Init();
     // The rank of the points already shown.
     void ShowRankViewStatic();
@@ -78,6 +81,7 @@ private:
         kit::SignalBus* bus = nullptr;
         Data::DataManager* data = nullptr;
         XpToRankIconMap* rankMap = nullptr;
+        kit::Disposable profileChanged;
         engine::Vector3 gainPosition;
         kit::Sequence fill;
         kit::Sequence text;

@@ -23,6 +23,8 @@
 #include "game/data/player/DataManager.h"
 #include "game/data/player/IRankManager.h"
 #include "game/data/player/ProgressData.h"
+#include "game/events/leagues/types/IPlayerProfileManager.h"
+#include "game/events/leagues/types/UserProfileData.h"
 #include "game/menus/common/RankBadge.h"
 #include "game/menus/main/XpToRankIconMap.h"
 #include "kit/di/DiContainer.h"
@@ -44,6 +46,29 @@ public:
 
 // The rank view over the player's points in a project container; the queued
 // gain is run by the test, in frames of 0.05 s.
+// The player's profile, renamed when the test says so.
+class FakeProfiles final : public Leagues::IPlayerProfileManager {
+public:
+    std::shared_ptr<Leagues::UserProfileData> profile = std::make_shared<Leagues::UserProfileData>("Kapitan", "", "");
+    std::vector<ProfileChanged> listeners;
+
+    std::shared_ptr<Leagues::UserProfileData> GetPlayerProfile() override { return profile; }
+    void ChangePlayerDisplayName(const std::string& value) override {
+        profile = std::make_shared<Leagues::UserProfileData>(value, "", "");
+        for (const ProfileChanged& listener : listeners) {
+            listener(*profile);
+        }
+    }
+    void ChangePlayerAvatarPicture(const std::string&) override {}
+    void ChangePlayerAvatarFrame(const std::string&) override {}
+    bool IsElementUnlocked(const std::string&) const override { return true; }
+    void UnlockElement(const std::string&) override {}
+    kit::Disposable OnPlayerProfileChanged(ProfileChanged handler) override {
+        listeners.push_back(std::move(handler));
+        return kit::Disposable([this] { listeners.clear(); });
+    }
+};
+
 struct RankRig {
     static constexpr float Dt = 0.05f;
 
@@ -62,6 +87,8 @@ struct RankRig {
     engine::Text* gain = engine::UiFactory::CreateText("Gain", canvas->transform(), "");
     engine::Slider* slider = engine::UiFactory::CreateSlider("Bar", canvas->transform());
     engine::GameObject* particle = engine::GameObject::Create("RankUp");
+    engine::Text* profileName = engine::UiFactory::CreateText("ProfileName", canvas->transform(), "");
+    FakeProfiles profiles;
     std::vector<std::shared_ptr<Core::ActionPair>> queued;
     std::vector<Meta::RankUpdateData> updates;
     kit::Disposable queueListener;
@@ -88,6 +115,7 @@ struct RankRig {
         project.BindInstance(bus);
         project.BindInstance(data);
         project.BindInstance(rankMap);
+        project.Bind<Leagues::IPlayerProfileManager>().FromInstance(profiles);
         project.Start();
         Core::PKSceneContext::InitSceneContext(project, Core::SceneContextType::Project);
         view->rankName = name;
@@ -95,6 +123,7 @@ struct RankRig {
         view->_gainText = gain;
         view->_slider = slider;
         view->_rankUpParticle = particle;
+        view->_profileName = profileName;
         view->Init();
     }
     ~RankRig() {
@@ -185,6 +214,15 @@ TEST(RankViewController, ACancelledGainWithinARankTellsNothing) {
     cancel.Cancel();
     rig.Step(2.0f);
     EXPECT_TRUE(rig.updates.empty()) << "the gain is shown again at the next opening";
+}
+
+TEST(RankViewController, TheProfileNameIsThePlayersAndFollowsARenameUntilTheViewGoes) {
+    RankRig rig(0, 0);
+    EXPECT_EQ(rig.profileName->text(), "Kapitan");
+    rig.profiles.ChangePlayerDisplayName("Admiral");
+    EXPECT_EQ(rig.profileName->text(), "Admiral");
+    engine::Object::DestroyImmediate(rig.view);
+    EXPECT_TRUE(rig.profiles.listeners.empty()) << "no longer followed";
 }
 
 TEST(RankViewController, TheStatusGroupsThousands) {

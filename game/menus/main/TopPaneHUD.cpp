@@ -19,9 +19,13 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/leagues/LeaguesConfig.h"
 #include "game/data/config/sections/ui/TopPanelConfiguration.h"
+#include "game/menus/currency/CurrencyUIPanel.h"
+#include "game/menus/doobers/RewardReceiver.h"
 #include "game/menus/main/MenuConfiguration.h"
 #include "game/menus/main/MenuServices.h"
 #include "game/menus/main/RankViewController.h"
+#include "game/menus/main/TopHudShopButton.h"
+#include "game/menus/types/ISettingsScreen.h"
 #include "kit/signals/SignalBus.h"
 #include "kit/tasks/Waits.h"
 #include "kit/tween/Tweens.h"
@@ -102,6 +106,13 @@ void TopPaneHUD::OnCreated() {
     if (_backButton) {
         _backButton->onClick.AddListener([this] { OnBackPressed(); });
     }
+    if (_settingsButton) {
+        _settingsButton->onClick.AddListener([this] {
+            if (Core::UIManager* ui = _state->ui) {
+                ui->Open<ISettingsScreen>(std::make_shared<SettingsScreenProperties>());
+            }
+        });
+    }
     if (state.bus) {
         state.accentListener = state.bus->Subscribe<Core::TopHudBackButtonAccentSignal>([this] { AccentBackButton(); });
         state.interactionListener = state.bus->Subscribe<Core::TopPanelInteractionStateSignal>(
@@ -119,6 +130,9 @@ void TopPaneHUD::OnDestroyed() {
     state.backSeq.Kill();
     if (_backButton) {
         _backButton->onClick.RemoveAllListeners();
+    }
+    if (_settingsButton) {
+        _settingsButton->onClick.RemoveAllListeners();
     }
 }
 
@@ -182,11 +196,24 @@ void TopPaneHUD::SetBackButtonState(bool visible) {
     if (!button) {
         return;
     }
+    const bool deepEnough = _state->ui && _state->ui->NavStackCount() >= 2;
+    if (Lumarth::UIFramework::UITransition* transition = _backButtonTransition.Get()) {
+        engine::GameObject* object = button->gameObject();
+        if (!visible) {
+            transition->Abort();
+            transition->AnimateClose(button->transform(), [object] { object->SetActive(false); });
+        } else if (deepEnough) {
+            transition->Abort();
+            object->SetActive(true);
+            transition->AnimateOpen(button->transform(), [] {});
+        }
+        return;
+    }
     if (!visible) {
         button->gameObject()->SetActive(false);
         return;
     }
-    if (_state->ui && _state->ui->NavStackCount() >= 2) {
+    if (deepEnough) {
         button->gameObject()->SetActive(true);
     }
 }
@@ -258,11 +285,18 @@ namespace {
 // A rank view with its name, numbers, bar and gain label.
 RankViewController* BuildRankView(engine::Transform* parent, const std::string& name) {
     engine::RectTransform* root = engine::UiFactory::CreateRect(name, parent);
+    root->SetSizeDelta(engine::Vector2(600.0f, 130.0f));
     auto* view = root->gameObject()->AddComponent<RankViewController>();
-    view->rankName = engine::UiFactory::CreateText("rankName", root, "");
-    view->rankStatusText = engine::UiFactory::CreateText("rankStatusText", root, "");
-    view->_slider = engine::UiFactory::CreateSlider("_slider", root);
-    view->_gainText = engine::UiFactory::CreateText("_gainText", root, "");
+    auto place = [](auto* element, float x, float y, float width, float height) {
+        element->rectTransform()->SetSizeDelta(engine::Vector2(width, height));
+        element->rectTransform()->SetAnchoredPosition(engine::Vector2(x, y));
+        return element;
+    };
+    view->rankName = place(engine::UiFactory::CreateText("rankName", root, ""), -150.0f, 40.0f, 280.0f, 40.0f);
+    view->rankStatusText = place(engine::UiFactory::CreateText("rankStatusText", root, ""), 150.0f, 40.0f, 280.0f, 40.0f);
+    view->_slider = place(engine::UiFactory::CreateSlider("_slider", root), 0.0f, -15.0f, 580.0f, 30.0f);
+    view->_gainText = place(engine::UiFactory::CreateText("_gainText", root, ""), 0.0f, -50.0f, 200.0f, 40.0f);
+    view->_profileName = place(engine::UiFactory::CreateText("_profileName", root, ""), -150.0f, -50.0f, 280.0f, 40.0f);
     return view;
 }
 
@@ -273,9 +307,27 @@ void TopPaneHUD::BuildTree(engine::GameObject& root, TopPaneHUD& pane) {
     rect->SetAnchors(engine::Vector2(0.0f, 1.0f), engine::Vector2(1.0f, 1.0f));
     rect->SetPivot(engine::Vector2(0.5f, 1.0f));
     rect->SetSizeDelta(engine::Vector2(0.0f, 150.0f));
-    engine::Button* back = engine::UiFactory::CreateButton("_backButton", rect);
+    engine::Button* back = engine::UiFactory::CreateButton("_backButton", rect, "Back");
+    back->rectTransform()->SetAnchors(engine::Vector2(0.0f, 0.5f), engine::Vector2(0.0f, 0.5f));
+    back->rectTransform()->SetSizeDelta(engine::Vector2(120.0f, 120.0f));
+    back->rectTransform()->SetAnchoredPosition(engine::Vector2(80.0f, 0.0f));
     back->gameObject()->SetActive(false);
     pane._backButton = back;
+    engine::Button* settings = engine::UiFactory::CreateButton("_settingsButton", rect, "Settings");
+    settings->rectTransform()->SetAnchors(engine::Vector2(1.0f, 0.5f), engine::Vector2(1.0f, 0.5f));
+    settings->rectTransform()->SetSizeDelta(engine::Vector2(120.0f, 120.0f));
+    settings->rectTransform()->SetAnchoredPosition(engine::Vector2(-80.0f, 0.0f));
+    pane._settingsButton = settings;
+    engine::Button* shop = engine::UiFactory::CreateButton("_shopButton", rect, "Shop");
+    shop->rectTransform()->SetAnchors(engine::Vector2(1.0f, 0.5f), engine::Vector2(1.0f, 0.5f));
+    shop->rectTransform()->SetSizeDelta(engine::Vector2(120.0f, 120.0f));
+    shop->rectTransform()->SetAnchoredPosition(engine::Vector2(-220.0f, 0.0f));
+    // Set up before it wakes: it reads its section when it starts.
+    shop->gameObject()->SetActive(false);
+    auto* shopButton = shop->gameObject()->AddComponent<TopHudShopButton>();
+    shopButton->_button = shop;
+    shopButton->_shopSectionType = Meta::Shop::ShopSectionType::Currency;
+    shop->gameObject()->SetActive(true);
     engine::RectTransform* regular = engine::UiFactory::CreateRect("_profileDefaultContainer", rect);
     pane._profileDefaultContainer = regular->gameObject();
     pane._rankViewController = BuildRankView(regular, "_rankViewController");
@@ -283,6 +335,24 @@ void TopPaneHUD::BuildTree(engine::GameObject& root, TopPaneHUD& pane) {
     pane._profileFusedContainer = fused->gameObject();
     pane._rankViewControllerFused = BuildRankView(fused, "_rankViewControllerFused");
     pane._rewardCalendarWidgetContainer = engine::UiFactory::CreateRect("RewardCalendarWidgetContainer", rect);
+    // The balances, where their reward icons land.
+    const std::pair<const char*, Data::CurrencyType> counters[] = {{"_upgradePointsPanel", Data::CurrencyType::UpgradePoints},
+                                                                   {"_goldHammersPanel", Data::CurrencyType::GoldHammers}};
+    float x = 260.0f;
+    for (const auto& [name, type] : counters) {
+        engine::RectTransform* counter = engine::UiFactory::CreateRect(name, rect);
+        counter->SetSizeDelta(engine::Vector2(200.0f, 60.0f));
+        counter->SetAnchoredPosition(engine::Vector2(x, -40.0f));
+        x += 220.0f;
+        auto* panel = counter->gameObject()->AddComponent<CurrencyUIPanel>();
+        panel->_currencyType = type;
+        engine::Text* label = engine::UiFactory::CreateText("_pointsAllText", counter, "");
+        label->raycastTarget = false;
+        panel->_pointsAllText = label;
+        panel->_icon = engine::UiFactory::CreateImage("_icon", counter);
+        panel->_icon->raycastTarget = false;
+        panel->_rewardReceiver = counter->gameObject()->AddComponent<RewardReceiver>();
+    }
 }
 
 void MenuTopPane::BuildTree(engine::GameObject& root, MenuTopPane& pane) {

@@ -28,8 +28,8 @@ namespace Game::Menus {
 
 class RankViewController;
 
-// The strip above the meta screens: the player's rank, the back button of the
-// navigation stack (shown only with two or more screens on it) and the pane's
+// The strip above the meta screens: the player's rank, the settings button,
+// the back button of the navigation stack (shown only with two or more screens on it) and the pane's
 // other buttons, which the flows switch together. Each opening shows the rank
 // of the points already seen and queues the rank view's update, which plays
 // any gain once the pane has opened.
@@ -38,13 +38,17 @@ public:
     static constexpr std::string_view TemplateName = "TopPaneHUD";
     static constexpr int32_t OpeningActionPriority = 100;
     static constexpr const char* BackButtonPath = "TopPaneHUD/_backButton";
+    static constexpr const char* SettingsButtonPath = "TopPaneHUD/_settingsButton";
 
     // Editor fields.
     engine::Ref<engine::Button> _backButton;
+    engine::Ref<engine::Button> _settingsButton;
     engine::Ref<RankViewController> _rankViewController;
     engine::Ref<RankViewController> _rankViewControllerFused;
     engine::Ref<engine::GameObject> _profileDefaultContainer;
     engine::Ref<engine::GameObject> _profileFusedContainer;
+    // Optional: without it the back button is switched on and off.
+    engine::Ref<Lumarth::UIFramework::UITransition> _backButtonTransition;
     std::vector<engine::Ref<engine::Button>> interactableButtons;
     engine::Ref<engine::RectTransform> _rewardCalendarWidgetContainer;
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -12,6 +14,7 @@
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/ITopPanelHUD.h"
+#include "game/core/ui/UITransition.h"
 #include "game/menus/main/testing/MenuRig.h"
 #include "kit/core/Log.h"
 
@@ -28,8 +31,44 @@ TopPaneHUD* OpenPane(MenuRig& rig) {
     return dynamic_cast<TopPaneHUD*>(hud);
 }
 
+// Finishes at once and remembers what it played.
+class RecordingTransition final : public Lumarth::UIFramework::UITransition {
+public:
+    std::vector<std::string> played;
+    void AnimateOpen(engine::Transform*, std::function<void()> done) override {
+        played.push_back("open");
+        done();
+    }
+    void AnimateClose(engine::Transform*, std::function<void()> done) override {
+        played.push_back("close");
+        done();
+    }
+    void Abort() override {}
+};
+
+TEST(TopPaneHUD, WithATransitionTheBackButtonAnimatesInOnlyOverTwoScreensAndOutAlways) {
+    MenuRig rig;
+    TopPaneHUD* pane = OpenPane(rig);
+    ASSERT_NE(pane, nullptr);
+    auto* transition = pane->gameObject()->AddComponent<RecordingTransition>();
+    pane->_backButtonTransition = transition;
+    engine::GameObject* back = pane->_backButton->gameObject();
+    pane->SetBackButtonState(true);
+    EXPECT_TRUE(transition->played.empty()) << "only the menu on the stack: nothing plays";
+    EXPECT_FALSE(back->activeSelf());
+
+    rig.ui->Open<ISecondSection>();
+    rig.Step(30);
+    EXPECT_EQ(transition->played, (std::vector<std::string>{"open"}));
+    EXPECT_TRUE(back->activeSelf());
+    rig.ui->Close<ISecondSection>();
+    rig.Step(30);
+    EXPECT_EQ(transition->played, (std::vector<std::string>{"open", "close"}));
+    EXPECT_FALSE(back->activeSelf()) << "switched off once the close has played";
+}
+
 TEST(TopPaneHUD, TheBackButtonShowsOnlyWhileASecondScreenIsOnTheStack) {
-    MenuRig rig(true);
+    MenuRig rig;
     kit::LogCapture log;
     TopPaneHUD* pane = OpenPane(rig);
     ASSERT_NE(pane, nullptr);
@@ -61,7 +100,7 @@ TEST(TopPaneHUD, TheBackButtonShowsOnlyWhileASecondScreenIsOnTheStack) {
 }
 
 TEST(TopPaneHUD, TheInteractionStateSwitchesThePanesButtonsTogether) {
-    MenuRig rig(true);
+    MenuRig rig;
     TopPaneHUD* pane = OpenPane(rig);
     ASSERT_NE(pane, nullptr);
     engine::Button* shop = engine::UiFactory::CreateButton("Shop", pane->transform());
@@ -86,7 +125,7 @@ TEST(TopPaneHUD, TheInteractionStateSwitchesThePanesButtonsTogether) {
 }
 
 TEST(TopPaneHUD, EachOpeningQueuesTheRankUpdateAndTheBackButtonAnnouncesItself) {
-    MenuRig rig(true);
+    MenuRig rig;
     std::vector<std::shared_ptr<Core::ActionPair>> queued;
     kit::Disposable queue = rig.bus->Subscribe<Core::EnqueueActionRequestSignal>(
         [&queued](const Core::EnqueueActionRequestSignal& signal) { queued.push_back(signal.ActionPair); });

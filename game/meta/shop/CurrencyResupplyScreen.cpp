@@ -158,7 +158,7 @@ Lumarth::UIFramework::ScreenInfo CurrencyResupplyScreen::RegisterTemplate(engine
         engine::RectTransform* counter =
             Place(engine::UiFactory::CreateRect("_currencyPanel", rect), {0.0f, 720.0f}, {320.0f, 100.0f});
         auto* panel = counter->gameObject()->AddComponent<Menus::CurrencyUIPanel>();
-        panel->_amountText = engine::UiFactory::CreateText("_amountText", counter, "");
+        panel->_pointsAllText = engine::UiFactory::CreateText("_pointsAllText", counter, "");
         panel->_icon = engine::UiFactory::CreateImage("_icon", counter);
         panel->_rewardReceiver = counter->gameObject()->AddComponent<Menus::RewardReceiver>();
         screen->_currencyPanels.emplace_back(panel);

@@ -1,10 +1,18 @@
 #include "game/meta/shop/testing/EconomyLedger.h"
 
 #include "game/meta/shop/infiniteoffer/testing/OfferScreenRig.h"
+#include "game/meta/shop/liveops/LiveOpsProductConverter.h"
+#include "game/meta/shop/liveops/testing/LiveOpsRig.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +47,7 @@
 #include "game/menus/common/CurrencySpendSignals.h"
 #include "game/meta/shop/ICurrencyResupplyScreen.h"
 #include "game/online/purchase/PKPurchaseManager.h"
+#include "game/online/purchase/types/ILiveOpsProductConverter.h"
 #include "kit/core/Log.h"
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/dotnet/SeededRandom.h"
@@ -77,6 +86,38 @@ Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData WalkTables() {
                           {"keys", {0, 0, 0, 0, 0, 1}}};
     return tables;
 }
+// The live-ops shop sells the large hammers for one hammer more than the
+// shipped product, and a keys pack the shipped configuration does not know.
+constexpr const char* LiveOpsHammers = "com.navalgame.goldhammers.large";
+constexpr int64_t LiveOpsHammersAmount = 601;
+constexpr const char* LiveOpsKeys = "com.navalgame.keyspack";
+constexpr int64_t LiveOpsKeysAmount = 3;
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+        ++n;
+    }
+    return n;
+}
+
+void EditLiveOpsContent(const std::filesystem::path& content) {
+    std::string text = ReadText(content / "StoreItems.json");
+    const size_t at = text.find("\"Amount\": 600");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 13, "\"Amount\": 601");
+    text.insert(text.find('[') + 1, R"(
+    {"Id": "si.keys_pack", "Model": "MyStoreItem", "Name": "keys",
+     "Price": {"Kind": "Store", "ProductId": "com.navalgame.keyspack", "UsdPrice": 1.99},
+     "Rewards": [{"Item": "item.keys", "Amount": 3}]},)");
+    std::ofstream(content / "StoreItems.json", std::ios::binary | std::ios::trunc) << text;
+}
+
 const std::vector<std::string> Products = {"com.navalgame.goldhammers.small", "com.navalgame.goldhammers.large",
                                            "com.navalgame.zeradov.pack"};
 
@@ -86,15 +127,17 @@ const std::vector<std::string> Products = {"com.navalgame.goldhammers.small", "c
 // whose draw fails), purchases that succeed, are cancelled,
 // carry a bad receipt or are replayed, spends of currency and shards the
 // balance may or may not cover (some of them refused for their amount),
-// spend requests, and short requests that open the resupply screen, where a
-// pack is bought or the screen is closed. After every step each balance is its start
+// spend requests, short requests that open the resupply screen, where a
+// pack is bought or the screen is closed, and store purchases through the
+// live-ops shop (one of them, now and then, completing before the live-ops
+// content has loaded: kept, and granted once when it has). After every step each balance is its start
 // plus the changes the step should have made, and a step that fails changes
 // nothing. What a draw gives is foreseen by a second handler on the same
 // tables with a generator in step with the game's.
 class EconomyWalk {
 public:
     explicit EconomyWalk(int32_t seed)
-        : _offerRandom(seed), _random(seed), _ledger(rig.currency, rig.ammo, rig.vehicles, rig.purchaseData, AmmoIds, rig.shards, ShardIds),
+        : _offerRandom(seed), _liveOpsRandom(seed), _seed(seed), _random(seed), _ledger(rig.currency, rig.ammo, rig.vehicles, rig.purchaseData, AmmoIds, rig.shards, ShardIds),
           _tables(WalkTables()), _draws(seed), _foreseenDraws(seed) {
         rig.randomRewards->UseConfigData(_tables);
         rig.randomRewards->UseRandom(_draws);
@@ -148,6 +191,8 @@ public:
         _offerController = &rig.Project().Resolve<Game::Shop::InfiniteOfferScreenController>();
         _offerController->SetConfig(_offerConfig);
         StartOfferRun();
+        // The player data is in; the live-ops service starts later, in the walk.
+        rig.purchases->OnAllInitFinished();
     }
 
     void Run(int steps) {
@@ -207,20 +252,36 @@ public:
                 ASSERT_TRUE(_ledger.Check()) << "step " << step << ": " << what;
                 ASSERT_FALSE(rig.CardsOpen() || rig.PopupOpen()) << "step " << step << ": " << what;
             }
+            // So are the live-ops shop's.
+            if (_liveOpsRandom.Next(0, 5) == 0) {
+                what = LiveOpsStep();
+                ASSERT_TRUE(_ledger.Check()) << "step " << step << ": " << what;
+                ASSERT_FALSE(rig.CardsOpen() || rig.PopupOpen()) << "step " << step << ": " << what;
+            }
         }
     }
 
+    bool LiveOpsStarted() const { return live.wrapper != nullptr; }
+    int LiveOpsPurchases() const { return _liveOpsBought; }
+    bool KeptPurchaseGranted() const { return _keptGranted; }
+
     Data::LocalData _local;
-    Data::ProgressData _progress;
     Data::InfiniteOffersDataContainer _offer;
     Core::TimedEventDataContainer _offerRuns;
     Game::Shop::testing::OfferScreenRig::Clock _offerClock;
-    testing::RewardRig rig{{},
-                           {&_local, &_progress, &_offer, &_offerRuns},
-                           [this](kit::DiContainer& c) {
-                               Game::Shop::testing::OfferScreenRig::InstallOffer(c, _offerClock, rig.data);
-                           },
-                           Game::Shop::testing::OfferScreenRig::AddOfferScreens};
+    // The reward corner beside a local live-ops service, whose shop is only
+    // used by the walk's live-ops steps: the switch is on during them alone.
+    testing::LiveOpsRig live{[this](kit::DiContainer& c) {
+                                 Game::Shop::testing::OfferScreenRig::InstallOffer(c, _offerClock,
+                                                                                   c.Resolve<Data::DataManager>());
+                                 c.BindInterfacesAndSelfTo<LiveOpsProductConverter, Online::ILiveOpsProductConverter>()
+                                     .AsSingle()
+                                     .NonLazy();
+                             },
+                             EditLiveOpsContent,
+                             {&_local, &_offer, &_offerRuns},
+                             Game::Shop::testing::OfferScreenRig::AddOfferScreens};
+    testing::RewardRig& rig = *live.rig;
 
 private:
     // A rewarded-video button paid with a skipit: one is spent when the
@@ -599,6 +660,99 @@ private:
                (last ? ", the chain's end" : "");
     }
 
+    // A store purchase through the live-ops shop. Before the service has
+    // started, a completion of a product only the live-ops shop sells is
+    // kept and grants nothing; the first step after starts the service, and
+    // the kept purchase is granted then, once. Once started: the live-ops
+    // product is granted, reported to the service once, and every mirrored
+    // inventory stands at its balance.
+    std::string LiveOpsStep() {
+        auto& purchases = rig.purchaseData;
+        if (!LiveOpsStarted()) {
+            if (!_keptOrder.empty() || _liveOpsRandom.Next(0, 2) != 0) {
+                return StartLiveOps();
+            }
+            backends::ProductReceivedInfo received;
+            received.ProductId = LiveOpsKeys;
+            received.TransactionID = "walk-keys-" + std::to_string(_seed);
+            received.Receipt = "receipt";
+            received.IsoCurrencyCode = "USD";
+            received.LocalizedPrice = 1.99;
+            live.Section().Enabled = true;
+            rig.purchases->OnPurchaseComplete(received, backends::PurchaseValidation{true});
+            rig.purchases->OnPurchaseComplete(received, backends::PurchaseValidation{true});
+            live.Section().Enabled = false;
+            rig.Step(3);
+            rig.CloseCards();
+            EXPECT_EQ(purchases.PendingPurchases().size(), 1u) << "kept, and once";
+            _keptOrder = received.TransactionID;
+            return "a live-ops purchase before the content loaded, kept";
+        }
+        const auto product = rig.bed.Config()
+                                 .Get<Pellan::PellanKeltaIntegration::Load::PurchaseConfigurationV3>()
+                                 .GetDeserialized()
+                                 .GetByBundleId(LiveOpsHammers);
+        EXPECT_NE(product, nullptr);
+        if (!product) {
+            return "no live-ops product";
+        }
+        const size_t before = purchases.Purchases().size();
+        live.Section().Enabled = true;
+        kit::Task<Online::PurchaseResultSignal> bought =
+            rig.purchases->PurchaseAsync(product, {Online::PurchaseRequestSource::Shop, "walk"});
+        EXPECT_TRUE(live.PumpUntil([&] { return bought.IsCompleted(); }));
+        live.Section().Enabled = false;
+        EXPECT_TRUE(bought.IsCompleted() && bought.Result().Result.Success);
+        rig.Step(6);
+        rig.CloseCards();
+        EXPECT_TRUE(live.Settle());
+        EXPECT_EQ(purchases.Purchases().size(), before + 1);
+        if (purchases.Purchases().size() == before + 1) {
+            _ledger.Currency(CurrencyType::GoldHammers, LiveOpsHammersAmount);
+            ++_liveOpsBought;
+            const std::string& order = purchases.Purchases().back().TransactionId;
+            EXPECT_EQ(Occurrences(ReadText(live._folder.Path() / "liveops_state.json"), order), 1u)
+                << "reported once";
+        }
+        ExpectMirrored();
+        return "a live-ops purchase of " + std::string(LiveOpsHammers);
+    }
+
+    std::string StartLiveOps() {
+        live.Start();
+        rig.Project().Resolve<LiveOpsProductConverter>().Use(*live.wrapper);
+        EXPECT_TRUE(live.PumpUntil([this] { return live.wrapper->InitFinished(); }) && live.Settle());
+        std::string what = "the live-ops service started";
+        if (!_keptOrder.empty()) {
+            EXPECT_TRUE(live.PumpUntil([this] { return rig.purchaseData.PendingPurchases().empty(); }));
+            rig.Step(6);
+            rig.CloseCards();
+            EXPECT_TRUE(live.Settle());
+            EXPECT_TRUE(rig.purchaseData.HasPurchaseWithTransactionId(_keptOrder));
+            _ledger.Currency(CurrencyType::Key, LiveOpsKeysAmount);
+            _keptGranted = true;
+            EXPECT_EQ(Occurrences(ReadText(live._folder.Path() / "liveops_state.json"), _keptOrder), 1u)
+                << "reported once";
+            // The content loading again grants nothing more.
+            live.wrapper->Events().onSmartObjectsInitializedEvent.Invoke();
+            rig.purchases->OnAllInitFinished();
+            EXPECT_TRUE(live.Settle());
+            what += ", granting the kept purchase";
+        }
+        ExpectMirrored();
+        return what;
+    }
+
+    // The service's inventory mirrors each balance, held at the 32-bit
+    // maximum past it.
+    void ExpectMirrored() {
+        for (CurrencyType type : {CurrencyType::GoldHammers, CurrencyType::Key}) {
+            const int64_t balance =
+                std::min<int64_t>(rig.currency.GetAmount(type), std::numeric_limits<int32_t>::max());
+            EXPECT_EQ(live.Inventory(type), balance) << "mirrored currency " << static_cast<int>(type);
+        }
+    }
+
     std::string Replay() {
         if (rig.purchaseData.Purchases().empty()) {
             return "no purchase to replay yet";
@@ -615,6 +769,11 @@ private:
     }
 
     kit::SeededRandom _offerRandom;
+    kit::SeededRandom _liveOpsRandom;
+    int32_t _seed;
+    std::string _keptOrder;
+    bool _keptGranted = false;
+    int _liveOpsBought = 0;
     kit::SeededRandom _random;
     testing::EconomyLedger _ledger;
     Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData _tables;
@@ -637,13 +796,21 @@ private:
 };
 
 TEST(EconomyLedger, EveryBalanceIsItsStartPlusTheRecordedChanges) {
+    int liveOpsPurchases = 0;
+    int keptGranted = 0;
     for (int32_t seed : {1, 2, 3}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         EconomyWalk walk(seed);
         ASSERT_TRUE(walk.rig.started);
         kit::LogCapture quiet;
         walk.Run(60);
+        EXPECT_TRUE(walk.LiveOpsStarted()) << "the walk reached the live-ops service";
+        liveOpsPurchases += walk.LiveOpsPurchases();
+        keptGranted += walk.KeptPurchaseGranted() ? 1 : 0;
     }
+    // The seeds reach both kinds of live-ops purchase.
+    EXPECT_GT(liveOpsPurchases, 0);
+    EXPECT_GT(keptGranted, 0);
 }
 
 } // namespace

@@ -119,6 +119,14 @@ void PKPurchaseManager::Purchase(const ProductPtr& product, const PurchasePlacem
     store->BuyProduct(bundleId);
 }
 
+void PKPurchaseManager::RestorePurchases(std::function<void(backends::RestorePurchasesResult)> onDone) {
+    if (!_sdk) {
+        onDone(backends::RestorePurchasesResult::FailStoreNotInitialized);
+        return;
+    }
+    _sdk->Store().RestorePurchases(std::move(onDone));
+}
+
 ProductPriceText PKPurchaseManager::GetProductPriceText(const std::string& bundleId, std::string fallback) const {
     ProductPriceText text;
     text.Fallback = std::move(fallback);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,9 @@ public:
     // The store's price text of the product; the fallback is the caller's
     // (the localised "shop_buy").
     ProductPriceText GetProductPriceText(const std::string& bundleId, std::string fallback) const;
+    // Asks the store to give back what the player bought before; the answer
+    // comes once. Without the publisher SDK the store is not initialised.
+    void RestorePurchases(std::function<void(backends::RestorePurchasesResult)> onDone);
 
     void OnInitializeSuccess() override;
     void OnInitializeFailure(backends::StoreInitializationFailureReason reason) override;

@@ -84,6 +84,8 @@
 #include "game/meta/armory/ArmoryBoatPreviewPanel.h"
 #include "game/meta/shop/types/IShopScreen.h"
 #include "game/menus/main/MenuScreen.h"
+#include "game/menus/main/SettingsScreen.h"
+#include "game/menus/main/TopPaneHUD.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
 #include "game/core/ui/IArmoryBoatPreviewPanel.h"
 #include "game/core/ui/IArmoryScreen.h"
@@ -167,7 +169,9 @@ public:
             CrawlEntry::Of<Menus::MenuRightPanelCompactRegular>(title),
             CrawlEntry::Of<Menus::MenuRightPanelRaid>(title),
             CrawlEntry::Of<Menus::MenuRightPanelCompactRaid>(title),
-            CrawlEntry::Of<TopPanelHUDStandIn>(title),
+            CrawlEntry::Of<Menus::TopPaneHUD>(title),
+            CrawlEntry::Of<Menus::MenuTopPane>(title),
+            CrawlEntry::Of<Menus::MenuTopPanel>(title),
             CrawlEntry::Of<Menus::ArmoryScreen>(title),
             CrawlEntry::Of<Menus::ArmoryBoatSelectorPanel>(title),
             CrawlEntry::Of<Menus::ArmoryUpgradePanel>(title),
@@ -191,6 +195,8 @@ public:
                 props->Sentiment = Menus::ITwoButtonPopup::Sentiment::Positive;
                 return props;
             }),
+            CrawlEntry::Of<Menus::SettingsScreen>(title).With(
+                [] { return std::make_shared<Menus::SettingsScreenProperties>(); }),
             CrawlEntry::Of<Menus::LoadingPopup>(title),
             CrawlEntry::Of<Menus::ToastPopup>(title).With(
                 [] { return std::make_shared<Menus::ToastPopupProperties>("crawl", 0.5f); }),

@@ -14,6 +14,7 @@
 #include "game/data/config/sections/offers/ZeradovConfiguration.h"
 #include "game//battle/flow/types/LevelIdentifier.h"
 #include "game/core/containers/PKSceneContext.h"
+#include "game/core/flow/ActionQueue.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIManager.h"
 #include "game/online/server/SignInPlatform.h"
@@ -61,6 +62,11 @@ public:
         return _rig ? MissionPlayRig::Find<Lumarth::UIFramework::UIFrame>(Core::SceneContextType::Project) : nullptr;
     }
     Core::UIManager* Ui() override { return _rig ? _rig->Ui() : nullptr; }
+    bool ActionsQueued() override {
+        Core::ActionQueue* queue =
+            _rig ? MissionPlayRig::Find<Core::ActionQueue>(Core::SceneContextType::Project) : nullptr;
+        return queue && queue->IsActive();
+    }
 
     void Fake(const CrawlOutcomes& outcomes) override {
         backends::LocalPublisherSdk* sdk = Sdk();

@@ -180,6 +180,10 @@ public:
     // The outside services answer as told until the next call; an empty set
     // gives them back their own answers.
     virtual void Fake(const CrawlOutcomes& outcomes) = 0;
+    // Whether the game's action queue runs or holds actions. A held one takes
+    // input away when its turn comes, which may be a frame after the screen
+    // that queued it has closed (the top pane queues one at each opening).
+    virtual bool ActionsQueued() { return false; }
 };
 
 // How long the crawl waits, in frames, before it calls an open, a tap or a
@@ -461,7 +465,7 @@ private:
         StepUntil(
             [&] {
                 ready = engine::UiAutomation::Check(path);
-                return ready.ok();
+                return ready.ok() && !_stage.ActionsQueued();
             },
             _limits.openFrames);
         engine::Button* button = ready.target ? ready.target->GetComponent<engine::Button>() : nullptr;
@@ -522,13 +526,19 @@ private:
                 Frame().Close(*screen);
             }
         }
+        // What the screen queued runs out too, so the next screen's taps do
+        // not fall into its input block.
         StepUntil(
             [&] {
                 return std::all_of(closing.begin(), closing.end(),
-                                   [&](const std::type_info* t) { return StateOf(*t) == ScreenState::Closed; });
+                                   [&](const std::type_info* t) { return StateOf(*t) == ScreenState::Closed; }) &&
+                       !_stage.ActionsQueued();
             },
             _limits.closeFrames);
         const std::string frames = std::to_string(_limits.closeFrames);
+        if (_stage.ActionsQueued()) {
+            Fail("left the action queue busy: its actions did not end within " + frames + " frames of the close");
+        }
         for (const std::type_info* screen : closing) {
             if (StateOf(*screen) == ScreenState::Closed) {
                 continue;

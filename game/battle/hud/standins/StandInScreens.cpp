@@ -49,9 +49,7 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     // registered here, where the game and its rigs take the battle's late
     // panels from.
     screens.push_back(TutorialFingerScreen::RegisterTemplate(engine));
-    // What the main menu opens and is not built yet: the top pane over the
-    // navigation sections and the ammunition inventory.
-    screens.push_back(Template<TopPanelHUDStandIn>(engine, "TopPaneHUD"));
+    // What the main menu opens and is not built yet: the ammunition inventory.
     screens.push_back(Template<StandInScreen<IAmmoInventoryScreen>>(engine, "AmmoInventoryScreen"));
     // The shop, where both armories lead for shards and vehicles.
     screens.push_back(Template<ShopScreenStandIn>(engine, "ShopScreen"));

@@ -2,7 +2,6 @@
 
 #include "engine/core/CoreFwd.h"
 #include "game/battle/hud/standins/StandInScreen.h"
-#include "game/core/ui/ITopPanelHUD.h"
 #include "game/meta/shop/types/IShopScreen.h"
 
 namespace Lumarth::UIFramework {
@@ -11,17 +10,11 @@ class UISettings;
 
 namespace Game::Core::UI {
 
-// The one home of the screens that are not built yet (now the main menu's top
-// pane, armory and ammunition inventory), each a stand-in (StandInScreen)
-// under the interface the game names it by, registered in the panel layer so
+// The one home of the screens that are not built yet (now the ammunition
+// inventory and the shop), each a stand-in (StandInScreen) under the
+// interface the game names it by, registered in the panel layer so
 // that the flows can open, close and call them, and of the tutorials'
 // pointing finger, real now. A real screen replaces its line here.
-// The top pane's stand-in: the navigation stack sets a back button it does
-// not have.
-class TopPanelHUDStandIn final : public StandInScreen<ITopPanelHUD> {
-public:
-    void SetBackButtonState(Menus::TopPanelButtonState) override {}
-};
 
 // The shop's stand-in: where the armory sends a player short of shards or
 // after a vehicle; it scrolls nowhere.

@@ -15,7 +15,6 @@
 #include "game/meta/shop/types/IShopScreen.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
-#include "game/core/ui/ITopPanelHUD.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UISettings.h"
@@ -76,10 +75,9 @@ template <class TInterface> void OpenTwice(Rig& rig) {
 TEST(StandInScreens, WhatTheMenuOpensAndIsNotBuiltOpensUnderItsInterfaceAndSaysSoOnce) {
     Rig rig;
     kit::LogCapture log;
-    OpenTwice<ITopPanelHUD>(rig);
     OpenTwice<IAmmoInventoryScreen>(rig);
     OpenTwice<Meta::Shop::IShopScreen>(rig);
-    for (const char* screen : {"ITopPanelHUD", "IAmmoInventoryScreen", "IShopScreen"}) {
+    for (const char* screen : {"IAmmoInventoryScreen", "IShopScreen"}) {
         EXPECT_EQ(log.CountContaining(std::string(screen) + " is a stand-in: the real screen is not built yet"), 1u)
             << screen;
     }

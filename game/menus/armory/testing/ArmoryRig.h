@@ -47,6 +47,7 @@
 #include "game/battle/weapons/blueprints/VehicleHandler.h"
 #include "game/menus/armory/ArmoryScreen.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
+#include "game/menus/main/TopPaneHUD.h"
 #include "game/modes/fleet/types/FleetSignals.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
@@ -159,6 +160,8 @@ public:
                     return std::vector<ArmoryUpgradePanel::VehicleUpgrades>{
                         {"Sub", {T::TorpedoDamage, T::TorpedoSpeed, T::PointsRevenue}}, {"Solo", {T::GunDamage}}};
                 }));
+                // The navigation stack opens the top pane with its first screen.
+                layer.Screens.push_back(TopPaneHUD::RegisterTemplate(engine));
             }
         }
         Core::UI::StandInScreens::Register(engine, *settings);

@@ -107,9 +107,7 @@ class MenuRig {
 public:
     static constexpr float Dt = 0.02f;
 
-    // With realTopPane the menu's own top pane is registered before the
-    // stand-ins (whose top pane then stays unused).
-    explicit MenuRig(bool realTopPane = false) {
+    MenuRig() {
         // An empty table: every text shows its key.
         Core::LocaHelper::UseTable(&texts);
         for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
@@ -124,12 +122,10 @@ public:
                 layer.Screens.push_back(ArmoryScreen::RegisterTemplate(engine));
                 layer.Screens.push_back(ArmoryBoatSelectorPanel::RegisterTemplate(engine));
                 layer.Screens.push_back(ArmoryUpgradePanel::RegisterTemplate(engine));
-                if (realTopPane) {
-                    layer.Screens.push_back(TopPaneHUD::RegisterTemplate(engine));
-                    layer.Screens.push_back(MenuTopPane::RegisterTemplate(engine));
-                    layer.Screens.push_back(MenuTopPanel::RegisterTemplate(engine));
-                    layer.Screens.push_back(SecondSection::RegisterTemplate(engine));
-                }
+                layer.Screens.push_back(TopPaneHUD::RegisterTemplate(engine));
+                layer.Screens.push_back(MenuTopPane::RegisterTemplate(engine));
+                layer.Screens.push_back(MenuTopPanel::RegisterTemplate(engine));
+                layer.Screens.push_back(SecondSection::RegisterTemplate(engine));
             }
         }
         Core::UI::StandInScreens::Register(engine, *settings);
@@ -144,10 +140,8 @@ public:
         project->Bind<IMissionConfigManager>().FromInstance(missions);
         project->Bind<Data::IGameFlowProgression>().FromInstance(progression);
         project->Bind<Fleet::FleetDefenseManager>().FromInstance(fleet);
-        if (realTopPane) {
-            rankMap.UseRankManager(&ranks);
-            project->BindInstance(rankMap);
-        }
+        rankMap.UseRankManager(&ranks);
+        project->BindInstance(rankMap);
         project->Start();
         bus = &project->Resolve<kit::SignalBus>();
         ui = &project->Resolve<Core::UIManager>();

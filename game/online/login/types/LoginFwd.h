@@ -7,5 +7,6 @@
 namespace Game::Online {
 
 enum class LoginType : int32_t;
+class ILoginFlowHandler;
 
 } // namespace Game::Online

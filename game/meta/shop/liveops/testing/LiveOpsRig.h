@@ -54,9 +54,12 @@ public:
     static constexpr int MaxFrames = 600;
 
     // `editContent` may change a copy of the shipped content before the
-    // service reads it.
-    explicit LiveOpsRig(std::function<void(kit::DiContainer&)> extraBindings = {},
-                        std::function<void(const std::filesystem::path&)> editContent = {}) {
+    // service reads it. Extra containers and screens go to the RewardRig.
+    explicit LiveOpsRig(
+        std::function<void(kit::DiContainer&)> extraBindings = {},
+        std::function<void(const std::filesystem::path&)> editContent = {},
+        std::vector<Data::DataContainer*> extraContainers = {},
+        std::function<void(Lumarth::UIFramework::UISettings&, engine::Engine&)> extraScreens = {}) {
         backends::LiveOpsServerSettings settings;
         settings.contentFolder = std::string(PK_ASSETS_DIR) + "/LiveOps";
         if (editContent) {
@@ -74,15 +77,17 @@ public:
         };
         server = std::make_unique<backends::LiveOpsServer>(settings);
         serverStarted = server->Start();
+        extraContainers.insert(extraContainers.begin(), &progressData);
         rig = std::make_unique<RewardRig>(
-            std::vector<std::shared_ptr<const IRewardable>>{}, std::vector<Data::DataContainer*>{&progressData},
+            std::vector<std::shared_ptr<const IRewardable>>{}, std::move(extraContainers),
             [this, extraBindings](kit::DiContainer& c) {
                 c.Bind<Data::IRankManager>().FromInstance(rank);
                 c.Bind<Leagues::ILeaguesPlayerData>().FromInstance(league);
                 if (extraBindings) {
                     extraBindings(c);
                 }
-            });
+            },
+            std::move(extraScreens));
         Configure(server->BaseUrl());
     }
 

@@ -7,6 +7,9 @@ PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   # The linker (a tenth of the default one's link time).
   lld
+  # Checks that every test file keeps its names apart (tools/test_file_namespaces.py)
+  # and reports a build's times (tools/build_report.py).
+  python3
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev
   libsqlcipher-dev libsqlite3-dev

@@ -8,7 +8,7 @@
 #include "game/battle/player/types/BoosterOptionData.h"
 #include "game/battle/player/types/BoosterType.h"
 
-namespace app {
+namespace app::BoosterChoicePlayer_test {
 namespace {
 
 using Game::BoosterType;
@@ -52,4 +52,4 @@ TEST(BoosterChoicePlayer, TakesThePlanesThenTheAccentedThenTheFirstOpenBooster) 
 }
 
 } // namespace
-} // namespace app
+} // namespace app::BoosterChoicePlayer_test

@@ -22,7 +22,7 @@
 #include "kit/reflect/EnumInfo.h"
 #include "kit/testing/TempDir.h"
 
-namespace app {
+namespace app::CrossingLevels_test {
 namespace {
 
 // The enemy ships of the shipped unit-model table that keep to their lanes:
@@ -86,4 +86,4 @@ TEST_P(CrossingLevels, TheScriptedPlayerSinksEveryShip) {
 INSTANTIATE_TEST_SUITE_P(Seeds, CrossingLevels, ::testing::Range(1u, 25u));
 
 } // namespace
-} // namespace app
+} // namespace app::CrossingLevels_test

@@ -10,7 +10,7 @@
 
 #include "kit/testing/TempDir.h"
 
-namespace app {
+namespace app::DataCheck_test {
 namespace {
 
 // A copy of the shipped files, each damaged where a case says so.
@@ -113,4 +113,4 @@ TEST(DataCheck, EachDanglingIdentifierIsOneLineNamingItsSource) {
 }
 
 } // namespace
-} // namespace app
+} // namespace app::DataCheck_test

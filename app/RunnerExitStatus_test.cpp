@@ -9,7 +9,7 @@
 
 #include "kit/testing/TempDir.h"
 
-namespace app {
+namespace app::RunnerExitStatus_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -207,4 +207,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace app
+} // namespace app::RunnerExitStatus_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace app {
+namespace app::RunnerOptions_test {
 namespace {
 
 TEST(RunnerOptions, ParsesEveryOption) {
@@ -96,4 +96,4 @@ TEST(RunnerOptions, MalformedArgumentsAreRefusedWithAClearMessage) {
 }
 
 } // namespace
-} // namespace app
+} // namespace app::RunnerOptions_test

@@ -26,7 +26,7 @@
 #include "kit/json/JsonDocument.h"
 #include "kit/testing/TempDir.h"
 
-namespace app {
+namespace app::Runner_test {
 namespace {
 
 // Where in the log a line starting with `prefix` first appears, or npos.
@@ -382,9 +382,9 @@ TEST(Runner, ARestoredFolderOrASecondDeviceTakesTheNewerProgressFromASeparateSer
 }
 
 } // namespace
-} // namespace app
+} // namespace app::Runner_test
 
-namespace app {
+namespace app::Runner_test {
 namespace {
 
 std::string ReadText(const std::filesystem::path& path) {
@@ -431,4 +431,4 @@ TEST(RunnerLayRemoteSettings, TheContentServerJoinsTheCataloguesOwnVariables) {
 }
 
 } // namespace
-} // namespace app
+} // namespace app::Runner_test

@@ -10,7 +10,7 @@
 
 #include "app/BattleView.h"
 
-namespace app {
+namespace app::ScriptedPlayer_test {
 namespace {
 
 struct InterceptCase {
@@ -421,4 +421,4 @@ TEST(ScriptedPlayer, AShipAheadIsAnEnemyAfloatOnTheGunsBearing) {
 }
 
 } // namespace
-} // namespace app
+} // namespace app::ScriptedPlayer_test

@@ -1,3 +1,5 @@
+include(PkUnity)
+
 # pk_module(<name> DIR <folder> [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
 #
 # One static library per folder. Every .cpp under the folder is part of it,
@@ -18,6 +20,13 @@ endif()
 if(PK_WERROR)
   list(APPEND PK_WARNINGS -Werror)
 endif()
+
+# Unity files (cmake/PkUnity.cmake): library files and test files compile a
+# few at a time. Off, every file compiles alone, as an edit of one file would
+# rebuild it; the build is the same either way.
+option(PK_UNITY_BUILD "Compile library and test files in unity files" ON)
+set(PK_UNITY_LIBRARY_BATCH 8 CACHE STRING "Library files per unity file")
+set(PK_UNITY_TEST_BATCH 6 CACHE STRING "Test files per unity file")
 
 function(pk_apply_flags target)
   target_compile_options(${target} PRIVATE ${PK_WARNINGS})
@@ -49,7 +58,7 @@ function(pk_test_paths_source target)
   set(source "${PROJECT_SOURCE_DIR}/kit/testing/main_test_paths.cpp")
   target_sources(${target} PRIVATE "${source}")
   set_source_files_properties("${source}" DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" PROPERTIES COMPILE_DEFINITIONS
-    "PK_ASSETS_PATH=\"${PROJECT_SOURCE_DIR}/assets\";PK_TESTDATA_PATH=\"${PROJECT_SOURCE_DIR}/testdata\"")
+    "PK_ASSETS_PATH=\"${PROJECT_SOURCE_DIR}/assets\";PK_TESTDATA_PATH=\"${PROJECT_SOURCE_DIR}/testdata\";PK_DOTNET_REFERENCE_PATH=\"${PROJECT_SOURCE_DIR}/tools/dotnet-reference\"")
 endfunction()
 
 # Splits source files into library sources and tests; entry points go.
@@ -77,6 +86,9 @@ function(pk_library name)
     add_library(${name} STATIC ${PK_SOURCES})
     pk_apply_flags(${name})
     target_link_libraries(${name} PUBLIC ${PK_DEPS} PRIVATE ${PK_PRIVATE_DEPS})
+    if(PK_UNITY_BUILD)
+      pk_unity(${name} BATCH ${PK_UNITY_LIBRARY_BATCH})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
@@ -88,6 +100,9 @@ function(pk_library name)
     pk_apply_flags(${name}_tests)
     target_link_libraries(${name}_tests PRIVATE ${name} ${PK_TEST_DEPS} pk_test_main GTest::gmock)
     pk_use_test_paths(${name}_tests)
+    if(PK_UNITY_BUILD)
+      pk_unity(${name}_tests BATCH ${PK_UNITY_TEST_BATCH})
+    endif()
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
   endif()
 endfunction()

@@ -4,18 +4,21 @@
     tools/build_report.py [BUILD_DIR]           the last build in that folder
     tools/build_report.py --clean [BUILD_DIR]   cleans it, builds it again (timed), then reports
 
-The log keeps the newest entry of every output; for a clean build that is the
+The report covers the last build that ran a step; after --clean that is the
 whole build. CPU seconds are the sum of each step's own time, so with N jobs
 the wall time is roughly CPU / N when the steps keep every core busy.
 """
 import os
+import resource
 import subprocess
 import sys
 import time
 
 
 def read_log(path):
-    steps = {}
+    """The steps of the last build that ran any (Ninja's times restart at 0 with each build)."""
+    runs = [{}]
+    last_end = 0
     with open(path) as f:
         header = f.readline()
         if not header.startswith("# ninja log"):
@@ -25,9 +28,13 @@ def read_log(path):
             if len(parts) < 5:
                 continue
             start, end, _, output = int(parts[0]), int(parts[1]), parts[2], parts[3]
-            # A later entry for the same output is a later build of it.
-            steps[output] = (start, end)
-    return steps
+            # Steps are logged as they finish, so a finish earlier than the one
+            # before is the next build's.
+            if end < last_end:
+                runs.append({})
+            last_end = end
+            runs[-1][output] = (start, end)
+    return runs[-1]
 
 
 def kind_of(output):
@@ -40,7 +47,7 @@ def kind_of(output):
     return "other"
 
 
-def report(build_dir, wall=None):
+def report(build_dir, wall=None, cpu=None):
     steps = read_log(os.path.join(build_dir, ".ninja_log"))
     if not steps:
         sys.exit("no steps in the log")
@@ -54,6 +61,10 @@ def report(build_dir, wall=None):
     print(f"build folder: {build_dir}")
     if wall is not None:
         print(f"clean build wall time: {wall:.1f} s")
+    if cpu is not None:
+        # The processes' own CPU time (user and system), which a machine shared
+        # with other builds does not inflate as it does each step's span.
+        print(f"clean build CPU time: {cpu:.1f} s (user and system, every compiler and linker)")
     print(f"span of the logged steps: {(last - first) / 1000:.1f} s, {len(steps)} steps")
     for k in ("compile", "test compile", "link", "archive", "other"):
         if k in totals:
@@ -77,13 +88,17 @@ def main():
     args = [a for a in args if a != "--clean"]
     build_dir = args[0] if args else "build/test"
     wall = None
+    cpu = None
     if clean:
         jobs = os.environ.get("PK_JOBS", str(os.cpu_count()))
         subprocess.run(["cmake", "--build", build_dir, "--target", "clean"], check=True, stdout=subprocess.DEVNULL)
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
         begin = time.monotonic()
         subprocess.run(["cmake", "--build", build_dir, "--parallel", jobs], check=True, stdout=subprocess.DEVNULL)
         wall = time.monotonic() - begin
-    report(build_dir, wall)
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+    report(build_dir, wall, cpu)
 
 
 if __name__ == "__main__":

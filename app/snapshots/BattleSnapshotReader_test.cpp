@@ -24,7 +24,7 @@
 #include "game/battle/weapons/projectiles/Torpedo.h"
 #include "kit/signals/SignalBus.h"
 
-namespace app {
+namespace app::BattleSnapshotReader_test {
 namespace {
 
 using Game::Units::CoreGameUnit;
@@ -161,4 +161,4 @@ TEST_F(LiveBattle, ReadsTheProjectilesInFlightWithTheirHeading) {
 }
 
 } // namespace
-} // namespace app
+} // namespace app::BattleSnapshotReader_test

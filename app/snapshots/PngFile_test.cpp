@@ -12,7 +12,7 @@
 #include "app/snapshots/Raster.h"
 #include "kit/testing/TempDir.h"
 
-namespace app {
+namespace app::PngFile_test {
 namespace {
 
 std::vector<uint8_t> Bytes(const std::string& path) {
@@ -92,4 +92,4 @@ TEST(PngFile, ReadingSomethingElseIsRefused) {
 }
 
 } // namespace
-} // namespace app
+} // namespace app::PngFile_test

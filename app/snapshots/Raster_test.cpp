@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace app::Raster_test {
 namespace {
 
 constexpr Rgb Back{0, 0, 0};
@@ -200,4 +200,4 @@ TEST(Raster, ATurnedBoxFillsItsDiamondAndNotTheCornersAroundIt) {
 }
 
 } // namespace
-} // namespace app
+} // namespace app::Raster_test

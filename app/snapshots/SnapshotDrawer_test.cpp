@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace app {
+namespace app::SnapshotDrawer_test {
 namespace {
 
 using Side = BattleSnapshot::Side;
@@ -150,4 +150,4 @@ TEST_F(DrawnScene, MarksAtTheEdgeAreCutAndAnEmptyBattleIsAllSea) {
 }
 
 } // namespace
-} // namespace app
+} // namespace app::SnapshotDrawer_test

@@ -15,7 +15,7 @@
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
-namespace app {
+namespace app::SnapshotRecorder_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -167,4 +167,4 @@ TEST(SnapshotRecorder, TheRunnerDrawsTheMissionItPlays) {
 }
 
 } // namespace
-} // namespace app
+} // namespace app::SnapshotRecorder_test

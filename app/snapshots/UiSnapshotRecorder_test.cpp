@@ -31,7 +31,7 @@
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
-namespace app {
+namespace app::UiSnapshotRecorder_test {
 namespace {
 
 // A screen of a few boxes: a red box, a white label on a blue box, a green
@@ -212,4 +212,4 @@ TEST(UiSnapshotRecorder, NamesSortByFrameAndKeepToPlainCharacters) {
 }
 
 } // namespace
-} // namespace app
+} // namespace app::UiSnapshotRecorder_test

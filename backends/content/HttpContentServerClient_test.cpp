@@ -14,7 +14,7 @@
 #include "kit/tasks/Task.h"
 #include "kit/testing/TempDir.h"
 
-namespace backends {
+namespace backends::HttpContentServerClient_test {
 namespace {
 
 // One answer as a test sees it.
@@ -158,4 +158,4 @@ TEST(ContentFolderServer, AMissingFolderDoesNotStart) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::HttpContentServerClient_test

@@ -9,7 +9,7 @@
 #include "engine/web/testing/LoopbackResponder.h"
 #include "kit/core/Log.h"
 
-namespace backends {
+namespace backends::GameServerClient_test {
 namespace {
 
 using testing::GameServerTestRig;
@@ -206,4 +206,4 @@ TEST(GameServerClient, TransportFailuresAndTimeOuts) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::GameServerClient_test

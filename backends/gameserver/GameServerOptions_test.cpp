@@ -8,7 +8,7 @@
 
 #include "kit/testing/TempDir.h"
 
-namespace backends {
+namespace backends::GameServerOptions_test {
 namespace {
 
 TEST(GameServerCommandLine, ParsesWhatItKnowsAndNamesWhatItDoesNot) {
@@ -72,4 +72,4 @@ TEST(GameServerCommandLine, TheSecretComesFromAFile) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::GameServerOptions_test

@@ -12,7 +12,7 @@
 #include "backends/gameserver/SqliteDatabase.h"
 #include "backends/gameserver/testing/GameServerTestRig.h"
 
-namespace backends {
+namespace backends::GameServerStore_test {
 namespace {
 
 using testing::GameServerTestRig;
@@ -270,4 +270,4 @@ TEST(GameServerStore, ClientTextNeverChangesWhatAStatementDoes) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::GameServerStore_test

@@ -9,7 +9,7 @@
 #include "kit/tasks/CancellationTokenSource.h"
 #include "kit/tasks/OperationCanceledException.h"
 
-namespace backends {
+namespace backends::GameServerTasks_test {
 namespace {
 
 using testing::GameServerTestRig;
@@ -103,4 +103,4 @@ TEST(GameServerTasks, ATimeOutFaultsTheTaskWithDeadlineExceeded) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::GameServerTasks_test

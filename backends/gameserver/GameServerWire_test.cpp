@@ -10,7 +10,7 @@
 
 #include "backends/signin/SignInToken.h"
 
-namespace backends {
+namespace backends::GameServerWire_test {
 namespace {
 
 using Json = nlohmann::json;
@@ -113,4 +113,4 @@ TEST(GameServerWire, ASessionIsReadFromItsTokensClaims) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::GameServerWire_test

@@ -20,7 +20,7 @@
 #include "backends/signin/GooglePlayGamesSignIn.h"
 #include "engine/web/WebRequestService.h"
 
-namespace backends {
+namespace backends::GameServer_test {
 namespace {
 
 using testing::GameServerTestRig;
@@ -1115,4 +1115,4 @@ TEST_F(GameServerTest, AnOfflineServerRefusesConnectionsUntilItIsBack) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::GameServer_test

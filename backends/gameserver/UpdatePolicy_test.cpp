@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace backends {
+namespace backends::UpdatePolicy_test {
 namespace {
 
 TEST(UpdatePolicy, ComparesDottedVersionsByNumber) {
@@ -43,4 +43,4 @@ TEST(UpdatePolicy, EmptyRulesAskNothing) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::UpdatePolicy_test

@@ -12,6 +12,8 @@
 
 #include "backends/http/testing/RawHttpCaller.h"
 
+namespace LoopbackHttpListener_test {
+
 namespace {
 
 using backends::testing::Chunked;
@@ -151,3 +153,5 @@ TEST(LoopbackHttpListener, EveryBodyByteCountsAgainstThePayloadLimitWhateverItsF
 }
 
 } // namespace
+
+} // namespace LoopbackHttpListener_test

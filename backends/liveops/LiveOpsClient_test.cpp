@@ -14,7 +14,7 @@
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
-namespace backends {
+namespace backends::LiveOpsClient_test {
 namespace {
 
 using testing::LiveOpsTestRig;
@@ -294,4 +294,4 @@ TEST(LiveOpsClient, ADamagedDeviceCopyFindsItsPlayerAgain) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::LiveOpsClient_test

@@ -17,7 +17,7 @@
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
-namespace backends {
+namespace backends::LiveOpsServer_test {
 namespace {
 
 using Json = nlohmann::json;
@@ -355,4 +355,4 @@ TEST(LiveOpsServiceContent, DamagedContentIsOneErrorAndTheServiceRunsWithout) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::LiveOpsServer_test

@@ -12,7 +12,7 @@
 #include "kit/dotnet/StableHash.h"
 #include "kit/testing/TempDir.h"
 
-namespace backends {
+namespace backends::LocalDeviceNotifications_test {
 namespace {
 
 using Status = NotificationPermissionStatus;
@@ -209,4 +209,4 @@ TEST_F(LocalDeviceNotificationsTest, ADamagedDeviceFileStartsAfresh) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::LocalDeviceNotifications_test

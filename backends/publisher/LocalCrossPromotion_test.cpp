@@ -9,7 +9,7 @@
 #include "backends/publisher/EnumText.h"
 #include "backends/publisher/testing/SdkTestbed.h"
 
-namespace backends {
+namespace backends::LocalCrossPromotion_test {
 namespace {
 
 using testing::SdkTestbed;
@@ -83,4 +83,4 @@ TEST(LocalCrossPromotion, APromotionHiddenBeforeItAppearedReportsNothing) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::LocalCrossPromotion_test

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 
-namespace backends {
+namespace backends::LocalFrameRateCounter_test {
 namespace {
 
 TEST(LocalFrameRateCounter, MeasuresWholeSecondsOfUnscaledTimeWhileOn) {
@@ -28,4 +28,4 @@ TEST(LocalFrameRateCounter, MeasuresWholeSecondsOfUnscaledTimeWhileOn) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::LocalFrameRateCounter_test

@@ -7,7 +7,7 @@
 #include "backends/publisher/testing/SdkTestbed.h"
 #include "kit/core/Log.h"
 
-namespace backends {
+namespace backends::LocalLocalizationTable_test {
 namespace {
 
 class LocalLocalizationTableTest : public ::testing::Test {
@@ -85,4 +85,4 @@ TEST(LocalLocalizationTable, TheSdkReadsEveryShippedLanguage) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::LocalLocalizationTable_test

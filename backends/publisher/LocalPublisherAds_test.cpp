@@ -8,7 +8,7 @@
 
 #include "backends/publisher/testing/SdkTestbed.h"
 
-namespace backends {
+namespace backends::LocalPublisherAds_test {
 namespace {
 
 using testing::SdkTestbed;
@@ -156,4 +156,4 @@ TEST(LocalPublisherAds, TheBannerReportsItsHeightOnceShown) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::LocalPublisherAds_test

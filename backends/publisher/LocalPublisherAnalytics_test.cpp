@@ -11,7 +11,7 @@
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
-namespace backends {
+namespace backends::LocalPublisherAnalytics_test {
 namespace {
 
 std::vector<std::string> Lines(const std::string& path) {
@@ -138,4 +138,4 @@ TEST(LocalPublisherAnalytics, AnUnwritableBufferIsLoggedOnceAndEventsStayInMemor
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::LocalPublisherAnalytics_test

@@ -48,7 +48,7 @@ private:
 
 } // namespace sdktest
 
-namespace backends {
+namespace backends::LocalPublisherSdk_test {
 namespace {
 
 using sdktest::TuningConfiguration;
@@ -435,4 +435,4 @@ TEST(LocalPublisherSdk, TheShippedDataLoadsWithoutAComplaint) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::LocalPublisherSdk_test

@@ -10,7 +10,7 @@
 #include "backends/publisher/testing/SdkTestbed.h"
 #include "kit/core/Log.h"
 
-namespace backends {
+namespace backends::LocalPublisherStore_test {
 namespace {
 
 using testing::SdkTestbed;
@@ -214,4 +214,4 @@ TEST_F(LocalPublisherStoreTest, BadCatalogueEntriesAndADamagedAccountAreLogged) 
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::LocalPublisherStore_test

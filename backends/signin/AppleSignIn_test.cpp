@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace backends {
+namespace backends::AppleSignIn_test {
 namespace {
 
 constexpr int64_t Now = 1700000000;
@@ -134,4 +134,4 @@ TEST(AppleSignIn, ConfiguredCredentialStateOrErrorWins) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::AppleSignIn_test

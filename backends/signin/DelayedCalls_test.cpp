@@ -7,7 +7,7 @@
 
 #include "engine/core/Engine.h"
 
-namespace backends {
+namespace backends::DelayedCalls_test {
 namespace {
 
 TEST(DelayedCalls, RunOnTheirFrameInPostOrderNeverInsideThePost) {
@@ -28,4 +28,4 @@ TEST(DelayedCalls, RunOnTheirFrameInPostOrderNeverInsideThePost) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::DelayedCalls_test

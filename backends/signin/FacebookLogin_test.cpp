@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "kit/core/Log.h"
 
-namespace backends {
+namespace backends::FacebookLogin_test {
 namespace {
 
 constexpr int64_t Now = 1700000000;
@@ -95,4 +95,4 @@ TEST(FacebookLogin, LoggingInBeforeInitialisationFailsWithOneError) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::FacebookLogin_test

@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "kit/core/Log.h"
 
-namespace backends {
+namespace backends::GooglePlayGamesSignIn_test {
 namespace {
 
 constexpr int64_t Now = 1700000000;
@@ -98,4 +98,4 @@ TEST(GooglePlayGamesSignIn, AuthenticatingBeforeInitialiseFailsWithOneError) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::GooglePlayGamesSignIn_test

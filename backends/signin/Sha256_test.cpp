@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace backends {
+namespace backends::Sha256_test {
 namespace {
 
 TEST(Sha256, KnownDigests) {
@@ -83,4 +83,4 @@ TEST(Sha256, ConstantTimeEqualsComparesWholeTexts) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::Sha256_test

@@ -4,7 +4,7 @@
 
 #include "backends/signin/Sha256.h"
 
-namespace backends {
+namespace backends::ShortId_test {
 namespace {
 
 TEST(ShortId, NamesAnIdByAShortHashThatRepeatsButDoesNotContainIt) {
@@ -18,4 +18,4 @@ TEST(ShortId, NamesAnIdByAShortHashThatRepeatsButDoesNotContainIt) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::ShortId_test

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace backends {
+namespace backends::SignInToken_test {
 namespace {
 
 constexpr std::string_view Secret = "test-secret-0123456789";
@@ -107,4 +107,4 @@ TEST(SignInToken, Base64UrlRoundTripsEveryByteAndRejectsForeignText) {
 }
 
 } // namespace
-} // namespace backends
+} // namespace backends::SignInToken_test

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "kit/core/Log.h"
 
-namespace engine {
+namespace engine::AudioSource_test {
 namespace {
 
 using Kind = AudioJournal::Kind;
@@ -90,4 +90,4 @@ TEST_F(Audio, PlayOnAwakeStartsOnEnableAndDisablingStops) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::AudioSource_test

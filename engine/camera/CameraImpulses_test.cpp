@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
-namespace engine {
+namespace engine::CameraImpulses_test {
 namespace {
 
 TEST(CameraImpulseDefinition, FadesWithTimeAndDistance) {
@@ -50,4 +50,4 @@ TEST(CameraImpulses, ASourceJoltsAListeningCameraWhichComesBack) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::CameraImpulses_test

@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
-namespace engine {
+namespace engine::Constraint_test {
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
@@ -121,4 +121,4 @@ TEST(PositionConstraint, FollowsItsSourceWithAnOffset) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::Constraint_test

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 
-namespace engine {
+namespace engine::Time_test {
 namespace {
 
 TEST(Time, ReadsTheRunningEngineInsideAndOutsideFixedSteps) {
@@ -31,4 +31,4 @@ TEST(Time, ReadsTheRunningEngineInsideAndOutsideFixedSteps) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::Time_test

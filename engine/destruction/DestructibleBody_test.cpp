@@ -10,7 +10,7 @@
 #include "engine/destruction/DestructionEvents.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine {
+namespace engine::DestructibleBody_test {
 namespace {
 
 TEST(DestructibleBody, BreaksOnceAndTellsItsOwnAndTheEnginesListeners) {
@@ -61,4 +61,4 @@ TEST(DestructionBomb, GoesOffAfterItsDelayInGameTime) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::DestructibleBody_test

@@ -15,7 +15,7 @@
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
-namespace engine {
+namespace engine::ApplicationService_test {
 namespace {
 
 TEST(ApplicationService, FocusAndPauseAreAnnouncedOnlyWhenTheyChange) {
@@ -200,4 +200,4 @@ TEST(ApplicationService, AConfiguredDataFolderIsMadeAbsoluteAndCreated) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::ApplicationService_test

@@ -7,7 +7,7 @@
 
 #include "kit/core/Log.h"
 
-namespace engine {
+namespace engine::BatchJobs_test {
 namespace {
 
 // Each index writes its own slot, as a trail-size job does.
@@ -52,4 +52,4 @@ TEST(BatchJobs, AFailingOrMalformedJobIsLoggedAndStillCompletes) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::BatchJobs_test

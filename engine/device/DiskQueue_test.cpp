@@ -10,7 +10,7 @@
 #include "kit/core/Log.h"
 #include "kit/core/MainLoop.h"
 
-namespace engine {
+namespace engine::DiskQueue_test {
 namespace {
 
 // The writer's side of each case: what the work does, in order.
@@ -115,4 +115,4 @@ TEST(DiskQueue, AWritesLogLinesComeToTheGameThreadJustBeforeItsDoneAtTheFrameEnd
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::DiskQueue_test

@@ -11,7 +11,7 @@
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
-namespace engine {
+namespace engine::Files_test {
 namespace {
 
 std::vector<std::string> Names(const std::vector<std::string>& paths, const std::string& root) {
@@ -174,4 +174,4 @@ TEST(Files, TheCrashStopEndsTheProcessBeforeTheChangeItCounts) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::Files_test

@@ -7,7 +7,7 @@
 #include "engine/device/AudioListenerService.h"
 #include "engine/device/Haptics.h"
 
-namespace engine {
+namespace engine::HapticsService_test {
 namespace {
 
 TEST(HapticsService, RecordsEveryCallAndWhetherThePlayerFeltIt) {
@@ -52,4 +52,4 @@ TEST(AudioListenerService, MasterVolumeAndPauseAreClampedAndRecorded) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::HapticsService_test

@@ -10,7 +10,7 @@
 #include "engine/device/Input.h"
 #include "kit/core/Log.h"
 
-namespace engine {
+namespace engine::InputDevice_test {
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
@@ -228,4 +228,4 @@ TEST(InputDevice, InjectionMistakesAreLoggedAndDoNoHarm) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::InputDevice_test

@@ -17,7 +17,7 @@
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
-namespace engine {
+namespace engine::PreferenceStore_test {
 namespace {
 
 // One run of the game on a device whose data folder outlives it.
@@ -264,4 +264,4 @@ TEST(PreferenceStore, EachEngineHasItsOwnStore) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::PreferenceStore_test

@@ -17,7 +17,7 @@
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
-namespace engine {
+namespace engine::ResourceStore_test {
 namespace {
 
 struct AudioDatabase {
@@ -162,4 +162,4 @@ TEST_F(ResourceStoreTest, AssetsThatCannotBeBuiltAreLoggedOnceAndGiveNull) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::ResourceStore_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace engine::AnimationCurve_test {
 namespace {
 
 struct CurveCase {
@@ -43,4 +43,4 @@ TEST(AnimationCurve, AddedKeysKeepTheirOrder) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::AnimationCurve_test

@@ -4,7 +4,7 @@
 
 #include "engine/math/Curves.h"
 
-namespace engine {
+namespace engine::CatmullRomPath_test {
 namespace {
 
 TEST(Curves, EndsAndMiddles) {
@@ -42,4 +42,4 @@ TEST(CatmullRomPath, MeasuresAndWalksEvenly) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::CatmullRomPath_test

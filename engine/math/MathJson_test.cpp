@@ -9,7 +9,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace engine {
+namespace engine::MathJson_test {
 namespace {
 
 // Every record of the game that holds a vector, a quaternion, a rectangle or
@@ -71,4 +71,4 @@ TEST(MathJson, AValueThatIsNotAnObjectOrAMemberThatIsNoNumberIsOneErrorAndChange
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::MathJson_test

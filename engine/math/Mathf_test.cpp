@@ -10,7 +10,7 @@
 
 #include "engine/math/Vectors.h"
 
-namespace engine {
+namespace engine::Mathf_test {
 namespace {
 
 struct AngleCase {
@@ -141,4 +141,4 @@ TEST(Vectors, SlerpTurnsTheDirectionAndBlendsTheLength) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::Mathf_test

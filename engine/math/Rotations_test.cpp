@@ -6,7 +6,7 @@
 
 #include "engine/math/Vectors.h"
 
-namespace engine {
+namespace engine::Rotations_test {
 namespace {
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
@@ -106,4 +106,4 @@ TEST(Rotations, SlerpTakesTheShortWay) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::Rotations_test

@@ -6,7 +6,7 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 
-namespace engine {
+namespace engine::Shapes_test {
 namespace {
 
 TEST(Rect, ContainsIsHalfOpen) {
@@ -91,4 +91,4 @@ TEST(Color, HsvRoundTrips) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::Shapes_test

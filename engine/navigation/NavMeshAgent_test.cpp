@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
-namespace engine {
+namespace engine::NavMeshAgent_test {
 namespace {
 
 constexpr float kDt = 0.1f;
@@ -64,4 +64,4 @@ TEST(NavMeshAgent, BrakesToStopAtTheStoppingDistance) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::NavMeshAgent_test

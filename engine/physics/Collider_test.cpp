@@ -14,7 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "kit/core/Log.h"
 
-namespace engine {
+namespace engine::Collider_test {
 namespace {
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
@@ -134,4 +134,4 @@ TEST_F(Colliders, BadSizesAreLoggedAndIgnored) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::Collider_test

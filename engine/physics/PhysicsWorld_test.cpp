@@ -21,7 +21,7 @@
 #include "engine/scene/Transform.h"
 #include "kit/core/Log.h"
 
-namespace engine {
+namespace engine::PhysicsWorld_test {
 namespace {
 
 constexpr float kStep = 0.02f;
@@ -563,4 +563,4 @@ TEST_F(Contacts, CapsulesAndBoxesMeet) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::PhysicsWorld_test

@@ -16,7 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "kit/core/Log.h"
 
-namespace engine {
+namespace engine::Physics_test {
 namespace {
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
@@ -227,4 +227,4 @@ TEST(PhysicsWithoutEngine, QueriesLogAndFindNothing) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::Physics_test

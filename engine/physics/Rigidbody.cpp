@@ -36,9 +36,9 @@ Vector3 Rigidbody::Unconstrained(Vector3 v) const {
 }
 namespace {
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool AllFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-bool Finite(Quaternion q) { return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z); }
+bool AllFinite(Quaternion q) { return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z); }
 
 std::string Text(Vector3 v) {
     // Appended piece by piece: g++ 12 warns falsely about "(" + string.
@@ -54,7 +54,7 @@ std::string Text(Vector3 v) {
 
 // Bad numbers would poison every later step of the body, so they stop here.
 bool CheckVector(const Rigidbody& body, const char* what, Vector3 v) {
-    if (Finite(v)) {
+    if (AllFinite(v)) {
         return true;
     }
     kit::Log::Error(std::string("Rigidbody on '") + body.name() + "': " + what + " " + Text(v) +
@@ -101,7 +101,7 @@ void Rigidbody::SetPosition(Vector3 position) {
 Quaternion Rigidbody::rotation() const { return transform()->rotation(); }
 
 void Rigidbody::SetRotation(Quaternion rotation) {
-    if (Finite(rotation)) {
+    if (AllFinite(rotation)) {
         transform()->SetRotation(glm::normalize(rotation));
     } else {
         kit::Log::Error("Rigidbody on '" + name() + "': rotation is not finite; ignored");
@@ -216,7 +216,7 @@ Vector3 Rigidbody::inertiaTensor() const {
 }
 
 void Rigidbody::SetInertiaTensor(Vector3 inertia) {
-    if (!Finite(inertia) || inertia.x <= 0.0f || inertia.y <= 0.0f || inertia.z <= 0.0f) {
+    if (!AllFinite(inertia) || inertia.x <= 0.0f || inertia.y <= 0.0f || inertia.z <= 0.0f) {
         kit::Log::Error("Rigidbody on '" + name() + "': inertia tensor " + Text(inertia) +
                         " must be positive on every axis; ignored");
         return;
@@ -313,7 +313,7 @@ void Rigidbody::MovePosition(Vector3 position) {
 }
 
 void Rigidbody::MoveRotation(Quaternion rotation) {
-    if (!Finite(rotation)) {
+    if (!AllFinite(rotation)) {
         kit::Log::Error("Rigidbody on '" + name() + "': move rotation is not finite; ignored");
         return;
     }

@@ -15,7 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "kit/core/Log.h"
 
-namespace engine {
+namespace engine::Rigidbody_test {
 namespace {
 
 constexpr float kStep = 0.02f;
@@ -256,4 +256,4 @@ TEST_F(RigidbodyTest, ASecondBodyOnOneObjectIsRefused) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::Rigidbody_test

@@ -7,7 +7,7 @@
 #include "engine/math/Rotations.h"
 #include "engine/physics/ContactTest.h"
 
-namespace engine {
+namespace engine::WorldShape_test {
 namespace {
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
@@ -187,4 +187,4 @@ TEST(ContactTest, PairsOfShapes) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::WorldShape_test

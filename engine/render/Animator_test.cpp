@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "kit/core/Log.h"
 
-namespace engine {
+namespace engine::Animator_test {
 namespace {
 
 // Keeps every animation event its object receives, with the frame.
@@ -178,4 +178,4 @@ TEST(LegacyAnimation, ClampForeverHoldsTheLastFrame) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::Animator_test

@@ -25,7 +25,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Transform.h"
 
-namespace engine {
+namespace engine::CameraRig_test {
 namespace {
 
 constexpr float Dt = 0.1f;
@@ -224,4 +224,4 @@ TEST(CameraRig, TheEngineCameraFeelsJoltsTimesTheLiveCamerasGain) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::CameraRig_test

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
-namespace engine {
+namespace engine::Camera_test {
 namespace {
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
@@ -93,4 +93,4 @@ TEST_F(Cameras, MainIsTheFirstEnabledCameraTaggedMain) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::Camera_test

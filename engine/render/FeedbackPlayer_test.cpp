@@ -7,7 +7,7 @@
 #include "engine/render/FeedbackJournal.h"
 #include "engine/scene/GameObject.h"
 
-namespace engine {
+namespace engine::FeedbackPlayer_test {
 namespace {
 
 TEST(FeedbackPlayer, RecordsWhatItWasAskedToPlay) {
@@ -50,4 +50,4 @@ TEST(FeedbackPlayer, AHapticPlayerAsksTheDevice) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::FeedbackPlayer_test

@@ -6,7 +6,7 @@
 #include "engine/render/Material.h"
 #include "kit/tween/Tweens.h"
 
-namespace engine {
+namespace engine::MaterialTweens_test {
 namespace {
 
 TEST(MaterialTweens, ANamedValueAndTheColourReachTheirEnds) {
@@ -27,4 +27,4 @@ TEST(MaterialTweens, ANamedValueAndTheColourReachTheirEnds) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::MaterialTweens_test

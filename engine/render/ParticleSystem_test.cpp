@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
-namespace engine {
+namespace engine::ParticleSystem_test {
 namespace {
 
 class Particles : public ::testing::Test {
@@ -145,4 +145,4 @@ TEST_F(Particles, ATrailEmitsPerUnitItsObjectTravels) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::ParticleSystem_test

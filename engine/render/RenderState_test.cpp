@@ -17,7 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "kit/core/Log.h"
 
-namespace engine {
+namespace engine::RenderState_test {
 namespace {
 
 class NightVision : public ScriptableRendererFeature {
@@ -183,4 +183,4 @@ TEST(RenderObjects, LightsProbesAndTrails) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::RenderState_test

@@ -15,7 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
-namespace engine {
+namespace engine::RendererBounds_test {
 namespace {
 
 using testing::ExpectNear;
@@ -126,4 +126,4 @@ TEST(MeshCollider, TakesItsObjectsMeshAndIsHitByRays) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::RendererBounds_test

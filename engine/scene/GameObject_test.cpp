@@ -11,7 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "kit/core/Log.h"
 
-namespace engine {
+namespace engine::GameObject_test {
 namespace {
 
 class IDamageable {
@@ -178,4 +178,4 @@ TEST(Layers, AnUnnamedLayerIsRefusedAndNamesBelongToOneEngine) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::GameObject_test

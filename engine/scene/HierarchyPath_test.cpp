@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace HierarchyPath_test {
+
 namespace {
 
 struct PathCase {
@@ -39,3 +41,5 @@ INSTANTIATE_TEST_SUITE_P(Paths, HierarchyPathSplit,
                                                                            {"Name (1)", "x y"}}));
 
 } // namespace
+
+} // namespace HierarchyPath_test

@@ -12,7 +12,7 @@
 #include "engine/scene/Transient.h"
 #include "kit/core/Log.h"
 
-namespace engine {
+namespace engine::Instantiate_test {
 namespace {
 
 // A turret that points at a barrel of its own hierarchy and at a shared
@@ -172,4 +172,4 @@ TEST(Instantiate, AnInactiveOriginalGivesAnInactiveCopy) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::Instantiate_test

@@ -12,7 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "kit/core/Log.h"
 
-namespace engine {
+namespace engine::Lifecycle_test {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -293,4 +293,4 @@ TEST(Lifecycle, DestroyedObjectReadsAsDestroyedAfterTheFrame) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::Lifecycle_test

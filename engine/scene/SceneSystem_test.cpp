@@ -11,7 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "kit/core/Log.h"
 
-namespace engine {
+namespace engine::SceneSystem_test {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -199,4 +199,4 @@ TEST_F(Scenes, ObjectsAreCreatedInTheActiveScene) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::SceneSystem_test

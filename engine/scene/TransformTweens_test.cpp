@@ -15,7 +15,7 @@
 #include "kit/tween/Sequence.h"
 #include "kit/tween/Tweens.h"
 
-namespace engine {
+namespace engine::TransformTweens_test {
 namespace {
 
 constexpr float kDt = 0.25f; // exact in binary, so times add up
@@ -242,4 +242,4 @@ TEST(TransformTweens, MoveTurnAndScaleEndWhereTold) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::TransformTweens_test

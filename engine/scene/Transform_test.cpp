@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "kit/core/Log.h"
 
-namespace engine {
+namespace engine::Transform_test {
 namespace {
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
@@ -163,9 +163,9 @@ TEST(Transform, ReparentingUnderAnInactiveParentDisablesTheChild) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::Transform_test
 
-namespace engine {
+namespace engine::Transform_test {
 namespace {
 
 // World values are kept between reads; every way of changing what lies above
@@ -204,4 +204,4 @@ TEST(TransformWorldCache, ChangesAboveAReadTransformReachItsNextRead) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::Transform_test

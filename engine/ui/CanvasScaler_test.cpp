@@ -12,7 +12,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
 
-namespace engine {
+namespace engine::CanvasScaler_test {
 namespace {
 
 using Mode = CanvasScaler::ScreenMatchMode;
@@ -113,4 +113,4 @@ TEST(CanvasScaler, ConstantPixelSizeUsesItsOwnFactor) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::CanvasScaler_test

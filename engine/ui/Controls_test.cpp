@@ -9,7 +9,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/testing/UiRig.h"
 
-namespace engine {
+namespace engine::Controls_test {
 namespace {
 
 using testing::UiRig;
@@ -173,4 +173,4 @@ TEST(Button, ListenersCanBeRemovedAndAreNotCopied) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::Controls_test

@@ -14,7 +14,7 @@
 #include "engine/ui/testing/UiRig.h"
 #include "kit/core/Log.h"
 
-namespace engine {
+namespace engine::EventSystem_test {
 namespace {
 
 using testing::EventLog;
@@ -291,4 +291,4 @@ TEST(EventSystem, RaycastAllListsEveryHitTopmostFirst) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::EventSystem_test

@@ -11,7 +11,7 @@
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
-namespace engine {
+namespace engine::FontAssets_test {
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
@@ -75,4 +75,4 @@ TEST_F(FontAssetsTest, AMissingAddressableFontFailsTheLoad) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::FontAssets_test

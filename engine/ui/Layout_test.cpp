@@ -20,7 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
-namespace engine {
+namespace engine::Layout_test {
 namespace {
 
 // A child's place measured from its parent's top-left corner: x to the
@@ -287,4 +287,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace engine
+} // namespace engine::Layout_test

@@ -7,7 +7,7 @@
 #include "engine/ui/UiTreeDump.h"
 #include "engine/ui/testing/UiRig.h"
 
-namespace engine {
+namespace engine::RawImage_test {
 namespace {
 
 using testing::UiRig;
@@ -31,4 +31,4 @@ TEST(RawImage, ShowsItsTextureAndWhereOnItTheDumpSays) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::RawImage_test

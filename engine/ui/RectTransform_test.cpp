@@ -9,7 +9,7 @@
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/Image.h"
 
-namespace engine {
+namespace engine::RectTransform_test {
 namespace {
 
 constexpr float Eps = 1e-3f;
@@ -191,9 +191,9 @@ TEST(RectTransform, InstantiatedCopySitsAtItsAnchorsInTheNewParent) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::RectTransform_test
 
-namespace engine {
+namespace engine::RectTransform_test {
 namespace {
 
 TEST(RectTransform, AUiComponentGivesAPlainObjectARectangle) {
@@ -208,4 +208,4 @@ TEST(RectTransform, AUiComponentGivesAPlainObjectARectangle) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::RectTransform_test

@@ -7,7 +7,7 @@
 
 #include "engine/ui/testing/UiRig.h"
 
-namespace engine {
+namespace engine::ScrollRect_test {
 namespace {
 
 using testing::UiRig;
@@ -147,4 +147,4 @@ TEST(ScrollRect, AButtonInTheListClicksOnATapButNotOnADrag) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::ScrollRect_test

@@ -11,7 +11,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/testing/UiRig.h"
 
-namespace engine {
+namespace engine::UiAutomation_test {
 namespace {
 
 using testing::UiRig;
@@ -263,4 +263,4 @@ TEST(UiAutomation, AFingerOnADestroyedElementIsLiftedByThePathItWasPressedAt) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::UiAutomation_test

@@ -9,7 +9,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/testing/UiRig.h"
 
-namespace engine {
+namespace engine::UiSystem_test {
 namespace {
 
 using testing::UiRig;
@@ -91,4 +91,4 @@ TEST(UiSystem, AFrameWithoutChangesBuildsNothingAgain) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::UiSystem_test

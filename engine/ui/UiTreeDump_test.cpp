@@ -11,7 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/testing/UiRig.h"
 
-namespace engine {
+namespace engine::UiTreeDump_test {
 namespace {
 
 using testing::UiRig;
@@ -82,4 +82,4 @@ TEST(UiTreeDump, DumpsOneSubtree) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::UiTreeDump_test

@@ -7,7 +7,7 @@
 #include "engine/ui/testing/UiRig.h"
 #include "kit/tween/Tweens.h"
 
-namespace engine {
+namespace engine::UiTweens_test {
 namespace {
 
 using testing::UiRig;
@@ -54,4 +54,4 @@ TEST(UiTweens, KilledByTheirComponentAndHarmlessAfterItIsGone) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::UiTweens_test

@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/web/testing/LoopbackResponder.h"
 
-namespace engine {
+namespace engine::WebRequestService_test {
 namespace {
 
 using testing::ClosedPort;
@@ -203,4 +203,4 @@ TEST(WebRequestServiceLifetime, PendingRequestsDieWithTheLoopWithoutCallingBack)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::WebRequestService_test

@@ -39,7 +39,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Core {
+namespace Game::Core::ApplicationState_test {
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
@@ -276,4 +276,4 @@ TEST(ApplicationStateReload, OutsidePlayNothingHappens) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::ApplicationState_test

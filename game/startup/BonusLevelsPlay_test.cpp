@@ -37,7 +37,7 @@
 #include "game/data/player/ProgressData.h"
 #include "game/startup/testing/MissionPlayRig.h"
 
-namespace Game {
+namespace Game::BonusLevelsPlay_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::BonusLevelsConfiguration;
@@ -261,4 +261,4 @@ TEST_F(BonusLevelPlay, TheParatrooperHuntIsWonWhenItsSixHundredRoundsAreFired) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::BonusLevelsPlay_test

@@ -39,7 +39,7 @@
 #include "kit/dotnet/NumberFormat.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game {
+namespace Game::BonusLevels_test {
 namespace {
 
 using Core::UI::HintScreenProps;
@@ -597,4 +597,4 @@ TEST(BonusLevels, ASecondPlaneHuntStartsWithAFullClockOfItsOwn) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::BonusLevels_test

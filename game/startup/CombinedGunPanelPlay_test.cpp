@@ -25,7 +25,7 @@
 #include "game/menus/common/ButtonBase.h"
 #include "game/startup/testing/MissionPlayRig.h"
 
-namespace Game {
+namespace Game::CombinedGunPanelPlay_test {
 namespace {
 
 using testing::MissionPlayRig;
@@ -185,4 +185,4 @@ TEST_F(CombinedPanelLastTorpedo, TheLastTorpedoTurnsTheButtonOff) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::CombinedGunPanelPlay_test

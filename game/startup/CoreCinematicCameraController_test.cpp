@@ -38,7 +38,7 @@
 #include "game/startup/testing/MissionRunRig.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game::testing {
+namespace Game::testing::CoreCinematicCameraController_test {
 namespace {
 
 using Env = LevelEnvironmentType;
@@ -526,4 +526,4 @@ TEST(CinematicTorpedoCamera, UnderwaterTheLeadingPauseIsAQuarterSecondLongerAndT
 }
 
 } // namespace
-} // namespace Game::testing
+} // namespace Game::testing::CoreCinematicCameraController_test

@@ -28,7 +28,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Core {
+namespace Game::Core::FlowContent_test {
 namespace {
 
 // The scenes' own cameras against the shipped blend table: a camera renamed
@@ -167,4 +167,4 @@ TEST(FlowContent, TheMissionSceneCarriesTheTransitionFilmAndTheTorpedoCamerasRig
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::FlowContent_test

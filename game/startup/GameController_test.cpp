@@ -14,7 +14,7 @@
 #include "game/startup/testing/MissionRunRig.h"
 #include "kit/core/Log.h"
 
-namespace Game {
+namespace Game::GameController_test {
 namespace {
 
 using testing::MissionRunRig;
@@ -306,4 +306,4 @@ TEST(GameControllerShotGaps, EachLevelAveragesItsOwnShotsOnly) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::GameController_test

@@ -47,7 +47,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game::Core {
+namespace Game::Core::GameFlowManager_test {
 namespace {
 
 using Lumarth::UIFramework::LayerInfo;
@@ -638,4 +638,4 @@ TEST(GameFlowScenes, TheArmoryAndTheFleetScreensMoveToTheirScenesAndTheMenuFollo
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::GameFlowManager_test

@@ -16,7 +16,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Core {
+namespace Game::Core::GameFlowSignals_test {
 namespace {
 
 TEST(GameFlowSignals, BalanceSignalsReportThePreviousValue) {
@@ -124,4 +124,4 @@ TEST(GameFlowSignals, ThePauseRequestIsHeardThroughItsInterface) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::GameFlowSignals_test

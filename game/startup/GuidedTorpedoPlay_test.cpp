@@ -19,7 +19,7 @@
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 #include "game/startup/testing/MissionPlayRig.h"
 
-namespace Game {
+namespace Game::GuidedTorpedoPlay_test {
 namespace {
 
 using testing::MissionPlayRig;
@@ -85,4 +85,4 @@ TEST(GuidedTorpedoPlay, AGuidedShotIsSteeredThroughTheMissionsCamerasAndGivesThe
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::GuidedTorpedoPlay_test

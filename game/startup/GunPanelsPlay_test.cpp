@@ -47,7 +47,7 @@
 #include "game/online/analytics/types/Placement.h"
 #include "game/startup/testing/MissionPlayRig.h"
 
-namespace Game {
+namespace Game::GunPanelsPlay_test {
 namespace {
 
 using testing::MissionPlayRig;
@@ -437,4 +437,4 @@ INSTANTIATE_TEST_SUITE_P(Minimalistic, VariantPlay,
                          });
 
 } // namespace
-} // namespace Game
+} // namespace Game::GunPanelsPlay_test

@@ -12,7 +12,7 @@
 #include "game/startup/testing/MissionPlayRig.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game {
+namespace Game::HitReactionsPlay_test {
 namespace {
 
 using testing::MissionPlayRig;
@@ -85,4 +85,4 @@ TEST(HitReactionsPlay, TheFirstShotOfLevel20BringsParatroopersDownOnThePort) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::HitReactionsPlay_test

@@ -14,7 +14,7 @@
 #include "game/menus/common/ButtonBase.h"
 #include "game/startup/testing/MissionRunRig.h"
 
-namespace Game::testing {
+namespace Game::testing::KillCamPanel_test {
 namespace {
 
 constexpr const char* SkipPath = "KillCamPanel/_tweener/killCamSkipButton";
@@ -124,4 +124,4 @@ TEST(KillCamUiElementsHandler, TheLastTargetsCameraRunsWithoutAPanelAndAContinue
 }
 
 } // namespace
-} // namespace Game::testing
+} // namespace Game::testing::KillCamPanel_test

@@ -12,7 +12,7 @@
 #include "game/menus/hp/MenuHpWidget.h"
 #include "game/startup/testing/MissionPlayRig.h"
 
-namespace Game {
+namespace Game::MenuHpWidgetPlace_test {
 namespace {
 
 TEST(MenuHpWidgetPlace, TheMenuSceneBuildsTheWidgetWhichTheProviderKnowsAndHidesAsShipped) {
@@ -34,4 +34,4 @@ TEST(MenuHpWidgetPlace, TheMenuSceneBuildsTheWidgetWhichTheProviderKnowsAndHides
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::MenuHpWidgetPlace_test

@@ -32,7 +32,7 @@
 #include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game {
+namespace Game::MenuOffersPlace_test {
 namespace {
 
 using testing::MissionPlayRig;
@@ -118,4 +118,4 @@ TEST(MenuOffersPlace, TheRightPanelsColumnCarriesTheVideoCrateHiddenForANewPlaye
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::MenuOffersPlace_test

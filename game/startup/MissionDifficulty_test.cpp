@@ -17,7 +17,7 @@
 #include "game/data/storage/DataBaseService.h"
 #include "game/startup/testing/MissionRunRig.h"
 
-namespace Game {
+namespace Game::MissionDifficulty_test {
 namespace {
 
 using Core::MissionProgressType;
@@ -167,4 +167,4 @@ TEST(MissionDifficulty, TheStoredRatingDecidesThePlayersDamageOfTheLevel) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::MissionDifficulty_test

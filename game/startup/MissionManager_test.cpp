@@ -21,7 +21,7 @@
 #include "game/data/config/sections/gameplay/MissionRewardSections.h"
 #include "game/startup/testing/MissionRunRig.h"
 
-namespace Game {
+namespace Game::MissionManager_test {
 namespace {
 
 using Core::MissionProgressType;
@@ -503,9 +503,9 @@ TEST(MissionManagerRun, DisposingTheManagerWhileTheLoseScreenWaitsEndsItsFlowsQu
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::MissionManager_test
 
-namespace Game {
+namespace Game::MissionManager_test {
 namespace {
 
 // The game flow's battle start and return against the real mission run:
@@ -551,4 +551,4 @@ TEST(MissionFlow, ABattleFromTheTitleSceneIsPlayedWonAndLeftBackToTheTitle) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::MissionManager_test

@@ -20,7 +20,7 @@
 #include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "game/startup/testing/MissionPlayRig.h"
 
-namespace Game {
+namespace Game::MissionPlay_test {
 namespace {
 
 using testing::MissionPlayRig;
@@ -101,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(BothLoseRules, MissionPlay, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "NewRule" : "OldRule"; });
 
 } // namespace
-} // namespace Game
+} // namespace Game::MissionPlay_test
 
-namespace Game {
+namespace Game::MissionPlay_test {
 namespace {
 
 // Under the new rule a premium torpedo in stock keeps the level going: the
@@ -214,4 +214,4 @@ TEST(MissionPlayAbilities, SwitchedOnTheShippedAbilitiesStayLockedForANewPlayer)
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::MissionPlay_test

@@ -21,7 +21,7 @@
 #include "game/data/config/sections/lootbox/LoadOutEconomyConfiguration.h"
 #include "game/startup/testing/MissionRunRig.h"
 
-namespace Game::testing {
+namespace Game::testing::MissionStartPresentation_test {
 namespace {
 
 using Env = LevelEnvironmentType;
@@ -242,4 +242,4 @@ TEST(MissionStartPresentation, AThreeChunkMissionWithAnUnderwaterSecondChunkPlay
 }
 
 } // namespace
-} // namespace Game::testing
+} // namespace Game::testing::MissionStartPresentation_test

@@ -12,7 +12,7 @@
 #include "game/data/config/sections/precision/PrecisionConfiguration.h"
 #include "game/startup/testing/MissionPlayRig.h"
 
-namespace Game {
+namespace Game::PrecisionStrike_test {
 namespace {
 
 using testing::MissionPlayRig;
@@ -61,4 +61,4 @@ TEST(PrecisionStrike, ATorpedoInTheTankersMiddleIsAStrikeThatPaysItsRounds) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::PrecisionStrike_test

@@ -30,7 +30,7 @@
 #include "kit/signals/SignalDeclarations.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Core {
+namespace Game::Core::ProjectInstaller_test {
 namespace {
 
 using Online::TimeType;
@@ -42,7 +42,7 @@ struct TimeCase {
     TimeType expected;
 };
 
-class InstallTimeProvider : public testing::TestWithParam<TimeCase> {};
+class InstallTimeProvider : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(InstallTimeProvider, ChoosesTheClockAndSaysWhich) {
     const TimeCase& c = GetParam();
@@ -86,7 +86,7 @@ TEST_P(InstallTimeProvider, ChoosesTheClockAndSaysWhich) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, InstallTimeProvider,
-                         testing::Values(TimeCase{"DevelopmentDefault", true, -1, TimeType::Trusted},
+                         ::testing::Values(TimeCase{"DevelopmentDefault", true, -1, TimeType::Trusted},
                                          TimeCase{"DevelopmentTrusted", true, 0, TimeType::Trusted},
                                          TimeCase{"DevelopmentDevice", true, 1, TimeType::Device},
                                          TimeCase{"DevelopmentManual", true, 2, TimeType::Manual},
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Builds, InstallTimeProvider,
                                          // A leftover choice never reaches a release build.
                                          TimeCase{"ReleaseIgnoresDevice", false, 1, TimeType::Trusted},
                                          TimeCase{"ReleaseIgnoresManual", false, 2, TimeType::Trusted}),
-                         [](const testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
 
 TEST(ProjectInstallerRows, TheScreenFrameIsBuiltAndBoundOnlyFromSettings) {
     for (const bool withSettings : {true, false}) {
@@ -147,4 +147,4 @@ TEST(ProjectInstallerRows, TheShippedSettingsGiveTheGamesLayers) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::ProjectInstaller_test

@@ -44,7 +44,7 @@
 #include "kit/tasks/TaskCompletionSource.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Core {
+namespace Game::Core::SceneContext_test {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -112,7 +112,7 @@ public:
     HeldVersionCheck* check = nullptr;
 };
 
-class ContextTest : public testing::Test {
+class ContextTest : public ::testing::Test {
 protected:
     ContextTest() {
         auto& application = engine.Service<engine::ApplicationService>();
@@ -402,4 +402,4 @@ TEST_F(ContextTest, DestroyingTheProjectContextDropsTheSceneContainersFirst) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::SceneContext_test

@@ -22,7 +22,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Core {
+namespace Game::Core::SceneController_test {
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
@@ -226,4 +226,4 @@ TEST(SceneController, ADestroyedControllerHearsNothingMore) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::SceneController_test

@@ -10,7 +10,7 @@
 #include "game/battle/weapons/enemy/DestroyerShootbackController.h"
 #include "game/startup/testing/MissionPlayRig.h"
 
-namespace Game {
+namespace Game::ShippedDestroyerLevels_test {
 namespace {
 
 using testing::MissionPlayRig;
@@ -100,4 +100,4 @@ TEST(ShippedDestroyerLevels, TheRamLevelIsLostWhenTheRamReachesTheBoat) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::ShippedDestroyerLevels_test

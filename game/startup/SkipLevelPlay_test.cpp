@@ -20,7 +20,7 @@
 #include "game/startup/testing/MissionPlayRig.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game {
+namespace Game::SkipLevelPlay_test {
 namespace {
 
 using testing::MissionPlayRig;
@@ -136,4 +136,4 @@ TEST(SkipLevelButton, TheFirstMissionNeverOffersIt) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::SkipLevelPlay_test

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/loading/LoadingBuildInfoCopier.h"
 
-namespace Game::Core {
+namespace Game::Core::StartupContent_test {
 namespace {
 
 TEST(StartupContent, ADevelopmentBuildsLoaderCopiesTheSettingsScreensBuildInformation) {
@@ -34,4 +34,4 @@ TEST(StartupContent, ADevelopmentBuildsLoaderCopiesTheSettingsScreensBuildInform
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::StartupContent_test

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace CallbackList_test {
+
 TEST(CallbackList, CallsListenersInOrderUntilTheirHandleGoes) {
     kit::CallbackList<int> list;
     std::vector<std::string> heard;
@@ -53,3 +55,5 @@ TEST(CallbackList, ClearStopsTheRestAndHandlesOutliveTheList) {
     later.Dispose();
     clearing.Dispose();
 }
+
+} // namespace CallbackList_test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace kit {
+namespace kit::Disposable_test {
 namespace {
 
 TEST(Disposable, RunsOnceOnDisposeOrScopeEndAndMovesOwnership) {
@@ -38,4 +38,4 @@ TEST(CompositeDisposable, DisposesNewestFirstAndRefusesLateComers) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::Disposable_test

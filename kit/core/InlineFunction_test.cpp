@@ -10,7 +10,7 @@
 
 #include "kit/core/Disposable.h"
 
-namespace kit {
+namespace kit::InlineFunction_test {
 namespace {
 
 using Small = InlineFunction<int(int), 32>;
@@ -83,4 +83,4 @@ TEST(Disposable, AnActionThatDisposesItsOwnHandleRunsOnceAndMoveOnlyCapturesWork
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::InlineFunction_test

@@ -7,7 +7,7 @@
 
 #include "kit/testing/TempDir.h"
 
-namespace kit {
+namespace kit::Log_test {
 namespace {
 
 TEST(Log, CaptureKeepsExactTextsAndLevels) {
@@ -85,4 +85,4 @@ TEST(Log, FileSinkWritesFormattedLinesAboveMinimum) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::Log_test

@@ -7,7 +7,7 @@
 
 #include "kit/core/Log.h"
 
-namespace kit {
+namespace kit::MainLoop_test {
 namespace {
 
 struct PhaseRecorder {
@@ -169,9 +169,9 @@ TEST(MainLoop, CurrentFollowsNestedEngines) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::MainLoop_test
 
-namespace kit {
+namespace kit::MainLoop_test {
 namespace {
 
 struct CountingService : LoopService {
@@ -197,4 +197,4 @@ TEST(MainLoop, ServiceIsCreatedOncePerLoopAndDiesWithIt) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::MainLoop_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kit {
+namespace kit::ScratchList_test {
 namespace {
 
 TEST(ScratchList, ANestedListIsItsOwnAndEveryListComesBackEmptyWithItsRoom) {
@@ -26,4 +26,4 @@ TEST(ScratchList, ANestedListIsItsOwnAndEveryListComesBackEmptyWithItsRoom) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::ScratchList_test

@@ -9,6 +9,8 @@ namespace kit::type_name_test {
 struct Probe {};
 } // namespace kit::type_name_test
 
+namespace TypeName_test {
+
 TEST(TypeName, NamesTypesAsWritten) {
     EXPECT_EQ(kit::ReadableTypeName(typeid(kit::type_name_test::Probe)), "kit::type_name_test::Probe");
     EXPECT_EQ(kit::ReadableTypeName(typeid(int)), "int");
@@ -16,3 +18,5 @@ TEST(TypeName, NamesTypesAsWritten) {
               "std::map<int, kit::type_name_test::Probe, std::less<int>, "
               "std::allocator<std::pair<int const, kit::type_name_test::Probe> > >");
 }
+
+} // namespace TypeName_test

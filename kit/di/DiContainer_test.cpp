@@ -9,7 +9,7 @@
 #include "kit/core/Log.h"
 #include "kit/di/IHierarchySource.h"
 
-namespace kit {
+namespace kit::DiContainer_test {
 namespace {
 
 // Every probe writes what happens to it here, so a test can compare the whole
@@ -342,7 +342,7 @@ TEST_F(DiContainerTest, CyclesThroughInjectWorkAndConstructorCyclesAreNamed) {
     } catch (const DiError& error) {
         const std::string message = error.what();
         EXPECT_NE(message.find("Circular dependency"), std::string::npos) << message;
-        EXPECT_NE(message.find("kit::(anonymous namespace)::CtorLeft -> kit::(anonymous namespace)::CtorRight"),
+        EXPECT_NE(message.find("kit::DiContainer_test::(anonymous namespace)::CtorLeft -> kit::DiContainer_test::(anonymous namespace)::CtorRight"),
                   std::string::npos)
             << message;
     }
@@ -360,16 +360,16 @@ TEST_F(DiContainerTest, MissingBindingNamesTheMissingTypeAndWhoAsked) {
     };
     const Case cases[] = {
         {"asked directly", [](DiContainer& c) { c.Resolve<IWriter>(); },
-         "No binding for 'kit::(anonymous namespace)::IWriter' in container 'Scene' or its parents (asked "
+         "No binding for 'kit::DiContainer_test::(anonymous namespace)::IWriter' in container 'Scene' or its parents (asked "
          "directly)"},
         {"asked by a service", [](DiContainer& c) { c.Resolve<Needy>(); },
-         "No binding for 'kit::(anonymous namespace)::IWriter' in container 'Scene' or its parents (asked by "
-         "'kit::(anonymous namespace)::Needy')"},
+         "No binding for 'kit::DiContainer_test::(anonymous namespace)::IWriter' in container 'Scene' or its parents (asked by "
+         "'kit::DiContainer_test::(anonymous namespace)::Needy')"},
         {"asked by an injected object", [](DiContainer& c) {
              Needy needy;
              c.Inject(needy);
          },
-         "(asked by 'kit::(anonymous namespace)::Needy')"},
+         "(asked by 'kit::DiContainer_test::(anonymous namespace)::Needy')"},
     };
     DiContainer project;
     project.Start();
@@ -517,13 +517,13 @@ TEST_F(DiContainerTest, InstallersNestAndThePostInstallEventComesBeforeBuilding)
     container.Install<RootInstaller>();
     auto lines = container.DescribeBindings();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].rfind("1. kit::(anonymous namespace)::A as", 0), 0u) << lines[0];
-    EXPECT_EQ(lines[1].rfind("2. kit::(anonymous namespace)::B as", 0), 0u) << lines[1];
-    EXPECT_EQ(lines[2].rfind("3. kit::(anonymous namespace)::C as", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[0].rfind("1. kit::DiContainer_test::(anonymous namespace)::A as", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("2. kit::DiContainer_test::(anonymous namespace)::B as", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2].rfind("3. kit::DiContainer_test::(anonymous namespace)::C as", 0), 0u) << lines[2];
 
     container.Resolve<A>(); // too early: logged, still served
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "Resolving 'kit::(anonymous namespace)::A' while the installers of container 'Project' "
+                             "Resolving 'kit::DiContainer_test::(anonymous namespace)::A' while the installers of container 'Project' "
                              "still run"));
     container.Start();
     EXPECT_EQ(Journal(), (std::vector<std::string>{"new A", "post-install, started: 0"}));
@@ -564,4 +564,4 @@ TEST_F(DiContainerTest, AFailingDisposeIsLoggedAndTheRestStillRun) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::DiContainer_test

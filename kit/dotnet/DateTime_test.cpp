@@ -8,7 +8,7 @@
 #include "kit/core/Log.h"
 #include "kit/core/MainLoop.h"
 
-namespace kit {
+namespace kit::DateTime_test {
 namespace {
 
 // Every test starts and ends with UTC as local time and the default clock.
@@ -279,4 +279,4 @@ TEST_F(DateTimeTest, ExactParsingMatchesTheFormatAndNothingElse) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::DateTime_test

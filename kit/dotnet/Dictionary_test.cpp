@@ -9,7 +9,7 @@
 #include "kit/dotnet/HashSet.h"
 #include "kit/dotnet/StableHash.h"
 
-namespace kit {
+namespace kit::Dictionary_test {
 namespace {
 
 std::vector<std::string> Keys(const Dictionary<std::string, int>& map) {
@@ -156,4 +156,4 @@ TEST(StableHash, IsThirtyTwoBitFnv1a) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::Dictionary_test

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace kit {
+namespace kit::DoubleDigits_test {
 namespace {
 
 // The digits taken from the whole expansion every time: a double has at most
@@ -100,4 +100,4 @@ TEST(DoubleDigits, SeededValuesOfEveryKindGiveTheDigitsOfTheirWholeExpansion) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::DoubleDigits_test

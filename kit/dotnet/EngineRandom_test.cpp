@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-namespace kit {
+namespace kit::EngineRandom_test {
 namespace {
 
 TEST(EngineRandom, InitStateMakesRunsRepeatable) {
@@ -94,4 +94,4 @@ TEST(EngineRandom, InsideUnitSphereStaysInTheBall) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::EngineRandom_test

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-namespace kit {
+namespace kit::InvariantParse_test {
 namespace {
 
 TEST(InvariantParse, IntegersAcceptOnlyWholeDecimalNumbers) {
@@ -126,4 +126,4 @@ TEST(InvariantParse, BoolsIgnoreLetterCase) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::InvariantParse_test

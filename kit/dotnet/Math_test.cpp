@@ -7,7 +7,7 @@
 
 #include "kit/core/Log.h"
 
-namespace kit {
+namespace kit::Math_test {
 namespace {
 
 TEST(Math, RoundsHalvesToEvenByDefaultAndAwayWhenAsked) {
@@ -82,4 +82,4 @@ TEST(Math, IntegerConversionsNeverInvokeUndefinedBehaviour) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::Math_test

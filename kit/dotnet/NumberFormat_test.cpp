@@ -9,7 +9,7 @@
 #include "kit/core/Log.h"
 #include "kit/dotnet/Math.h"
 
-namespace kit {
+namespace kit::NumberFormat_test {
 namespace {
 
 struct DoubleCase {
@@ -166,4 +166,4 @@ TEST(NumberFormat, RoundedValuesPrintWithoutTrailingZeros) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::NumberFormat_test

@@ -27,7 +27,7 @@
 #include "kit/dotnet/TimeSpan.h"
 #include "kit/json/testing/RuntimeAnswers.h"
 
-namespace kit {
+namespace kit::RuntimeReference_test {
 namespace {
 
 using testing::RuntimeAnswers;
@@ -451,4 +451,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, RuntimeReference,
                          });
 
 } // namespace
-} // namespace kit
+} // namespace kit::RuntimeReference_test

@@ -7,7 +7,7 @@
 
 #include "kit/core/Log.h"
 
-namespace kit {
+namespace kit::SeededRandom_test {
 namespace {
 
 TEST(SeededRandom, ReproducesTheRuntimeSequences) {
@@ -100,4 +100,4 @@ TEST(SeededRandom, BadBoundsLogOnceAndReturnTheLowerBound) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::SeededRandom_test

@@ -6,7 +6,7 @@
 
 #include "kit/core/Log.h"
 
-namespace kit {
+namespace kit::StringFormat_test {
 namespace {
 
 TEST(StringFormat, FormatsItemsWithTheirFormatsAndAlignment) {
@@ -31,4 +31,4 @@ TEST(StringFormat, BrokenPatternsComeBackUnformattedWithOneError) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::StringFormat_test

@@ -8,7 +8,7 @@
 
 #include "kit/core/Log.h"
 
-namespace kit {
+namespace kit::TimeSpan_test {
 namespace {
 
 TEST(TimeSpan, FactoriesRoundToTheMillisecond) {
@@ -129,4 +129,4 @@ TEST(TimeSpan, ParsesTheConstantAndShortFormsOnly) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::TimeSpan_test

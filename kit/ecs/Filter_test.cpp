@@ -9,7 +9,7 @@
 #include "kit/core/Log.h"
 #include "kit/ecs/World.h"
 
-namespace kit::ecs {
+namespace kit::ecs::Filter_test {
 namespace {
 
 struct Move {
@@ -242,4 +242,4 @@ TEST(Filter, AMaskThatExcludesWhatItIncludesMatchesNothing) {
 }
 
 } // namespace
-} // namespace kit::ecs
+} // namespace kit::ecs::Filter_test

@@ -9,7 +9,7 @@
 #include "kit/core/Log.h"
 #include "kit/ecs/World.h"
 
-namespace kit::ecs {
+namespace kit::ecs::Group_test {
 namespace {
 
 struct Position {
@@ -171,4 +171,4 @@ TEST(Group, AddingDuringAWalkAndNestedWalksAreRefused) {
 }
 
 } // namespace
-} // namespace kit::ecs
+} // namespace kit::ecs::Group_test

@@ -10,7 +10,7 @@
 #include "kit/core/MainLoop.h"
 #include "kit/ecs/World.h"
 
-namespace kit::ecs {
+namespace kit::ecs::Systems_test {
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -166,4 +166,4 @@ TEST(Systems, ShipsArriveOnTheExpectedFixedStep) {
 }
 
 } // namespace
-} // namespace kit::ecs
+} // namespace kit::ecs::Systems_test

@@ -7,7 +7,7 @@
 
 #include "kit/core/Log.h"
 
-namespace kit::ecs {
+namespace kit::ecs::World_test {
 namespace {
 
 struct Health {
@@ -161,4 +161,4 @@ TEST(World, MisuseLogsAndNeverTouchesAnotherEntity) {
 }
 
 } // namespace
-} // namespace kit::ecs
+} // namespace kit::ecs::World_test

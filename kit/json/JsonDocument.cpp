@@ -7,11 +7,11 @@
 namespace kit {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 // Only consulted after the real parse has failed, to learn where and why;
 // a good document is parsed once.
-struct ErrorFinder : nlohmann::json_sax<Json> {
+struct ErrorFinder : nlohmann::json_sax<OrderedJson> {
     size_t position = 0;
     std::string message;
     bool found = false;
@@ -41,24 +41,24 @@ struct ErrorFinder : nlohmann::json_sax<Json> {
 // files lands one unit off the nearest double for about one long decimal in
 // fifty, and a value read here must be the value the game always had.
 struct RuntimeNumbers {
-    nlohmann::detail::json_sax_dom_parser<Json> dom;
-    explicit RuntimeNumbers(Json& root) : dom(root, false) {}
+    nlohmann::detail::json_sax_dom_parser<OrderedJson> dom;
+    explicit RuntimeNumbers(OrderedJson& root) : dom(root, false) {}
 
     bool null() { return dom.null(); }
     bool boolean(bool value) { return dom.boolean(value); }
-    bool number_integer(Json::number_integer_t value) { return dom.number_integer(value); }
-    bool number_unsigned(Json::number_unsigned_t value) { return dom.number_unsigned(value); }
-    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+    bool number_integer(OrderedJson::number_integer_t value) { return dom.number_integer(value); }
+    bool number_unsigned(OrderedJson::number_unsigned_t value) { return dom.number_unsigned(value); }
+    bool number_float(OrderedJson::number_float_t value, const OrderedJson::string_t& text) {
         double runtime = 0.0;
         if (InvariantParse::TryParse(text, runtime)) {
             value = runtime;
         }
         return dom.number_float(value, text);
     }
-    bool string(Json::string_t& value) { return dom.string(value); }
-    bool binary(Json::binary_t& value) { return dom.binary(value); }
+    bool string(OrderedJson::string_t& value) { return dom.string(value); }
+    bool binary(OrderedJson::binary_t& value) { return dom.binary(value); }
     bool start_object(std::size_t size) { return dom.start_object(size); }
-    bool key(Json::string_t& value) { return dom.key(value); }
+    bool key(OrderedJson::string_t& value) { return dom.key(value); }
     bool end_object() { return dom.end_object(); }
     bool start_array(std::size_t size) { return dom.start_array(size); }
     bool end_array() { return dom.end_array(); }
@@ -100,16 +100,16 @@ JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
 JsonDocument JsonDocument::Parse(std::string_view text) {
     JsonDocument doc;
     try {
-        auto root = std::make_unique<Json>();
+        auto root = std::make_unique<OrderedJson>();
         RuntimeNumbers builder(*root);
-        const bool parsed = Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true);
+        const bool parsed = OrderedJson::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true);
         if (parsed && !builder.is_errored()) {
             doc._root = std::move(root);
             doc._ok = true;
             return doc;
         }
         ErrorFinder finder;
-        Json::sax_parse(text.begin(), text.end(), &finder, nlohmann::detail::input_format_t::json, true);
+        OrderedJson::sax_parse(text.begin(), text.end(), &finder, nlohmann::detail::input_format_t::json, true);
         // The library counts the offending character as read; point at it.
         size_t byte = finder.position > 0 ? finder.position - 1 : 0;
         if (byte > text.size()) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace kit {
+namespace kit::JsonDocument_test {
 namespace {
 
 TEST(JsonDocument, DamagedTextIsReportedWithItsPosition) {
@@ -60,4 +60,4 @@ TEST(JsonDocument, DeepNestingDoesNotExhaustTheStack) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::JsonDocument_test

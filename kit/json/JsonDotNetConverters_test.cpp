@@ -29,7 +29,7 @@ struct PortState {
 
 } // namespace Game::DotNetTest
 
-namespace kit {
+namespace kit::JsonDotNetConverters_test {
 namespace {
 
 using Game::DotNetTest::PortState;
@@ -100,4 +100,4 @@ TEST(JsonDotNetConverters, RuntimeDictionariesKeepTheTextsOrder) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::JsonDotNetConverters_test

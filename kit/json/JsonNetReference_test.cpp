@@ -112,7 +112,7 @@ struct SaveRecord {
 
 } // namespace JsonNetReference
 
-namespace kit {
+namespace kit::JsonNetReference_test {
 namespace {
 
 using JsonNetReference::SaveRecord;
@@ -178,4 +178,4 @@ TEST_F(JsonNetReferenceTest, TheRuntimesOwnRoundTripFaultIsKept) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::JsonNetReference_test

@@ -10,7 +10,7 @@
 #include "kit/json/JsonDocument.h"
 #include "kit/json/JsonReadContext.h"
 
-namespace kit {
+namespace kit::JsonNumber_test {
 namespace {
 
 // Reads `json` into a T that holds 99 and reports what came out; a refused
@@ -116,4 +116,4 @@ TEST(JsonNumber, ARefusalThroughAContextIsOneLoggedError) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::JsonNumber_test

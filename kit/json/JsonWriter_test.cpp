@@ -9,7 +9,7 @@
 #include "kit/json/JsonDocument.h"
 #include "kit/json/JsonNumber.h"
 
-namespace kit {
+namespace kit::JsonWriter_test {
 namespace {
 
 std::string WriteFloat(float value) {
@@ -122,4 +122,4 @@ TEST(JsonWriter, CompactAndIndentedLayouts) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::JsonWriter_test

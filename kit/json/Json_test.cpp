@@ -176,7 +176,7 @@ private:
 
 } // namespace Game::Test
 
-namespace kit {
+namespace kit::Json_test {
 namespace {
 
 using namespace Game::Test;
@@ -728,9 +728,12 @@ struct Money {
 };
 
 } // namespace
+} // namespace kit::Json_test
 
+// The JSON layer's own template, so its specialisation sits in its namespace.
 template <>
-struct JsonConverter<Money> {
+struct kit::JsonConverter<kit::Json_test::Money> {
+    using Money = kit::Json_test::Money;
     static void Write(JsonWriter& w, const Money& m) { w.String(std::to_string(m.cents / 100) + "." + std::to_string(m.cents % 100)); }
     static void Read(const JsonValue& j, Money& m, JsonReadContext& ctx) {
         double value = 0;
@@ -741,6 +744,7 @@ struct JsonConverter<Money> {
     static bool IsDefault(const Money& m) { return m.cents == 0; }
 };
 
+namespace kit::Json_test {
 namespace {
 
 TEST(Json, CompileTimeConvertersAndTheItemsWrapper) {
@@ -789,9 +793,9 @@ TEST(Json, HostileNestingIsCutWithOneError) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::Json_test
 
-namespace kit {
+namespace kit::Json_test {
 namespace {
 
 struct Secretive {
@@ -831,4 +835,4 @@ TEST(Json, AnUnregisteredRunTimeClassIsReportedOnce) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::Json_test

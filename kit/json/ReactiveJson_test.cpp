@@ -41,7 +41,7 @@ private:
 
 } // namespace Game::ReactiveTest
 
-namespace kit {
+namespace kit::ReactiveJson_test {
 namespace {
 
 using Game::ReactiveTest::Wallet;
@@ -134,4 +134,4 @@ TEST(ReactiveJson, TheRegistryKnowsReactiveMembersAndTheirValueTypes) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::ReactiveJson_test

@@ -14,7 +14,7 @@
 #include "kit/tasks/OperationCanceledException.h"
 #include "kit/tasks/WhenAny.h"
 
-namespace kit {
+namespace kit::ObservableTasks_test {
 namespace {
 
 // Counts live instances, to show that a cancelled wait's frame is destroyed.
@@ -193,4 +193,4 @@ TEST(WaitForNext, TheFirstOfSeveralOutcomesWinsAndCancellingReleasesTheRest) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::ObservableTasks_test

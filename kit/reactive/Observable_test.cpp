@@ -11,7 +11,7 @@
 #include "kit/reactive/RecordingObserver.h"
 #include "kit/reactive/Subject.h"
 
-namespace kit {
+namespace kit::Observable_test {
 namespace {
 
 using testing::RecordingObserver;
@@ -189,4 +189,4 @@ TEST(Observable, DefaultConstructedNeverDelivers) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::Observable_test

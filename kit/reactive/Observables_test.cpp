@@ -11,7 +11,7 @@
 #include "kit/reactive/RecordingObserver.h"
 #include "kit/reactive/Subject.h"
 
-namespace kit {
+namespace kit::Observables_test {
 namespace {
 
 using testing::RecordingObserver;
@@ -253,4 +253,4 @@ TEST(FrameStreams, SubscriptionsOutlivingTheLoopAreHarmless) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::Observables_test

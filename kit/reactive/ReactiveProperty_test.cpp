@@ -9,7 +9,7 @@
 
 #include "kit/reactive/RecordingObserver.h"
 
-namespace kit {
+namespace kit::ReactiveProperty_test {
 namespace {
 
 using testing::RecordingObserver;
@@ -258,4 +258,4 @@ TEST(IReactiveValue, ReadsAndWritesTheBareValueUnderTheExactTypeRule) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::ReactiveProperty_test

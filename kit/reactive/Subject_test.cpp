@@ -9,7 +9,7 @@
 
 #include "kit/reactive/RecordingObserver.h"
 
-namespace kit {
+namespace kit::Subject_test {
 namespace {
 
 using testing::RecordingObserver;
@@ -188,4 +188,4 @@ TEST(Subject, SubscriptionsOutlivingTheSubjectAreHarmless) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::Subject_test

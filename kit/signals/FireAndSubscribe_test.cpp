@@ -12,7 +12,7 @@
 #include "kit/tasks/CancellationTokenSource.h"
 #include "kit/tasks/Waits.h"
 
-namespace kit {
+namespace kit::FireAndSubscribe_test {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -141,4 +141,4 @@ TEST(FireAndSubscribe, AnUndeclaredAnswerFaultsAtOnce) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::FireAndSubscribe_test

@@ -13,7 +13,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace kit {
+namespace kit::SignalBus_test {
 namespace {
 
 struct LevelStarted {
@@ -115,9 +115,9 @@ TEST_F(SignalBusTest, DeclarationRules) {
     Disposable none = bus.Subscribe<CargoDestroyed>([] {});
     EXPECT_FALSE(none.Active());
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Fired undeclared signal 'kit::(anonymous namespace)::CargoDestroyed'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Fired undeclared signal 'kit::SignalBus_test::(anonymous namespace)::CargoDestroyed'"));
     EXPECT_TRUE(
-        log.Contains(LogLevel::Error, "Subscribed to undeclared signal 'kit::(anonymous namespace)::CargoDestroyed'"));
+        log.Contains(LogLevel::Error, "Subscribed to undeclared signal 'kit::SignalBus_test::(anonymous namespace)::CargoDestroyed'"));
 }
 
 TEST_F(SignalBusTest, AbstractFiringReachesTheDeclaredInterfacesOnly) {
@@ -454,4 +454,4 @@ TEST_F(SignalBusTest, LeftSubscriptionsMakeRoomForNewOnesInOrderEvenFromAHandler
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::SignalBus_test

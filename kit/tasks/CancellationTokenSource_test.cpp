@@ -9,7 +9,7 @@
 #include "kit/tasks/ObjectDisposedException.h"
 #include "kit/tasks/OperationCanceledException.h"
 
-namespace kit {
+namespace kit::CancellationTokenSource_test {
 namespace {
 
 TEST(CancellationTokenSource, CancelRunsCallbacksOnceInRegistrationOrder) {
@@ -144,4 +144,4 @@ TEST(CancellationTokenSource, LinkedSourceOfACancelledOrDisposedParent) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::CancellationTokenSource_test

@@ -10,7 +10,7 @@
 #include "kit/tasks/OperationCanceledException.h"
 #include "kit/tasks/Waits.h"
 
-namespace kit {
+namespace kit::TaskCompletionSource_test {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -118,4 +118,4 @@ TEST(TaskCompletionSource, MoveOnlyResults) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::TaskCompletionSource_test

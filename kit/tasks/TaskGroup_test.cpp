@@ -10,7 +10,7 @@
 #include "kit/tasks/TaskCompletionSource.h"
 #include "kit/tasks/Waits.h"
 
-namespace kit {
+namespace kit::TaskGroup_test {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -103,4 +103,4 @@ TEST(TaskGroup, HoldsCompletionSourceTasksWithoutKillingTheSource) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::TaskGroup_test

@@ -14,7 +14,7 @@
 #include "kit/tasks/Waits.h"
 #include "kit/tasks/WhenAll.h"
 
-namespace kit {
+namespace kit::TaskScheduler_test {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -255,4 +255,4 @@ TEST(TaskScheduler, IsOnePerLoop) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::TaskScheduler_test

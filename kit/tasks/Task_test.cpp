@@ -14,7 +14,7 @@
 #include "kit/tasks/TaskCompletionSource.h"
 #include "kit/tasks/Waits.h"
 
-namespace kit {
+namespace kit::Task_test {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -348,4 +348,4 @@ TEST(Task, ExternalCancellationStopsTheWaitNotTheTask) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::Task_test

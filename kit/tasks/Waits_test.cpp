@@ -13,7 +13,7 @@
 #include "kit/tasks/OperationCanceledException.h"
 #include "kit/tasks/Task.h"
 
-namespace kit {
+namespace kit::Waits_test {
 namespace {
 
 constexpr float kFrame60 = 1.0f / 60.0f;
@@ -306,4 +306,4 @@ TEST(Waits, WithoutALoopTheWaitFails) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::Waits_test

@@ -11,7 +11,7 @@
 #include "kit/tasks/OperationCanceledException.h"
 #include "kit/tasks/Waits.h"
 
-namespace kit {
+namespace kit::WhenAll_test {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -160,4 +160,4 @@ TEST(WhenAll, StartupChainTakesOneFramePerStep) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::WhenAll_test

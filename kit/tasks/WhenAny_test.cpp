@@ -11,7 +11,7 @@
 #include "kit/tasks/TaskCompletionSource.h"
 #include "kit/tasks/Waits.h"
 
-namespace kit {
+namespace kit::WhenAny_test {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -97,4 +97,4 @@ TEST(WhenAny, FirstOfSeveralCallbacks) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::WhenAny_test

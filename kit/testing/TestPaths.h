@@ -8,5 +8,8 @@ namespace kit::testing {
 
 const char* AssetsDir();
 const char* TestDataDir();
+// The managed runtime's checked-in answers (tools/dotnet-reference), which
+// kit's tests are held to (PK_DOTNET_REFERENCE_DIR).
+const char* DotNetReferenceDir();
 
 }  // namespace kit::testing

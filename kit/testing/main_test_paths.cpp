@@ -6,5 +6,6 @@ namespace kit::testing {
 
 const char* AssetsDir() { return PK_ASSETS_PATH; }
 const char* TestDataDir() { return PK_TESTDATA_PATH; }
+const char* DotNetReferenceDir() { return PK_DOTNET_REFERENCE_PATH; }
 
 }  // namespace kit::testing

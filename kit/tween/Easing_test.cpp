@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace kit {
+namespace kit::Easing_test {
 namespace {
 
 struct Family {
@@ -105,4 +105,4 @@ TEST(Easing, OvershootShapesTheBackCurves) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::Easing_test

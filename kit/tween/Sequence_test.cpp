@@ -9,7 +9,7 @@
 #include "kit/core/MainLoop.h"
 #include "kit/tween/Tweens.h"
 
-namespace kit {
+namespace kit::Sequence_test {
 namespace {
 
 class SequenceTest : public ::testing::Test {
@@ -284,4 +284,4 @@ TEST_F(SequenceTest, DelayedCallInScaledAndUnscaledTime) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::Sequence_test

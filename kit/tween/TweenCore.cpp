@@ -11,7 +11,6 @@
 namespace kit::detail {
 
 namespace {
-constexpr double kTol = kTweenTimeTolerance;
 constexpr const char* kNestedWarning = "A tween inside a sequence is controlled through its sequence";
 } // namespace
 
@@ -20,7 +19,7 @@ TweenCore::TweenCore(TweenRunner* owner, int64_t frame, Ease defaultEase)
 
 double TweenCore::FullDuration() const {
     const double cycle = CycleDuration();
-    if (cycle <= kTol) {
+    if (cycle <= kTweenTimeTolerance) {
         return 0.0;
     }
     return loops < 0 ? std::numeric_limits<double>::infinity() : cycle * std::max(loops, 1);
@@ -98,7 +97,7 @@ void TweenCore::Step(double dt) {
 void TweenCore::StepInside(double dt) {
     if (!delayDone) {
         elapsedDelay += dt;
-        if (elapsedDelay + kTol < delay) {
+        if (elapsedDelay + kTweenTimeTolerance < delay) {
             return;
         }
         dt = std::max(0.0, elapsedDelay - delay);
@@ -113,7 +112,7 @@ void TweenCore::StepInside(double dt) {
     }
     const double full = FullDuration();
     double to = position + dt;
-    if (to >= full - kTol) {
+    if (to >= full - kTweenTimeTolerance) {
         to = full;
     }
     Advance(position, to, first || fresh, true, false);
@@ -156,8 +155,8 @@ void TweenCore::CompleteInside() {
         // An endless loop ends with its current cycle.
         const double cycle = CycleDuration();
         end = position;
-        if (cycle > kTol) {
-            end = (std::floor((position + kTol) / cycle) + 1.0) * cycle;
+        if (cycle > kTweenTimeTolerance) {
+            end = (std::floor((position + kTweenTimeTolerance) / cycle) + 1.0) * cycle;
         }
     }
     Advance(position, end, first || fresh, false, true);
@@ -251,7 +250,7 @@ void TweenCore::Advance(double from, double to, bool inclusive, bool wrap, bool 
 
 void TweenCore::Goto(double from, double to, bool inclusive, bool wrap) {
     const double cycle = CycleDuration();
-    if (cycle <= kTol) {
+    if (cycle <= kTweenTimeTolerance) {
         if (to >= from) {
             ApplyCycle(0.0, 0.0, inclusive);
             if (killed) {
@@ -270,13 +269,13 @@ void TweenCore::Goto(double from, double to, bool inclusive, bool wrap) {
     };
 
     if (to >= from) {
-        int64_t c = clampCycle(std::floor((from + kTol) / cycle));
+        int64_t c = clampCycle(std::floor((from + kTweenTimeTolerance) / cycle));
         double pos = from;
         bool incl = inclusive;
         while (true) {
             const double cycleStart = static_cast<double>(c) * cycle;
             const double cycleEnd = cycleStart + cycle;
-            const bool reachesEnd = to >= cycleEnd - kTol;
+            const bool reachesEnd = to >= cycleEnd - kTweenTimeTolerance;
             const double segmentEnd = reachesEnd ? cycleEnd : to;
             const double lf = std::clamp(pos - cycleStart, 0.0, cycle);
             const double lt = std::clamp(segmentEnd - cycleStart, 0.0, cycle);
@@ -290,7 +289,7 @@ void TweenCore::Goto(double from, double to, bool inclusive, bool wrap) {
             }
             completedLoops = static_cast<int>(std::min<int64_t>(c + 1, INT_MAX));
             Fire(TweenEvent::StepComplete);
-            if (killed || c >= lastCycle || (!wrap && to <= cycleEnd + kTol)) {
+            if (killed || c >= lastCycle || (!wrap && to <= cycleEnd + kTweenTimeTolerance)) {
                 return;
             }
             ++c;
@@ -309,11 +308,11 @@ void TweenCore::Goto(double from, double to, bool inclusive, bool wrap) {
     }
 
     // Backwards: only a nested tween, inside a sequence playing back.
-    int64_t c = clampCycle(std::ceil((from - kTol) / cycle) - 1.0);
+    int64_t c = clampCycle(std::ceil((from - kTweenTimeTolerance) / cycle) - 1.0);
     double pos = from;
     while (true) {
         const double cycleStart = static_cast<double>(c) * cycle;
-        const bool reachesStart = to <= cycleStart + kTol;
+        const bool reachesStart = to <= cycleStart + kTweenTimeTolerance;
         const double segmentEnd = reachesStart ? cycleStart : to;
         const double lf = std::clamp(pos - cycleStart, 0.0, cycle);
         const double lt = std::clamp(segmentEnd - cycleStart, 0.0, cycle);
@@ -342,10 +341,10 @@ void TweenCore::Seek(double relFrom, double relTo) {
     }
     const bool forward = relTo >= relFrom;
     const double full = FullDuration();
-    if (full <= kTol) {
+    if (full <= kTweenTimeTolerance) {
         // No length: it is either before its moment or done.
         if (forward) {
-            if (relTo < -kTol) {
+            if (relTo < -kTweenTimeTolerance) {
                 return;
             }
             if (!started) {
@@ -357,7 +356,7 @@ void TweenCore::Seek(double relFrom, double relTo) {
             if (!complete) {
                 Advance(0.0, 0.0, true, true, true);
             }
-        } else if (relTo < -kTol && started && complete) {
+        } else if (relTo < -kTweenTimeTolerance && started && complete) {
             complete = false;
             position = 0.0;
             ApplyStart();
@@ -370,7 +369,7 @@ void TweenCore::Seek(double relFrom, double relTo) {
 
     const double lf = std::clamp(relFrom, 0.0, full);
     double lt = std::clamp(relTo, 0.0, full);
-    if (lt >= full - kTol) {
+    if (lt >= full - kTweenTimeTolerance) {
         lt = full;
     }
     if (forward) {
@@ -424,7 +423,7 @@ void TweenerCore::Capture() {
 
 void TweenerCore::ApplyCycle(double, double to, bool) {
     if (_value) {
-        const double t = _duration > kTol ? to / _duration : 1.0;
+        const double t = _duration > kTweenTimeTolerance ? to / _duration : 1.0;
         _value->Apply(Easing::Evaluate(ease, t, overshoot));
     }
 }

@@ -9,7 +9,7 @@
 #include "kit/tasks/OperationCanceledException.h"
 #include "kit/tween/Tweens.h"
 
-namespace kit {
+namespace kit::TweenTasks_test {
 namespace {
 
 // Counts live instances, to show that a cancelled wait's frame is destroyed.
@@ -126,4 +126,4 @@ TEST_F(TweenTasksTest, AlreadyCancelledTokenEndsAtOnceAndStopsTheTween) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::TweenTasks_test

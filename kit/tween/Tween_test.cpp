@@ -13,7 +13,7 @@
 #include "kit/core/MainLoop.h"
 #include "kit/tween/Tweens.h"
 
-namespace kit {
+namespace kit::Tween_test {
 
 // A colour type with no arithmetic of its own, as an engine might have.
 struct Rgba {
@@ -21,14 +21,20 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 
+} // namespace kit::Tween_test
+
+// The tween library's own template, so its specialisation sits in its namespace.
 template <>
-struct TweenLerp<Rgba> {
+struct kit::TweenLerp<kit::Tween_test::Rgba> {
+    using Rgba = kit::Tween_test::Rgba;
     static Rgba Lerp(const Rgba& x, const Rgba& y, double t) {
         auto mix = [t](float p, float q) { return static_cast<float>(p + (q - p) * t); };
         return {mix(x.r, y.r), mix(x.g, y.g), mix(x.b, y.b), mix(x.a, y.a)};
     }
     static Rgba Add(const Rgba& x, const Rgba& y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
 };
+
+namespace kit::Tween_test {
 
 namespace {
 
@@ -451,4 +457,4 @@ TEST_F(TweenTest, ScaledTweenMayDriveTheTimeScaleItself) {
 }
 
 } // namespace
-} // namespace kit
+} // namespace kit::Tween_test

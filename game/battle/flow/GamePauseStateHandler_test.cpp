@@ -12,7 +12,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game {
+namespace Game::GamePauseStateHandler_test {
 namespace {
 
 // The project container with the level signals, the handler over its bus,
@@ -122,4 +122,4 @@ TEST(GamePauseStateHandler, ADisposedHandlerNoLongerListens) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::GamePauseStateHandler_test

@@ -19,7 +19,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game {
+namespace Game::MissionSceneController_test {
 namespace {
 
 using Env = LevelEnvironmentType;
@@ -134,4 +134,4 @@ TEST(MissionSceneController, ShowingTheSceneSetsTheDragThresholdFromTheRemoteCon
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::MissionSceneController_test

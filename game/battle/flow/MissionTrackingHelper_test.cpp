@@ -6,7 +6,7 @@
 #include "game/data/player/PlayerAmmoInventoryData.h"
 #include "game/online/analytics/types/AnalyticsPlacement.h"
 
-namespace Game {
+namespace Game::MissionTrackingHelper_test {
 namespace {
 
 TEST(MissionTrackingHelper, TheTorpedoTypesAreTheChunksBasicOnesAndThePlayersOwnedOthers) {
@@ -26,4 +26,4 @@ TEST(MissionTrackingHelper, TheTorpedoTypesAreTheChunksBasicOnesAndThePlayersOwn
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::MissionTrackingHelper_test

@@ -27,7 +27,7 @@
 #include "game/core/ui/UISettings.h"
 #include "kit/core/Log.h"
 
-namespace Game::Player {
+namespace Game::Player::PlayerCameraModeManager_test {
 namespace {
 
 using Core::UI::IZoomPanel;
@@ -156,4 +156,4 @@ TEST_F(CameraModes, TheUnloadEndsTheLevelsZoomCallbacks) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::PlayerCameraModeManager_test

@@ -11,6 +11,8 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
 
+namespace AverageShotGapCalculator_test {
+
 namespace {
 
 struct GapCase {
@@ -42,3 +44,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, AverageShotGap,
                          [](const ::testing::TestParamInfo<GapCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace AverageShotGapCalculator_test

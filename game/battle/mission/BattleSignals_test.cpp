@@ -18,7 +18,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game {
+namespace Game::BattleSignals_test {
 namespace {
 
 // The project container with the level and mission signals, and the mission
@@ -154,4 +154,4 @@ TEST(BattleSignals, AShipAlertIsAValue) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::BattleSignals_test

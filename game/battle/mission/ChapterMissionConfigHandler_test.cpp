@@ -12,7 +12,7 @@
 #include "game/data/config/sections/progression/ChapterConfiguration.h"
 #include "kit/core/Log.h"
 
-namespace Game {
+namespace Game::ChapterMissionConfigHandler_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::ChapterConfiguration;
@@ -131,4 +131,4 @@ TEST_F(ChapterHandler, AnswersTheRegularProgressionOnlyWhileChaptersAreOn) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::ChapterMissionConfigHandler_test

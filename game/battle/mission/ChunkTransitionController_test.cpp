@@ -25,7 +25,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game {
+namespace Game::ChunkTransitionController_test {
 namespace {
 
 using testing::TransitionScene;
@@ -331,4 +331,4 @@ TEST_F(ChunkTransition, ANextChunkThatCannotBeBuiltGivesTheBattleCameraBackWitho
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::ChunkTransitionController_test

@@ -19,7 +19,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game {
+namespace Game::CoreGameplayLevelStreakController_test {
 namespace {
 
 using Core::MissionProgressType;
@@ -196,4 +196,4 @@ TEST(Streaks, WithoutThePlayersDataTheyReadZeroAfterOneError) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::CoreGameplayLevelStreakController_test

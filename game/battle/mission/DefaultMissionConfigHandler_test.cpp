@@ -15,7 +15,7 @@
 #include "kit/core/Log.h"
 #include "kit/dotnet/SeededRandom.h"
 
-namespace Game {
+namespace Game::DefaultMissionConfigHandler_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::BonusLevelsConfiguration;
@@ -248,4 +248,4 @@ TEST_F(DefaultHandler, AnswersTheRegularProgressionOnlyWhileChaptersAreOff) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::DefaultMissionConfigHandler_test

@@ -33,7 +33,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game {
+namespace Game::KillCamController_test {
 namespace {
 
 using Weapons::Torpedo;
@@ -277,4 +277,4 @@ TEST(KillCamController, TheForcingAndThePercentageBelongToOneEngine) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::KillCamController_test

@@ -33,7 +33,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Game {
+namespace Game::MissionConfigManager_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::EAdsPlacementType;
@@ -85,7 +85,7 @@ class MissionConfigManagerTest : public ::testing::Test {
 protected:
     MissionConfigManagerTest() { Prepare(rig); }
 
-    void Start(bool chapters, int32_t shellMultiplier = 3) { Game::Start(rig, chapters, shellMultiplier); }
+    void Start(bool chapters, int32_t shellMultiplier = 3) { MissionConfigManager_test::Start(rig, chapters, shellMultiplier); }
     void Select(const std::string& id, std::vector<std::string> unlocked) {
         rig.vehicles.SelectedVehicleId = id;
         for (const std::string& u : unlocked) {
@@ -357,4 +357,4 @@ TEST_F(MissionConfigManagerTest, TheLevelOrderCheckNamesEveryMissingMission) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::MissionConfigManager_test

@@ -20,7 +20,7 @@
 #include "game/data/config/sections/levels/LevelsConfiguration.h"
 #include "kit/json/JsonDocument.h"
 
-namespace Game {
+namespace Game::ShippedLevelTorpedoes_test {
 namespace {
 
 // The torpedo budget of every regular level that ships and stands in the
@@ -126,4 +126,4 @@ TEST(ShippedLevels, EveryEnemyShipSailsWithinABasicTorpedosRunOfTheStart) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::ShippedLevelTorpedoes_test

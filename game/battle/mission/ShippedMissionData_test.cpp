@@ -17,7 +17,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Game {
+namespace Game::ShippedMissionData_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::BonusLevelsConfigurationDeserialized;
@@ -75,4 +75,4 @@ TEST(ShippedMissionData, TheProgressionReachesOnlyShippedLevels) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::ShippedMissionData_test

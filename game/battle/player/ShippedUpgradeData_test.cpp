@@ -29,7 +29,7 @@
 #include "kit/reflect/EnumInfo.h"
 #include "kit/reflect/TypeOf.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::ShippedUpgradeData_test {
 namespace {
 
 using T = EAdsPlacementType;
@@ -162,4 +162,4 @@ TEST_F(ShippedUpgradeData, ANewPlayerNeedsNothingForTheLauncherAndTheBasicTorped
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::ShippedUpgradeData_test

@@ -30,6 +30,8 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
 
+namespace UpgradeController_test {
+
 namespace {
 
 using Game::Core::PKSceneContext;
@@ -317,3 +319,5 @@ TEST(UpgradeControllerBeforeStart, ReadsLevel1AndStoresNothing) {
 }
 
 } // namespace
+
+} // namespace UpgradeController_test

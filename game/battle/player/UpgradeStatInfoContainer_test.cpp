@@ -12,6 +12,8 @@
 #include "kit/reflect/EnumInfo.h"
 #include "kit/reflect/TypeOf.h"
 
+namespace UpgradeStatInfoContainer_test {
+
 namespace {
 
 using Pellan::PellanKeltaIntegration::EAdsPlacementType;
@@ -40,3 +42,5 @@ TEST(UpgradeStatInfoContainer, TheShippedTableShowsEveryUpgradeType) {
 }
 
 } // namespace
+
+} // namespace UpgradeStatInfoContainer_test

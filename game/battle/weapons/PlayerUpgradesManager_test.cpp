@@ -39,7 +39,7 @@
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::PlayerUpgradesManager_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::EAdsPlacementType;
@@ -389,4 +389,4 @@ TEST_F(AmmoMultiplierTest, NearlyOneOrAnotherOwnersShotChangesNothing) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::PlayerUpgradesManager_test

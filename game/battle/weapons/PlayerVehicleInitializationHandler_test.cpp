@@ -17,7 +17,7 @@
 #include "game/battle/weapons/types/damage/IHealthOperationData.h"
 #include "kit/core/Log.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::PlayerVehicleInitializationHandler_test {
 namespace {
 
 using Testing::PlayerMissionRig;
@@ -148,4 +148,4 @@ TEST_F(PlayerVehicleInitialization, ALevelLoadedButNeverStartedStillGivesItsVehi
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::PlayerVehicleInitializationHandler_test

@@ -8,7 +8,7 @@
 
 #include "kit/di/DiContainer.h"
 
-namespace Game::Core {
+namespace Game::Core::PKSceneContext_test {
 namespace {
 
 using Type = SceneContextType;
@@ -220,4 +220,4 @@ TEST_F(PKSceneContextTest, UsingAScopeThatDoesNotExistIsAnErrorNamingIt) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::PKSceneContext_test

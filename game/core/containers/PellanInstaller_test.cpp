@@ -13,7 +13,7 @@
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 
-namespace Game::Core {
+namespace Game::Core::PellanInstaller_test {
 namespace {
 
 class PellanInstallerTest : public testing::Test {
@@ -60,4 +60,4 @@ TEST_F(PellanInstallerTest, AnEmptyHolderCopiesNothingAndAMissingOneSaysSo) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::PellanInstaller_test

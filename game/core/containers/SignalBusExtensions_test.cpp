@@ -9,7 +9,7 @@
 #include "kit/signals/SignalDeclarations.h"
 #include "kit/tasks/CancellationTokenSource.h"
 
-namespace Game::Core {
+namespace Game::Core::SignalBusExtensions_test {
 namespace {
 
 struct LoadRequest {
@@ -67,4 +67,4 @@ TEST_F(FireAndSubscribeTest, TheTokenEndsTheWaitButTheRequestIsStillFired) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::SignalBusExtensions_test

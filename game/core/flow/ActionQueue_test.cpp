@@ -23,7 +23,7 @@
 #include "kit/tasks/Task.h"
 #include "kit/tasks/Waits.h"
 
-namespace Game::Core {
+namespace Game::Core::ActionQueue_test {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -328,4 +328,4 @@ TEST(ActionQueueLifetime, TheContainerGoingMidRunStopsTheQueueAndReleasesTheBloc
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::ActionQueue_test

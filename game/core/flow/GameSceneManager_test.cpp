@@ -13,7 +13,7 @@
 #include "engine/scene/SceneSystem.h"
 #include "game/data/config/ConfigManager.h"
 
-namespace Game::Core {
+namespace Game::Core::GameSceneManager_test {
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
@@ -189,4 +189,4 @@ TEST(GameSceneManager, ItsStartUpTakesTheEnginesActiveScene) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::GameSceneManager_test

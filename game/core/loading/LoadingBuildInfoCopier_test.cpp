@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFactory.h"
 
-namespace Game::Core {
+namespace Game::Core::LoadingBuildInfoCopier_test {
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
@@ -93,4 +93,4 @@ TEST(LoadingBuildInfoCopier, ThePopupsTimerEndsWithTheCopier) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::LoadingBuildInfoCopier_test

@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Core {
+namespace Game::Core::LoadingController_test {
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
@@ -121,4 +121,4 @@ TEST(LoadingProgress, AStageThatNeverFinishesHoldsTheBarJustAboveItsCap) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::LoadingController_test

@@ -18,7 +18,7 @@
 #include "game/core/physics/TriggerSurfaces.h"
 #include "kit/core/Log.h"
 
-namespace Game::Core {
+namespace Game::Core::PhysicsLayers_test {
 namespace {
 
 // Writes the tag of everything it touches.
@@ -104,4 +104,4 @@ TEST(TriggerSurfaces, ShotsMeetTheSeaAndTheLandByTheirTags) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::PhysicsLayers_test

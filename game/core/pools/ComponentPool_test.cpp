@@ -14,7 +14,7 @@
 #include "game/core/pools/MultiComponentPool.h"
 #include "kit/core/Log.h"
 
-namespace PoolingSystem::source::Pools {
+namespace PoolingSystem::source::Pools::ComponentPool_test {
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
@@ -309,4 +309,4 @@ TEST_F(MultiPoolTest, DisposeObjectDestroysOneSpawnedObjectAndRefusesStrangers) 
 }
 
 } // namespace
-} // namespace PoolingSystem::source::Pools
+} // namespace PoolingSystem::source::Pools::ComponentPool_test

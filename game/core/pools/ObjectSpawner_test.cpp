@@ -16,7 +16,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/di/IInjectable.h"
 
-namespace Game::Core {
+namespace Game::Core::ObjectSpawner_test {
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
@@ -162,4 +162,4 @@ TEST_F(ObjectSpawnerTest, ShareDisposalByTypeThenClearLeavesOnlyTheOtherTypesClo
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::ObjectSpawner_test

@@ -6,7 +6,7 @@
 
 #include "kit/core/Log.h"
 
-namespace Utils {
+namespace Utils::Pool_test {
 namespace {
 
 TEST(UtilsPool, ArrayStartsSmallAndDoublesUpToTheMaximum) {
@@ -71,4 +71,4 @@ TEST(UtilsPool, ANegativeMaximumIsLoggedAndStoresNothing) {
 }
 
 } // namespace
-} // namespace Utils
+} // namespace Utils::Pool_test

@@ -11,6 +11,8 @@
 #include "engine/scene/Transform.h"
 #include "kit/core/Log.h"
 
+namespace SceneObjectPool_test {
+
 namespace {
 
 // Writes down what it hears, and whether it was active then.
@@ -95,3 +97,5 @@ TEST_F(PlainSceneObjectPoolTest, AMissingCloneAndASecondPushAreRefused) {
 }
 
 } // namespace
+
+} // namespace SceneObjectPool_test

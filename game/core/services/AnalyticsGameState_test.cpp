@@ -62,7 +62,7 @@ public:
 
 } // namespace AnalyticsStateTest
 
-namespace Pellan::PellanKeltaIntegration {
+namespace Pellan::PellanKeltaIntegration::AnalyticsGameState_test {
 namespace {
 
 using namespace AnalyticsStateTest;
@@ -141,4 +141,4 @@ TEST(AnalyticsGameState, RealEventsCarryTheCommonKeys) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration
+} // namespace Pellan::PellanKeltaIntegration::AnalyticsGameState_test

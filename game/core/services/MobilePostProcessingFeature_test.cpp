@@ -11,7 +11,7 @@
 #include "game/core/services/MobilePostProcessPass.h"
 #include "game/core/services/quality/IQualitySettingsHandler.h"
 
-namespace Game::Core {
+namespace Game::Core::MobilePostProcessingFeature_test {
 namespace {
 
 using engine::RenderCommandType;
@@ -127,4 +127,4 @@ TEST(MobilePostProcessingFeature, WithoutAWetnessMaterialTheBlurRunsTheSame) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::MobilePostProcessingFeature_test

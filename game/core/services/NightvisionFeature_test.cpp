@@ -20,7 +20,7 @@
 #include "game/core/services/NightvisionSwitcher.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Core {
+namespace Game::Core::NightvisionFeature_test {
 namespace {
 
 using engine::RenderCommandType;
@@ -223,4 +223,4 @@ TEST(NightvisionSwitcher, HoldsTheRenderersFirstFeatureToItsFlagEveryFrame) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::NightvisionFeature_test

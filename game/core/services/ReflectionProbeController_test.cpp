@@ -18,7 +18,7 @@
 #include "kit/core/Log.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game::Core {
+namespace Game::Core::ReflectionProbeController_test {
 namespace {
 
 struct LevelBuilt {};
@@ -99,4 +99,4 @@ TEST(NightvisionSettingData, TheShippedLooksLoadByNameAndAMissingNameFallsBackTo
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::ReflectionProbeController_test

@@ -8,7 +8,7 @@
 #include "game/data/player/DataManager.h"
 #include "game/data/player/SettingsData.h"
 
-namespace Game::Core {
+namespace Game::Core::SettingsInitializer_test {
 namespace {
 
 TEST(SettingsInitializer, AppliesSoundAndHapticsSwitches) {
@@ -48,4 +48,4 @@ TEST(SettingsInitializer, AppliesThePlayersSettingsOnceThePlayerDataIsThere) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::SettingsInitializer_test

@@ -24,7 +24,7 @@
 #include "kit/json/Json.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Core {
+namespace Game::Core::TimedEventScheduler_test {
 namespace {
 
 constexpr int32_t EventId = 7;
@@ -266,4 +266,4 @@ TEST_F(TimedEventSchedulerTest, UsingItBeforeStartUpFinishedIsABug) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::TimedEventScheduler_test

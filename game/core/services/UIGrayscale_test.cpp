@@ -17,7 +17,7 @@
 #include "game/core/services/UIEffectsHelper.h"
 #include "kit/core/Log.h"
 
-namespace Game::Core {
+namespace Game::Core::UIGrayscale_test {
 namespace {
 
 class MeshEffectTest : public ::testing::Test {
@@ -90,4 +90,4 @@ TEST_F(MeshEffectTest, TwoEffectsOnOneGraphicBothWriteAndShareOneVertexPool) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::UIGrayscale_test

@@ -12,7 +12,7 @@
 #include "game/core/services/V26FeedbackHelper.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Core {
+namespace Game::Core::placeholder_test {
 namespace {
 
 class PlaceholderTest : public ::testing::Test {
@@ -107,4 +107,4 @@ TEST(RandomizeSfx, DrawsPitchAndVolumeFromTheirRangesOnEveryEnable) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::placeholder_test

@@ -15,7 +15,7 @@
 #include "kit/core/MainLoop.h"
 #include "kit/di/DiContainer.h"
 
-namespace Game::Core {
+namespace Game::Core::InitializablesManager_test {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -335,4 +335,4 @@ TEST(InitListenerRegistry, KnowsEverySourceClassSomebodyListensFor) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::InitializablesManager_test

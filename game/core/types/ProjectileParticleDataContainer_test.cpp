@@ -6,7 +6,7 @@
 #include "kit/json/Json.h"
 #include "kit/json/JsonCodec.h"
 
-namespace Game::Core {
+namespace Game::Core::ProjectileParticleDataContainer_test {
 namespace {
 
 TEST(ProjectileParticleDataContainer, TheSetOfTheEnvironmentElseTheFirstAndNoneWithoutSets) {
@@ -32,4 +32,4 @@ TEST(ProjectileParticleDataContainer, TheSetOfTheEnvironmentElseTheFirstAndNoneW
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::ProjectileParticleDataContainer_test

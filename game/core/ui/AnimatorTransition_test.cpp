@@ -7,7 +7,7 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 
-namespace Lumarth::UIFramework {
+namespace Lumarth::UIFramework::AnimatorTransition_test {
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
@@ -80,4 +80,4 @@ TEST(AnimatorTransition, LeavingThePlayedStateEndsTheWait) {
 }
 
 } // namespace
-} // namespace Lumarth::UIFramework
+} // namespace Lumarth::UIFramework::AnimatorTransition_test

@@ -15,7 +15,7 @@
 #include "kit/core/Log.h"
 #include "kit/tween/Tweens.h"
 
-namespace Lumarth::UIFramework {
+namespace Lumarth::UIFramework::GenericUITransitionsBase_test {
 namespace {
 
 // Steps of 0.05 s, so that every time of the sequences is a whole frame.
@@ -141,4 +141,4 @@ TEST(GenericUITransitionsBase, TheAuthoringOperationsRewriteTheLists) {
 }
 
 } // namespace
-} // namespace Lumarth::UIFramework
+} // namespace Lumarth::UIFramework::GenericUITransitionsBase_test

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 
-namespace Lumarth::UIFramework {
+namespace Lumarth::UIFramework::ScreenSlideTransition_test {
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
@@ -90,4 +90,4 @@ TEST(ScreenSlideTransition, AbortThenOpenDuringACloseFinishesTheCloseFirst) {
 }
 
 } // namespace
-} // namespace Lumarth::UIFramework
+} // namespace Lumarth::UIFramework::ScreenSlideTransition_test

@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/ui/SimpleFadeTransition.h"
 
-namespace Lumarth::UIFramework {
+namespace Lumarth::UIFramework::SimpleScaleTransition_test {
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
@@ -57,4 +57,4 @@ TEST(SimpleFadeTransition, FadesTheCanvasGroupAndFinishesAtOnceWithoutOne) {
 }
 
 } // namespace
-} // namespace Lumarth::UIFramework
+} // namespace Lumarth::UIFramework::SimpleScaleTransition_test

@@ -26,7 +26,7 @@
 #include "game/core/ui/UITransition.h"
 #include "kit/core/Log.h"
 
-namespace Lumarth::UIFramework {
+namespace Lumarth::UIFramework::UIFrame_test {
 namespace {
 
 using Journal = std::vector<std::string>;
@@ -348,7 +348,7 @@ TEST(UIFrameOpen, ASecondOpenOfAScreenThatIsNotClosedIsRefused) {
     UIFrame& frame = rig.Build();
     const std::string expected =
         "[UIFrame] Screen is not in 'Closed' state, can not open: " + ScreenTypeFullName(typeid(ShopPopup));
-    EXPECT_EQ(expected, "[UIFrame] Screen is not in 'Closed' state, can not open: Lumarth.UIFramework.(anonymous "
+    EXPECT_EQ(expected, "[UIFrame] Screen is not in 'Closed' state, can not open: Lumarth.UIFramework.UIFrame_test.(anonymous "
                         "namespace).ShopPopup");
 
     auto* shop = frame.Open<ShopPopup>();
@@ -720,4 +720,4 @@ TEST(UIFrameDump, TheUiTreeShowsTheOpenLayersAndScreens) {
 }
 
 } // namespace
-} // namespace Lumarth::UIFramework
+} // namespace Lumarth::UIFramework::UIFrame_test

@@ -35,7 +35,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Core {
+namespace Game::Core::UIManager_test {
 namespace {
 
 using Lumarth::UIFramework::IScreen;
@@ -370,8 +370,8 @@ TEST_P(UIManagerRefusals, RefuseWithOneErrorOrSilentlyForTheTryForms) {
     }
 }
 
-const std::string kShop = "Game.Core.(anonymous namespace).IShopPanel";
-const std::string kOffer = "Game.Core.(anonymous namespace).IOfferPopup";
+const std::string kShop = "Game.Core.UIManager_test.(anonymous namespace).IShopPanel";
+const std::string kOffer = "Game.Core.UIManager_test.(anonymous namespace).IOfferPopup";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UIManagerRefusals,
@@ -401,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Screen of type " + kShop + " is not Popup, can not queue"},
         RefusalCase{"QueueTwice", [](UIRig& r) { r.ui->Queue<IOfferPopup>({}); },
                     [](UIRig& r) { return !r.ui->Queue<IOfferPopup>({}) && r.ui->PopUpQueueCount() == 1; },
-                    "Trying to add Game.Core.(anonymous namespace).OfferPopup to queue again"},
+                    "Trying to add Game.Core.UIManager_test.(anonymous namespace).OfferPopup to queue again"},
         RefusalCase{"GetScreenWithoutAnInstance", nullptr,
                     [](UIRig& r) { return r.ui->GetScreen<ITopPanelHUD>() == nullptr; },
                     "Requested screen is not open (Game.Core.ITopPanelHUD)"},
@@ -432,7 +432,7 @@ TEST(UIManagerRefusals, OpenDuringACloseTransitionIsRefusedAndTheClosingPopupNoL
     kit::LogCapture log;
     rig.ui->Open<IConfirmPopup>();
     EXPECT_TRUE(log.Contains(kit::LogLevel::Error,
-                             "Screen of type Game.Core.(anonymous namespace).IConfirmPopup is already open"));
+                             "Screen of type Game.Core.UIManager_test.(anonymous namespace).IConfirmPopup is already open"));
     transition->End();
     EXPECT_FALSE(rig.ui->IsOpen<IConfirmPopup>());
 }
@@ -749,4 +749,4 @@ TEST(UIManagerScreenFlow, AMissingTitleScreenIsOneErrorAndTheFlowFiringTheReques
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::UIManager_test

@@ -10,7 +10,7 @@
 
 namespace Lumarth::UIFramework {
 namespace {
-constexpr const char* Tag = "UIFrame";
+constexpr const char* ScreenTag = "UIFrame";
 } // namespace
 
 UIScreenBase::~UIScreenBase() = default;
@@ -40,14 +40,14 @@ void UIScreenBase::RaiseCloseRequest() {
 }
 
 void UIScreenBase::LogPropertiesRefused(const std::type_info& given, const std::type_info& expected) const {
-    Game::Core::GameLog::LogError(Tag, "Properties passed have wrong type! (" + ScreenTypeFullName(given) +
+    Game::Core::GameLog::LogError(ScreenTag, "Properties passed have wrong type! (" + ScreenTypeFullName(given) +
                                            " instead of " + ScreenTypeFullName(expected) + ")");
 }
 
 bool UIScreenBase::BeginOpen(const std::shared_ptr<ScreenPropertiesBase>& passed,
                              std::function<void()> onTransitionComplete) {
     if (_screenState != ScreenState::Closed) {
-        Game::Core::GameLog::LogWarning(Tag, "Screen is already visible, can not open: " +
+        Game::Core::GameLog::LogWarning(ScreenTag, "Screen is already visible, can not open: " +
                                                  ScreenTypeFullName(typeid(*this)));
         return false;
     }
@@ -76,7 +76,7 @@ bool UIScreenBase::BeginOpen(const std::shared_ptr<ScreenPropertiesBase>& passed
 
 void UIScreenBase::BeginClose(std::function<void()> onTransitionComplete) {
     if (_screenState == ScreenState::Closing || _screenState == ScreenState::Closed) {
-        Game::Core::GameLog::LogWarning(Tag,
+        Game::Core::GameLog::LogWarning(ScreenTag,
                                         "Screen is not visible, can not close: " + ScreenTypeFullName(typeid(*this)));
         return;
     }

@@ -5,7 +5,7 @@
 #include "game/core/util/LogUtil.h"
 #include "kit/core/Log.h"
 
-namespace Game::Core {
+namespace Game::Core::GameLog_test {
 namespace {
 
 class GameLogTest : public ::testing::Test {
@@ -73,4 +73,4 @@ TEST(LogUtil, FormatsWithAStableColourPerContext) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::GameLog_test

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "kit/core/Log.h"
 
-namespace Game::Core {
+namespace Game::Core::StandInLog_test {
 namespace {
 
 TEST(StandInLog, EachStandInSaysSoOncePerEngineInItsOwnWords) {
@@ -34,4 +34,4 @@ TEST(StandInLog, OutsideARunningLoopNothingIsSaid) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::StandInLog_test

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::CdnConfiguration_test {
 namespace {
 
 class CdnConfigurationTest : public ::testing::Test {
@@ -85,4 +85,4 @@ TEST_F(CdnConfigurationTest, OnlyPlainNamesUnderAWebAddressAreAllowed) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::CdnConfiguration_test

@@ -13,7 +13,7 @@
 #include "game/data/config/testing/TestSections.h"
 #include "kit/core/Log.h"
 
-namespace Pellan::PellanKeltaIntegration::RemoteConfig {
+namespace Pellan::PellanKeltaIntegration::RemoteConfig::ConfigDownloader_test {
 namespace {
 
 using ConfigTest::FleetTestConfiguration;
@@ -185,4 +185,4 @@ TEST_F(ConfigDownloaderTest, ClearingTheCacheOrMovingTheFolderFetchesAgain) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::RemoteConfig
+} // namespace Pellan::PellanKeltaIntegration::RemoteConfig::ConfigDownloader_test

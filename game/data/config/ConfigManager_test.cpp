@@ -12,7 +12,7 @@
 #include "game/data/config/testing/TestSections.h"
 #include "kit/core/Log.h"
 
-namespace Pellan::PellanKeltaIntegration::RemoteConfig {
+namespace Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager_test {
 namespace {
 
 using testing::ConfigTestbed;
@@ -110,4 +110,4 @@ TEST_F(ConfigManagerTest, TheInstanceGoesWithItsManager) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::RemoteConfig
+} // namespace Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager_test

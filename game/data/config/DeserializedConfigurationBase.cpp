@@ -49,7 +49,7 @@ std::string ReplaceField(const kit::FieldInfo& field, const kit::ObjectRef& targ
     return ctx.FirstError();
 }
 
-bool IsBlank(const std::string& text) {
+bool IsBlankText(const std::string& text) {
     return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
 }
 
@@ -132,7 +132,7 @@ void DeserializedConfigurationBase::PopulateUsingRemote(const kit::TypeInfo& typ
 void DeserializedConfigurationBase::OverrideFieldsWithCdn(const kit::TypeInfo& typedType, void* typed) {
     // A section whose A/B configuration names no file reads none, even when
     // an older file of it is still in the cache.
-    if (IsBlank(CdnFileName) || _cdnConfigFilePath.empty() || !engine::Files::Exists(_cdnConfigFilePath)) {
+    if (IsBlankText(CdnFileName) || _cdnConfigFilePath.empty() || !engine::Files::Exists(_cdnConfigFilePath)) {
         return;
     }
     const std::optional<std::string> text = engine::Files::ReadAllText(_cdnConfigFilePath);

@@ -16,7 +16,7 @@
 #include "game/data/config/testing/TestSections.h"
 #include "kit/core/Log.h"
 
-namespace Pellan::PellanKeltaIntegration::RemoteConfig {
+namespace Pellan::PellanKeltaIntegration::RemoteConfig::DeserializedConfiguration_test {
 namespace {
 
 using ConfigTest::FleetTestConfiguration;
@@ -292,4 +292,4 @@ TEST(ShippedDefaults, TheGamesShippedFilesRead) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::RemoteConfig
+} // namespace Pellan::PellanKeltaIntegration::RemoteConfig::DeserializedConfiguration_test

@@ -57,7 +57,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game::Data {
+namespace Game::Data::DataInstaller_test {
 namespace {
 
 using backends::testing::GameServerTestRig;
@@ -237,4 +237,4 @@ TEST(DataInstaller, AProjectWithoutTheCloudSaveHasNoPlayerData) {
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Data::DataInstaller_test

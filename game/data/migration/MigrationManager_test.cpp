@@ -30,7 +30,7 @@
 #include "kit/json/Json.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Data::Migration {
+namespace Game::Data::Migration::MigrationManager_test {
 namespace {
 
 using EAds = Pellan::PellanKeltaIntegration::EAdsPlacementType;
@@ -236,4 +236,4 @@ TEST_F(VersionedMigrations, AThrowingMigrationEndsThePassNamingTheMigrator) {
 }
 
 } // namespace
-} // namespace Game::Data::Migration
+} // namespace Game::Data::Migration::MigrationManager_test

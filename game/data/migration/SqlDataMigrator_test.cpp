@@ -7,7 +7,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "game/data/migration/testing/MigrationRun.h"
 
-namespace Game::Data {
+namespace Game::Data::SqlDataMigrator_test {
 namespace {
 
 using testing::MigrationRun;
@@ -194,4 +194,4 @@ TEST(Migrations, AFailingMigrationStopsTheStartUpAndNothingIsSaved) {
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Data::SqlDataMigrator_test

@@ -7,7 +7,7 @@
 #include "kit/dotnet/Dictionary.h"
 #include "kit/json/Json.h"
 
-namespace Game::Core::Tutorial::Ammo {
+namespace Game::Core::Tutorial::Ammo::AmmoTutorialData_test {
 namespace {
 
 TEST(AmmoTutorialData, SetsFlagsWithoutClearingTheOthersAndReadsThemBack) {
@@ -53,4 +53,4 @@ TEST(AmmoTutorialData, AnOldHintCountsAsEverythingTaughtUnlessTheTypeHasAStateAl
 }
 
 } // namespace
-} // namespace Game::Core::Tutorial::Ammo
+} // namespace Game::Core::Tutorial::Ammo::AmmoTutorialData_test

@@ -15,7 +15,7 @@
 #include "kit/json/Json.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Data {
+namespace Game::Data::CurrencyData_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::AnalyticsPlacement;
@@ -225,4 +225,4 @@ TEST_F(Currencies, ADamagedSaveLosesNoBalance) {
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Data::CurrencyData_test

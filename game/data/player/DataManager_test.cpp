@@ -32,7 +32,7 @@
 #include "kit/tasks/TaskCompletionSource.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Data {
+namespace Game::Data::DataManager_test {
 namespace {
 
 using Resolution = ConflictResolutionType;
@@ -508,4 +508,4 @@ TEST_F(DataManagerTest, AConflictScreenThatCannotBeShownLeavesTheNextConflictToT
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Data::DataManager_test

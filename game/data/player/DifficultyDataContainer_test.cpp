@@ -8,7 +8,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Game::Data {
+namespace Game::Data::DifficultyDataContainer_test {
 namespace {
 
 using Core::MissionProgressType;
@@ -91,4 +91,4 @@ TEST(DifficultyDataContainer, ADamagedRatingIsOneErrorAndKeepsTheContainerAsItWa
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Data::DifficultyDataContainer_test

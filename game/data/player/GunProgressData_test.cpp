@@ -9,7 +9,7 @@
 #include "game/data/player/testing/ProgressRun.h"
 #include "kit/core/Log.h"
 
-namespace Game::Data {
+namespace Game::Data::GunProgressData_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::UnlockProgress;
@@ -74,4 +74,4 @@ TEST_F(GunUnlocks, StayAsStoredWithoutARealAnswer) {
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Data::GunProgressData_test

@@ -7,7 +7,7 @@
 
 #include "kit/json/Json.h"
 
-namespace Game::Data {
+namespace Game::Data::InfiniteOffersDataContainer_test {
 namespace {
 
 using Shop::InfiniteOffersEventType;
@@ -53,4 +53,4 @@ TEST(InfiniteOffersDataContainer, EveryWriteMarksItDirtyUntilTheServerHasIt) {
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Data::InfiniteOffersDataContainer_test

@@ -17,7 +17,7 @@
 #include "game/events/timed/types/RewardCalendarEventId.h"
 #include "kit/core/Log.h"
 
-namespace Game::Meta {
+namespace Game::Meta::ItemUnlockUtility_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::UnlockConfiguration;
@@ -324,4 +324,4 @@ TEST(ItemUnlockUtility, AVehicleIsAccessibleByItsUnlockType) {
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::ItemUnlockUtility_test

@@ -7,7 +7,7 @@
 #include "game/data/storage/DataBaseService.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Data {
+namespace Game::Data::LocalData_test {
 namespace {
 
 class LocalDataTest : public ::testing::Test {
@@ -74,4 +74,4 @@ TEST(LocalData, WithoutADatabaseReadsAnswerTheirDefaults) {
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Data::LocalData_test

@@ -11,7 +11,7 @@
 #include "game/data/player/ProgressData.h"
 #include "kit/json/Json.h"
 
-namespace Game::Data {
+namespace Game::Data::MetaData_test {
 namespace {
 
 class RankByThousands final : public IRankManager {
@@ -77,4 +77,4 @@ TEST(MetaData, WithoutItsManagerTheStoredValuesStay) {
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Data::MetaData_test

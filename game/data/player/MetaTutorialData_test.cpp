@@ -8,7 +8,7 @@
 #include "game/data/storage/DataBaseService.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Meta::Tutorial {
+namespace Game::Meta::Tutorial::MetaTutorialData_test {
 namespace {
 
 TEST(MetaTutorialData, AStepIsFinishedOnlyWhenItsEntryIsTrueAndOnlyAServerWriteCleansIt) {
@@ -50,4 +50,4 @@ TEST(MetaTutorialData, OldDatabaseEntriesUnderStepNamesCarryOverUndefinedInclude
 }
 
 } // namespace
-} // namespace Game::Meta::Tutorial
+} // namespace Game::Meta::Tutorial::MetaTutorialData_test

@@ -19,7 +19,7 @@
 #include "kit/json/Json.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Data {
+namespace Game::Data::PlayerAmmoInventoryData_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::AnalyticsPlacement;
@@ -298,4 +298,4 @@ TEST_F(Ammunition, TotalsAndTheConfigurationsAnswers) {
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Data::PlayerAmmoInventoryData_test

@@ -7,7 +7,7 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "kit/json/Json.h"
 
-namespace Game::Data {
+namespace Game::Data::PortData_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed;
@@ -48,4 +48,4 @@ TEST(PortData, TheGoldMultiplierFollowsTheActiveDiorama) {
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Data::PortData_test

@@ -8,7 +8,7 @@
 #include "game/data/player/testing/ProgressRun.h"
 #include "kit/core/Log.h"
 
-namespace Game::Data {
+namespace Game::Data::ProgressData_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed;
@@ -175,4 +175,4 @@ TEST(VehicleData, EveryChangeMarksItDirtyUntilAServerWrite) {
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Data::ProgressData_test

@@ -12,7 +12,7 @@
 #include "game/meta/shop/types/VehicleReward.h"
 #include "kit/json/Json.h"
 
-namespace Game::Data {
+namespace Game::Data::PurchaseData_test {
 namespace {
 
 using Game::Meta::Shop::CurrencyReward;
@@ -92,4 +92,4 @@ TEST(PurchaseData, ASavedCopyReadsBackWithItsProductsAndRewards) {
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Data::PurchaseData_test

@@ -8,7 +8,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Game::Data {
+namespace Game::Data::RaidEventData_test {
 namespace {
 
 TEST(RaidEventData, CountsLossesInARowUnderItsKeyAndStaysDirtyUntilTheServerHasThem) {
@@ -62,4 +62,4 @@ TEST(RaidEventData, ADamagedStreakIsOneErrorAndLeavesTheContainerAsItWas) {
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Data::RaidEventData_test

@@ -7,7 +7,7 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "kit/json/Json.h"
 
-namespace Game::Data {
+namespace Game::Data::SettingsData_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::SensitivityType;
@@ -65,4 +65,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Data::SettingsData_test

@@ -24,7 +24,7 @@
 #include "kit/reflect/TypeOf.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Data {
+namespace Game::Data::ShardsData_test {
 namespace {
 
 using Game::Shop::ShardRarity;
@@ -235,4 +235,4 @@ TEST(ShardsLoad, AStoredBalanceBelowZeroIsRepaired) {
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Data::ShardsData_test

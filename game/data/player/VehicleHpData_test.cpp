@@ -7,7 +7,7 @@
 #include "game/core/util/time/ITimeProvider.h"
 #include "kit/json/Json.h"
 
-namespace Game::Data {
+namespace Game::Data::VehicleHpData_test {
 namespace {
 
 // The trusted clock: the device's own may be set anywhere.
@@ -73,4 +73,4 @@ TEST(VehicleHpData, ReadsBackWhatItWroteUnderItsThreeKeys) {
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Data::VehicleHpData_test

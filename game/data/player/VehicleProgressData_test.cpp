@@ -14,7 +14,7 @@
 #include "game/data/player/testing/ProgressRun.h"
 #include "kit/core/Log.h"
 
-namespace Game::Data {
+namespace Game::Data::VehicleProgressData_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::EAdsPlacementType;
@@ -203,4 +203,4 @@ TEST(VehicleProgressData, LevelSettersTellTheirSubscribersEvenOfTheSameValue) {
 }
 
 } // namespace
-} // namespace Game::Data
+} // namespace Game::Data::VehicleProgressData_test

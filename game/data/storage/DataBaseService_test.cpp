@@ -20,7 +20,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/testing/TempDir.h"
 
-namespace Pellan::Morsk::DB {
+namespace Pellan::Morsk::DB::DataBaseService_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -396,4 +396,4 @@ TEST_F(DataBaseServiceTest, CallsBeforeInitAndAfterDisposalFail) {
 }
 
 } // namespace
-} // namespace Pellan::Morsk::DB
+} // namespace Pellan::Morsk::DB::DataBaseService_test

@@ -12,7 +12,7 @@
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
-namespace Pellan::Morsk::DB {
+namespace Pellan::Morsk::DB::DatabaseProvider_test {
 namespace {
 
 struct Ship {
@@ -106,4 +106,4 @@ TEST_F(DatabaseProviderTest, TablesAndTheirLastIds) {
 }
 
 } // namespace
-} // namespace Pellan::Morsk::DB
+} // namespace Pellan::Morsk::DB::DatabaseProvider_test

@@ -10,7 +10,7 @@
 #include "game/data/storage/SqlCipherError.h"
 #include "kit/testing/TempDir.h"
 
-namespace Pellan::Morsk::DB {
+namespace Pellan::Morsk::DB::SqlCipherConnection_test {
 namespace {
 
 std::string ReadBytes(const std::string& path) {
@@ -162,4 +162,4 @@ TEST(SqlCipherConnection, EmptyTextAndBytesStayValuesAndOnlyBindNullBindsNull) {
 }
 
 } // namespace
-} // namespace Pellan::Morsk::DB
+} // namespace Pellan::Morsk::DB::SqlCipherConnection_test

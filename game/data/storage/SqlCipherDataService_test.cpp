@@ -14,7 +14,7 @@
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
-namespace Pellan::Morsk::DB {
+namespace Pellan::Morsk::DB::SqlCipherDataService_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -162,4 +162,4 @@ TEST(SqlCipherDataService, CopyFromAppStartsAMissingFileFromTheShippedOneOnly) {
 }
 
 } // namespace
-} // namespace Pellan::Morsk::DB
+} // namespace Pellan::Morsk::DB::SqlCipherDataService_test

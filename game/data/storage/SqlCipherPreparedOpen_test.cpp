@@ -11,7 +11,7 @@
 #include "game/data/storage/SqlCipherConnection.h"
 #include "kit/testing/TempDir.h"
 
-namespace Pellan::Morsk::DB {
+namespace Pellan::Morsk::DB::SqlCipherPreparedOpen_test {
 namespace {
 
 bool HasTable(SqlCipherConnection& db) {
@@ -63,4 +63,4 @@ TEST(SqlCipherPreparedOpen, ANewFileIsPreparedOnTheWorkerAndAnExistingOneIsLeftA
 }
 
 } // namespace
-} // namespace Pellan::Morsk::DB
+} // namespace Pellan::Morsk::DB::SqlCipherPreparedOpen_test

@@ -24,7 +24,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Leagues {
+namespace Game::Leagues::CustomizeScreen_test {
 namespace {
 
 using Core::PKSceneContext;
@@ -161,4 +161,4 @@ TEST_F(SkinSelection, ReopeningReplacesTheSelectorsAndStartsFromTheCurrentSkin) 
 }
 
 } // namespace
-} // namespace Game::Leagues
+} // namespace Game::Leagues::CustomizeScreen_test

@@ -14,7 +14,7 @@
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/json/Json.h"
 
-namespace Game::Leagues {
+namespace Game::Leagues::PlayerProfile_test {
 namespace {
 
 struct ProfileOnly final : Data::IDataContainerList {
@@ -134,4 +134,4 @@ TEST(ProfileAvatarCatalogue, AnUnknownIdShowsTheFirstElement) {
 }
 
 } // namespace
-} // namespace Game::Leagues
+} // namespace Game::Leagues::PlayerProfile_test

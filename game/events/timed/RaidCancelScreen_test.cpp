@@ -8,7 +8,7 @@
 #include "game/battle/hud/testing/HudScreensRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Events {
+namespace Game::Events::RaidCancelScreen_test {
 namespace {
 
 using Core::UI::Testing::HudScreensRig;
@@ -61,4 +61,4 @@ TEST(RaidCancelScreen, CancelGivesTheRaidUpOnceThenClosesAndBackOnlyCloses) {
 }
 
 } // namespace
-} // namespace Game::Events
+} // namespace Game::Events::RaidCancelScreen_test

@@ -32,7 +32,7 @@
 #include "game/meta/shop/types/OfferVariantData.h"
 #include "kit/core/Log.h"
 
-namespace Game::Menus {
+namespace Game::Menus::ArmoryScreen_test {
 namespace {
 
 using Core::MetaSignals;
@@ -358,4 +358,4 @@ TEST(ArmoryScreen, AVehicleMissingFromAPanelDictionaryIsLoggedAndTheRestShown) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::ArmoryScreen_test

@@ -9,7 +9,7 @@
 #include "game/menus/armory/testing/ShardedArmoryRig.h"
 #include "game/online/analytics/types/AnalyticsPlacement.h"
 
-namespace Game::Menus {
+namespace Game::Menus::ArmoryShardedPurchasePanel_test {
 namespace {
 
 using Testing::ShardedArmoryRig;
@@ -230,4 +230,4 @@ TEST(ShardedPurchaseButton, ShowsTheBalanceBeforeTheCostAndAFreeLookThatPaysNoth
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::ArmoryShardedPurchasePanel_test

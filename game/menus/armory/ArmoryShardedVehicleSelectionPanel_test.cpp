@@ -12,7 +12,7 @@
 #include "game/menus/armory/testing/ShardedArmoryRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Menus {
+namespace Game::Menus::ArmoryShardedVehicleSelectionPanel_test {
 namespace {
 
 using Testing::ShardedArmoryRig;
@@ -195,4 +195,4 @@ TEST(QualityStarsView, GrowsPastTheRowAndPlaysTheEffectOnlyOnARise) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::ArmoryShardedVehicleSelectionPanel_test

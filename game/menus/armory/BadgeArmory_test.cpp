@@ -11,7 +11,7 @@
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/menus/armory/testing/ArmoryRig.h"
 
-namespace Game::Menus {
+namespace Game::Menus::BadgeArmory_test {
 namespace {
 
 using Testing::ArmoryRig;
@@ -83,4 +83,4 @@ TEST(BadgeArmory, TheVehicleArmoryMarksANextLevelOrALockedVehicleThePlayerCanPay
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::BadgeArmory_test

@@ -26,7 +26,7 @@
 #include "game/meta/shop/types/IShopScreen.h"
 #include "kit/core/Log.h"
 
-namespace Game::Menus {
+namespace Game::Menus::BoatSelector_test {
 namespace {
 
 using Core::MetaSignals;
@@ -258,4 +258,4 @@ TEST(MenuFlagViewer, TheFlagIsUpOnlyWhileTheUssTangIsOnShow) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::BoatSelector_test

@@ -25,7 +25,7 @@
 #include "game/meta/shop/types/CurrencyReward.h"
 #include "kit/tasks/CancellationTokenSource.h"
 
-namespace Game::Menus {
+namespace Game::Menus::UpgradeStats_test {
 namespace {
 
 using Core::MetaSignals;
@@ -213,4 +213,4 @@ TEST(UpgradeStats, AGrowthStillWaitingForItsIconsIsCancelledQuietly) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::UpgradeStats_test

@@ -17,7 +17,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::AdsButton_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::AdRewardGrantedSignal;
@@ -149,4 +149,4 @@ TEST(AdsButton, ABouncingButtonBouncesOnlyWhileShown) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::AdsButton_test

@@ -9,7 +9,7 @@
 #include "game/core/containers/PKSceneContext.h"
 #include "kit/di/DiContainer.h"
 
-namespace Game::Menus {
+namespace Game::Menus::AdsRewardsManager_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::EAdsPlacementType;
@@ -75,4 +75,4 @@ TEST(AdsRewardsManager, OnlyPlacementsNamingAnUpgradeRaiseALevel) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::AdsRewardsManager_test

@@ -13,7 +13,7 @@
 #include "engine/ui/testing/UiRig.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Menus {
+namespace Game::Menus::AnimateImage_test {
 namespace {
 
 using engine::testing::UiRig;
@@ -65,4 +65,4 @@ TEST(AnimateImage, ARandomStartComesFromTheSeededGenerator) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::AnimateImage_test

@@ -8,7 +8,7 @@
 #include "engine/ui/testing/UiRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Menus {
+namespace Game::Menus::AnimatedSliderView_test {
 namespace {
 
 using engine::testing::UiRig;
@@ -94,4 +94,4 @@ TEST(AnimatedSliderView, WrongSlidersAndValuesAreRefused) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::AnimatedSliderView_test

@@ -9,7 +9,7 @@
 #include "engine/ui/testing/UiRig.h"
 #include "game/menus/common/ButtonCooldown.h"
 
-namespace Game::Menus {
+namespace Game::Menus::ButtonBase_test {
 namespace {
 
 using engine::testing::UiRig;
@@ -120,4 +120,4 @@ TEST(ButtonCooldown, WithoutFeedbackTheScaleStays) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::ButtonBase_test

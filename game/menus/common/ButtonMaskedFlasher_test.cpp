@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/testing/UiRig.h"
 
-namespace Game::Menus {
+namespace Game::Menus::ButtonMaskedFlasher_test {
 namespace {
 
 using engine::testing::UiRig;
@@ -101,4 +101,4 @@ TEST(ButtonMaskedFlasher, StoppingOrDisablingLeavesTheShineAtItsStart) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::ButtonMaskedFlasher_test

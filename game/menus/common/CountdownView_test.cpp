@@ -18,7 +18,7 @@
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 
-namespace Game::Menus {
+namespace Game::Menus::CountdownView_test {
 namespace {
 
 using kit::TimeSpan;
@@ -216,4 +216,4 @@ TEST(TimerCooldown, ShowsTheCooldownLeftOnEachTick) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::CountdownView_test

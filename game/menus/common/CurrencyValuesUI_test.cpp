@@ -10,7 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/testing/UiRig.h"
 
-namespace Game::Menus {
+namespace Game::Menus::CurrencyValuesUI_test {
 namespace {
 
 using Data::CurrencyType;
@@ -116,4 +116,4 @@ TEST(CurrencyValuesUI, ADelayedCountUpStartsLaterAndEverythingStopsWithTheRow) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::CurrencyValuesUI_test

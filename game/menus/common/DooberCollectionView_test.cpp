@@ -11,7 +11,7 @@
 #include "game/menus/common/testing/DooberCanvas.h"
 #include "kit/core/Log.h"
 
-namespace Game::Menus {
+namespace Game::Menus::DooberCollectionView_test {
 namespace {
 
 // A world end is seen through the main camera and placed in the canvas
@@ -68,4 +68,4 @@ TEST(DooberCollectionView, ASecondTemplateOfOneTypeStopsThePoolsThere) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::DooberCollectionView_test

@@ -37,7 +37,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Menus {
+namespace Game::Menus::DooberScreen_test {
 namespace {
 
 using Data::CurrencyType;
@@ -313,4 +313,4 @@ TEST(DooberScreen, AGenericRequestWithoutAReceiverOrAPoolIsRefusedWithItsLine) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::DooberScreen_test

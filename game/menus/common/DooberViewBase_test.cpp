@@ -20,7 +20,7 @@
 #include "game/menus/common/testing/DooberCanvas.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Menus {
+namespace Game::Menus::DooberViewBase_test {
 namespace {
 
 constexpr float Dt = 0.01f;
@@ -198,4 +198,4 @@ TEST(DooberViewBase, AViewWithoutABurstStillFliesAndReports) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::DooberViewBase_test

@@ -7,7 +7,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/testing/UiRig.h"
 
-namespace Game::Menus {
+namespace Game::Menus::DoubleSliderProgressBar_test {
 namespace {
 
 using engine::testing::UiRig;
@@ -60,4 +60,4 @@ TEST(DoubleSliderProgressBar, TheSecondBarTrailsTheFirst) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::DoubleSliderProgressBar_test

@@ -10,7 +10,7 @@
 #include "game/menus/common/FadePopupTransition.h"
 #include "game/menus/common/testing/PopupRig.h"
 
-namespace Game::Menus {
+namespace Game::Menus::FadePanel_test {
 namespace {
 
 using Testing::PopupRig;
@@ -74,4 +74,4 @@ TEST(FadePanel, WithoutPropertiesBothWaysTakeTheDefault) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::FadePanel_test

@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Game::Menus {
+namespace Game::Menus::GenericUITweener_test {
 namespace {
 
 using Trigger = GenericUITweener::UITransitionTriggerType;
@@ -132,4 +132,4 @@ TEST(GenericUITweener, AScaleTransitionPulsesForTheElementsLifeAndAFadeDoesNothi
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::GenericUITweener_test

@@ -16,7 +16,7 @@
 #include "game/data/player/RaidEventData.h"
 #include "kit/di/DiContainer.h"
 
-namespace Game::Menus {
+namespace Game::Menus::MissionNumberLabel_test {
 namespace {
 
 using Core::MissionProgressType;
@@ -112,4 +112,4 @@ TEST(MissionNumberLabel, FollowsTheLevelWhileOnAndHidesOnTheMap) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::MissionNumberLabel_test

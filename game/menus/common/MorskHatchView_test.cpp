@@ -8,7 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 
-namespace Game::Menus {
+namespace Game::Menus::MorskHatchView_test {
 namespace {
 
 // The menu vehicle's hatch: its two one-second clips and the bubbles.
@@ -60,4 +60,4 @@ TEST(MorskHatchView, OpensAndClosesOnlyWhenItsStateChanges) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::MorskHatchView_test

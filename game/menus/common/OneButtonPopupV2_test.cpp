@@ -12,7 +12,7 @@
 #include "game/menus/common/ToastPopup.h"
 #include "game/menus/common/testing/PopupRig.h"
 
-namespace Game::Menus {
+namespace Game::Menus::OneButtonPopupV2_test {
 namespace {
 
 using Testing::PopupRig;
@@ -68,4 +68,4 @@ TEST(ToastPopup, ShowsItsTextAndClosesItselfAfterItsTime) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::OneButtonPopupV2_test

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/testing/UiRig.h"
 
-namespace Game::Menus {
+namespace Game::Menus::QualitySettingButton_test {
 namespace {
 
 using Core::QualitySettingType;
@@ -47,4 +47,4 @@ TEST(QualitySettingButton, ARowOfLevelsNamesTheTappedOneAndShowsTheChosenOne) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::QualitySettingButton_test

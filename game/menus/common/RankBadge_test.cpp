@@ -12,7 +12,7 @@
 #include "engine/ui/UiFactory.h"
 #include "kit/core/Log.h"
 
-namespace Game::Menus {
+namespace Game::Menus::RankBadge_test {
 namespace {
 
 // A badge of 3 stripes, 3 stars and 2 backgrounds; Drawn() reads it back as
@@ -71,4 +71,4 @@ TEST(RankBadge, ARankBelowOneIsLoggedAndDrawnAsTheFirst) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::RankBadge_test

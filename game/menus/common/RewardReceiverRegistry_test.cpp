@@ -13,7 +13,7 @@
 #include "game/core/types/CurrencyType.h"
 #include "kit/core/MainLoop.h"
 
-namespace Game::Menus {
+namespace Game::Menus::RewardReceiverRegistry_test {
 namespace {
 
 using Meta::Shop::RewardIdentifier;
@@ -97,4 +97,4 @@ TEST(RewardReceiverRegistry, AReceiverWhoseObjectIsGoneIsNeverChosen) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::RewardReceiverRegistry_test

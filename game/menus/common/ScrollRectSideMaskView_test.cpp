@@ -9,7 +9,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/testing/UiRig.h"
 
-namespace Game::Menus {
+namespace Game::Menus::ScrollRectSideMaskView_test {
 namespace {
 
 using engine::testing::UiRig;
@@ -46,4 +46,4 @@ TEST(ScrollRectSideMaskView, EachSideFadesInAsContentLiesBeyondIt) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::ScrollRectSideMaskView_test

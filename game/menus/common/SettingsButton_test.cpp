@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/testing/UiRig.h"
 
-namespace Game::Menus {
+namespace Game::Menus::SettingsButton_test {
 namespace {
 
 using engine::testing::UiRig;
@@ -83,4 +83,4 @@ TEST(SettingsButton, ASecondClickDuringTheOpeningFinishesItAndPlaysTheClosing) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::SettingsButton_test

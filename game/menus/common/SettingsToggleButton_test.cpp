@@ -9,7 +9,7 @@
 #include "engine/ui/testing/UiRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Menus {
+namespace Game::Menus::SettingsToggleButton_test {
 namespace {
 
 using engine::testing::UiRig;
@@ -93,4 +93,4 @@ TEST(SettingsToggleButton, InitializingAgainListensOnceAndAnUnknownStyleIsOneErr
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::SettingsToggleButton_test

@@ -10,7 +10,7 @@
 #include "game/menus/common/SkipItFX.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Menus {
+namespace Game::Menus::SkipitButton_test {
 namespace {
 
 using engine::testing::UiRig;
@@ -98,4 +98,4 @@ TEST(SkipitButton, ACountOfNoneLeavesTheLastNumber) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::SkipitButton_test

@@ -10,7 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/testing/UiRig.h"
 
-namespace Game::Menus {
+namespace Game::Menus::TabBarButtonLayout_test {
 namespace {
 
 using engine::testing::UiRig;
@@ -67,4 +67,4 @@ TEST(TabBarButtonLayout, FootersGetNoSpriteUnlessBothLooksHaveOne) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::TabBarButtonLayout_test

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "kit/core/Log.h"
 
-namespace Game::Menus {
+namespace Game::Menus::TextHelper_test {
 namespace {
 
 using Data::CurrencyType;
@@ -42,4 +42,4 @@ TEST(TextHelper, EachCurrencyHasItsSpriteTagButTheKey) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::TextHelper_test

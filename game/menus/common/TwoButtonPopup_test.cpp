@@ -12,7 +12,7 @@
 #include "game/menus/common/testing/PopupRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Menus {
+namespace Game::Menus::TwoButtonPopup_test {
 namespace {
 
 using Sentiment = ITwoButtonPopup::Sentiment;
@@ -111,4 +111,4 @@ TEST(TwoButtonPopup, ASentimentWithoutSpritesIsLoggedAndTheLookStays) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::TwoButtonPopup_test

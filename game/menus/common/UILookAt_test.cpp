@@ -6,7 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/testing/UiRig.h"
 
-namespace Game::Menus {
+namespace Game::Menus::UILookAt_test {
 namespace {
 
 using engine::testing::UiRig;
@@ -38,4 +38,4 @@ TEST(UILookAt, TurnsAboutZToFaceItsTargetWhileActive) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::UILookAt_test

@@ -11,7 +11,7 @@
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 
-namespace Game::Menus {
+namespace Game::Menus::VibrationsButton_test {
 namespace {
 
 using engine::testing::UiRig;
@@ -70,4 +70,4 @@ TEST(VibrationsButton, WithoutPlayerSettingsItSaysSoOnceAndStillSwitches) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::VibrationsButton_test

@@ -21,7 +21,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Menus {
+namespace Game::Menus::CurrencyUIPanel_test {
 namespace {
 
 using Data::CurrencyType;
@@ -134,4 +134,4 @@ TEST(CurrencyUIPanel, ANewCurrencyTypeShowsThatBalanceAndHearsOnlyItsChanges) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::CurrencyUIPanel_test

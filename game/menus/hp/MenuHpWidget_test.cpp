@@ -17,7 +17,7 @@
 #include "game/menus/common/AdsButton.h"
 #include "game/menus/hp/testing/MenuHpRig.h"
 
-namespace Game::Menus {
+namespace Game::Menus::MenuHpWidget_test {
 namespace {
 
 using Testing::MenuHpRig;
@@ -109,4 +109,4 @@ TEST(MenuHpWidget, ADestroyedWidgetLeavesTheProviderAndHearsNoMore) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::MenuHpWidget_test

@@ -26,7 +26,7 @@
 #include "game/menus/common/AdsButton.h"
 #include "game/menus/hp/testing/MenuHpRig.h"
 
-namespace Game::Menus {
+namespace Game::Menus::PersistentHpTutorial_test {
 namespace {
 
 using Core::UI::HintScreen;
@@ -230,4 +230,4 @@ TEST_F(PersistentHpTutorialRun, DamagesExplainsHealsForFreeAndLeavesTheRewardedH
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::PersistentHpTutorial_test

@@ -13,7 +13,7 @@
 #include "game/menus/main/testing/MenuRig.h"
 #include "game/menus/types/IMenuLeftPanel.h"
 
-namespace Game::Menus {
+namespace Game::Menus::MenuLeftPanel_test {
 namespace {
 
 using Arrangement = MenuLeftPanel::Arrangement;
@@ -115,4 +115,4 @@ TEST(MenuLeftPanel, TheArmoryAndAmmunitionButtonsOpenTheirSectionsAndTheTutorial
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::MenuLeftPanel_test

@@ -12,7 +12,7 @@
 #include "game/menus/main/testing/MenuRig.h"
 #include "game/menus/types/IMenuRightPanelRaid.h"
 
-namespace Game::Menus {
+namespace Game::Menus::MenuRightPanelRaid_test {
 namespace {
 
 using Arrangement = MenuRightPanelRaid::Arrangement;
@@ -90,4 +90,4 @@ TEST(MenuRightPanelRaid, AVideoWithoutItsRewardLeavesTheHealAndAGrantedOneHealsF
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::MenuRightPanelRaid_test

@@ -12,7 +12,7 @@
 #include "game/menus/types/IMenuRightPanelRegular.h"
 #include "kit/core/Log.h"
 
-namespace Game::Menus {
+namespace Game::Menus::MenuScreen_test {
 namespace {
 
 using Core::MissionProgressType;
@@ -100,4 +100,4 @@ TEST(MenuScreen, AMenuClosedDuringAProgressionChangeOpensNoPanelAfterwards) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::MenuScreen_test

@@ -5,7 +5,7 @@
 #include "game/data/player/IRankManager.h"
 #include "game/menus/main/XpToRankIconMap.h"
 
-namespace Game::Menus {
+namespace Game::Menus::RankIcons_test {
 namespace {
 
 TEST(RankIcons, EveryIndexInsideTheListGivesItsOwnIconTheLastOneToo) {
@@ -46,4 +46,4 @@ TEST(RankIcons, TheRankRecordsCarryTheirRanksIcon) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::RankIcons_test

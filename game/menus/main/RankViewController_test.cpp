@@ -31,7 +31,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/tasks/CancellationTokenSource.h"
 
-namespace Game::Menus {
+namespace Game::Menus::RankViewController_test {
 namespace {
 
 // Ranks every 100 points: rank 1 from 0, rank 2 from 100...
@@ -231,4 +231,4 @@ TEST(RankViewController, TheStatusGroupsThousands) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::RankViewController_test

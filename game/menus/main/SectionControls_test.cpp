@@ -14,7 +14,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Menus {
+namespace Game::Menus::SectionControls_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::UnlockConfiguration;
@@ -112,4 +112,4 @@ TEST(HoldButton, TwoFingersHoldOnceAndLetGoWithTheLastAndSwitchingOffEndsTheHold
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::SectionControls_test

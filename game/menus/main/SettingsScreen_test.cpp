@@ -52,7 +52,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/tasks/TaskCompletionSource.h"
 
-namespace Game::Menus {
+namespace Game::Menus::SettingsScreen_test {
 namespace {
 
 using backends::RestorePurchasesResult;
@@ -430,4 +430,4 @@ TEST(SettingsLoginView, WithSignInSwitchedOffOnlyASignedInPlayerSeesTheAccountAr
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::SettingsScreen_test

@@ -13,7 +13,7 @@
 #include "game/menus/main/MenuScreen.h"
 #include "game/menus/main/testing/MenuRig.h"
 
-namespace Game::Menus {
+namespace Game::Menus::StartMissionButton_test {
 namespace {
 
 using Core::MissionGameplayType;
@@ -160,4 +160,4 @@ TEST(StartMissionButton, TheRaidLabelShowsTheRaidLevelNotThePlayers) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::StartMissionButton_test

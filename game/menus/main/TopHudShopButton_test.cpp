@@ -12,7 +12,7 @@
 #include "game/menus/main/testing/MenuRig.h"
 #include "game/meta/shop/types/IShopScreen.h"
 
-namespace Game::Menus {
+namespace Game::Menus::TopHudShopButton_test {
 namespace {
 
 using Meta::Shop::IShopScreen;
@@ -66,4 +66,4 @@ TEST(TopHudShopButton, IsAbsentBeforeTheFirstLevel) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::TopHudShopButton_test

@@ -18,7 +18,7 @@
 #include "game/menus/main/testing/MenuRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Menus {
+namespace Game::Menus::TopPaneHUD_test {
 namespace {
 
 using Testing::ISecondSection;
@@ -141,4 +141,4 @@ TEST(TopPaneHUD, EachOpeningQueuesTheRankUpdateAndTheBackButtonAnnouncesItself) 
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::TopPaneHUD_test

@@ -35,7 +35,7 @@
 #include "game/menus/scene/MenuCameraTargetView.h"
 #include "game/menus/scene/testing/MenuSceneRig.h"
 
-namespace Game::Menus {
+namespace Game::Menus::MenuCameraController_test {
 namespace {
 
 using Testing::MenuSceneRig;
@@ -396,4 +396,4 @@ TEST(MenuCameraController, TheWaterFollowsTheVehiclesEnvironmentWhicheverStartUp
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::MenuCameraController_test

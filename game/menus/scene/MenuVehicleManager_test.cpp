@@ -21,7 +21,7 @@
 #include "game/menus/scene/testing/MenuSceneRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Menus {
+namespace Game::Menus::MenuVehicleManager_test {
 namespace {
 
 using Testing::MenuSceneRig;
@@ -256,4 +256,4 @@ TEST(MainMenuVehicle, SectionCamerasSwitchOneCameraOnAndTheHatch) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::MenuVehicleManager_test

@@ -23,7 +23,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Menus {
+namespace Game::Menus::MorskDamageView_test {
 namespace {
 
 class FixedHp final : public IVehicleHpProvider {
@@ -160,4 +160,4 @@ TEST(MorskDamageView, TheParticleOpacityIsWrittenOnTheByteScale) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::MorskDamageView_test

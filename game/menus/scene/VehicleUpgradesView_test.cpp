@@ -15,7 +15,7 @@
 #include "game/menus/scene/MainMenuVehicle.h"
 #include "game/menus/scene/testing/MenuSceneRig.h"
 
-namespace Game::Menus {
+namespace Game::Menus::VehicleUpgradesView_test {
 namespace {
 
 using Category = VehicleUpgradesView::UpgradeCategory;
@@ -149,4 +149,4 @@ TEST(VehicleUpgradesView, AnUpgradeGlowsInAnyCategoryUntilTheVisualsGoOff) {
 }
 
 } // namespace
-} // namespace Game::Menus
+} // namespace Game::Menus::VehicleUpgradesView_test

@@ -21,7 +21,7 @@
 #include "game/meta/shop/types/VehicleReward.h"
 #include "kit/core/Log.h"
 
-namespace Game::Meta::Armory {
+namespace Game::Meta::Armory::ArmoryBoatPreviewPanel_test {
 namespace {
 
 using Core::MetaSignals;
@@ -209,4 +209,4 @@ TEST(ArmoryBoatPreviewPanel, ClosingOnALockedVehicleBringsThePlayersOwnBack) {
 }
 
 } // namespace
-} // namespace Game::Meta::Armory
+} // namespace Game::Meta::Armory::ArmoryBoatPreviewPanel_test

@@ -11,7 +11,7 @@
 #include "game/meta/armory/testing/PreviewRig.h"
 #include "game/meta/ports/PortsManager.h"
 
-namespace Game::Meta {
+namespace Game::Meta::BadgePorts_test {
 namespace {
 
 TEST(BadgePorts, FollowsTheHammersOnceThePortsHaveStartedButNotTheLevel) {
@@ -50,4 +50,4 @@ TEST(BadgePorts, FollowsTheHammersOnceThePortsHaveStartedButNotTheLevel) {
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::BadgePorts_test

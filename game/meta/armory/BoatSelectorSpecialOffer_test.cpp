@@ -16,7 +16,7 @@
 #include "game/meta/shop/infiniteoffer/testing/InfiniteOfferRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Meta::Armory {
+namespace Game::Meta::Armory::BoatSelectorSpecialOffer_test {
 namespace {
 
 using Game::Shop::InfiniteOffersEventType;
@@ -72,4 +72,4 @@ TEST(BoatSelectorSpecialOffer, StaysOnlyForTheLiveOfferOfItsTypeAndLogsWhyItGoes
 }
 
 } // namespace
-} // namespace Game::Meta::Armory
+} // namespace Game::Meta::Armory::BoatSelectorSpecialOffer_test

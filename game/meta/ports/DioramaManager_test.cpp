@@ -19,7 +19,7 @@
 #include "kit/core/Log.h"
 #include "kit/dotnet/SeededRandom.h"
 
-namespace Game::Meta {
+namespace Game::Meta::DioramaManager_test {
 namespace {
 
 using Testing::DioramaRig;
@@ -306,4 +306,4 @@ TEST(DioramaHolds, TheLedgerOfRandomHolds) {
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::DioramaManager_test

@@ -26,7 +26,7 @@
 #include "kit/json/Json.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Meta {
+namespace Game::Meta::PassiveIncomeManager_test {
 namespace {
 
 namespace Load = Pellan::PellanKeltaIntegration::Load;
@@ -237,4 +237,4 @@ TEST(PassiveIncomeData, TheStorageRoundTripsUnderItsKeys) {
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::PassiveIncomeManager_test

@@ -28,7 +28,7 @@ namespace Game::Meta {
 
 namespace {
 
-void Place(engine::RectTransform* rect, engine::Vector2 position, engine::Vector2 size) {
+void PlaceOnScreen(engine::RectTransform* rect, engine::Vector2 position, engine::Vector2 size) {
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta(size);
 }
@@ -41,15 +41,15 @@ Lumarth::UIFramework::ScreenInfo PassiveIncomeStorageScreen::RegisterTemplate(en
         auto* rect = root.AddComponent<engine::RectTransform>();
         auto* screen = root.AddComponent<PassiveIncomeStorageScreen>();
         screen->_valueLabel = engine::UiFactory::CreateText("_valueLabel", rect, "");
-        Place(screen->_valueLabel->rectTransform(), {0.0f, 120.0f}, {400.0f, 90.0f});
+        PlaceOnScreen(screen->_valueLabel->rectTransform(), {0.0f, 120.0f}, {400.0f, 90.0f});
         engine::Button* close = engine::UiFactory::CreateButton("_closeButton", rect, "X");
-        Place(close->rectTransform(), {260.0f, 300.0f}, {90.0f, 90.0f});
+        PlaceOnScreen(close->rectTransform(), {260.0f, 300.0f}, {90.0f, 90.0f});
         screen->_closeButton = close;
         engine::Button* collect = engine::UiFactory::CreateButton("_collectButton", rect, "Collect");
-        Place(collect->rectTransform(), {-180.0f, -150.0f}, {300.0f, 100.0f});
+        PlaceOnScreen(collect->rectTransform(), {-180.0f, -150.0f}, {300.0f, 100.0f});
         screen->_collectButton = collect;
         engine::Button* multiply = engine::UiFactory::CreateButton("_multiplyButton", rect);
-        Place(multiply->rectTransform(), {180.0f, -150.0f}, {300.0f, 100.0f});
+        PlaceOnScreen(multiply->rectTransform(), {180.0f, -150.0f}, {300.0f, 100.0f});
         auto* ads = multiply->gameObject()->AddComponent<Core::UI::AdsButton>();
         ads->button = multiply;
         screen->_multiplyButton = ads;

@@ -22,7 +22,7 @@
 #include "game/meta/shop/types/CurrencyReward.h"
 #include "kit/core/Log.h"
 
-namespace Game::Meta {
+namespace Game::Meta::PassiveIncomeStorage_test {
 namespace {
 
 using Data::CurrencyType;
@@ -268,4 +268,4 @@ TEST(PassiveIncomeStorageWidget, OpensTheCollectPopupAndIsOffForGoodWhenTheFeatu
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::PassiveIncomeStorage_test

@@ -31,7 +31,7 @@
 #include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Meta {
+namespace Game::Meta::PortsManager_test {
 namespace {
 
 namespace Load = Pellan::PellanKeltaIntegration::Load;
@@ -271,4 +271,4 @@ TEST(DioramaTemplates, TheShippedAssetReadsWithARandomPool) {
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::PortsManager_test

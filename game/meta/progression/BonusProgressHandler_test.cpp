@@ -12,7 +12,7 @@
 #include "game/meta/progression/testing/ProgressRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Meta {
+namespace Game::Meta::BonusProgressHandler_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::BonusLevelsConfiguration;
@@ -146,4 +146,4 @@ TEST(BonusProgress, SwitchedOffBonusLevelsAreNeverDecided) {
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::BonusProgressHandler_test

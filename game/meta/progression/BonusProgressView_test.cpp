@@ -4,7 +4,7 @@
 
 #include "game/meta/progression/testing/ProgressViewRig.h"
 
-namespace Game::Meta {
+namespace Game::Meta::BonusProgressView_test {
 namespace {
 
 using testing::ProgressViewRig;
@@ -114,4 +114,4 @@ TEST(BonusProgressView, SwitchedOffBonusLevelsSwitchTheViewOff) {
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::BonusProgressView_test

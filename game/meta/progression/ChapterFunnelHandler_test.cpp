@@ -13,7 +13,7 @@
 #include "game/core/util/time/ITimeProvider.h"
 #include "game/meta/progression/testing/ChapterRig.h"
 
-namespace Game::Meta {
+namespace Game::Meta::ChapterFunnelHandler_test {
 namespace {
 
 using testing::ChapterGame;
@@ -129,4 +129,4 @@ TEST(FunnelDates, AreZeroPaddedLocalDateAndTime) {
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::ChapterFunnelHandler_test

@@ -18,7 +18,7 @@
 #include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Meta {
+namespace Game::Meta::ChapterHandler_test {
 namespace {
 
 using testing::ChapterGame;
@@ -124,4 +124,4 @@ TEST_F(Progression, AShortenedChapterPlaysItsLastMission) {
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::ChapterHandler_test

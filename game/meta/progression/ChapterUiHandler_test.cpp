@@ -9,7 +9,7 @@
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/meta/progression/testing/ChapterRig.h"
 
-namespace Game::Meta {
+namespace Game::Meta::ChapterUiHandler_test {
 namespace {
 
 using testing::ChapterGame;
@@ -100,4 +100,4 @@ TEST(ChapterUi, TheCompassIsHiddenEveryFrameOfASearchAndDestroyMission) {
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::ChapterUiHandler_test

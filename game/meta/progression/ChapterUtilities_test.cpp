@@ -17,7 +17,7 @@
 #include "kit/core/Log.h"
 #include "kit/dotnet/SeededRandom.h"
 
-namespace Game::Meta {
+namespace Game::Meta::ChapterUtilities_test {
 
 void PrintTo(const ChapterSaveData& position, std::ostream* out) {
     *out << "(" << position.ChapterIndex << ", " << position.MissionIndex << ")";
@@ -104,9 +104,9 @@ TEST_F(Chapters, WithoutConfiguredChaptersEveryChapterIsGenerated) {
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::ChapterUtilities_test
 
-namespace Game::Meta {
+namespace Game::Meta::ChapterUtilities_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::ChapterConfiguration;
@@ -437,4 +437,4 @@ TEST(ServedChapters, ADamagedListKeepsTheShippedOne) {
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::ChapterUtilities_test

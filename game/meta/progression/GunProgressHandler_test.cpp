@@ -9,7 +9,7 @@
 #include "game/meta/progression/testing/ProgressRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Meta {
+namespace Game::Meta::GunProgressHandler_test {
 namespace {
 
 using testing::ProgressRig;
@@ -96,4 +96,4 @@ TEST(GunProgress, ANextGunOfALeagueShowsNothingWithOneError) {
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::GunProgressHandler_test

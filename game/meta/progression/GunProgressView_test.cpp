@@ -7,7 +7,7 @@
 
 #include "game/meta/progression/testing/ProgressViewRig.h"
 
-namespace Game::Meta {
+namespace Game::Meta::GunProgressView_test {
 namespace {
 
 using testing::LooksOf;
@@ -50,4 +50,4 @@ TEST(GunProgressView, ARankUpdateThatUnlocksTheNextGunEndsUnlockedAFifthOfASecon
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::GunProgressView_test

@@ -19,7 +19,7 @@
 #include "game/meta/progression/MissionBadge.h"
 #include "kit/tasks/TaskGroup.h"
 
-namespace Game::Meta {
+namespace Game::Meta::HorizontalChapterPanel_test {
 namespace {
 
 constexpr const char* Pictures = R"({
@@ -159,4 +159,4 @@ TEST(ChapterPanel, ACompletedChapterFillsUpThenTheNextOnePlaysItsChangeSequence)
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::HorizontalChapterPanel_test

@@ -15,7 +15,7 @@
 #include "game/meta/progression/RankManager.h"
 #include "kit/core/Log.h"
 
-namespace Game::Meta {
+namespace Game::Meta::ItemUnlockProgress_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::ChapterConfigurationDeserialized;
@@ -121,4 +121,4 @@ TEST(ItemUnlockProgress, AnswersTheConfigurationOnceTheProgressHasLoaded) {
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::ItemUnlockProgress_test

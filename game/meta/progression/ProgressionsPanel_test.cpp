@@ -4,7 +4,7 @@
 
 #include "game/meta/progression/testing/ProgressViewRig.h"
 
-namespace Game::Meta {
+namespace Game::Meta::ProgressionsPanel_test {
 namespace {
 
 using testing::ProgressViewRig;
@@ -97,4 +97,4 @@ TEST(ProgressionsPanel, ALaterUpdateOnlyRecomputesTheGroupsVisibility) {
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::ProgressionsPanel_test

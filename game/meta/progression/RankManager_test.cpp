@@ -13,7 +13,7 @@
 #include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Meta {
+namespace Game::Meta::RankManager_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::MetaGameConfiguration;
@@ -197,4 +197,4 @@ TEST(RankManager, AMissionEarnsItsPointsItsBonusAndTheFlatPoints) {
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::RankManager_test

@@ -10,7 +10,7 @@
 #include "game/meta/progression/testing/ProgressRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Meta {
+namespace Game::Meta::TorpedoProgressHandler_test {
 namespace {
 
 using testing::ProgressRig;
@@ -145,4 +145,4 @@ TEST(TorpedoProgress, ARequirementOfAnUnknownKindComesLastAndShowsNothingWhenItI
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::TorpedoProgressHandler_test

@@ -7,7 +7,7 @@
 
 #include "game/meta/progression/testing/ProgressViewRig.h"
 
-namespace Game::Meta {
+namespace Game::Meta::TorpedosProgressView_test {
 namespace {
 
 using testing::LooksOf;
@@ -125,4 +125,4 @@ TEST(TorpedosProgressView, RegistersWhileEnabledAndDisablingStopsItsFadeWhereItI
 }
 
 } // namespace
-} // namespace Game::Meta
+} // namespace Game::Meta::TorpedosProgressView_test

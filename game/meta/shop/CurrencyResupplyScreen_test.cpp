@@ -22,7 +22,7 @@
 #include "game/meta/shop/ICurrencyResupplyScreen.h"
 #include "kit/core/Log.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::CurrencyResupplyScreen_test {
 namespace {
 
 using Data::CurrencyType;
@@ -268,4 +268,4 @@ TEST(ResupplyTeardown, AScreenStillWaitingForItsIconsEndsWithItsRig) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::CurrencyResupplyScreen_test

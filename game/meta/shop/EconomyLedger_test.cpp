@@ -53,7 +53,7 @@
 #include "kit/dotnet/SeededRandom.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::EconomyLedger_test {
 namespace {
 
 using Data::CurrencyType;
@@ -814,4 +814,4 @@ TEST(EconomyLedger, EveryBalanceIsItsStartPlusTheRecordedChanges) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::EconomyLedger_test

@@ -23,7 +23,7 @@
 #include "kit/core/Log.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::EconomySpending_test {
 namespace {
 
 using Data::CurrencyType;
@@ -248,4 +248,4 @@ TEST_F(Button, AFreePriceStillAsksAndSucceeds) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::EconomySpending_test

@@ -13,7 +13,7 @@
 #include "kit/core/Log.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::PurchaseFlow_test {
 namespace {
 
 using Data::CurrencyType;
@@ -120,4 +120,4 @@ TEST(PurchaseFlow, ARepeatedTransactionAndABusyStoreGrantNothing) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::PurchaseFlow_test

@@ -36,7 +36,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::RandomRewardHandler_test {
 namespace {
 
 using Game::Shop::ShardRarity;
@@ -309,4 +309,4 @@ TEST(RandomRewardHandler, ADrawThatCannotBeMadeThrows) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::RandomRewardHandler_test

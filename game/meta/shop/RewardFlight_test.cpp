@@ -15,7 +15,7 @@
 #include "game/meta/shop/types/CurrencyReward.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::RewardFlight_test {
 namespace {
 
 using Data::CurrencyType;
@@ -111,4 +111,4 @@ TEST(RewardFlight, ASignalsOwnReceiverTakesTheIconsAndAPulseIsReplaced) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::RewardFlight_test

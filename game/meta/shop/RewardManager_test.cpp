@@ -20,7 +20,7 @@
 #include "kit/core/Log.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::RewardManager_test {
 namespace {
 
 using Data::CurrencyType;
@@ -317,4 +317,4 @@ TEST(RewardManager, OwnedRewardsAreRecordedOnceAndShownRewardsAreNotGranted) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::RewardManager_test

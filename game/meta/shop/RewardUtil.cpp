@@ -13,7 +13,7 @@
 namespace Game::Meta::Shop {
 namespace {
 
-std::string KindName(Shop::RewardType rewardType) {
+std::string RewardKindName(Shop::RewardType rewardType) {
     return kit::EnumOf<Shop::RewardType>().ToText(static_cast<uint64_t>(static_cast<int32_t>(rewardType)));
 }
 
@@ -23,8 +23,8 @@ std::shared_ptr<RewardData> RewardUtil::GetInstanceWith(std::string_view combine
     const auto [kind, rest] = SplitCombinedId(combinedId);
     const kit::TypeInfo* rewardClass = GetRewardClass(kind);
     if (!rewardClass) {
-        kit::Log::Error("Could not find class for type " + KindName(kind));
-        throw std::invalid_argument("Could not find class for type " + KindName(kind));
+        kit::Log::Error("Could not find class for type " + RewardKindName(kind));
+        throw std::invalid_argument("Could not find class for type " + RewardKindName(kind));
     }
     std::shared_ptr<RewardData> reward = rewardClass->Create<RewardData>();
     reward->Amount = amount;

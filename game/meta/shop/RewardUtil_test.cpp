@@ -17,7 +17,7 @@
 #include "game/meta/shop/types/VehicleReward.h"
 #include "kit/core/Log.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::RewardUtil_test {
 namespace {
 
 using Data::CurrencyType;
@@ -131,4 +131,4 @@ TEST(RewardUtil, AggregateRewardsSumsEqualRewardsInTheOrderFirstSeen) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::RewardUtil_test

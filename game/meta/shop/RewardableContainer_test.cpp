@@ -16,7 +16,7 @@
 #include "game/meta/shop/types/LootBoxReward.h"
 #include "kit/core/Log.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::RewardableContainer_test {
 namespace {
 
 using Data::CurrencyType;
@@ -108,4 +108,4 @@ TEST(RewardableContainer, ADamagedEntryIsOneErrorAndTheRestLoad) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::RewardableContainer_test

@@ -21,7 +21,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game::Core::Tutorial::Ammo {
+namespace Game::Core::Tutorial::Ammo::AmmoTutorialManager_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::AmmoTutorialConfig;
@@ -256,4 +256,4 @@ TEST(AmmoLesson, ACancelledLessonClosesItsHintAndLeavesTheMissionRunning) {
 }
 
 } // namespace
-} // namespace Game::Core::Tutorial::Ammo
+} // namespace Game::Core::Tutorial::Ammo::AmmoTutorialManager_test

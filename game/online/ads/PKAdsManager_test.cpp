@@ -14,7 +14,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/tasks/Task.h"
 
-namespace Pellan::PellanKeltaIntegration {
+namespace Pellan::PellanKeltaIntegration::PKAdsManager_test {
 namespace {
 
 // The ads service over a started local SDK whose settings script the videos.
@@ -92,4 +92,4 @@ TEST(PKAdsManager, WithoutAnSdkNoVideoIsReadyAndAShowFailsAtOnce) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration
+} // namespace Pellan::PellanKeltaIntegration::PKAdsManager_test

@@ -7,7 +7,7 @@
 
 #include "game/online/analytics/types/AnalyticsPlacement.h"
 
-namespace Pellan::PellanKeltaIntegration {
+namespace Pellan::PellanKeltaIntegration::AnalyticsUtil_test {
 namespace {
 
 using Game::Online::CurrencyType;
@@ -114,4 +114,4 @@ TEST(AnalyticsPlacement, EqualWhenAllFourFieldsAreEqual) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration
+} // namespace Pellan::PellanKeltaIntegration::AnalyticsUtil_test

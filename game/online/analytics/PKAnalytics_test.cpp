@@ -28,7 +28,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/testing/TempDir.h"
 
-namespace Pellan::PellanKeltaIntegration {
+namespace Pellan::PellanKeltaIntegration::PKAnalytics_test {
 namespace {
 
 using backends::AnalyticsEventKind;
@@ -619,4 +619,4 @@ TEST(PKAnalyticsWithoutAProject, EventsAreDroppedQuietly) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration
+} // namespace Pellan::PellanKeltaIntegration::PKAnalytics_test

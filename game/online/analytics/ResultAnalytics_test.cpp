@@ -15,7 +15,7 @@
 #include "kit/dotnet/TimeSpan.h"
 #include "kit/testing/TempDir.h"
 
-namespace Pellan::PellanKeltaIntegration {
+namespace Pellan::PellanKeltaIntegration::ResultAnalytics_test {
 namespace {
 
 using backends::AnalyticsValues;
@@ -76,4 +76,4 @@ TEST_F(ResultAnalyticsTest, TheFirstWinScreensStepsCarryTheWholeSecondsSpentOnIt
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration
+} // namespace Pellan::PellanKeltaIntegration::ResultAnalytics_test

@@ -20,7 +20,7 @@
 #include "game/online/server/Base64.h"
 #include "kit/core/Log.h"
 
-namespace Game::Test {
+namespace Game::Test::CloudReliability_test {
 namespace {
 
 using backends::FaultKind;
@@ -922,4 +922,4 @@ TEST(CloudReliability, ADeviceCopyThatCouldNotBeWrittenIsTakenFromTheServerAtThe
 }
 
 } // namespace
-} // namespace Game::Test
+} // namespace Game::Test::CloudReliability_test

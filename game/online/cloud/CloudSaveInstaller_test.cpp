@@ -16,7 +16,7 @@
 #include "game/online/server/MemorySecureStorage.h"
 #include "kit/di/DiContainer.h"
 
-namespace Game::Online {
+namespace Game::Online::CloudSaveInstaller_test {
 namespace {
 
 using backends::testing::GameServerTestRig;
@@ -76,4 +76,4 @@ TEST(CloudSaveInstaller, AnUnreachableServerDelaysTheGameByFiveSecondsAtMost) {
 }
 
 } // namespace
-} // namespace Game::Online
+} // namespace Game::Online::CloudSaveInstaller_test

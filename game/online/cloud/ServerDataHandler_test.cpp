@@ -12,7 +12,7 @@
 #include "game/online/cloud/testing/CloudTestDevice.h"
 #include "kit/core/Log.h"
 
-namespace Game::Test {
+namespace Game::Test::ServerDataHandler_test {
 namespace {
 
 using backends::testing::GameServerTestRig;
@@ -121,4 +121,4 @@ TEST(ServerDataHandler, ReadsThePublicSummaryStraightFromTheServer) {
 }
 
 } // namespace
-} // namespace Game::Test
+} // namespace Game::Test::ServerDataHandler_test

@@ -13,7 +13,7 @@
 #include "kit/json/Json.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Online {
+namespace Game::Online::LeaderboardUserDataProvider_test {
 namespace {
 
 std::string Entry(const std::string& id, const kit::DateTime& date) {
@@ -85,4 +85,4 @@ TEST(LeaderboardUserDataProvider, WritesTheCacheInItsFormat) {
 }
 
 } // namespace
-} // namespace Game::Online
+} // namespace Game::Online::LeaderboardUserDataProvider_test

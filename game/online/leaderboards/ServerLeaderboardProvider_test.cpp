@@ -13,7 +13,7 @@
 #include "game/online/cloud/testing/CloudTestDevice.h"
 #include "game/online/leaderboards/LeaderboardUserDataProvider.h"
 
-namespace Game::Test {
+namespace Game::Test::ServerLeaderboardProvider_test {
 namespace {
 
 using backends::testing::GameServerTestRig;
@@ -98,4 +98,4 @@ TEST(ServerLeaderboardProvider, APageShowsEachPlayerWithTheirOwnName) {
 }
 
 } // namespace
-} // namespace Game::Test
+} // namespace Game::Test::ServerLeaderboardProvider_test

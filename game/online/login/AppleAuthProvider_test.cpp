@@ -9,7 +9,7 @@
 #include "game/online/server/ServerSession.h"
 #include "kit/core/Log.h"
 
-namespace Game::Test {
+namespace Game::Test::AppleAuthProvider_test {
 namespace {
 
 using backends::testing::GameServerTestRig;
@@ -109,4 +109,4 @@ TEST(AppleAuthProvider, TokenPayloadsThatCannotBeReadGiveNothing) {
 }
 
 } // namespace
-} // namespace Game::Test
+} // namespace Game::Test::AppleAuthProvider_test

@@ -10,7 +10,7 @@
 #include "game/online/server/ServerSession.h"
 #include "kit/core/Log.h"
 
-namespace Game::Test {
+namespace Game::Test::EmailPasswordAuthProvider_test {
 namespace {
 
 using backends::testing::GameServerTestRig;
@@ -83,4 +83,4 @@ TEST(EmailPasswordAuthProvider, AnAddressOfAnotherAccountIsAMergeAndAWrongPasswo
 }
 
 } // namespace
-} // namespace Game::Test
+} // namespace Game::Test::EmailPasswordAuthProvider_test

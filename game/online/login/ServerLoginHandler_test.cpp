@@ -13,7 +13,7 @@
 #include "game/online/login/GooglePlayAuthProvider.h"
 #include "kit/core/Log.h"
 
-namespace Game::Test {
+namespace Game::Test::ServerLoginHandler_test {
 namespace {
 
 using backends::testing::GameServerTestRig;
@@ -225,9 +225,9 @@ TEST(SignInProviders, GooglePlayGamesLinksWhateverTheSignInSaidUnlessCanceledOrF
 }
 
 } // namespace
-} // namespace Game::Test
+} // namespace Game::Test::ServerLoginHandler_test
 
-namespace Game::Test {
+namespace Game::Test::ServerLoginHandler_test {
 namespace {
 
 TEST(ServerLoginHandler, DeletesTheAccountOnceAndDoesNotMakeANewOne) {
@@ -249,4 +249,4 @@ TEST(ServerLoginHandler, DeletesTheAccountOnceAndDoesNotMakeANewOne) {
 }
 
 } // namespace
-} // namespace Game::Test
+} // namespace Game::Test::ServerLoginHandler_test

@@ -12,7 +12,7 @@
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 
-namespace Game::Core {
+namespace Game::Core::PellanKeltaInitWrapper_test {
 namespace {
 
 // Stands for the configuration, which starts once the SDK is ready.
@@ -74,4 +74,4 @@ TEST(PellanKeltaInitWrapper, AnSdkThatFinishedBeforeItWasAskedCountsAsFinished) 
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::PellanKeltaInitWrapper_test

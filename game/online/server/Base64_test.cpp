@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Game::Online {
+namespace Game::Online::Base64_test {
 namespace {
 
 TEST(Base64, EncodesTheStandardAlphabetWithPadding) {
@@ -34,4 +34,4 @@ TEST(Base64, RefusesTextThatIsNotExactlyAnEncoding) {
 }
 
 } // namespace
-} // namespace Game::Online
+} // namespace Game::Online::Base64_test

@@ -15,7 +15,7 @@
 #include "kit/core/MainLoop.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Online {
+namespace Game::Online::LocalCopy_test {
 namespace {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
@@ -318,4 +318,4 @@ TEST(LocalCopy, ItsEndWaitsForWhatItHandedOver) {
 }
 
 } // namespace
-} // namespace Game::Online
+} // namespace Game::Online::LocalCopy_test

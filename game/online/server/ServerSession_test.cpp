@@ -11,7 +11,7 @@
 #include "game/online/server/MemorySecureStorage.h"
 #include "kit/core/Log.h"
 
-namespace Game::Online {
+namespace Game::Online::ServerSession_test {
 namespace {
 
 using backends::testing::GameServerTestRig;
@@ -146,4 +146,4 @@ TEST(ServerSession, ARefusedLoginIsReplacedByANewSignIn) {
 }
 
 } // namespace
-} // namespace Game::Online
+} // namespace Game::Online::ServerSession_test

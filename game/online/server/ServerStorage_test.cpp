@@ -17,7 +17,7 @@
 #include "game/online/server/ServerSession.h"
 #include "kit/core/Log.h"
 
-namespace Game::Online {
+namespace Game::Online::ServerStorage_test {
 namespace {
 
 using backends::testing::GameServerTestRig;
@@ -257,4 +257,4 @@ TEST(ServerStorage, ReadsAnotherClientsObjectWithoutTouchingTheDeviceCopy) {
 }
 
 } // namespace
-} // namespace Game::Online
+} // namespace Game::Online::ServerStorage_test

@@ -15,7 +15,7 @@
 #include "kit/dotnet/DateTime.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Online {
+namespace Game::Online::SystemTimeDebugUtil_test {
 namespace {
 
 class DebugClockTest : public ::testing::Test {
@@ -112,4 +112,4 @@ TEST_F(DebugClockTest, AnOffsetPastTheCalendarFallsBackToTheDeviceTimeWithOneErr
 }
 
 } // namespace
-} // namespace Game::Online
+} // namespace Game::Online::SystemTimeDebugUtil_test

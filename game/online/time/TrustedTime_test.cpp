@@ -18,7 +18,7 @@
 #include "kit/core/Log.h"
 #include "kit/dotnet/DateTime.h"
 
-namespace Game::Online {
+namespace Game::Online::TrustedTime_test {
 namespace {
 
 using backends::FaultKind;
@@ -375,4 +375,4 @@ TEST(TrustedTimeFormatting, TimestampsAndRemainingTimeAsText) {
 }
 
 } // namespace
-} // namespace Game::Online
+} // namespace Game::Online::TrustedTime_test

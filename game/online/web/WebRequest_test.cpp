@@ -15,7 +15,7 @@
 #include "kit/core/Log.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Online {
+namespace Game::Online::WebRequest_test {
 namespace {
 
 using engine::testing::ClosedPort;
@@ -259,4 +259,4 @@ TEST_F(WebRequestTest, TaskStyleYieldsTheFinishedRequestWithoutLoggingOrDisposin
 }
 
 } // namespace
-} // namespace Game::Online
+} // namespace Game::Online::WebRequest_test

@@ -5,7 +5,7 @@
 #include "game/startup/testing/GameCrawlStage.h"
 #include "game/startup/testing/ScreenCrawler.h"
 
-namespace Game::testing {
+namespace Game::testing::CrawlTable_test {
 namespace {
 
 // Every screen the game registers, crawled in its scene of the running game.
@@ -18,4 +18,4 @@ TEST(ui, crawler) {
 }
 
 } // namespace
-} // namespace Game::testing
+} // namespace Game::testing::CrawlTable_test

@@ -10,7 +10,7 @@
 #include "backends/signin/FacebookLogin.h"
 #include "backends/signin/GooglePlayGamesSignIn.h"
 
-namespace Game::testing {
+namespace Game::testing::GameCrawlStage_test {
 namespace {
 
 TEST(GameCrawlStage, FakesTheOutsideAnswersForOneScreenAndGivesTheRunsOwnBack) {
@@ -44,4 +44,4 @@ TEST(GameCrawlStage, FakesTheOutsideAnswersForOneScreenAndGivesTheRunsOwnBack) {
 }
 
 } // namespace
-} // namespace Game::testing
+} // namespace Game::testing::GameCrawlStage_test

@@ -28,7 +28,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::testing {
+namespace Game::testing::ScreenCrawler_test {
 namespace {
 
 using Lumarth::UIFramework::ScreenType;
@@ -320,4 +320,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace Game::testing
+} // namespace Game::testing::ScreenCrawler_test

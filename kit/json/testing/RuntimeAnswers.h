@@ -23,7 +23,7 @@ public:
     };
 
     static const RuntimeAnswers& Get() {
-        static const RuntimeAnswers answers(PK_DOTNET_REFERENCE_DIR "/answers.jsonl");
+        static const RuntimeAnswers answers(std::string(PK_DOTNET_REFERENCE_DIR) + "/answers.jsonl");
         return answers;
     }
 

@@ -20,7 +20,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game {
+namespace Game::CameraSpringAndEffects_test {
 namespace {
 
 // A camera on a 10-unit arm behind its target (the rig's origin), and a wall
@@ -143,4 +143,4 @@ TEST(ForegroundCameraEffectsView, BubblesShowWhileTheVehiclesEnvironmentCarriesT
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::CameraSpringAndEffects_test

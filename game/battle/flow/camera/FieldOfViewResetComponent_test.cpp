@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
-namespace Game {
+namespace Game::FieldOfViewResetComponent_test {
 namespace {
 
 constexpr float Dt = 0.1f;
@@ -41,4 +41,4 @@ TEST(FieldOfViewResetComponent, WithoutAVirtualCameraItRemovesItself) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::FieldOfViewResetComponent_test

@@ -29,7 +29,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game {
+namespace Game::VirtualCameraController_test {
 namespace {
 
 constexpr float Dt = 0.1f;
@@ -455,4 +455,4 @@ TEST(CameraTransitionsWrapper, BadRowsAreNamedAndLeftOutAndTheShippedTableReadsC
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::VirtualCameraController_test

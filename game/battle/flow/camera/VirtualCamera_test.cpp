@@ -16,7 +16,7 @@
 #include "engine/scene/PrefabRegistry.h"
 #include "game/battle/flow/camera/VirtualCameraSetup.h"
 
-namespace Game {
+namespace Game::VirtualCamera_test {
 namespace {
 
 using engine::Vector2;
@@ -202,4 +202,4 @@ TEST(VirtualCamera, LookingAtACustomTargetTowardsAPointAndBack) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::VirtualCamera_test

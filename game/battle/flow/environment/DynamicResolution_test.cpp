@@ -19,7 +19,7 @@
 #include "kit/core/Log.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game {
+namespace Game::DynamicResolution_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed;
@@ -239,4 +239,4 @@ TEST(ArcticLightView, AMaterialOfAnotherShaderLogsAndHidesTheEffect) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::DynamicResolution_test

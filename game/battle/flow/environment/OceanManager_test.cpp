@@ -39,7 +39,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game {
+namespace Game::OceanManager_test {
 namespace {
 
 using Core::QualitySettingType;
@@ -475,4 +475,4 @@ INSTANTIATE_TEST_SUITE_P(OceanManager, PostProcessingRefresh,
                          [](const testing::TestParamInfo<PostProcessingCase>& info) { return info.param.name; });
 
 } // namespace
-} // namespace Game
+} // namespace Game::OceanManager_test

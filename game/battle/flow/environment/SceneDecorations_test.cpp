@@ -24,7 +24,7 @@
 #include "game/battle/flow/environment/ParticlesControl.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game {
+namespace Game::SceneDecorations_test {
 namespace {
 
 constexpr float Dt = 0.1f;
@@ -273,4 +273,4 @@ TEST(ParticlesControl, ACompleteBurstSoundsOnceAndThrowsOneSplashEightSecondsLat
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::SceneDecorations_test

@@ -22,7 +22,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game {
+namespace Game::WeatherEffectsController_test {
 namespace {
 
 using W = LevelWeatherType;
@@ -177,4 +177,4 @@ TEST(WeatherEffectsController, AfterACameraSwitchTheEffectKeepsToTheOldCameraFor
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::WeatherEffectsController_test

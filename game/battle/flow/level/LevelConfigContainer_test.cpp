@@ -19,7 +19,7 @@
 #include "kit/json/JsonDocument.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game {
+namespace Game::LevelConfigContainer_test {
 namespace {
 
 using Units::testing::TestUnitPrefabContainer;
@@ -397,4 +397,4 @@ TEST(ShippedLevels, EveryFileReadsAndTheFirstLevelsAreThere) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::LevelConfigContainer_test

@@ -4,7 +4,7 @@
 
 #include "kit/json/Json.h"
 
-namespace Game::LevelSystem {
+namespace Game::LevelSystem::LevelEditorConfig_test {
 namespace {
 
 using Severity = LevelValidationRule::Severity;
@@ -51,4 +51,4 @@ TEST(LevelEditorConfig, StoredRulesAndTheirSeveritiesComeBackAsWritten) {
 }
 
 } // namespace
-} // namespace Game::LevelSystem
+} // namespace Game::LevelSystem::LevelEditorConfig_test

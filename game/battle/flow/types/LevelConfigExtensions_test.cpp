@@ -13,7 +13,7 @@
 #include "game/battle/flow/types/UnitTypeExtensions.h"
 #include "game/battle/units/types/testing/TestUnitPrefabContainer.h"
 
-namespace Game {
+namespace Game::LevelConfigExtensions_test {
 namespace {
 
 // A level of these units, each given its model's properties as the level
@@ -153,4 +153,4 @@ TEST(LevelTransformData, PlacesAUnitUnlessItsParentIsScaled) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::LevelConfigExtensions_test

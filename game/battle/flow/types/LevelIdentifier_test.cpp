@@ -10,7 +10,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Game {
+namespace Game::LevelIdentifier_test {
 namespace {
 
 struct FileNameCase {
@@ -126,4 +126,4 @@ TEST(LevelRuntimeConfig, KindComesFromTheIdentifier) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::LevelIdentifier_test

@@ -14,7 +14,7 @@
 #include "game/battle/units/types/testing/TestUnitPrefabContainer.h"
 #include "game/events/timed/types/RaidScoreConfig.h"
 
-namespace Game {
+namespace Game::MissionConfig_test {
 namespace {
 
 using Core::MissionProgressType;
@@ -284,4 +284,4 @@ TEST(LevelInGameData, RaidScore) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::MissionConfig_test

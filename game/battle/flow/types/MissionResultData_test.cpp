@@ -14,7 +14,7 @@
 #include "game/battle/player/types/IUpgradePointsProvider.h"
 #include "kit/core/Log.h"
 
-namespace Game {
+namespace Game::MissionResultData_test {
 namespace {
 
 using Core::MissionProgressType;
@@ -180,4 +180,4 @@ TEST(MissionResultData, AnAbortedMissionAndTheLeagueFields) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::MissionResultData_test

@@ -21,7 +21,7 @@
 #include "game/battle/weapons/player/PlayerCameraController.h"
 #include "game/core/ui/UIFrame.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::AimUnitSelectionPanel_test {
 namespace {
 
 using Testing::HudRig;
@@ -188,4 +188,4 @@ TEST_F(AimPanel, TheCrosshairFollowsTheTargetWhileThePlayersCameraIsFilmed) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::AimUnitSelectionPanel_test

@@ -18,7 +18,7 @@
 #include "game/core/util/ui/IrregularFillHandler.h"
 #include "game/menus/common/ButtonBase.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::PlayerAbilityButtonPanel_test {
 namespace {
 
 using Player::Testing::AbilityMission;
@@ -212,4 +212,4 @@ TEST(AbilityButton, ADisabledButtonLetsGoOfItsTimerAndClick) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::PlayerAbilityButtonPanel_test

@@ -9,7 +9,7 @@
 #include "game/battle/hud/testing/HudScreensRig.h"
 #include "game/battle/hud/types/IZoomPanel.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::SkipBombMiscIndicator_test {
 namespace {
 
 using Testing::FakeZoomPanel;
@@ -56,4 +56,4 @@ TEST(SkipBombMiscIndicator, TheGaugeRunsFromMinZoomToMaxZoomOnceTheZoomPanelIsOp
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::SkipBombMiscIndicator_test

@@ -31,7 +31,7 @@
 #include "game/battle/units/world/CoreGameUnit.h"
 #include "kit/core/Log.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::TopViewUnitSelectionPanel_test {
 namespace {
 
 using Testing::FakeZoomPanel;
@@ -354,4 +354,4 @@ TEST_F(TopView, WithoutThePanGestureItIsReadyAndStaysWhereItIs) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::TopViewUnitSelectionPanel_test

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::UnitSelectionView_test {
 namespace {
 
 struct Marker {
@@ -57,4 +57,4 @@ TEST(UnitSelectionView, ItsLabelShowsWhereItStands) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::UnitSelectionView_test

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::AimSelectionView_test {
 namespace {
 
 struct Marker {
@@ -62,4 +62,4 @@ TEST(AimSelectionView, ClosesInBreathesAndLetsGoOncePerActivation) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::AimSelectionView_test

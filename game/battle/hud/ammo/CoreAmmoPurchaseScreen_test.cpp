@@ -16,7 +16,7 @@
 #include "game/menus/common/PurchaseButtonCurrency.h"
 #include "game/menus/common/testing/SpendDesk.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::CoreAmmoPurchaseScreen_test {
 namespace {
 
 class AmmoPopup : public ::testing::Test {
@@ -85,4 +85,4 @@ TEST_F(AmmoPopup, ClosingBuysNothing) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::CoreAmmoPurchaseScreen_test

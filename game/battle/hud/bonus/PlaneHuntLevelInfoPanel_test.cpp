@@ -14,7 +14,7 @@
 #include "game/battle/hud/types/TimeLimitedBonusLevelInfoPanelProperties.h"
 #include "game/core/util/ui/ProgressBar.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::PlaneHuntLevelInfoPanel_test {
 namespace {
 
 using Testing::HudScreensRig;
@@ -123,4 +123,4 @@ TEST(ColorGradient, BlendsBetweenItsKeysAndHoldsPastThem) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::PlaneHuntLevelInfoPanel_test

@@ -37,7 +37,7 @@
 #include "kit/core/Log.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::BoosterPreLevelScreen_test {
 namespace {
 
 namespace Load = Pellan::PellanKeltaIntegration::Load;
@@ -359,4 +359,4 @@ TEST_F(BoosterChoice, TheSecondDesignShowsTheLevelsTargetsAndAmmunitionAndTheHar
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::BoosterPreLevelScreen_test

@@ -30,7 +30,7 @@
 #include "game/menus/common/testing/SpendDesk.h"
 #include "kit/core/Log.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::BoosterUI_test {
 namespace {
 
 namespace Load = Pellan::PellanKeltaIntegration::Load;
@@ -294,4 +294,4 @@ TEST_F(BoosterSlot, TheActivationReachesTheScreenThreeQuartersOfASecondAfterTheP
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::BoosterUI_test

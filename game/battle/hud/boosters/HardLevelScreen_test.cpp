@@ -17,7 +17,7 @@
 #include "kit/tasks/CancellationTokenSource.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::HardLevelScreen_test {
 namespace {
 
 // The hard-level offer in the popup layer over the HUD's mission, whose
@@ -106,4 +106,4 @@ TEST_F(HardLevel, ShowsThePrimaryAmmunitionOnceTheVehicleIsKnownAndShellsAtTwice
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::HardLevelScreen_test

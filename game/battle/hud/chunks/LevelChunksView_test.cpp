@@ -14,7 +14,7 @@
 #include "game/battle/hud/chunks/LevelChunkViewItem.h"
 #include "game/battle/hud/testing/HudRig.h"
 
-namespace Game::Core {
+namespace Game::Core::LevelChunksView_test {
 namespace {
 
 // "complete", "active" or "inactive" by the looks a node shows, with "+"
@@ -86,4 +86,4 @@ TEST_F(ChunkProgress, AShorterMissionHidesTheNodesItDoesNotNeedAndOneChunkHidesT
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::LevelChunksView_test

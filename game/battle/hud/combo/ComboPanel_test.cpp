@@ -20,6 +20,8 @@
 #include "game/data/player/LocalData.h"
 #include "game/data/storage/DataBaseService.h"
 
+namespace ComboPanel_test {
+
 namespace {
 
 using Game::Units::UnitBehaviour;
@@ -159,3 +161,5 @@ TEST_F(Combo, OnlyTorpedoHitsOnEnemiesAndDamageToAircraftCount) {
 }
 
 } // namespace
+
+} // namespace ComboPanel_test

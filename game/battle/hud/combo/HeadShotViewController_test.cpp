@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::HeadShotViewController_test {
 namespace {
 
 struct Banner {
@@ -64,4 +64,4 @@ TEST(HeadShotViewController, ASecondHitCompletesTheBannerAndStartsItAgain) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::HeadShotViewController_test

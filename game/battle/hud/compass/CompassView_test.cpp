@@ -21,7 +21,7 @@
 #include "game/battle/weapons/testing/TestGameUnit.h"
 #include "game/battle/weapons/types/HealthSignals.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::CompassView_test {
 namespace {
 
 using Units::CoreGameUnit;
@@ -237,4 +237,4 @@ TEST_F(Compass, ThermalVisionSkinsTheStripUntilTheNextLevelLoadWhichKeepsTheTint
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::CompassView_test

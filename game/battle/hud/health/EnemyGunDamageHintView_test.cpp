@@ -17,7 +17,7 @@
 #include "kit/core/Log.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::EnemyGunDamageHintView_test {
 namespace {
 
 using engine::Vector3;
@@ -125,4 +125,4 @@ TEST(EnemyGunDamageHint, OneHintAtATime) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::EnemyGunDamageHintView_test

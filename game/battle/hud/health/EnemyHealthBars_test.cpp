@@ -28,7 +28,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/dotnet/SeededRandom.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::EnemyHealthBars_test {
 namespace {
 
 using Testing::HudRig;
@@ -289,4 +289,4 @@ TEST(EnemyHealthBarStylesContainer, ReadsItsAssetAndKeepsTheDefaultForAnythingIt
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::EnemyHealthBars_test

@@ -15,7 +15,7 @@
 #include "kit/core/Log.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::MissionHealthBarView_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::EnemyShootBackConfiguration;
@@ -208,4 +208,4 @@ TEST(MissionHealthBarViewOutsideAMission, SaysSoOnceAndStillDraws) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::MissionHealthBarView_test

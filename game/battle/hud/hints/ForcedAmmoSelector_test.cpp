@@ -14,7 +14,7 @@
 #include "kit/core/Log.h"
 #include "kit/tasks/CancellationTokenSource.h"
 
-namespace Game {
+namespace Game::ForcedAmmoSelector_test {
 namespace {
 
 using Core::UI::ITutorialFingerScreen;
@@ -204,4 +204,4 @@ TEST(ForcedAmmoSelectorQueue, AnAmmunitionLockedAtTheLevelsLoadIsUnlockedAndStoc
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::ForcedAmmoSelector_test

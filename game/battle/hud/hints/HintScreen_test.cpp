@@ -20,7 +20,7 @@
 #include "kit/core/Log.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::HintScreen_test {
 namespace {
 
 using ::Game::CharacterType;
@@ -214,4 +214,4 @@ TEST(TextLetterAnimator, CountsVisibleLettersOncePerCodePoint) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::HintScreen_test

@@ -23,7 +23,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Game {
+namespace Game::MissionHintManager_test {
 namespace {
 
 using Core::UI::Testing::HintRig;
@@ -393,4 +393,4 @@ TEST(MissionHints, SwitchedOffNothingShowsAndNothingIsRequested) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::MissionHintManager_test

@@ -14,6 +14,8 @@
 #include "game/battle/units/kinds/UnitsContainer.h"
 #include "game/battle/weapons/testing/TestGameUnit.h"
 
+namespace TargetIndicator_test {
+
 namespace {
 
 using Game::Units::UnitBehaviour;
@@ -148,3 +150,5 @@ TEST_F(Arrows, InViewOfTheCameraWithinFiftyDegrees) {
 }
 
 } // namespace
+
+} // namespace TargetIndicator_test

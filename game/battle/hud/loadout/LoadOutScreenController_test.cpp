@@ -37,7 +37,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/tasks/TaskGroup.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::LoadOutScreenController_test {
 namespace {
 
 using namespace Pellan::PellanKeltaIntegration::Load;
@@ -256,4 +256,4 @@ TEST_F(LoadOut, AMissingSupplyListOffersNoSupplyButton) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::LoadOutScreenController_test

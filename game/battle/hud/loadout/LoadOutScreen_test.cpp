@@ -16,7 +16,7 @@
 #include "game/menus/common/AdsButton.h"
 #include "game/core/ui/UIFrame.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::LoadOutScreen_test {
 namespace {
 
 // Without a localisation table a text reads as its key, so the keys show.
@@ -61,4 +61,4 @@ TEST(LoadOutScreen, TheTitleShowsTheMissionNumberOrTheHardMission) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::LoadOutScreen_test

@@ -13,7 +13,7 @@
 #include "game/battle/hud/testing/HudRig.h"
 #include "kit/dotnet/DateTime.h"
 
-namespace Game::Core {
+namespace Game::Core::NightVisionUIView_test {
 namespace {
 
 // The overlay in a mission, the clock at 2031-07-08 14:05:09 and running
@@ -72,4 +72,4 @@ TEST_F(NightVision, ALevelLoadHidesItInItsSecondTintAndStopsTheBlinking) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::NightVisionUIView_test

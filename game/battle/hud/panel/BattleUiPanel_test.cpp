@@ -61,7 +61,7 @@
 #include <utility>
 #include <vector>
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::BattleUiPanel_test {
 namespace {
 
 using Units::UnitBehaviour;
@@ -541,4 +541,4 @@ TEST(HudDamageHint, AnEnemyGunsHitOffToTheRightLightsTheRightMarker) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::BattleUiPanel_test

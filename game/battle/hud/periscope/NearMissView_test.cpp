@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::NearMissView_test {
 namespace {
 
 TEST(NearMissView, PlaysItsAnimationEachTimeItIsSwitchedOn) {
@@ -30,4 +30,4 @@ TEST(NearMissView, PlaysItsAnimationEachTimeItIsSwitchedOn) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::NearMissView_test

@@ -11,7 +11,7 @@
 #include "game/battle/hud/testing/HudRig.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::PeriscopeCracksView_test {
 namespace {
 
 // The one channel set, or "" for none.
@@ -76,4 +76,4 @@ TEST_F(Cracks, TheLevelStartsWithTheMissionsHealthAndTurnsTheGlassBySeed) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::PeriscopeCracksView_test

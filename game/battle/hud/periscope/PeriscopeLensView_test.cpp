@@ -10,7 +10,7 @@
 #include "game/core/services/MobilePostProcessingFeature.h"
 #include "game/core/util/scene/RenderPipelineUtil.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::PeriscopeLensView_test {
 namespace {
 
 class Lens : public ::testing::Test {
@@ -64,4 +64,4 @@ TEST_F(Lens, AWetLensDriesOverTheRequestsDuration) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::PeriscopeLensView_test

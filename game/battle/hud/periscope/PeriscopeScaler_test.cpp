@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::PeriscopeScaler_test {
 namespace {
 
 TEST(PeriscopeScaler, NarrowScreensGetALargerPeriscope) {
@@ -28,4 +28,4 @@ TEST(PeriscopeScaler, NarrowScreensGetALargerPeriscope) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::PeriscopeScaler_test

@@ -27,7 +27,7 @@
 #include "game/core/util/time/CooldownHandler.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::AirStrikeControlPanel_test {
 namespace {
 
 using Testing::HudScreensRig;
@@ -237,4 +237,4 @@ TEST(AirStrikeControlPanel, TheLevelsEndHidesIt) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::AirStrikeControlPanel_test

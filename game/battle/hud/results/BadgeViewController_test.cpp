@@ -31,7 +31,7 @@
 #include "kit/reflect/EnumInfo.h"
 #include "kit/reflect/TypeOf.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::BadgeViewController_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed;
@@ -360,4 +360,4 @@ TEST(BadgeViewsData, TheShippedTableHasALookForEveryKindOfTile) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::BadgeViewController_test

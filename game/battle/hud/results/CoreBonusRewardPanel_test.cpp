@@ -18,7 +18,7 @@
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::CoreBonusRewardPanel_test {
 namespace {
 
 using Testing::HudScreensRig;
@@ -95,4 +95,4 @@ TEST(CoreBonusRewardPanel, AboutOneCargoInThreePaysNothing) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::CoreBonusRewardPanel_test

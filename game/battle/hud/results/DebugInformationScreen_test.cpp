@@ -21,7 +21,7 @@
 #include "game/core/ui/UISettings.h"
 #include "kit/core/Log.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::DebugInformationScreen_test {
 namespace {
 
 using Controller = CoreGameplayDifficultyController;
@@ -156,4 +156,4 @@ TEST(DifficultyDebugText, OutsideAMissionSceneTheSwitchShowsNothingQuietly) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::DebugInformationScreen_test

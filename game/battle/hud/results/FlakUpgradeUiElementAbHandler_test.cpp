@@ -10,7 +10,7 @@
 #include "game/battle/weapons/guns/GunBlueprint.h"
 #include "game/data/config/testing/ConfigTestbed.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::FlakUpgradeUiElementAbHandler_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed;
@@ -67,4 +67,4 @@ TEST(FlakUpgradeUiElementAbHandler, TheElementGoesOnlyWhenTheReplacementGunIsOnW
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::FlakUpgradeUiElementAbHandler_test

@@ -12,7 +12,7 @@
 #include "game/battle/hud/testing/HudScreensRig.h"
 #include "game/battle/hud/types/IGiveUpPanel.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::GiveUpPanel_test {
 namespace {
 
 using Testing::HudRig;
@@ -119,4 +119,4 @@ TEST(GiveUpPanel, ItsButtonLosesTheLevelForLackOfTorpedoesOncePerPressWhileOpen)
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::GiveUpPanel_test

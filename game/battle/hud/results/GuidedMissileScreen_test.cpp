@@ -19,7 +19,7 @@
 #include "game/battle/weapons/testing/FakeProjectile.h"
 #include "kit/core/Disposable.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::GuidedMissileScreen_test {
 namespace {
 
 using Testing::HudScreensRig;
@@ -186,4 +186,4 @@ TEST(GuidedMissileScreen, TheFrameLeansTowardsTheStick) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::GuidedMissileScreen_test

@@ -17,7 +17,7 @@
 #include "game/battle/hud/types/IJoystickPanel.h"
 #include "game/battle/hud/types/IPanGesturePanel.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::InputPanels_test {
 namespace {
 
 using Testing::HudScreensRig;
@@ -321,4 +321,4 @@ TEST(PanGesturePanel, AFingerLandingOnTheUiDoesNotPanAndAClosedPanelStops) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::InputPanels_test

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/hud/testing/HudScreensRig.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::LiteMatchResultScreen_test {
 namespace {
 
 using Testing::HudScreensRig;
@@ -75,4 +75,4 @@ TEST(LiteMatchResultScreen, ClosingOneThatNeverOpenedIsQuiet) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::LiteMatchResultScreen_test

@@ -26,7 +26,7 @@
 #include "game/menus/common/AdsButton.h"
 #include "kit/di/DiContainer.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::LoseScreen_test {
 namespace {
 
 using ::Game::LoseType;
@@ -354,4 +354,4 @@ TEST(EgpButtonConfigurator, ABonusMissionWithoutABasicRewardGivesThePremiumNothi
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::LoseScreen_test

@@ -15,7 +15,7 @@
 #include "game/core/ui/GenericUITransitionsBase.h"
 #include "game/core/ui/TransitionItem.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::ResultBottomPane_test {
 namespace {
 
 using Lumarth::UIFramework::GenericUITransitionsBase;
@@ -131,4 +131,4 @@ TEST(ResultBottomPane, AnEmptyPaneOrOneWithoutTransitionsCallsBackAtOnce) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::ResultBottomPane_test

@@ -26,7 +26,7 @@
 #include "game/data/player/ProgressData.h"
 #include "kit/core/Log.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::ResultPropertiesFactory_test {
 namespace {
 
 using Data::CurrencyType;
@@ -364,4 +364,4 @@ TEST(ResultPropertiesFactory, TheLoseRecordValuesWhatIsLeftAsIfItWereDestroyed) 
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::ResultPropertiesFactory_test

@@ -17,7 +17,7 @@
 #include "game/battle/hud/results/RouletteMultiplierSegment.h"
 #include "kit/tween/Tweens.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::RouletteMultiplierComponent_test {
 namespace {
 
 using engine::testing::UiRig;
@@ -204,4 +204,4 @@ TEST(RouletteMultiplierComponent, ItsButtonPointersAndTheObjectsItHides) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::RouletteMultiplierComponent_test

@@ -28,7 +28,7 @@
 #include "game/core/containers/PKSceneContext.h"
 #include "kit/core/Log.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::UnitSelectionScreen_test {
 namespace {
 
 using Testing::HudScreensRig;
@@ -333,4 +333,4 @@ TEST(UnitSelectionScreen, ItClosesWithAnErrorOutsideTheMissionOrWithoutACameraWi
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::UnitSelectionScreen_test

@@ -38,7 +38,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::WinScreen_test {
 namespace {
 
 using Data::CurrencyType;
@@ -474,4 +474,4 @@ TEST(WinScreen, TheVictoryTokenMarksAHardMission) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::WinScreen_test

@@ -22,7 +22,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::StandInScreens_test {
 namespace {
 
 // The project container with the shipped UI layers and the stand-ins.
@@ -85,4 +85,4 @@ TEST(StandInScreens, WhatTheMenuOpensAndIsNotBuiltOpensUnderItsInterfaceAndSaysS
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::StandInScreens_test

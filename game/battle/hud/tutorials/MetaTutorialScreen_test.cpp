@@ -25,7 +25,7 @@
 #include "kit/json/Json.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::MetaTutorialScreen_test {
 namespace {
 
 using Meta::Tutorial::MetaTutorialData;
@@ -268,4 +268,4 @@ TEST(MetaTutorialScreen, AStepWithoutAControlFinishesOnceItsTapToContinueHintHas
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::MetaTutorialScreen_test

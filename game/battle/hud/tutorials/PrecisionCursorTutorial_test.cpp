@@ -11,7 +11,7 @@
 #include "game/data/config/sections/precision/PrecisionConfiguration.h"
 #include "kit/core/Log.h"
 
-namespace Game::Core {
+namespace Game::Core::PrecisionCursorTutorial_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::PrecisionConfiguration;
@@ -168,4 +168,4 @@ TEST(PrecisionCursorTutorial, ATargetWithoutZonesLogsAnErrorAndTheCursorStaysHid
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::PrecisionCursorTutorial_test

@@ -55,7 +55,7 @@ namespace Game::Core {
 
 namespace {
 
-constexpr const char* Who = "TutorialCanvas";
+constexpr const char* CanvasWho = "TutorialCanvas";
 // Runs after every other hook, so the blow it makes lethal is the one the
 // other hooks have already shaped.
 constexpr int LethalHookPriority = 2147483647;
@@ -120,7 +120,7 @@ Units::Ship* TutorialCanvas::ShipTarget1() const { return _target1.Get(); }
 Units::Ship* TutorialCanvas::ShipTarget2() const { return _target2.Get(); }
 
 void TutorialCanvas::Awake() {
-    if (!UI::HudViews::InjectFromMission(*this, Who)) {
+    if (!UI::HudViews::InjectFromMission(*this, CanvasWho)) {
         return;
     }
     if (_signalBus) {
@@ -201,7 +201,7 @@ void TutorialCanvas::TryPlaceFingerOnFireButton() {
         return;
     }
     UI::IGunFirePanel* panel = nullptr;
-    const UI::HudViews::ScreenLookup found = UI::HudViews::LookUpScreen(*_uiManager, false, panel, Who);
+    const UI::HudViews::ScreenLookup found = UI::HudViews::LookUpScreen(*_uiManager, false, panel, CanvasWho);
     if (found == UI::HudViews::ScreenLookup::NotYet) {
         return;
     }
@@ -362,7 +362,7 @@ void TutorialCanvas::TryPlaceFingerOnZoomPanel() {
         return;
     }
     UI::IZoomPanel* panel = nullptr;
-    const UI::HudViews::ScreenLookup found = UI::HudViews::LookUpScreen(*_uiManager, false, panel, Who);
+    const UI::HudViews::ScreenLookup found = UI::HudViews::LookUpScreen(*_uiManager, false, panel, CanvasWho);
     if (found == UI::HudViews::ScreenLookup::NotYet) {
         return;
     }

@@ -32,7 +32,7 @@
 #include "game/battle/weapons/types/damage/IHealthOperationInfo.h"
 #include "kit/core/Disposable.h"
 
-namespace Game::Core {
+namespace Game::Core::TutorialCanvas_test {
 namespace {
 
 using Testing::TutorialRig;
@@ -420,4 +420,4 @@ TEST(TutorialCanvasAnimation, TheZoomFingerClimbsThePanelFromItsRectangle) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::TutorialCanvas_test

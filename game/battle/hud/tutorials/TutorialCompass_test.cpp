@@ -8,7 +8,7 @@
 #include "game/battle/units/kinds/Ship.h"
 #include "kit/core/Log.h"
 
-namespace Game::Core {
+namespace Game::Core::TutorialCompass_test {
 namespace {
 
 using Testing::TutorialRig;
@@ -78,4 +78,4 @@ TEST(TutorialCompass, WithoutItsTutorialLinkItWarnsAndShowsNothing) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::TutorialCompass_test

@@ -15,7 +15,7 @@
 #include "game/battle/hud/tutorials/TutorialFingerView.h"
 #include "game/core/ui/UIManager.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::TutorialFingerScreen_test {
 namespace {
 
 struct FingerRig {
@@ -125,4 +125,4 @@ TEST(TutorialFingerView, BouncesInARowStartFromTheRememberedScaleSoTheControlNev
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::TutorialFingerScreen_test

@@ -12,7 +12,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::UpgradesMetaTutorial_test {
 namespace {
 
 class LeagueFlow final : public Game::Leagues::ILeaguesManager {
@@ -76,4 +76,4 @@ TEST(UpgradesMetaTutorial, CanStartExactlyAtItsLevelWhileNothingElseIsDue) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::UpgradesMetaTutorial_test

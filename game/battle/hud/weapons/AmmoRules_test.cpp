@@ -22,7 +22,7 @@
 #include "game/data/player/AmmoTutorialData.h"
 #include "game/data/player/InventoryChangedData.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::AmmoRules_test {
 namespace {
 
 TEST(AmmoSwitchRules, TheButtonShowsForASecondTypeOrASecondGunOutsideTutorials) {
@@ -225,9 +225,9 @@ TEST(AmmoDisplayRules, ANewAnimationEndsTheRunningOneAtItsEndOrWhereItStands) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::AmmoRules_test
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::AmmoRules_test {
 namespace {
 
 TEST(AmmoVisualsHandler, TheIndicatorIsAnObjectShownOrAPictureChangedOrAMistake) {
@@ -266,4 +266,4 @@ TEST(AmmoVisualsHandler, TheIndicatorIsAnObjectShownOrAPictureChangedOrAMistake)
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::AmmoRules_test

@@ -16,7 +16,7 @@
 #include "game/core/util/time/ITimeProvider.h"
 #include "game/menus/common/ButtonBase.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::FireButtonRules_test {
 namespace {
 
 class StillClock final : public Online::ITimeProvider {
@@ -228,4 +228,4 @@ TEST(FireButtonRules, ZeroIsBelowEightOfTheSmallestFloats) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::FireButtonRules_test

@@ -28,7 +28,7 @@
 #include "game/menus/common/ButtonBase.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::GunSwitching_test {
 namespace {
 
 using Testing::HudRig;
@@ -280,4 +280,4 @@ TEST(WeaponPanel, EachClickShowsTheOtherGunsPicture) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::GunSwitching_test

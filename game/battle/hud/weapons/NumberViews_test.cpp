@@ -10,7 +10,7 @@
 #include "game/battle/hud/weapons/MultiplyByTenNumberView.h"
 #include "game/battle/hud/weapons/SingleTextNumberView.h"
 
-namespace Game::Core::Panels {
+namespace Game::Core::Panels::NumberViews_test {
 namespace {
 
 template <class TView> std::string Shown(float value, bool showDigits = false) {
@@ -67,4 +67,4 @@ TEST(HintBox, SetsItsTextAndPutsTheBubbleAtEitherPosition) {
 }
 
 } // namespace
-} // namespace Game::Core::Panels
+} // namespace Game::Core::Panels::NumberViews_test

@@ -35,7 +35,7 @@
 #include "game/menus/common/ButtonBase.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::PlayerGunSystemsUIController_test {
 namespace {
 
 using Testing::HudScreensRig;
@@ -313,4 +313,4 @@ TEST(GunSystemsUi, TheReplacementNeedsTheAbilitiesOnAndTheEnabledPlanesAskingFor
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::PlayerGunSystemsUIController_test

@@ -11,7 +11,7 @@
 #include "game/battle/hud/types/IZoomPanel.h"
 #include "game/battle/hud/zoom/CircularIndicatorHandler.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::CircularIndicatorHandle_test {
 namespace {
 
 using Testing::FakeZoomPanel;
@@ -120,4 +120,4 @@ TEST_F(Handle, EqualZoomLimitsKeepItOnTheFirstTick) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::CircularIndicatorHandle_test

@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::CircularIndicatorHandler_test {
 namespace {
 
 constexpr float Pi = 3.14159265358979f;
@@ -116,4 +116,4 @@ TEST(CircularIndicatorHandler, RebuildingReplacesEveryTickAndWithoutACanvasTheSc
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::CircularIndicatorHandler_test

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 
-namespace Game::Core::Panels {
+namespace Game::Core::Panels::PhysicalNumberView_test {
 namespace {
 
 std::string Shown(const engine::GameObject& view) {
@@ -86,4 +86,4 @@ TEST(PhysicalNumberView, FindDigitCountCountsTheDigitsOfValuesFromOne) {
 }
 
 } // namespace
-} // namespace Game::Core::Panels
+} // namespace Game::Core::Panels::PhysicalNumberView_test

@@ -8,7 +8,7 @@
 #include "game/battle/hud/testing/HudScreensRig.h"
 #include "game/battle/hud/types/IZoomPanel.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::SonarView_test {
 namespace {
 
 using Testing::FakeZoomPanel;
@@ -41,4 +41,4 @@ TEST(SonarView, TheMultiplierRunsFromMaxZoomToMinZoomAndStaysLowWhenTheLimitsAre
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::SonarView_test

@@ -15,6 +15,8 @@
 #include "game/battle/weapons/player/PlayerCameraController.h"
 #include "game/core/ui/UIFrame.h"
 
+namespace ZoomPanelBase_test {
+
 namespace {
 
 using Game::Core::UI::Testing::HudRig;
@@ -102,3 +104,5 @@ TEST_F(ZoomPanel, TheCameraModeHintFollowsTheThirdPersonSwitch) {
 }
 
 } // namespace
+
+} // namespace ZoomPanelBase_test

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 
-namespace Game::Core::UI {
+namespace Game::Core::UI::ZoomStripesView_test {
 namespace {
 
 TEST(ZoomStripesView, MainStripesSpanTheContainerWithFinerOnesBetween) {
@@ -54,4 +54,4 @@ TEST(ZoomStripesView, MainStripesSpanTheContainerWithFinerOnesBetween) {
 }
 
 } // namespace
-} // namespace Game::Core::UI
+} // namespace Game::Core::UI::ZoomStripesView_test

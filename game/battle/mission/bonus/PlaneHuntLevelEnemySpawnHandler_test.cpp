@@ -28,7 +28,7 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "kit/core/Log.h"
 
-namespace Game {
+namespace Game::PlaneHuntLevelEnemySpawnHandler_test {
 namespace {
 
 using engine::Vector3;
@@ -222,4 +222,4 @@ TEST(PlaneHuntSpawns, ReplacementsComeOneAtATimeAfterTheirDelayWhileBelowTheMost
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::PlaneHuntLevelEnemySpawnHandler_test

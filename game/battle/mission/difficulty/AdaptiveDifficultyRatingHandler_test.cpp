@@ -8,7 +8,7 @@
 #include "game/battle/mission/difficulty/testing/DifficultyRig.h"
 #include "kit/core/Log.h"
 
-namespace Game {
+namespace Game::AdaptiveDifficultyRatingHandler_test {
 namespace {
 
 using Core::MissionProgressType;
@@ -234,4 +234,4 @@ TEST(AdaptiveDifficultyRating, WithoutTheStoredRatingsItIsThePlayersLevelAfterOn
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::AdaptiveDifficultyRatingHandler_test

@@ -37,7 +37,7 @@
 #include "kit/core/Log.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game {
+namespace Game::CoreGameplayDifficultyController_test {
 namespace {
 
 using Core::MissionProgressType;
@@ -500,4 +500,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChunkHealth,
                          [](const ::testing::TestParamInfo<ChunkCase>& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace Game
+} // namespace Game::CoreGameplayDifficultyController_test

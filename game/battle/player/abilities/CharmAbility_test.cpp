@@ -26,7 +26,7 @@
 #include "kit/core/Log.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Player {
+namespace Game::Player::CharmAbility_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::CharmAbilityConfigData;
@@ -298,4 +298,4 @@ TEST_F(Charm, WithoutItsRecordsATemplateOrAnActiveCameraNothingIsSent) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::CharmAbility_test

@@ -34,7 +34,7 @@
 #include "kit/tasks/CancellationTokenSource.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Player {
+namespace Game::Player::DivingAbility_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::DivingAbilityConfigData;
@@ -260,4 +260,4 @@ TEST_F(Dive, WithoutItsRecordsOrAnActiveCameraNothingDives) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::DivingAbility_test

@@ -10,7 +10,7 @@
 #include "game/core/util/time/CooldownHandler.h"
 #include "kit/core/Log.h"
 
-namespace Game::Player {
+namespace Game::Player::PlayerAbilityCooldownHandler_test {
 namespace {
 
 using Testing::AbilityMission;
@@ -314,4 +314,4 @@ TEST(AbilityCooldowns, DisposingReleasesTheAbilitiesTimersAndAnnouncesNoMore) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::PlayerAbilityCooldownHandler_test

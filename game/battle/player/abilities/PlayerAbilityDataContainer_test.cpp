@@ -29,7 +29,7 @@
 #include "kit/json/Json.h"
 #include "kit/reflect/TypeRegistry.h"
 
-namespace Game::Player {
+namespace Game::Player::PlayerAbilityDataContainer_test {
 namespace {
 
 using Testing::FakeAbility;
@@ -236,4 +236,4 @@ TEST(ShippedAbilityData, TheGamesAbilityClassesAreRegistered) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::PlayerAbilityDataContainer_test

@@ -12,7 +12,7 @@
 #include "game/data/config/sections/abilities/SkipBombingConfigData.h"
 #include "kit/core/Log.h"
 
-namespace Game::Player {
+namespace Game::Player::PlayerAbilityHandler_test {
 namespace {
 
 using Testing::AbilityMission;
@@ -324,4 +324,4 @@ TEST(AbilityHandler, DisposingItWhileAnAbilityRunsEndsTheUse) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::PlayerAbilityHandler_test

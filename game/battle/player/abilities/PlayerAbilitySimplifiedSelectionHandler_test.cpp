@@ -12,7 +12,7 @@
 #include "game/battle/player/types/VehicleAttribute.h"
 #include "game/battle/weapons/PlayerVehicleInitializationHandler.h"
 
-namespace Game::Player {
+namespace Game::Player::PlayerAbilitySimplifiedSelectionHandler_test {
 namespace {
 
 using Testing::AbilityMission;
@@ -141,4 +141,4 @@ TEST(AbilitySimplifiedSelection, WithAbilitiesSwitchedOffNothingOpens) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::PlayerAbilitySimplifiedSelectionHandler_test

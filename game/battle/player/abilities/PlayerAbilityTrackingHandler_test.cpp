@@ -10,7 +10,7 @@
 #include "game/battle/player/abilities/testing/AbilityMission.h"
 #include "game/core/util/time/CooldownHandler.h"
 
-namespace Game::Player {
+namespace Game::Player::PlayerAbilityTrackingHandler_test {
 namespace {
 
 using Testing::AbilityMission;
@@ -112,4 +112,4 @@ TEST(AbilityTracking, WithAbilitiesSwitchedOffTheLevelsDataIsLeftAlone) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::PlayerAbilityTrackingHandler_test

@@ -46,7 +46,7 @@
 #include "kit/tasks/CancellationTokenSource.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Player {
+namespace Game::Player::SkipBombAbility_test {
 namespace {
 
 namespace Load = Pellan::PellanKeltaIntegration::Load;
@@ -607,4 +607,4 @@ TEST(SkipBombNumbers, TheFalloffAndTheClipsWaitRoundHalvesToEven) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::SkipBombAbility_test

@@ -17,7 +17,7 @@
 #include "kit/json/Json.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Player {
+namespace Game::Player::SkipBombForcedBoosterHandler_test {
 namespace {
 
 namespace Load = Pellan::PellanKeltaIntegration::Load;
@@ -98,4 +98,4 @@ TEST(SkipBombForcedBooster, TheAbilitiesInstallerBindsItAsABoosterRequester) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::SkipBombForcedBoosterHandler_test

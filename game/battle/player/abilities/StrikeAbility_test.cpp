@@ -34,7 +34,7 @@
 #include "kit/tasks/CancellationTokenSource.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Player {
+namespace Game::Player::StrikeAbility_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::RammingAbilityConfigData;
@@ -308,4 +308,4 @@ TEST_F(Strike, TheFollowerFacesAcrossTheShipFromTheSideItCameFrom) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::StrikeAbility_test

@@ -23,7 +23,7 @@
 #include "game/core/physics/PhysicsLayers.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Player {
+namespace Game::Player::PlayerGunAimHandler_test {
 namespace {
 
 using Testing::Axis;
@@ -346,4 +346,4 @@ TEST(PlayerGunAimConstraintProvider, ChoosesByModeAndEnvironmentAndFallsBackToTh
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::PlayerGunAimHandler_test

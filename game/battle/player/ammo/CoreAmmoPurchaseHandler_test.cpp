@@ -29,7 +29,7 @@
 #include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Player {
+namespace Game::Player::CoreAmmoPurchaseHandler_test {
 namespace {
 
 using namespace Pellan::PellanKeltaIntegration::Load;
@@ -192,4 +192,4 @@ TEST_F(AmmoPurchase, AnEmptyPriceListIsLoggedOnceAndSellsNothing) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::CoreAmmoPurchaseHandler_test

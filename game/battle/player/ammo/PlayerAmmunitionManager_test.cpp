@@ -36,7 +36,7 @@
 #include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "kit/core/Log.h"
 
-namespace Game::Player {
+namespace Game::Player::PlayerAmmunitionManager_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::AnalyticsPlacement;
@@ -548,4 +548,4 @@ TEST_F(Ammunition, AContinuesRewardThatNoGunLoadsEndsTheWalkAfterOnePass) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::PlayerAmmunitionManager_test

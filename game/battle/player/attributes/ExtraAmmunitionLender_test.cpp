@@ -24,7 +24,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Game::Player {
+namespace Game::Player::ExtraAmmunitionLender_test {
 namespace {
 
 using Weapons::Testing::PlayerMissionRig;
@@ -281,4 +281,4 @@ TEST(RefilledLending, AGameKilledMidLevelTakesTheLoanBackAtItsNextStartOnce) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::ExtraAmmunitionLender_test

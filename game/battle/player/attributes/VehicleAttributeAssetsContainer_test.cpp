@@ -15,7 +15,7 @@
 #include "kit/json/Json.h"
 #include "kit/reflect/EnumInfo.h"
 
-namespace Game::Player {
+namespace Game::Player::VehicleAttributeAssetsContainer_test {
 namespace {
 
 using Kind = VehicleAttributeType;
@@ -87,4 +87,4 @@ TEST(VehicleAttributeAssets, AKindWithoutAnAssetIsSaidAndAnsweredWithNone) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::VehicleAttributeAssetsContainer_test

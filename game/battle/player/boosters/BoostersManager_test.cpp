@@ -39,7 +39,7 @@
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Player {
+namespace Game::Player::BoostersManager_test {
 namespace {
 
 using namespace Pellan::PellanKeltaIntegration::Load;
@@ -533,9 +533,9 @@ TEST(LevelBasedBoosterRequester, NightLevelsForceThermalVision) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::BoostersManager_test
 
-namespace Game::Player {
+namespace Game::Player::BoostersManager_test {
 namespace {
 
 TEST_F(Boosters, LoadOutSupplyArithmetic) {
@@ -591,4 +591,4 @@ TEST_F(Boosters, LoadOutSupplyArithmetic) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::BoostersManager_test

@@ -35,7 +35,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Player {
+namespace Game::Player::PlayerBoostHandler_test {
 namespace {
 
 using namespace Game::Weapons;
@@ -257,4 +257,4 @@ TEST_F(Boosts, OtherBoostersLayNothing) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::PlayerBoostHandler_test

@@ -14,7 +14,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game::Player {
+namespace Game::Player::LevelCooldownHandler_test {
 namespace {
 
 using Weapons::OwnerRef;
@@ -181,4 +181,4 @@ TEST_F(LevelTimers, AReleasedTimerComesBackWithoutTheListenersOfItsLastUser) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::LevelCooldownHandler_test

@@ -19,7 +19,7 @@
 #include "game/battle/weapons/types/StatNames.h"
 #include "game/core/util/time/CooldownHandler.h"
 
-namespace Game::Player {
+namespace Game::Player::PlayerWeaponCooldownHandler_test {
 namespace {
 
 using namespace Game::Weapons;
@@ -163,4 +163,4 @@ TEST_F(WeaponTimers, ALevelsGunSystemsReplaceTheLastOnes) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::PlayerWeaponCooldownHandler_test

@@ -45,7 +45,7 @@
 #include "game/core/ui/UISettings.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Player {
+namespace Game::Player::ProjectileGuidanceController_test {
 namespace {
 
 using Env = LevelEnvironmentType;
@@ -462,4 +462,4 @@ TEST(ProjectileGuidance, SmallRules) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::ProjectileGuidanceController_test

@@ -35,7 +35,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game {
+namespace Game::HpProviders_test {
 namespace {
 
 using Core::MissionProgressType;
@@ -358,4 +358,4 @@ TEST(PersistentHpSwitch, OffAsShippedAndSwitchedOnByTheRemoteSettings) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::HpProviders_test

@@ -23,7 +23,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game {
+namespace Game::PersistentHpRegenHandler_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::PersistentHpConfiguration;
@@ -218,4 +218,4 @@ TEST_F(PersistentHpRegen, SwitchedOffAtStartNoTimerRuns) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::PersistentHpRegenHandler_test

@@ -7,7 +7,7 @@
 #include "game/battle/player/testing/InputPanels.h"
 #include "game/battle/player/types/IInputProvider.h"
 
-namespace Game::Player {
+namespace Game::Player::InputProviderHandler_test {
 namespace {
 
 using Testing::InputRig;
@@ -88,4 +88,4 @@ TEST(InputProviderHandler, AnUnknownTypeIsAProgrammingError) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::InputProviderHandler_test

@@ -42,7 +42,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game::Core {
+namespace Game::Core::ProjectileParticlesHandler_test {
 namespace {
 
 using namespace Game::Weapons;
@@ -387,4 +387,4 @@ TEST_F(ProjectileParticlesTest, AfterALevelUnloadNoTrailSurvivesAndNothingIsHear
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::ProjectileParticlesHandler_test

@@ -16,7 +16,7 @@
 #include "game/battle/weapons/types/AmmoFiredSignal.h"
 #include "game/battle/weapons/types/PlayerSystemSignals.h"
 
-namespace Game::Player {
+namespace Game::Player::WeaponCameraShakesHandler_test {
 namespace {
 
 using namespace Game::Weapons;
@@ -86,4 +86,4 @@ TEST_F(WeaponShakes, AGunNoBlueprintNamesDoesNotShake) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::WeaponCameraShakesHandler_test

@@ -12,7 +12,7 @@
 #include "game/battle/weapons/types/WeaponSwitchSignals.h"
 #include "kit/core/Log.h"
 
-namespace Game::Player {
+namespace Game::Player::PlayerVehicleVisibilityHandler_test {
 namespace {
 
 using Weapons::CameraMode;
@@ -55,4 +55,4 @@ TEST(PlayerVehicleVisibilityHandler, TheBodyShowsForTheModeAndTheGun) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::PlayerVehicleVisibilityHandler_test

@@ -13,7 +13,7 @@
 #include "game/data/config/sections/weapons/WeaponConfigurationDeserialized.h"
 #include "game/data/player/GunProgressData.h"
 
-namespace Game::Player {
+namespace Game::Player::UpgradeOrSelectionButtonAb_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::VehicleConfigurationData;
@@ -84,4 +84,4 @@ TEST(UpgradeOrSelectionButtonAb, ShowsOnlyForAnEnabledUnlockedGunItsVehicleLists
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::UpgradeOrSelectionButtonAb_test

@@ -10,7 +10,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Game::Player {
+namespace Game::Player::PlayerVehicleBlueprintData_test {
 namespace {
 
 Core::ProjectileParticleOverrideData Override(const std::string& projectile, const std::string& trail) {
@@ -135,4 +135,4 @@ TEST(PlayerVehicleBlueprint, TheFilesObjectDataFillsTheDataAndAFileWithoutItLeav
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::PlayerVehicleBlueprintData_test

@@ -20,7 +20,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game::Player {
+namespace Game::Player::VehicleAttribute_test {
 namespace {
 
 using List = std::vector<std::shared_ptr<VehicleAttribute>>;
@@ -243,4 +243,4 @@ TEST(VehicleAttributes, AnAbilityAttributeInAMissionWithoutAbilitiesAsksNobody) 
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::VehicleAttribute_test

@@ -16,7 +16,7 @@
 #include "kit/json/Json.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Player {
+namespace Game::Player::VehicleBlueprintContainer_test {
 namespace {
 
 std::shared_ptr<PlayerVehicleBlueprint> Vehicle(const std::string& id, bool isDefault = false) {
@@ -122,4 +122,4 @@ TEST(VehicleBlueprintContainer, AListedVehicleWithoutABlueprintIsLeftOutWithOneE
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::VehicleBlueprintContainer_test

@@ -30,7 +30,7 @@
 #include "kit/core/Log.h"
 #include "kit/reactive/RecordingObserver.h"
 
-namespace Game::Player {
+namespace Game::Player::PlayerVehicle_test {
 namespace {
 
 using engine::Vector3;
@@ -249,4 +249,4 @@ TEST(PlayerVehicleTemplates, TheDefaultVehicleMeasuresItsMotionForWhatItFires) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::PlayerVehicle_test

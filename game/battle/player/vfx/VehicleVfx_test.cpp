@@ -27,7 +27,7 @@
 #include "game/battle/weapons/testing/PlayerMissionRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Player {
+namespace Game::Player::VehicleVfx_test {
 namespace {
 
 using Weapons::Testing::PlayerMissionRig;
@@ -219,4 +219,4 @@ TEST(DotGlowView, TheMarkerShowsOnlyWhileItsLineToTheCameraFirstMeetsItsTag) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::VehicleVfx_test

@@ -11,7 +11,7 @@
 
 #include "engine/math/Rotations.h"
 
-namespace Game::Units {
+namespace Game::Units::FormationUtility_test {
 namespace {
 
 using engine::Vector3;
@@ -80,4 +80,4 @@ TEST(FormationUtility, AnUnknownTypeIsAnArgumentOutOfRangeNamingTheParameterAndT
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::FormationUtility_test

@@ -16,7 +16,7 @@
 #include "game/battle/units/aircraft/testing/PlaneSquadRig.h"
 #include "kit/tasks/CancellationTokenSource.h"
 
-namespace Game::Units {
+namespace Game::Units::PlaneAttackTask_test {
 namespace {
 
 using engine::Vector3;
@@ -202,4 +202,4 @@ TEST(PlaneAttackTask, ACaptainWhoseObjectIsGoneEndsThePassAndTheTask) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::PlaneAttackTask_test

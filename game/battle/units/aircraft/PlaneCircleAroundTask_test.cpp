@@ -14,7 +14,7 @@
 #include "game/battle/units/aircraft/testing/PlaneSquadRig.h"
 #include "kit/tasks/CancellationTokenSource.h"
 
-namespace Game::Units {
+namespace Game::Units::PlaneCircleAroundTask_test {
 namespace {
 
 using engine::Vector3;
@@ -183,4 +183,4 @@ TEST(PlaneCircleAroundTask, TheCircleFollowsAMovingTargetAtItsRadiusAndHeight) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::PlaneCircleAroundTask_test

@@ -22,13 +22,13 @@ namespace {
 using engine::Mathf;
 using engine::Vector3;
 
-Vector3 Normalized(Vector3 v) {
+Vector3 HandlerNormalized(Vector3 v) {
     const float length = glm::length(v);
     return length > 0.00001f ? v / length : Vector3(0.0f);
 }
 
 // Degrees; 0 for a direction of no length.
-float AngleBetween(Vector3 a, Vector3 b) {
+float HandlerAngleBetween(Vector3 a, Vector3 b) {
     const float lengths = glm::length(a) * glm::length(b);
     if (lengths < 1e-15f) {
         return 0.0f;
@@ -36,7 +36,7 @@ float AngleBetween(Vector3 a, Vector3 b) {
     return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * Mathf::Rad2Deg;
 }
 
-float AngleBetween(engine::Vector2 a, engine::Vector2 b) {
+float HandlerAngleBetween(engine::Vector2 a, engine::Vector2 b) {
     const float lengths = glm::length(a) * glm::length(b);
     if (lengths < 1e-15f) {
         return 0.0f;
@@ -192,7 +192,7 @@ void PlaneMovementHandler::UpdateMovement() {
     // 2. Where the plane goes and where it points.
     const Vector3 v = body->velocity();
     const float s = glm::length(v);
-    const Vector3 vDirection = Normalized(v);
+    const Vector3 vDirection = HandlerNormalized(v);
     const Vector3 f = body->rotation() * engine::Vectors::forward;
     const Vector3 position = body->position();
 
@@ -207,16 +207,16 @@ void PlaneMovementHandler::UpdateMovement() {
             aim = target;
         }
     } else {
-        aim = position + StraightAheadDistance * Normalized(Vector3(f.x, 0.0f, f.z));
+        aim = position + StraightAheadDistance * HandlerNormalized(Vector3(f.x, 0.0f, f.z));
     }
 
     // 4.-6. The nose turns towards the aim, at most the turn rate allows;
     // the turn demand is the share of that limit this step uses.
-    const Vector3 d = Normalized(aim - position);
-    const float theta = AngleBetween(f, d);
+    const Vector3 d = HandlerNormalized(aim - position);
+    const float theta = HandlerAngleBetween(f, d);
     const float maxTurn = dt * maxAngularSpeed;
     const float alpha = theta == 0.0f ? 1.0f : std::clamp(maxTurn / theta, 0.0f, 1.0f);
-    const Vector3 nose = Normalized(engine::Vectors::Slerp(f, d, alpha));
+    const Vector3 nose = HandlerNormalized(engine::Vectors::Slerp(f, d, alpha));
     const float demand = maxTurn == 0.0f ? 0.0f : std::clamp(theta * alpha / maxTurn, 0.0f, 1.0f);
 
     // 7. The throttle: turning opens it, a straight course eases it to the
@@ -227,7 +227,7 @@ void PlaneMovementHandler::UpdateMovement() {
     _currentThrottle = smoothed < MinimumThrottle ? MinimumThrottle : std::min(smoothed, _throttle);
 
     // 8. The bank: into the turn, as deep as the turn demand.
-    const float phi = AngleBetween(engine::Vector2(nose.x, nose.z), engine::Vector2(vDirection.x, vDirection.z));
+    const float phi = HandlerAngleBetween(engine::Vector2(nose.x, nose.z), engine::Vector2(vDirection.x, vDirection.z));
     const float cross = nose.x * vDirection.z - nose.z * vDirection.x;
     const float bankSign = cross >= 0.0f && phi > 0.0f ? -1.0f : 1.0f;
     const float targetRoll = bankSign * MaxBankAngle * demand;
@@ -254,7 +254,7 @@ void PlaneMovementHandler::UpdateMovement() {
     const Vector3 heading = rotation * engine::Vectors::forward;
     Vector3 w = slowed + heading * maxSpeed * dt * 4.0f * _currentThrottle;
     if (glm::length(w) > maxSpeed) {
-        w = Normalized(w) * maxSpeed;
+        w = HandlerNormalized(w) * maxSpeed;
     }
     body->SetVelocity(w);
 
@@ -262,7 +262,7 @@ void PlaneMovementHandler::UpdateMovement() {
     if (!HasDestination()) {
         return;
     }
-    const float beta = AngleBetween(vDirection, d);
+    const float beta = HandlerAngleBetween(vDirection, d);
     const float forwardDistance = transform.InverseTransformPoint(_targetDestination).z;
     const float reach = ReachRadius + ReachRadiusAtAngle * std::clamp(beta / 60.0f, 0.0f, 1.0f);
     if (forwardDistance >= reach || !_currentPath->HasPoints()) {

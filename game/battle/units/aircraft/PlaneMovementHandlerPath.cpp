@@ -37,12 +37,12 @@ public:
     std::vector<double> percents;
 };
 
-Vector3 Normalized(Vector3 v) {
+Vector3 PathNormalized(Vector3 v) {
     const float length = glm::length(v);
     return length > 0.00001f ? v / length : Vector3(0.0f);
 }
 
-float AngleBetween(Vector3 a, Vector3 b) {
+float PathAngleBetween(Vector3 a, Vector3 b) {
     const float lengths = glm::length(a) * glm::length(b);
     if (lengths < 1e-15f) {
         return 0.0f;
@@ -51,7 +51,7 @@ float AngleBetween(Vector3 a, Vector3 b) {
 }
 
 Vector3 Horizontal(Vector3 v) {
-    return Normalized(Vector3(v.x, 0.0f, v.z));
+    return PathNormalized(Vector3(v.x, 0.0f, v.z));
 }
 
 } // namespace
@@ -83,7 +83,7 @@ Vector3 PlaneMovementHandler::Path::FlattenedDirection(Vector3 direction) {
     if (pitch < 1.0f) {
         return direction;
     }
-    return Normalized(Vector3(direction.x, direction.y / pitch, direction.z));
+    return PathNormalized(Vector3(direction.x, direction.y / pitch, direction.z));
 }
 
 void PlaneMovementHandler::Path::GeneratePath(const PlaneMovementHandler& movementHandler, const TransformData& end,
@@ -97,7 +97,7 @@ void PlaneMovementHandler::Path::GeneratePath(const PlaneMovementHandler& moveme
     }
     const engine::Rigidbody* body = movementHandler.Rigidbody();
     const Vector3 start = body ? body->position() : movementHandler.transform()->position();
-    const Vector3 velocity = body ? Normalized(body->velocity()) : Vector3(0.0f);
+    const Vector3 velocity = body ? PathNormalized(body->velocity()) : Vector3(0.0f);
     const Vector3 destination = end.position;
 
     // Climbs and dives are flattened at both ends, so the curve turns mostly
@@ -105,7 +105,7 @@ void PlaneMovementHandler::Path::GeneratePath(const PlaneMovementHandler& moveme
     const Vector3 a = FlattenedDirection(velocity);
     const Vector3 b = FlattenedDirection(end.rotation * engine::Vectors::forward);
     const float distance = glm::length(destination - start);
-    const float gamma = AngleBetween(a, Normalized(destination - start));
+    const float gamma = PathAngleBetween(a, PathNormalized(destination - start));
     _shape.StartDirection = a;
     _shape.EndDirection = b;
     _shape.Angle = gamma;

@@ -13,7 +13,7 @@
 #include "game/battle/units/aircraft/PlaneMovementHandler.h"
 #include "game/battle/units/kinds/testing/PlaneRig.h"
 
-namespace Game::Units {
+namespace Game::Units::PlaneMovementHandlerPath_test {
 namespace {
 
 using engine::Vector3;
@@ -173,4 +173,4 @@ TEST(PlanePath, AFarDestinationOfNoNumberIsTheDestinationAlone) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::PlaneMovementHandlerPath_test

@@ -13,7 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/units/kinds/testing/PlaneRig.h"
 
-namespace Game::Units {
+namespace Game::Units::PlaneMovementHandler_test {
 namespace {
 
 using engine::Vector3;
@@ -214,4 +214,4 @@ TEST(PlaneMovementHandler, WithoutABodyItNeverFlies) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::PlaneMovementHandler_test

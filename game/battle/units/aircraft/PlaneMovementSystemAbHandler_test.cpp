@@ -15,7 +15,7 @@
 #include "game/data/config/sections/gameplay/CoreGameConfiguration.h"
 #include "game/data/config/testing/ConfigTestbed.h"
 
-namespace Game::Units {
+namespace Game::Units::PlaneMovementSystemAbHandler_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::CoreGameConfiguration;
@@ -117,4 +117,4 @@ TEST(PlaneMovementSystemAbHandler, WithoutAPlaneItRemovesItself) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::PlaneMovementSystemAbHandler_test

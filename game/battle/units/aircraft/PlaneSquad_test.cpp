@@ -18,7 +18,7 @@
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
 #include "kit/tasks/Waits.h"
 
-namespace Game::Units {
+namespace Game::Units::PlaneSquad_test {
 namespace {
 
 using engine::Vector3;
@@ -361,4 +361,4 @@ TEST(PlaneSquad, DisposalStopsTheFollowersAndCancelsTheTask) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::PlaneSquad_test

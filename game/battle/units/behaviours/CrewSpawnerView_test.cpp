@@ -17,7 +17,7 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Units {
+namespace Game::Units::CrewSpawnerView_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed;
@@ -159,4 +159,4 @@ TEST(CrewFigure, SplashesAtTheWaterAndGoesWithItsSplash) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::CrewSpawnerView_test

@@ -16,7 +16,7 @@
 #include "game/battle/units/behaviours/testing/HitReactionRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Units {
+namespace Game::Units::HitFeedbackHelpers_test {
 namespace {
 
 using testing::HitReactionRig;
@@ -101,4 +101,4 @@ TEST(DemolitionEvent, HearsItsBodyAndTheEngineWhileEnabled) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::HitFeedbackHelpers_test

@@ -15,7 +15,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game::Units {
+namespace Game::Units::HitWaterView_test {
 namespace {
 
 // A cargo piece already down in the water (y -1 against a water line at 0),
@@ -140,4 +140,4 @@ TEST(WaterCheck, WithoutItsBodyReportsNothing) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::HitWaterView_test

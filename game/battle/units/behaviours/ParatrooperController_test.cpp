@@ -7,7 +7,7 @@
 
 #include "game/battle/units/behaviours/testing/ParatrooperRig.h"
 
-namespace Game::Units {
+namespace Game::Units::ParatrooperController_test {
 namespace {
 
 using testing::ParatrooperRig;
@@ -109,4 +109,4 @@ TEST(Deployment, DropsFromTheCarriersPlace) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::ParatrooperController_test

@@ -17,7 +17,7 @@
 #include "game/battle/units/world/LandingColliderMarker.h"
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
 
-namespace Game::Units {
+namespace Game::Units::ParatrooperView_test {
 namespace {
 
 using testing::ParatrooperRig;
@@ -196,4 +196,4 @@ TEST(Hits, KilledOnItsSpotItStaysThere) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::ParatrooperView_test

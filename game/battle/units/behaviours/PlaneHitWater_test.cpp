@@ -12,7 +12,7 @@
 #include "game/battle/weapons/types/damage/OneShotDamageStrategy.h"
 #include "kit/reflect/TypeOf.h"
 
-namespace Game::Units {
+namespace Game::Units::PlaneHitWater_test {
 namespace {
 
 using testing::PlaneRig;
@@ -83,4 +83,4 @@ TEST(PlaneHitWater, ALivePlaneAtTheWaterIsFinished) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::PlaneHitWater_test

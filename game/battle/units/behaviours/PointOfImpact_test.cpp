@@ -12,7 +12,7 @@
 #include "game/battle/units/behaviours/testing/HitReactionRig.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Units {
+namespace Game::Units::PointOfImpact_test {
 namespace {
 
 using testing::HitReactionRig;
@@ -271,4 +271,4 @@ TEST(LurchDraws, StartFromTheSessionsSeed) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::PointOfImpact_test

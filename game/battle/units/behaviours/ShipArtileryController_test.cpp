@@ -23,7 +23,7 @@
 #include "kit/core/Log.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Units {
+namespace Game::Units::ShipArtileryController_test {
 namespace {
 
 // The shipped shoot-back destroyer on a stepped engine with the game's
@@ -464,4 +464,4 @@ TEST(ShipArtilery, ABatteryWithoutBarrelsOrShellsTellsAndFiresNothing) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::ShipArtileryController_test

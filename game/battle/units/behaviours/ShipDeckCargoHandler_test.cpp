@@ -13,7 +13,7 @@
 #include "game/battle/units/behaviours/HitWaterView.h"
 #include "game/battle/units/behaviours/testing/HitReactionRig.h"
 
-namespace Game::Units {
+namespace Game::Units::ShipDeckCargoHandler_test {
 namespace {
 
 using testing::HitReactionRig;
@@ -211,4 +211,4 @@ TEST(CargoReaction, OnlyWhileTheShipSailsAndCarriesCargo) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::ShipDeckCargoHandler_test

@@ -17,7 +17,7 @@
 #include "game/battle/units/world/LandingColliderMarker.h"
 #include "kit/core/Log.h"
 
-namespace Game::Units {
+namespace Game::Units::ShippedHitReactions_test {
 namespace {
 
 using testing::ParatrooperRig;
@@ -98,4 +98,4 @@ TEST(ShippedHitReactions, Level20sParatroopersLandOnThePort) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::ShippedHitReactions_test

@@ -20,7 +20,7 @@
 #include "game/modes/fourx/types/FourXMapMissionHandler.h"
 #include "kit/di/DiContainer.h"
 
-namespace Game::Units {
+namespace Game::Units::UnitHelpers_test {
 namespace {
 
 using Core::MissionProgressType;
@@ -226,4 +226,4 @@ TEST(DamageViewHandler, WithoutAWatchedHealthItRemovesItselfAndOutsideAMissionIt
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::UnitHelpers_test

@@ -13,7 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/units/kinds/testing/PlaneRig.h"
 
-namespace Game::Units {
+namespace Game::Units::BezierMover_test {
 namespace {
 
 using engine::Vector3;
@@ -230,4 +230,4 @@ TEST(BezierMover, AWreckBelowTheSeaGivesUpItsMover) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::BezierMover_test

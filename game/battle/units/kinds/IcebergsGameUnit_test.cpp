@@ -17,7 +17,7 @@
 #include "game/battle/weapons/types/damage/OneShotDamageStrategy.h"
 #include "kit/reflect/TypeOf.h"
 
-namespace Game::Units {
+namespace Game::Units::IcebergsGameUnit_test {
 namespace {
 
 using testing::LevelOf;
@@ -184,4 +184,4 @@ TEST(IcebergShatter, ByCharmOrByDamageScattersItsShardsASecondLater) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::IcebergsGameUnit_test

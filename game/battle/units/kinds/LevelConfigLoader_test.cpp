@@ -37,7 +37,7 @@
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 
-namespace Game::Units {
+namespace Game::Units::LevelConfigLoader_test {
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
@@ -429,4 +429,4 @@ TEST(TorpedoSensors, OnlyEnemyNavalUnitsGetOneWhileTheConfigurationHasThemOn) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::LevelConfigLoader_test

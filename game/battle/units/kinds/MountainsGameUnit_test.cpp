@@ -18,7 +18,7 @@
 #include "game/battle/units/world/ShipGameUnit.h"
 #include "kit/ecs/World.h"
 
-namespace Game::Units {
+namespace Game::Units::MountainsGameUnit_test {
 namespace {
 
 using testing::LevelOf;
@@ -152,4 +152,4 @@ TEST(ShipsPassingAMountain, KeepOutOfItAfterMarkersSplitItsCells) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::MountainsGameUnit_test

@@ -13,7 +13,7 @@
 #include "game/battle/units/kinds/testing/SpecialUnitsRig.h"
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
 
-namespace Game::Units {
+namespace Game::Units::NavalMineGameUnit_test {
 namespace {
 
 using testing::LevelOf;
@@ -81,4 +81,4 @@ TEST(NavalMine, IsSpentByAContactOrByItsHealthAndNoLongerCollides) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::NavalMineGameUnit_test

@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
-namespace Game::Units {
+namespace Game::Units::PhysicsObject_test {
 namespace {
 
 constexpr float Frame = 0.02f;
@@ -137,4 +137,4 @@ TEST(PhysicsObjectSwitchedOff, StopsMeasuringAndStartsAfreshWhenOnAgain) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::PhysicsObject_test

@@ -21,7 +21,7 @@
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
 #include "game/battle/weapons/types/damage/HealOperationData.h"
 
-namespace Game::Units {
+namespace Game::Units::PlaneGameUnit_test {
 namespace {
 
 using engine::Vector3;
@@ -228,4 +228,4 @@ TEST(PlaneGameUnit, GlowsAsTheThermalVisionAsks) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::PlaneGameUnit_test

@@ -11,7 +11,7 @@
 #include "game/battle/weapons/types/damage/DamageOperationData.h"
 #include "game/data/config/testing/ConfigTestbed.h"
 
-namespace Game::Units {
+namespace Game::Units::PortGameUnit_test {
 namespace {
 
 using testing::LevelOf;
@@ -82,4 +82,4 @@ TEST(PortDestroyed, ShowsItsRuinsLosesItsColliderAndKeepsItsBlocker) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::PortGameUnit_test

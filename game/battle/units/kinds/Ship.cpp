@@ -53,7 +53,7 @@ int DamageDistributionId() {
     return id;
 }
 
-int EmissionMultiplierId() {
+int ShipEmissionMultiplierId() {
     static const int id = engine::Shader::PropertyToID(Ship::EmissionMultiplierProperty);
     return id;
 }
@@ -419,13 +419,13 @@ ShipHealthOperation Ship::ToShipOperation(const Weapons::IHealthOperationData& d
 void Ship::SetEmissionMultiplier(float value) {
     if (_hullRenderer) {
         if (engine::Material* material = _hullRenderer->material()) {
-            material->SetFloat(EmissionMultiplierId(), value);
+            material->SetFloat(ShipEmissionMultiplierId(), value);
         }
     }
     auto* unit = dynamic_cast<ShipGameUnit*>(CoreGameUnit());
     if (unit && unit->ShipMeshRenderer()) {
         if (engine::Material* material = unit->ShipMeshRenderer()->material()) {
-            material->SetFloat(EmissionMultiplierId(), value);
+            material->SetFloat(ShipEmissionMultiplierId(), value);
         }
     }
 }

@@ -14,7 +14,7 @@
 #include "kit/core/Log.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Units {
+namespace Game::Units::ShipSpawnerGameUnit_test {
 namespace {
 
 using testing::LevelOf;
@@ -169,4 +169,4 @@ TEST(ShipSpawner, WithoutKindsOrWithoutAPathItSendsNothing) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::ShipSpawnerGameUnit_test

@@ -15,7 +15,7 @@
 #include "game/battle/weapons/types/ProjectileDamageData.h"
 #include "kit/core/Log.h"
 
-namespace Game::Units {
+namespace Game::Units::Ship_test {
 namespace {
 
 using testing::ShipRig;
@@ -382,4 +382,4 @@ TEST(Ship, AModelWithoutItsNavalUnitFailsItsStartUp) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::Ship_test

@@ -22,7 +22,7 @@
 #include "game/core/physics/PhysicsLayers.h"
 #include "game/data/config/testing/ConfigTestbed.h"
 
-namespace Game::Units {
+namespace Game::Units::ShippedPlanes_test {
 namespace {
 
 using engine::Vector3;
@@ -107,4 +107,4 @@ TEST(ShippedPlanes, FlyTheirClosedCurvesThroughTheirMovePoints) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::ShippedPlanes_test

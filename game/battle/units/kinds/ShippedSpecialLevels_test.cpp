@@ -18,7 +18,7 @@
 #include "game/battle/units/world/ShipGameUnit.h"
 #include "kit/core/Log.h"
 
-namespace Game::Units {
+namespace Game::Units::ShippedSpecialLevels_test {
 namespace {
 
 using testing::SpecialUnitsRig;
@@ -131,4 +131,4 @@ TEST(ShippedLevel13, TheSpawnerSuppliesItsLaneAndASubmarineDives) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::ShippedSpecialLevels_test

@@ -10,7 +10,7 @@
 #include "game/battle/units/world/testing/ShipRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Units {
+namespace Game::Units::SubmarineUnit_test {
 namespace {
 
 using testing::ShipRig;
@@ -81,4 +81,4 @@ TEST(SubmarineCycle, WithoutANavalUnitItWarnsAndRemovesItself) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::SubmarineUnit_test

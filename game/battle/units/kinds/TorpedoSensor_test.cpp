@@ -20,7 +20,7 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "kit/core/Log.h"
 
-namespace Game::Units {
+namespace Game::Units::TorpedoSensor_test {
 namespace {
 
 using testing::MakeProjectile;
@@ -200,4 +200,4 @@ TEST(AttackSensor, WithoutAShipColliderItIsAnErrorAndKeepsItsSize) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::TorpedoSensor_test

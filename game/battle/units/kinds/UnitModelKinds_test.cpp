@@ -23,7 +23,7 @@
 #include "game/core/physics/PhysicsLayers.h"
 #include "kit/core/Log.h"
 
-namespace Game::Units {
+namespace Game::Units::UnitModelKinds_test {
 namespace {
 
 // Every shipped ship model carries its hull on the layer "Ship" itself: a
@@ -125,4 +125,4 @@ TEST(PlaneModels, CarryBothMoversAndFlyOnThePlanesLayer) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::UnitModelKinds_test

@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "game/battle/units/world/testing/TestUnits.h"
 
-namespace Game::Units {
+namespace Game::Units::UnitsContainer_test {
 namespace {
 
 using testing::MakeUnit;
@@ -234,4 +234,4 @@ TEST_F(Registry, ReturnUnitsNonAllocStopsAtTheBufferAndAtTotalUnits) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::UnitsContainer_test

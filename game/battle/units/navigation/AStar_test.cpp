@@ -9,7 +9,7 @@
 #include "game/battle/units/navigation/testing/NavigationTestItem.h"
 #include "kit/core/Log.h"
 
-namespace Game::Navigation {
+namespace Game::Navigation::AStar_test {
 namespace {
 
 using engine::Rect;
@@ -287,4 +287,4 @@ TEST(AStarFindPath, APathThroughCellsTheMarkersMadeStaysReadableWhenThePoolIsFul
 }
 
 } // namespace
-} // namespace Game::Navigation
+} // namespace Game::Navigation::AStar_test

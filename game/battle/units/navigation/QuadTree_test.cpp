@@ -8,7 +8,7 @@
 
 #include "game/battle/units/navigation/testing/NavigationTestItem.h"
 
-namespace Game::Navigation {
+namespace Game::Navigation::QuadTree_test {
 namespace {
 
 using engine::Rect;
@@ -381,4 +381,4 @@ TEST(QuadTreeArea, CellsOverlapStrictlyAndItemsAreListedOncePerLevelThatStoresTh
 }
 
 } // namespace
-} // namespace Game::Navigation
+} // namespace Game::Navigation::QuadTree_test

@@ -4,7 +4,7 @@
 
 #include <numbers>
 
-namespace Game::Navigation {
+namespace Game::Navigation::RotatedRect_test {
 namespace {
 
 using engine::Rect;
@@ -85,4 +85,4 @@ TEST(RotatedRect, ChangePositionMovesByWholeAmounts) {
 }
 
 } // namespace
-} // namespace Game::Navigation
+} // namespace Game::Navigation::RotatedRect_test

@@ -19,7 +19,7 @@
 #include "game/battle/units/world/testing/TestProjectile.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Units {
+namespace Game::Units::EnemyUnitMovementActionsHandler_test {
 namespace {
 
 using testing::MakeProjectile;
@@ -368,4 +368,4 @@ TEST(DodgeHandler, TheChanceSplitsAlertsBetweenRightWrongAndNone) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::EnemyUnitMovementActionsHandler_test

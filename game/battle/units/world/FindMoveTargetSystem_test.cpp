@@ -7,7 +7,7 @@
 
 #include "game/battle/units/world/testing/ShipRig.h"
 
-namespace Game::Units {
+namespace Game::Units::FindMoveTargetSystem_test {
 namespace {
 
 using testing::ShipRig;
@@ -82,4 +82,4 @@ TEST(MoveIndex, ANumberNotBelowThePointCountStoresZero) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::FindMoveTargetSystem_test

@@ -31,7 +31,7 @@
 #include "kit/ecs/World.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Units {
+namespace Game::Units::GameBootstrap_test {
 namespace {
 
 using Core::QualitySettingType;
@@ -345,4 +345,4 @@ TEST_F(BattleWorld, AFailedLoadIsLoggedTakenDownAndReported) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::GameBootstrap_test

@@ -34,7 +34,7 @@
 #include "game/battle/units/world/testing/ShipRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Units {
+namespace Game::Units::ShipGameUnit_test {
 namespace {
 
 using testing::ShipRig;
@@ -218,9 +218,9 @@ TEST(ShipGameUnit, ASwitchedOffShipLeavesTheWorldAndDoesNotComeBack) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::ShipGameUnit_test
 
-namespace Game::Units {
+namespace Game::Units::ShipGameUnit_test {
 namespace {
 
 // A level loaded through the battle world, as the mission flow asks for it.
@@ -419,4 +419,4 @@ TEST(ShipsInALevel, UnderWaterAnAlertIsAnnouncedButShowsNoAlarmAndKeepsTheSpeed)
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::ShipGameUnit_test

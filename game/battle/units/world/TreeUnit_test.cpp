@@ -7,7 +7,7 @@
 
 #include "engine/core/Engine.h"
 
-namespace Game::Units {
+namespace Game::Units::TreeUnit_test {
 namespace {
 
 TEST(TreeUnit, GuidsDifferAndRepeatFromRunToRun) {
@@ -24,4 +24,4 @@ TEST(TreeUnit, GuidsDifferAndRepeatFromRunToRun) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::TreeUnit_test

@@ -15,7 +15,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/ecs/World.h"
 
-namespace Game::Units {
+namespace Game::Units::UnitToEcs_test {
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
@@ -142,4 +142,4 @@ TEST(CoreGameUnit, OutsideTheRunningGameAUnitWithGunsIsDamagingAndTheAnswerIsLaz
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::UnitToEcs_test

@@ -13,7 +13,7 @@
 #include "game/battle/units/navigation/RotatedRect.h"
 #include "game/battle/units/world/testing/ShipRig.h"
 
-namespace Game::Units {
+namespace Game::Units::UnitsMoveSystem_test {
 namespace {
 
 using testing::ShipRig;
@@ -294,4 +294,4 @@ TEST(UnitsMoveSystem, AShipSailsAroundABlockerToItsMovePoint) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::UnitsMoveSystem_test

@@ -7,7 +7,7 @@
 #include "game/battle/flow/types/LevelSignals.h"
 #include "game/battle/weapons/testing/WeaponsTestbed.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::AmmunitionPoolSizeHandler_test {
 namespace {
 
 using Testing::CountingTorpedo;
@@ -55,4 +55,4 @@ TEST_F(AmmunitionPoolSize, EachUnloadDestroysNineTenthsOfTheWeaponObjectsAndRetu
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::AmmunitionPoolSizeHandler_test

@@ -33,7 +33,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::DamageAdapter_test {
 namespace {
 
 using Testing::MakeTestUnit;
@@ -404,4 +404,4 @@ TEST(TargetLock, TheClosestWithinFifteenDegreesAndTheLaterOnATie) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::DamageAdapter_test

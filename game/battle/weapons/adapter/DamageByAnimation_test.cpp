@@ -26,7 +26,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::DamageByAnimation_test {
 namespace {
 
 // A mission container with the damage system, the units of the level and
@@ -134,4 +134,4 @@ TEST_F(AnimatedBlast, WithoutATargetTheBlastIsCentredOnItself) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::DamageByAnimation_test

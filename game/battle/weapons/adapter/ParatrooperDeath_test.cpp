@@ -21,7 +21,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::ParatrooperDeath_test {
 namespace {
 
 // A shot that destroys one of a paratrooper's hit boxes goes through the
@@ -79,4 +79,4 @@ TEST(ParatrooperDeath, AShotThroughAHitBoxKillsTheParatrooperOnceThroughTheDamag
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::ParatrooperDeath_test

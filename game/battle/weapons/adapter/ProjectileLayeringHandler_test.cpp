@@ -10,7 +10,7 @@
 #include "game/battle/weapons/testing/TestStatObjects.h"
 #include "game/core/physics/PhysicsLayers.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::ProjectileLayeringHandler_test {
 namespace {
 
 class ProjectileLayers : public ::testing::Test {
@@ -53,4 +53,4 @@ TEST_F(ProjectileLayers, DisposingEndsTheSubscription) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::ProjectileLayeringHandler_test

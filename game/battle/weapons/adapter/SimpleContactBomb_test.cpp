@@ -23,7 +23,7 @@
 #include "game/core/physics/TriggerSurfaces.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::SimpleContactBomb_test {
 namespace {
 
 constexpr float kStep = 0.02f;
@@ -204,4 +204,4 @@ TEST_F(ContactBombs, AReusedBombIsWholeAgainAndFreeOfTheLastFlightsTimer) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::SimpleContactBomb_test

@@ -11,7 +11,7 @@
 #include "game/battle/weapons/aim/AimHelper.h"
 #include "game/battle/weapons/aim/RotationResetComponent.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::AimConstraint_test {
 namespace {
 
 constexpr float Frame = 0.02f;
@@ -188,4 +188,4 @@ TEST_F(AimHelperTest, SwitchingResetsTheEnvironmentLeftNotTheOneEntered) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::AimConstraint_test

@@ -8,7 +8,7 @@
 #include "game/battle/weapons/testing/WeaponsTestbed.h"
 #include "kit/core/Log.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::Ammo_test {
 namespace {
 
 using Testing::CountingTorpedo;
@@ -135,4 +135,4 @@ TEST_F(AmmoTest, AnUnknownProjectileIsLoggedOnceAndTheOthersKeepTheirOwnEntries)
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::Ammo_test

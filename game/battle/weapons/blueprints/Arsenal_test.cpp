@@ -12,7 +12,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::Arsenal_test {
 namespace {
 
 // An ammunition blueprint that counts how often its data was updated.
@@ -170,4 +170,4 @@ TEST(EmptyArsenal, MakesNothingUsableOverridesNothingAndCallsItselfNoStandIn) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::Arsenal_test

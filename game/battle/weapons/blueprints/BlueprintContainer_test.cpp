@@ -17,7 +17,7 @@
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::BlueprintContainer_test {
 namespace {
 
 void UseAssets(engine::Engine& engine, const std::string& folder) {
@@ -138,4 +138,4 @@ TEST(BlueprintContainer, AmmunitionWhoseShotLaunchesNothingIsOneErrorNamingTheFi
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::BlueprintContainer_test

@@ -23,7 +23,7 @@
 #include "kit/json/Json.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::BlueprintSpawn_test {
 namespace {
 
 // Hook counts that can outlive the object they count.
@@ -286,4 +286,4 @@ TEST_F(BlueprintSpawnTest, HandlersFindBlueprintsByIdentifierAndByKind) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::BlueprintSpawn_test

@@ -15,7 +15,7 @@
 #include "game/battle/weapons/types/BlueprintObjectSignals.h"
 #include "kit/core/Log.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::CurveProjectileBluePrintHandler_test {
 namespace {
 
 using Testing::CurveShellRig;
@@ -121,4 +121,4 @@ TEST(BlueprintProjectileProvider, HandsOutPlacedPooledShellsWithTheirStatsAndTak
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::CurveProjectileBluePrintHandler_test

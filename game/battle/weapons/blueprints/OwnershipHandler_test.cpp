@@ -11,7 +11,7 @@
 #include "game/battle/weapons/testing/TestStatObjects.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::OwnershipHandler_test {
 namespace {
 
 using Testing::TestAmmo;
@@ -232,4 +232,4 @@ TEST_F(OwnershipHandlerTest, StopsListeningWhenDisposedAndWithoutABusRecordsNoth
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::OwnershipHandler_test

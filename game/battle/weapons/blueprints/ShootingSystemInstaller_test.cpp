@@ -22,7 +22,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::ShootingSystemInstaller_test {
 namespace {
 
 // The project's blueprint system under a mission container with the stat and
@@ -71,4 +71,4 @@ TEST(ShootingSystemInstaller, TheMissionsHandlersAndStatsStandOnTheShippedBluepr
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::ShootingSystemInstaller_test

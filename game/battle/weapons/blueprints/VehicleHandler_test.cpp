@@ -9,7 +9,7 @@
 #include "game/battle/weapons/blueprints/BlueprintContainer.h"
 #include "kit/json/Json.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::VehicleHandler_test {
 namespace {
 
 std::shared_ptr<Player::PlayerVehicleBlueprint> Vehicle(const std::string& id, const std::string& type) {
@@ -38,4 +38,4 @@ TEST(VehicleHandler, ALookupByTypeYieldsTheFirstBlueprintOfThatTypeAndNeverAnUnd
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::VehicleHandler_test

@@ -8,7 +8,7 @@
 #include "game/battle/weapons/testing/WeaponsTestbed.h"
 #include "game/core/util/scene/LocalOrientationCache.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::GunControllerPlaceholder_test {
 namespace {
 
 class GunMount : public ::testing::Test, public Testing::WeaponsTestbed {
@@ -59,4 +59,4 @@ TEST_F(GunMount, HandsOverTheGunUnderItWithTheCameraOnTheGun) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::GunControllerPlaceholder_test

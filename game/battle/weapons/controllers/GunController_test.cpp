@@ -13,7 +13,7 @@
 #include "game/battle/weapons/testing/FakeGun.h"
 #include "game/battle/weapons/types/StatNames.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::GunController_test {
 namespace {
 
 constexpr float Frame = 0.02f;
@@ -171,4 +171,4 @@ TEST(MagazineInfo, TheEmptyMagazineIsInvalidAndCountsNothing) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::GunController_test

@@ -27,7 +27,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::DamageSystemManager_test {
 namespace {
 
 using Testing::TestHealthReceiver;
@@ -473,4 +473,4 @@ TEST(DamageSystemManager, WithoutASignalBusLogsAndStaysInert) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::DamageSystemManager_test

@@ -19,7 +19,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::UnitDamageRequests_test {
 namespace {
 
 struct Dealer final : IDealDamage {};
@@ -81,4 +81,4 @@ TEST(UnitDamageRequests, ABlowAtAPointCarriesItAsAProjectilesImpact) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::UnitDamageRequests_test

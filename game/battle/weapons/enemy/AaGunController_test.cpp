@@ -13,7 +13,7 @@
 #include "game/battle/weapons/blueprints/GunHandler.h"
 #include "game/battle/weapons/enemy/testing/EnemyAttackRig.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::AaGunController_test {
 namespace {
 
 using Testing::EnemyAttackRig;
@@ -69,4 +69,4 @@ TEST(AaGun, EachShotPlaysTheCannonsEffectsFromTheStart) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::AaGunController_test

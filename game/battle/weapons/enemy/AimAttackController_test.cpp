@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/weapons/enemy/testing/EnemyAttackRig.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::AimAttackController_test {
 namespace {
 
 using Testing::EnemyAttackRig;
@@ -65,4 +65,4 @@ TEST(AimAttack, WithoutAVehicleThereIsNothingToAimAt) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::AimAttackController_test

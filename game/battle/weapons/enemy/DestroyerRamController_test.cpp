@@ -12,7 +12,7 @@
 #include "game/battle/weapons/enemy/testing/DestroyerRig.h"
 #include "game/battle/weapons/types/IHaveHealthPoints.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::DestroyerRamController_test {
 namespace {
 
 using Testing::DestroyerRig;
@@ -290,4 +290,4 @@ TEST(DestroyerRam, TheHitTakesTheTargetsWholeHealthAndSinksTheDestroyer) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::DestroyerRamController_test

@@ -9,7 +9,7 @@
 #include "game/battle/weapons/enemy/testing/DestroyerRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::DestroyerShootbackController_test {
 namespace {
 
 using Testing::DestroyerRig;
@@ -239,4 +239,4 @@ TEST(DestroyerShootback, TheLevelsEndStopsItAndAContinueResumes) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::DestroyerShootbackController_test

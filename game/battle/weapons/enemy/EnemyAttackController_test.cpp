@@ -18,7 +18,7 @@
 #include "game/core/flow/ProjectSignals.h"
 #include "kit/core/Log.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::EnemyAttackController_test {
 namespace {
 
 using Testing::EnemyAttackRig;
@@ -388,4 +388,4 @@ TEST_F(EnemyAttacks, AMissingBlueprintIsOneErrorAndNoAttack) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::EnemyAttackController_test

@@ -34,7 +34,7 @@
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/json/Json.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::EnemyAttackKinds_test {
 namespace {
 
 Units::UnitAttackData Attack(const std::string& controller, const std::string& gun, const std::string& ammo) {
@@ -183,9 +183,9 @@ TEST(EnemyAttackKinds, TheShippedPlanesBombsFallOnTheRevealedPlayer) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::EnemyAttackKinds_test
 
-namespace Game::Weapons {
+namespace Game::Weapons::EnemyAttackKinds_test {
 namespace {
 
 // The shipped stinger boss 300 units off the player's boat, bows on: once
@@ -234,4 +234,4 @@ TEST(EnemyAttackKinds, TheShippedStingerBossSendsItsRocketsAtThePlayer) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::EnemyAttackKinds_test

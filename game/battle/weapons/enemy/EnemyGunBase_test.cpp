@@ -23,7 +23,7 @@
 #include "kit/core/Log.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::EnemyGunBase_test {
 namespace {
 
 using engine::Vector3;
@@ -357,4 +357,4 @@ TEST(EnemyGun, OnlySomethingTallerThanTheGunBlocksItsSight) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::EnemyGunBase_test

@@ -19,7 +19,7 @@
 #include "game/battle/weapons/enemy/testing/ReturnFireRig.h"
 #include "game/battle/weapons/types/BlueprintObjectSignals.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::EnemyGunsController_test {
 namespace {
 
 using engine::Vector3;
@@ -414,4 +414,4 @@ TEST(EnemyGunsController, FindsEveryGunBelowTheShipAndHidesThemPassingOverLostOn
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::EnemyGunsController_test

@@ -23,7 +23,7 @@
 #include "game/battle/weapons/testing/BlueprintMission.h"
 #include "game/battle/weapons/testing/FakeGun.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::GunConvergenceHandlerComponent_test {
 namespace {
 
 constexpr float Epsilon = 1e-4f;
@@ -137,4 +137,4 @@ TEST(GunConvergence, AHandlerDestroyedBeforeItsFrameOrNotOnAUnitAimsNothing) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::GunConvergenceHandlerComponent_test

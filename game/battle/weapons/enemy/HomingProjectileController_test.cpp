@@ -5,7 +5,7 @@
 #include "game/battle/weapons/enemy/testing/EnemyAttackRig.h"
 #include "game/battle/weapons/projectiles/Stinger.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::HomingProjectileController_test {
 namespace {
 
 using Testing::EnemyAttackRig;
@@ -39,4 +39,4 @@ TEST(HomingAttack, EachHomingProjectileIsSentAtThePlayersBodyThenTheLaunchEventR
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::HomingProjectileController_test

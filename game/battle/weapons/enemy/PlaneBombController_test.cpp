@@ -15,7 +15,7 @@
 #include "game/battle/weapons/types/IProjectile.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::PlaneBombController_test {
 namespace {
 
 using Testing::EnemyAttackRig;
@@ -158,4 +158,4 @@ TEST(PlaneBombs, ABombAlreadyAtItsTargetsHeightDropsStraightDown) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::PlaneBombController_test

@@ -18,7 +18,7 @@
 #include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Units {
+namespace Game::Units::PlaneCoordinationHandler_test {
 namespace {
 
 using engine::Vector3;
@@ -340,4 +340,4 @@ TEST(PlaneCoordinationHandler, KillTheCaptainIsADevelopmentBuildsToolOnly) {
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::PlaneCoordinationHandler_test

@@ -34,7 +34,7 @@
 #include "game/core/physics/PhysicsLayers.h"
 #include "game/data/config/testing/ConfigTestbed.h"
 
-namespace Game::Units {
+namespace Game::Units::ShippedPlaneSquads_test {
 namespace {
 
 using engine::Vector3;
@@ -134,4 +134,4 @@ TEST(ShippedPlaneSquads, Level16sTwoGroupsCircleThePlayersStartAndAttackAfterThe
 }
 
 } // namespace
-} // namespace Game::Units
+} // namespace Game::Units::ShippedPlaneSquads_test

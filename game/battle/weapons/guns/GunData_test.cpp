@@ -11,7 +11,7 @@
 #include "game/battle/weapons/guns/GunBlueprint.h"
 #include "kit/json/Json.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::GunData_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::EAdsPlacementType;
@@ -78,4 +78,4 @@ TEST(ShippedTorpedoLauncher, CarriesItsEnvironmentsLimitsAndStats) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::GunData_test

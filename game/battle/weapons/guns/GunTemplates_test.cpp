@@ -28,7 +28,7 @@
 #include "game/battle/weapons/types/AmmoFiredSignal.h"
 #include "kit/core/Log.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::GunTemplates_test {
 namespace {
 
 void UseShippedAssets(engine::Engine& engine) {
@@ -155,4 +155,4 @@ TEST(GunTemplates, RegisterOnlyTheirOwnNamesAndKeepWhatIsThere) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::GunTemplates_test

@@ -9,7 +9,7 @@
 #include "game/battle/weapons/testing/WeaponsTestbed.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::Gun_test {
 namespace {
 
 float Signed(float angle) { return angle > 180.0f ? angle - 360.0f : angle; }
@@ -177,4 +177,4 @@ TEST_F(GunTest, AGunWithoutAmmoSpawnsNothingAndAnEmptyOneDoesNotFire) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::Gun_test

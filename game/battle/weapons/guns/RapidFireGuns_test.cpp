@@ -7,7 +7,7 @@
 #include "game/battle/weapons/guns/MachineGun.h"
 #include "game/battle/weapons/testing/WeaponsTestbed.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::RapidFireGuns_test {
 namespace {
 
 class RapidFireGuns : public ::testing::Test, public Testing::WeaponsTestbed {
@@ -92,4 +92,4 @@ TEST_F(RapidFireGuns, TheMachineGunAnimatesWhileFiringAndASameStateTriggerChange
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::RapidFireGuns_test

@@ -8,7 +8,7 @@
 #include "engine/scene/PrefabRegistry.h"
 #include "game/battle/weapons/guns/GunTemplates.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::ShipArtilleryGun_test {
 namespace {
 
 // Reaches the fire step a shot runs.
@@ -51,4 +51,4 @@ TEST(ShipArtilleryGun, TheShippedArtilleryTemplateIsOne) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::ShipArtilleryGun_test

@@ -11,7 +11,7 @@
 #include "game/battle/flow/camera/VirtualCamera.h"
 #include "game/battle/weapons/testing/FakeGun.h"
 
-namespace Game::Player {
+namespace Game::Player::GunSlot_test {
 namespace {
 
 using engine::Vector3;
@@ -103,4 +103,4 @@ TEST_F(GunSlotTest, ASwitchedOffSlotLeavesItsCameraWhereTheTargetWas) {
 }
 
 } // namespace
-} // namespace Game::Player
+} // namespace Game::Player::GunSlot_test

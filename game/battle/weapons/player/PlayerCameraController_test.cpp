@@ -19,7 +19,7 @@
 #include "game/battle/weapons/types/WeaponSwitchSignals.h"
 #include "kit/core/Log.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::PlayerCameraController_test {
 namespace {
 
 using Testing::PlayerMissionRig;
@@ -148,4 +148,4 @@ INSTANTIATE_TEST_SUITE_P(PlayerVehicleController, VehicleTurning,
                          ::testing::Values(LevelEnvironmentType::Regular, LevelEnvironmentType::Underwater));
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::PlayerCameraController_test

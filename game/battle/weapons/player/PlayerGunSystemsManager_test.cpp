@@ -36,7 +36,7 @@
 #include "kit/core/Log.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::PlayerGunSystemsManager_test {
 namespace {
 
 using Testing::PlayerMissionRig;
@@ -460,4 +460,4 @@ TEST(PlayerGunSystemsEquipping, WaitsForTheLevelAndStopsWaitingAtTheUnload) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::PlayerGunSystemsManager_test

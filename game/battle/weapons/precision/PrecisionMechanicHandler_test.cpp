@@ -36,7 +36,7 @@
 #include "kit/signals/SignalBus.h"
 #include "kit/signals/SignalBusInstaller.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::PrecisionMechanicHandler_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::PrecisionConfiguration;
@@ -384,4 +384,4 @@ TEST(PrecisionHits, AnUnknownKindIsReportedOnceAndTakenAsTheDefault) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::PrecisionMechanicHandler_test

@@ -29,7 +29,7 @@
 #include "game/battle/weapons/types/ICurrentAmmunition.h"
 #include "game/data/config/sections/precision/PrecisionConfiguration.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::PrecisionZoneVisualElementsHandler_test {
 namespace {
 
 using engine::Vector3;
@@ -347,4 +347,4 @@ TEST_P(SwitchedOffVisuals, NothingIsEverDrawn) {
 INSTANTIATE_TEST_SUITE_P(PrecisionZoneVisualElementsHandler, SwitchedOffVisuals, ::testing::Bool());
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::PrecisionZoneVisualElementsHandler_test

@@ -20,7 +20,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/units/world/CoreGameUnit.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::UnitHelpers_test {
 namespace {
 
 using engine::Vector3;
@@ -217,4 +217,4 @@ TEST(UnitHelpers, TheMeshBoxTakesTheVisibleMeshesAndKeepsItsFirstAnswer) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::UnitHelpers_test

@@ -16,7 +16,7 @@
 #include "game/battle/weapons/projectiles/testing/CurveShellRig.h"
 #include "kit/tween/Tweens.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::BluePrintCurveProjectileBase_test {
 namespace {
 
 using Testing::CurveShellRig;
@@ -228,4 +228,4 @@ TEST(CurveShellFlight, CreateAndDeactivateDropTheEarlierListeners) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::BluePrintCurveProjectileBase_test

@@ -18,7 +18,7 @@
 #include "game/battle/weapons/projectiles/Shell.h"
 #include "game/battle/weapons/testing/ProjectileMission.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::Bullet_test {
 namespace {
 
 constexpr float kStep = 0.02f;
@@ -105,4 +105,4 @@ INSTANTIATE_TEST_SUITE_P(Rounds, RoundKills,
                          [](const auto& info) { return info.param.round; });
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::Bullet_test

@@ -18,7 +18,7 @@
 #include "game/core/physics/TriggerSurfaces.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::EnemyProjectileMemoryPoolProvider_test {
 namespace {
 
 using engine::Vector3;
@@ -138,4 +138,4 @@ TEST(EnemyProjectileMemoryPoolProvider, OlderShellsEndUnderTheWaterAndTimeTheirF
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::EnemyProjectileMemoryPoolProvider_test

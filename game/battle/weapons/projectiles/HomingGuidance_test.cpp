@@ -28,7 +28,7 @@
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::HomingGuidance_test {
 namespace {
 
 constexpr float kStep = 0.02f;
@@ -442,4 +442,4 @@ TEST(AimPointConfiguration, TheBandIsTheRunningConfigurationsPrecisionLength) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::HomingGuidance_test

@@ -17,7 +17,7 @@
 #include "game/battle/weapons/projectiles/Shell_explode.h"
 #include "game/battle/weapons/projectiles/Stinger.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::ProjectileTemplates_test {
 namespace {
 
 // The shipped projectile blueprints name the templates that make them the
@@ -61,4 +61,4 @@ TEST(ProjectileTemplates, TheShippedBlueprintsMakeTheirProjectilesClasses) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::ProjectileTemplates_test

@@ -34,7 +34,7 @@
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::Projectile_test {
 namespace {
 
 using Testing::MakeTestUnit;
@@ -378,4 +378,4 @@ TEST_P(Rounds, TheWaterSinksMirrorsOrStopsTheRound) {
 INSTANTIATE_TEST_SUITE_P(BulletAndShell, Rounds, ::testing::Values("Bullet", "Shell"));
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::Projectile_test

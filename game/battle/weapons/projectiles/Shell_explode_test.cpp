@@ -42,7 +42,7 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::Shell_explode_test {
 namespace {
 
 using Core::PhysicsLayers;
@@ -304,9 +304,9 @@ TEST(FlakShellRadius, TheNewerPlaneMovementDoublesIt) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::Shell_explode_test
 
-namespace Game::Weapons {
+namespace Game::Weapons::Shell_explode_test {
 namespace {
 
 // The player's flak gun from the shipped data, on an anti-aircraft slot of
@@ -375,4 +375,4 @@ TEST(PlayersFlakGun, DownsAPlaneWithShellsThatBurstNearIt) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::Shell_explode_test

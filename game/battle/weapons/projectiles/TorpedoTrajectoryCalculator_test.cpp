@@ -25,7 +25,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::TorpedoTrajectoryCalculator_test {
 namespace {
 
 constexpr float kStep = 0.1f;
@@ -295,4 +295,4 @@ TEST_F(TorpedoWatch, DisposingEndsTheWatchAndAPendingMiss) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::TorpedoTrajectoryCalculator_test

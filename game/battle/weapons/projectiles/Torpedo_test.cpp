@@ -30,7 +30,7 @@
 #include "game/battle/weapons/types/damage/DamageOperationInfo.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::Torpedo_test {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
@@ -277,4 +277,4 @@ TEST(ShippedShips, EveryShipsBodyKeepsToTheWater) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::Torpedo_test

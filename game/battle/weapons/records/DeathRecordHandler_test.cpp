@@ -16,7 +16,7 @@
 #include "game/battle/weapons/types/HealthSignals.h"
 #include "game/battle/weapons/types/damage/IHealthOperationData.h"
 
-namespace Game {
+namespace Game::DeathRecordHandler_test {
 namespace {
 
 using Weapons::OwnerRef;
@@ -247,4 +247,4 @@ TEST_F(DeathRecords, AUnitSpawnedAfterAnotherDiedIsRecordedEvenAtItsAddress) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::DeathRecordHandler_test

@@ -9,7 +9,7 @@
 #include "game/battle/weapons/types/IGunStatData.h"
 #include "game/battle/weapons/types/IProjectileStatData.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::StatDataKinds_test {
 namespace {
 
 // Which kind a stat table is, asked through the table alone.
@@ -52,4 +52,4 @@ TEST(StatDataKinds, EachTableIsItsOwnKindAndOneTableThroughEveryView) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::StatDataKinds_test

@@ -23,7 +23,7 @@
 #include "kit/json/Json.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::StatHandler_test {
 namespace {
 
 using Testing::TestBlueprintObject;
@@ -308,9 +308,9 @@ TEST(StatDataContainer, KeepsTheFirstOfTwoIdentifiersAndLogsTheSecond) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::StatHandler_test
 
-namespace Game::Weapons {
+namespace Game::Weapons::StatHandler_test {
 namespace {
 
 // What a blueprint file's "StatData" gives each stat: the serialized field
@@ -351,4 +351,4 @@ TEST(StatData, EachBlueprintKindMakesItsStatsFromItsSerializedFields) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::StatHandler_test

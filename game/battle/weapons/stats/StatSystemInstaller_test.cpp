@@ -16,7 +16,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::StatSystemInstaller_test {
 namespace {
 
 TEST(StatSystemInstaller, MakesTheStatSystemAtOnceAndEmptiesTheStatContainersWithTheContainer) {
@@ -52,4 +52,4 @@ TEST(StatSystemInstaller, MakesTheStatSystemAtOnceAndEmptiesTheStatContainersWit
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::StatSystemInstaller_test

@@ -9,7 +9,7 @@
 #include "kit/reflect/EnumInfo.h"
 #include "kit/reflect/TypeOf.h"
 
-namespace Game::Weapons {
+namespace Game::Weapons::TorpedoTypeConverter_test {
 namespace {
 
 TEST(TorpedoTypeConverter, TellsTorpedoesByTheirNames) {
@@ -72,4 +72,4 @@ TEST(TorpedoType, ValuesAndNamesAsTheInventoryKeysThem) {
 }
 
 } // namespace
-} // namespace Game::Weapons
+} // namespace Game::Weapons::TorpedoTypeConverter_test

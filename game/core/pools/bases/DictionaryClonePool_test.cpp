@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace PoolingSystem::source::Bases {
+namespace PoolingSystem::source::Bases::DictionaryClonePool_test {
 namespace {
 
 using Pool = DictionaryClonePool<std::string, int>;
@@ -68,4 +68,4 @@ TEST(DictionaryClonePool, DisposingClearsEveryDictionaryItHandedOut) {
 }
 
 } // namespace
-} // namespace PoolingSystem::source::Bases
+} // namespace PoolingSystem::source::Bases::DictionaryClonePool_test

@@ -13,7 +13,7 @@
 #include "game/core/pools/bases/DictionaryPool.h"
 #include "kit/core/Log.h"
 
-namespace PoolingSystem::source::Bases {
+namespace PoolingSystem::source::Bases::PoolBase_test {
 namespace {
 
 // A record that counts how many of its kind are alive, to catch leaks.
@@ -312,4 +312,4 @@ TEST_F(InputPoolTest, InsertingWithoutMatchingInputsIsLogged) {
 }
 
 } // namespace
-} // namespace PoolingSystem::source::Bases
+} // namespace PoolingSystem::source::Bases::PoolBase_test

@@ -7,7 +7,7 @@
 
 #include "kit/core/Disposable.h"
 
-namespace Lumarth::ObjectPooling {
+namespace Lumarth::ObjectPooling::ObjectPool_test {
 namespace {
 
 struct Item {
@@ -79,4 +79,4 @@ TEST(ObjectPool, AnUnsubscribedListenerHearsNothing) {
 }
 
 } // namespace
-} // namespace Lumarth::ObjectPooling
+} // namespace Lumarth::ObjectPooling::ObjectPool_test

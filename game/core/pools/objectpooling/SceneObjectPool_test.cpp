@@ -16,7 +16,7 @@
 #include "kit/core/Disposable.h"
 #include "kit/core/Log.h"
 
-namespace Lumarth::ObjectPooling {
+namespace Lumarth::ObjectPooling::SceneObjectPool_test {
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
@@ -206,4 +206,4 @@ TEST_F(SceneObjectPoolTest, PushToPoolAfterDelayLeavesObjectsOfNoPoolAndEarlyPus
 }
 
 } // namespace
-} // namespace Lumarth::ObjectPooling
+} // namespace Lumarth::ObjectPooling::SceneObjectPool_test

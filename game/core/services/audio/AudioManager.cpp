@@ -15,7 +15,7 @@
 namespace Game::Core {
 namespace {
 
-constexpr std::string_view Tag = "Audio";
+constexpr std::string_view AudioTag = "Audio";
 
 } // namespace
 
@@ -23,7 +23,7 @@ void AudioManager::Initialize() {
     State& state = *_state;
     state.database = AudioDatabase::Load();
     if (!state.database) {
-        GameLog::LogError(Tag, "No audio database could be loaded: nothing will sound");
+        GameLog::LogError(AudioTag, "No audio database could be loaded: nothing will sound");
         state.database = std::make_shared<AudioDatabase>();
     }
     state.database->CacheLookUp();

@@ -20,7 +20,7 @@
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Core {
+namespace Game::Core::AudioManager_test {
 namespace {
 
 using Kind = engine::AudioJournal::Kind;
@@ -378,4 +378,4 @@ TEST(AudioDatabase, DamagedTextAndEntries) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::AudioManager_test

@@ -12,7 +12,7 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "kit/core/Log.h"
 
-namespace Game::Core {
+namespace Game::Core::LocaHelper_test {
 namespace {
 
 class LocaHelperTest : public ::testing::Test {
@@ -128,4 +128,4 @@ TEST(LocaConstants, TheRankIsCalledALevelWhileLeaguesAreFused) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::LocaHelper_test

@@ -22,7 +22,7 @@
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Core {
+namespace Game::Core::LocaManager_test {
 namespace {
 
 using engine::SystemLanguage;
@@ -294,4 +294,4 @@ TEST(ShippedFonts, TheJapaneseFontChainsIntoTheBuiltInFonts) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::LocaManager_test

@@ -14,7 +14,7 @@
 #include "game/events/leagues/types/ILeagueAssetsProvider.h"
 #include "kit/core/Log.h"
 
-namespace Game::Core {
+namespace Game::Core::UnlockTexts_test {
 namespace {
 
 namespace Load = Pellan::PellanKeltaIntegration::Load;
@@ -137,4 +137,4 @@ TEST(UnlockTexts, FusedLeaguesAskForARank) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::UnlockTexts_test

@@ -27,7 +27,7 @@
 #include "kit/signals/SignalDeclarations.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Core {
+namespace Game::Core::NotificationManager_test {
 namespace {
 
 using backends::DeviceNotification;
@@ -413,4 +413,4 @@ TEST(NotificationSimulator, IsAlwaysAllowedAndAnswersAtOnce) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::NotificationManager_test

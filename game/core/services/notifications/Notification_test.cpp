@@ -9,7 +9,7 @@
 #include "game/core/services/notifications/NotificationChannelData.h"
 #include "kit/core/Log.h"
 
-namespace Game::Core {
+namespace Game::Core::Notification_test {
 namespace {
 
 TEST(Notification, MakesOneLineOfTitleAndSubtitle) {
@@ -63,4 +63,4 @@ TEST(NotificationChannelData, VibratesInTheDefaultPatternUnlessGivenOne) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::Notification_test

@@ -10,7 +10,7 @@
 #include "game/core/services/particles/ParticleTemplates.h"
 #include "kit/core/Log.h"
 
-namespace Game::Core {
+namespace Game::Core::ParticleContainer_test {
 namespace {
 
 // A name listed on one side only would quietly play nothing.
@@ -59,4 +59,4 @@ TEST(ParticleContainer, MissingTemplatesAreLeftOutAndDuplicatedIdsAreLoggedOnceT
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::ParticleContainer_test

@@ -19,7 +19,7 @@
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 
-namespace Game::Core {
+namespace Game::Core::ParticleManager_test {
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
@@ -264,4 +264,4 @@ TEST_F(ParticleManagerTest, DisposingTheManagerStopsTheUpdates) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::ParticleManager_test

@@ -25,7 +25,7 @@
 #include "kit/signals/SignalBusInstaller.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game::Core {
+namespace Game::Core::QualitySettingsHandlerBase_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed;
@@ -310,4 +310,4 @@ TEST(IQualitySettingsHandler, InstanceIsTheEnginesOneHandlerAndTheBoundOne) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::QualitySettingsHandlerBase_test

@@ -18,7 +18,7 @@
 #include "game/core/services/trails/TrailDrawer.h"
 #include "game/core/services/trails/TrailResetHelper.h"
 
-namespace Game::Core {
+namespace Game::Core::TrailHandler_test {
 namespace {
 
 using engine::Vector3;
@@ -356,4 +356,4 @@ TEST(Trails, TheResetHelperClearsEveryTrailBelowItWhenSwitchedOff) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::TrailHandler_test

@@ -14,7 +14,7 @@
 #include "engine/ui/testing/UiRig.h"
 #include "kit/core/Log.h"
 
-namespace Lumarth::UIFramework {
+namespace Lumarth::UIFramework::UIScrollOcclusion_test {
 namespace {
 
 using engine::Vector2;
@@ -166,4 +166,4 @@ TEST(UIScrollOcclusion, WithoutAScrollViewOrItemsItLeavesThingsAlone) {
 }
 
 } // namespace
-} // namespace Lumarth::UIFramework
+} // namespace Lumarth::UIFramework::UIScrollOcclusion_test

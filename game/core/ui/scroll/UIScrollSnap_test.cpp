@@ -14,7 +14,7 @@
 #include "engine/ui/testing/UiRig.h"
 #include "kit/core/Log.h"
 
-namespace Lumarth::UIFramework {
+namespace Lumarth::UIFramework::UIScrollSnap_test {
 namespace {
 
 using engine::Vector2;
@@ -368,4 +368,4 @@ TEST(UIScrollSnap, AVerticalStripStacksThePanelsUpwards) {
 }
 
 } // namespace
-} // namespace Lumarth::UIFramework
+} // namespace Lumarth::UIFramework::UIScrollSnap_test

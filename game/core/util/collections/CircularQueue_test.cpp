@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::Core {
+namespace Game::Core::CircularQueue_test {
 namespace {
 
 TEST(CircularQueue, DequeueCyclesThroughTheItems) {
@@ -36,4 +36,4 @@ TEST(CircularQueue, AnEmptyQueueRefusesToHandOut) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::CircularQueue_test

@@ -12,7 +12,7 @@
 
 #include "kit/dotnet/Dictionary.h"
 
-namespace Game::Core {
+namespace Game::Core::EnumerableExtensions_test {
 namespace {
 
 // Counts the generator's draws, to show where none may happen.
@@ -134,4 +134,4 @@ TEST(EnumerableExtensions, PooledListsAreReused) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::EnumerableExtensions_test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::Core {
+namespace Game::Core::ListBasedDictionaryBase_test {
 namespace {
 
 TEST(ListBasedDictionary, KeepsOrderAndTheFirstEntryWins) {
@@ -38,4 +38,4 @@ TEST(ListBasedDictionary, KeepsOrderAndTheFirstEntryWins) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::ListBasedDictionaryBase_test

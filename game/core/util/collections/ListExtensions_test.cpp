@@ -10,7 +10,7 @@
 #include "game/core/util/collections/ListUtils.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Core {
+namespace Game::Core::ListExtensions_test {
 namespace {
 
 // The engine's shared generator is seeded per test, as the runner seeds it.
@@ -74,4 +74,4 @@ TEST(ListUtils, FirstOrDefaultOfMissingOrEmptyLists) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::ListExtensions_test

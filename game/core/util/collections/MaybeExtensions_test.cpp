@@ -10,7 +10,7 @@
 #include "game/core/util/collections/DictionaryExtensions.h"
 #include "kit/dotnet/Dictionary.h"
 
-namespace Game::Core {
+namespace Game::Core::MaybeExtensions_test {
 namespace {
 
 TEST(MaybeExtensions, ActsOnlyOnValuesThatAreThere) {
@@ -45,4 +45,4 @@ TEST(DictionaryExtensions, AddOrUpdateOnEveryKindOfMap) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::MaybeExtensions_test

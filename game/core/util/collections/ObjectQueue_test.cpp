@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::Core {
+namespace Game::Core::ObjectQueue_test {
 namespace {
 
 // Records the cursor at every hook call, the way the gun switch reacts.
@@ -80,4 +80,4 @@ TEST_F(ObjectQueueTest, TryGetElementAtChecksTheIndexAndTheElement) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::ObjectQueue_test

@@ -12,7 +12,7 @@
 #include "kit/json/Json.h"
 #include "kit/reflect/TypeOf.h"
 
-namespace Game::Core {
+namespace Game::Core::SerializableDictionary_test {
 namespace {
 
 using Sprites = SerializableDictionary<std::string, std::optional<int>>;
@@ -87,4 +87,4 @@ TEST(SerializableDictionaryAuthoring, WithoutARunningGameThePairsAreEdited) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::SerializableDictionary_test

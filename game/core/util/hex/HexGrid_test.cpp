@@ -10,7 +10,7 @@
 
 #include "engine/math/testing/ExpectVector.h"
 
-namespace Utils::Hex {
+namespace Utils::Hex::HexGrid_test {
 namespace {
 
 using engine::Vector2Int;
@@ -233,4 +233,4 @@ TEST(HexGrid, FindPathGoesAroundAWall) {
 }
 
 } // namespace
-} // namespace Utils::Hex
+} // namespace Utils::Hex::HexGrid_test

@@ -8,7 +8,7 @@
 #include "game/core/util/math/ValueInterval.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Core {
+namespace Game::Core::MathExtensions_test {
 namespace {
 
 using engine::Rect;
@@ -129,4 +129,4 @@ TEST(WeightedRandomIndex, FollowsTheWeightsOfASeededGenerator) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::MathExtensions_test

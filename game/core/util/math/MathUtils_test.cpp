@@ -7,7 +7,7 @@
 #include "game/core/util/math/CoreUtils.h"
 #include "game/core/util/math/MathUtilities.h"
 
-namespace Game::Core {
+namespace Game::Core::MathUtils_test {
 namespace {
 
 TEST(MathUtils, ModIsNeverNegativeForAPositiveModulus) {
@@ -50,4 +50,4 @@ TEST(MathUtilities, ParseSpacesPointsStrictlyBetweenTheEnds) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::MathUtils_test

@@ -9,7 +9,7 @@
 #include "game/core/util/math/VectorExtensions.h"
 #include "kit/core/Log.h"
 
-namespace Game::Core {
+namespace Game::Core::PolygonUtils_test {
 namespace {
 
 using engine::Rect;
@@ -140,4 +140,4 @@ TEST(VectorExtensions, RotationsAndScales) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::PolygonUtils_test

@@ -7,7 +7,7 @@
 
 #include "game/core/util/math/Vector2.h"
 
-namespace Game::Core {
+namespace Game::Core::Vector3_test {
 namespace {
 
 TEST(Vector3, AxesByIndex) {
@@ -26,4 +26,4 @@ TEST(Vector2, OnlyTwoAxes) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::Vector3_test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Game::Core {
+namespace Game::Core::ObjectExtension_test {
 namespace {
 
 struct Crew {
@@ -107,4 +107,4 @@ TEST(ObjectExtension, ASubclassBehindABasePointerIsRefused) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::ObjectExtension_test

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/device/ApplicationService.h"
 
-namespace Game::Core {
+namespace Game::Core::DeviceUtil_test {
 namespace {
 
 TEST(DeviceUtil, TierFromMemory) {
@@ -45,4 +45,4 @@ TEST(DeviceUtil, OpenGlInterfaces) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::DeviceUtil_test

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/util/scene/DeactivateOnAwake.h"
 
-namespace Game::Core {
+namespace Game::Core::PlatformDependentActive_test {
 namespace {
 
 TEST(PlatformDependentActive, OnAndroidShowsExactlyTheAndroidOnlyObjects) {
@@ -47,4 +47,4 @@ TEST(DeactivateOnAwake, HidesItsTargetInTheScene) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::PlatformDependentActive_test

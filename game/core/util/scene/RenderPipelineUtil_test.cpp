@@ -7,7 +7,7 @@
 #include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/ScriptableRendererData.h"
 
-namespace Game::Core {
+namespace Game::Core::RenderPipelineUtil_test {
 namespace {
 
 struct NightvisionFeature : engine::ScriptableRendererFeature {};
@@ -83,4 +83,4 @@ TEST_F(RenderPipelineUtilTest, RenderScaleAndRendererList) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::RenderPipelineUtil_test

@@ -11,7 +11,7 @@
 #include "kit/reflect/TypeBuilder.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Core {
+namespace Game::Core::SingletonScriptable_test {
 namespace {
 
 struct ShippedListAsset : SingletonScriptable<ShippedListAsset> {
@@ -44,4 +44,4 @@ TEST(SingletonScriptable, LoadsOnceByClassNameAndRetriesWhenMissing) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::SingletonScriptable_test

@@ -11,7 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 
-namespace Game::Core {
+namespace Game::Core::TransformExtensions_test {
 namespace {
 
 std::vector<std::string> Names(const std::vector<engine::Transform*>& transforms) {
@@ -66,4 +66,4 @@ TEST(TransformExtensions, DestroyingAComponentTakesItsWholeObject) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::TransformExtensions_test

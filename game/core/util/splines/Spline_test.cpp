@@ -13,7 +13,7 @@
 #include "engine/math/testing/ExpectVector.h"
 #include "game/core/util/splines/SplineUtils.h"
 
-namespace Game::Core {
+namespace Game::Core::Spline_test {
 namespace {
 
 using engine::Vector3;
@@ -327,4 +327,4 @@ TEST(Spline, InputsWithoutAnAnswerGiveNeutralOnes) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::Spline_test

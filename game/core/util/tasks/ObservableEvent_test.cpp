@@ -9,7 +9,7 @@
 #include "kit/core/Disposable.h"
 #include "kit/reactive/RecordingObserver.h"
 
-namespace Game::Core {
+namespace Game::Core::ObservableEvent_test {
 namespace {
 
 // Every handler and observer writes into one journal, so order is visible.
@@ -114,4 +114,4 @@ TEST(ObservableEventWithoutValue, HandlersAndStreamHearEveryCall) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::ObservableEvent_test

@@ -11,7 +11,7 @@
 #include "kit/core/Log.h"
 #include "kit/reactive/Subject.h"
 
-namespace Game::Core {
+namespace Game::Core::TasksUtil_test {
 namespace {
 
 constexpr const char* DisposedWarning =
@@ -111,4 +111,4 @@ TEST(MaybeExtensions, MayCallsWhenThereIsSomething) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::TasksUtil_test

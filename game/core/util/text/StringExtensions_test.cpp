@@ -9,7 +9,7 @@
 #include "game/core/util/collections/EnumerableAnalytics.h"
 #include "game/core/util/text/TextUtils.h"
 
-namespace Game::Core {
+namespace Game::Core::StringExtensions_test {
 namespace {
 
 TEST(StringExtensions, ReturnWithUnitAbbreviatesByPowersOfAThousand) {
@@ -89,4 +89,4 @@ TEST(EnumerableExtensions, ToAnalyticsArrayListsKeysAndAmounts) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::StringExtensions_test

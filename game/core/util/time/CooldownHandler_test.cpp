@@ -10,7 +10,7 @@
 #include "game/core/util/time/ITimeProvider.h"
 #include "kit/core/Disposable.h"
 
-namespace Game::Core {
+namespace Game::Core::CooldownHandler_test {
 namespace {
 
 // A wall clock the test sets by hand.
@@ -183,4 +183,4 @@ TEST_F(CooldownHandlerTest, StopOnlyAbortsACountingTimer) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::CooldownHandler_test

@@ -9,7 +9,7 @@
 #include "game/core/util/time/SerializableTimeSpan.h"
 #include "game/core/util/time/TimeOfDay.h"
 
-namespace Game::Core {
+namespace Game::Core::TimeUtils_test {
 namespace {
 
 TEST(TimeOfDay, AddCarriesUpwardAndCountsDays) {
@@ -61,4 +61,4 @@ TEST(SerializableTimeSpan, AddsItsParts) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::TimeUtils_test

@@ -11,7 +11,7 @@
 #include "game/core/util/tasks/CoroutineUtils.h"
 #include "kit/core/Log.h"
 
-namespace Game::Core {
+namespace Game::Core::TimerComponentBase_test {
 namespace {
 
 // A countdown label that writes down what it was asked to show.
@@ -103,4 +103,4 @@ TEST(CoroutineUtils, DelayedActionsRunInGameTimeAndStopWithTheirObject) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::TimerComponentBase_test

@@ -7,7 +7,7 @@
 #include "engine/ui/testing/UiRig.h"
 #include "game/core/util/ui/AnchorProgressBar.h"
 
-namespace Game::Core {
+namespace Game::Core::ContentDependentSize_test {
 namespace {
 
 TEST(ContentDependentSize, SizesToTheCountedChildren) {
@@ -61,4 +61,4 @@ TEST(AnchorProgressBar, ClampsAndMovesTheFillsRightAnchor) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::ContentDependentSize_test

@@ -12,7 +12,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/testing/UiRig.h"
 
-namespace Game::Core {
+namespace Game::Core::MiniPopupMessage_test {
 namespace {
 
 class MiniPopupMessageTest : public ::testing::Test {
@@ -95,4 +95,4 @@ TEST_F(MiniPopupMessageTest, APopupThatNeverFadedInStays) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::MiniPopupMessage_test

@@ -10,7 +10,7 @@
 #include "engine/ui/testing/UiRig.h"
 #include "game/core/util/ui/IrregularFillHandler.h"
 
-namespace Game::Core {
+namespace Game::Core::ProgressBar_test {
 namespace {
 
 using Direction = ProgressBar::Direction;
@@ -127,4 +127,4 @@ TEST(IrregularFillHandler, ARatioFillsOnlyTheVisibleSpanOfTheImage) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::ProgressBar_test

@@ -12,7 +12,7 @@
 #include "engine/ui/testing/UiRig.h"
 #include "kit/tasks/TaskGroup.h"
 
-namespace Game::Core {
+namespace Game::Core::UIExtensions_test {
 namespace {
 
 // Steps the engine one frame at a time and keeps what the label showed.
@@ -88,4 +88,4 @@ TEST(UIExtensions, IsOverUICountsOnlyUiGraphics) {
 }
 
 } // namespace
-} // namespace Game::Core
+} // namespace Game::Core::UIExtensions_test

@@ -28,7 +28,7 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "kit/core/Log.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::SectionDefaults_test {
 namespace {
 
 using Game::Core::MissionProgressType;
@@ -202,4 +202,4 @@ TEST(ShippedSections, WithAllDefaultsTheBattleRunsPlain) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::SectionDefaults_test

@@ -12,7 +12,7 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "kit/core/Log.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::ShippedSectionFiles_test {
 namespace {
 
 TEST(ShippedSectionFiles, ReadCleanlyAtStartUp) {
@@ -32,4 +32,4 @@ TEST(ShippedSectionFiles, ReadCleanlyAtStartUp) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::ShippedSectionFiles_test

@@ -17,7 +17,7 @@
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"
 
-namespace Pellan::PellanKeltaIntegration::RemoteConfig::Conversion {
+namespace Pellan::PellanKeltaIntegration::RemoteConfig::Conversion::CsvToJsonConverter_test {
 namespace {
 
 // The default chain's tree of a whole authored sheet (notes row included).
@@ -293,4 +293,4 @@ TEST(ConversionUtil, SmallSteps) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::RemoteConfig::Conversion
+} // namespace Pellan::PellanKeltaIntegration::RemoteConfig::Conversion::CsvToJsonConverter_test

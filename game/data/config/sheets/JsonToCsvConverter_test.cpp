@@ -16,7 +16,7 @@
 #include "game/data/config/sheets/DefaultCsvConverter.h"
 #include "kit/json/JsonDocument.h"
 
-namespace Pellan::PellanKeltaIntegration::RemoteConfig::Conversion {
+namespace Pellan::PellanKeltaIntegration::RemoteConfig::Conversion::JsonToCsvConverter_test {
 namespace {
 
 CsvSheet SheetOf(const std::string& json) {
@@ -196,4 +196,4 @@ TEST(JsonToCsvConverter, ShippedSectionDefaults) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::RemoteConfig::Conversion
+} // namespace Pellan::PellanKeltaIntegration::RemoteConfig::Conversion::JsonToCsvConverter_test

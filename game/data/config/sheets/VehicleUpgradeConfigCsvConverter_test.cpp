@@ -15,7 +15,7 @@
 #include "kit/reflect/TypeInfo.h"
 #include "kit/reflect/TypeOf.h"
 
-namespace Pellan::PellanKeltaIntegration::RemoteConfig::Conversion {
+namespace Pellan::PellanKeltaIntegration::RemoteConfig::Conversion::VehicleUpgradeConfigCsvConverter_test {
 namespace {
 
 using Game::Player::VehicleLevelData;
@@ -173,4 +173,4 @@ TEST(VehicleUpgradeSheet, VehicleNamesAreCaseSensitiveAndAVehicleWhoseFirstLevel
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::RemoteConfig::Conversion
+} // namespace Pellan::PellanKeltaIntegration::RemoteConfig::Conversion::VehicleUpgradeConfigCsvConverter_test

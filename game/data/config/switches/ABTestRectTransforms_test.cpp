@@ -8,7 +8,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/data/config/switches/V27ABHelper.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::ABTestRectTransforms_test {
 namespace {
 
 class AbLayoutTest : public ::testing::Test {
@@ -48,4 +48,4 @@ TEST_F(AbLayoutTest, TheALayoutWinsWhenTheScreenStarts) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::ABTestRectTransforms_test

@@ -10,7 +10,7 @@
 #include "backends/publisher/IDebugAbManager.h"
 #include "engine/core/Engine.h"
 
-namespace Pellan::SondrelIntegration {
+namespace Pellan::SondrelIntegration::DebugCohortSelector_test {
 namespace {
 
 // The SDK's debug tool as a recorder: the test answers the load itself.
@@ -110,4 +110,4 @@ TEST_F(DebugCohortSelectorTest, ConfigurationsThatDoNotLoadFailTheTask) {
 }
 
 } // namespace
-} // namespace Pellan::SondrelIntegration
+} // namespace Pellan::SondrelIntegration::DebugCohortSelector_test

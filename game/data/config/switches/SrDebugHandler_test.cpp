@@ -8,7 +8,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "game/data/config/testing/ConfigTestbed.h"
 
-namespace Game::DevTools {
+namespace Game::DevTools::SrDebugHandler_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed;
@@ -97,4 +97,4 @@ TEST(SrDebugHandler, TheThirdWrongPinOverAllRunsShutsThePageForGood) {
 }
 
 } // namespace
-} // namespace Game::DevTools
+} // namespace Game::DevTools::SrDebugHandler_test

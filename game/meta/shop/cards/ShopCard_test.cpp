@@ -27,7 +27,7 @@
 #include "game/meta/shop/types/VehicleReward.h"
 #include "kit/core/Log.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::ShopCard_test {
 namespace {
 
 using Data::CurrencyType;
@@ -214,4 +214,4 @@ TEST_F(Cards, ATorpedoOfferOfUnknownTorpedoesHidesWithItsSlot) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::ShopCard_test

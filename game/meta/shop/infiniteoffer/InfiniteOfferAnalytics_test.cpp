@@ -14,7 +14,7 @@
 #include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Shop {
+namespace Game::Shop::InfiniteOfferAnalytics_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::AnalyticsDictionary;
@@ -95,4 +95,4 @@ TEST_F(OfferFunnel, AClaimStepThatCannotBeSentIsLoggedAndTheClaimGoesOn) {
 }
 
 } // namespace
-} // namespace Game::Shop
+} // namespace Game::Shop::InfiniteOfferAnalytics_test

@@ -11,7 +11,7 @@
 #include "game/meta/shop/types/CurrencyReward.h"
 #include "game/meta/shop/types/VehicleReward.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::InfiniteOfferChain_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::IAPProductConfig;
@@ -80,4 +80,4 @@ TEST(InfiniteOfferChain, ACardsStateFollowsTheSavedCurrentCard) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::InfiniteOfferChain_test

@@ -11,7 +11,7 @@
 #include "game/meta/shop/infiniteoffer/testing/InfiniteOfferRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Shop {
+namespace Game::Shop::InfiniteOfferConfigProvider_test {
 namespace {
 
 using testing::Calendar;
@@ -163,4 +163,4 @@ TEST(InfiniteOffersDebugUtils, MinutesReadAsAtLeastOneAndTypesAreFoundByNameInAn
 }
 
 } // namespace
-} // namespace Game::Shop
+} // namespace Game::Shop::InfiniteOfferConfigProvider_test

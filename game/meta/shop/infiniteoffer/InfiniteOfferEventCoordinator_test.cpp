@@ -7,7 +7,7 @@
 #include "game/meta/shop/infiniteoffer/testing/InfiniteOfferRig.h"
 #include "game/meta/shop/types/IInfiniteOfferEventState.h"
 
-namespace Game::Shop {
+namespace Game::Shop::InfiniteOfferEventCoordinator_test {
 namespace {
 
 using testing::Calendar;
@@ -36,4 +36,4 @@ TEST(InfiniteOfferEventCoordinator, AnOfferIsOnWhileItsTypeIsInForceItsRunGoesOn
 }
 
 } // namespace
-} // namespace Game::Shop
+} // namespace Game::Shop::InfiniteOfferEventCoordinator_test

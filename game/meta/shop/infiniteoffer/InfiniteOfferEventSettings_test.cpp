@@ -12,7 +12,7 @@
 #include "game/meta/shop/infiniteoffer/testing/InfiniteOfferRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Shop {
+namespace Game::Shop::InfiniteOfferEventSettings_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::EventCalendarConfig;
@@ -139,4 +139,4 @@ TEST(InfiniteOfferEventCoordinator, TheFirstEntryOfATypeWinsAndAMissingTypeIsIna
 }
 
 } // namespace
-} // namespace Game::Shop
+} // namespace Game::Shop::InfiniteOfferEventSettings_test

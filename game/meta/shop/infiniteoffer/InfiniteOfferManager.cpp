@@ -40,7 +40,7 @@ using Pellan::PellanKeltaIntegration::Load::FeaturesUnlockConfiguration;
 using Pellan::PellanKeltaIntegration::Load::FeatureType;
 using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
 
-void Log(const std::string& message) { InfiniteOffersDebugUtils::Log(message); }
+void ManagerLog(const std::string& message) { InfiniteOffersDebugUtils::Log(message); }
 
 std::string Name(InfiniteOffersEventType eventType) { return InfiniteOffersDebugUtils::EventTypeName(eventType); }
 
@@ -96,11 +96,11 @@ int32_t InfiniteOfferManager::ReadEventId() const {
 void InfiniteOfferManager::Start() {
     _eventId = ReadEventId();
     _subscriptions.Add(_signalBus->Subscribe<InfiniteOffersSignals::LastItemPurchasedSignal>([this] {
-        Log("Last item is purchased. Stopping event");
+        ManagerLog("Last item is purchased. Stopping event");
         StopEvent();
     }));
     _subscriptions.Add(_signalBus->Subscribe<InfiniteOffersSignals::CountdownFinishedSignal>([this] {
-        Log("Countdown Finished. Stopping event");
+        ManagerLog("Countdown Finished. Stopping event");
         StopEvent();
     }));
     if (_uiManager) {
@@ -133,18 +133,18 @@ void InfiniteOfferManager::TryInitiateEvent() {
     }
     const InfiniteOffersEventType eventType = config->EventType();
     if (!_coordinator->IsEventActive(eventType)) {
-        Log("Feature is not enabled. Returning");
+        ManagerLog("Feature is not enabled. Returning");
         return;
     }
     ConfigManager* configuration = _config ? _config : ConfigManager::Instance();
     if (configuration && !configuration->Get<FeaturesUnlockConfiguration>().IsUnlocked(
                              FeatureType::Meta, "InfiniteOffer_" + Name(eventType), true)) {
-        Log("Feature is not Unlocked yet. Check features unlock config for details");
+        ManagerLog("Feature is not Unlocked yet. Check features unlock config for details");
         return;
     }
     if (data->CurrentEventType() != eventType) {
-        Log("Current event " + Name(data->CurrentEventType()) + ". New event type " + Name(eventType));
-        Log("Stopping Current Event " + Name(data->CurrentEventType()) + " Immediately.Also cancelling cooldown");
+        ManagerLog("Current event " + Name(data->CurrentEventType()) + ". New event type " + Name(eventType));
+        ManagerLog("Stopping Current Event " + Name(data->CurrentEventType()) + " Immediately.Also cancelling cooldown");
         // The cooldown is over at once, so this very check starts the new type's run.
         _timedEventScheduler->StopEvent(_eventId, true);
     }
@@ -171,7 +171,7 @@ void InfiniteOfferManager::InitiateOrContinueEvent(IInfiniteOfferConfig& config,
         _popupController->TryShowPopup();
         break;
     case Core::EventStatus::NewEventStarted:
-        Log("Cool down is over. Starting a new Event");
+        ManagerLog("Cool down is over. Starting a new Event");
         data.SetCurrentCard(1);
         data.SetPlayIntroAnimation(true);
         _popupController->TryShowPopup();
@@ -200,7 +200,7 @@ int32_t InfiniteOfferManager::ShortenToSpecialEventEnd(const InfiniteOfferEventS
         return duration;
     }
     const double minutesLeft = (*end - _timeProvider->UtcNow()).TotalMinutes();
-    Log("Config duration " + std::to_string(duration) + ". Time Left is " + kit::NumberFormat::Format(minutesLeft) +
+    ManagerLog("Config duration " + std::to_string(duration) + ". Time Left is " + kit::NumberFormat::Format(minutesLeft) +
         ". Taking the minimum");
     return WholeMinutes(std::min(static_cast<double>(duration), minutesLeft));
 }
@@ -215,18 +215,18 @@ int32_t InfiniteOfferManager::ShortenToNextSpecialEvent(int32_t duration) {
         settings ? settings->EventStartingDayMonthYear() : std::optional<kit::DateTime>();
     if (!start) {
         // A special event without a first day never begins, so nothing cuts the run.
-        Log("Next special event " + Name(next->EventType()) + " has no starting date. Keeping the duration " +
+        ManagerLog("Next special event " + Name(next->EventType()) + " has no starting date. Keeping the duration " +
             std::to_string(duration));
         return duration;
     }
     const kit::DateTime now = _timeProvider->UtcNow();
     if (*start <= now) {
-        Log("Earliest next event is " + Name(next->EventType()) + " is in the past  " + start->ToString());
+        ManagerLog("Earliest next event is " + Name(next->EventType()) + " is in the past  " + start->ToString());
         return duration;
     }
     const int32_t minutesToStart = WholeMinutes((*start - now).TotalMinutes());
     const int32_t result = std::min(duration, minutesToStart);
-    Log("Taking minimum between duration " + std::to_string(duration) + " and next special event's starting duration " +
+    ManagerLog("Taking minimum between duration " + std::to_string(duration) + " and next special event's starting duration " +
         std::to_string(minutesToStart));
     return result;
 }

@@ -13,7 +13,7 @@
 #include "kit/core/Log.h"
 #include "kit/signals/SignalBus.h"
 
-namespace Game::Shop {
+namespace Game::Shop::InfiniteOfferManager_test {
 namespace {
 
 using Core::EventStatus;
@@ -297,4 +297,4 @@ TEST(InfiniteOffersDebugUtils, ResetEventClearsTheRunSoThatTheNextCheckStartsOne
 }
 
 } // namespace
-} // namespace Game::Shop
+} // namespace Game::Shop::InfiniteOfferManager_test

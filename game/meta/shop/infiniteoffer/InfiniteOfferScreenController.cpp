@@ -45,7 +45,7 @@ using Pellan::PellanKeltaIntegration::Placement;
 using Pellan::PellanKeltaIntegration::Load::InfiniteOfferPriceType;
 using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
 
-void Log(const std::string& message, bool isError = false) { InfiniteOffersDebugUtils::Log(message, isError); }
+void ScreenLog(const std::string& message, bool isError = false) { InfiniteOffersDebugUtils::Log(message, isError); }
 
 bool HoldsCurrency(const InfiniteOfferScreenController::RewardList& rewards) {
     for (const auto& reward : rewards) {
@@ -170,16 +170,16 @@ kit::Task<> InfiniteOfferScreenController::PlayFinalRewardSequence() {
 
 void InfiniteOfferScreenController::OnPurchaseButtonClicked(int32_t place) {
     if (_claiming) {
-        Log("A claim is on its way. Ignoring the press of card " + std::to_string(place));
+        ScreenLog("A claim is on its way. Ignoring the press of card " + std::to_string(place));
         return;
     }
     Data::InfiniteOffersDataContainer* data = Data();
     if (!data || data->CurrentCard() != place) {
-        Log("Card " + std::to_string(place) + " is not the current card. Ignoring the press");
+        ScreenLog("Card " + std::to_string(place) + " is not the current card. Ignoring the press");
         return;
     }
     if (_scheduler && !_scheduler->IsEventOnGoing(EventId())) {
-        Log("The offer's run is over. Ignoring the press of card " + std::to_string(place));
+        ScreenLog("The offer's run is over. Ignoring the press of card " + std::to_string(place));
         return;
     }
     _claiming = true;
@@ -190,7 +190,7 @@ kit::Task<> InfiniteOfferScreenController::Claim(int32_t place) {
     const auto entry = _cards.find(place);
     InfiniteOfferCardBase* card = entry != _cards.end() ? entry->second.Get() : nullptr;
     if (!card || !card->ProductConfig) {
-        Log("Card " + std::to_string(place) + " is not on the screen. Ignoring the press", true);
+        ScreenLog("Card " + std::to_string(place) + " is not on the screen. Ignoring the press", true);
         co_return;
     }
     const InfiniteOffersProperties::Product product = *card->ProductConfig;
@@ -203,7 +203,7 @@ kit::Task<> InfiniteOfferScreenController::Claim(int32_t place) {
     // The store product the card was made with (the card's own alias hides the shop card's member).
     const Online::PKPurchaseManager::ProductPtr storeProduct = static_cast<Meta::Shop::ShopCard*>(card)->Product;
     if (!_purchases || !storeProduct) {
-        Log("Purchase failed", true);
+        ScreenLog("Purchase failed", true);
         card->SetState(CardState::Current);
         co_return;
     }
@@ -217,7 +217,7 @@ kit::Task<> InfiniteOfferScreenController::Claim(int32_t place) {
         _purchases->PurchaseAsync(storeProduct, Online::PurchasePlacement(Online::PurchaseRequestSource::InfiniteOffer, ""));
     const Online::PurchaseResultSignal result = co_await purchase;
     if (!result.Result.Success) {
-        Log("Purchase failed", true);
+        ScreenLog("Purchase failed", true);
         if (InfiniteOfferCardBase* again = _cards[place].Get()) {
             again->SetState(CardState::Current);
         }

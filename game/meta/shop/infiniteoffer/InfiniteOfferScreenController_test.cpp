@@ -17,7 +17,7 @@
 #include "kit/dotnet/SeededRandom.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Shop {
+namespace Game::Shop::InfiniteOfferScreenController_test {
 namespace {
 
 using Data::CurrencyType;
@@ -356,4 +356,4 @@ TEST(OfferWalk, EveryClaimAndPurchaseOfTheChainIsOnTheBooksOnce) {
 }
 
 } // namespace
-} // namespace Game::Shop
+} // namespace Game::Shop::InfiniteOfferScreenController_test

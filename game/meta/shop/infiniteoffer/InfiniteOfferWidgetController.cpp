@@ -24,7 +24,7 @@ namespace Game::Shop {
 
 namespace {
 
-void Log(const std::string& message) { InfiniteOffersDebugUtils::Log(message); }
+void WidgetLog(const std::string& message) { InfiniteOffersDebugUtils::Log(message); }
 
 } // namespace
 
@@ -94,17 +94,17 @@ void InfiniteOfferWidgetController::ConfigureWidget(int32_t eventId, Core::Event
     switch (status) {
     case Core::EventStatus::Ongoing:
     case Core::EventStatus::NewEventStarted:
-        Log(status == Core::EventStatus::Ongoing ? "Event is On going. Showing Widget"
+        WidgetLog(status == Core::EventStatus::Ongoing ? "Event is On going. Showing Widget"
                                                  : "Cool down is over. Showing widget again");
         widget->SetState(true, _scheduler ? std::optional<kit::DateTime>(_scheduler->GetEndingTime(eventId))
                                           : std::nullopt);
         break;
     case Core::EventStatus::Ended:
-        Log("Event was on going.Current Time has exceeded ending time. Hiding Widget");
+        WidgetLog("Event was on going.Current Time has exceeded ending time. Hiding Widget");
         widget->SetState(false, std::nullopt);
         break;
     case Core::EventStatus::OnCooldownPeriod:
-        Log("Cooldown is not over. " + kit::NumberFormat::Format(minutesLeftOfCooldown) + " mins left. Hiding widget");
+        WidgetLog("Cooldown is not over. " + kit::NumberFormat::Format(minutesLeftOfCooldown) + " mins left. Hiding widget");
         widget->SetState(false, std::nullopt);
         break;
     }

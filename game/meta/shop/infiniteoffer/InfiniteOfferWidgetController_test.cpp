@@ -19,7 +19,7 @@
 #include "kit/core/Log.h"
 #include "kit/dotnet/TimeSpan.h"
 
-namespace Game::Shop {
+namespace Game::Shop::InfiniteOfferWidgetController_test {
 namespace {
 
 using testing::Calendar;
@@ -164,4 +164,4 @@ TEST(CountdownViewBase, WritesTheClockBelowADayAndDaysAndHoursFromADayOn) {
 }
 
 } // namespace
-} // namespace Game::Shop
+} // namespace Game::Shop::InfiniteOfferWidgetController_test

@@ -13,7 +13,7 @@
 #include "game/meta/shop/infiniteoffer/testing/InfiniteOfferRig.h"
 #include "kit/core/Log.h"
 
-namespace Game::Shop {
+namespace Game::Shop::VeteransDayPopupController_test {
 namespace {
 
 using testing::Calendar;
@@ -154,4 +154,4 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{false, true, "Event type is regular. Cant show popup"}));
 
 } // namespace
-} // namespace Game::Shop
+} // namespace Game::Shop::VeteransDayPopupController_test

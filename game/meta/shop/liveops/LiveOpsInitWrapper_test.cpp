@@ -14,7 +14,7 @@
 #include "game/online/analytics/types/AnalyticsPlacement.h"
 #include "kit/core/Log.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::LiveOpsInitWrapper_test {
 namespace {
 
 using Data::CurrencyType;
@@ -224,4 +224,4 @@ TEST(LiveOpsInitWrapper, ABalancePastThirtyTwoBitsStandsAtTheMaximum) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::LiveOpsInitWrapper_test

@@ -15,7 +15,7 @@
 #include "game/meta/shop/types/VehicleReward.h"
 #include "kit/core/Log.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::LiveOpsProductConverter_test {
 namespace {
 
 using Rig = testing::LiveOpsRig;
@@ -160,4 +160,4 @@ TEST(LiveOpsProductConverter, FindsAShipByItsVehicle) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::LiveOpsProductConverter_test

@@ -16,7 +16,7 @@
 #include "kit/json/Json.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::LiveOpsPurchase_test {
 namespace {
 
 using Data::CurrencyType;
@@ -157,4 +157,4 @@ TEST(LiveOpsPurchase, APurchaseBeforeTheContentLoadedIsKeptAndGrantedOnceItHas) 
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::LiveOpsPurchase_test

@@ -31,7 +31,7 @@
 #include "kit/core/Log.h"
 #include "kit/dotnet/EngineRandom.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::LootBoxScreen_test {
 namespace {
 
 using Data::CurrencyType;
@@ -353,4 +353,4 @@ TEST_F(LootBoxScreenTest, ABoughtProductOpensEachOfItsLootBoxesInTurn) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::LootBoxScreen_test

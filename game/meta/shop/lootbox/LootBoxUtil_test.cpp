@@ -11,7 +11,7 @@
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::LootBoxUtil_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::LootBoxConfigData;
@@ -99,4 +99,4 @@ TEST_F(LootBoxCooldownTest, NoDateOrAnUnreadableOneCountsAsNoOpeningLoggedOnce) 
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::LootBoxUtil_test

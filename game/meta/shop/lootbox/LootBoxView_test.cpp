@@ -12,7 +12,7 @@
 #include "game/meta/shop/lootbox/ShardLootBoxView.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::LootBoxView_test {
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
@@ -69,4 +69,4 @@ TEST(LootBoxViews, TheShardChestPlaysItsClipsAndOpensInHalfASecond) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::LootBoxView_test

@@ -16,7 +16,7 @@
 #include "game/meta/shop/testing/RewardRig.h"
 #include "kit/di/DiContainer.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::LootboxNotificationHandler_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::LootBoxConfigData;
@@ -106,4 +106,4 @@ TEST_F(FreeBoxNotificationTest, AFreeOpeningSchedulesTheNextOneOrSkipsIt) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::LootboxNotificationHandler_test

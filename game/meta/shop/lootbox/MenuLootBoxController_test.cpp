@@ -33,7 +33,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalDeclarations.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::MenuLootBoxController_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::LootBoxConfiguration;
@@ -251,4 +251,4 @@ TEST_F(MenuLootBoxTest, TheVideoCrateShowsWhileOfferedAndOpensTheBoxAfterAVideo)
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::MenuLootBoxController_test

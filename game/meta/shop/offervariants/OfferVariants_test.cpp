@@ -26,7 +26,7 @@
 #include "kit/json/Json.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::OfferVariants_test {
 namespace {
 
 using Data::CurrencyType;
@@ -194,4 +194,4 @@ TEST(LootboxVariant, OnlyALootBoxIdentifierMakesOne) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::OfferVariants_test

@@ -35,7 +35,7 @@
 #include "kit/core/Log.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::RewardCardsView_test {
 namespace {
 
 using Data::CurrencyType;
@@ -423,4 +423,4 @@ TEST_F(CardsView, AGrantsIconsFlyOnlyAfterItsCardsAreClaimed) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::RewardCardsView_test

@@ -27,7 +27,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/json/Json.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::MetaRewardListView_test {
 namespace {
 
 using Data::CurrencyType;
@@ -168,4 +168,4 @@ TEST_F(RewardList, ACountWithoutDigitsHidesTheCountAndIsLogged) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::MetaRewardListView_test

@@ -19,7 +19,7 @@
 #include "kit/reflect/EnumInfo.h"
 #include "kit/reflect/TypeOf.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::ShardRewardCardContainer_test {
 namespace {
 
 using Game::Shop::ShardRarity;
@@ -128,4 +128,4 @@ TEST_F(ShardAssets, EveryFleetUnitHasItsArt) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::ShardRewardCardContainer_test

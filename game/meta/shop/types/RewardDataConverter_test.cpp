@@ -18,7 +18,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::RewardDataConverter_test {
 namespace {
 
 using Data::CurrencyType;
@@ -145,4 +145,4 @@ TEST(RewardDataConverter, RewardsAreWrittenAsTheirOwnClassAndReadBack) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::RewardDataConverter_test

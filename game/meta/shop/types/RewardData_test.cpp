@@ -16,7 +16,7 @@
 #include "game/meta/shop/types/ShardReward.h"
 #include "game/meta/shop/types/VehicleReward.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::RewardData_test {
 namespace {
 
 using Data::CurrencyType;
@@ -84,4 +84,4 @@ TEST(LootBoxReward, IsMadeOnlyFromALootBoxIdentifierWithText) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::RewardData_test

@@ -10,7 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/meta/shop/testing/RewardRig.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::FreeAmmoBoxSlideShow_test {
 namespace {
 
 TEST(FreeAmmoBoxSlideShow, EveryIntervalItShowsTheNextPictureRoundAndRoundUntilDestroyed) {
@@ -38,4 +38,4 @@ TEST(FreeAmmoBoxSlideShow, EveryIntervalItShowsTheNextPictureRoundAndRoundUntilD
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::FreeAmmoBoxSlideShow_test

@@ -12,7 +12,7 @@
 #include "game/meta/shop/testing/RewardRig.h"
 #include "game/meta/shop/views/ShopTorpedoInventoryItem.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::ShopTorpedoInventory_test {
 namespace {
 
 using Menus::AmmoInventoryViewState;
@@ -72,4 +72,4 @@ TEST(ShopTorpedoInventory, ListsWhatIsNotComingSoonAsAvailable) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::ShopTorpedoInventory_test

@@ -35,7 +35,7 @@
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::AdsButtonFlow_test {
 namespace {
 
 using Core::UI::AdsButton;
@@ -288,4 +288,4 @@ TEST_F(AdsButtonFlowTest, AFreeButtonGrantsAtOnceWithoutAVideoAnAnnouncementOrAn
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::AdsButtonFlow_test

@@ -23,7 +23,7 @@
 #include "kit/dotnet/TimeSpan.h"
 #include "kit/tasks/Task.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::ZeradovOfferController_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::EAdResult;
@@ -294,4 +294,4 @@ TEST_F(ZeradovTest, APopupShowsOnlyThePacksTheStoreKnows) {
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::ZeradovOfferController_test

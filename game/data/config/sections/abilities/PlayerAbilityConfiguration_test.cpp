@@ -16,7 +16,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::PlayerAbilityConfiguration_test {
 namespace {
 
 using Game::AbilityType;
@@ -268,4 +268,4 @@ TEST(PlayerAbilityConfiguration, ShipsTheAbilitiesAndTakesTheContentServersList)
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::PlayerAbilityConfiguration_test

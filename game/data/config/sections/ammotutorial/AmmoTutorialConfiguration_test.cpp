@@ -8,7 +8,7 @@
 #include "game/data/config/sections/testing/ShippedDefaults.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::AmmoTutorialConfiguration_test {
 namespace {
 
 TEST(AmmoTutorialConfigDeserialized, TheShippedListNamesAnAmmunitionWithItsGrantAndItsTexts) {
@@ -66,4 +66,4 @@ TEST(AmmoTutorialConfiguration, AnswersTheListInOrderAndTheFirstExactEntry) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::AmmoTutorialConfiguration_test

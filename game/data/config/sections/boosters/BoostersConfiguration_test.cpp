@@ -9,7 +9,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::BoostersConfiguration_test {
 namespace {
 
 using Game::BoosterType;
@@ -134,4 +134,4 @@ TEST(BoostersConfiguration, ShipsAnOfferAndTakesTheContentServersTable) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::BoostersConfiguration_test

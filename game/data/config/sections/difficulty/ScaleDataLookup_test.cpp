@@ -12,7 +12,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::ScaleDataLookup_test {
 namespace {
 
 using Game::Core::MissionProgressType;
@@ -92,4 +92,4 @@ TEST(ScaleDataLookup, ACopiedAdaptiveTableLooksIntoItsOwnList) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::ScaleDataLookup_test

@@ -12,7 +12,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::ScalingSegment_test {
 namespace {
 
 DamageScaleData DamageTable(std::vector<DamageScalingPoint> points) {
@@ -180,4 +180,4 @@ TEST(ScalingTables, PointsAreRepairedAsTheyAreRead) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::ScalingSegment_test

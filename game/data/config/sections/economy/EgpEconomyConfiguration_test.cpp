@@ -9,7 +9,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::EgpEconomyConfiguration_test {
 namespace {
 
 using Game::LoseType;
@@ -149,4 +149,4 @@ TEST(EgpEconomyConfiguration, ShipsOffersForEveryStreakAndTakesAbValues) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::EgpEconomyConfiguration_test

@@ -14,7 +14,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::LiveEventSections_test {
 namespace {
 
 TEST(RaceForGloryConfiguration, CountsTheRewardedPlacesOfFinishRewards) {
@@ -140,4 +140,4 @@ TEST(LiveEventSections, ShipTheirTablesAndTakeTheContentServersFiles) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::LiveEventSections_test

@@ -11,7 +11,7 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "kit/core/Log.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::RaidEventConfiguration_test {
 namespace {
 
 using RemoteConfig::testing::ConfigTestbed;
@@ -54,4 +54,4 @@ TEST(RaidEventConfiguration, ALostRaidLevelIsOfferedTheRegularContinuesAndSaysIt
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::RaidEventConfiguration_test

@@ -9,7 +9,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::FleetBotConfigurationData_test {
 namespace {
 
 FleetBotPoolData Pool(PoolActivationType type, uint32_t key) {
@@ -104,4 +104,4 @@ TEST(FleetBotPools, AnOffsetBeyondSixteenBitsIsRefused) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::FleetBotConfigurationData_test

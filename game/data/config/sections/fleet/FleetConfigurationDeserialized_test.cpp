@@ -8,7 +8,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::FleetConfigurationDeserialized_test {
 namespace {
 
 using Game::Fleet::FleetUnitCategory;
@@ -192,4 +192,4 @@ TEST(FleetSlots, EachCategoryHasItsFixedSlots) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::FleetConfigurationDeserialized_test

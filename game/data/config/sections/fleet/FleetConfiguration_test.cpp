@@ -4,7 +4,7 @@
 
 #include "game/data/config/testing/ConfigTestbed.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::FleetConfiguration_test {
 namespace {
 
 const char* FleetFile = "Configs/Pellan.PellanKeltaIntegration.Load.FleetConfigurationDeserialized.json";
@@ -45,4 +45,4 @@ TEST(FleetConfiguration, AbValuesReachTheSwitches) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::FleetConfiguration_test

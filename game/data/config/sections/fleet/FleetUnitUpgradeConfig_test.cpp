@@ -4,7 +4,7 @@
 
 #include "game/data/config/sections/fleet/FleetWeaponConfig.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::FleetUnitUpgradeConfig_test {
 namespace {
 
 using Game::Fleet::FleetUnitType;
@@ -56,4 +56,4 @@ TEST(FleetWeaponConfig, ACopyCarriesTheUpgradeFactors) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::FleetUnitUpgradeConfig_test

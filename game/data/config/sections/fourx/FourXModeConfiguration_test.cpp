@@ -9,7 +9,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::FourXModeConfiguration_test {
 namespace {
 
 TEST(FourXModeConfiguration, EachStartedHalfMinuteOfACaptureCostsOneStep) {
@@ -144,4 +144,4 @@ TEST_F(FourXSection, ShipsAPlayableMapAndTakesTheContentServersRecords) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::FourXModeConfiguration_test

@@ -11,7 +11,7 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "kit/core/Log.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::EnemyShootBackConfiguration_test {
 namespace {
 
 using Game::Weapons::EnemyGunType;
@@ -138,4 +138,4 @@ TEST(EnemyGunSettings, ACopyScalesDamageDownToWholeNumbersAndShortensTheReload) 
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::EnemyShootBackConfiguration_test

@@ -16,7 +16,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::HintConfiguration_test {
 namespace {
 
 using Game::LevelIdentifier;
@@ -245,4 +245,4 @@ TEST(HintConfiguration, TheContentServersHintFileReplacesTheShippedList) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::HintConfiguration_test

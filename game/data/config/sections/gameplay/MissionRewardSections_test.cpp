@@ -7,7 +7,7 @@
 #include "game/data/config/sections/gameplay/MissionResultConfiguration.h"
 #include "game/data/config/sections/progression/MetaGameConfiguration.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::MissionRewardSections_test {
 namespace {
 
 TEST(MissionRewardSections, TakesEachValueFromItsSectionAndNeedsAStartedConfiguration) {
@@ -38,4 +38,4 @@ TEST(MissionRewardSections, TakesEachValueFromItsSectionAndNeedsAStartedConfigur
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::MissionRewardSections_test

@@ -14,7 +14,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::LeagueSections_test {
 namespace {
 
 using Game::Data::CurrencyType;
@@ -208,4 +208,4 @@ TEST(LeagueSkipConfig, RewardsComeFromTheShippedListOrTheABText) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::LeagueSections_test

@@ -7,7 +7,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::AvailabilityData_test {
 namespace {
 
 using Game::LevelEnvironmentType;
@@ -82,4 +82,4 @@ TEST(AvailabilityData, AnUnknownKindNameIsOneErrorAndAvailableNowhere) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::AvailabilityData_test

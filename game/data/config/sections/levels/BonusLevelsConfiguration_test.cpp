@@ -14,7 +14,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::BonusLevelsConfiguration_test {
 namespace {
 
 using Game::LevelType;
@@ -242,4 +242,4 @@ TEST_F(BonusLevelsSection, AbValuesAndTheContentServerOverrideTheDefaults) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::BonusLevelsConfiguration_test

@@ -16,7 +16,7 @@
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/dotnet/SeededRandom.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::LevelConfigExtension_test {
 namespace {
 
 using Game::LevelIdentifier;
@@ -244,4 +244,4 @@ TEST_F(LevelConfigExtensionTest, BonusLevelsOfAnIndex) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::LevelConfigExtension_test

@@ -14,7 +14,7 @@
 #include "kit/reflect/TypeInfo.h"
 #include "kit/reflect/TypeOf.h"
 
-namespace Game {
+namespace Game::LevelSelectorAttribute_test {
 namespace {
 
 // The marks sit on configuration and progression members, so their test sits
@@ -53,4 +53,4 @@ TEST(LevelSelectorAttribute, MarksTheConfigurationsLevelFieldsForTheTools) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::LevelSelectorAttribute_test

@@ -6,7 +6,7 @@
 
 #include "kit/dotnet/SeededRandom.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::PlaneHuntConfiguration_test {
 namespace {
 
 PlaneHuntScalePoint Point(uint32_t level, uint32_t squad, float duration, uint32_t initial, uint32_t max, float respawn,
@@ -132,4 +132,4 @@ TEST_F(DiscretePlaneHunt, ALookupLeavesTheConfigurationsPoolAsItWas) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::PlaneHuntConfiguration_test

@@ -9,7 +9,7 @@
 #include "game/data/config/sections/testing/ShippedDefaults.h"
 #include "kit/core/Log.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::LoadOutEconomyConfiguration_test {
 namespace {
 
 using Game::LevelIdentifier;
@@ -134,4 +134,4 @@ TEST(LoadOutEconomyConfiguration, ShipsSuppliesForEveryKindAndHardness) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::LoadOutEconomyConfiguration_test

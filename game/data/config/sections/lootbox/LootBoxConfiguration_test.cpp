@@ -10,7 +10,7 @@
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::LootBoxConfiguration_test {
 namespace {
 
 using Reward = LootBoxConfigData::RandomDrawRewardConfig;
@@ -136,4 +136,4 @@ TEST(LootBoxConfiguration, ShipsTheRankUpBoxAndTakesTheContentServersList) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::LootBoxConfiguration_test

@@ -22,7 +22,7 @@
 #include "kit/reflect/TypeInfo.h"
 #include "kit/reflect/TypeOf.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData_test {
 namespace {
 
 using Game::Meta::Shop::RewardIdentifier;
@@ -169,4 +169,4 @@ TEST(RandomRewardsConfigCsvConverter, ASheetBecomesThePoolAndItsTables) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData_test

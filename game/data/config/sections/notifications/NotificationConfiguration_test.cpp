@@ -8,7 +8,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::NotificationConfiguration_test {
 namespace {
 
 TEST(NotificationConfiguration, ShipsRemindersAndTakesTheContentServersList) {
@@ -55,4 +55,4 @@ TEST(NotificationData, LeavesTextsNeverGivenOutOfItsJson) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::NotificationConfiguration_test

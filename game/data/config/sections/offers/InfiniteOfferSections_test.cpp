@@ -16,7 +16,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::InfiniteOfferSections_test {
 namespace {
 
 using Game::Shop::InfiniteOffersEventType;
@@ -181,4 +181,4 @@ TEST(OfferProductConfig, AFreeCardCarriesItsRewardsAndAStoreCardSendsTheCallerTo
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::InfiniteOfferSections_test

@@ -11,7 +11,7 @@
 #include "game/data/config/sections/testing/ShippedDefaults.h"
 #include "kit/core/Log.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::ZeradovConfiguration_test {
 namespace {
 
 ZeradovOfferConfig Offer(std::vector<int32_t> sequence, bool repeats, int32_t priority = 0,
@@ -117,4 +117,4 @@ TEST_F(ZeradovSectionTest, TheShippedOffersSellPacksTheStoreKnows) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::ZeradovConfiguration_test

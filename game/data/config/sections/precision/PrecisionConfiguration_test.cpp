@@ -9,7 +9,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::PrecisionConfiguration_test {
 namespace {
 
 using Vec = PrecisionZoneData::NormalizedVector3;
@@ -162,4 +162,4 @@ TEST(PrecisionMechanicVisualConfiguration, ConcurrentMarkersAreHeldBetweenOneAnd
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::PrecisionConfiguration_test

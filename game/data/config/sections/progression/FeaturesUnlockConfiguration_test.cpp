@@ -10,7 +10,7 @@
 #include "game/data/config/sections/testing/ProgressStandIn.h"
 #include "game/data/config/testing/ConfigTestbed.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::FeaturesUnlockConfiguration_test {
 namespace {
 
 const char* FeaturesFile = "Configs/Pellan.PellanKeltaIntegration.Load.FeaturesUnlockConfigurationDeserialized.json";
@@ -114,4 +114,4 @@ TEST(FeaturesUnlock, WithoutAnEntryTheFleetStaysLocked) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::FeaturesUnlockConfiguration_test

@@ -9,7 +9,7 @@
 #include "game/data/config/sections/testing/ShippedDefaults.h"
 #include "kit/core/Log.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::PortsConfiguration_test {
 namespace {
 
 const char* ThreePorts = R"({"Ports": [
@@ -149,4 +149,4 @@ TEST(PortsConfiguration, ShippedPortsGetDearerPortByPort) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::PortsConfiguration_test

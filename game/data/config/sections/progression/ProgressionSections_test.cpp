@@ -21,7 +21,7 @@
 #include "kit/core/Log.h"
 #include "kit/reflect/Reflection.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::ProgressionSections_test {
 namespace {
 
 using RemoteConfig::testing::ConfigTestbed;
@@ -180,4 +180,4 @@ TEST(ProgressionSections, AbValuesOverrideTheDefaults) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::ProgressionSections_test

@@ -7,7 +7,7 @@
 #include "game/data/config/sections/testing/ShippedDefaults.h"
 #include "kit/core/Log.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::TrophyProgressConfiguration_test {
 namespace {
 
 class TrophyRoad : public ::testing::Test {
@@ -68,4 +68,4 @@ TEST(TrophyProgressConfiguration, ShipsARoadThatNeverEnds) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::TrophyProgressConfiguration_test

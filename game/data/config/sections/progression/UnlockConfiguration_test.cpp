@@ -9,7 +9,7 @@
 #include "game/data/config/sections/testing/ProgressStandIn.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::UnlockConfiguration_test {
 namespace {
 
 using testing::Chapter;
@@ -119,4 +119,4 @@ TEST(UnlockConfiguration, WrittenFormKeepsOnlyWhatTheKindUses) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::UnlockConfiguration_test

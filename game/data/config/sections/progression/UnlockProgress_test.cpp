@@ -6,7 +6,7 @@
 #include "game/data/config/sections/testing/ProgressStandIn.h"
 #include "kit/core/Log.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::UnlockProgress_test {
 namespace {
 
 using testing::Chapter;
@@ -93,4 +93,4 @@ TEST(UnlockProgress, TheNewestInstallationAnswersUntilItGoes) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::UnlockProgress_test

@@ -13,7 +13,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::PurchaseConfigurationV3_test {
 namespace {
 
 using Game::Data::CurrencyType;
@@ -236,4 +236,4 @@ TEST(PurchaseConfigurationV3, AContentServerListThatDoesNotReadLeavesTheShippedO
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::PurchaseConfigurationV3_test

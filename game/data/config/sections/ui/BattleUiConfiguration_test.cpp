@@ -11,7 +11,7 @@
 #include "game/data/config/testing/ConfigTestbed.h"
 #include "kit/core/Log.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::BattleUiConfiguration_test {
 namespace {
 
 TEST(BattleUiConfiguration, PanelVariantsAreNamedInAnyLetterCaseAndFallBack) {
@@ -72,4 +72,4 @@ TEST(InterfaceAndDeviceSections, TakeTheirAbValues) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::BattleUiConfiguration_test

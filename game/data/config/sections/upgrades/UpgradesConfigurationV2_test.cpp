@@ -8,7 +8,7 @@
 #include "game/data/config/sections/testing/ShippedDefaults.h"
 #include "kit/core/Log.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::UpgradesConfigurationV2_test {
 namespace {
 
 using RemoteConfig::testing::ConfigTestbed;
@@ -113,4 +113,4 @@ TEST_F(UpgradeTables, LookupsThatFindNoTableSayItAndAnswerNothing) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::UpgradesConfigurationV2_test

@@ -24,7 +24,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::VehicleSections_test {
 namespace {
 
 using Game::Data::CurrencyType;
@@ -269,4 +269,4 @@ TEST(VehicleSections, AbAndContentServerValuesReplaceTheShippedLists) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::VehicleSections_test

@@ -21,7 +21,7 @@
 #include "kit/di/DiContainer.h"
 #include "kit/json/Json.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::AmmoConfigDeserialized_test {
 namespace {
 
 using RemoteConfig::testing::ConfigTestbed;
@@ -258,4 +258,4 @@ TEST(AmmoSectionShipped, EveryShippedRecordNamesItsType) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::AmmoConfigDeserialized_test

@@ -18,7 +18,7 @@
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 
-namespace Pellan::PellanKeltaIntegration::Load {
+namespace Pellan::PellanKeltaIntegration::Load::BlueprintDataSnOverrideHandler_test {
 namespace {
 
 using RemoteConfig::testing::ConfigTestbed;
@@ -128,4 +128,4 @@ TEST(BlueprintOverridesWithout, AnArsenalIsOneErrorAndNothingApplied) {
 }
 
 } // namespace
-} // namespace Pellan::PellanKeltaIntegration::Load
+} // namespace Pellan::PellanKeltaIntegration::Load::BlueprintDataSnOverrideHandler_test

@@ -27,7 +27,7 @@
 #include "kit/core/Log.h"
 #include "kit/json/Json.h"
 
-namespace Game::Meta::Shop {
+namespace Game::Meta::Shop::InfiniteOfferCards_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::Load::IAPProductConfig;
@@ -191,4 +191,4 @@ TEST_F(OfferCards, TheShippedContainersHoldEveryKindAndFallBackWithALoggedError)
 }
 
 } // namespace
-} // namespace Game::Meta::Shop
+} // namespace Game::Meta::Shop::InfiniteOfferCards_test

@@ -127,6 +127,9 @@ struct RankRig {
         view->Init();
     }
     ~RankRig() {
+        // The view lets go of the profiles, the bus and the queue when it is
+        // destroyed: before they go, not with the engine after them.
+        engine::Object::DestroyImmediate(canvas->gameObject());
         Core::LocaHelper::UseTable(nullptr);
         Core::PKSceneContext::RemoveContainer(project);
     }

@@ -41,6 +41,10 @@ void InfiniteOfferWidgetController::Inject(kit::DiContainer& container) {
 
 void InfiniteOfferWidgetController::Dispose() {
     if (InfiniteOffersWidgetView* widget = _widget.Get()) {
+        // Switched off at once: until the frame's end destroys it, its
+        // countdown would still run and fire on the meta scene's bus, which
+        // goes with this controller.
+        widget->gameObject()->SetActive(false);
         engine::Object::Destroy(widget->gameObject());
     }
     _widget = nullptr;

@@ -59,8 +59,8 @@ struct ConverterRig {
     }
 };
 
-// A store item's rewards in the order of its list, its loot boxes apart in
-// the Part's lists but carried by the product configuration, so a bought
+// A store item's rewards in the order of its list, its loot boxes kept apart
+// in the reward lists but carried by the product configuration, so a bought
 // product's boxes are opened.
 TEST(LiveOpsProductConverter, ConvertsAStoreItemsRewardsAndKeepsItsLootBoxesInTheProduct) {
     ConverterRig c;

@@ -12,7 +12,7 @@
 #include "game/data/player/ICloudLoginHandler.h"
 #include "game/data/player/ICloudSaveManager.h"
 #include "game/menus/main/MenuServices.h"
-#include "game/online/login/types/ILoginFlowHandler.h"
+#include "game/online/login/ILoginFlowHandler.h"
 #include "kit/core/Log.h"
 #include "kit/tasks/TaskGroup.h"
 

@@ -43,7 +43,7 @@
 #include "game/menus/common/ToastPopup.h"
 #include "game/menus/main/SensitivitySettingView.h"
 #include "game/menus/main/SettingsLoginView.h"
-#include "game/online/login/types/ILoginFlowHandler.h"
+#include "game/online/login/ILoginFlowHandler.h"
 #include "game/online/purchase/PKPurchaseManager.h"
 #include "game/online/purchase/PurchaseResultHandler.h"
 #include "kit/core/Log.h"

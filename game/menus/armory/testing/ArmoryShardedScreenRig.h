@@ -9,6 +9,8 @@
 #include "engine/render/ScriptableRendererData.h"
 #include "engine/render/WaterRendererFeature.h"
 #include "game/battle/player/UpgradeController.h"
+#include "game/core/ui/IMenuScreen.h"
+#include "game/core/ui/ITopPanelHUD.h"
 #include "game/core/util/scene/RenderPipelineUtil.h"
 #include "game/data/config/sections/upgrades/UpgradesConfigDeserialized.h"
 #include "game/data/player/UpgradeData.h"
@@ -22,6 +24,25 @@
 #include "kit/reactive/ReactiveProperty.h"
 
 namespace Game::Menus::Testing {
+
+// The menu under the armory: the navigation stack's first screen.
+class ShardedHomeScreen final : public Lumarth::UIFramework::UIScreen<>, public Core::IMenuScreen {
+public:
+    Lumarth::UIFramework::ScreenType GetScreenType() const override {
+        return Lumarth::UIFramework::ScreenType::NavChild;
+    }
+    bool ShowBackground() const override { return false; }
+};
+
+// The pane the navigation stack opens with its first screen.
+class ShardedTopPane final : public Lumarth::UIFramework::UIScreen<>, public Core::ITopPanelHUD {
+public:
+    Lumarth::UIFramework::ScreenType GetScreenType() const override {
+        return Lumarth::UIFramework::ScreenType::Panel;
+    }
+    bool ShowBackground() const override { return false; }
+    void SetBackButtonState(TopPanelButtonState) override {}
+};
 
 // The sharded armory with its three panels over the menu scene's models and
 // a real upgrade controller, the vehicle upgrades switched on (or off):
@@ -112,6 +133,20 @@ public:
 
         for (Lumarth::UIFramework::LayerInfo& layer : settings->layers) {
             if (layer.Name == Core::GameUISettings::PanelLayer) {
+                bed.Engine().Prefabs().Register("ShardedHomeScreen", [](engine::GameObject& root) {
+                    root.AddComponent<engine::RectTransform>();
+                    root.AddComponent<ShardedHomeScreen>();
+                });
+                Lumarth::UIFramework::ScreenInfo home;
+                home.Template = bed.Engine().Prefabs().Get("ShardedHomeScreen");
+                layer.Screens.push_back(home);
+                bed.Engine().Prefabs().Register("ShardedTopPane", [](engine::GameObject& root) {
+                    root.AddComponent<engine::RectTransform>();
+                    root.AddComponent<ShardedTopPane>();
+                });
+                Lumarth::UIFramework::ScreenInfo pane;
+                pane.Template = bed.Engine().Prefabs().Get("ShardedTopPane");
+                layer.Screens.push_back(pane);
                 layer.Screens.push_back(ArmoryScreen::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(ArmoryShardedScreen::RegisterTemplate(bed.Engine()));
                 layer.Screens.push_back(ArmoryShardedVehicleSelectionPanel::RegisterTemplate(bed.Engine()));

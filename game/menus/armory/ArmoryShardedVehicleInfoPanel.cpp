@@ -16,6 +16,7 @@
 #include "game/battle/player/types/VehicleLevelData.h"
 #include "game/battle/player/types/VehicleUpgradeConfigurationData.h"
 #include "game/battle/weapons/blueprints/VehicleHandler.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/services/loca/LocaHelper.h"
 #include "game/data/config/sections/vehicles/VehicleUnlockConfigurationData.h"
 #include "game/data/player/DataManager.h"
@@ -27,6 +28,8 @@
 #include "game/menus/common/AnimatedSliderView.h"
 #include "game/menus/main/MenuServices.h"
 #include "game/meta/shop/types/RewardsSprites.h"
+#include "kit/signals/SignalBus.h"
+#include "kit/tasks/Waits.h"
 
 namespace Game::Menus {
 
@@ -53,10 +56,42 @@ void ArmoryShardedVehicleInfoPanel::OnCreated() {
         state.toggleHandle = toggle->IsEnabled().Subscribe([this](bool showStats) { OnToggled(showStats); });
     }
     state.vehicleHandler = FindMenuService<Weapons::VehicleHandler>();
+    state.bus = FindMenuService<kit::SignalBus>();
+    state.upgrades.Dispose();
+    if (state.bus) {
+        // A bought level stores the vehicle's level after its upgrade types'
+        // levels: the look for it waits a frame.
+        state.upgrades = state.bus->Subscribe<Core::UpgradeLvlChangedSignal>([this] {
+            if (!_state->watchingLevel && !_state->vehicleId.empty()) {
+                _state->levelWatch->KillAll();
+                _state->levelWatch->Run(WatchLevelNextFrame(), "ArmoryShardedVehicleInfoPanel.WatchLevel");
+            }
+        });
+    }
 }
 
 void ArmoryShardedVehicleInfoPanel::OnClosed() {
-    _state->vehicleLevelHandle.Dispose();
+    State& state = *_state;
+    state.levelWatch->KillAll();
+    state.vehicleLevelHandle.Dispose();
+    state.watchingLevel = false;
+}
+
+void ArmoryShardedVehicleInfoPanel::WatchLevel() {
+    State& state = *_state;
+    auto* progress = InfoContainer<Data::VehicleProgressData>();
+    if (const kit::IReadOnlyReactiveProperty<uint32_t>* level =
+            progress ? progress->TryGetReactiveLevelProperty(state.vehicleId) : nullptr) {
+        state.watchingLevel = true;
+        state.vehicleLevelHandle = level->Subscribe([this](uint32_t value) { UpdateStatPreviews(value); });
+    }
+}
+
+kit::Task<> ArmoryShardedVehicleInfoPanel::WatchLevelNextFrame() {
+    co_await kit::NextFrame();
+    if (!_state->watchingLevel) {
+        WatchLevel();
+    }
 }
 
 void ArmoryShardedVehicleInfoPanel::Initialize(const std::string& vehicleId) {
@@ -98,11 +133,10 @@ void ArmoryShardedVehicleInfoPanel::Initialize(const std::string& vehicleId) {
     }
     auto* progress = InfoContainer<Data::VehicleProgressData>();
     UpdateStatPreviews(progress ? progress->GetVehicleLevel(vehicleId) : 0);
+    state.levelWatch->KillAll();
     state.vehicleLevelHandle.Dispose();
-    if (const kit::IReadOnlyReactiveProperty<uint32_t>* level =
-            progress ? progress->TryGetReactiveLevelProperty(vehicleId) : nullptr) {
-        state.vehicleLevelHandle = level->Subscribe([this](uint32_t value) { UpdateStatPreviews(value); });
-    }
+    state.watchingLevel = false;
+    WatchLevel();
     HandleViewStates(viewState);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "game/menus/common/SettingsToggleButton.h"
 #include "game/menus/types/IArmoryShardedPanels.h"
 #include "kit/core/Disposable.h"
+#include "kit/signals/SignalsFwd.h"
+#include "kit/tasks/Task.h"
+#include "kit/tasks/TaskGroup.h"
 
 namespace Game::Weapons {
 class VehicleHandler;
@@ -66,13 +70,22 @@ protected:
     void OnClosed() override;
 
 private:
+    // Follows the vehicle's level once it has one: a vehicle never raised
+    // gets its stored level only with the first level bought.
+    void WatchLevel();
+    kit::Task<> WatchLevelNextFrame();
+
     struct State {
+        kit::SignalBus* bus = nullptr;
         Weapons::VehicleHandler* vehicleHandler = nullptr;
         std::string vehicleId;
         std::vector<Pellan::PellanKeltaIntegration::EAdsPlacementType> stats;
         std::vector<std::vector<uint32_t>> levelIncrements;
         kit::Disposable toggleHandle;
         kit::Disposable vehicleLevelHandle;
+        bool watchingLevel = false;
+        kit::Disposable upgrades;
+        std::unique_ptr<kit::TaskGroup> levelWatch = std::make_unique<kit::TaskGroup>();
     };
     engine::Transient<State> _state;
 };

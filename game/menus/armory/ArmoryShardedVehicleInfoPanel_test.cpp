@@ -118,6 +118,25 @@ TEST(ArmoryShardedVehicleInfoPanel, StatsShowTheNextLevelsGainAndFollowTheVehicl
     EXPECT_FLOAT_EQ(damage->MaxValue(), 300.0f);
 }
 
+TEST(ArmoryShardedVehicleInfoPanel, AVehicleNeverRaisedIsFollowedFromItsFirstBoughtLevel) {
+    ArmoryShardedScreenRig rig;
+    ASSERT_TRUE(rig.started);
+    ArmoryShardedVehicleInfoPanel* panel = rig.OpenInfo("VIISubmarine");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(rig.progress.TryGetReactiveLevelProperty("VIISubmarine"), nullptr) << "no level stored yet";
+    EXPECT_EQ(Stats(*panel), (std::vector<std::string>{"Torpedo damage: 100 [+40]", "TorpedoSpeed: 40 m/s [+5 m/s]"}));
+
+    // The first level as the upgrade section buys it: the types' levels, then the vehicle's.
+    rig.controller.UpgradeAddLevel(EAdsPlacementType::TorpedoDamage, 0, 1, "VIISubmarine");
+    rig.controller.UpgradeAddLevel(EAdsPlacementType::TorpedoSpeed, 0, 1, "VIISubmarine");
+    rig.progress.IncrementVehicleLevel("VIISubmarine", 1);
+    rig.Step(2);
+    EXPECT_EQ(Stats(*panel), (std::vector<std::string>{"Torpedo damage: 140 [+40]", "TorpedoSpeed: 45 m/s"}))
+        << "entry 1 adds a damage level only";
+    rig.progress.SetVehicleLevel("VIISubmarine", 5);
+    EXPECT_EQ(Stats(*panel), (std::vector<std::string>{"Torpedo damage: 140", "TorpedoSpeed: 45 m/s"}));
+}
+
 TEST(ArmoryShardedVehicleInfoPanel, AnUpgradeGrowsTheBarAndAnotherVehicleRebuildsTheViews) {
     ArmoryShardedScreenRig rig;
     ASSERT_TRUE(rig.started);

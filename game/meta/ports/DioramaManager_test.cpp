@@ -109,6 +109,46 @@ TEST(DioramaHolds, CoinsFlyOnEveryOtherStepFromTheThirdAndNotAfterCompletion) {
     EXPECT_TRUE(coinSteps.empty());
 }
 
+// The coins are the pooled flying views of the menus: two at once are two
+// clones, and a later flight takes a landed one back out of the pool.
+TEST(PortScreen, CoinsFlyFromThePoolAndGoBackToIt) {
+    DioramaRig rig(1, 5000);
+    MetaUI& screen = *rig.screen;
+    auto* pool = screen.DooberPool();
+    ASSERT_NE(pool, nullptr) << "the screen makes its pool when it is enabled";
+    const engine::Vector3 target(540.0f, 960.0f, 0.0f);
+    screen.FlyCoin(target);
+    screen.FlyCoin(target);
+    ASSERT_EQ(pool->Alive().size(), 2u) << "a coin still flying is not taken again";
+    for (const auto& coin : pool->Alive()) {
+        EXPECT_EQ(coin->name(), "coin doober");
+        EXPECT_TRUE(coin->IsPlaying());
+        EXPECT_EQ(coin->transform()->parent(), screen.transform());
+    }
+    EXPECT_EQ(screen.CoinsFlying(), 2);
+    rig.StepSeconds(MetaUI::CoinShrinkAfter + 0.05f);
+    EXPECT_FLOAT_EQ(pool->Alive().front()->transform()->localScale().x, 0.5f) << "half size once under way";
+    rig.StepSeconds(2.0f);
+    EXPECT_EQ(screen.CoinsFlying(), 0);
+    EXPECT_TRUE(pool->Alive().empty());
+    ASSERT_EQ(pool->Pool().size(), 2u) << "both landed coins are back in the pool";
+    EXPECT_FALSE(pool->Pool().front()->gameObject()->activeSelf());
+    Menus::DooberViewBase* landed = pool->Pool().back().Get();
+    screen.FlyCoin(target);
+    ASSERT_EQ(pool->Alive().size(), 1u);
+    EXPECT_EQ(pool->Alive().front().Get(), landed) << "the pool hands out a landed coin before it makes one";
+    EXPECT_TRUE(landed->IsPlaying());
+}
+
+TEST(PortScreen, WithoutACoinTemplateNoCoinFliesAndTheErrorSaysSo) {
+    DioramaRig rig(1, 5000);
+    engine::Object::DestroyImmediate(rig.screen->_currencyDoober->gameObject());
+    kit::LogCapture log;
+    rig.screen->FlyCoin(engine::Vector3(540.0f, 960.0f, 0.0f));
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "No coin doober was found in pool"));
+    EXPECT_EQ(rig.screen->CoinsFlying(), 0);
+}
+
 TEST(DioramaPorts, TheLastBuildingPlaysTheBannerAndSlidesToTheNextPort) {
     DioramaRig rig(1, 5000); // port 2 of the player's count
     std::vector<bool> switches;

@@ -117,6 +117,10 @@ void MetaUI::OnEnable() {
     if (!_canvas.Get()) {
         _canvas = GetComponentInParent<engine::Canvas>();
     }
+    if (!state.dooberPool) {
+        state.dooberPool =
+            std::make_unique<SceneObjectPool<Menus::DooberViewBase>>(_currencyDoober.Get(), transform());
+    }
     if (engine::GameObject* banner = _levelCompletionObj.Get()) {
         banner->SetActive(false);
     }
@@ -527,7 +531,10 @@ Lumarth::UIFramework::ScreenInfo MetaScreen::RegisterTemplate(engine::Engine& en
         screen->_dooberStart = start;
         engine::Image* coin = engine::UiFactory::CreateImage("_currencyDoober", rect);
         coin->gameObject()->SetActive(false);
-        screen->_currencyDoober = coin->gameObject();
+        auto* doober = coin->gameObject()->AddComponent<Menus::DooberViewBase>();
+        doober->_imageComponent = coin;
+        doober->_rectTransform = coin->rectTransform();
+        screen->_currencyDoober = doober;
     });
     Lumarth::UIFramework::ScreenInfo info;
     info.Template = engine.Prefabs().Get(name);
@@ -642,8 +649,10 @@ engine::Vector3 MetaUI::ToCanvas(engine::Vector3 screenPos) {
 
 int32_t MetaUI::CoinsFlying() const {
     int32_t flying = 0;
-    for (const State::Coin& coin : _state->coins) {
-        flying += coin.flying && coin.object.Get() ? 1 : 0;
+    if (const SceneObjectPool<Menus::DooberViewBase>* pool = _state->dooberPool.get()) {
+        for (const engine::Ref<Menus::DooberViewBase>& coin : pool->Alive()) {
+            flying += coin.Get() && coin->IsPlaying() ? 1 : 0;
+        }
     }
     return flying;
 }
@@ -651,20 +660,20 @@ int32_t MetaUI::CoinsFlying() const {
 void MetaUI::FlyCoin(engine::Vector3 targetScreenPos) {
     State& state = *_state;
     _dooberSpeed = CoinSpeed;
-    size_t slot = state.coins.size();
-    if (!state.coins.empty() && state.coins.front().object.Get() && !state.coins.front().flying) {
-        slot = 0;
-    } else if (engine::GameObject* original = _currencyDoober.Get()) {
-        engine::GameObject* coin = engine::Object::Instantiate(original, transform());
-        coin->SetName("coin doober");
-        state.coins.push_back({coin, false});
+    SceneObjectPool<Menus::DooberViewBase>* pool = state.dooberPool.get();
+    Menus::DooberViewBase* coin = nullptr;
+    if (pool) {
+        const std::vector<engine::Ref<Menus::DooberViewBase>>& alive = pool->Alive();
+        if (!alive.empty() && alive.front().Get() && !alive.front()->IsPlaying()) {
+            coin = alive.front().Get();
+        } else if (pool->Template()) {
+            coin = pool->Pull("coin doober");
+        }
     }
-    if (slot >= state.coins.size() || !state.coins[slot].object.Get()) {
+    if (!coin) {
         kit::Log::Error("No coin doober was found in pool");
         return;
     }
-    engine::GameObject* coin = state.coins[slot].object.Get();
-    coin->SetActive(true);
     engine::Transform* flying = coin->transform();
     flying->SetLocalScale(engine::Vector3(1.0f));
     engine::Vector3 start(0.0f);
@@ -679,25 +688,32 @@ void MetaUI::FlyCoin(engine::Vector3 targetScreenPos) {
     flying->SetLocalPosition(start);
     const float length = glm::length(middle - start) + glm::length(end - middle);
     const float seconds = std::max(length / _dooberSpeed, 0.01f);
-    state.coins[slot].flying = true;
+    coin->SetIsPlayingState(true);
     engine::TransformTweens::DOScale(flying, engine::Vector3(0.5f), 0.0f).SetDelay(CoinShrinkAfter);
+    // The coin and the screen may go before the flight ends (the scene
+    // unloads); a gone one is simply not taken back.
+    engine::Ref<MetaUI> self(this);
+    engine::Ref<Menus::DooberViewBase> ref(coin);
     engine::TransformTweens::DOLocalPath(flying, {start, middle, end}, seconds)
         .SetEase(kit::Ease::Linear)
-        .OnComplete([this, coin = engine::Ref<engine::GameObject>(coin)] {
-            engine::GameObject* done = coin.Get();
-            if (!done) {
+        .OnComplete([self, ref] {
+            Menus::DooberViewBase* landed = ref.Get();
+            if (!landed) {
                 return;
             }
-            engine::TransformTweens::DOScale(done->transform(), 0.0f, CoinEndSeconds)
+            engine::TransformTweens::DOScale(landed->transform(), 0.0f, CoinEndSeconds)
                 .SetEase(kit::Ease::InBack)
-                .OnComplete([this, coin] {
-                    for (State::Coin& entry : _state->coins) {
-                        if (entry.object.Get() == coin.Get()) {
-                            entry.flying = false;
-                        }
+                .OnComplete([self, ref] {
+                    MetaUI* screen = self.Get();
+                    Menus::DooberViewBase* back = ref.Get();
+                    if (!back) {
+                        return;
                     }
-                    if (engine::GameObject* back = coin.Get()) {
-                        back->SetActive(false);
+                    if (SceneObjectPool<Menus::DooberViewBase>* owner = screen ? screen->_state->dooberPool.get() : nullptr) {
+                        owner->Push(back);
+                    } else {
+                        back->SetIsPlayingState(false);
+                        back->gameObject()->SetActive(false);
                     }
                 });
         });

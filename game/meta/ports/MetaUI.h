@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 #include "game/battle/hud/types/ITutorialable.h"
+#include "game/core/pools/SceneObjectPool.h"
+#include "game/menus/common/DooberViewBase.h"
 #include "game/core/ui/IMetaScreen.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/UIScreen.h"
@@ -82,8 +85,8 @@ public:
     engine::Ref<engine::Text> _levelText;
     engine::Ref<engine::ParticleSystem> _levelCompleteParticle;
     engine::Ref<engine::GameObject> _dooberStart;
-    // The flying coin's template.
-    engine::Ref<engine::GameObject> _currencyDoober;
+    // The flying coin's template; the screen's pool makes its coins from it.
+    engine::Ref<Menus::DooberViewBase> _currencyDoober;
     engine::Vector2 _dooberRandomRangeX{-50.0f, 50.0f};
     float _dooberSpeed = 1500.0f;
     engine::Ref<Menus::HoldButton> _buildButton;
@@ -141,6 +144,8 @@ public:
     // A coin from the counter to a screen position.
     void FlyCoin(engine::Vector3 targetScreenPos);
     int32_t CoinsFlying() const;
+    // The coins, made under the screen when it is first enabled.
+    SceneObjectPool<Menus::DooberViewBase>* DooberPool() const { return _state->dooberPool.get(); }
 
     // The build button for the port tutorial's building step.
     engine::RectTransform* GetTutorialElement(EMetaTutorialStep step) override;
@@ -188,11 +193,7 @@ private:
         kit::Sequence levelCompleteSeq;
         bool loggedNoCanvas = false;
         kit::Tweener counter;
-        struct Coin {
-            engine::Ref<engine::GameObject> object;
-            bool flying = false;
-        };
-        std::vector<Coin> coins;
+        std::unique_ptr<SceneObjectPool<Menus::DooberViewBase>> dooberPool;
     };
     engine::Transient<State> _state;
 };

@@ -12,9 +12,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/flow/MetaSignals.h"
 #include "game/core/flow/types/GameFlowSignals.h"
+#include "game/menus/main/HoldButton.h"
 #include "game/meta/ports/MetaPriceHint.h"
 #include "game/meta/ports/testing/DioramaRig.h"
-#include "game/menus/main/HoldButton.h"
 #include "game/online/ads/AdSignals.h"
 #include "kit/core/Log.h"
 #include "kit/dotnet/SeededRandom.h"
@@ -48,7 +48,8 @@ TEST(DioramaHolds, AHoldFillsOnlyWhatItsHammersPayForAndSpendsThemOnRelease) {
         for (int frame = 0; frame < c.frames; ++frame) {
             rig.Step();
             const float paid = static_cast<float>(rig.manager->HammerSpentInProgress());
-            const float filled = rig.ports.CurrentBuildingIndex() > 0 ? 100.0f : 100.0f * first->BuildingCompletionPercentage;
+            const float filled =
+                rig.ports.CurrentBuildingIndex() > 0 ? 100.0f : 100.0f * first->BuildingCompletionPercentage;
             ASSERT_LE(filled, paid + 1.0f) << "frame " << frame << ": the fill passed what was paid";
             ASSERT_LE(rig.manager->HammerSpentInProgress(), c.hammers) << "frame " << frame;
         }
@@ -211,8 +212,8 @@ TEST(PortScreen, ArrowsAndCounter) {
         int32_t active, current;
         bool next, previous;
     };
-    for (const Arrows& a : {Arrows{3, 0, true, false}, Arrows{3, 3, false, true}, Arrows{0, 0, false, false},
-                            Arrows{3, 2, true, true}}) {
+    for (const Arrows& a :
+         {Arrows{3, 0, true, false}, Arrows{3, 3, false, true}, Arrows{0, 0, false, false}, Arrows{3, 2, true, true}}) {
         screen.SetUpArrowStates(a.active, a.current);
         EXPECT_EQ(screen._next->gameObject()->activeSelf(), a.next) << a.active << "/" << a.current;
         EXPECT_EQ(screen._previous->gameObject()->activeSelf(), a.previous) << a.active << "/" << a.current;
@@ -228,8 +229,8 @@ TEST(PortScreen, ArrowsAndCounter) {
 TEST(PortScreen, APressWithoutHammersAccentsTheBackButtonOncePerHold) {
     DioramaRig rig(0, 0);
     int accents = 0;
-    kit::Disposable heard =
-        rig.bus->Subscribe<Core::TopHudBackButtonAccentSignal>([&](const Core::TopHudBackButtonAccentSignal&) { ++accents; });
+    kit::Disposable heard = rig.bus->Subscribe<Core::TopHudBackButtonAccentSignal>(
+        [&](const Core::TopHudBackButtonAccentSignal&) { ++accents; });
     for (int hold = 0; hold < 2; ++hold) {
         rig.Press();
         rig.Step(10);
@@ -278,6 +279,21 @@ TEST(PortScreen, TheHammerVideoRoundsUpToFiveHundredsAndIsCapped) {
     EXPECT_EQ(rig.screen->GetTutorialElement(EMetaTutorialStep::BuildPort),
               rig.screen->_buildButton->gameObject()->GetComponent<engine::RectTransform>());
     EXPECT_EQ(rig.screen->GetTutorialElement(EMetaTutorialStep::PortInfo), nullptr);
+}
+
+// The scene's controller and others reach the diorama through the meta
+// container; a gone diorama leaves no binding behind, a newer one's stays.
+TEST(DioramaPorts, TheManagerRegistersInTheMetaContainerWhileItLives) {
+    DioramaRig rig(0, 0);
+    EXPECT_EQ(rig.meta->TryResolve<DioramaManager>(), rig.manager);
+    EXPECT_EQ(rig.meta->TryResolve<Core::IDioramaDisplay>(), rig.manager);
+    DioramaManager* newer = engine::GameObject::Create("Newer")->AddComponent<DioramaManager>();
+    EXPECT_EQ(rig.meta->TryResolve<Core::IDioramaDisplay>(), newer);
+    engine::Object::DestroyImmediate(rig.manager->gameObject());
+    EXPECT_EQ(rig.meta->TryResolve<DioramaManager>(), newer) << "the older one's end leaves the newer binding";
+    engine::Object::DestroyImmediate(newer->gameObject());
+    EXPECT_EQ(rig.meta->TryResolve<DioramaManager>(), nullptr);
+    EXPECT_EQ(rig.meta->TryResolve<Core::IDioramaDisplay>(), nullptr);
 }
 
 TEST(DioramaPorts, ATemplateWithoutBuildingsShowsTheNotReadyDiorama) {

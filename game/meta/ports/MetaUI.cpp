@@ -7,20 +7,19 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/scene/PrefabRegistry.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiFactory.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UiTweens.h"
-#include "kit/dotnet/EngineRandom.h"
+#include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/MetaSignals.h"
 #include "game/core/flow/types/GameFlowSignals.h"
@@ -28,9 +27,9 @@
 #include "game/core/ui/UITransition.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/progression/MetaGameConfiguration.h"
-#include "game/data/player/DataManager.h"
 #include "game/data/config/sections/progression/PassiveIncomeConfiguration.h"
 #include "game/data/player/CurrencyData.h"
+#include "game/data/player/DataManager.h"
 #include "game/data/player/PortData.h"
 #include "game/menus/common/AdsButton.h"
 #include "game/menus/main/HoldButton.h"
@@ -43,6 +42,7 @@
 #include "game/online/analytics/types/Placement.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
+#include "kit/dotnet/EngineRandom.h"
 #include "kit/dotnet/Math.h"
 #include "kit/dotnet/NumberFormat.h"
 #include "kit/signals/SignalBus.h"
@@ -118,8 +118,7 @@ void MetaUI::OnEnable() {
         _canvas = GetComponentInParent<engine::Canvas>();
     }
     if (!state.dooberPool) {
-        state.dooberPool =
-            std::make_unique<SceneObjectPool<Menus::DooberViewBase>>(_currencyDoober.Get(), transform());
+        state.dooberPool = std::make_unique<SceneObjectPool<Menus::DooberViewBase>>(_currencyDoober.Get(), transform());
     }
     if (engine::GameObject* banner = _levelCompletionObj.Get()) {
         banner->SetActive(false);
@@ -164,8 +163,9 @@ void MetaUI::OnOpening() {
     if (state.services.Bus) {
         state.services.Bus->TryFire(Signals::MetaUIStateSignal(true));
     }
-    const bool passive = state.services.Passive ? state.services.Passive->IsEnabled
-                                                : (state.services.PassiveIncome && state.services.PassiveIncome->IsEnabled());
+    const bool passive = state.services.Passive
+                             ? state.services.Passive->IsEnabled
+                             : (state.services.PassiveIncome && state.services.PassiveIncome->IsEnabled());
     if (MetaPassiveIncomeUI* hud = passiveIncomeHud.Get()) {
         hud->gameObject()->SetActive(passive);
     }
@@ -501,7 +501,8 @@ Lumarth::UIFramework::ScreenInfo MetaScreen::RegisterTemplate(engine::Engine& en
         screen->_rewardedHammerAmountText = Label("_rewardedHammerAmountText", video->transform(), {0.0f, 0.0f});
         screen->_endOfContent = Label("_endOfContent", rect, {0.0f, -500.0f});
         screen->_endOfContent->gameObject()->SetActive(false);
-        engine::RectTransform* price = Place(engine::UiFactory::CreateRect("_price", rect), {0.0f, 0.0f}, {200.0f, 80.0f});
+        engine::RectTransform* price =
+            Place(engine::UiFactory::CreateRect("_price", rect), {0.0f, 0.0f}, {200.0f, 80.0f});
         auto* hint = price->gameObject()->AddComponent<MetaPriceHint>();
         hint->_priceText = Label("_priceText", price, {0.0f, 0.0f});
         hint->_bgPointsRight = engine::UiFactory::CreateImage("_bgPointsRight", price)->gameObject();
@@ -519,8 +520,8 @@ Lumarth::UIFramework::ScreenInfo MetaScreen::RegisterTemplate(engine::Engine& en
         engine::RectTransform* banner = engine::UiFactory::CreateRect("_levelCompletionObj", rect);
         screen->_levelCompletionObj = banner->gameObject();
         for (const char* piece : {"BannerLeft", "BannerRight"}) {
-            engine::RectTransform* stripe = Place(engine::UiFactory::CreateImage(piece, banner)->rectTransform(),
-                                                  {0.0f, 0.0f}, {1080.0f, 160.0f});
+            engine::RectTransform* stripe =
+                Place(engine::UiFactory::CreateImage(piece, banner)->rectTransform(), {0.0f, 0.0f}, {1080.0f, 160.0f});
             screen->_levelCompleteBannerPieces.emplace_back(stripe);
         }
         screen->_levelCompleteTxt = Label("_levelCompleteTxt", banner, {0.0f, 40.0f});
@@ -603,8 +604,8 @@ void MetaUI::PlayLevelCompleteUIEffects(int32_t number) {
         }
     });
     for (const auto& [piece, reset] : pieces) {
-        seq.Insert(switchAt, engine::TransformTweens::DOScale(piece, engine::Vector3(reset * BannerCollapsed, 1.0f, 1.0f),
-                                                              BannerStepSeconds));
+        seq.Insert(switchAt, engine::TransformTweens::DOScale(
+                                 piece, engine::Vector3(reset * BannerCollapsed, 1.0f, 1.0f), BannerStepSeconds));
     }
     const float numberIn = switchAt;
     if (engine::Text* text = _levelNumber.Get()) {
@@ -641,8 +642,8 @@ engine::Vector3 MetaUI::ToCanvas(engine::Vector3 screenPos) {
     auto* rect = canvas ? canvas->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
     engine::Vector2 local(screenPos.x, screenPos.y);
     if (rect) {
-        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, engine::Vector2(screenPos.x, screenPos.y),
-                                                                         local);
+        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            rect, engine::Vector2(screenPos.x, screenPos.y), local);
     }
     return engine::Vector3(local.x, local.y, 0.0f);
 }
@@ -709,7 +710,8 @@ void MetaUI::FlyCoin(engine::Vector3 targetScreenPos) {
                     if (!back) {
                         return;
                     }
-                    if (SceneObjectPool<Menus::DooberViewBase>* owner = screen ? screen->_state->dooberPool.get() : nullptr) {
+                    if (SceneObjectPool<Menus::DooberViewBase>* owner =
+                            screen ? screen->_state->dooberPool.get() : nullptr) {
                         owner->Push(back);
                     } else {
                         back->SetIsPlayingState(false);

@@ -11,10 +11,10 @@
 #include "engine/scene/Transient.h"
 #include "game/battle/hud/types/ITutorialable.h"
 #include "game/core/pools/SceneObjectPool.h"
-#include "game/menus/common/DooberViewBase.h"
 #include "game/core/ui/IMetaScreen.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/UIScreen.h"
+#include "game/menus/common/DooberViewBase.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/signals/SignalsFwd.h"
@@ -59,9 +59,7 @@ class PortsManager;
 // build button held to build, the hammer counter, the floating price, the
 // bonus texts and bar, the end-of-content warning and the gold-hammer video.
 // It talks to the diorama through signals; the diorama calls the setters.
-class MetaUI : public Lumarth::UIFramework::UIScreen<>,
-               public Core::IMetaScreen,
-               public Core::UI::ITutorialable {
+class MetaUI : public Lumarth::UIFramework::UIScreen<>, public Core::IMetaScreen, public Core::UI::ITutorialable {
 public:
     static constexpr float EndOfContentSeconds = 0.1f;
     static constexpr float EndOfContentDelay = 0.5f;

@@ -296,6 +296,26 @@ TEST(DioramaPorts, TheManagerRegistersInTheMetaContainerWhileItLives) {
     EXPECT_EQ(rig.meta->TryResolve<Core::IDioramaDisplay>(), nullptr);
 }
 
+// Every building draws with the one shared material; what a build step or an
+// unlock writes stays with that building's renderers.
+TEST(DioramaHolds, FillAndGroundAreEachBuildingsOwnAndTheSharedMaterialKeepsNone) {
+    DioramaRig rig(0, 50); // half of the first building's price
+    DioramaBuilding* first = rig.Building(0);
+    DioramaBuilding* second = rig.Building(1);
+    ASSERT_NE(first, second);
+    rig.Press();
+    rig.Step(60);
+    rig.Release();
+    rig.Step();
+    ASSERT_GT(first->CurrentFill(), 0.0f);
+    EXPECT_FLOAT_EQ(first->CurrentFill(), first->FillHeight) << "the fill is read back from the renderer";
+    EXPECT_FLOAT_EQ(second->CurrentFill(), 0.0f);
+    EXPECT_FLOAT_EQ(second->TerrainMask(), 1.0f) << "the next building's ground still shows locked";
+    EXPECT_FLOAT_EQ(first->TerrainMask(), 0.0f);
+    EXPECT_FALSE(rig.material->HasProperty(DioramaBuilding::FillProperty));
+    EXPECT_FALSE(rig.material->HasProperty(DioramaBuilding::TerrainMaskProperty));
+}
+
 TEST(DioramaPorts, ATemplateWithoutBuildingsShowsTheNotReadyDiorama) {
     kit::LogCapture log;
     DioramaRig rig(0, 100, R"({"_dioramas": [{"TemplateId": 0, "Buildings": []}]})");

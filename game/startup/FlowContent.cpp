@@ -271,11 +271,17 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
     RegisterOnce(scenes, "MetaScene", [](engine::Scene) {
         // The ports: the diorama that the port screen lays its controls over,
         // and the storage gauge of what the finished ports earn.
+        // The scene stays loaded behind the menu, so its canvas shows only
+        // while the scene does.
         Meta::DioramaManager* diorama = Meta::DioramaManager::CreateInScene();
-        engine::GameObject::Create("MetaSceneController")
-            ->AddComponent<MetaSceneController>()
-            ->SetDioramaManager(diorama);
-        Meta::PassiveIncomeStorageWidget::Create(engine::UiFactory::CreateCanvas(MetaCanvasName)->transform());
+        engine::Canvas* canvas = engine::UiFactory::CreateCanvas(MetaCanvasName);
+        Meta::PassiveIncomeStorageWidget::Create(canvas->transform());
+        engine::GameObject* controllerObject = engine::GameObject::Create("MetaSceneController");
+        controllerObject->SetActive(false);
+        auto* controller = controllerObject->AddComponent<MetaSceneController>();
+        controller->SetDioramaManager(diorama);
+        controller->SetActivationDependentObjects({canvas->gameObject()});
+        controllerObject->SetActive(true);
     });
     if (!engine.Prefabs().Contains(TutorialTemplateName)) {
         engine.Prefabs().Register(TutorialTemplateName,

@@ -70,6 +70,7 @@ TEST(PortScenePlace, ThePortScreenOpensOverTheDioramaOfTheMetaSceneAndBuildsOnIt
     const engine::Scene scene = rig.engine.Scenes().GetSceneByName("MetaScene");
     auto* gauge = scene.FindComponent<Meta::PassiveIncomeStorageWidget>();
     ASSERT_NE(gauge, nullptr) << "the meta scene places the storage gauge";
+    EXPECT_TRUE(gauge->gameObject()->activeInHierarchy()) << "its canvas shows with the scene";
     auto* passive = MissionPlayRig::Find<Meta::PassiveIncomeManager>(SceneContextType::Meta);
     ASSERT_NE(passive, nullptr);
     EXPECT_EQ(gauge->IsDisabledForGood(), !passive->IsEnabled());

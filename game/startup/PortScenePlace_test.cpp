@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "game/core/flow/GameSceneManager.h"
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/flow/types/SceneType.h"
 #include "game/core/types/CurrencyType.h"
@@ -95,6 +96,19 @@ TEST(PortScenePlace, ThePortScreenOpensOverTheDioramaOfTheMetaSceneAndBuildsOnIt
     EXPECT_LE(spent, before);
     EXPECT_GT(screen->DooberPool()->Alive().size() + screen->DooberPool()->Pool().size(), 0u)
         << "coins flew from the counter to the building";
+
+    // The top bar's back leaves the port screen for the menu below it: the
+    // diorama goes and the scene's canvas hides, though the scene stays loaded.
+    auto* scenes = MissionPlayRig::Find<Core::GameSceneManager>(SceneContextType::Project);
+    ASSERT_NE(scenes, nullptr);
+    bus->Fire(Core::TopHudBackButtonPressedSignal{});
+    ASSERT_TRUE(rig.StepUntil([&] { return scenes->ActiveScene().Value() == Core::SceneType::Menu; }, 600))
+        << "the game's log: " << rig.Problems();
+    rig.Step(2);
+    EXPECT_FALSE(ui->IsOpen<Core::IMetaScreen>());
+    EXPECT_FALSE(manager->IsShown());
+    EXPECT_EQ(manager->CurrentDiorama(), nullptr);
+    EXPECT_FALSE(gauge->gameObject()->activeInHierarchy()) << "the gauge does not stay over the menu";
     EXPECT_EQ(rig.Problems(), atTitle) << "the ports add no error or warning of their own";
 }
 

@@ -90,6 +90,7 @@
 #include "game/meta/ports/MetaUI.h"
 #include "game/meta/ports/PassiveIncomeStorageScreen.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
+#include "game/meta/progression/trophy/TrophyProgressInstaller.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOffersScreenBase.h"
 #include "game/meta/shop/infiniteoffer/VeteransDayPopup.h"
@@ -164,6 +165,8 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
         root.AddComponent<Meta::ProgressSystemInstaller>();
         // The chapter position, which the mission choice asks for the next mission.
         root.AddComponent<Meta::ChapterInstaller>();
+        // The trophy road's rewards along the player level.
+        root.AddComponent<Meta::TrophyProgressInstaller>();
         auto* quality = root.AddComponent<QualitySettingsContainer>();
         for (const auto& level : qualityLevels) {
             quality->SetSetting(level);

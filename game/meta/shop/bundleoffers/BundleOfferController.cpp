@@ -91,8 +91,17 @@ void BundleOfferController::OnInitFinishedFor(Data::DataManager& dataManager) {
     if (_data->LastOfferEndTime() == kit::DateTime::MinValue()) {
         _data->SetLastOfferEndTime(Now());
     }
+    // The store answers only for products it has read, and reads them on
+    // their first use.
+    _configManager->Get<PurchaseConfigurationV3>().GetDeserialized();
     for (const Offer& offer : _configManager->Get<BundleOfferConfiguration>().GetOffers()) {
-        if (CanSell(offer) && CanSelect(offer)) {
+        if (!CanSell(offer)) {
+            FindProduct(offer); // logs a product the store configuration lacks
+            continue;
+        }
+        // The saved current offer was shown when it became active; left out
+        // here, every start of the game would end it early.
+        if (CanSelect(offer) || offer.OfferId == _data->CurrentOfferId()) {
             _offers.push_back(offer);
         }
     }
@@ -230,7 +239,7 @@ BundleOfferController::ProductPtr BundleOfferController::FindProduct(const Offer
         return nullptr;
     }
     PurchaseConfigurationV3& store = _configManager->Get<PurchaseConfigurationV3>();
-    ProductPtr product = store.HasDeserialized() ? store.GetDeserialized().GetByBundleId(offer.ProductId) : nullptr;
+    ProductPtr product = store.GetDeserialized().GetByBundleId(offer.ProductId);
     if (!product && std::find(_loggedMissingProducts.begin(), _loggedMissingProducts.end(), offer.ProductId) ==
                         _loggedMissingProducts.end()) {
         const_cast<BundleOfferController*>(this)->_loggedMissingProducts.push_back(offer.ProductId);

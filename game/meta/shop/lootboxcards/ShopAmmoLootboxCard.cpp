@@ -29,7 +29,7 @@ bool ShownFirst(const UnlockConfiguration& a, const UnlockConfiguration& b) {
     if (a.UnlockType == UnlockType::Level && b.UnlockType == UnlockType::League) {
         return false;
     }
-    return a.CompareTo(b) > 0;
+    return a.CompareTo(b) < 0;
 }
 
 } // namespace

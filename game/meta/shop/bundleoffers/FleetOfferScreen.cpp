@@ -20,7 +20,9 @@ Lumarth::UIFramework::ScreenInfo FleetOfferScreen::RegisterTemplate(engine::Engi
     engine.Prefabs().Register(name, [](engine::GameObject& root) {
         auto* rect = root.AddComponent<engine::RectTransform>();
         auto* screen = root.AddComponent<FleetOfferScreen>();
-        screen->_closeButton = engine::UiFactory::CreateButton("_closeButton", rect, "X");
+        engine::Button* close = engine::UiFactory::CreateButton("_closeButton", rect, "X");
+        close->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({400.0f, 700.0f});
+        screen->_closeButton = close;
         engine::Button* card = engine::UiFactory::CreateButton("_vehicleCard", rect, "");
         auto* vehicleCard = card->gameObject()->AddComponent<ShopVehicleCard>();
         vehicleCard->_button = card;

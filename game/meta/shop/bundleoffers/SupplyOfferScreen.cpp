@@ -22,7 +22,9 @@ Lumarth::UIFramework::ScreenInfo SupplyOfferScreen::RegisterTemplate(engine::Eng
     engine.Prefabs().Register(name, [](engine::GameObject& root) {
         auto* rect = root.AddComponent<engine::RectTransform>();
         auto* screen = root.AddComponent<SupplyOfferScreen>();
-        screen->_closeButton = engine::UiFactory::CreateButton("_closeButton", rect, "X");
+        engine::Button* close = engine::UiFactory::CreateButton("_closeButton", rect, "X");
+        close->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({400.0f, 700.0f});
+        screen->_closeButton = close;
         engine::Button* buy = engine::UiFactory::CreateButton("_buyButton", rect, "");
         buy->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, -300.0f});
         screen->_buyButton = buy;

@@ -26,6 +26,12 @@
 #include "game/data/player/ProgressData.h"
 #include "game/menus/common/CountdownView.h"
 #include "game/meta/shop/bundleoffers/BundleOfferBadge.h"
+#include "game/meta/shop/bundleoffers/BundleOfferBadgeController.h"
+#include "game/meta/shop/types/VehicleReward.h"
+#include "game/data/config/sections/store/IAPProductConfig.h"
+#include "game/data/config/sections/store/PurchaseConfigDeserialized.h"
+#include "game/meta/shop/bundleoffers/BundleOfferScreenTransition.h"
+#include "engine/scene/Transform.h"
 #include "game/meta/shop/bundleoffers/FleetOfferScreen.h"
 #include "game/meta/shop/bundleoffers/SupplyOfferScreen.h"
 #include "game/meta/shop/testing/RewardRig.h"
@@ -401,6 +407,77 @@ TEST_F(BundleOfferTest, TheBadgeCountsDownOrSaysTheOfferIsAvailable) {
     EXPECT_FALSE(timer.activeSelf());
     // The rig loads no texts: the key stands for its text.
     EXPECT_EQ(badge->_timerText->text(), BundleOfferBadge::AvailableKey);
+}
+
+// A vehicle bundle whose vehicle the player has keeps its badge hidden, and
+// its popup, opened all the same, closes itself.
+TEST_F(BundleOfferTest, TheBadgeOfTheActiveOfferShowsUnlessItsVehiclesAreAllUnlocked) {
+    ASSERT_TRUE(rig.started);
+    const std::string fleetBundle = "com.navalgame.fleetbundle";
+    rig.bed.Config()
+        .Get<Pellan::PellanKeltaIntegration::Load::PurchaseConfigurationV3>()
+        .GetDeserialized()
+        .ActiveProducts.push_back(std::make_shared<Pellan::PellanKeltaIntegration::Load::IAPProductConfig>(
+            fleetBundle, Pellan::PellanKeltaIntegration::Load::IAPProductConfig::RewardList{
+                             std::make_shared<VehicleReward>("Gato", 1)}));
+    Configure({Offer("fleet", BundleOfferType::ThreeInOne, fleetBundle, 0, 48)});
+    Start();
+
+    auto* badges = engine::GameObject::Create("badges")->AddComponent<BundleOfferBadgeController>();
+    BundleOfferBadge* shown[2] = {};
+    const BundleOfferType types[2] = {BundleOfferType::Supply, BundleOfferType::ThreeInOne};
+    for (int i = 0; i < 2; ++i) {
+        shown[i] = engine::GameObject::Create("badge")->AddComponent<BundleOfferBadge>();
+        shown[i]->OfferType = types[i];
+        badges->_badges.push_back(shown[i]);
+    }
+    rig.Project().Bind<BundleOfferController>().FromInstance(*controller);
+    badges->Inject(rig.Project());
+    EXPECT_TRUE(badges->gameObject()->activeSelf());
+    EXPECT_FALSE(shown[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(shown[1]->gameObject()->activeSelf()) << "the badge of the active offer's type";
+
+    rig.vehicles.SetUnlocked("Gato");
+    badges->InitializeBadges();
+    EXPECT_FALSE(badges->gameObject()->activeSelf());
+    EXPECT_FALSE(shown[1]->gameObject()->activeSelf()) << "every vehicle of the bundle is the player's";
+
+    kit::LogCapture log;
+    kit::Task<> popup = controller->ShowPopup(BundleOfferType::ThreeInOne);
+    rig.Step(30);
+    EXPECT_TRUE(popup.IsCompleted()) << "closed at once, as not bought";
+    EXPECT_FALSE(rig.ui->IsOpen<IFleetOfferScreen>());
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Warning, "Flow error: Fleet offer was shown when all fleet vehicles are unlocked"));
+}
+
+TEST_F(BundleOfferTest, ThePopupGrowsInShrinksAwayAndTheBuyButtonAnswersAPress) {
+    ASSERT_TRUE(rig.started);
+    auto* transition = engine::GameObject::Create("transition")->AddComponent<BundleOfferScreenTransition>();
+    engine::GameObject* particle = engine::GameObject::Create("particle");
+    transition->_purchaseParticle_1 = particle;
+    auto* buy = engine::GameObject::Create("buy")->AddComponent<engine::Button>();
+    transition->_purchaseButton = buy;
+    engine::Transform* popup = engine::GameObject::Create("popup")->transform();
+    popup->SetLocalScale(engine::Vector3(0.0f));
+    rig.Step(1);
+    std::vector<std::string> done;
+    transition->AnimateOpen(*popup, [&done] { done.push_back("open"); });
+    rig.Step(8);
+    EXPECT_TRUE(done.empty());
+    rig.Step(10);
+    EXPECT_EQ(done, (std::vector<std::string>{"open"}));
+    EXPECT_FLOAT_EQ(popup->localScale().x, 1.0f);
+
+    transition->AnimateClose(*popup, [&done] { done.push_back("close"); });
+    transition->AnimateOpen(*popup, [&done] { done.push_back("open again"); });
+    rig.Step(18);
+    EXPECT_EQ(done, (std::vector<std::string>{"open", "open again"})) << "a new transition stops the running one";
+
+    buy->onClick.Invoke();
+    EXPECT_TRUE(particle->activeSelf());
+    EXPECT_FLOAT_EQ(buy->transform()->localScale().x, BundleOfferScreenTransition::PressedScale);
+    rig.Step(12);
+    EXPECT_FLOAT_EQ(buy->transform()->localScale().x, 1.0f);
 }
 
 } // namespace

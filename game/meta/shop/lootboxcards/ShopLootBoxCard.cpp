@@ -79,11 +79,18 @@ void ShopLootBoxCard::Create() {
     state.created = true;
     auto* config = state.container ? state.container->TryResolve<Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager>()
                                    : nullptr;
+    // The exact box: the section's fallback to its first box would sell
+    // another box under this card's name.
     state.config = config && _lootBoxRewardable
-                       ? config->Get<Pellan::PellanKeltaIntegration::Load::LootBoxConfiguration>().GetConfigFor(
-                             _lootBoxRewardable->Identifier)
+                       ? config->Get<Pellan::PellanKeltaIntegration::Load::LootBoxConfiguration>()
+                             .GetDeserialized()
+                             .FindConfigFor(_lootBoxRewardable->Identifier)
                        : nullptr;
     if (!state.config || !state.dataManager || !state.timeProvider) {
+        if (_lootBoxRewardable && !state.config) {
+            kit::Log::Error("ShopLootBoxCard: no loot box \"" + _lootBoxRewardable->Identifier +
+                            "\" is configured; its card is hidden");
+        }
         gameObject()->SetActive(false);
         return;
     }

@@ -30,6 +30,7 @@
 #include "game/meta/shop/rewardables/LootBoxRewardable.h"
 #include "game/meta/shop/testing/EconomyLedger.h"
 #include "game/meta/shop/testing/RewardRig.h"
+#include "kit/core/Log.h"
 #include "kit/dotnet/DateTime.h"
 #include "kit/dotnet/TimeSpan.h"
 
@@ -328,10 +329,15 @@ TEST_F(LootBoxCardTest, TheShardCardStaysHiddenUntilTheFleetUnlocks) {
 
 TEST_F(LootBoxCardTest, ACardWithoutItsBoxHidesItself) {
     ASSERT_TRUE(rig.started);
-    ShopLootBoxCard* card = MakeCard("ammo-small");
-    card->_lootBoxRewardable = nullptr;
-    Join(card);
-    EXPECT_FALSE(card->gameObject()->activeSelf());
+    ShopLootBoxCard* bare = MakeCard("ammo-small");
+    bare->_lootBoxRewardable = nullptr;
+    Join(bare);
+    EXPECT_FALSE(bare->gameObject()->activeSelf()) << "no rewardable";
+    kit::LogCapture log;
+    ShopLootBoxCard* unknown = MakeCard("no-such-box");
+    Join(unknown);
+    EXPECT_FALSE(unknown->gameObject()->activeSelf()) << "not another box under its name";
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "no loot box \"no-such-box\" is configured"));
 }
 
 } // namespace

@@ -55,6 +55,11 @@ private:
 // once the container is built.
 class ProjectScreens {
 public:
+    // Real screens' templates for the panel layer, registered at Bind.
+    std::vector<std::function<Lumarth::UIFramework::ScreenInfo(engine::Engine&)>> panels;
+    // Off for a test that opens the real road screen.
+    bool roadStand = true;
+
     void Bind(kit::DiContainer& container, engine::Engine& engine) {
         _container = &container;
         kit::SignalBusInstaller::Install(container);
@@ -62,7 +67,17 @@ public:
         Core::PKSceneContext::InitSceneContext(container, Core::SceneContextType::Project);
         _settings = Core::GameUISettings::Create();
         Register<LootBoxStand>(engine, "LootBoxStand", Core::GameUISettings::PopupLayer);
-        Register<RoadStand>(engine, "RoadStand", Core::GameUISettings::PanelLayer);
+        if (roadStand) {
+            Register<RoadStand>(engine, "RoadStand", Core::GameUISettings::PanelLayer);
+        }
+        for (const auto& make : panels) {
+            const Lumarth::UIFramework::ScreenInfo screen = make(engine);
+            for (Lumarth::UIFramework::LayerInfo& info : _settings->layers) {
+                if (info.Name == Core::GameUISettings::PanelLayer) {
+                    info.Screens.push_back(screen);
+                }
+            }
+        }
         container.BindInstance(*_settings->BuildUIFrame());
         container.BindInterfacesAndSelfTo<Core::UIManager>().AsSingle().NonLazy();
     }

@@ -61,7 +61,7 @@ public:
             c.BindInstance(data);
             kit::DeclareSignal<TrophyRewardChangedSignal>(c);
             kit::DeclareSignal<TrophyRewardsSumUpdatedSignal>(c);
-            c.BindInterfacesAndSelfTo<TrophyProgressRewardsManager>().AsSingle().NonLazy();
+            c.BindInterfacesAndSelfTo<TrophyProgressRewardsManager, ITrophyRewardsProvider>().AsSingle().NonLazy();
             c.BindInterfacesAndSelfTo<TrophySystemAnalyticsHandler>().AsSingle().NonLazy();
             if (actionQueue) {
                 c.BindInterfacesAndSelfTo<Core::ActionQueue>().AsSingle().NonLazy();

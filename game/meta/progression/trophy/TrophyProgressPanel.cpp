@@ -53,6 +53,12 @@ engine::Vector2 SizeOf(engine::Image* image) {
 
 TrophyProgressPanel* TrophyProgressPanel::Create(engine::Transform* parent) {
     engine::RectTransform* root = engine::UiFactory::CreateStretched(std::string(TemplateName), parent);
+    return Build(*root);
+}
+
+TrophyProgressPanel* TrophyProgressPanel::Build(engine::RectTransform& rootRect) {
+    engine::RectTransform* root = &rootRect;
+    const bool wasActive = root->gameObject()->activeSelf();
     root->gameObject()->SetActive(false);
     engine::RectTransform* track = engine::UiFactory::CreateRect("_progressBar", root);
     track->SetSizeDelta(engine::Vector2(400.0f, 32.0f));
@@ -82,13 +88,15 @@ TrophyProgressPanel* TrophyProgressPanel::Create(engine::Transform* parent) {
     panel->hintView = hint;
     panel->hintButton = hintButton;
     panel->_seqFillVfx = vfx;
-    root->gameObject()->SetActive(true);
+    root->gameObject()->SetActive(wasActive);
     return panel;
 }
 
 Lumarth::UIFramework::ScreenInfo TrophyProgressPanel::RegisterTemplate(engine::Engine& engine) {
     const std::string name(TemplateName);
-    engine.Prefabs().Register(name, [](engine::GameObject& root) { static_cast<void>(Create(root.transform())); });
+    engine.Prefabs().Register(name, [](engine::GameObject& root) {
+        static_cast<void>(Build(*root.AddComponent<engine::RectTransform>()));
+    });
     Lumarth::UIFramework::ScreenInfo info;
     info.Template = engine.Prefabs().Get(name);
     return info;
@@ -129,11 +137,13 @@ void TrophyProgressPanel::OnOpening() {
     ITrophyRewardsProvider* rewards = _state->rewards;
     Data::TrophyProgressDataContainer* trophy = Trophy();
     if (!rewards || !trophy) {
+        _state->hidden = true;
         gameObject()->SetActive(false);
         return;
     }
     const int32_t player = PlayerLevel();
-    if (rewards->GetNextReward(player).level == rewards->GetLastReward(player).level) {
+    _state->hidden = rewards->GetNextReward(player).level == rewards->GetLastReward(player).level;
+    if (_state->hidden) {
         gameObject()->SetActive(false);
         return;
     }
@@ -154,6 +164,10 @@ void TrophyProgressPanel::OnOpening() {
 }
 
 void TrophyProgressPanel::OnOpened() {
+    // The opening transition switches the panel's object on again.
+    if (_state->hidden) {
+        gameObject()->SetActive(false);
+    }
     Data::TrophyProgressDataContainer* trophy = Trophy();
     if (!trophy || trophy->IsIntroduced || !_state->bus) {
         return;

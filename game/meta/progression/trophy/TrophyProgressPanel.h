@@ -15,6 +15,7 @@
 #include "game/meta/progression/types/TrophyReward.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
+#include "kit/di/IInjectable.h"
 #include "kit/signals/SignalsFwd.h"
 #include "kit/tasks/CancellationToken.h"
 #include "kit/tasks/Task.h"
@@ -24,6 +25,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 } // namespace engine
 namespace Game::Core {
@@ -49,7 +51,9 @@ class LootboxAssetsProvider;
 // The sequence moves LatestLevelUpdate to the player level before anything
 // animates, so a sequence cut short never plays again; a sequence that
 // crosses several rewards shows one flight, for the first of them.
-class TrophyProgressPanel final : public Lumarth::UIFramework::UIScreen<>, public ITrophyProgressPanel {
+class TrophyProgressPanel final : public Lumarth::UIFramework::UIScreen<>,
+                                  public ITrophyProgressPanel,
+                                  public kit::IInjectable {
 public:
     static constexpr std::string_view TemplateName = "TrophyProgressPanel";
     static constexpr int32_t UpdatePriority = 100;
@@ -64,11 +68,13 @@ public:
     static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine);
     // Builds the panel's tree under `parent`.
     static TrophyProgressPanel* Create(engine::Transform* parent);
+    // Builds the panel onto that object (a template's root).
+    static TrophyProgressPanel* Build(engine::RectTransform& root);
 
     Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Panel; }
     bool ShowBackground() const override { return false; }
 
-    void Inject(kit::DiContainer& container);
+    void Inject(kit::DiContainer& container) override;
     // For a panel built by hand.
     void Use(ITrophyRewardsProvider* rewards, kit::SignalBus* bus, Data::DataManager* dataManager);
 
@@ -115,6 +121,8 @@ private:
         kit::Sequence imageSequence;
         kit::Sequence fillSequence;
         kit::Disposable hintClick;
+        // No reward ahead at this opening: the panel stays out of sight.
+        bool hidden = false;
         // Gone with the panel, so a sequence still on the queue stops at its
         // next step instead of touching a destroyed panel.
         std::shared_ptr<bool> alive = std::make_shared<bool>(true);

@@ -65,8 +65,13 @@ LiveOpsInitWrapper* GameUtils::LiveOps() {
 }
 
 backends::LiveOpsClient* GameUtils::Client() {
-    LiveOpsInitWrapper* wrapper = LiveOps();
-    return wrapper ? wrapper->Client() : nullptr;
+    if (LiveOpsInitWrapper* wrapper = LiveOps()) {
+        return wrapper->Client();
+    }
+    // Without the game's start-up (a tool, a benchmark) the engine's own
+    // client, when one was made.
+    kit::MainLoop* loop = kit::MainLoop::Current();
+    return loop ? loop->FindService<backends::LiveOpsClient>() : nullptr;
 }
 
 } // namespace Game::Meta::Shop

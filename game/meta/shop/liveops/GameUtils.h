@@ -27,8 +27,8 @@ public:
     // Thousands separated by commas ("1,234,567").
     static std::string FormatNumberWithCommas(int64_t number);
 
-    // The project's live-ops start-up and its client; null in a game run
-    // without them.
+    // The project's live-ops start-up and its client (else the engine's
+    // client); null in a game run without them.
     static LiveOpsInitWrapper* LiveOps();
     static backends::LiveOpsClient* Client();
 };

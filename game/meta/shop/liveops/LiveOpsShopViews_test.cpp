@@ -24,6 +24,7 @@
 #include "game/meta/shop/liveops/SlotViewLootBox.h"
 #include "game/meta/shop/liveops/testing/ShopViewRig.h"
 #include "game/online/purchase/PKPurchaseManager.h"
+#include "kit/core/Log.h"
 
 namespace Game::Meta::Shop::LiveOpsShopViews_test {
 namespace {
@@ -241,6 +242,7 @@ TEST(LiveOpsSlotView, ALockShowsWhatEachUnlockKindStillNeeds) {
         bool leagueIcon;
     };
     auto& live = rig.live;
+    kit::LogCapture log;
     const Case cases[] = {
         {"slot.t_rank", [&] { live.rank.rank = 4; }, true, Core::LocaHelper::GetText("main_menu_rankRequired", 5),
          true, false},
@@ -249,7 +251,7 @@ TEST(LiveOpsSlotView, ALockShowsWhatEachUnlockKindStillNeeds) {
          Core::LocaHelper::GetText("main_menu_levelRequired", 30), false, false},
         {"slot.t_level", [&] { live.progressData.SetLevel(30); }, false, "", false, false},
         {"slot.t_chapter", [&] { live.progressData.ChapterSaveData.ChapterIndex = 1; }, true,
-         Core::LocaHelper::GetText("main_menu_chapterRequired", 2), false, false},
+         Core::LocaHelper::GetText("main_menu_chapterRequired", 2, 1), false, false},
         {"slot.t_chapter", [&] { live.progressData.ChapterSaveData.ChapterIndex = 2; }, false, "", false, false},
         {"slot.t_league", [&] { live.league.league = 0; }, true, "", false, true},
         {"slot.t_league", [&] { live.league.league = 3; }, false, "", false, false},
@@ -282,6 +284,8 @@ TEST(LiveOpsSlotView, ALockShowsWhatEachUnlockKindStillNeeds) {
             EXPECT_EQ(lock.leagueIconRequirement->ShownSegment(), Leagues::LeaderboardSegment::Low);
         }
     }
+    // Every requirement text is filled: the chapter's names its mission too.
+    EXPECT_EQ(log.CountContaining("main_menu_chapterRequired"), 0u);
 }
 
 TEST(LiveOpsSlotViewLootBox, AnAffordableOrAdAlternativeIsOfferedElseTheSlotCountsDown) {

@@ -76,9 +76,15 @@ bool LockIndicator::CheckAvailability(const backends::LiveOpsSlot* slot) {
     }
     const std::string key = LiveOpsProductConverter::GetMainMenuUnlockLocalizationKey(kind, LeaguesFused());
     if (requiredRank) {
-        requiredRank->SetText(kind == LiveOps::UnlockType::League
-                                  ? Core::LocaHelper::GetText(key, Core::UnlockTexts::GetLeagueTitle(needed))
-                                  : Core::LocaHelper::GetText(key, static_cast<int64_t>(needed)));
+        if (kind == LiveOps::UnlockType::League) {
+            requiredRank->SetText(Core::LocaHelper::GetText(key, Core::UnlockTexts::GetLeagueTitle(needed)));
+        } else if (kind == LiveOps::UnlockType::Chapter) {
+            // The chapter text names a mission too; the slot opens with the
+            // chapter's first.
+            requiredRank->SetText(Core::LocaHelper::GetText(key, static_cast<int64_t>(needed), int64_t{1}));
+        } else {
+            requiredRank->SetText(Core::LocaHelper::GetText(key, static_cast<int64_t>(needed)));
+        }
     }
     if (rankBadgeV2) {
         rankBadgeV2->gameObject()->SetActive(kind == LiveOps::UnlockType::Rank);

@@ -25,12 +25,24 @@
 #include "game/meta/shop/liveops/testing/ShopViewRig.h"
 #include "game/online/purchase/PKPurchaseManager.h"
 #include "kit/core/Log.h"
+#include "kit/core/MainLoop.h"
+#include "kit/dotnet/DateTime.h"
+#include "kit/dotnet/TimeSpan.h"
+#include "game/core/util/time/ITimeProvider.h"
 
 namespace Game::Meta::Shop::LiveOpsShopViews_test {
 namespace {
 
 using testing::AddRecords;
 using testing::ShopViewRig;
+
+// The game's clock running with the loop's frames, as the service's does.
+struct LoopClock final : Online::ITimeProvider {
+    kit::DateTime UtcNow() const override {
+        return kit::DateTime(2023, 11, 14, 22, 13, 20, kit::DateTimeKind::Utc) +
+               kit::TimeSpan::FromSeconds(kit::MainLoop::Current()->GetTime().realtimeSinceStartup);
+    }
+};
 
 // Slots the shipped content lacks: sales,
 // a look with two reward looks for three rewards, a lock of each kind.
@@ -51,7 +63,12 @@ void EditContent(const std::filesystem::path& content) {
      "Name": "look.t_plain", "Asset": "SlotCurrency", "AmountFormat": "x{0}",
      "Content": [{"Asset": "", "Text": "first_{0}"}, {"Asset": "", "Text": "second_{0}"}]},
     {"Id": "look.t_none", "Model": "UIStoreItem", "Name": "look.t_none", "Asset": ""},)");
+    AddRecords(content / "Logics.json", R"(
+    {"Id": "logic.t_cd90", "Model": "CooldownLogic", "Seconds": 90},)");
     AddRecords(content / "Store.json", R"(
+    {"Id": "slot.t_box", "Model": "MyCustomSlotWithAlternative", "StoreItem": "si.lootbox_big_hammers",
+     "UIData": "look.lootbox",
+     "Alternative": [{"Logic": "logic.t_cd90", "Button": "button.ad", "StoreItem": "si.lootbox_small_ad"}]},
     {"Id": "slot.t_sale15", "Model": "MyCustomSlot", "StoreItem": "si.t_sale15", "UIData": "look.t_plain",
      "Discount": 25},
     {"Id": "slot.t_sale1001", "Model": "MyCustomSlot", "StoreItem": "si.t_sale1001", "UIData": "look.t_plain"},
@@ -77,12 +94,16 @@ struct ViewsRig : ShopViewRig {
         return *slot;
     }
     // A slot view of the slot from its look's template, built and settled.
-    SlotView* ViewOf(const std::string& id, OnBuyButtonClickedDelegate onBuy = {}, bool withPurchases = true) {
+    SlotView* ViewOf(const std::string& id, OnBuyButtonClickedDelegate onBuy = {}, bool withPurchases = true,
+                     const Online::ITimeProvider* clock = nullptr) {
         const backends::LiveOpsSlot& slot = SlotOf(id);
         const auto* custom = dynamic_cast<const MyCustomSlot*>(&slot);
         SlotView* view = Make<SlotView>(custom->UIData.Get()->Asset);
         if (!view) {
             return nullptr;
+        }
+        if (clock && view->countdownView) {
+            view->countdownView->UseTimeProvider(*clock);
         }
         view->Init(withPurchases ? live.rig->purchases : nullptr, slot, std::move(onBuy));
         Step(5);
@@ -310,6 +331,8 @@ TEST(LiveOpsSlotViewLootBox, AnAffordableOrAdAlternativeIsOfferedElseTheSlotCoun
     EXPECT_FALSE(ViewsRig::Shown(medium->buyButtonAlternative.Get()));
     EXPECT_TRUE(ViewsRig::Shown(medium->countdownView.Get()));
     ASSERT_TRUE(medium->countdownView->ExpireTime().has_value());
+    EXPECT_GT((*medium->countdownView->ExpireTime() - kit::DateTime::Now()).TotalSeconds(), 2.0e9)
+        << "the service's never: 2147483647 s";
     EXPECT_FALSE(medium->CooldownWaiting());
 
     // With a key it is offered on the next refresh.
@@ -318,6 +341,30 @@ TEST(LiveOpsSlotViewLootBox, AnAffordableOrAdAlternativeIsOfferedElseTheSlotCoun
     rig.Step(2);
     EXPECT_TRUE(ViewsRig::Shown(medium->buyButtonAlternative.Get()));
     EXPECT_FALSE(ViewsRig::Shown(medium->countdownView.Get()));
+
+    // A box whose only alternative waits 90 s after a purchase counts down
+    // for that long, then offers it again.
+    LoopClock clock;
+    const backends::LiveOpsSlot& boxSlot = rig.SlotOf("slot.t_box");
+    const auto* adBox = rig.Client().Find<backends::LiveOpsStoreItem>("si.lootbox_small_ad");
+    const auto* boxAlternative = dynamic_cast<const MyCustomSlotWithAlternative*>(&boxSlot);
+    ASSERT_NE(boxAlternative, nullptr);
+    boxAlternative->Alternative.front().Logic.Get()->Initialize(boxSlot, *adBox);
+    rig.Client().ReportPurchase(*adBox, &boxSlot);
+    rig.Step(2);
+    ASSERT_FALSE(boxAlternative->Alternative.front().Logic.Get()->IsAvailable());
+    auto* box = dynamic_cast<SlotViewLootBox*>(rig.ViewOf("slot.t_box", {}, true, &clock));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(ViewsRig::Shown(box->buyButtonAlternative.Get()));
+    EXPECT_TRUE(ViewsRig::Shown(box->countdownView.Get()));
+    ASSERT_TRUE(box->countdownView->ExpireTime().has_value());
+    const double left = (*box->countdownView->ExpireTime() - clock.Now()).TotalSeconds();
+    EXPECT_GT(left, 80.0);
+    EXPECT_LE(left, 90.0);
+    rig.Step(95 * 60);
+    EXPECT_TRUE(ViewsRig::Shown(box->buyButtonAlternative.Get())) << "offered again once the cooldown ended";
+    EXPECT_FALSE(ViewsRig::Shown(box->countdownView.Get()));
+    EXPECT_TRUE(box->buyButtonAlternative->IsAdWatchPrice());
 
     // A plain slot has no alternative.
     auto* big = dynamic_cast<SlotViewLootBox*>(rig.ViewOf("slot.lootbox_big"));

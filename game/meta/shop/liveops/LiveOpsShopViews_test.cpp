@@ -16,6 +16,7 @@
 #include "game/menus/common/RankBadge.h"
 #include "game/menus/common/SkipitButton.h"
 #include "game/meta/shop/liveops/BuyButton.h"
+#include "game/meta/shop/liveops/GameUtils.h"
 #include "game/meta/shop/liveops/ItemView.h"
 #include "game/meta/shop/liveops/LiveOpsModels.h"
 #include "game/meta/shop/liveops/LockIndicator.h"
@@ -212,6 +213,43 @@ TEST(LiveOpsBuyButton, AClickWaitsForItsRouteAndTheBoundAtTheLatest) {
     EXPECT_TRUE(button.buyButton->interactable());
 }
 
+TEST(LiveOpsBuyButton, AvailabilityShowsTheLimitHintOrTheWaitingTime) {
+    ViewsRig rig;
+    ASSERT_TRUE(rig.started);
+    struct Case {
+        const char* slot;
+        int purchases;
+        bool pressable;
+        std::string hint; // empty: hidden
+    };
+    const Case cases[] = {
+        {"slot.daily_ad", 0, true, "0/3"},
+        {"slot.daily_ad", 1, true, "1/3"},
+        // The limit renews with the day: the wait is what is left of it.
+        {"slot.daily_ad", 2, false, "<wait>"},
+        {"slot.daily_soft", 0, true, ""},
+        {"slot.daily_free", 1, false, "4h"},
+    };
+    for (const Case& c : cases) {
+        const backends::LiveOpsSlot& slot = rig.SlotOf(c.slot);
+        for (int i = 0; i < c.purchases; ++i) {
+            rig.Client().ReportPurchase(*slot.StoreItem.Get(), &slot);
+        }
+        // The service's verdict on every report is in before the view is made.
+        ASSERT_TRUE(rig.live.Settle()) << c.slot;
+        SlotView* view = rig.ViewOf(c.slot);
+        ASSERT_NE(view, nullptr) << c.slot;
+        BuyButton& button = *view->buyButton;
+        EXPECT_EQ(button.buyButton->interactable(), c.pressable) << c.slot;
+        const std::string hint = c.hint == "<wait>" ? GameUtils::FormatTime(slot.SecondsLeftUntilAvailable()) : c.hint;
+        EXPECT_EQ(ViewsRig::Shown(button.buyHintText.Get()), !hint.empty()) << c.slot;
+        if (!hint.empty()) {
+            EXPECT_EQ(ViewsRig::TextOf(button.buyHintText), hint) << c.slot;
+        }
+        EXPECT_EQ(ViewsRig::Shown(view->countdownView.Get()), !c.pressable) << c.slot;
+    }
+}
+
 TEST(LiveOpsSlotView, AmountsSaleDiscountAndRewardLooks) {
     ViewsRig rig;
     ASSERT_TRUE(rig.started);
@@ -351,7 +389,7 @@ TEST(LiveOpsSlotViewLootBox, AnAffordableOrAdAlternativeIsOfferedElseTheSlotCoun
     ASSERT_NE(boxAlternative, nullptr);
     boxAlternative->Alternative.front().Logic.Get()->Initialize(boxSlot, *adBox);
     rig.Client().ReportPurchase(*adBox, &boxSlot);
-    rig.Step(2);
+    ASSERT_TRUE(rig.live.Settle());
     ASSERT_FALSE(boxAlternative->Alternative.front().Logic.Get()->IsAvailable());
     auto* box = dynamic_cast<SlotViewLootBox*>(rig.ViewOf("slot.t_box", {}, true, &clock));
     ASSERT_NE(box, nullptr);

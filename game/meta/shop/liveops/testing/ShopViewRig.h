@@ -34,6 +34,11 @@ public:
                std::move(editContent)) {
         started = live.StartAndWait();
         canvas = engine::UiFactory::CreateCanvas("ShopCanvas");
+        // The first load of a template asks the service; later ones answer
+        // on the next frame, so the views' frame counts do not hang on it.
+        for (const char* name : {"SlotFree", "SlotCurrency", "SlotLootBox", "SlotOffer", "ItemReward"}) {
+            started = started && Template(name) != nullptr;
+        }
     }
 
     backends::LiveOpsClient& Client() { return live.Client(); }

@@ -12,6 +12,7 @@
 #include "backends/liveops/LiveOpsStore.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -131,6 +132,32 @@ TEST(LiveOpsShopWindow, APageRebuiltTwiceShowsOnlyTheSecondRebuild) {
     }
     EXPECT_EQ(views, daily->GetSlotsCount()) << "the first rebuild made no views";
     EXPECT_EQ(rig.layoutPasses, passes + 1) << "one layout pass for the rebuild that finished";
+}
+
+TEST(LiveOpsShopWindow, TemplatesAndSpritesArrivingAfterTheirViewIsGoneAreDropped) {
+    WindowRig rig;
+    ASSERT_TRUE(rig.started);
+    rig.window->SetActive(true);
+    // The sections are asking for their templates; a store update then
+    // rebuilds them all, and the first sections go before any answer.
+    PageView* first = rig.Page(1);
+    ASSERT_NE(first, nullptr);
+    engine::Object::DestroyImmediate(first->gameObject());
+    rig.window->Refresh();
+    rig.Step(10);
+    EXPECT_EQ(rig.window->ActivePages.size(), 5u);
+    for (size_t i = 1; i < rig.window->ActivePages.size(); ++i) {
+        PageView* page = rig.Page(i);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(static_cast<int32_t>(page->allSlots.size()), page->GetSlotsCount()) << page->GetPageName();
+    }
+    // A slot view destroyed while its icon and rewards are on their way.
+    PageView* daily = rig.Page(1);
+    SlotView* slot = daily->allSlots.front().Get();
+    ASSERT_NE(slot, nullptr);
+    daily->Refresh(*daily->Page());
+    rig.Step(10);
+    EXPECT_EQ(static_cast<int32_t>(daily->allSlots.size()), daily->GetSlotsCount());
 }
 
 // No offer runs (it ended long ago), and the daily page holds a slot whose

@@ -289,6 +289,29 @@ TEST(LiveOpsSlotView, AmountsSaleDiscountAndRewardLooks) {
     EXPECT_EQ(ViewsRig::TextOf(sale->slotName), "sale 300");
 }
 
+TEST(LiveOpsSaleView, TheMultiplierIsRoundedHalfToEvenAndOneOrLessHides) {
+    ViewsRig rig;
+    ASSERT_TRUE(rig.started);
+    SlotView* view = rig.ViewOf("slot.hammers_small");
+    ASSERT_NE(view, nullptr);
+    SaleView& sale = *view->saleView;
+    struct Case {
+        float multiplier;
+        const char* text; // null: hidden
+    };
+    const Case cases[] = {
+        {1.5f, "SALE x2"}, {2.5f, "SALE x2"}, {3.5f, "SALE x4"}, {2.4f, "SALE x2"},
+        {1.0f, nullptr},   {0.5f, nullptr},   {1.01f, "SALE x1"},
+    };
+    for (const Case& c : cases) {
+        sale.SetMultiplier(c.multiplier);
+        EXPECT_EQ(sale.gameObject()->activeSelf(), c.text != nullptr) << c.multiplier;
+        if (c.text) {
+            EXPECT_EQ(sale.text->text(), c.text) << c.multiplier;
+        }
+    }
+}
+
 TEST(LiveOpsSlotView, ALockShowsWhatEachUnlockKindStillNeeds) {
     ViewsRig rig;
     ASSERT_TRUE(rig.started);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backends/liveops/LiveOpsClient.h"
+#include "backends/liveops/LiveOpsOffer.h"
 #include "backends/liveops/LiveOpsPage.h"
 #include "backends/liveops/LiveOpsStore.h"
 #include "engine/core/Engine.h"
@@ -16,10 +17,15 @@
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "game/meta/shop/liveops/BuyButton.h"
 #include "game/meta/shop/liveops/ContentHolder.h"
 #include "game/meta/shop/liveops/LiveOpsShopData.h"
 #include "game/meta/shop/liveops/PageView.h"
 #include "game/meta/shop/liveops/PageViewOffers.h"
+#include "game/menus/common/CountdownView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
 #include "game/meta/shop/liveops/testing/ShopViewRig.h"
 #include "kit/core/Log.h"
 
@@ -60,7 +66,11 @@ struct WindowRig : ShopViewRig {
         window->pageTemplate = prefabs.Get("Test/LiveOpsPage");
         window->pageOffersTemplate = prefabs.Get("Test/LiveOpsOffers");
         layouts = window->OnPagesUpdated.Subscribe([this] { ++layoutPasses; });
-        window->Init(live.rig->purchases, {});
+        window->Init(live.rig->purchases,
+                     [this](const BuyButtonInfo& info, const backends::LiveOpsSlot* placement, std::function<void()> answered) {
+                         clicks.push_back({info, placement});
+                         answered();
+                     });
     }
     std::vector<std::string> Sections() const {
         std::vector<std::string> names;
@@ -78,7 +88,12 @@ struct WindowRig : ShopViewRig {
     }
     PageView* Page(size_t index) { return dynamic_cast<PageView*>(window->ActivePages.at(index).Get()); }
 
+    struct Click {
+        BuyButtonInfo info;
+        const backends::LiveOpsSlot* placement;
+    };
     ShopWindow* window = nullptr;
+    std::vector<Click> clicks;
     int layoutPasses = 0;
     kit::Disposable layouts;
 };
@@ -96,6 +111,14 @@ TEST(LiveOpsShopWindow, TheOffersSectionComesFirstThenEveryActivePage) {
     const size_t running = rig.Client().ActiveOffers().size();
     EXPECT_EQ(offers->gameObject()->activeSelf(), running > 0);
     EXPECT_EQ(offers->allSlots.size(), running);
+    ASSERT_EQ(running, 1u) << "the shipped timed offer runs for a new player";
+    SlotView* offer = offers->allSlots.front().Get();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->Slot(), nullptr);
+    EXPECT_EQ(offer->StoreItem(), rig.Client().ActiveOffers().front()->StoreItem());
+    EXPECT_TRUE(offer->countdownView->gameObject()->activeSelf()) << "the offer ends, so it counts down";
+    EXPECT_TRUE(offer->buyButton->gameObject()->activeSelf()) << "a running offer can be bought while it counts down";
+    EXPECT_TRUE(offer->buyButton->buyButton->interactable());
     for (size_t i = 1; i < rig.window->ActivePages.size(); ++i) {
         PageView* page = rig.Page(i);
         ASSERT_NE(page, nullptr);
@@ -106,6 +129,18 @@ TEST(LiveOpsShopWindow, TheOffersSectionComesFirstThenEveryActivePage) {
     EXPECT_TRUE(rig.Page(1)->HasBadge()) << "the daily page has a free slot";
     EXPECT_GE(rig.layoutPasses, 1);
     EXPECT_TRUE(rig.live.Profile().Info.ShopOpened);
+
+    // Clicks pass through the sections and the window unchanged.
+    offer->buyButton->buyButton->onClick.Invoke();
+    SlotView* daily = rig.Page(1)->allSlots.front().Get();
+    daily->buyButton->buyButton->onClick.Invoke();
+    ASSERT_EQ(rig.clicks.size(), 2u);
+    EXPECT_EQ(std::get<std::shared_ptr<const backends::LiveOpsOfferInstance>>(rig.clicks[0].info)->StoreItem(),
+              offer->StoreItem());
+    EXPECT_EQ(rig.clicks[0].placement, nullptr);
+    EXPECT_EQ(std::get<const backends::LiveOpsStoreItem*>(rig.clicks[1].info), daily->StoreItem());
+    EXPECT_EQ(rig.clicks[1].placement, daily->Slot());
+    EXPECT_TRUE(offer->buyButton->buyButton->interactable()) << "the route answered at once";
 
     rig.window->SetActive(false);
     rig.Step(2);

@@ -83,6 +83,7 @@ void SlotView::Init(Online::PKPurchaseManager* purchaseManager,
                     std::shared_ptr<const backends::LiveOpsOfferInstance> offer, const UIStoreItem* uiStoreItem,
                     OnBuyButtonClickedDelegate onBuyClicked) {
     ResolveBus();
+    _state->offer = true;
     const backends::LiveOpsStoreItem* storeItem = offer ? offer->StoreItem() : nullptr;
     CommonSetUp(storeItem, uiStoreItem);
     const auto* myOffer = offer ? dynamic_cast<const MyOffer*>(offer->Offer()) : nullptr;
@@ -327,7 +328,9 @@ void SlotView::SetTimer(bool active, int64_t seconds, std::function<void()> onEn
             countdownView->gameObject()->SetActive(false);
         }
     }
-    SetAltButtonActive(!active);
+    // An offer's countdown is the time it still runs, not a wait before it
+    // can be bought: its button stays.
+    SetAltButtonActive(!active || _state->offer);
 }
 
 void SlotView::StopTimer() {

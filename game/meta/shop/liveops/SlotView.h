@@ -112,6 +112,8 @@ private:
         const backends::LiveOpsStoreItem* storeItem = nullptr;
         const UIStoreItem* look = nullptr;
         kit::SignalBus* bus = nullptr;
+        // Made for a running offer rather than a store slot.
+        bool offer = false;
         kit::Disposable purchased;
         // Each rewards build's run; answers of an older one add nothing.
         uint64_t rewardsRun = 0;

@@ -63,7 +63,10 @@ void EditContent(const std::filesystem::path& content) {
     {"Id": "look.t_plain", "Model": "UIStoreItem", "Button": "button.default", "ShowAmount": true, "ShowName": true,
      "Name": "look.t_plain", "Asset": "SlotCurrency", "AmountFormat": "x{0}",
      "Content": [{"Asset": "", "Text": "first_{0}"}, {"Asset": "", "Text": "second_{0}"}]},
-    {"Id": "look.t_none", "Model": "UIStoreItem", "Name": "look.t_none", "Asset": ""},)");
+    {"Id": "look.t_none", "Model": "UIStoreItem", "Name": "look.t_none", "Asset": ""},
+    {"Id": "look.t_format", "Model": "UIStoreItem", "Name": "look.t_format", "Asset": "SlotCurrency",
+     "ShowAmount": true, "DiscountFormat": "t_off_{0}", "AmountFormat": "{0} pcs",
+     "Content": [{"Asset": "ItemReward"}]},)");
     AddRecords(content / "Logics.json", R"(
     {"Id": "logic.t_cd90", "Model": "CooldownLogic", "Seconds": 90},)");
     AddRecords(content / "Store.json", R"(
@@ -73,6 +76,8 @@ void EditContent(const std::filesystem::path& content) {
     {"Id": "slot.t_sale15", "Model": "MyCustomSlot", "StoreItem": "si.t_sale15", "UIData": "look.t_plain",
      "Discount": 25},
     {"Id": "slot.t_sale1001", "Model": "MyCustomSlot", "StoreItem": "si.t_sale1001", "UIData": "look.t_plain"},
+    {"Id": "slot.t_format", "Model": "MyCustomSlot", "StoreItem": "si.t_sale1001", "UIData": "look.t_format",
+     "Discount": 25},
     {"Id": "slot.t_three", "Model": "MyCustomSlot", "StoreItem": "si.t_three", "UIData": "look.t_plain"},
     {"Id": "slot.t_rank", "Model": "MyCustomSlot", "StoreItem": "si.t_three", "UIData": "look.t_plain",
      "UnlockBy": "Rank", "UnlockValue": 5},
@@ -263,6 +268,9 @@ TEST(LiveOpsSlotView, AmountsSaleDiscountAndRewardLooks) {
     const Case cases[] = {
         {"slot.t_sale15", "x300", "200", "-25%", {"first_300"}},
         {"slot.t_sale1001", "x2,500", "", "", {"first_2,500"}},
+        // The look's own formats; its reward look has no text, so the
+        // slot's amount format fills the reward's amount.
+        {"slot.t_format", "2,500 pcs", "", "t_off_25", {"2,500 pcs"}},
         // The third reward takes the last reward look.
         {"slot.t_three", "x1,000", "", "", {"first_1,000", "second_2", "second_3"}},
     };

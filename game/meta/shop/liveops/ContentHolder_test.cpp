@@ -90,6 +90,34 @@ TEST(LiveOpsContentHolder, RowsFollowTheirLastElementAndCleanUpStartsAgain) {
     EXPECT_EQ(rig.holder->children.front().Transform->name(), "Element-1");
 }
 
+TEST(LiveOpsTakeSizeFromContent, FollowsOnlyTheAxesItIsAskedTo) {
+    struct Case {
+        bool horizontal;
+        bool vertical;
+        float width;
+        float height;
+    };
+    const Case cases[] = {
+        {false, true, 300.0f, 80.0f},
+        {true, false, 120.0f, 10.0f},
+        {true, true, 120.0f, 80.0f},
+        {false, false, 300.0f, 10.0f},
+    };
+    for (const Case& c : cases) {
+        HolderRig rig(300.0f);
+        engine::RectTransform* row = rig.rowTemplate;
+        auto* follower = row->gameObject()->GetComponent<TakeSizeFromContent>();
+        follower->isHorizontal = c.horizontal;
+        follower->isVertical = c.vertical;
+        follower->Follow();
+        EXPECT_FLOAT_EQ(row->size().x, 300.0f) << "nothing to follow yet";
+        follower->content = engine::RectTransform::Of(rig.Element(120.0f, 80.0f)->transform());
+        rig.engine.Tick(1.0f / 60.0f);
+        EXPECT_FLOAT_EQ(row->size().x, c.width) << c.horizontal << c.vertical;
+        EXPECT_FLOAT_EQ(row->size().y, c.height) << c.horizontal << c.vertical;
+    }
+}
+
 TEST(LiveOpsContentHolder, AHolderWithoutARowTemplateIsItsOwnRow) {
     HolderRig rig(300.0f);
     rig.holder->element = nullptr;

@@ -73,6 +73,10 @@ void EditContent(const std::filesystem::path& content) {
     {"Id": "slot.t_box", "Model": "MyCustomSlotWithAlternative", "StoreItem": "si.lootbox_big_hammers",
      "UIData": "look.lootbox",
      "Alternative": [{"Logic": "logic.t_cd90", "Button": "button.ad", "StoreItem": "si.lootbox_small_ad"}]},
+    {"Id": "slot.t_box2", "Model": "MyCustomSlotWithAlternative", "StoreItem": "si.lootbox_big_hammers",
+     "UIData": "look.lootbox",
+     "Alternative": [{"Logic": "logic.t_cd90", "Button": "button.default", "StoreItem": "si.lootbox_small_free"},
+                     {"Button": "button.ad", "StoreItem": "si.lootbox_small_ad"}]},
     {"Id": "slot.t_sale15", "Model": "MyCustomSlot", "StoreItem": "si.t_sale15", "UIData": "look.t_plain",
      "Discount": 25},
     {"Id": "slot.t_sale1001", "Model": "MyCustomSlot", "StoreItem": "si.t_sale1001", "UIData": "look.t_plain"},
@@ -434,6 +438,24 @@ TEST(LiveOpsSlotViewLootBox, AnAffordableOrAdAlternativeIsOfferedElseTheSlotCoun
     EXPECT_TRUE(ViewsRig::Shown(box->buyButtonAlternative.Get())) << "offered again once the cooldown ended";
     EXPECT_FALSE(ViewsRig::Shown(box->countdownView.Get()));
     EXPECT_TRUE(box->buyButtonAlternative->IsAdWatchPrice());
+
+    // While the first alternative cools down the second is offered, and the
+    // first comes back once its cooldown has passed.
+    const backends::LiveOpsSlot& twoSlot = rig.SlotOf("slot.t_box2");
+    const auto* freeBox = rig.Client().Find<backends::LiveOpsStoreItem>("si.lootbox_small_free");
+    const auto* two = dynamic_cast<const MyCustomSlotWithAlternative*>(&twoSlot);
+    two->Alternative.front().Logic.Get()->Initialize(twoSlot, *freeBox);
+    rig.Client().ReportPurchase(*freeBox, &twoSlot);
+    ASSERT_TRUE(rig.live.Settle());
+    auto* pair = dynamic_cast<SlotViewLootBox*>(rig.ViewOf("slot.t_box2", {}, true, &clock));
+    ASSERT_NE(pair, nullptr);
+    EXPECT_EQ(pair->buyButtonAlternative->Logic()->GetStoreItem(), adBox);
+    EXPECT_TRUE(pair->CooldownWaiting());
+    EXPECT_FALSE(ViewsRig::Shown(pair->countdownView.Get()));
+    rig.Step(95 * 60);
+    EXPECT_EQ(pair->buyButtonAlternative->Logic()->GetStoreItem(), freeBox);
+    EXPECT_FALSE(pair->CooldownWaiting());
+    EXPECT_TRUE(pair->HasFreePrice());
 
     // A plain slot has no alternative.
     auto* big = dynamic_cast<SlotViewLootBox*>(rig.ViewOf("slot.lootbox_big"));

@@ -24,6 +24,7 @@
 #include "game/data/player/SettingsData.h"
 #include "game/data/player/ShardsData.h"
 #include "game/data/player/TransientData.h"
+#include "game/data/player/TrophyProgressDataContainer.h"
 #include "game/data/player/UpgradeData.h"
 #include "game/data/player/VehicleData.h"
 #include "game/data/player/VehicleHpData.h"
@@ -93,7 +94,7 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     // 30 FleetDataContainer
     Bind<ShardsData>(container); // 31
     Bind<VehicleProgressData>(container); // 32
-    // 33 TrophyProgressDataContainer
+    Bind<TrophyProgressDataContainer>(container); // 33
     // Which mission hints have granted their rewards, so a restart does not grant them again.
     Bind<MissionHintData>(container);
 }

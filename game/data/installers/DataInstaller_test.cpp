@@ -22,6 +22,7 @@
 #include "game/data/player/GunProgressData.h"
 #include "game/data/player/InfiniteOffersDataContainer.h"
 #include "game/data/player/PassiveIncomeDataContainer.h"
+#include "game/data/player/TrophyProgressDataContainer.h"
 #include "game/data/player/ICloudLoginHandler.h"
 #include "game/data/player/IDataContainerList.h"
 #include "game/data/player/LocalData.h"
@@ -154,6 +155,7 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
                                                      &manager.Get<DifficultyDataContainer>(),
                                                      &manager.Get<ShardsData>(),
                                                      &manager.Get<VehicleProgressData>(),
+                                                     &manager.Get<TrophyProgressDataContainer>(),
                                                      &manager.Get<MissionHintData>()};
         EXPECT_EQ(manager.Containers(), inOrder);
         EXPECT_EQ(project.container.TryResolve<DataContainer>(), nullptr) << "no one else receives a container";

@@ -4,6 +4,7 @@
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IRequireInit.h"
 #include "game/data/player/AmmoTutorialData.h"
+#include "game/data/player/BundleOfferData.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/DifficultyDataContainer.h"
@@ -83,7 +84,7 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     Bind<PassiveIncomeDataContainer>(container); // 19
     Bind<InfiniteOffersDataContainer>(container); // 20
     Bind<RaidEventData>(container); // 21
-    // 22 BundleOfferData
+    Bind<BundleOfferData>(container); // 22
     Bind<Core::TimedEventDataContainer>(container); // 23
     // 24 FuelDataContainer
     // 25 FourXModeDataContainer

@@ -12,7 +12,7 @@
 #include "game/core/services/loca/LocaHelper.h"
 #include "game/menus/common/AdButtonIndicator.h"
 #include "game/menus/common/CountdownView.h"
-#include "game/menus/common/LeagueIcon.h"
+#include "game/events/leagues/types/ILeagueIcon.h"
 #include "game/menus/common/RankBadge.h"
 #include "game/menus/common/SkipitButton.h"
 #include "game/meta/shop/liveops/BuyButton.h"
@@ -36,6 +36,17 @@ namespace {
 
 using testing::AddRecords;
 using testing::ShopViewRig;
+
+// A league icon that keeps what it shows.
+class TestLeagueIcon final : public Leagues::ILeagueIcon {
+public:
+    void Show(int32_t leagueIndex, Leagues::LeaderboardSegment segment) override {
+        league = leagueIndex;
+        shownSegment = segment;
+    }
+    int32_t league = -1;
+    Leagues::LeaderboardSegment shownSegment = Leagues::LeaderboardSegment::Undefined;
+};
 
 // The game's clock running with the loop's frames, as the service's does.
 struct LoopClock final : Online::ITimeProvider {
@@ -111,6 +122,11 @@ struct ViewsRig : ShopViewRig {
         SlotView* view = Make<SlotView>(custom->UIData.Get()->Asset);
         if (!view) {
             return nullptr;
+        }
+        if (view->lockIndicator && view->lockIndicator->lockedPanel) {
+            view->lockIndicator->leagueIconRequirement =
+                engine::GameObject::Create("LeagueIcon", view->lockIndicator->lockedPanel->transform())
+                    ->AddComponent<TestLeagueIcon>();
         }
         if (clock && view->countdownView) {
             view->countdownView->UseTimeProvider(*clock);
@@ -374,8 +390,10 @@ TEST(LiveOpsSlotView, ALockShowsWhatEachUnlockKindStillNeeds) {
         EXPECT_EQ(ViewsRig::Shown(lock.rankBadgeV2.Get()), c.rankBadge) << c.slot;
         EXPECT_EQ(ViewsRig::Shown(lock.leagueIconRequirement.Get()), c.leagueIcon) << c.slot;
         if (c.leagueIcon) {
-            EXPECT_EQ(lock.leagueIconRequirement->ShownLeague(), 3);
-            EXPECT_EQ(lock.leagueIconRequirement->ShownSegment(), Leagues::LeaderboardSegment::Low);
+            const auto* icon = dynamic_cast<const TestLeagueIcon*>(lock.leagueIconRequirement.Get());
+            ASSERT_NE(icon, nullptr);
+            EXPECT_EQ(icon->league, 3);
+            EXPECT_EQ(icon->shownSegment, Leagues::LeaderboardSegment::Low);
         }
     }
     // Every requirement text is filled: the chapter's names its mission too.

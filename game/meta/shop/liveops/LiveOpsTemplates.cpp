@@ -10,7 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/menus/common/AdButtonIndicator.h"
 #include "game/menus/common/CountdownView.h"
-#include "game/menus/common/LeagueIcon.h"
+#include "game/events/leagues/types/ILeagueIcon.h"
 #include "game/menus/common/RankBadge.h"
 #include "game/menus/common/SkipItFX.h"
 #include "game/menus/common/SkipitButton.h"
@@ -105,8 +105,8 @@ void BuildSlotView(engine::GameObject& root, bool lootBox, float width) {
     rankBadge->backgrounds.target = badge->gameObject()->AddComponent<engine::Image>();
     rankBadge->stripes.target = engine::UiFactory::CreateImage("Stripe", badge);
     lockIndicator->rankBadgeV2 = rankBadge;
-    lockIndicator->leagueIconRequirement =
-        engine::UiFactory::CreateRect("LeagueIcon", panel)->gameObject()->AddComponent<Menus::LeagueIcon>();
+    // The league icon is the leagues' own component, which these templates
+    // cannot make: a league lock shows its text without the icon.
     view->lockIndicator = lockIndicator;
 
     engine::Text* countdownText = Label("Countdown", parent);

@@ -10,8 +10,10 @@ namespace engine {
 class GameObject;
 class Text;
 } // namespace engine
+namespace Game::Leagues {
+class ILeagueIcon;
+} // namespace Game::Leagues
 namespace Game::Menus {
-class LeagueIcon;
 class RankBadge;
 } // namespace Game::Menus
 
@@ -24,7 +26,7 @@ public:
     engine::Ref<engine::GameObject> lockedPanel;
     engine::Ref<engine::Text> requiredRank;
     engine::Ref<Menus::RankBadge> rankBadgeV2;
-    engine::Ref<Menus::LeagueIcon> leagueIconRequirement;
+    engine::Ref<Leagues::ILeagueIcon> leagueIconRequirement;
 
     // Whether the slot can be bought: shows the lock and its requirement when
     // it cannot. The player's progress comes from the project's player data

@@ -8,7 +8,7 @@
 #include "game/data/player/PlayerProfileData.h"
 #include "game/events/leagues/CustomizeManager.h"
 #include "game/events/leagues/PlayerProfileManager.h"
-#include "game/events/leagues/ProfileAvatarElementProvider.h"
+#include "game/events/leagues/types/ProfileAvatarElementProvider.h"
 #include "game/events/leagues/SkinProvider.h"
 #include "game/events/leagues/types/UserProfileData.h"
 #include "kit/dotnet/EngineRandom.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "game/events/leagues/ProfileAvatarElementProvider.h"
+#include "game/events/leagues/types/ProfileAvatarElementProvider.h"
 
 namespace Game::Leagues {
 

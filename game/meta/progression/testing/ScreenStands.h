@@ -74,6 +74,8 @@ class ProjectScreens {
 public:
     // Real screens' templates for the panel layer, registered at Bind.
     std::vector<std::function<Lumarth::UIFramework::ScreenInfo(engine::Engine&)>> panels;
+    // Real screens' templates for the popup layer, registered at Bind.
+    std::vector<std::function<Lumarth::UIFramework::ScreenInfo(engine::Engine&)>> popups;
     // Off for a test that opens the real road screen.
     bool roadStand = true;
     // The main menu and the top pane, for navigation screens.
@@ -93,11 +95,14 @@ public:
             Register<MenuStand>(engine, "MenuStand", Core::GameUISettings::PanelLayer);
             Register<TopHudStand>(engine, "TopHudStand", Core::GameUISettings::PanelLayer);
         }
-        for (const auto& make : panels) {
-            const Lumarth::UIFramework::ScreenInfo screen = make(engine);
-            for (Lumarth::UIFramework::LayerInfo& info : _settings->layers) {
-                if (info.Name == Core::GameUISettings::PanelLayer) {
-                    info.Screens.push_back(screen);
+        for (const auto& [makers, layer] : {std::pair{&panels, Core::GameUISettings::PanelLayer},
+                                            std::pair{&popups, Core::GameUISettings::PopupLayer}}) {
+            for (const auto& make : *makers) {
+                const Lumarth::UIFramework::ScreenInfo screen = make(engine);
+                for (Lumarth::UIFramework::LayerInfo& info : _settings->layers) {
+                    if (info.Name == layer) {
+                        info.Screens.push_back(screen);
+                    }
                 }
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     std::vector<std::string> features;
     // The project's action queue, for the road's screens.
     bool actionQueue = false;
+    // More of the project's bindings.
+    std::function<void(kit::DiContainer&)> extraBindings;
 
     bool Start() {
         namespace Load = Pellan::PellanKeltaIntegration::Load;
@@ -63,6 +66,9 @@ public:
             c.BindInterfacesAndSelfTo<TrophySystemAnalyticsHandler>().AsSingle().NonLazy();
             if (actionQueue) {
                 c.BindInterfacesAndSelfTo<Core::ActionQueue>().AsSingle().NonLazy();
+            }
+            if (extraBindings) {
+                extraBindings(c);
             }
             project = &c;
         };

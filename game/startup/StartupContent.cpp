@@ -70,6 +70,8 @@
 #include "game/menus/common/DooberScreen.h"
 #include "game/menus/armory/ArmoryScreen.h"
 #include "game/menus/armory/ArmoryShardedPurchasePanel.h"
+#include "game/menus/armory/ArmoryShardedScreen.h"
+#include "game/menus/armory/ArmoryShardedVehicleInfoPanel.h"
 #include "game/menus/armory/ArmoryShardedVehicleSelectionPanel.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/meta/armory/ArmoryBoatPreviewPanel.h"
@@ -88,12 +90,18 @@
 #include "game/meta/ports/MetaUI.h"
 #include "game/meta/ports/PassiveIncomeStorageScreen.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
+#include "game/meta/progression/trophy/TrophyProgressInstaller.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
+#include "game/meta/shop/bundleoffers/FleetOfferScreen.h"
+#include "game/meta/shop/bundleoffers/SupplyOfferScreen.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOffersScreenBase.h"
 #include "game/meta/shop/infiniteoffer/VeteransDayPopup.h"
 #include "game/meta/shop/lootbox/AdsLootboxButton.h"
 #include "game/meta/shop/lootbox/LootBoxScreen.h"
 #include "game/meta/shop/rewardcards/RewardCardsView.h"
+#include "game/meta/shop/rewardlists/BundleRewardListView.h"
+#include "game/meta/shop/rewardlists/BundleRewardListViewItem.h"
+#include "game/meta/shop/types/RewardsSprites.h"
 #include "game/meta/shop/zeradov/FreeZeradovScreen.h"
 #include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
 #include "game/meta/shop/zeradov/ZeradovOfferScreen.h"
@@ -159,6 +167,8 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
         root.AddComponent<Meta::ProgressSystemInstaller>();
         // The chapter position, which the mission choice asks for the next mission.
         root.AddComponent<Meta::ChapterInstaller>();
+        // The trophy road's rewards along the player level.
+        root.AddComponent<Meta::TrophyProgressInstaller>();
         auto* quality = root.AddComponent<QualitySettingsContainer>();
         for (const auto& level : qualityLevels) {
             quality->SetSetting(level);
@@ -198,6 +208,23 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             // The sharded armory's panels (its screen opens them).
             layer.Screens.push_back(Menus::ArmoryShardedVehicleSelectionPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ArmoryShardedPurchasePanel::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::ArmoryShardedVehicleInfoPanel::RegisterTemplate(
+                engine,
+                [](engine::GameObject& list, const std::vector<Meta::Shop::AdditionalReward>& extras) {
+                    if (auto* rewards = list.GetComponent<Meta::Shop::BundleRewardListView>()) {
+                        rewards->Initialize(extras);
+                    }
+                },
+                [](engine::GameObject& list) {
+                    auto* rewards = list.AddComponent<Meta::Shop::BundleRewardListView>();
+                    engine::RectTransform* itemRect = engine::UiFactory::CreateRect("_item", list.transform());
+                    auto* item = itemRect->gameObject()->AddComponent<Meta::Shop::BundleRewardListViewItem>();
+                    item->_image = engine::UiFactory::CreateImage("_image", itemRect);
+                    item->_text = engine::UiFactory::CreateText("_text", itemRect, "");
+                    rewards->_items.emplace_back(item);
+                }));
+            // The armory of the vehicle upgrades, over its panels' alternative.
+            layer.Screens.push_back(Menus::ArmoryShardedScreen::RegisterTemplate(engine));
             // The HUD first: the battle's other panels lie over it.
             layer.Screens.push_back(UI::BattleUiPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Leagues::CustomizeScreen::RegisterTemplate(engine));
@@ -260,6 +287,8 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Meta::Shop::ZeradovOfferScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::ZeradovDiscountScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::FreeZeradovScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::Shop::SupplyOfferScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::Shop::FleetOfferScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::MetaTutorialScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Shop::VeteransDayPopup::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::PassiveIncomeStorageScreen::RegisterTemplate(engine));

@@ -79,6 +79,8 @@
 #include "game/menus/main/MenuRightPanelRegular.h"
 #include "game/menus/armory/ArmoryScreen.h"
 #include "game/menus/armory/ArmoryShardedPurchasePanel.h"
+#include "game/menus/armory/ArmoryShardedScreen.h"
+#include "game/menus/armory/ArmoryShardedVehicleInfoPanel.h"
 #include "game/menus/armory/ArmoryShardedVehicleSelectionPanel.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/meta/armory/ArmoryBoatPreviewPanel.h"
@@ -105,6 +107,8 @@
 #include "game/meta/ports/MetaUI.h"
 #include "game/meta/ports/PassiveIncomeStorageScreen.h"
 #include "game/meta/shop/zeradov/FreeZeradovScreen.h"
+#include "game/meta/shop/bundleoffers/FleetOfferScreen.h"
+#include "game/meta/shop/bundleoffers/SupplyOfferScreen.h"
 #include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
 #include "game/meta/shop/zeradov/ZeradovOfferScreen.h"
 #include "game/meta/tutorial/AmmoIntroductionScreen.h"
@@ -177,6 +181,8 @@ public:
             CrawlEntry::Of<Menus::ArmoryUpgradePanel>(title),
             CrawlEntry::Of<Menus::ArmoryShardedVehicleSelectionPanel>(title),
             CrawlEntry::Of<Menus::ArmoryShardedPurchasePanel>(title),
+            CrawlEntry::Of<Menus::ArmoryShardedVehicleInfoPanel>(title),
+            CrawlEntry::Of<Menus::ArmoryShardedScreen>(title),
             CrawlEntry::Of<ShopScreenStandIn>(title),
             CrawlEntry::Of<Meta::Armory::ArmoryBoatPreviewPanel>(title)
                 .With([] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("VIISubmarine"); })
@@ -237,6 +243,10 @@ public:
                 props->FreeAmount = 3;
                 return props;
             }),
+            CrawlEntry::Of<Meta::Shop::SupplyOfferScreen>(title).With(
+                [] { return std::make_shared<Meta::Shop::BundleOfferScreenProperties>(); }),
+            CrawlEntry::Of<Meta::Shop::FleetOfferScreen>(title).With(
+                [] { return std::make_shared<Meta::Shop::BundleOfferScreenProperties>(); }),
             CrawlEntry::Of<Shop::InfiniteOfferScreenDefault>(title).With(
                 [] { return OfferChain(Shop::InfiniteOffersEventType::regular); }),
             CrawlEntry::Of<Shop::InfiniteOfferScreenVeteransDay>(title).With(

@@ -51,6 +51,7 @@
 #include "game/events/leagues/LeaguesPlayerDataStandIn.h"
 #include "game/events/leagues/PlayerProfileManager.h"
 #include "game/events/timed/EventValidatorStandIn.h"
+#include "game/events/timed/RewardCalendarScreenControllerStandIn.h"
 #include "game/events/timed/RewardCalendarAssetsContainer.h"
 #include "game/menus/main/XpToRankIconMap.h"
 #include "game/meta/shop/EconomyInstaller.h"
@@ -180,6 +181,9 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         .BindInterfacesAndSelfTo<Events::EventValidatorStandIn, Events::IEventValidator, Events::IEventIdProvider>()
         .AsSingle();
     container.BindInterfacesAndSelfTo<Events::RewardCalendarAssetsContainer, Events::IRewardCalendarAssets>().AsSingle();
+    container
+        .BindInterfacesAndSelfTo<Events::RewardCalendarScreenControllerStandIn, Events::IRewardCalendarScreenController>()
+        .AsSingle();
     // 25 (row 22's map is built, and so injected, by the container)
     // The arsenal over the blueprint list of the blueprint system installer.
     container.Bind<Weapons::GunHandler>().AsSingle();

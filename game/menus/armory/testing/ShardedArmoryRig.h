@@ -21,6 +21,7 @@
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIManager.h"
 #include "game/menus/armory/testing/EventScreenFakes.h"
+#include "game/menus/types/IBundleRewardListFiller.h"
 #include "game/core/ui/UISettings.h"
 #include "game/data/config/sections/store/PurchaseConfigDeserialized.h"
 #include "game/data/config/sections/testing/ShippedDefaults.h"
@@ -103,6 +104,21 @@ public:
     float GetGunReloadTime() const override { return 0.0f; }
     float GetMaxedZoom() const override { return 0.0f; }
     std::vector<std::string> added;
+};
+
+// The shop's bundle list as the store section fills it: each filling's
+// rewards, by identifier and amount.
+class RecordingBundleList final : public IBundleRewardListFiller {
+public:
+    void Fill(engine::GameObject& placeholder, const RewardList& rewards) override {
+        static_cast<void>(placeholder);
+        std::vector<std::string> filling;
+        for (const auto& reward : rewards) {
+            filling.push_back(reward->RewardIdentifier().ToString() + " " + std::to_string(reward->Amount));
+        }
+        fillings.push_back(filling);
+    }
+    std::vector<std::vector<std::string>> fillings;
 };
 
 // The sharded armory's panels over vehicle tables of our own, the vehicle
@@ -224,6 +240,7 @@ public:
             c.Bind<Player::IUpgradeController>().FromInstance(upgrades);
             c.BindInterfacesAndSelfTo<Online::PKPurchaseManager>().AsSingle().NonLazy();
             c.BindInterfacesAndSelfTo<Online::PurchaseResultHandler>().AsSingle().NonLazy();
+            c.Bind<IBundleRewardListFiller>().FromInstance(bundleList);
             if (eventScreens) {
                 c.Bind<Events::IRewardCalendarScreenController>().FromInstance(calendarScreen);
                 c.Bind<IInfiniteOfferScreenOpener>().FromInstance(offerScreen);
@@ -332,6 +349,7 @@ public:
     Core::UIManager* ui = nullptr;
     Testing::CalendarScreenFake calendarScreen;
     Testing::OfferScreenFake offerScreen;
+    RecordingBundleList bundleList;
     Online::PKPurchaseManager* purchases = nullptr;
     std::vector<int32_t> spendRequests;
 

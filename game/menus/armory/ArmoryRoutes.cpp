@@ -7,6 +7,7 @@
 #include "game/events/timed/types/IRewardCalendarScreenController.h"
 #include "game/menus/types/IInfiniteOfferScreenOpener.h"
 #include "kit/core/Log.h"
+#include "kit/tasks/OperationCanceledException.h"
 #include "kit/tasks/Task.h"
 
 namespace Game::Menus {
@@ -41,6 +42,8 @@ kit::Task<> ArmoryRoutes::ShowRewardCalendar(Core::UIManager* ui, const void* re
         } else {
             co_await calendar.Open();
         }
+    } catch (const kit::OperationCanceledException&) {
+        // Called off: nothing went wrong.
     } catch (const std::exception& error) {
         kit::Log::Error(std::string("The reward calendar could not be opened: ") + error.what());
     }
@@ -57,6 +60,8 @@ kit::Task<> ArmoryRoutes::ShowInfiniteOfferFinalReward(Core::UIManager* ui, cons
     try {
         offer.Open(true);
         co_await offer.PlayFinalRewardSequence();
+    } catch (const kit::OperationCanceledException&) {
+        // Called off: nothing went wrong.
     } catch (const std::exception& error) {
         kit::Log::Error(std::string("The infinite offer could not show its final reward: ") + error.what());
     }

@@ -159,24 +159,28 @@ TEST(ArmoryShardedVehicleSelectionPanel, ATapShowsTheVehicleOrLeadsToWhereItIsOb
 // that screen's task has ended (well or not); without the screen nothing
 // opens and nothing is blocked.
 TEST(ArmoryShardedVehicleSelectionPanel, AnEventsVehicleLeadsToItsScreenWithInputBlockedUntilItIsDone) {
+    enum class End { Done, Fails, CalledOff };
     struct Case {
         const char* vehicle;
         bool screens;
-        bool fails;
+        End end;
         int calendarOpenings;
         int offerOpenings;
         const char* logged;
     };
     const Case cases[] = {
-        {"NautilusSubmarine", true, false, 1, 0, nullptr},
-        {"NautilusSubmarine", true, true, 1, 0, "The reward calendar could not be opened: gone"},
-        {"UssTangSubmarine", true, false, 0, 1, nullptr},
-        {"UssTangSubmarine", true, true, 0, 1, "The infinite offer could not show its final reward: gone"},
-        {"NautilusSubmarine", false, false, 0, 0, nullptr},
-        {"UssTangSubmarine", false, false, 0, 0, nullptr},
+        {"NautilusSubmarine", true, End::Done, 1, 0, nullptr},
+        {"NautilusSubmarine", true, End::Fails, 1, 0, "The reward calendar could not be opened: gone"},
+        {"NautilusSubmarine", true, End::CalledOff, 1, 0, nullptr},
+        {"UssTangSubmarine", true, End::Done, 0, 1, nullptr},
+        {"UssTangSubmarine", true, End::Fails, 0, 1, "The infinite offer could not show its final reward: gone"},
+        {"UssTangSubmarine", true, End::CalledOff, 0, 1, nullptr},
+        {"NautilusSubmarine", false, End::Done, 0, 0, nullptr},
+        {"UssTangSubmarine", false, End::Done, 0, 0, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.vehicle) + (c.screens ? "" : " without its screen") + (c.fails ? " failing" : ""));
+        SCOPED_TRACE(std::string(c.vehicle) + (c.screens ? "" : " without its screen") + " end " +
+                     std::to_string(static_cast<int>(c.end)));
         ShardedArmoryRig rig({.eventVehicles = true, .eventScreens = c.screens});
         ASSERT_TRUE(rig.started);
         ArmoryShardedVehicleSelectionPanel* panel = rig.OpenRow();
@@ -203,8 +207,10 @@ TEST(ArmoryShardedVehicleSelectionPanel, AnEventsVehicleLeadsToItsScreenWithInpu
         EXPECT_EQ(rig.ui->HasUIInteractionUnblockRequest(panel), routed) << "blocked while the screen is on";
         kit::TaskCompletionSource<>& done =
             c.calendarOpenings > 0 ? rig.calendarScreen.closed : rig.offerScreen.finalRewardShown;
-        if (c.fails) {
+        if (c.end == End::Fails) {
             done.TrySetException(std::make_exception_ptr(std::runtime_error("gone")));
+        } else if (c.end == End::CalledOff) {
+            done.TrySetCanceled();
         } else {
             done.TrySetResult();
         }

@@ -51,6 +51,7 @@
 #include "game/events/leagues/LeaguesPlayerDataStandIn.h"
 #include "game/events/leagues/PlayerProfileManager.h"
 #include "game/events/timed/EventValidatorStandIn.h"
+#include "game/events/timed/RaidEventControllerStandIn.h"
 #include "game/events/timed/RewardCalendarScreenControllerStandIn.h"
 #include "game/events/timed/RewardCalendarAssetsContainer.h"
 #include "game/menus/main/XpToRankIconMap.h"
@@ -65,6 +66,8 @@
 #include "game/meta/shop/lootbox/MenuLootBoxController.h"
 #include "game/meta/shop/zeradov/ZeradovOfferController.h"
 #include "game/meta/tutorial/AmmoTutorialManager.h"
+#include "game/modes/fleet/FleetDataContainerStandIn.h"
+#include "game/modes/fleet/FleetDefenseManagerStandIn.h"
 #include "game/modes/fleet/types/FleetSignals.h"
 #include "game/modes/fourx/types/FourXSignals.h"
 #include "game/online/ads/PKAdsManager.h"
@@ -184,6 +187,11 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container
         .BindInterfacesAndSelfTo<Events::RewardCalendarScreenControllerStandIn, Events::IRewardCalendarScreenController>()
         .AsSingle();
+    // Until the raid event exists: the raid is off.
+    container.BindInterfacesAndSelfTo<Events::RaidEventControllerStandIn, Events::IRaidEventController>().AsSingle();
+    // Until the fleet mode exists: the player owns no warship and no fleet attacks.
+    container.BindInterfacesAndSelfTo<Fleet::FleetDataContainerStandIn, Fleet::IFleetDataContainer>().AsSingle();
+    container.BindInterfacesAndSelfTo<Fleet::FleetDefenseManagerStandIn, Fleet::IFleetDefenseManager>().AsSingle();
     // 25 (row 22's map is built, and so injected, by the container)
     // The arsenal over the blueprint list of the blueprint system installer.
     container.Bind<Weapons::GunHandler>().AsSingle();

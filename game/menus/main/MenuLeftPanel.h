@@ -25,7 +25,7 @@ namespace Game::Data {
 class DataManager;
 }
 namespace Game::Events {
-class RaidEventController;
+class IRaidEventController;
 }
 
 namespace Game::Menus {
@@ -93,8 +93,8 @@ private:
     struct State {
         kit::SignalBus* bus = nullptr;
         Data::DataManager* data = nullptr;
-        const ::Game::Events::RaidEventController* raid = nullptr;
-        std::shared_ptr<::Game::Events::RaidEventController> ownRaid;
+        // None bound: no raid runs.
+        const ::Game::Events::IRaidEventController* raid = nullptr;
         kit::Disposable armoryClick;
         kit::Disposable ammoClick;
     };

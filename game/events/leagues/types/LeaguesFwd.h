@@ -8,6 +8,7 @@ class ILeagueAssetsProvider;
 class ILeagueLeaderboardView;
 class ILeaguesManager;
 class ILeaguesPlayerData;
+class LeaguesSignals;
 class UserProfileData;
 
 } // namespace Game::Leagues

@@ -8,6 +8,8 @@ class ILeagueAssetsProvider;
 class ILeagueLeaderboardView;
 class ILeaguesManager;
 class ILeaguesPlayerData;
+class IProfileAvatarProvider;
+struct ProfileAvatarElement;
 class UserProfileData;
 
 } // namespace Game::Leagues

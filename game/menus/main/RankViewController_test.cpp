@@ -113,7 +113,8 @@ struct RankRig {
     engine::Text* profileName = engine::UiFactory::CreateText("ProfileName", canvas->transform(), "");
     engine::Image* avatarPicture = engine::UiFactory::CreateImage("Picture", canvas->transform());
     ProfileAvatarView* avatar = avatarPicture->gameObject()->AddComponent<ProfileAvatarView>();
-    engine::FeedbackPlayer* feedback = engine::GameObject::Create("RankUpFeedback")->AddComponent<engine::FeedbackPlayer>();
+    engine::FeedbackPlayer* feedback =
+        engine::GameObject::Create("RankUpFeedback")->AddComponent<engine::FeedbackPlayer>();
     EchoAvatars avatars;
     FakeProfiles profiles;
     std::vector<std::shared_ptr<Core::ActionPair>> queued;

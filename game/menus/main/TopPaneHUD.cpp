@@ -300,7 +300,8 @@ RankViewController* BuildRankView(engine::Transform* parent, const std::string& 
     view->_gainText = place(engine::UiFactory::CreateText("_gainText", root, ""), 0.0f, -50.0f, 200.0f, 40.0f);
     view->_profileName = place(engine::UiFactory::CreateText("_profileName", root, ""), -150.0f, -50.0f, 280.0f, 40.0f);
     // The avatar is the profile button; its images are found by their names.
-    engine::Button* profile = place(engine::UiFactory::CreateButton("_profileButton", root, ""), -360.0f, 0.0f, 110.0f, 110.0f);
+    engine::Button* profile =
+        place(engine::UiFactory::CreateButton("_profileButton", root, ""), -340.0f, 0.0f, 100.0f, 100.0f);
     view->_profileButton = profile;
     for (const char* image : {ProfileAvatarView::PictureChildName, ProfileAvatarView::FrameChildName}) {
         engine::UiFactory::CreateImage(image, profile->transform())->raycastTarget = false;

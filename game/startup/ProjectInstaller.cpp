@@ -52,6 +52,7 @@
 #include "game/events/leagues/PlayerProfileManager.h"
 #include "game/events/leagues/ProfileAvatarProvider.h"
 #include "game/events/timed/EventValidatorStandIn.h"
+#include "game/events/timed/RaidEventControllerStandIn.h"
 #include "game/events/timed/RewardCalendarAssetsContainer.h"
 #include "game/menus/main/XpToRankIconMap.h"
 #include "game/meta/shop/EconomyInstaller.h"
@@ -65,6 +66,8 @@
 #include "game/meta/shop/lootbox/MenuLootBoxController.h"
 #include "game/meta/shop/zeradov/ZeradovOfferController.h"
 #include "game/meta/tutorial/AmmoTutorialManager.h"
+#include "game/modes/fleet/FleetDataContainerStandIn.h"
+#include "game/modes/fleet/FleetDefenseManagerStandIn.h"
 #include "game/modes/fleet/types/FleetSignals.h"
 #include "game/modes/fourx/types/FourXSignals.h"
 #include "game/online/ads/PKAdsManager.h"
@@ -193,6 +196,11 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         .BindInterfacesAndSelfTo<Events::EventValidatorStandIn, Events::IEventValidator, Events::IEventIdProvider>()
         .AsSingle();
     container.BindInterfacesAndSelfTo<Events::RewardCalendarAssetsContainer, Events::IRewardCalendarAssets>().AsSingle();
+    // Until the raid event exists: the raid is off.
+    container.BindInterfacesAndSelfTo<Events::RaidEventControllerStandIn, Events::IRaidEventController>().AsSingle();
+    // Until the fleet mode exists: the player owns no warship and no fleet attacks.
+    container.BindInterfacesAndSelfTo<Fleet::FleetDataContainerStandIn, Fleet::IFleetDataContainer>().AsSingle();
+    container.BindInterfacesAndSelfTo<Fleet::FleetDefenseManagerStandIn, Fleet::IFleetDefenseManager>().AsSingle();
     // The arsenal over the blueprint list of the blueprint system installer.
     container.Bind<Weapons::GunHandler>().AsSingle();
     container.Bind<Weapons::AmmoHandler>().AsSingle();

@@ -14,7 +14,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/data/player/DataManager.h"
-#include "game/events/timed/types/RaidEventController.h"
+#include "game/events/timed/types/IRaidEventController.h"
 #include "game/menus/armory/BadgeArmory.h"
 #include "game/menus/main/GoToSectionButton.h"
 #include "game/menus/main/HintView.h"
@@ -49,11 +49,7 @@ void MenuLeftPanel::OnCreated() {
     State& state = *_state;
     state.bus = FindMenuService<kit::SignalBus>();
     state.data = FindMenuService<Data::DataManager>();
-    state.raid = FindMenuService<::Game::Events::RaidEventController>();
-    if (!state.raid) {
-        state.ownRaid = std::make_shared<::Game::Events::RaidEventController>();
-        state.raid = state.ownRaid.get();
-    }
+    state.raid = FindMenuService<::Game::Events::IRaidEventController>();
     kit::SignalBus* bus = state.bus;
     if (engine::Button* armory = _armoryButton.Get()) {
         state.armoryClick = armory->onClick.Subscribe([bus] {
@@ -90,7 +86,7 @@ void MenuLeftPanel::OnOpening() {
     State& state = *_state;
     Facts facts;
     facts.level = state.data ? state.data->CurrentLevel() : 0;
-    facts.raidRunning = state.raid->IsRaidActive() && state.raid->IsRaidStarted();
+    facts.raidRunning = state.raid && state.raid->IsRaidActive() && state.raid->IsRaidStarted();
     facts.config = MenuConfiguration::Read();
     const Arrangement shown = Arrange(facts);
     auto show = [](engine::Component* button, bool visible) {

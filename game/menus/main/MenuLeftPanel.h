@@ -24,7 +24,7 @@ namespace Game::Data {
 class DataManager;
 }
 namespace Game::Events {
-class RaidEventController;
+class IRaidEventController;
 }
 
 namespace Game::Menus {
@@ -87,8 +87,8 @@ private:
     struct State {
         kit::SignalBus* bus = nullptr;
         Data::DataManager* data = nullptr;
-        const ::Game::Events::RaidEventController* raid = nullptr;
-        std::shared_ptr<::Game::Events::RaidEventController> ownRaid;
+        // None bound: no raid runs.
+        const ::Game::Events::IRaidEventController* raid = nullptr;
         kit::Disposable armoryClick;
         kit::Disposable ammoClick;
     };

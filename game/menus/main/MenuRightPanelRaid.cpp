@@ -15,7 +15,7 @@
 #include "game/core/services/loca/LocaHelper.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/RaidEventData.h"
-#include "game/events/timed/types/RaidEventController.h"
+#include "game/events/timed/types/IRaidEventController.h"
 #include "game/menus/common/AdsButton.h"
 #include "game/menus/main/MenuServices.h"
 #include "kit/signals/SignalBus.h"
@@ -50,16 +50,16 @@ void MenuRightPanelRaid::OnCreated() {
     State& state = *_state;
     state.bus = FindMenuService<kit::SignalBus>();
     state.data = FindMenuService<Data::DataManager>();
-    state.raid = FindMenuService<::Game::Events::RaidEventController>();
-    if (!state.raid) {
-        state.ownRaid = std::make_shared<::Game::Events::RaidEventController>();
-        state.raid = state.ownRaid.get();
-    }
+    state.raid = FindMenuService<::Game::Events::IRaidEventController>();
     if (engine::Button* rewards = _rewardsPanel.Get()) {
         state.rewardsClick = rewards->onClick.Subscribe([this] { Show(_tutorialFinger, false); });
     }
     if (engine::Button* withdraw = _withdrawButton.Get()) {
-        state.withdrawClick = withdraw->onClick.Subscribe([this] { _state->raid->MenuWithdrawClicked(); });
+        state.withdrawClick = withdraw->onClick.Subscribe([this] {
+            if (_state->raid) {
+                _state->raid->MenuWithdrawClicked();
+            }
+        });
     }
     state.healPercent = MenuConfiguration::Read().RaidMenuHealPercent;
     if (Core::UI::AdsButton* heal = _healButton.Get()) {
@@ -72,12 +72,13 @@ void MenuRightPanelRaid::OnCreated() {
     const int32_t level = state.data && state.data->Find<Data::RaidEventData>()
                               ? state.data->Find<Data::RaidEventData>()->Level()
                               : 0;
-    const Arrangement shown = Arrange({.currentHp = state.raid->CurrentHp(),
-                                       .baseHp = state.raid->BaseHp(),
-                                       .raidStarted = state.raid->IsRaidStarted(),
+    const ::Game::Events::IRaidEventController* raid = state.raid;
+    const Arrangement shown = Arrange({.currentHp = raid ? raid->CurrentHp() : 0.0f,
+                                       .baseHp = raid ? raid->BaseHp() : 0.0f,
+                                       .raidStarted = raid && raid->IsRaidStarted(),
                                        .raidLevel = level,
-                                       .highScore = state.raid->HighScore(),
-                                       .canHeal = state.raid->CanHeal()});
+                                       .highScore = raid ? raid->HighScore() : 0,
+                                       .canHeal = raid && raid->CanHeal()});
     Show(_hpWarning, shown.hpWarning);
     Show(_boatWarning, shown.boatWarning);
     Show(_tutorialFinger, shown.tutorialFinger);
@@ -99,7 +100,7 @@ void MenuRightPanelRaid::OnOpening() {
         number->SetText(std::to_string(raidData ? raidData->Level() : 0));
     }
     if (engine::Text* score = _egpScoreText.Get()) {
-        score->SetText(std::to_string(state.raid->Score()) + SpriteTag("EGP"));
+        score->SetText(std::to_string(state.raid ? state.raid->Score() : 0) + SpriteTag("EGP"));
     }
 }
 
@@ -110,7 +111,9 @@ void MenuRightPanelRaid::OnDestroyed() {
 
 void MenuRightPanelRaid::SetHp(bool animated) {
     if (Core::MorskHealthBarView* bar = _hpView.Get()) {
-        bar->SetValues(static_cast<int>(_state->raid->CurrentHp()), static_cast<int>(_state->raid->BaseHp()), animated);
+        const ::Game::Events::IRaidEventController* raid = _state->raid;
+        bar->SetValues(raid ? static_cast<int>(raid->CurrentHp()) : 0, raid ? static_cast<int>(raid->BaseHp()) : 0,
+                       animated);
     }
 }
 

@@ -37,7 +37,7 @@ namespace Game::Data {
 class DataManager;
 }
 namespace Game::Events {
-class RaidEventController;
+class IRaidEventController;
 }
 
 namespace Game::Menus {
@@ -111,8 +111,8 @@ private:
     struct State {
         kit::SignalBus* bus = nullptr;
         Data::DataManager* data = nullptr;
-        ::Game::Events::RaidEventController* raid = nullptr;
-        std::shared_ptr<::Game::Events::RaidEventController> ownRaid;
+        // None bound: no raid, whose vehicle has no hit points of its own.
+        ::Game::Events::IRaidEventController* raid = nullptr;
         int32_t healPercent = 0;
         kit::Disposable rewardsClick;
         kit::Disposable withdrawClick;

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/flow/types/GameFlowSignals.h"
-#include "game/events/timed/types/RaidEventController.h"
+#include "game/events/timed/types/IRaidEventController.h"
 #include "game/menus/common/AdsButton.h"
 #include "game/menus/main/testing/MenuRig.h"
 #include "game/menus/types/IMenuRightPanelRaid.h"
@@ -48,7 +48,7 @@ TEST(MenuRightPanelRaid, WarnsHealsAndNamesTheWithdrawByTheRaidsState) {
 }
 
 // A raid in progress: level 2, half its hit points, a heal left.
-class DamagedRaid final : public Events::RaidEventController {
+class DamagedRaid final : public Events::IRaidEventController {
 public:
     bool IsEnabled() const override { return true; }
     bool IsUnlocked() const override { return true; }
@@ -59,12 +59,13 @@ public:
     bool CanHeal() const override { return true; }
     float CurrentHp() const override { return 500.0f; }
     float BaseHp() const override { return 1000.0f; }
+    void MenuWithdrawClicked() override {}
 };
 
 TEST(MenuRightPanelRaid, AVideoWithoutItsRewardLeavesTheHealAndAGrantedOneHealsFromTheMenu) {
     MenuRig rig;
     DamagedRaid raid;
-    rig.project->Bind<Events::RaidEventController>().FromInstance(raid);
+    rig.project->Bind<Events::IRaidEventController>().FromInstance(raid);
     rig.progression.value.SetValue(Core::MissionProgressType::RaidEvent);
     rig.raid.SetLevel(2);
     std::vector<Core::VehicleHealRequestSignal> heals;

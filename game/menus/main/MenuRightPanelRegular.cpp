@@ -14,7 +14,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/data/player/DataManager.h"
-#include "game/events/timed/types/RaidEventController.h"
+#include "game/events/timed/types/IRaidEventController.h"
 #include "game/menus/main/GoToSectionButton.h"
 #include "game/menus/main/HintView.h"
 #include "game/menus/main/MenuServices.h"
@@ -25,11 +25,7 @@ namespace Game::Menus {
 void MenuRightPanelRegular::OnCreated() {
     State& state = *_state;
     state.data = FindMenuService<Data::DataManager>();
-    state.raid = FindMenuService<::Game::Events::RaidEventController>();
-    if (!state.raid) {
-        state.ownRaid = std::make_shared<::Game::Events::RaidEventController>();
-        state.raid = state.ownRaid.get();
-    }
+    state.raid = FindMenuService<::Game::Events::IRaidEventController>();
     if (kit::SignalBus* bus = FindMenuService<kit::SignalBus>()) {
         state.widgetsChanged = bus->Subscribe<Core::MenuWidgetDisplayUpdatedSignal>([this] { Relayout(); });
     }
@@ -43,7 +39,8 @@ void MenuRightPanelRegular::OnOpening() {
     State& state = *_state;
     if (GoToSectionButton* raid = _raidWidget.Get()) {
         raid->gameObject()->SetActive(
-            RaidWidgetShown(state.raid->IsEnabled(), state.raid->IsUnlocked(), MenuConfiguration::Read().V35MenuRedesign));
+            RaidWidgetShown(state.raid && state.raid->IsEnabled(), state.raid && state.raid->IsUnlocked(),
+                            MenuConfiguration::Read().V35MenuRedesign));
     }
     if (engine::ScrollRect* scroll = _widgetsScroll.Get()) {
         scroll->gameObject()->SetActive(state.data && state.data->CurrentLevel() > 0);

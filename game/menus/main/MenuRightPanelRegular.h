@@ -23,7 +23,7 @@ namespace Game::Data {
 class DataManager;
 }
 namespace Game::Events {
-class RaidEventController;
+class IRaidEventController;
 }
 
 namespace Game::Menus {
@@ -73,8 +73,8 @@ protected:
 private:
     struct State {
         Data::DataManager* data = nullptr;
-        const ::Game::Events::RaidEventController* raid = nullptr;
-        std::shared_ptr<::Game::Events::RaidEventController> ownRaid;
+        // None bound: the raid is off.
+        const ::Game::Events::IRaidEventController* raid = nullptr;
         kit::Disposable widgetsChanged;
     };
     engine::Transient<State> _state;

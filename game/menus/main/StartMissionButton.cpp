@@ -18,7 +18,7 @@
 #include "game/menus/common/ButtonMaskedFlasher.h"
 #include "game/menus/main/MenuServices.h"
 #include "game/meta/progression/types/UnlockSignals.h"
-#include "game/modes/fleet/types/FleetDefenseManager.h"
+#include "game/modes/fleet/types/IFleetDefenseManager.h"
 #include "kit/signals/SignalBus.h"
 
 namespace Game::Menus {
@@ -58,11 +58,7 @@ void StartMissionButton::Inject() {
     state.data = FindMenuService<Data::DataManager>();
     state.missions = FindMenuService<IMissionConfigManager>();
     state.progression = FindMenuService<Data::IGameFlowProgression>();
-    state.fleet = FindMenuService<Fleet::FleetDefenseManager>();
-    if (!state.fleet) {
-        state.ownFleet = std::make_shared<Fleet::FleetDefenseManager>();
-        state.fleet = state.ownFleet.get();
-    }
+    state.fleet = FindMenuService<Fleet::IFleetDefenseManager>();
 }
 
 void StartMissionButton::Start() {

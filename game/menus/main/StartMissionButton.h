@@ -27,7 +27,7 @@ class DataManager;
 class IGameFlowProgression;
 } // namespace Game::Data
 namespace Game::Fleet {
-class FleetDefenseManager;
+class IFleetDefenseManager;
 }
 namespace Game::Menus {
 
@@ -90,9 +90,8 @@ private:
         Data::DataManager* data = nullptr;
         IMissionConfigManager* missions = nullptr;
         const Data::IGameFlowProgression* progression = nullptr;
-        const Fleet::FleetDefenseManager* fleet = nullptr;
-        // Until the fleet mode binds its manager.
-        std::shared_ptr<Fleet::FleetDefenseManager> ownFleet;
+        // None bound: no fleet attacks.
+        const Fleet::IFleetDefenseManager* fleet = nullptr;
         Core::MissionGameplayType missionType = Core::MissionGameplayType::FirstPersonBattle;
         bool started = false;
         kit::Disposable click;

@@ -25,7 +25,7 @@
 #include "game/meta/shop/types/IShardRewardable.h"
 #include "game/meta/shop/types/RandomReward.h"
 #include "game/meta/shop/types/RewardData.h"
-#include "game/modes/fleet/types/FleetDataContainer.h"
+#include "game/modes/fleet/types/IFleetDataContainer.h"
 #include "game/modes/fleet/types/FleetUnitData.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
@@ -89,8 +89,7 @@ std::string KindName(RewardType type) {
 
 } // namespace
 
-RandomRewardHandler::RandomRewardHandler() : _noFleet(std::make_unique<Fleet::FleetDataContainer>()) {
-    _fleet = _noFleet.get();
+RandomRewardHandler::RandomRewardHandler() {
 }
 
 RandomRewardHandler::~RandomRewardHandler() = default;
@@ -99,6 +98,9 @@ void RandomRewardHandler::Inject(kit::DiContainer& container) {
     _dataManager = container.TryResolve<Data::DataManager>();
     _config = container.TryResolve<ConfigManager>();
     _rewardables = container.TryResolve<IRewardableContainer>();
+    if (!_fleet) {
+        _fleet = container.TryResolve<Fleet::IFleetDataContainer>();
+    }
 }
 
 ConfigManager* RandomRewardHandler::Config() const {
@@ -204,7 +206,7 @@ bool RandomRewardHandler::IsUsable(const RewardIdentifier& identifier) const {
         if (!IsFleetUnlocked()) {
             return false;
         }
-        if (!_fleet->IsPlayerHasUnit(unit)) {
+        if (!_fleet || !_fleet->IsPlayerHasUnit(unit)) {
             return true;
         }
         const Fleet::FleetUnitData* owned = _fleet->GetPlayerUnit(unit);

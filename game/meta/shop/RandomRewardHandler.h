@@ -50,9 +50,9 @@ public:
     // For a handler built by hand, or tables other than the configured ones.
     void UseConfigData(const Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData& data) { _configData = &data; }
     void UseRandom(kit::EngineRandom& random) { _random = &random; }
-    // The fleet whose units decide about fleet shards; without one, the
-    // fleet mode's stand-in, which owns none.
-    void UseFleet(const Fleet::FleetDataContainer& fleet) { _fleet = &fleet; }
+    // The fleet whose units decide about fleet shards, instead of the one the
+    // container binds; with none, the player owns no warship.
+    void UseFleet(const Fleet::IFleetDataContainer& fleet) { _fleet = &fleet; }
 
     // Without random rewards: a new list of the same rewards. Otherwise the
     // other rewards in their order, then a draw for each random one, equal
@@ -79,8 +79,7 @@ private:
     const IRewardableContainer* _rewardables = nullptr;
     const Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData* _configData = nullptr;
     kit::EngineRandom* _random = nullptr;
-    std::unique_ptr<Fleet::FleetDataContainer> _noFleet;
-    const Fleet::FleetDataContainer* _fleet = nullptr;
+    const Fleet::IFleetDataContainer* _fleet = nullptr;
 };
 
 } // namespace Game::Meta::Shop

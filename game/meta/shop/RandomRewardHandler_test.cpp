@@ -31,7 +31,7 @@
 #include "game/meta/shop/rewardables/ShardRewardable.h"
 #include "game/meta/shop/types/RandomReward.h"
 #include "game/meta/shop/types/RewardData.h"
-#include "game/modes/fleet/types/FleetDataContainer.h"
+#include "game/modes/fleet/types/IFleetDataContainer.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/dotnet/EngineRandom.h"
@@ -57,7 +57,7 @@ RandomRewardConfigData Tables(std::vector<std::string> ids, std::vector<int32_t>
 }
 
 // A fleet that owns the units a test gives it.
-class OwnedFleet final : public Fleet::FleetDataContainer {
+class OwnedFleet final : public Fleet::IFleetDataContainer {
 public:
     bool IsPlayerHasUnit(Fleet::FleetUnitType unitType) const override { return units.contains(unitType); }
     const Fleet::FleetUnitData* GetPlayerUnit(Fleet::FleetUnitType unitType) const override {

@@ -11,7 +11,7 @@
 #include "game/core/util/math/CoreUtils.h"
 #include "game/core/util/math/MathUtils.h"
 #include "game/events/leagues/types/UserProfileData.h"
-#include "game/events/timed/types/RaidProgressHandler.h"
+#include "game/events/timed/types/IRaidProgressHandler.h"
 #include "kit/core/Log.h"
 #include "kit/dotnet/Math.h"
 
@@ -86,8 +86,8 @@ int32_t MissionResultData::GetRankPointsBonus(float multiplier, const MissionRew
     return kit::Math::ToInt32(static_cast<double>(static_cast<float>(base) * multiplier));
 }
 
-int32_t MissionResultData::GetRaidScore() const {
-    return MissionConfig ? Events::RaidProgressHandler::GetScore(*MissionConfig) : 0;
+int32_t MissionResultData::GetRaidScore(const Events::IRaidProgressHandler* raid) const {
+    return raid && MissionConfig ? raid->GetScore(*MissionConfig) : 0;
 }
 
 void MissionResultData::SetLeaderboardResult(int32_t originPos, int32_t newPosition) {

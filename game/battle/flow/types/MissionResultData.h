@@ -6,6 +6,7 @@
 #include "game/battle/flow/types/BattleFlowFwd.h"
 #include "game/battle/player/types/PlayerFwd.h"
 #include "game/events/leagues/types/LeaguesFwd.h"
+#include "game/events/timed/types/TimedFwd.h"
 
 namespace Game {
 
@@ -54,7 +55,8 @@ public:
     int32_t GetUpgradePoints(const MissionRewardValues& values) const;
     int32_t GetGoldHammerReward(const MissionRewardValues& values) const;
     int32_t GetRankPointsBonus(float multiplier, const MissionRewardValues& values) const;
-    int32_t GetRaidScore() const;
+    // The raid's score of the mission; 0 without a raid.
+    int32_t GetRaidScore(const Events::IRaidProgressHandler* raid) const;
 
     // Logged as "Leagues Leaderboard position: <from> -> <to>".
     void SetLeaderboardResult(int32_t originPos, int32_t newPosition);

@@ -172,7 +172,7 @@ TEST(MissionResultData, AnAbortedMissionAndTheLeagueFields) {
     EXPECT_EQ(result.OriginLeaderboardPosition, 12);
     EXPECT_EQ(result.UpdatedLeaderboardPosition, 9);
     EXPECT_EQ(log.CountContaining("Leagues Leaderboard position: 12 -> 9"), 1u);
-    EXPECT_EQ(result.GetRaidScore(), 0) << "the raid's stand-in";
+    EXPECT_EQ(result.GetRaidScore(nullptr), 0) << "no raid";
 
     const MissionResultData empty;
     EXPECT_FALSE(empty.MissionSuccess);

@@ -37,7 +37,7 @@
 #include "game/core/ui/UIManager.h"
 #include "game/events/timed/types/IRaidCancelScreen.h"
 #include "game/events/timed/types/IRaidResultUI.h"
-#include "game/events/timed/types/RaidProgressHandler.h"
+#include "game/events/timed/types/IRaidProgressHandler.h"
 #include "game/menus/common/AdsButton.h"
 #include "game/menus/common/CurrencyValuesUI.h"
 #include "kit/core/Log.h"
@@ -221,6 +221,7 @@ void LoseScreen::Inject(kit::DiContainer& container) {
     State& state = *_state;
     state.missionManager = container.TryResolve<MissionManager>();
     state.streaks = container.TryResolve<CoreGameplayLevelStreakController>();
+    state.raidHandler = container.TryResolve<::Game::Events::IRaidProgressHandler>();
     // A rig without the configuration hands its rules in through the container.
     if (const Rules* rules = container.TryResolve<Rules>()) {
         state.boundRules = *rules;
@@ -234,6 +235,7 @@ void LoseScreen::TakeServices() {
     state.boundRules.reset();
     state.missionManager = nullptr;
     state.streaks = nullptr;
+    state.raidHandler = nullptr;
     if (kit::DiContainer* mission = PKSceneContext::GetContainerFor(SceneContextType::Mission)) {
         mission->Inject(*this);
     } else {
@@ -343,8 +345,9 @@ void LoseScreen::OnOpening() {
         engine::GameObject* raid = _raidPossibleRewards.Get();
         auto* view = raid ? raid->GetComponent<::Game::Events::IRaidResultUI>() : nullptr;
         const MissionConfig* mission = Mission();
+        const ::Game::Events::IRaidProgressHandler* handler = _state->raidHandler;
         if (view && mission) {
-            view->Show(::Game::Events::RaidProgressHandler::GetScore(*mission));
+            view->Show(handler ? handler->GetScore(*mission) : 0);
         }
     } else {
         SetShown(_raidPossibleRewards, false);

@@ -15,6 +15,7 @@
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/UIScreen.h"
 #include "game/core/ui/UITransition.h"
+#include "game/events/timed/types/TimedFwd.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/tasks/CancellationTokenSource.h"
@@ -133,6 +134,7 @@ private:
         Rules rules;
         MissionManager* missionManager = nullptr;
         CoreGameplayLevelStreakController* streaks = nullptr;
+        const ::Game::Events::IRaidProgressHandler* raidHandler = nullptr;
         bool egpEconomyEnabled = true;
         std::optional<kit::CancellationTokenSource> offers;
         // The click handlers this opening added.

@@ -25,7 +25,7 @@
 #include "game/data/player/IRankManager.h"
 #include "game/data/player/PortData.h"
 #include "game/data/player/ProgressData.h"
-#include "game/events/timed/types/RaidConfigDeserialized.h"
+#include "game/data/config/sections/events/RaidConfigDeserialized.h"
 #include "kit/di/DiContainer.h"
 #include "kit/dotnet/Math.h"
 

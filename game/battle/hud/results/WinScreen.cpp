@@ -55,7 +55,7 @@
 #include "game/events/leagues/types/ILeagueLeaderboardView.h"
 #include "game/events/leagues/types/ILeaguesPlayerData.h"
 #include "game/events/timed/types/IRaidResultUI.h"
-#include "game/events/timed/types/RaidProgressHandler.h"
+#include "game/events/timed/types/IRaidProgressHandler.h"
 #include "game/menus/common/AdsButton.h"
 #include "game/menus/common/CurrencyValuesUI.h"
 #include "game/online/analytics/ResultAnalytics.h"
@@ -261,7 +261,7 @@ void WinScreen::Inject(kit::DiContainer& container) {
     state.rankManager = container.TryResolve<Data::IRankManager>();
     state.leaguesPlayerData = container.TryResolve<Leagues::ILeaguesPlayerData>();
     state.leaguesAssets = container.TryResolve<Leagues::ILeagueAssetsProvider>();
-    state.raidHandler = container.TryResolve<::Game::Events::RaidProgressHandler>();
+    state.raidHandler = container.TryResolve<::Game::Events::IRaidProgressHandler>();
     state.timeProvider = container.TryResolve<Online::ITimeProvider>();
     state.missionManager = container.TryResolve<MissionManager>();
     // A rig without the configuration hands its rules in through the container.
@@ -463,7 +463,7 @@ void WinScreen::OnOpening() {
             _bottomPane->AddRaid();
         }
         if (::Game::Events::IRaidResultUI* raid = RaidResult()) {
-            raid->Show(result ? result->GetRaidScore() : 0);
+            raid->Show(result ? result->GetRaidScore(state.raidHandler) : 0);
         }
         SetShown(_adsButtonMultiply, false);
         SetShown(_adsButtonRaid, true);
@@ -751,7 +751,7 @@ void WinScreen::OnRaidRewarded(bool success) {
     state.activeRvButton = nullptr;
     UpdateButtonAccentContainer();
     const WinScreenProperties* record = Properties.get();
-    const int32_t from = record && record->MissionResultData ? record->MissionResultData->GetRaidScore() : 0;
+    const int32_t from = record && record->MissionResultData ? record->MissionResultData->GetRaidScore(state.raidHandler) : 0;
     const auto to = static_cast<int32_t>(state.pointsMultiplier * static_cast<float>(from));
     if (::Game::Events::IRaidResultUI* raid = RaidResult()) {
         raid->AnimateScore(from, to);

@@ -200,7 +200,7 @@ private:
         Data::IRankManager* rankManager = nullptr;
         Leagues::ILeaguesPlayerData* leaguesPlayerData = nullptr;
         Leagues::ILeagueAssetsProvider* leaguesAssets = nullptr;
-        ::Game::Events::RaidProgressHandler* raidHandler = nullptr;
+        ::Game::Events::IRaidProgressHandler* raidHandler = nullptr;
         const Online::ITimeProvider* timeProvider = nullptr;
         MissionManager* missionManager = nullptr;
         UpgradesMetaTutorial* upgradesTutorialController = nullptr;

@@ -16,7 +16,7 @@
 #include "game/data/config/sections/difficulty/HpScalingConfiguration.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/ProgressData.h"
-#include "game/events/timed/types/RaidProgressHandler.h"
+#include "game/events/timed/types/IRaidProgressHandler.h"
 #include "game/modes/fourx/types/FourXMapMissionHandler.h"
 #include "kit/di/DiContainer.h"
 
@@ -37,13 +37,22 @@ EnemyHpScaleData Table(MissionProgressType type, bool enabled = true) {
     return data;
 }
 
+// A raid at the level a test sets.
+class RaidAtLevel final : public Events::IRaidProgressHandler {
+public:
+    int32_t GetScore(const MissionConfig&) const override { return 0; }
+    void ScoreMultiplied(int32_t) override {}
+    int32_t Level() const override { return level; }
+    int32_t level = 0;
+};
+
 struct ScaleRig {
     engine::Engine engine;
     HpScalingConfiguration configuration;
     Data::ProgressData progress;
     Data::DataManager data;
     kit::DiContainer scene{"Latest"};
-    Events::RaidProgressHandler raid;
+    RaidAtLevel raid;
     FourX::FourXMapMissionHandler map;
 
     ScaleRig() {
@@ -57,7 +66,7 @@ struct ScaleRig {
     ~ScaleRig() { Core::PKSceneContext::RemoveContainer(scene); }
     // The raid's and the map's handlers where the utility looks for them.
     void BindHandlers() {
-        scene.BindInstance(raid);
+        scene.Bind<Events::IRaidProgressHandler>().FromInstance(raid);
         scene.BindInstance(map);
         scene.Start();
         Core::PKSceneContext::InitSceneContext(scene, Core::SceneContextType::Mission);
@@ -90,7 +99,7 @@ TEST(UnitHpScaleUtility, TheLevelComesFromEachProgressionsOwnCounterOrThePlayers
         int32_t withoutHandlers;
         int32_t withHandlers;
     };
-    rig.raid.Level = 7;
+    rig.raid.level = 7;
     rig.map.CompletedMissionCount = 2;
     const Case cases[] = {
         {MissionProgressType::Regular, 4, 4},
@@ -105,7 +114,7 @@ TEST(UnitHpScaleUtility, TheLevelComesFromEachProgressionsOwnCounterOrThePlayers
         EXPECT_EQ(UnitHpScaleUtility::GetLevel(Table(c.type)), c.withHandlers) << static_cast<int>(c.type);
     }
     // Each at least 1.
-    rig.raid.Level = 0;
+    rig.raid.level = 0;
     rig.map.CompletedMissionCount = -5;
     rig.progress.SetLevel(0);
     for (MissionProgressType type :

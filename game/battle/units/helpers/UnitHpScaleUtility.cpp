@@ -13,7 +13,7 @@
 #include "game/data/config/sections/difficulty/HpScalingConfiguration.h"
 #include "game/data/config/sections/progression/MissionProgressTypeName.h"
 #include "game/data/player/DataManager.h"
-#include "game/events/timed/types/RaidProgressHandler.h"
+#include "game/events/timed/types/IRaidProgressHandler.h"
 #include "game/modes/fourx/types/FourXMapMissionHandler.h"
 #include "kit/dotnet/Math.h"
 
@@ -115,8 +115,8 @@ int32_t UnitHpScaleUtility::GetLevel(const EnemyHpScaleData& data) {
     switch (data.MissionProgressType) {
     case Core::MissionProgressType::Regular: return PlayerLevel();
     case Core::MissionProgressType::RaidEvent:
-        if (auto* raid = FromLatest<Events::RaidProgressHandler>()) {
-            return std::max(1, raid->Level);
+        if (auto* raid = FromLatest<Events::IRaidProgressHandler>()) {
+            return std::max(1, raid->Level());
         }
         return PlayerLevel();
     case Core::MissionProgressType::FourXMap:

@@ -10,9 +10,8 @@ class IEventIdProvider;
 class IEventValidator;
 class IRewardCalendarAssets;
 struct RewardCalendarEventResource;
+class IRaidProgressHandler;
 class IRaidResultUI;
-class RaidConfigDeserialized;
-class RaidProgressHandler;
 struct RaidScoreConfig;
 enum class RewardCalendarEventId : int32_t;
 

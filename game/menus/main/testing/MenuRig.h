@@ -26,7 +26,6 @@
 #include "game/data/player/IGameFlowProgression.h"
 #include "game/data/player/ProgressData.h"
 #include "game/data/player/RaidEventData.h"
-#include "game/events/timed/types/RaidEventController.h"
 #include "game/menus/armory/ArmoryScreen.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/menus/main/MenuLeftPanel.h"
@@ -38,7 +37,7 @@
 #include "game/menus/types/IRaceForGloryScreen.h"
 #include "game/data/player/IRankManager.h"
 #include "game/meta/progression/types/UnlockSignals.h"
-#include "game/modes/fleet/types/FleetDefenseManager.h"
+#include "game/modes/fleet/types/IFleetDefenseManager.h"
 #include "game/modes/fleet/types/FleetSignals.h"
 #include "kit/di/DiContainer.h"
 #include "kit/reactive/ReactiveProperty.h"
@@ -64,7 +63,7 @@ public:
     }
 };
 
-class FleetAttack final : public Fleet::FleetDefenseManager {
+class FleetAttack final : public Fleet::IFleetDefenseManager {
 public:
     bool attacked = false;
     bool IsAttackedByFleet() const override { return attacked; }
@@ -157,7 +156,7 @@ public:
         project->BindInstance(data);
         project->Bind<IMissionConfigManager>().FromInstance(missions);
         project->Bind<Data::IGameFlowProgression>().FromInstance(progression);
-        project->Bind<Fleet::FleetDefenseManager>().FromInstance(fleet);
+        project->Bind<Fleet::IFleetDefenseManager>().FromInstance(fleet);
         rankMap.UseRankManager(&ranks);
         project->BindInstance(rankMap);
         project->Start();

@@ -30,7 +30,7 @@
 #include "game/meta/shop/types/CurrencyReward.h"
 #include "game/meta/shop/types/ShardReward.h"
 #include "game/meta/shop/types/VehicleReward.h"
-#include "game/modes/fleet/types/FleetDataContainer.h"
+#include "game/modes/fleet/types/IFleetDataContainer.h"
 #include "game/modes/fleet/types/FleetUnitData.h"
 #include "kit/core/Log.h"
 #include "kit/tasks/Task.h"
@@ -231,7 +231,7 @@ TEST_F(CardsView, FillsEachCardFromItsRewardable) {
 }
 
 // A fleet of one warship, Atlanta, at quality 3.
-class OneShip final : public Fleet::FleetDataContainer {
+class OneShip final : public Fleet::IFleetDataContainer {
 public:
     bool IsPlayerHasUnit(Fleet::FleetUnitType type) const override { return type == Fleet::FleetUnitType::Atlanta; }
     const Fleet::FleetUnitData* GetPlayerUnit(Fleet::FleetUnitType type) const override {
@@ -263,11 +263,12 @@ TEST_F(CardsView, TheShardSliderShowsTheWayToTheNextStep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(ShardRewardCard::NeededShards(c.shard, fleet, &config), c.needed);
+        EXPECT_EQ(ShardRewardCard::NeededShards(c.shard, &fleet, &config), c.needed);
     }
     // At its last quality level an owned unit needs nothing more.
     config.ShardLevelsConfigs.front().ShardLevels.pop_back();
-    EXPECT_EQ(ShardRewardCard::NeededShards("Atlanta", fleet, &config), 0);
+    EXPECT_EQ(ShardRewardCard::NeededShards("Atlanta", &fleet, &config), 0);
+    EXPECT_EQ(ShardRewardCard::NeededShards("Fubuki", nullptr, &config), 40) << "no fleet bound: nothing is owned";
 
     auto* card = rig.bed.Engine().Prefabs().Instantiate<ShardRewardCard>("RewardCards/Shard");
     ASSERT_NE(card, nullptr);

@@ -13,7 +13,7 @@
 #include "game/data/player/ShardsData.h"
 #include "game/meta/shop/rewardables/ShardRewardable.h"
 #include "game/meta/shop/types/RewardData.h"
-#include "game/modes/fleet/types/FleetDataContainer.h"
+#include "game/modes/fleet/types/IFleetDataContainer.h"
 #include "game/modes/fleet/types/FleetUnitData.h"
 #include "game/modes/fleet/types/FleetUnitType.h"
 #include "kit/di/DiContainer.h"
@@ -40,14 +40,14 @@ const FleetConfigurationDeserialized* FleetConfig() {
 
 } // namespace
 
-int32_t ShardRewardCard::NeededShards(const std::string& shardId, const Fleet::FleetDataContainer& fleet,
+int32_t ShardRewardCard::NeededShards(const std::string& shardId, const Fleet::IFleetDataContainer* fleet,
                                       const FleetConfigurationDeserialized* config) {
     Fleet::FleetUnitType unit = Fleet::FleetUnitType::None;
     if (!config || !Fleet::TryGetFleetUnitByName(shardId, unit) || unit == Fleet::FleetUnitType::None) {
         return 0;
     }
-    if (fleet.IsPlayerHasUnit(unit)) {
-        const Fleet::FleetUnitData* owned = fleet.GetPlayerUnit(unit);
+    if (fleet && fleet->IsPlayerHasUnit(unit)) {
+        const Fleet::FleetUnitData* owned = fleet->GetPlayerUnit(unit);
         return owned ? config->GetQualityPrice(unit, owned->QualityLevel + 1) : 0;
     }
     return config->GetBaseUnitStats(unit).ShardsUnlock;
@@ -85,9 +85,9 @@ void ShardRewardCard::InitializeCard(const RewardPtr& reward, const IRewardable*
         Data::DataManager* data = project ? project->TryResolve<Data::DataManager>() : nullptr;
         const Data::ShardsData* shards = data ? data->Find<Data::ShardsData>() : nullptr;
         const int32_t balance = shards ? shards->GetShardBalance(shard->Identifier) : 0;
-        const Fleet::FleetDataContainer* fleet = project ? project->TryResolve<Fleet::FleetDataContainer>() : nullptr;
-        const Fleet::FleetDataContainer noFleet;
-        ShowProgress(balance, NeededShards(shard->Identifier, fleet ? *fleet : noFleet, FleetConfig()));
+        const Fleet::IFleetDataContainer* fleet =
+            project ? project->TryResolve<Fleet::IFleetDataContainer>() : nullptr;
+        ShowProgress(balance, NeededShards(shard->Identifier, fleet, FleetConfig()));
     }
     if (_rewardImage) {
         ShowSprite(_rewardImage.Get(), shard->RewardsSprites().RewardCardSprite);

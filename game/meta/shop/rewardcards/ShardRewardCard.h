@@ -12,7 +12,7 @@ namespace Pellan::PellanKeltaIntegration::Load {
 class FleetConfigurationDeserialized;
 }
 namespace Game::Fleet {
-class FleetDataContainer;
+class IFleetDataContainer;
 }
 
 namespace Game::Meta::Shop {
@@ -38,8 +38,9 @@ public:
     void PlayHaptic() const;
 
     // The shards the next step of a shard id takes: 0 for a shard that is no
-    // warship's, or for a warship at its last quality level.
-    static int32_t NeededShards(const std::string& shardId, const Fleet::FleetDataContainer& fleet,
+    // warship's, or for a warship at its last quality level. Without a fleet
+    // the player owns no warship.
+    static int32_t NeededShards(const std::string& shardId, const Fleet::IFleetDataContainer* fleet,
                                 const Pellan::PellanKeltaIntegration::Load::FleetConfigurationDeserialized* config);
     // Shows the slider when anything is needed, filled by balance over needed.
     void ShowProgress(int32_t balance, int32_t needed);

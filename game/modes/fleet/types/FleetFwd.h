@@ -6,7 +6,8 @@
 
 namespace Game::Fleet {
 
-class FleetDataContainer;
+class IFleetDataContainer;
+class IFleetDefenseManager;
 class FleetSignals;
 enum class FleetUnitCategory : int32_t;
 struct FleetUnitData;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/data/config/sections/economy/IEgpOptionProvider.h"
-#include "game/events/timed/types/RaidConfigDeserialized.h"
+#include "game/data/config/sections/events/RaidConfigDeserialized.h"
 #include "kit/reflect/ReflectFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {

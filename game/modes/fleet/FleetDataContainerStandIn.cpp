@@ -1,4 +1,4 @@
-#include "game/modes/fleet/types/FleetDataContainer.h"
+#include "game/modes/fleet/FleetDataContainerStandIn.h"
 
 #include "game/core/util/StandInLog.h"
 
@@ -13,13 +13,13 @@ void SayStandIn() {
 
 } // namespace
 
-bool FleetDataContainer::IsPlayerHasUnit(FleetUnitType unitType) const {
+bool FleetDataContainerStandIn::IsPlayerHasUnit(FleetUnitType unitType) const {
     static_cast<void>(unitType);
     SayStandIn();
     return false;
 }
 
-const FleetUnitData* FleetDataContainer::GetPlayerUnit(FleetUnitType unitType) const {
+const FleetUnitData* FleetDataContainerStandIn::GetPlayerUnit(FleetUnitType unitType) const {
     static_cast<void>(unitType);
     SayStandIn();
     return nullptr;

@@ -1,4 +1,4 @@
-#include "game/events/timed/types/RaidEventController.h"
+#include "game/events/timed/RaidEventControllerStandIn.h"
 
 #include "game/core/util/StandInLog.h"
 
@@ -12,52 +12,52 @@ void Say() {
 
 } // namespace
 
-bool RaidEventController::IsEnabled() const {
+bool RaidEventControllerStandIn::IsEnabled() const {
     Say();
     return false;
 }
 
-bool RaidEventController::IsUnlocked() const {
+bool RaidEventControllerStandIn::IsUnlocked() const {
     Say();
     return false;
 }
 
-bool RaidEventController::IsRaidActive() const {
+bool RaidEventControllerStandIn::IsRaidActive() const {
     Say();
     return false;
 }
 
-bool RaidEventController::IsRaidStarted() const {
+bool RaidEventControllerStandIn::IsRaidStarted() const {
     Say();
     return false;
 }
 
-int32_t RaidEventController::Score() const {
+int32_t RaidEventControllerStandIn::Score() const {
     Say();
     return 0;
 }
 
-int32_t RaidEventController::HighScore() const {
+int32_t RaidEventControllerStandIn::HighScore() const {
     Say();
     return 0;
 }
 
-bool RaidEventController::CanHeal() const {
+bool RaidEventControllerStandIn::CanHeal() const {
     Say();
     return false;
 }
 
-float RaidEventController::CurrentHp() const {
+float RaidEventControllerStandIn::CurrentHp() const {
     Say();
     return 0.0f;
 }
 
-float RaidEventController::BaseHp() const {
+float RaidEventControllerStandIn::BaseHp() const {
     Say();
     return 0.0f;
 }
 
-void RaidEventController::MenuWithdrawClicked() {
+void RaidEventControllerStandIn::MenuWithdrawClicked() {
     Core::StandInLog::Once("RaidEventController.Withdraw",
                            "RaidEventController is a stand-in: the menu's withdraw does nothing until the raid event "
                            "is built");

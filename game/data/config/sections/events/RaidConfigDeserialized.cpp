@@ -1,4 +1,4 @@
-#include "game/events/timed/types/RaidConfigDeserialized.h"
+#include "game/data/config/sections/events/RaidConfigDeserialized.h"
 
 #include "game/battle/hud/types/WinScreenProperties.h"
 #include "game/core/util/StandInLog.h"

@@ -15,6 +15,7 @@
 
 #include "app/GameSession.h"
 #include "app/MenuSceneDump.h"
+#include "app/MetaSceneDump.h"
 #include "app/MissionPlayer.h"
 #include "app/RunnerMissionConfigHandler.h"
 #include "app/RunnerMissionInstaller.h"
@@ -325,6 +326,7 @@ int Runner::RunSession() {
         std::fputs("UI tree at exit:\n", stdout);
         std::fputs(tree.empty() ? "(no open canvas)\n" : tree.c_str(), stdout);
         std::fputs(MenuSceneDump::Describe(engine).c_str(), stdout);
+        std::fputs(MetaSceneDump::Describe(engine).c_str(), stdout);
         std::fflush(stdout);
     }
     return reached ? ExitGoalReached : ExitGoalNotReached;

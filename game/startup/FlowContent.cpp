@@ -48,6 +48,8 @@
 #include "game/menus/scene/MenuCameraController.h"
 #include "game/menus/scene/MenuVehicleManager.h"
 #include "game/menus/types/VehicleMono.h"
+#include "game/meta/ports/DioramaManager.h"
+#include "game/meta/ports/PassiveIncomeStorageWidget.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOffersInstaller.h"
 #include "game/modes/fleet/FleetSceneController.h"
 #include "game/modes/fourx/FourXModeInstaller.h"
@@ -98,6 +100,7 @@ void RegisterOnce(engine::SceneSystem& scenes, const std::string& name, engine::
 }
 
 constexpr const char* MenuCanvasName = "MenuCanvas";
+constexpr const char* MetaCanvasName = "MetaCanvas";
 
 // The tutorial levels' own object; the tutorial overlay lives on it.
 constexpr const char* TutorialTemplateName = "Mission/Tutorial";
@@ -265,7 +268,21 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
         // injects them when it starts.
         Menus::MenuHpWidget::Create(engine::UiFactory::CreateCanvas(MenuCanvasName)->transform());
     });
-    RegisterOnce(scenes, "MetaScene", [](engine::Scene) { AddController<MetaSceneController>("MetaSceneController"); });
+    RegisterOnce(scenes, "MetaScene", [](engine::Scene) {
+        // The ports: the diorama that the port screen lays its controls over,
+        // and the storage gauge of what the finished ports earn.
+        // The scene stays loaded behind the menu, so its canvas shows only
+        // while the scene does.
+        Meta::DioramaManager* diorama = Meta::DioramaManager::CreateInScene();
+        engine::Canvas* canvas = engine::UiFactory::CreateCanvas(MetaCanvasName);
+        Meta::PassiveIncomeStorageWidget::Create(canvas->transform());
+        engine::GameObject* controllerObject = engine::GameObject::Create("MetaSceneController");
+        controllerObject->SetActive(false);
+        auto* controller = controllerObject->AddComponent<MetaSceneController>();
+        controller->SetDioramaManager(diorama);
+        controller->SetActivationDependentObjects({canvas->gameObject()});
+        controllerObject->SetActive(true);
+    });
     if (!engine.Prefabs().Contains(TutorialTemplateName)) {
         engine.Prefabs().Register(TutorialTemplateName,
                                   [](engine::GameObject& tutorial) { BuildTutorialObject(tutorial); });

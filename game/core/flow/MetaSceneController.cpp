@@ -25,15 +25,29 @@ void MetaSceneController::OnAwake() {
         return;
     }
     PKSceneContext::Inject(static_cast<SceneController&>(*this), SceneContextType::Meta);
+    FindDioramaManager();
+}
+
+void MetaSceneController::FindDioramaManager() {
+    // The diorama registers itself in the meta container when it wakes,
+    // which may be after this controller did.
+    if (!_dioramaManager.Get()) {
+        IDioramaDisplay* found = nullptr;
+        if (PKSceneContext::TryResolveUsingDi<IDioramaDisplay>(SceneContextType::Meta, found)) {
+            _dioramaManager = found;
+        }
+    }
 }
 
 void MetaSceneController::OnSceneShow(SceneType origin) {
     SceneController::OnSceneShow(origin);
+    FindDioramaManager();
     ShowDioramaNextFrame(_dioramaManager).Forget();
 }
 
 void MetaSceneController::OnSceneHide(SceneType target) {
     SceneController::OnSceneHide(target);
+    FindDioramaManager();
     if (IDioramaDisplay* manager = _dioramaManager.Get()) {
         manager->OnHide();
     }

@@ -11,7 +11,8 @@ class MetaSceneController final : public SceneController {
 public:
     SceneType ControllerSceneType() const override { return SceneType::Meta; }
 
-    // The scene's DioramaManager (an engine object).
+    // The scene's DioramaManager (an engine object); without one set, the one
+    // registered in the meta container.
     void SetDioramaManager(IDioramaDisplay* dioramaManager) { _dioramaManager = dioramaManager; }
 
 protected:
@@ -20,6 +21,8 @@ protected:
     void OnSceneHide(SceneType target) override;
 
 private:
+    void FindDioramaManager();
+
     engine::Ref<IDioramaDisplay> _dioramaManager;
 };
 

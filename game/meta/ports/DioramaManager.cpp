@@ -52,11 +52,34 @@ void DioramaManager::Inject(kit::DiContainer& container) {
     Use(services);
 }
 
+DioramaManager* DioramaManager::CreateInScene() {
+    engine::GameObject* root = engine::GameObject::Create("DioramaManager");
+    // Wired before it wakes, so it wakes with its camera.
+    root->SetActive(false);
+    auto* manager = root->AddComponent<DioramaManager>();
+    engine::GameObject* cameraObject = engine::GameObject::Create("MetaCamV2", root->transform());
+    // Behind the buildings' grid and a little above it, looking along +Z.
+    cameraObject->transform()->SetPosition(engine::Vector3(0.0f, 3.0f, -20.0f));
+    manager->_metaCamV2 = cameraObject->AddComponent<engine::Camera>();
+    engine::GameObject* burst = engine::GameObject::Create("_particleSystem", root->transform());
+    manager->_particleSystem = burst->AddComponent<engine::ParticleSystem>();
+    engine::Material* material = engine::Material::Create(nullptr);
+    material->SetName("PortBuilding");
+    manager->_buildingMaterial = material;
+    root->SetActive(true);
+    return manager;
+}
+
 void DioramaManager::Awake() {
-    if (!_state->injected) {
-        if (kit::DiContainer* meta = Core::PKSceneContext::GetContainerFor(Core::SceneContextType::Meta)) {
+    if (kit::DiContainer* meta = Core::PKSceneContext::GetContainerFor(Core::SceneContextType::Meta)) {
+        if (!_state->injected) {
             Inject(*meta);
         }
+        // The meta scene's controller and whoever else needs the diorama
+        // find it in the container.
+        meta->Rebind<DioramaManager>().FromInstance(*this);
+        meta->Rebind<Core::IDioramaDisplay>().FromInstance(*this);
+        _state->registeredIn = meta;
     }
     if (engine::Camera* camera = _metaCamV2.Get()) {
         camera->SetEnabled(true);
@@ -65,6 +88,15 @@ void DioramaManager::Awake() {
 
 void DioramaManager::OnDestroy() {
     Hide();
+    // A container still held by the scene context keeps no binding to a
+    // manager that is gone; a newer manager's binding stays.
+    kit::DiContainer* meta = _state->registeredIn;
+    if (meta && meta == Core::PKSceneContext::GetContainerFor(Core::SceneContextType::Meta) &&
+        meta->TryResolve<DioramaManager>(kit::Lookup::Local) == this) {
+        meta->Unbind<DioramaManager>();
+        meta->Unbind<Core::IDioramaDisplay>();
+    }
+    _state->registeredIn = nullptr;
 }
 
 Diorama* DioramaManager::CurrentDiorama() const {
@@ -99,19 +131,21 @@ void DioramaManager::OnShow() {
     }
     ports->LoadData();
     if (kit::SignalBus* bus = state.services.Bus) {
-        state.subscriptions.Add(bus->Subscribe<Signals::BuildSignal>([this](const Signals::BuildSignal&) { ProgressBuilding(); }));
         state.subscriptions.Add(
-            bus->Subscribe<Signals::StopBuildSignal>([this](const Signals::StopBuildSignal&) { StopProgressBuilding(); }));
+            bus->Subscribe<Signals::BuildSignal>([this](const Signals::BuildSignal&) { ProgressBuilding(); }));
+        state.subscriptions.Add(bus->Subscribe<Signals::StopBuildSignal>(
+            [this](const Signals::StopBuildSignal&) { StopProgressBuilding(); }));
         state.subscriptions.Add(bus->Subscribe<Signals::SwitchDioramaSignal>(
             [this](const Signals::SwitchDioramaSignal& signal) { SwitchDiorama(signal.Next); }));
-        state.subscriptions.Add(bus->Subscribe<Signals::MetaUIStateSignal>([this](const Signals::MetaUIStateSignal& signal) {
-            // The port screen's opening rebuilds the view on the port under
-            // construction.
-            if (signal.IsOpen) {
-                Hide();
-                OnShow();
-            }
-        }));
+        state.subscriptions.Add(
+            bus->Subscribe<Signals::MetaUIStateSignal>([this](const Signals::MetaUIStateSignal& signal) {
+                // The port screen's opening rebuilds the view on the port under
+                // construction.
+                if (signal.IsOpen) {
+                    Hide();
+                    OnShow();
+                }
+            }));
     }
     ports->SetPrices();
     SetLevel();
@@ -338,7 +372,8 @@ void DioramaManager::SendCoins(DioramaBuilding& building) {
     State& state = *_state;
     if (state.tick == 2) {
         engine::Vector3 position(0.0f);
-        const engine::Vector3 fill = building.transform()->position() + engine::Vector3(0.0f, building.FillHeight, 0.0f);
+        const engine::Vector3 fill =
+            building.transform()->position() + engine::Vector3(0.0f, building.FillHeight, 0.0f);
         if (ScreenPosition(fill, position) && state.services.Bus) {
             state.services.Bus->TryFire(Signals::MetaBuildingProgressedSignal(position));
         }
@@ -357,7 +392,8 @@ void DioramaManager::SpendCurrency(bool capped) {
     }
     // A building stopped at what the balance pays for commits the balance.
     const int32_t remaining = capped ? state.prevBuildingPrice - static_cast<int32_t>(available) : RemainingPrice();
-    const auto cost = static_cast<int32_t>(std::min<int64_t>(available, std::max(0, state.prevBuildingPrice - remaining)));
+    const auto cost =
+        static_cast<int32_t>(std::min<int64_t>(available, std::max(0, state.prevBuildingPrice - remaining)));
     state.hammerSpentInProgress += cost;
     state.prevBuildingPrice -= cost;
     if (MetaUI* screen = Screen()) {
@@ -439,15 +475,17 @@ void DioramaManager::SwitchDiorama(bool next) {
     incoming->SetLocalPosition(start);
     incoming->SetLocalScale(engine::Vector3(0.0f));
     state.switchSeq = kit::Tweens::Sequence();
-    state.switchSeq.Append(engine::TransformTweens::DOLocalMove(incoming, engine::Vector3(0.0f),
-                                                                next ? SlideSeconds : SlideBackSeconds)
-                               .SetEase(kit::Ease::OutExpo))
+    state.switchSeq
+        .Append(engine::TransformTweens::DOLocalMove(incoming, engine::Vector3(0.0f),
+                                                     next ? SlideSeconds : SlideBackSeconds)
+                    .SetEase(kit::Ease::OutExpo))
         .Join(engine::TransformTweens::DOScale(incoming, 1.0f, SlideSeconds));
     if (old) {
         engine::Transform* outgoing = old->transform();
-        state.switchSeq.Join(engine::TransformTweens::DOLocalMove(outgoing, -start, SlideSeconds)
-                                 .SetEase(kit::Ease::OutExpo)
-                                 .SetDelay(OldSlideDelay))
+        state.switchSeq
+            .Join(engine::TransformTweens::DOLocalMove(outgoing, -start, SlideSeconds)
+                      .SetEase(kit::Ease::OutExpo)
+                      .SetDelay(OldSlideDelay))
             .Join(engine::TransformTweens::DOScale(outgoing, 0.0f, SlideSeconds));
     }
     state.switchSeq.OnComplete([this] {
@@ -474,7 +512,8 @@ void DioramaManager::UpdateBonus() {
         return;
     }
     const int32_t viewed = state.services.Ports->CurrentDioramaIndex();
-    const float multiplier = state.services.MetaGame ? state.services.MetaGame->GetPortGoldMultiplier(viewed + 1) : 0.0f;
+    const float multiplier =
+        state.services.MetaGame ? state.services.MetaGame->GetPortGoldMultiplier(viewed + 1) : 0.0f;
     screen->SetMultiplierNumber(multiplier * 100.0f, viewed);
 }
 
@@ -490,8 +529,9 @@ void DioramaManager::SetBonusProgress() {
         screen->SetBonusProgressBar(1.0f);
         return;
     }
-    screen->SetBonusProgressBar((static_cast<float>(ports.CurrentBuildingIndex()) + ports.ActiveBuildingCompletionVal()) /
-                                static_cast<float>(diorama->BuildingCount()));
+    screen->SetBonusProgressBar(
+        (static_cast<float>(ports.CurrentBuildingIndex()) + ports.ActiveBuildingCompletionVal()) /
+        static_cast<float>(diorama->BuildingCount()));
 }
 
 } // namespace Game::Meta

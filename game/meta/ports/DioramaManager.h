@@ -63,6 +63,11 @@ public:
     void Use(const Services& services);
     void Inject(kit::DiContainer& container);
 
+    // The meta scene's diorama: the manager at the scene's origin, the camera
+    // that looks at the buildings, the completion burst and the buildings'
+    // material. It wakes (and registers itself) as it is made.
+    static DioramaManager* CreateInScene();
+
     void OnShow() override;
     void OnHide() override;
 
@@ -106,6 +111,7 @@ private:
         int32_t prevBuildingPrice = 0;
         int32_t tick = 0;
         bool loggedNoCamera = false;
+        kit::DiContainer* registeredIn = nullptr;
         engine::Ref<Diorama> currentDiorama;
         engine::Ref<Diorama> oldDiorama;
         engine::Ref<MetaUI> metaUI;

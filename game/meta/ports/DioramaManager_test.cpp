@@ -12,9 +12,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/flow/MetaSignals.h"
 #include "game/core/flow/types/GameFlowSignals.h"
+#include "game/menus/main/HoldButton.h"
 #include "game/meta/ports/MetaPriceHint.h"
 #include "game/meta/ports/testing/DioramaRig.h"
-#include "game/menus/main/HoldButton.h"
 #include "game/online/ads/AdSignals.h"
 #include "kit/core/Log.h"
 #include "kit/dotnet/SeededRandom.h"
@@ -48,7 +48,8 @@ TEST(DioramaHolds, AHoldFillsOnlyWhatItsHammersPayForAndSpendsThemOnRelease) {
         for (int frame = 0; frame < c.frames; ++frame) {
             rig.Step();
             const float paid = static_cast<float>(rig.manager->HammerSpentInProgress());
-            const float filled = rig.ports.CurrentBuildingIndex() > 0 ? 100.0f : 100.0f * first->BuildingCompletionPercentage;
+            const float filled =
+                rig.ports.CurrentBuildingIndex() > 0 ? 100.0f : 100.0f * first->BuildingCompletionPercentage;
             ASSERT_LE(filled, paid + 1.0f) << "frame " << frame << ": the fill passed what was paid";
             ASSERT_LE(rig.manager->HammerSpentInProgress(), c.hammers) << "frame " << frame;
         }
@@ -107,6 +108,46 @@ TEST(DioramaHolds, CoinsFlyOnEveryOtherStepFromTheThirdAndNotAfterCompletion) {
         rig.manager->ProgressBuilding();
     }
     EXPECT_TRUE(coinSteps.empty());
+}
+
+// The coins are the pooled flying views of the menus: two at once are two
+// clones, and a later flight takes a landed one back out of the pool.
+TEST(PortScreen, CoinsFlyFromThePoolAndGoBackToIt) {
+    DioramaRig rig(1, 5000);
+    MetaUI& screen = *rig.screen;
+    auto* pool = screen.DooberPool();
+    ASSERT_NE(pool, nullptr) << "the screen makes its pool when it is enabled";
+    const engine::Vector3 target(540.0f, 960.0f, 0.0f);
+    screen.FlyCoin(target);
+    screen.FlyCoin(target);
+    ASSERT_EQ(pool->Alive().size(), 2u) << "a coin still flying is not taken again";
+    for (const auto& coin : pool->Alive()) {
+        EXPECT_EQ(coin->name(), "coin doober");
+        EXPECT_TRUE(coin->IsPlaying());
+        EXPECT_EQ(coin->transform()->parent(), screen.transform());
+    }
+    EXPECT_EQ(screen.CoinsFlying(), 2);
+    rig.StepSeconds(MetaUI::CoinShrinkAfter + 0.05f);
+    EXPECT_FLOAT_EQ(pool->Alive().front()->transform()->localScale().x, 0.5f) << "half size once under way";
+    rig.StepSeconds(2.0f);
+    EXPECT_EQ(screen.CoinsFlying(), 0);
+    EXPECT_TRUE(pool->Alive().empty());
+    ASSERT_EQ(pool->Pool().size(), 2u) << "both landed coins are back in the pool";
+    EXPECT_FALSE(pool->Pool().front()->gameObject()->activeSelf());
+    Menus::DooberViewBase* landed = pool->Pool().back().Get();
+    screen.FlyCoin(target);
+    ASSERT_EQ(pool->Alive().size(), 1u);
+    EXPECT_EQ(pool->Alive().front().Get(), landed) << "the pool hands out a landed coin before it makes one";
+    EXPECT_TRUE(landed->IsPlaying());
+}
+
+TEST(PortScreen, WithoutACoinTemplateNoCoinFliesAndTheErrorSaysSo) {
+    DioramaRig rig(1, 5000);
+    engine::Object::DestroyImmediate(rig.screen->_currencyDoober->gameObject());
+    kit::LogCapture log;
+    rig.screen->FlyCoin(engine::Vector3(540.0f, 960.0f, 0.0f));
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "No coin doober was found in pool"));
+    EXPECT_EQ(rig.screen->CoinsFlying(), 0);
 }
 
 TEST(DioramaPorts, TheLastBuildingPlaysTheBannerAndSlidesToTheNextPort) {
@@ -171,8 +212,8 @@ TEST(PortScreen, ArrowsAndCounter) {
         int32_t active, current;
         bool next, previous;
     };
-    for (const Arrows& a : {Arrows{3, 0, true, false}, Arrows{3, 3, false, true}, Arrows{0, 0, false, false},
-                            Arrows{3, 2, true, true}}) {
+    for (const Arrows& a :
+         {Arrows{3, 0, true, false}, Arrows{3, 3, false, true}, Arrows{0, 0, false, false}, Arrows{3, 2, true, true}}) {
         screen.SetUpArrowStates(a.active, a.current);
         EXPECT_EQ(screen._next->gameObject()->activeSelf(), a.next) << a.active << "/" << a.current;
         EXPECT_EQ(screen._previous->gameObject()->activeSelf(), a.previous) << a.active << "/" << a.current;
@@ -188,8 +229,8 @@ TEST(PortScreen, ArrowsAndCounter) {
 TEST(PortScreen, APressWithoutHammersAccentsTheBackButtonOncePerHold) {
     DioramaRig rig(0, 0);
     int accents = 0;
-    kit::Disposable heard =
-        rig.bus->Subscribe<Core::TopHudBackButtonAccentSignal>([&](const Core::TopHudBackButtonAccentSignal&) { ++accents; });
+    kit::Disposable heard = rig.bus->Subscribe<Core::TopHudBackButtonAccentSignal>(
+        [&](const Core::TopHudBackButtonAccentSignal&) { ++accents; });
     for (int hold = 0; hold < 2; ++hold) {
         rig.Press();
         rig.Step(10);
@@ -238,6 +279,41 @@ TEST(PortScreen, TheHammerVideoRoundsUpToFiveHundredsAndIsCapped) {
     EXPECT_EQ(rig.screen->GetTutorialElement(EMetaTutorialStep::BuildPort),
               rig.screen->_buildButton->gameObject()->GetComponent<engine::RectTransform>());
     EXPECT_EQ(rig.screen->GetTutorialElement(EMetaTutorialStep::PortInfo), nullptr);
+}
+
+// The scene's controller and others reach the diorama through the meta
+// container; a gone diorama leaves no binding behind, a newer one's stays.
+TEST(DioramaPorts, TheManagerRegistersInTheMetaContainerWhileItLives) {
+    DioramaRig rig(0, 0);
+    EXPECT_EQ(rig.meta->TryResolve<DioramaManager>(), rig.manager);
+    EXPECT_EQ(rig.meta->TryResolve<Core::IDioramaDisplay>(), rig.manager);
+    DioramaManager* newer = engine::GameObject::Create("Newer")->AddComponent<DioramaManager>();
+    EXPECT_EQ(rig.meta->TryResolve<Core::IDioramaDisplay>(), newer);
+    engine::Object::DestroyImmediate(rig.manager->gameObject());
+    EXPECT_EQ(rig.meta->TryResolve<DioramaManager>(), newer) << "the older one's end leaves the newer binding";
+    engine::Object::DestroyImmediate(newer->gameObject());
+    EXPECT_EQ(rig.meta->TryResolve<DioramaManager>(), nullptr);
+    EXPECT_EQ(rig.meta->TryResolve<Core::IDioramaDisplay>(), nullptr);
+}
+
+// Every building draws with the one shared material; what a build step or an
+// unlock writes stays with that building's renderers.
+TEST(DioramaHolds, FillAndGroundAreEachBuildingsOwnAndTheSharedMaterialKeepsNone) {
+    DioramaRig rig(0, 50); // half of the first building's price
+    DioramaBuilding* first = rig.Building(0);
+    DioramaBuilding* second = rig.Building(1);
+    ASSERT_NE(first, second);
+    rig.Press();
+    rig.Step(60);
+    rig.Release();
+    rig.Step();
+    ASSERT_GT(first->CurrentFill(), 0.0f);
+    EXPECT_FLOAT_EQ(first->CurrentFill(), first->FillHeight) << "the fill is read back from the renderer";
+    EXPECT_FLOAT_EQ(second->CurrentFill(), 0.0f);
+    EXPECT_FLOAT_EQ(second->TerrainMask(), 1.0f) << "the next building's ground still shows locked";
+    EXPECT_FLOAT_EQ(first->TerrainMask(), 0.0f);
+    EXPECT_FALSE(rig.material->HasProperty(DioramaBuilding::FillProperty));
+    EXPECT_FALSE(rig.material->HasProperty(DioramaBuilding::TerrainMaskProperty));
 }
 
 TEST(DioramaPorts, ATemplateWithoutBuildingsShowsTheNotReadyDiorama) {

@@ -7,20 +7,19 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/scene/PrefabRegistry.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiFactory.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/UiTweens.h"
-#include "kit/dotnet/EngineRandom.h"
+#include "engine/scene/PrefabRegistry.h"
 #include "engine/scene/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/MetaSignals.h"
 #include "game/core/flow/types/GameFlowSignals.h"
@@ -28,9 +27,9 @@
 #include "game/core/ui/UITransition.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/progression/MetaGameConfiguration.h"
-#include "game/data/player/DataManager.h"
 #include "game/data/config/sections/progression/PassiveIncomeConfiguration.h"
 #include "game/data/player/CurrencyData.h"
+#include "game/data/player/DataManager.h"
 #include "game/data/player/PortData.h"
 #include "game/menus/common/AdsButton.h"
 #include "game/menus/main/HoldButton.h"
@@ -43,6 +42,7 @@
 #include "game/online/analytics/types/Placement.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
+#include "kit/dotnet/EngineRandom.h"
 #include "kit/dotnet/Math.h"
 #include "kit/dotnet/NumberFormat.h"
 #include "kit/signals/SignalBus.h"
@@ -117,6 +117,9 @@ void MetaUI::OnEnable() {
     if (!_canvas.Get()) {
         _canvas = GetComponentInParent<engine::Canvas>();
     }
+    if (!state.dooberPool) {
+        state.dooberPool = std::make_unique<SceneObjectPool<Menus::DooberViewBase>>(_currencyDoober.Get(), transform());
+    }
     if (engine::GameObject* banner = _levelCompletionObj.Get()) {
         banner->SetActive(false);
     }
@@ -160,8 +163,9 @@ void MetaUI::OnOpening() {
     if (state.services.Bus) {
         state.services.Bus->TryFire(Signals::MetaUIStateSignal(true));
     }
-    const bool passive = state.services.Passive ? state.services.Passive->IsEnabled
-                                                : (state.services.PassiveIncome && state.services.PassiveIncome->IsEnabled());
+    const bool passive = state.services.Passive
+                             ? state.services.Passive->IsEnabled
+                             : (state.services.PassiveIncome && state.services.PassiveIncome->IsEnabled());
     if (MetaPassiveIncomeUI* hud = passiveIncomeHud.Get()) {
         hud->gameObject()->SetActive(passive);
     }
@@ -497,7 +501,8 @@ Lumarth::UIFramework::ScreenInfo MetaScreen::RegisterTemplate(engine::Engine& en
         screen->_rewardedHammerAmountText = Label("_rewardedHammerAmountText", video->transform(), {0.0f, 0.0f});
         screen->_endOfContent = Label("_endOfContent", rect, {0.0f, -500.0f});
         screen->_endOfContent->gameObject()->SetActive(false);
-        engine::RectTransform* price = Place(engine::UiFactory::CreateRect("_price", rect), {0.0f, 0.0f}, {200.0f, 80.0f});
+        engine::RectTransform* price =
+            Place(engine::UiFactory::CreateRect("_price", rect), {0.0f, 0.0f}, {200.0f, 80.0f});
         auto* hint = price->gameObject()->AddComponent<MetaPriceHint>();
         hint->_priceText = Label("_priceText", price, {0.0f, 0.0f});
         hint->_bgPointsRight = engine::UiFactory::CreateImage("_bgPointsRight", price)->gameObject();
@@ -515,8 +520,8 @@ Lumarth::UIFramework::ScreenInfo MetaScreen::RegisterTemplate(engine::Engine& en
         engine::RectTransform* banner = engine::UiFactory::CreateRect("_levelCompletionObj", rect);
         screen->_levelCompletionObj = banner->gameObject();
         for (const char* piece : {"BannerLeft", "BannerRight"}) {
-            engine::RectTransform* stripe = Place(engine::UiFactory::CreateImage(piece, banner)->rectTransform(),
-                                                  {0.0f, 0.0f}, {1080.0f, 160.0f});
+            engine::RectTransform* stripe =
+                Place(engine::UiFactory::CreateImage(piece, banner)->rectTransform(), {0.0f, 0.0f}, {1080.0f, 160.0f});
             screen->_levelCompleteBannerPieces.emplace_back(stripe);
         }
         screen->_levelCompleteTxt = Label("_levelCompleteTxt", banner, {0.0f, 40.0f});
@@ -527,7 +532,10 @@ Lumarth::UIFramework::ScreenInfo MetaScreen::RegisterTemplate(engine::Engine& en
         screen->_dooberStart = start;
         engine::Image* coin = engine::UiFactory::CreateImage("_currencyDoober", rect);
         coin->gameObject()->SetActive(false);
-        screen->_currencyDoober = coin->gameObject();
+        auto* doober = coin->gameObject()->AddComponent<Menus::DooberViewBase>();
+        doober->_imageComponent = coin;
+        doober->_rectTransform = coin->rectTransform();
+        screen->_currencyDoober = doober;
     });
     Lumarth::UIFramework::ScreenInfo info;
     info.Template = engine.Prefabs().Get(name);
@@ -596,8 +604,8 @@ void MetaUI::PlayLevelCompleteUIEffects(int32_t number) {
         }
     });
     for (const auto& [piece, reset] : pieces) {
-        seq.Insert(switchAt, engine::TransformTweens::DOScale(piece, engine::Vector3(reset * BannerCollapsed, 1.0f, 1.0f),
-                                                              BannerStepSeconds));
+        seq.Insert(switchAt, engine::TransformTweens::DOScale(
+                                 piece, engine::Vector3(reset * BannerCollapsed, 1.0f, 1.0f), BannerStepSeconds));
     }
     const float numberIn = switchAt;
     if (engine::Text* text = _levelNumber.Get()) {
@@ -634,16 +642,18 @@ engine::Vector3 MetaUI::ToCanvas(engine::Vector3 screenPos) {
     auto* rect = canvas ? canvas->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
     engine::Vector2 local(screenPos.x, screenPos.y);
     if (rect) {
-        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, engine::Vector2(screenPos.x, screenPos.y),
-                                                                         local);
+        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            rect, engine::Vector2(screenPos.x, screenPos.y), local);
     }
     return engine::Vector3(local.x, local.y, 0.0f);
 }
 
 int32_t MetaUI::CoinsFlying() const {
     int32_t flying = 0;
-    for (const State::Coin& coin : _state->coins) {
-        flying += coin.flying && coin.object.Get() ? 1 : 0;
+    if (const SceneObjectPool<Menus::DooberViewBase>* pool = _state->dooberPool.get()) {
+        for (const engine::Ref<Menus::DooberViewBase>& coin : pool->Alive()) {
+            flying += coin.Get() && coin->IsPlaying() ? 1 : 0;
+        }
     }
     return flying;
 }
@@ -651,20 +661,20 @@ int32_t MetaUI::CoinsFlying() const {
 void MetaUI::FlyCoin(engine::Vector3 targetScreenPos) {
     State& state = *_state;
     _dooberSpeed = CoinSpeed;
-    size_t slot = state.coins.size();
-    if (!state.coins.empty() && state.coins.front().object.Get() && !state.coins.front().flying) {
-        slot = 0;
-    } else if (engine::GameObject* original = _currencyDoober.Get()) {
-        engine::GameObject* coin = engine::Object::Instantiate(original, transform());
-        coin->SetName("coin doober");
-        state.coins.push_back({coin, false});
+    SceneObjectPool<Menus::DooberViewBase>* pool = state.dooberPool.get();
+    Menus::DooberViewBase* coin = nullptr;
+    if (pool) {
+        const std::vector<engine::Ref<Menus::DooberViewBase>>& alive = pool->Alive();
+        if (!alive.empty() && alive.front().Get() && !alive.front()->IsPlaying()) {
+            coin = alive.front().Get();
+        } else if (pool->Template()) {
+            coin = pool->Pull("coin doober");
+        }
     }
-    if (slot >= state.coins.size() || !state.coins[slot].object.Get()) {
+    if (!coin) {
         kit::Log::Error("No coin doober was found in pool");
         return;
     }
-    engine::GameObject* coin = state.coins[slot].object.Get();
-    coin->SetActive(true);
     engine::Transform* flying = coin->transform();
     flying->SetLocalScale(engine::Vector3(1.0f));
     engine::Vector3 start(0.0f);
@@ -679,25 +689,33 @@ void MetaUI::FlyCoin(engine::Vector3 targetScreenPos) {
     flying->SetLocalPosition(start);
     const float length = glm::length(middle - start) + glm::length(end - middle);
     const float seconds = std::max(length / _dooberSpeed, 0.01f);
-    state.coins[slot].flying = true;
+    coin->SetIsPlayingState(true);
     engine::TransformTweens::DOScale(flying, engine::Vector3(0.5f), 0.0f).SetDelay(CoinShrinkAfter);
+    // The coin and the screen may go before the flight ends (the scene
+    // unloads); a gone one is simply not taken back.
+    engine::Ref<MetaUI> self(this);
+    engine::Ref<Menus::DooberViewBase> ref(coin);
     engine::TransformTweens::DOLocalPath(flying, {start, middle, end}, seconds)
         .SetEase(kit::Ease::Linear)
-        .OnComplete([this, coin = engine::Ref<engine::GameObject>(coin)] {
-            engine::GameObject* done = coin.Get();
-            if (!done) {
+        .OnComplete([self, ref] {
+            Menus::DooberViewBase* landed = ref.Get();
+            if (!landed) {
                 return;
             }
-            engine::TransformTweens::DOScale(done->transform(), 0.0f, CoinEndSeconds)
+            engine::TransformTweens::DOScale(landed->transform(), 0.0f, CoinEndSeconds)
                 .SetEase(kit::Ease::InBack)
-                .OnComplete([this, coin] {
-                    for (State::Coin& entry : _state->coins) {
-                        if (entry.object.Get() == coin.Get()) {
-                            entry.flying = false;
-                        }
+                .OnComplete([self, ref] {
+                    MetaUI* screen = self.Get();
+                    Menus::DooberViewBase* back = ref.Get();
+                    if (!back) {
+                        return;
                     }
-                    if (engine::GameObject* back = coin.Get()) {
-                        back->SetActive(false);
+                    if (SceneObjectPool<Menus::DooberViewBase>* owner =
+                            screen ? screen->_state->dooberPool.get() : nullptr) {
+                        owner->Push(back);
+                    } else {
+                        back->SetIsPlayingState(false);
+                        back->gameObject()->SetActive(false);
                     }
                 });
         });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
 #include "game/battle/hud/types/ITutorialable.h"
+#include "game/core/pools/SceneObjectPool.h"
 #include "game/core/ui/IMetaScreen.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/UIScreen.h"
+#include "game/menus/common/DooberViewBase.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/signals/SignalsFwd.h"
@@ -56,9 +59,7 @@ class PortsManager;
 // build button held to build, the hammer counter, the floating price, the
 // bonus texts and bar, the end-of-content warning and the gold-hammer video.
 // It talks to the diorama through signals; the diorama calls the setters.
-class MetaUI : public Lumarth::UIFramework::UIScreen<>,
-               public Core::IMetaScreen,
-               public Core::UI::ITutorialable {
+class MetaUI : public Lumarth::UIFramework::UIScreen<>, public Core::IMetaScreen, public Core::UI::ITutorialable {
 public:
     static constexpr float EndOfContentSeconds = 0.1f;
     static constexpr float EndOfContentDelay = 0.5f;
@@ -82,8 +83,8 @@ public:
     engine::Ref<engine::Text> _levelText;
     engine::Ref<engine::ParticleSystem> _levelCompleteParticle;
     engine::Ref<engine::GameObject> _dooberStart;
-    // The flying coin's template.
-    engine::Ref<engine::GameObject> _currencyDoober;
+    // The flying coin's template; the screen's pool makes its coins from it.
+    engine::Ref<Menus::DooberViewBase> _currencyDoober;
     engine::Vector2 _dooberRandomRangeX{-50.0f, 50.0f};
     float _dooberSpeed = 1500.0f;
     engine::Ref<Menus::HoldButton> _buildButton;
@@ -141,6 +142,8 @@ public:
     // A coin from the counter to a screen position.
     void FlyCoin(engine::Vector3 targetScreenPos);
     int32_t CoinsFlying() const;
+    // The coins, made under the screen when it is first enabled.
+    SceneObjectPool<Menus::DooberViewBase>* DooberPool() const { return _state->dooberPool.get(); }
 
     // The build button for the port tutorial's building step.
     engine::RectTransform* GetTutorialElement(EMetaTutorialStep step) override;
@@ -188,11 +191,7 @@ private:
         kit::Sequence levelCompleteSeq;
         bool loggedNoCanvas = false;
         kit::Tweener counter;
-        struct Coin {
-            engine::Ref<engine::GameObject> object;
-            bool flying = false;
-        };
-        std::vector<Coin> coins;
+        std::unique_ptr<SceneObjectPool<Menus::DooberViewBase>> dooberPool;
     };
     engine::Transient<State> _state;
 };

@@ -7,7 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/battle/hud/views/HudViews.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/util/text/StringExtensions.h"
@@ -17,6 +20,45 @@
 #include "kit/di/DiContainer.h"
 
 namespace Game::Meta {
+
+PassiveIncomeStorageWidget* PassiveIncomeStorageWidget::Create(engine::Transform* parent) {
+    using Core::UI::HudViews;
+    engine::RectTransform* root = engine::UiFactory::CreateRect(ObjectName, parent);
+    // Top right, under the top bar's counters.
+    root->SetAnchors(engine::Vector2(1.0f, 1.0f), engine::Vector2(1.0f, 1.0f));
+    root->SetPivot(engine::Vector2(1.0f, 1.0f));
+    HudViews::Place(root, engine::Vector2(-40.0f, -260.0f), engine::Vector2(420.0f, 200.0f));
+    root->gameObject()->SetActive(false);
+    auto* widget = root->gameObject()->AddComponent<PassiveIncomeStorageWidget>();
+    engine::RectTransform* content = engine::UiFactory::CreateStretched("_content", root);
+    widget->_content = content->gameObject();
+    engine::RectTransform* bar =
+        HudViews::Place(engine::UiFactory::CreateRect("_barContainer", content), {0.0f, 40.0f}, {380.0f, 40.0f});
+    widget->_barContainer = bar->gameObject();
+    engine::Image* fill = engine::UiFactory::CreateImage("_fillBar", bar);
+    HudViews::Place(fill->rectTransform(), {0.0f, 0.0f}, {380.0f, 40.0f});
+    fill->SetFillAmount(0.0f);
+    widget->_fillBar = fill;
+    engine::Text* values = engine::UiFactory::CreateText("_valuesLabel", content, "");
+    HudViews::Place(values->rectTransform(), {0.0f, 90.0f}, {380.0f, 50.0f});
+    widget->_valuesLabel = values;
+    engine::Button* collect = engine::UiFactory::CreateButton("_collectButton", content);
+    HudViews::Place(collect->rectTransform(), {0.0f, -40.0f}, {260.0f, 80.0f});
+    widget->_collectButton = collect;
+    engine::Text* label = engine::UiFactory::CreateText("_collectLabel", collect->transform(), "Collect");
+    HudViews::Place(label->rectTransform(), {0.0f, 0.0f}, {240.0f, 70.0f});
+    widget->_collectLabel = label->gameObject()->AddComponent<engine::CanvasGroup>();
+    engine::RectTransform* badge =
+        HudViews::Place(engine::UiFactory::CreateRect("_capBadge", content), {170.0f, 90.0f}, {60.0f, 60.0f});
+    badge->gameObject()->SetActive(false);
+    widget->_capBadge = badge->gameObject();
+    engine::RectTransform* ready = HudViews::Place(
+        engine::UiFactory::CreateRect("_claimReadyEffect", collect->transform()), {0.0f, 0.0f}, {260.0f, 80.0f});
+    ready->gameObject()->SetActive(false);
+    widget->_claimReadyEffect = ready->gameObject();
+    root->gameObject()->SetActive(true);
+    return widget;
+}
 
 void PassiveIncomeStorageWidget::Use(PassiveIncomeManager* manager, Core::UIManager* uiManager) {
     _state->manager = manager;

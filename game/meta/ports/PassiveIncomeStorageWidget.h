@@ -15,6 +15,7 @@ class CanvasGroup;
 class GameObject;
 class Image;
 class Text;
+class Transform;
 } // namespace engine
 namespace Game::Core {
 class UIManager;
@@ -50,6 +51,10 @@ public:
     bool _showOnlyCapValueIfReached = false;
 
     static constexpr float EmptyLabelAlpha = 0.25f;
+    static constexpr const char* ObjectName = "PassiveIncomeStorageWidget";
+
+    // The gauge with all its parts under a canvas, woken as it is made.
+    static PassiveIncomeStorageWidget* Create(engine::Transform* parent);
 
     // The services, when the widget is made outside the meta scene (tests):
     // before it first wakes.

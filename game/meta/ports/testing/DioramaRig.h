@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/types/CurrencyType.h"
@@ -45,6 +46,10 @@ public:
         root->SetActive(false);
         manager = root->AddComponent<DioramaManager>();
         manager->_metaCamV2 = camera;
+        // One material for every building, as the meta scene gives it.
+        material = engine::Material::Create(nullptr);
+        material->SetName("PortBuilding");
+        manager->_buildingMaterial = material;
         DioramaManager::Services services;
         services.Ports = &ports;
         services.Bus = bus;
@@ -90,6 +95,7 @@ public:
 
     Data::TransientData transient;
     engine::Camera* camera = nullptr;
+    engine::Material* material = nullptr;
     DioramaManager* manager = nullptr;
     MetaUI* screen = nullptr;
 };

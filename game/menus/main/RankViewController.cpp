@@ -88,6 +88,8 @@ void RankViewController::OpenProfile() {
     if (!ui) {
         return;
     }
+    // The manager refuses an interface with no registered screen by throwing;
+    // until the profile screen is built, that is every tap.
     try {
         ui->Open<IProfileScreen>();
     } catch (const std::invalid_argument&) {

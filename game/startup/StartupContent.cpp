@@ -70,6 +70,8 @@
 #include "game/menus/common/DooberScreen.h"
 #include "game/menus/armory/ArmoryScreen.h"
 #include "game/menus/armory/ArmoryShardedPurchasePanel.h"
+#include "game/menus/armory/ArmoryShardedScreen.h"
+#include "game/menus/armory/ArmoryShardedVehicleInfoPanel.h"
 #include "game/menus/armory/ArmoryShardedVehicleSelectionPanel.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/meta/armory/ArmoryBoatPreviewPanel.h"
@@ -94,6 +96,9 @@
 #include "game/meta/shop/lootbox/AdsLootboxButton.h"
 #include "game/meta/shop/lootbox/LootBoxScreen.h"
 #include "game/meta/shop/rewardcards/RewardCardsView.h"
+#include "game/meta/shop/rewardlists/BundleRewardListView.h"
+#include "game/meta/shop/rewardlists/BundleRewardListViewItem.h"
+#include "game/meta/shop/types/RewardsSprites.h"
 #include "game/meta/shop/zeradov/FreeZeradovScreen.h"
 #include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
 #include "game/meta/shop/zeradov/ZeradovOfferScreen.h"
@@ -198,6 +203,23 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             // The sharded armory's panels (its screen opens them).
             layer.Screens.push_back(Menus::ArmoryShardedVehicleSelectionPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ArmoryShardedPurchasePanel::RegisterTemplate(engine));
+            layer.Screens.push_back(Menus::ArmoryShardedVehicleInfoPanel::RegisterTemplate(
+                engine,
+                [](engine::GameObject& list, const std::vector<Meta::Shop::AdditionalReward>& extras) {
+                    if (auto* rewards = list.GetComponent<Meta::Shop::BundleRewardListView>()) {
+                        rewards->Initialize(extras);
+                    }
+                },
+                [](engine::GameObject& list) {
+                    auto* rewards = list.AddComponent<Meta::Shop::BundleRewardListView>();
+                    engine::RectTransform* itemRect = engine::UiFactory::CreateRect("_item", list.transform());
+                    auto* item = itemRect->gameObject()->AddComponent<Meta::Shop::BundleRewardListViewItem>();
+                    item->_image = engine::UiFactory::CreateImage("_image", itemRect);
+                    item->_text = engine::UiFactory::CreateText("_text", itemRect, "");
+                    rewards->_items.emplace_back(item);
+                }));
+            // The armory of the vehicle upgrades, over its panels' alternative.
+            layer.Screens.push_back(Menus::ArmoryShardedScreen::RegisterTemplate(engine));
             // The HUD first: the battle's other panels lie over it.
             layer.Screens.push_back(UI::BattleUiPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Leagues::CustomizeScreen::RegisterTemplate(engine));

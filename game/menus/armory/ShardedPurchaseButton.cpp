@@ -26,7 +26,7 @@ namespace Game::Menus {
 
 namespace {
 
-bool IsBlank(const std::string& text) {
+bool IsBlankId(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
@@ -77,7 +77,7 @@ void ShardedPurchaseButton::OnDestroy() {
 }
 
 bool ShardedPurchaseButton::HasValidId() const {
-    return !IsBlank(shardId);
+    return !IsBlankId(shardId);
 }
 
 bool ShardedPurchaseButton::CanPurchase() const {
@@ -101,7 +101,7 @@ void ShardedPurchaseButton::SetInteractable(bool interactable) {
 }
 
 void ShardedPurchaseButton::Initialize(const std::string& id, uint32_t price, RewardList granted) {
-    if (IsBlank(id)) {
+    if (IsBlankId(id)) {
         return;
     }
     Inject();

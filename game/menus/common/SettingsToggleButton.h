@@ -32,6 +32,8 @@ public:
     const kit::IReadOnlyReactiveProperty<bool>& IsEnabled() const { return _state->isEnabled; }
 
     void Initialize(bool initialState);
+    // Sets the state and tells every listener, also when it is unchanged.
+    void SetIsEnabled(bool enabled) { _state->isEnabled.SetValueAndForceNotify(enabled); }
 
 protected:
     void OnDestroy() override { _state->subscriptions.Dispose(); }

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int32_t TutorialHealPercent = 100;
 
-std::string SpriteTag(const std::string& name) { return "<sprite name=\"" + name + "\">"; }
+std::string HpSpriteTag(const std::string& name) { return "<sprite name=\"" + name + "\">"; }
 
 } // namespace
 
@@ -63,7 +63,7 @@ int32_t MenuHpWidget::ConfiguredHealPercent() const {
 
 void MenuHpWidget::SetText() {
     if (engine::Text* label = _healText.Get()) {
-        label->SetText(std::to_string(_state->healPercent) + "% " + SpriteTag("HP"));
+        label->SetText(std::to_string(_state->healPercent) + "% " + HpSpriteTag("HP"));
     }
 }
 

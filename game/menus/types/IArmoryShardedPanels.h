@@ -37,4 +37,13 @@ protected:
     IArmoryShardedPurchasePanel() = default;
 };
 
+// The sharded armory's description and stats of the vehicle on show.
+class IArmoryShardedVehicleInfoPanel : public virtual Lumarth::UIFramework::IScreen {
+public:
+    virtual void Initialize(const std::string& vehicleId) = 0;
+
+protected:
+    IArmoryShardedVehicleInfoPanel() = default;
+};
+
 } // namespace Game::Menus

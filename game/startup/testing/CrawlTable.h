@@ -79,6 +79,8 @@
 #include "game/menus/main/MenuRightPanelRegular.h"
 #include "game/menus/armory/ArmoryScreen.h"
 #include "game/menus/armory/ArmoryShardedPurchasePanel.h"
+#include "game/menus/armory/ArmoryShardedScreen.h"
+#include "game/menus/armory/ArmoryShardedVehicleInfoPanel.h"
 #include "game/menus/armory/ArmoryShardedVehicleSelectionPanel.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/meta/armory/ArmoryBoatPreviewPanel.h"
@@ -177,6 +179,8 @@ public:
             CrawlEntry::Of<Menus::ArmoryUpgradePanel>(title),
             CrawlEntry::Of<Menus::ArmoryShardedVehicleSelectionPanel>(title),
             CrawlEntry::Of<Menus::ArmoryShardedPurchasePanel>(title),
+            CrawlEntry::Of<Menus::ArmoryShardedVehicleInfoPanel>(title),
+            CrawlEntry::Of<Menus::ArmoryShardedScreen>(title),
             CrawlEntry::Of<ShopScreenStandIn>(title),
             CrawlEntry::Of<Meta::Armory::ArmoryBoatPreviewPanel>(title)
                 .With([] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("VIISubmarine"); })

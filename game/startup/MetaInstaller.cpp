@@ -8,6 +8,7 @@
 #include "game/meta/ports/PassiveIncomeManager.h"
 #include "game/meta/ports/PassiveIncomeNotificationHandler.h"
 #include "game/meta/ports/PortsManager.h"
+#include "game/meta/shop/bundleoffers/BundleOfferController.h"
 #include "kit/di/DiContainer.h"
 
 namespace Game::Core {
@@ -29,7 +30,9 @@ void MetaInstaller::InstallBindings(kit::DiContainer& container) {
                                  kit::IDisposable>()
         .AsSingle(); // 7
     container.Bind<Meta::PassiveIncomeNotificationHandler>().AsSingle(); // 8
-    // 9  BundleOfferController: on use
+    container
+        .BindInterfacesAndSelfTo<Meta::Shop::BundleOfferController, IInitializableAfterData, kit::IDisposable>()
+        .AsSingle(); // 9
     // 10 NoInternetPopupController: at once
     container.BindInterfacesAndSelfTo<SettingsInitializer, IInitializableAfterData>().AsSingle().NonLazy(); // 11
     if (Menus::MenuVehicleManager* vehicles = menuVehicleManager.Get()) {

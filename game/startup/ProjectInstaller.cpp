@@ -48,6 +48,7 @@
 #include "game/events/leagues/CustomizeManager.h"
 #include "game/events/leagues/LeagueAssetsProvider.h"
 #include "game/events/leagues/LeaguesManagerStandIn.h"
+#include "game/events/leagues/types/LeaguesSignals.h"
 #include "game/events/leagues/LeaguesPlayerDataStandIn.h"
 #include "game/events/leagues/PlayerProfileManager.h"
 #include "game/events/leagues/ProfileAvatarProvider.h"
@@ -191,6 +192,8 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Leagues::LeaguesPlayerDataStandIn, Leagues::ILeaguesPlayerData>().AsSingle();
     container.BindInterfacesAndSelfTo<Leagues::LeagueAssetsProvider, Leagues::ILeagueAssetsProvider>().AsSingle();
     container.BindInterfacesAndSelfTo<Leagues::LeaguesManagerStandIn, Leagues::ILeaguesManager>().AsSingle();
+    // Nothing starts a league until the leagues exist; the rank-up actions listen.
+    kit::DeclareSignal<Leagues::LeaguesSignals::LeagueStartedSignal>(container);
     // Until the reward calendar exists: no calendar event is valid.
     container
         .BindInterfacesAndSelfTo<Events::EventValidatorStandIn, Events::IEventValidator, Events::IEventIdProvider>()

@@ -37,6 +37,7 @@
 #include "game/online/time/testing/LocalTimeService.h"
 #include "game/online/update/IForcedUpdateHandler.h"
 #include "game/startup/MetaInstaller.h"
+#include "game/meta/shop/bundleoffers/BundleOfferController.h"
 #include "game/startup/StartupContent.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
@@ -329,6 +330,8 @@ TEST_F(ContextTest, AMetaContainerRegistersAfterItsInstallersAndLeavesWithItsSce
     EXPECT_FALSE(meta->GetComponent<TagInstaller>()->registeredWhileInstalling);
     EXPECT_EQ(PKSceneContext::LatestType(), SceneContextType::Meta);
     EXPECT_EQ(PKSceneContext::GetContainerFor(SceneContextType::Meta), meta->Container());
+    EXPECT_NE(meta->Container()->TryResolve<Meta::Shop::BundleOfferController>(), nullptr)
+        << "the timed offers run in the meta scene";
 
     engine.Scenes().UnloadSceneAsync("MetaScene");
     Step(1);

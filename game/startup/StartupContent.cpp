@@ -90,7 +90,10 @@
 #include "game/meta/ports/MetaUI.h"
 #include "game/meta/ports/PassiveIncomeStorageScreen.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
+#include "game/meta/progression/trophy/TrophyProgressInstaller.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
+#include "game/meta/shop/bundleoffers/FleetOfferScreen.h"
+#include "game/meta/shop/bundleoffers/SupplyOfferScreen.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOffersScreenBase.h"
 #include "game/meta/shop/infiniteoffer/VeteransDayPopup.h"
 #include "game/meta/shop/lootbox/AdsLootboxButton.h"
@@ -164,6 +167,8 @@ void StartupContent::RegisterProjectContext(engine::Engine& engine, StartupServi
         root.AddComponent<Meta::ProgressSystemInstaller>();
         // The chapter position, which the mission choice asks for the next mission.
         root.AddComponent<Meta::ChapterInstaller>();
+        // The trophy road's rewards along the player level.
+        root.AddComponent<Meta::TrophyProgressInstaller>();
         auto* quality = root.AddComponent<QualitySettingsContainer>();
         for (const auto& level : qualityLevels) {
             quality->SetSetting(level);
@@ -282,6 +287,8 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Meta::Shop::ZeradovOfferScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::ZeradovDiscountScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::FreeZeradovScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::Shop::SupplyOfferScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Meta::Shop::FleetOfferScreen::RegisterTemplate(engine));
             layer.Screens.push_back(UI::MetaTutorialScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Shop::VeteransDayPopup::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::PassiveIncomeStorageScreen::RegisterTemplate(engine));

@@ -76,6 +76,7 @@
 #include "game/data/config/sections/offers/InfiniteOfferConfiguration.h"
 #include "game/data/config/sections/offers/VeteransDayConfig.h"
 // The skipit offers.
+#include "game/data/config/sections/offers/BundleOfferConfiguration.h"
 #include "game/data/config/sections/offers/ZeradovConfiguration.h"
 // The raid event.
 #include "game/data/config/sections/events/RaidEventConfiguration.h"
@@ -139,6 +140,8 @@ void ConfigSections::Register() {
                        Load::VeteransDayConfig>();
     // The skipit offers and the free gift (typed).
     kit::RegisterTypes<Load::ZeradovConfiguration>();
+    // The timed bundle offers (typed).
+    kit::RegisterTypes<Load::BundleOfferConfiguration>();
     // The raid event, as far as the result screens ask it (plain; its tables
     // stand in).
     kit::RegisterTypes<Load::RaidEventConfiguration>();

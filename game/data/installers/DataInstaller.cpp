@@ -4,6 +4,7 @@
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IRequireInit.h"
 #include "game/data/player/AmmoTutorialData.h"
+#include "game/data/player/BundleOfferData.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/DifficultyDataContainer.h"
@@ -24,6 +25,7 @@
 #include "game/data/player/SettingsData.h"
 #include "game/data/player/ShardsData.h"
 #include "game/data/player/TransientData.h"
+#include "game/data/player/TrophyProgressDataContainer.h"
 #include "game/data/player/UpgradeData.h"
 #include "game/data/player/VehicleData.h"
 #include "game/data/player/VehicleHpData.h"
@@ -82,7 +84,7 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     Bind<PassiveIncomeDataContainer>(container); // 19
     Bind<InfiniteOffersDataContainer>(container); // 20
     Bind<RaidEventData>(container); // 21
-    // 22 BundleOfferData
+    Bind<BundleOfferData>(container); // 22
     Bind<Core::TimedEventDataContainer>(container); // 23
     // 24 FuelDataContainer
     // 25 FourXModeDataContainer
@@ -93,7 +95,7 @@ void DataInstaller::InstallBindings(kit::DiContainer& container) {
     // 30 FleetDataContainer
     Bind<ShardsData>(container); // 31
     Bind<VehicleProgressData>(container); // 32
-    // 33 TrophyProgressDataContainer
+    Bind<TrophyProgressDataContainer>(container); // 33
     // Which mission hints have granted their rewards, so a restart does not grant them again.
     Bind<MissionHintData>(container);
 }

@@ -21,7 +21,9 @@
 #include "game/data/player/DifficultyDataContainer.h"
 #include "game/data/player/GunProgressData.h"
 #include "game/data/player/InfiniteOffersDataContainer.h"
+#include "game/data/player/BundleOfferData.h"
 #include "game/data/player/PassiveIncomeDataContainer.h"
+#include "game/data/player/TrophyProgressDataContainer.h"
 #include "game/data/player/ICloudLoginHandler.h"
 #include "game/data/player/IDataContainerList.h"
 #include "game/data/player/LocalData.h"
@@ -148,12 +150,14 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
                                                      &manager.Get<PassiveIncomeDataContainer>(),
                                                      &manager.Get<InfiniteOffersDataContainer>(),
                                                      &manager.Get<RaidEventData>(),
+                                                     &manager.Get<BundleOfferData>(),
                                                      &manager.Get<Core::TimedEventDataContainer>(),
                                                      &manager.Get<VehicleHpData>(),
                                                      &manager.Get<Core::Tutorial::Ammo::AmmoTutorialData>(),
                                                      &manager.Get<DifficultyDataContainer>(),
                                                      &manager.Get<ShardsData>(),
                                                      &manager.Get<VehicleProgressData>(),
+                                                     &manager.Get<TrophyProgressDataContainer>(),
                                                      &manager.Get<MissionHintData>()};
         EXPECT_EQ(manager.Containers(), inOrder);
         EXPECT_EQ(project.container.TryResolve<DataContainer>(), nullptr) << "no one else receives a container";
@@ -176,6 +180,10 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
         manager.Get<VehicleHpData>().SetHp("VIISubmarine", 412.5f);
         manager.Get<VehicleHpData>().SetIntroduced();
         manager.Get<RaidEventData>().AddLosingStreak();
+        EXPECT_NE(manager.Get<BundleOfferData>().LastOfferEndTime(), kit::DateTime::MinValue())
+            << "a first load starts the offers' delays from now";
+        manager.Get<BundleOfferData>().SetCurrentOfferId("supply_welcome");
+        manager.Get<BundleOfferData>().SetOfferShown("supply_welcome");
         manager.Get<DifficultyDataContainer>().SetDifficultyRating(Core::MissionProgressType::FourXMap, 17);
         manager.Get<ShardsData>().Add("Yamato", 12, Pellan::PellanKeltaIntegration::AnalyticsPlacement(
                                                         Pellan::PellanKeltaIntegration::Placement::shards));
@@ -198,6 +206,8 @@ TEST(DataInstaller, BindsTheManagerWithItsContainersInOrderForItAlone) {
     EXPECT_TRUE(manager.Get<VehicleHpData>().HasHp("VIISubmarine"));
     EXPECT_EQ(manager.Get<VehicleHpData>().GetHp("VIISubmarine", 1000), 412.5f) << "the persistent HP is kept";
     EXPECT_EQ(manager.Get<RaidEventData>().LosingStreak(), 1);
+    EXPECT_EQ(manager.Get<BundleOfferData>().CurrentOfferId(), "supply_welcome") << "kept on the device";
+    EXPECT_TRUE(manager.Get<BundleOfferData>().DidShowOfferBefore("supply_welcome"));
     EXPECT_EQ(manager.Get<DifficultyDataContainer>().GetDifficultyRating(Core::MissionProgressType::FourXMap), 17u);
     EXPECT_EQ(manager.Get<DifficultyDataContainer>().GetDifficultyRating(Core::MissionProgressType::Regular), 0u);
     EXPECT_EQ(manager.Get<ShardsData>().GetShardBalance("Yamato"), 12) << "the shard balances are kept";

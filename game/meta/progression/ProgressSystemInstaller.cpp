@@ -6,6 +6,7 @@
 #include "game/meta/progression/BonusProgressHandler.h"
 #include "game/meta/progression/GunProgressHandler.h"
 #include "game/meta/progression/ItemUnlockProgress.h"
+#include "game/meta/progression/ProgressionManager.h"
 #include "game/meta/progression/RankManager.h"
 #include "game/meta/progression/TorpedoProgressHandler.h"
 #include "game/meta/progression/types/RankSignals.h"
@@ -20,7 +21,7 @@ void ProgressSystemInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<RankManager, Data::IRankManager, Core::IInitializableAfterAll>()
         .AsSingle()
         .NonLazy();
-    // ProgressionManager: interfaces and self, single, at once
+    container.BindInterfacesAndSelfTo<ProgressionManager, Core::IInitializableAfterData>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<TorpedoProgressHandler>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GunProgressHandler>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<BonusProgressHandler, Core::IInitializableAfterData>().AsSingle().NonLazy();

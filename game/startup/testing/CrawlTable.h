@@ -107,6 +107,8 @@
 #include "game/meta/ports/MetaUI.h"
 #include "game/meta/ports/PassiveIncomeStorageScreen.h"
 #include "game/meta/shop/zeradov/FreeZeradovScreen.h"
+#include "game/meta/shop/bundleoffers/FleetOfferScreen.h"
+#include "game/meta/shop/bundleoffers/SupplyOfferScreen.h"
 #include "game/meta/shop/zeradov/ZeradovDiscountScreen.h"
 #include "game/meta/shop/zeradov/ZeradovOfferScreen.h"
 #include "game/meta/tutorial/AmmoIntroductionScreen.h"
@@ -241,6 +243,10 @@ public:
                 props->FreeAmount = 3;
                 return props;
             }),
+            CrawlEntry::Of<Meta::Shop::SupplyOfferScreen>(title).With(
+                [] { return std::make_shared<Meta::Shop::BundleOfferScreenProperties>(); }),
+            CrawlEntry::Of<Meta::Shop::FleetOfferScreen>(title).With(
+                [] { return std::make_shared<Meta::Shop::BundleOfferScreenProperties>(); }),
             CrawlEntry::Of<Shop::InfiniteOfferScreenDefault>(title).With(
                 [] { return OfferChain(Shop::InfiniteOffersEventType::regular); }),
             CrawlEntry::Of<Shop::InfiniteOfferScreenVeteransDay>(title).With(

@@ -9,6 +9,7 @@ class ILeagueLeaderboardView;
 class ILeaguesManager;
 class ILeaguesPlayerData;
 class IProfileAvatarProvider;
+class LeaguesSignals;
 struct ProfileAvatarElement;
 class UserProfileData;
 

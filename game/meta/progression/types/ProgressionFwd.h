@@ -14,12 +14,17 @@ struct ChapterSaveData;
 struct ChunkData;
 struct GunUnlockedSignal;
 class IChapterHandler;
+class ITrophyRewardsProvider;
+class ITrophyRoadScreen;
 struct MissionData;
 struct NewChapterLoadedSignal;
 struct RankUpdateData;
 struct RankUpdatedSignal;
 enum class MissionType : uint8_t;
 struct TrophyProgressItemConfig;
+struct TrophyReward;
+struct TrophyRewardChangedSignal;
+struct TrophyRewardsSumUpdatedSignal;
 struct XpToRankMapData;
 
 } // namespace Game::Meta

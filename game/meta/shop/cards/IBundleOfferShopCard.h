@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "game/data/config/sections/offers/BundleOfferType.h"
 
 namespace Game::Meta::Shop {
-
-enum class BundleOfferType : int32_t { None = 0, ThreeInOne = 1, Balao = 2, Supply = 3 };
 
 // A card that can show the timed bundle offer of its type.
 class IBundleOfferShopCard {

@@ -94,4 +94,17 @@ void ShopVehicleCard::UpdateState() {
     }
 }
 
+bool ShopVehicleCard::AreAllProductVehiclesUnlocked(const Pellan::PellanKeltaIntegration::Load::IAPProductConfig* product,
+                                                    const Data::VehicleData& vehicles) {
+    if (!product) {
+        return false;
+    }
+    for (const auto& reward : product->GetRewards<VehicleReward>()) {
+        if (!vehicles.IsUnlocked(reward->Identifier)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace Game::Meta::Shop

@@ -9,6 +9,9 @@
 namespace Game::Player {
 class PlayerVehicleBlueprint;
 }
+namespace Game::Data {
+class VehicleData;
+}
 
 namespace Game::Meta::Shop {
 
@@ -35,6 +38,10 @@ public:
                             const std::shared_ptr<VehicleReward>& reward);
     virtual void SetupWith(const Pellan::PellanKeltaIntegration::Load::IAPProductConfig& product);
     void UpdateState() override;
+    // False without a product; otherwise whether every vehicle it grants is
+    // unlocked already (true when it grants none).
+    static bool AreAllProductVehiclesUnlocked(const Pellan::PellanKeltaIntegration::Load::IAPProductConfig* product,
+                                              const Data::VehicleData& vehicles);
 
     // None when the vehicle's rewardable is not a vehicle blueprint.
     const Player::PlayerVehicleBlueprint* Blueprint() const { return _blueprint; }

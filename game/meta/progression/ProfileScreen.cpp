@@ -25,11 +25,12 @@
 #include "game/data/player/IRankManager.h"
 #include "game/data/player/ProgressData.h"
 #include "game/events/leagues/types/IPlayerProfileManager.h"
-#include "game/events/leagues/types/ProfileAvatarProvider.h"
+#include "game/core/containers/PKSceneContext.h"
+#include "game/events/leagues/types/IProfileAvatarProvider.h"
 #include "game/events/leagues/types/UserProfileData.h"
 #include "game/menus/common/AdsButton.h"
+#include "game/menus/common/ProfileAvatarView.h"
 #include "game/meta/progression/ProfileAvatarElementSelector.h"
-#include "game/meta/progression/ProfileAvatarView.h"
 #include "kit/di/DiContainer.h"
 
 namespace Game::Meta {
@@ -67,9 +68,9 @@ ProfileScreen* ProfileScreen::Build(engine::RectTransform& root) {
     const bool wasActive = root.gameObject()->activeSelf();
     root.gameObject()->SetActive(false);
     engine::RectTransform* avatar = engine::UiFactory::CreateRect("_preview", &root);
-    engine::UiFactory::CreateImage(ProfileAvatarView::PictureChildName, avatar);
-    engine::UiFactory::CreateImage(ProfileAvatarView::FrameChildName, avatar);
-    auto* previewView = avatar->gameObject()->AddComponent<ProfileAvatarView>();
+    engine::UiFactory::CreateImage(Menus::ProfileAvatarView::PictureChildName, avatar);
+    engine::UiFactory::CreateImage(Menus::ProfileAvatarView::FrameChildName, avatar);
+    auto* previewView = avatar->gameObject()->AddComponent<Menus::ProfileAvatarView>();
     engine::ScrollRect* scroll = engine::UiFactory::CreateScrollView("_scrollView", &root, true);
     scroll->content.Get()->gameObject()->AddComponent<engine::GridLayoutGroup>();
     engine::Button* cellButton = engine::UiFactory::CreateButton("_cellTemplate", scroll->content.Get());
@@ -118,6 +119,7 @@ void ProfileScreen::Inject(kit::DiContainer& container) {
     Use(container.TryResolve<Leagues::IPlayerProfileManager>(), container.TryResolve<Data::IRankManager>(),
         container.TryResolve<Data::DataManager>());
     _state->uiManager = container.TryResolve<Core::UIManager>();
+    _state->projectCatalogue = container.TryResolve<Leagues::IProfileAvatarProvider>();
 }
 
 void ProfileScreen::Use(Leagues::IPlayerProfileManager* profiles, Data::IRankManager* ranks,
@@ -127,21 +129,27 @@ void ProfileScreen::Use(Leagues::IPlayerProfileManager* profiles, Data::IRankMan
     _state->dataManager = dataManager;
 }
 
-const Leagues::ProfileAvatarElementProvider* ProfileScreen::Pictures() const {
-    return catalogue ? &catalogue->Pictures : nullptr;
+const Leagues::IProfileAvatarProvider* ProfileScreen::Catalogue() const {
+    return catalogue ? catalogue.get() : _state->projectCatalogue;
 }
 
-const Leagues::ProfileAvatarElementProvider* ProfileScreen::Frames() const {
-    return catalogue ? &catalogue->Frames : nullptr;
+const ProfileScreen::Category* ProfileScreen::Pictures() const {
+    const Leagues::IProfileAvatarProvider* source = Catalogue();
+    return source ? &source->PictureElements() : nullptr;
+}
+
+const ProfileScreen::Category* ProfileScreen::Frames() const {
+    const Leagues::IProfileAvatarProvider* source = Catalogue();
+    return source ? &source->FrameElements() : nullptr;
 }
 
 void ProfileScreen::OnCreated() {
-    if (!catalogue) {
-        catalogue = preview.Get() && preview.Get()->catalogue ? preview.Get()->catalogue
-                                                               : Leagues::ProfileAvatarProvider::Load();
+    if (!catalogue && !_state->projectCatalogue) {
+        Core::PKSceneContext::TryResolveUsingDi(Core::SceneContextType::Project, _state->projectCatalogue);
     }
-    if (ProfileAvatarView* view = preview.Get()) {
-        view->catalogue = catalogue;
+    // The preview draws from the same catalogue the grid lists.
+    if (Menus::ProfileAvatarView* view = preview.Get()) {
+        view->UseAvatarProvider(catalogue ? catalogue.get() : _state->projectCatalogue);
     }
     if (ProfileAvatarElementSelector* cell = cellTemplate.Get()) {
         cell->gameObject()->SetActive(false);
@@ -156,7 +164,7 @@ void ProfileScreen::OnCreated() {
     if (engine::Button* button = closeButton.Get()) {
         connections.Add(button->onClick.Subscribe([this] {
             if (_state->uiManager) {
-                _state->uiManager->TryClose<IProfileScreen>();
+                _state->uiManager->TryClose<Menus::IProfileScreen>();
             }
         }));
     }
@@ -216,7 +224,7 @@ void ProfileScreen::OnDestroyed() {
 void ProfileScreen::SelectPictures() { ShowCategory(Pictures()); }
 void ProfileScreen::SelectFrames() { ShowCategory(Frames()); }
 
-void ProfileScreen::ShowCategory(const Leagues::ProfileAvatarElementProvider* list) {
+void ProfileScreen::ShowCategory(const Category* list) {
     const bool same = list == _state->category;
     _state->category = list;
     FillWith(list);
@@ -228,9 +236,9 @@ void ProfileScreen::ShowCategory(const Leagues::ProfileAvatarElementProvider* li
     }
 }
 
-void ProfileScreen::FillWith(const Leagues::ProfileAvatarElementProvider* list) {
+void ProfileScreen::FillWith(const Category* list) {
     ProfileAvatarElementSelector* original = cellTemplate.Get();
-    const size_t size = list ? list->Elements.size() : 0;
+    const size_t size = list ? list->size() : 0;
     const size_t count = std::max(size, _state->cells.size());
     for (size_t i = 0; i < count; ++i) {
         if (i == _state->cells.size()) {
@@ -243,7 +251,7 @@ void ProfileScreen::FillWith(const Leagues::ProfileAvatarElementProvider* list) 
         }
         ProfileAvatarElementSelector* cell = _state->cells[i];
         if (i < size) {
-            const ProfileAvatarElement& element = list->Elements[i];
+            const ProfileAvatarElement& element = (*list)[i];
             cell->Show(element, IsUnlocked(element));
         } else {
             cell->Hide();
@@ -264,8 +272,9 @@ void ProfileScreen::SelectElement(const std::optional<ProfileAvatarElement>& ele
     const std::shared_ptr<Leagues::UserProfileData> profile =
         _state->profiles ? _state->profiles->GetPlayerProfile() : nullptr;
     const ProfileAvatarElement* inUse = nullptr;
-    if (profile && _state->category) {
-        inUse = _state->category->GetElement(IsPictures() ? profile->PictureId() : profile->FrameId());
+    const Leagues::IProfileAvatarProvider* source = Catalogue();
+    if (profile && source && _state->category) {
+        inUse = IsPictures() ? source->GetPicture(profile->PictureId()) : source->GetFrame(profile->FrameId());
     }
     for (ProfileAvatarElementSelector* cell : _state->cells) {
         const auto& data = cell->Data();
@@ -284,7 +293,7 @@ void ProfileScreen::SelectElement(const std::optional<ProfileAvatarElement>& ele
 }
 
 void ProfileScreen::PreviewAvatar(const std::optional<ProfileAvatarElement>& element) {
-    ProfileAvatarView* view = preview.Get();
+    Menus::ProfileAvatarView* view = preview.Get();
     if (!view) {
         return;
     }

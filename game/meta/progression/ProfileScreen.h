@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/UIScreen.h"
 #include "game/events/leagues/types/ProfileAvatarElement.h"
-#include "game/meta/progression/types/IProfileScreen.h"
+#include "game/menus/types/IProfileScreen.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IInjectable.h"
@@ -35,21 +36,22 @@ class IRankManager;
 } // namespace Game::Data
 namespace Game::Leagues {
 class IPlayerProfileManager;
-class ProfileAvatarElementProvider;
-class ProfileAvatarProvider;
+class IProfileAvatarProvider;
 } // namespace Game::Leagues
+namespace Game::Menus {
+class ProfileAvatarView;
+}
 
 namespace Game::Meta {
 
 class ProfileAvatarElementSelector;
-class ProfileAvatarView;
 
 // Where the player edits the profile: a grid of pictures or frames to pick,
 // a preview, and the name. Every change goes through IPlayerProfileManager;
 // the name only when the screen closes, and never a blank one. Cells are made
 // as a category needs them and kept while the screen lives.
 class ProfileScreen final : public Lumarth::UIFramework::UIScreen<>,
-                            public IProfileScreen,
+                            public Menus::IProfileScreen,
                             public kit::IInjectable {
 public:
     static constexpr std::string_view TemplateName = "ProfileScreen";
@@ -64,8 +66,10 @@ public:
 
     void SelectPictures();
     void SelectFrames();
-    void ShowCategory(const Leagues::ProfileAvatarElementProvider* list);
-    void FillWith(const Leagues::ProfileAvatarElementProvider* list);
+    // A category is one of the catalogue's two lists, pictures or frames.
+    using Category = std::vector<Leagues::ProfileAvatarElement>;
+    void ShowCategory(const Category* list);
+    void FillWith(const Category* list);
     void SelectElement(const std::optional<Leagues::ProfileAvatarElement>& element);
     void UseSelected();
     void UpdateItems();
@@ -79,7 +83,7 @@ public:
     const std::optional<Leagues::ProfileAvatarElement>& Selected() const { return _state->selected; }
 
     engine::Ref<engine::Button> closeButton;
-    engine::Ref<ProfileAvatarView> preview;
+    engine::Ref<Menus::ProfileAvatarView> preview;
     std::vector<engine::Ref<engine::Text>> nameInputFields;
     std::vector<engine::Ref<engine::GameObject>> nameNotAvailable;
     engine::Ref<engine::Text> rankLabel;
@@ -93,7 +97,8 @@ public:
     engine::Ref<engine::Button> framesButton;
     engine::Ref<engine::GameObject> defaultView;
     engine::Ref<engine::GameObject> fusedView;
-    std::shared_ptr<Leagues::ProfileAvatarProvider> catalogue;
+    // Set on the template; without one, the project's (the shipped catalogue).
+    std::shared_ptr<Leagues::IProfileAvatarProvider> catalogue;
 
 protected:
     void OnCreated() override;
@@ -102,8 +107,9 @@ protected:
     void OnDestroyed() override;
 
 private:
-    const Leagues::ProfileAvatarElementProvider* Pictures() const;
-    const Leagues::ProfileAvatarElementProvider* Frames() const;
+    const Leagues::IProfileAvatarProvider* Catalogue() const;
+    const Category* Pictures() const;
+    const Category* Frames() const;
     void PreviewAvatar(const std::optional<Leagues::ProfileAvatarElement>& element);
 
     struct State {
@@ -111,9 +117,10 @@ private:
         Data::IRankManager* ranks = nullptr;
         Data::DataManager* dataManager = nullptr;
         Core::UIManager* uiManager = nullptr;
+        Leagues::IProfileAvatarProvider* projectCatalogue = nullptr;
         std::vector<ProfileAvatarElementSelector*> cells;
         std::optional<Leagues::ProfileAvatarElement> selected;
-        const Leagues::ProfileAvatarElementProvider* category = nullptr;
+        const Category* category = nullptr;
         std::string editedName;
         kit::CompositeDisposable connections;
     };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +13,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/events/leagues/types/IPlayerProfileManager.h"
-#include "game/events/leagues/types/ProfileAvatarProvider.h"
+#include "game/events/leagues/types/IProfileAvatarProvider.h"
 #include "game/events/leagues/types/UserProfileData.h"
 #include "game/menus/common/AdsButton.h"
+#include "game/menus/types/IProfileScreen.h"
 #include "game/meta/progression/ProfileAvatarElementSelector.h"
 #include "game/meta/progression/testing/TrophyRig.h"
 #include "kit/di/DiContainer.h"
@@ -23,6 +25,7 @@ namespace Game::Meta::ProfileScreen_test {
 namespace {
 
 using Leagues::ElementAccessType;
+using Menus::IProfileScreen;
 
 // The player's profile service as the screen sees it: one record, the
 // unlocked ids, and every change written down.
@@ -53,16 +56,33 @@ public:
     kit::Disposable OnPlayerProfileChanged(ProfileChanged) override { return {}; }
 };
 
-std::shared_ptr<Leagues::ProfileAvatarProvider> Catalogue() {
-    auto catalogue = std::make_shared<Leagues::ProfileAvatarProvider>();
-    catalogue->Pictures.Elements = {{"p-free", "A", ElementAccessType::Free},
-                                    {"p-other", "B", ElementAccessType::Free},
-                                    {"p-content", "C", ElementAccessType::Content},
-                                    {"p-video", "D", ElementAccessType::RV},
-                                    {"p-hidden", "E", ElementAccessType::Hidden}};
-    catalogue->Frames.Elements = {{"f-plain", "F", ElementAccessType::Free}, {"f-gold", "G", ElementAccessType::Free}};
-    return catalogue;
-}
+// The catalogue the screen lists: an unknown id gives a list's first element.
+class Catalogue final : public Leagues::IProfileAvatarProvider {
+public:
+    std::vector<Leagues::ProfileAvatarElement> pictures = {{"p-free", "A", ElementAccessType::Free},
+                                                           {"p-other", "B", ElementAccessType::Free},
+                                                           {"p-content", "C", ElementAccessType::Content},
+                                                           {"p-video", "D", ElementAccessType::RV},
+                                                           {"p-hidden", "E", ElementAccessType::Hidden}};
+    std::vector<Leagues::ProfileAvatarElement> frames = {{"f-plain", "F", ElementAccessType::Free},
+                                                         {"f-gold", "G", ElementAccessType::Free}};
+
+    const Leagues::ProfileAvatarElement* GetPicture(const std::string& id) const override { return Find(pictures, id); }
+    const Leagues::ProfileAvatarElement* GetFrame(const std::string& id) const override { return Find(frames, id); }
+    const std::vector<Leagues::ProfileAvatarElement>& PictureElements() const override { return pictures; }
+    const std::vector<Leagues::ProfileAvatarElement>& FrameElements() const override { return frames; }
+
+private:
+    static const Leagues::ProfileAvatarElement* Find(const std::vector<Leagues::ProfileAvatarElement>& list,
+                                                     const std::string& id) {
+        for (const Leagues::ProfileAvatarElement& element : list) {
+            if (element.ID == id) {
+                return &element;
+            }
+        }
+        return list.empty() ? nullptr : &list.front();
+    }
+};
 
 struct ScreenRig {
     testing::TrophyRig rig;
@@ -72,7 +92,7 @@ struct ScreenRig {
     bool Start() {
         rig.screens.popups.push_back([](engine::Engine& engine) {
             Lumarth::UIFramework::ScreenInfo info = ProfileScreen::RegisterTemplate(engine);
-            info.Template.Get()->GetComponent<ProfileScreen>()->catalogue = Catalogue();
+            info.Template.Get()->GetComponent<ProfileScreen>()->catalogue = std::make_shared<Catalogue>();
             return info;
         });
         rig.extraBindings = [this](kit::DiContainer& c) { c.BindInstance<Leagues::IPlayerProfileManager>(profiles); };

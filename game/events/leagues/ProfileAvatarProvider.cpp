@@ -1,4 +1,4 @@
-#include "game/events/leagues/types/ProfileAvatarProvider.h"
+#include "game/events/leagues/ProfileAvatarProvider.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/events/leagues/types/ProfileAvatarElementProvider.h"
+#include "game/events/leagues/ProfileAvatarElementProvider.h"
 
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/TypeOf.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/core/containers/PKSceneContext.h"
 #include "game/core/services/loca/LocaConstants.h"
 #include "game/core/services/loca/LocaHelper.h"
 #include "game/core/ui/UIManager.h"
@@ -25,7 +27,6 @@
 #include "game/data/player/IRankManager.h"
 #include "game/data/player/ProgressData.h"
 #include "game/events/leagues/types/IPlayerProfileManager.h"
-#include "game/core/containers/PKSceneContext.h"
 #include "game/events/leagues/types/IProfileAvatarProvider.h"
 #include "game/events/leagues/types/UserProfileData.h"
 #include "game/menus/common/AdsButton.h"
@@ -62,17 +63,30 @@ engine::GameObject* Group(const char* name, engine::Transform* parent) {
     return engine::UiFactory::CreateRect(name, parent)->gameObject();
 }
 
+// Centre-based, on the 1080 x 1920 reference screen: every button has its own
+// spot, so none covers another.
+template <class T> T* Place(T* element, float x, float y, float width, float height) {
+    auto* rect = static_cast<engine::RectTransform*>(element->transform());
+    rect->SetSizeDelta(engine::Vector2(width, height));
+    rect->SetAnchoredPosition(engine::Vector2(x, y));
+    return element;
+}
+
 } // namespace
 
 ProfileScreen* ProfileScreen::Build(engine::RectTransform& root) {
     const bool wasActive = root.gameObject()->activeSelf();
     root.gameObject()->SetActive(false);
-    engine::RectTransform* avatar = engine::UiFactory::CreateRect("_preview", &root);
+    engine::RectTransform* avatar =
+        Place(engine::UiFactory::CreateRect("_preview", &root), 0.0f, 600.0f, 300.0f, 300.0f);
     engine::UiFactory::CreateImage(Menus::ProfileAvatarView::PictureChildName, avatar);
     engine::UiFactory::CreateImage(Menus::ProfileAvatarView::FrameChildName, avatar);
     auto* previewView = avatar->gameObject()->AddComponent<Menus::ProfileAvatarView>();
     engine::ScrollRect* scroll = engine::UiFactory::CreateScrollView("_scrollView", &root, true);
-    scroll->content.Get()->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    Place(scroll, 0.0f, -300.0f, 1000.0f, 800.0f);
+    auto* grid = scroll->content.Get()->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize(engine::Vector2(220.0f, 220.0f));
+    grid->SetSpacing(engine::Vector2(20.0f, 20.0f));
     engine::Button* cellButton = engine::UiFactory::CreateButton("_cellTemplate", scroll->content.Get());
     auto* cell = cellButton->gameObject()->AddComponent<ProfileAvatarElementSelector>();
     cell->button = cellButton;
@@ -80,25 +94,29 @@ ProfileScreen* ProfileScreen::Build(engine::RectTransform& root) {
     cell->usingMarker = Group("_using", cellButton->transform());
     cell->previewMarker = Group("_preview", cellButton->transform());
     cell->rvIndicator = Group("_rvIndicator", cellButton->transform());
-    engine::Button* rv = engine::UiFactory::CreateButton("_rvButton", &root);
+    engine::Button* rv = Place(engine::UiFactory::CreateButton("_rvButton", &root), 260.0f, -820.0f, 480.0f, 120.0f);
     auto* ads = rv->gameObject()->AddComponent<Core::UI::AdsButton>();
     ads->button = rv;
     ads->SetRewardType(Core::UI::AdsButton::EAdsPlacementType::None);
 
     auto* screen = root.gameObject()->AddComponent<ProfileScreen>();
-    screen->closeButton = engine::UiFactory::CreateButton("_closeButton", &root);
+    screen->closeButton = Place(engine::UiFactory::CreateButton("_closeButton", &root), 440.0f, 860.0f, 120.0f, 120.0f);
     screen->preview = previewView;
-    screen->nameInputFields = {engine::UiFactory::CreateText("_nameInputField", &root, "")};
+    screen->nameInputFields = {
+        Place(engine::UiFactory::CreateText("_nameInputField", &root, ""), 0.0f, 390.0f, 600.0f, 100.0f)};
     screen->nameNotAvailable = {Group("_nameNotAvailable", &root)};
-    screen->rankLabel = engine::UiFactory::CreateText("_rankLabel", &root, "");
+    screen->rankLabel = Place(engine::UiFactory::CreateText("_rankLabel", &root, ""), 0.0f, 290.0f, 600.0f, 80.0f);
     screen->cellTemplate = cell;
     screen->scrollView = scroll;
     screen->rvButton = ads;
-    screen->selectButton = engine::UiFactory::CreateButton("_selectButton", &root);
+    screen->selectButton =
+        Place(engine::UiFactory::CreateButton("_selectButton", &root), -260.0f, -820.0f, 480.0f, 120.0f);
     screen->contentDescription = Group("_contentDescription", &root);
     screen->selectedState = Group("_selectedState", &root);
-    screen->picturesButton = engine::UiFactory::CreateButton("_picturesButton", &root);
-    screen->framesButton = engine::UiFactory::CreateButton("_framesButton", &root);
+    screen->picturesButton =
+        Place(engine::UiFactory::CreateButton("_picturesButton", &root), -250.0f, 160.0f, 400.0f, 120.0f);
+    screen->framesButton =
+        Place(engine::UiFactory::CreateButton("_framesButton", &root), 250.0f, 160.0f, 400.0f, 120.0f);
     screen->defaultView = Group("_defaultView", &root);
     screen->fusedView = Group("_fusedView", &root);
     root.gameObject()->SetActive(wasActive);
@@ -107,9 +125,8 @@ ProfileScreen* ProfileScreen::Build(engine::RectTransform& root) {
 
 Lumarth::UIFramework::ScreenInfo ProfileScreen::RegisterTemplate(engine::Engine& engine) {
     const std::string name(TemplateName);
-    engine.Prefabs().Register(name, [](engine::GameObject& root) {
-        static_cast<void>(Build(*root.AddComponent<engine::RectTransform>()));
-    });
+    engine.Prefabs().Register(
+        name, [](engine::GameObject& root) { static_cast<void>(Build(*root.AddComponent<engine::RectTransform>())); });
     Lumarth::UIFramework::ScreenInfo info;
     info.Template = engine.Prefabs().Get(name);
     return info;
@@ -221,8 +238,12 @@ void ProfileScreen::OnDestroyed() {
     }
 }
 
-void ProfileScreen::SelectPictures() { ShowCategory(Pictures()); }
-void ProfileScreen::SelectFrames() { ShowCategory(Frames()); }
+void ProfileScreen::SelectPictures() {
+    ShowCategory(Pictures());
+}
+void ProfileScreen::SelectFrames() {
+    ShowCategory(Frames());
+}
 
 void ProfileScreen::ShowCategory(const Category* list) {
     const bool same = list == _state->category;
@@ -246,6 +267,8 @@ void ProfileScreen::FillWith(const Category* list) {
                 return;
             }
             auto* cell = engine::Object::Instantiate(original, original->transform()->parent());
+            // Each cell keeps its own name, so a path finds it.
+            cell->gameObject()->SetName("_cell" + std::to_string(_state->cells.size()));
             cell->OnSelect() += [this](const ProfileAvatarElement& element) { SelectElement(element); };
             _state->cells.push_back(cell);
         }
@@ -264,7 +287,9 @@ bool ProfileScreen::IsUnlocked(const ProfileAvatarElement& element) const {
            (_state->profiles && _state->profiles->IsElementUnlocked(element.ID));
 }
 
-void ProfileScreen::UpdateItems() { FillWith(_state->category); }
+void ProfileScreen::UpdateItems() {
+    FillWith(_state->category);
+}
 
 void ProfileScreen::SelectElement(const std::optional<ProfileAvatarElement>& element) {
     _state->selected = element;

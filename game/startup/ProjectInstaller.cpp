@@ -54,6 +54,7 @@
 #include "game/events/leagues/PlayerProfileManager.h"
 #include "game/events/timed/EventValidatorStandIn.h"
 #include "game/events/timed/RaidEventControllerStandIn.h"
+#include "game/events/timed/RewardCalendarScreenControllerStandIn.h"
 #include "game/events/timed/RewardCalendarAssetsContainer.h"
 #include "game/menus/main/XpToRankIconMap.h"
 #include "game/meta/shop/EconomyInstaller.h"
@@ -189,6 +190,9 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         .BindInterfacesAndSelfTo<Events::EventValidatorStandIn, Events::IEventValidator, Events::IEventIdProvider>()
         .AsSingle();
     container.BindInterfacesAndSelfTo<Events::RewardCalendarAssetsContainer, Events::IRewardCalendarAssets>().AsSingle();
+    container
+        .BindInterfacesAndSelfTo<Events::RewardCalendarScreenControllerStandIn, Events::IRewardCalendarScreenController>()
+        .AsSingle();
     // Until the raid event exists: the raid is off.
     container.BindInterfacesAndSelfTo<Events::RaidEventControllerStandIn, Events::IRaidEventController>().AsSingle();
     // Until the fleet mode exists: the player owns no warship and no fleet attacks.

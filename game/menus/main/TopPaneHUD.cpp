@@ -19,6 +19,7 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/leagues/LeaguesConfig.h"
 #include "game/data/config/sections/ui/TopPanelConfiguration.h"
+#include "game/menus/armory/BadgeProfile.h"
 #include "game/menus/currency/CurrencyUIPanel.h"
 #include "game/menus/doobers/RewardReceiver.h"
 #include "game/menus/main/MenuConfiguration.h"
@@ -331,9 +332,11 @@ void TopPaneHUD::BuildTree(engine::GameObject& root, TopPaneHUD& pane) {
     engine::RectTransform* regular = engine::UiFactory::CreateRect("_profileDefaultContainer", rect);
     pane._profileDefaultContainer = regular->gameObject();
     pane._rankViewController = BuildRankView(regular, "_rankViewController");
+    BadgeProfile::Build(*regular);
     engine::RectTransform* fused = engine::UiFactory::CreateRect("_profileFusedContainer", rect);
     pane._profileFusedContainer = fused->gameObject();
     pane._rankViewControllerFused = BuildRankView(fused, "_rankViewControllerFused");
+    BadgeProfile::Build(*fused);
     pane._rewardCalendarWidgetContainer = engine::UiFactory::CreateRect("RewardCalendarWidgetContainer", rect);
     // The balances, where their reward icons land.
     const std::pair<const char*, Data::CurrencyType> counters[] = {{"_upgradePointsPanel", Data::CurrencyType::UpgradePoints},

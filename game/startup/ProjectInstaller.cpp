@@ -52,6 +52,7 @@
 #include "game/events/leagues/types/LeaguesSignals.h"
 #include "game/events/leagues/LeaguesPlayerDataStandIn.h"
 #include "game/events/leagues/PlayerProfileManager.h"
+#include "game/events/leagues/ProfileAvatarProvider.h"
 #include "game/events/timed/EventValidatorStandIn.h"
 #include "game/events/timed/RaidEventControllerStandIn.h"
 #include "game/events/timed/RewardCalendarScreenControllerStandIn.h"
@@ -168,7 +169,19 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         })
         .NonLazy();                                                                                                // 20
     container.BindInterfacesAndSelfTo<DevTools::SrDebugHandler, IInitializableAfterConfig>().AsSingle().NonLazy(); // 21
-    container.Bind<Menus::XpToRankIconMap>().AsSingle().NonLazy();                                                 // 22
+    container.Bind<Menus::XpToRankIconMap>()
+        .FromMethod([](kit::DiContainer& owner) {
+            std::shared_ptr<Menus::XpToRankIconMap> shipped = Menus::XpToRankIconMap::LoadShipped();
+            owner.QueueForInject(*shipped); // 25
+            return shipped;
+        })
+        .NonLazy(); // 22
+    // The avatar widgets' catalogue: the shipped one, empty (logged) when it is not shipped.
+    container.Bind<Leagues::IProfileAvatarProvider>()
+        .FromMethod([]() -> std::shared_ptr<Leagues::IProfileAvatarProvider> {
+            return Leagues::ProfileAvatarProvider::Load();
+        })
+        .AsSingle();
     container
         .BindInterfacesAndSelfTo<Leagues::PlayerProfileManager, Leagues::IPlayerProfileManager,
                                  IInitializableAfterAll>()
@@ -198,7 +211,6 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     // Until the fleet mode exists: the player owns no warship and no fleet attacks.
     container.BindInterfacesAndSelfTo<Fleet::FleetDataContainerStandIn, Fleet::IFleetDataContainer>().AsSingle();
     container.BindInterfacesAndSelfTo<Fleet::FleetDefenseManagerStandIn, Fleet::IFleetDefenseManager>().AsSingle();
-    // 25 (row 22's map is built, and so injected, by the container)
     // The arsenal over the blueprint list of the blueprint system installer.
     container.Bind<Weapons::GunHandler>().AsSingle();
     container.Bind<Weapons::AmmoHandler>().AsSingle();

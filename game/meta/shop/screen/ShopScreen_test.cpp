@@ -28,6 +28,7 @@
 #include "game/meta/shop/screen/ShopSection.h"
 #include "game/meta/shop/sections/ShopCurrencySection.h"
 #include "game/meta/shop/sections/ShopFuelSection.h"
+#include "game/meta/shop/sections/ShopLootBoxSection.h"
 #include "game/meta/shop/sections/ShopSpecialOfferSection.h"
 #include "game/meta/shop/sections/ShopVehicleSection.h"
 #include "game/meta/shop/sections/ShopZeradovSection.h"
@@ -36,6 +37,11 @@
 #include "game/meta/shop/types/CurrencyReward.h"
 #include "game/meta/shop/types/VehicleReward.h"
 #include "game/meta/shop/cards/IBundleOfferShopCard.h"
+#include "game/meta/shop/rewardables/LootBoxRewardable.h"
+#include "game/data/config/sections/lootbox/LootBoxConfiguration.h"
+#include "game/core/flow/ProjectSignals.h"
+#include "game/core/util/time/ITimeProvider.h"
+#include "kit/dotnet/DateTime.h"
 #include "kit/core/Log.h"
 #include "kit/tasks/TaskScheduler.h"
 
@@ -87,11 +93,31 @@ std::shared_ptr<IAPProductConfig> Pack(const std::string& id, ShopSectionType se
     return product;
 }
 
+class TestClock final : public Online::ITimeProvider {
+public:
+    kit::DateTime UtcNow() const override { return {2026, 3, 10, 12, 0, 0, kit::DateTimeKind::Utc}; }
+};
+
+// Three boxes the configuration can put in the shop, each with the shop's card.
+std::vector<std::shared_ptr<const IRewardable>> TestBoxes() {
+    std::vector<std::shared_ptr<const IRewardable>> boxes;
+    for (const char* id : {"box-1", "box-2", "box-3"}) {
+        auto box = std::make_shared<LootBoxRewardable>();
+        box->Identifier = id;
+        box->ShopCard = "ShopCards/LootBox_Ammo_small";
+        box->LootBoxView = "LootBoxes/Ammo_small";
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
 // The shop over the reward rig: the shipped store products, the device's
 // key-value store, and the navigation's menu and top panel.
 class Shop : public ::testing::Test {
 protected:
-    Shop() : rig({}, {&local}, {}, AddScreens) {
+    Shop()
+        : rig(TestBoxes(), {&local},
+              [this](kit::DiContainer& c) { c.Bind<Online::ITimeProvider>().FromInstance(clock); }, AddScreens) {
         db.Init({});
         local.UseDatabase(&db);
         rig.ui->Open<Core::IMenuScreen>();
@@ -130,6 +156,7 @@ protected:
         return nullptr;
     }
 
+    TestClock clock;
     Data::LocalData local;
     testing::RewardRig rig;
     Pellan::Morsk::DB::DataBaseService db;
@@ -399,6 +426,88 @@ TEST_F(Shop, ClickingABundleOfferCardClosesTheShopBeforeTheStoreIsAsked) {
     EXPECT_TRUE(rig.purchases->IsPurchasePending());
     rig.Step(6);
     EXPECT_FALSE(rig.ui->IsOpen<IShopScreen>());
+}
+
+TEST_F(Shop, LootBoxesStandInDescendingShopOrderBeforeTheKeyCardsWhichShowOnlyWithAKeyBox) {
+    using Pellan::PellanKeltaIntegration::Load::LootBoxConfigData;
+    using Pellan::PellanKeltaIntegration::Load::LootBoxConfiguration;
+    std::vector<LootBoxConfigData> boxes;
+    for (int order : {2, 1, 3}) {
+        LootBoxConfigData box("box-" + std::to_string(order), {});
+        box.ShowInShop = true;
+        box.ShopOrder = order;
+        box.KeyPrice = order == 2 ? 5 : 0;
+        boxes.push_back(box);
+    }
+    LootBoxConfigData hidden("ammo-small", {});
+    hidden.ShowInShop = false;
+    boxes.push_back(hidden);
+    // The boxes' id lookup is built once per typed form: a new form.
+    auto& section = rig.bed.Config().Get<LootBoxConfiguration>();
+    section.GetDeserialized() = Pellan::PellanKeltaIntegration::Load::LootBoxConfigDeserialized();
+    section.GetDeserialized().LootBoxConfigDatas = boxes;
+    auto& products = Products();
+    std::erase_if(products, [](const auto& product) { return product->FindSection(ShopSectionType::LootBox); });
+    products.push_back(Product("test.keys", ShopSectionType::LootBox, 0,
+                               {std::make_shared<CurrencyReward>(Data::CurrencyType::Key, 5)}));
+
+    struct Case {
+        int32_t keyPrice;
+        bool keyCard;
+    };
+    for (const Case c : {Case{5, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.keyPrice);
+        for (LootBoxConfigData& box : section.GetDeserialized().LootBoxConfigDatas) {
+            if (box.Identifier == "box-2") {
+                box.KeyPrice = c.keyPrice;
+            }
+        }
+        ShopScreen* shop = Open();
+        ASSERT_NE(shop, nullptr);
+        auto* lootBoxes = Section<ShopLootBoxSection>(*shop);
+        std::vector<std::string> row;
+        engine::Transform* parent = lootBoxes->_lootboxParent.Get();
+        for (int i = 0; i < parent->childCount(); ++i) {
+            engine::GameObject* child = parent->GetChild(i)->gameObject();
+            if (child->activeSelf()) {
+                row.push_back(child->name());
+            }
+        }
+        std::vector<std::string> expected = {"LootBoxCard_box-3", "LootBoxCard_box-2", "LootBoxCard_box-1"};
+        if (c.keyCard) {
+            expected.push_back("KeyCard0Slot");
+        }
+        EXPECT_EQ(row, expected);
+        Close();
+    }
+}
+
+// Counts its refreshes, to show when a section refreshes.
+class CountingSection final : public ShopSection {
+public:
+    ShopSectionType SectionType() const override { return ShopSectionType::None; }
+    int updates = 0;
+
+protected:
+    void Initialize() override {}
+    void UpdateCards() override { ++updates; }
+};
+
+TEST_F(Shop, SectionsRefreshAfterPurchaseResultsAndVehicleUnlocksWhileTheShopIsOpen) {
+    ShopScreen* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    Close();
+    auto* counting = engine::GameObject::Create("Counting")->AddComponent<CountingSection>();
+    counting->transform()->SetParent(shop->transform(), false);
+    shop->_sections.emplace_back(counting);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(counting->updates, 1);
+    rig.bus->Fire(Online::PurchaseResultSignal());
+    rig.bus->Fire(Core::VehicleUnlockedSignal("VIISubmarine"));
+    EXPECT_EQ(counting->updates, 3);
+    Close();
+    rig.bus->Fire(Online::PurchaseResultSignal());
+    EXPECT_EQ(counting->updates, 3);
 }
 
 } // namespace

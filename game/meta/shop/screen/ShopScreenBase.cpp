@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/scene/Transform.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

@@ -25,6 +25,7 @@
 #include "game/meta/shop/cards/ShopSkipitCard.h"
 #include "game/meta/shop/cards/ShopTorpedoCard.h"
 #include "game/meta/shop/cards/ShopVehicleFleetCard.h"
+#include "game/meta/shop/screen/ShopScreenTransition.h"
 #include "game/meta/shop/screen/ShopSection.h"
 #include "game/meta/shop/sections/ShopCurrencySection.h"
 #include "game/meta/shop/sections/ShopFuelSection.h"
@@ -508,6 +509,34 @@ TEST_F(Shop, SectionsRefreshAfterPurchaseResultsAndVehicleUnlocksWhileTheShopIsO
     Close();
     rig.bus->Fire(Online::PurchaseResultSignal());
     EXPECT_EQ(counting->updates, 3);
+}
+
+TEST_F(Shop, TheTransitionGrowsEveryPartInAndShrinksOnlyTheShownOnesAway) {
+    auto* transition = engine::GameObject::Create("Transition")->AddComponent<ShopScreenTransition>();
+    std::vector<engine::Transform*> parts;
+    for (int i = 0; i < 3; ++i) {
+        parts.push_back(engine::GameObject::Create("Part" + std::to_string(i))->transform());
+        transition->_shopButtons.emplace_back(parts.back());
+    }
+    int opened = 0;
+    transition->AnimateOpen(nullptr, [&opened] { ++opened; });
+    EXPECT_EQ(parts[2]->localScale().x, 0.0f);
+    rig.Step(12); // 0.2 s: the last part starts 0.02 s late and takes 0.15 s
+    EXPECT_EQ(opened, 1);
+    for (engine::Transform* part : parts) {
+        EXPECT_FLOAT_EQ(part->localScale().x, 1.0f);
+    }
+    parts[1]->gameObject()->SetActive(false);
+    int closed = 0;
+    transition->AnimateClose(nullptr, [&closed] { ++closed; });
+    // Ending it at once completes it: the parts are away and the callback ran.
+    transition->Abort();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FLOAT_EQ(parts[0]->localScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(parts[1]->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(parts[2]->localScale().x, 0.0f);
+    rig.Step(12);
+    EXPECT_EQ(closed, 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TransformTweens.h"
 #include "engine/ui/LayoutRebuilder.h"

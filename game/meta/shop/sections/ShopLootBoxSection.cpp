@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Transform.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/scene/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/containers/PKSceneContext.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/scene/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "game/data/config/sections/store/IAPProductConfig.h"

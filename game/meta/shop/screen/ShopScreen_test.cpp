@@ -25,6 +25,8 @@
 #include "game/meta/shop/cards/ShopSkipitCard.h"
 #include "game/meta/shop/cards/ShopTorpedoCard.h"
 #include "game/meta/shop/cards/ShopVehicleFleetCard.h"
+#include "game/meta/shop/lootboxcards/ShardsContentHint.h"
+#include "game/menus/main/HintView.h"
 #include "game/meta/shop/screen/ShopScreenTransition.h"
 #include "game/meta/shop/screen/ShopSection.h"
 #include "game/meta/shop/sections/ShopCurrencySection.h"
@@ -537,6 +539,29 @@ TEST_F(Shop, TheTransitionGrowsEveryPartInAndShrinksOnlyTheShownOnesAway) {
     EXPECT_FLOAT_EQ(parts[2]->localScale().x, 0.0f);
     rig.Step(12);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Shop, AnOpeningThatHighlightsShardsShowsTheMatchingHintsOnly) {
+    ShopScreen* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    Close();
+    auto hint = [shop](const char* name, ShardsContentType type) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->transform()->SetParent(Section<ShopLootBoxSection>(*shop)->transform(), false);
+        auto* content = object->AddComponent<ShardsContentHint>();
+        content->_contentType = type;
+        engine::GameObject* view = engine::GameObject::Create("hint");
+        view->transform()->SetParent(object->transform(), false);
+        content->_hint = view->AddComponent<Menus::HintView>();
+        return content;
+    };
+    ShardsContentHint* vehicles = hint("VehicleShards", ShardsContentType::Vehicles);
+    ShardsContentHint* fleet = hint("FleetShards", ShardsContentType::Fleet);
+    rig.Step(1);
+    ASSERT_NE(Open(std::make_shared<ShopScreenProperties>(ShopSectionType::LootBox, ShardsContentType::Vehicles)),
+              nullptr);
+    EXPECT_TRUE(vehicles->_hint->IsShown());
+    EXPECT_FALSE(fleet->_hint->IsShown());
 }
 
 } // namespace

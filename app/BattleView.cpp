@@ -64,7 +64,7 @@ void BattleView::Refresh() {
     kit::DiContainer* mission = PKSceneContext::GetContainerFor(SceneContextType::Mission);
     if (mission != _mission) {
         _mission = mission;
-        _seen.clear();
+        ForgetUnits();
     }
     _missionBus = mission ? mission->TryResolve<kit::SignalBus>() : nullptr;
     _missionManager = mission ? mission->TryResolve<Game::MissionManager>() : nullptr;
@@ -73,21 +73,33 @@ void BattleView::Refresh() {
     _guns = mission ? mission->TryResolve<Game::Weapons::PlayerGunSystemsManager>() : nullptr;
     _vehicles = mission ? mission->TryResolve<Game::Weapons::PlayerVehicleInitializationHandler>() : nullptr;
     if (!_units) {
-        _seen.clear();
+        ForgetUnits();
         return;
     }
     // An unload empties the container: the next level's units count from 1.
     if (_units->AllSpawnedUnits().empty()) {
-        _seen.clear();
+        ForgetUnits();
     }
-    // The live list only: every pointer in it names a unit that exists.
+    // The live list only: every pointer in it names a unit that exists. A
+    // place whose unit is gone may be taken by a new unit at its address.
     for (CoreGameUnit* unit : _units->AllUnits()) {
-        const bool known = std::any_of(_seen.begin(), _seen.end(),
-                                       [unit](const engine::Ref<CoreGameUnit>& ref) { return ref.Get() == unit; });
-        if (!known) {
-            _seen.emplace_back(unit);
+        const auto place = _places.find(unit);
+        if (place != _places.end() && _seen[place->second].Unit.Get() == unit) {
+            continue;
         }
+        Seen seen;
+        seen.Unit = unit;
+        seen.Name = NameFor(*unit, _seen.size());
+        seen.Ship = dynamic_cast<Game::Units::ShipGameUnit*>(unit);
+        seen.Trooper = dynamic_cast<const Game::Units::ParatrooperView*>(unit);
+        _places[unit] = _seen.size();
+        _seen.push_back(std::move(seen));
     }
+}
+
+void BattleView::ForgetUnits() {
+    _seen.clear();
+    _places.clear();
 }
 
 bool BattleView::LevelOngoing() const {
@@ -132,15 +144,34 @@ bool BattleView::IsTutorial() const {
     return chunk && chunk->RuntimeConfig && chunk->RuntimeConfig->LevelType() == Game::LevelType::Tutorial;
 }
 
+std::string BattleView::NameFor(const CoreGameUnit& unit, size_t place) {
+    return kit::EnumOf<Game::UnitType>().ToText(static_cast<uint64_t>(static_cast<int64_t>(unit.UnitType()))) + " " +
+           std::to_string(place + 1);
+}
+
 BattleView::UnitState BattleView::StateOf(CoreGameUnit& unit, size_t place, kit::ecs::World* world) {
+    return Fill(unit, NameFor(unit, place), dynamic_cast<Game::Units::ShipGameUnit*>(&unit),
+                dynamic_cast<const Game::Units::ParatrooperView*>(&unit), HealthOf(unit), world);
+}
+
+BattleView::UnitState BattleView::StateOf(Seen& seen, kit::ecs::World* world) {
+    CoreGameUnit& unit = *seen.Unit.Get();
+    if (!seen.Health) {
+        seen.Health = HealthOf(unit);
+    }
+    return Fill(unit, seen.Name, seen.Ship, seen.Trooper, seen.Health.Get(), world);
+}
+
+BattleView::UnitState BattleView::Fill(CoreGameUnit& unit, std::string name, Game::Units::ShipGameUnit* ship,
+                                       const Game::Units::ParatrooperView* trooper,
+                                       Game::Weapons::IHaveHealthPoints* health, kit::ecs::World* world) {
     UnitState state;
     state.Unit = &unit;
-    state.Name = kit::EnumOf<Game::UnitType>().ToText(static_cast<uint64_t>(static_cast<int64_t>(unit.UnitType()))) +
-                 " " + std::to_string(place + 1);
+    state.Name = std::move(name);
     state.Enemy = unit.GetUnitBehaviour() == Game::Units::UnitBehaviour::Enemy;
     state.Ship = unit.NavigationSpace() == Game::Units::UnitNavigationSpace::Naval;
     state.Aerial = unit.NavigationSpace() == Game::Units::UnitNavigationSpace::Aerial;
-    if (Game::Weapons::IHaveHealthPoints* health = HealthOf(unit)) {
+    if (health) {
         state.Health = health->CurrentHealthPoints();
         state.BaseHealth = health->BaseHealthPoints();
         state.Alive = health->IsAlive();
@@ -150,10 +181,10 @@ BattleView::UnitState BattleView::StateOf(CoreGameUnit& unit, size_t place, kit:
         state.Heading = HeadingOf(transform->forward());
     }
     // A paratrooper is a target in the air until it has landed.
-    if (const auto* trooper = dynamic_cast<const Game::Units::ParatrooperView*>(&unit)) {
+    if (trooper) {
         state.Aerial = state.Aerial || (trooper->IsFalling() && !trooper->IsDead());
     }
-    if (auto* ship = dynamic_cast<Game::Units::ShipGameUnit*>(&unit)) {
+    if (ship) {
         if (engine::Rigidbody* body = ship->Rigidbody()) {
             state.Velocity = body->velocity();
         }
@@ -189,21 +220,21 @@ BattleView::UnitState BattleView::StateOf(CoreGameUnit& unit, size_t place, kit:
 std::vector<BattleView::UnitState> BattleView::Units() const {
     std::vector<UnitState> states;
     states.reserve(_seen.size());
-    for (size_t i = 0; i < _seen.size(); ++i) {
-        if (CoreGameUnit* unit = _seen[i].Get()) {
-            states.push_back(StateOf(*unit, i, _bootstrap ? _bootstrap->World() : nullptr));
+    kit::ecs::World* world = _bootstrap ? _bootstrap->World() : nullptr;
+    for (Seen& seen : _seen) {
+        if (seen.Unit.Get()) {
+            states.push_back(StateOf(seen, world));
         }
     }
     return states;
 }
 
 std::string BattleView::NameOf(const CoreGameUnit* unit) const {
-    for (size_t i = 0; i < _seen.size(); ++i) {
-        if (CoreGameUnit* seen = _seen[i].Get(); seen && seen == unit) {
-            return StateOf(*seen, i).Name;
-        }
+    const auto place = _places.find(unit);
+    if (unit == nullptr || place == _places.end() || _seen[place->second].Unit.Get() != unit) {
+        return {};
     }
-    return {};
+    return _seen[place->second].Name;
 }
 
 std::vector<BattleView::ProjectileState> BattleView::ProjectilesInFlight() const {

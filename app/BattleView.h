@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/CoreFwd.h"
@@ -21,12 +22,15 @@ namespace Game::Units {
 class CoreGameUnit;
 class GameBootstrap;
 class IUnitsContainer;
+class ParatrooperView;
+class ShipGameUnit;
 } // namespace Game::Units
 namespace Game::Player {
 class PlayerVehicle;
 }
 namespace Game::Weapons {
 class IGunController;
+class IHaveHealthPoints;
 class PlayerGunSystemsManager;
 class PlayerVehicleInitializationHandler;
 class ProjectileBase;
@@ -148,9 +152,28 @@ private:
     Game::Units::GameBootstrap* _bootstrap = nullptr;
     Game::Weapons::PlayerGunSystemsManager* _guns = nullptr;
     Game::Weapons::PlayerVehicleInitializationHandler* _vehicles = nullptr;
+    // One unit of the level as the view met it: what stays the same while
+    // its object lives is found once, not in every frame's reads.
+    struct Seen {
+        engine::Ref<Game::Units::CoreGameUnit> Unit;
+        std::string Name;
+        Game::Units::ShipGameUnit* Ship = nullptr;
+        const Game::Units::ParatrooperView* Trooper = nullptr;
+        // Found again once destroyed or while there is none.
+        engine::Ref<Game::Weapons::IHaveHealthPoints> Health;
+    };
+    static UnitState StateOf(Seen& seen, kit::ecs::World* world);
+    static std::string NameFor(const Game::Units::CoreGameUnit& unit, size_t place);
+    static UnitState Fill(Game::Units::CoreGameUnit& unit, std::string name, Game::Units::ShipGameUnit* ship,
+                          const Game::Units::ParatrooperView* trooper, Game::Weapons::IHaveHealthPoints* health,
+                          kit::ecs::World* world);
+    void ForgetUnits();
+
     // The level's units in spawn order, each kept by a reference that knows
     // when its object is destroyed.
-    std::vector<engine::Ref<Game::Units::CoreGameUnit>> _seen;
+    mutable std::vector<Seen> _seen;
+    // Where each unit is in `_seen`.
+    std::unordered_map<const Game::Units::CoreGameUnit*, size_t> _places;
 };
 
 } // namespace app

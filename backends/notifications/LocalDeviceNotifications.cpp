@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/device/DiskQueue.h"
 #include "engine/device/Files.h"
 #include "kit/core/Log.h"
 #include "kit/json/JsonCodec.h"
@@ -103,7 +104,15 @@ LocalDeviceNotifications::LocalDeviceNotifications(kit::MainLoop& loop, std::str
     _hook = loop.AddHook(kit::Phase::Update, UpdateOrder, [this] { Update(); });
 }
 
-LocalDeviceNotifications::~LocalDeviceNotifications() = default;
+LocalDeviceNotifications::~LocalDeviceNotifications() {
+    // The next start in this process reads the file: it must hold the last
+    // state handed over. A queue already gone finished its writes.
+    if (_handedOver) {
+        if (engine::DiskQueue* queue = _loop.FindService<engine::DiskQueue>()) {
+            queue->Drain();
+        }
+    }
+}
 
 void LocalDeviceNotifications::RegisterChannel(const NotificationChannel& channel) {
     auto it = std::find_if(_channels.begin(), _channels.end(),
@@ -314,10 +323,21 @@ void LocalDeviceNotifications::Save() const {
                  {"channels", channels},
                  {"scheduled", scheduled},
                  {"shown", shown}};
-    const std::string folder = std::filesystem::path(_stateFile).parent_path().string();
-    if (!engine::Files::CreateDirectory(folder) || !engine::Files::WriteAllText(_stateFile, root.dump(2))) {
-        kit::Log::Error("Notifications: cannot keep the device's notifications in " + _stateFile);
-    }
+    // The device keeps its own file: the game never waits for its disk.
+    // The writes go in order on the loop's writer, after the game's own.
+    const auto write = [path = _stateFile, text = root.dump(2)] {
+        const std::string folder = std::filesystem::path(path).parent_path().string();
+        return engine::DiskQueue::Outcome{engine::Files::CreateDirectory(folder) &&
+                                              engine::Files::WriteAllText(path, text),
+                                          {}};
+    };
+    const auto done = [path = _stateFile](const engine::DiskQueue::Outcome& outcome) {
+        if (!outcome.ok) {
+            kit::Log::Error("Notifications: cannot keep the device's notifications in " + path);
+        }
+    };
+    _handedOver = true;
+    _loop.Service<engine::DiskQueue>().Submit(write, done);
 }
 
 } // namespace backends

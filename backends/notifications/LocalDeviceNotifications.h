@@ -84,6 +84,8 @@ private:
     std::optional<DeviceNotification> _responded;
     std::vector<PendingRequest> _requests;
     bool _prompting = false;
+    // A state was handed to the loop's disk queue.
+    mutable bool _handedOver = false;
     kit::PhaseHook _hook;
 };
 

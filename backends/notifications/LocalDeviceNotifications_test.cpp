@@ -178,6 +178,8 @@ TEST_F(LocalDeviceNotificationsTest, ALaterRunFindsWhatAnEarlierOneScheduled) {
     EXPECT_EQ(later->Scheduled()[0].Title, "League");
     later->Cancel(kit::StableHash::Of("league_finished"));
     EXPECT_EQ(later->Scheduled().size(), 1u);
+    // The state is on the disk by the end of the frame that changed it.
+    loop.Tick(Dt);
     EXPECT_EQ(Device()->Scheduled().size(), 1u);
 }
 

@@ -7,6 +7,7 @@
 
 #include "backends/signin/ShortId.h"
 #include "engine/device/ApplicationService.h"
+#include "engine/device/DiskQueue.h"
 #include "engine/device/Files.h"
 #include "engine/device/ResourceStore.h"
 #include "kit/core/Log.h"
@@ -62,6 +63,12 @@ LocalPublisherSdk::LocalPublisherSdk(kit::MainLoop& loop, PublisherSdkSettings s
 
 LocalPublisherSdk::~LocalPublisherSdk() {
     _init->finished.Dispose();
+    // The next start in this process reads the id from the file.
+    if (_userIdHandedOver) {
+        if (engine::DiskQueue* queue = _loop.FindService<engine::DiskQueue>()) {
+            queue->Drain();
+        }
+    }
 }
 
 PublisherSdkSettings LocalPublisherSdk::LoadSettings(kit::MainLoop& loop) {
@@ -119,10 +126,19 @@ void LocalPublisherSdk::LoadUserId() {
         id += Hex[random.Next(16)];
     }
     _userId = id;
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    if (!engine::Files::CreateDirectory(folder) || !engine::Files::WriteAllText(path, id + "\n")) {
-        kit::Log::Error("Publisher SDK: cannot keep the user id in " + path + "; the next run makes another");
-    }
+    // The SDK keeps its own file: the start-up does not wait for its disk.
+    _userIdHandedOver = true;
+    _loop.Service<engine::DiskQueue>().Submit(
+        [path, text = id + "\n"] {
+            const std::string folder = std::filesystem::path(path).parent_path().string();
+            return engine::DiskQueue::Outcome{
+                engine::Files::CreateDirectory(folder) && engine::Files::WriteAllText(path, text), {}};
+        },
+        [path](const engine::DiskQueue::Outcome& outcome) {
+            if (!outcome.ok) {
+                kit::Log::Error("Publisher SDK: cannot keep the user id in " + path + "; the next run makes another");
+            }
+        });
 }
 
 void LocalPublisherSdk::Initialize() {

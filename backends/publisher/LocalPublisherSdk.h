@@ -109,6 +109,8 @@ private:
     PublisherSdkSettings _settings;
     std::string _dataPath;
     std::string _userId;
+    // A new id was handed to the loop's disk queue.
+    bool _userIdHandedOver = false;
     bool _initializeCalled = false;
     std::optional<SdkInitializationResult> _result;
     bool _timedOut = false;

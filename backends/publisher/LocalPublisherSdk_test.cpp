@@ -266,6 +266,8 @@ TEST(LocalPublisherSdk, TheUserIdIsMadeOnceAndADamagedOneIsReplaced) {
         auto sdk = bed.MakeSdk();
         first = sdk->GetUserId();
         EXPECT_EQ(first.size(), 32u);
+        // A new id is on the disk by the end of the frame that made it.
+        bed.Engine().Tick(1.0f / 60.0f);
         EXPECT_EQ(bed.ReadData("Publisher/user_id"), first + "\n");
     }
     auto settings = SdkTestbed::Quick();

@@ -76,23 +76,47 @@ std::optional<std::string> ResourceStore::Normalise(std::string_view path) {
     return result;
 }
 
-std::optional<std::string> ResourceStore::FindFile(const std::string& resourcePath) {
-    fs::path relative(resourcePath);
-    const std::string leaf = relative.filename().string();
-    const fs::path folder = fs::path(Root()) / relative.parent_path();
-    std::vector<std::string> matches;
+const ResourceStore::FolderIndex& ResourceStore::IndexOf(const std::string& folder, bool again) {
+    auto it = _folders.find(folder);
+    if (it != _folders.end() && !again) {
+        return it->second;
+    }
+    FolderIndex index;
     std::error_code ec;
-    if (!leaf.empty() && fs::is_directory(folder, ec)) {
-        for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-            if (it->is_regular_file(ec) && !IsHidden(it->path()) && ResourceName(it->path().filename().string()) == leaf) {
-                matches.push_back(it->path().string());
+    if (fs::is_directory(folder, ec)) {
+        for (auto entry = fs::directory_iterator(folder, ec); !ec && entry != fs::directory_iterator();
+             entry.increment(ec)) {
+            if (entry->is_regular_file(ec) && !IsHidden(entry->path())) {
+                index[ResourceName(entry->path().filename().string())].push_back(entry->path().string());
             }
         }
     }
-    if (matches.empty()) {
+    for (auto& [leaf, files] : index) {
+        std::sort(files.begin(), files.end());
+    }
+    return _folders.insert_or_assign(folder, std::move(index)).first->second;
+}
+
+std::optional<std::string> ResourceStore::FindFile(const std::string& resourcePath, bool again) {
+    fs::path relative(resourcePath);
+    const std::string leaf = relative.filename().string();
+    if (leaf.empty()) {
         return std::nullopt;
     }
-    std::sort(matches.begin(), matches.end());
+    // A folder is listed once, not at every first load of one of its files
+    // (the start-up loads hundreds from a few folders); a name it does not
+    // list sends it to the disk again, so a file added since is found.
+    const std::string folder = (fs::path(Root()) / relative.parent_path()).string();
+    const FolderIndex* index = &IndexOf(folder, again);
+    auto found = index->find(leaf);
+    if (found == index->end() && !again) {
+        index = &IndexOf(folder, true);
+        found = index->find(leaf);
+    }
+    if (found == index->end() || found->second.empty()) {
+        return std::nullopt;
+    }
+    const std::vector<std::string>& matches = found->second;
     if (matches.size() > 1) {
         ReportOnce("ambiguous:" + resourcePath, false,
                    "Resource '" + resourcePath + "' matches " + std::to_string(matches.size()) + " files; using '" +
@@ -126,12 +150,19 @@ std::shared_ptr<const TextAsset> ResourceStore::LoadText(std::string_view path) 
         return it->second;
     }
     auto file = FindFile(*resourcePath);
-    if (!file) {
-        ReportOnce("missing:" + *resourcePath, false,
-                   "Resource '" + *resourcePath + "' not found in the assets folder '" + Root() + "'");
-        return nullptr;
+    if (file) {
+        if (auto text = ReadText(*resourcePath, *file)) {
+            return text;
+        }
+        // Gone since its folder was listed: the folder is listed again.
+        file = FindFile(*resourcePath, true);
+        if (file) {
+            return ReadText(*resourcePath, *file);
+        }
     }
-    return ReadText(*resourcePath, *file);
+    ReportOnce("missing:" + *resourcePath, false,
+               "Resource '" + *resourcePath + "' not found in the assets folder '" + Root() + "'");
+    return nullptr;
 }
 
 std::vector<std::shared_ptr<const TextAsset>> ResourceStore::LoadAllTexts(std::string_view folder,

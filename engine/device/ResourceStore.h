@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -91,13 +92,18 @@ private:
     void RegisterJsonUntyped(std::type_index type, JsonLoader loader);
     // The normalised resource path, or nothing for a path that leaves the folder.
     std::optional<std::string> Normalise(std::string_view path);
-    std::optional<std::string> FindFile(const std::string& resourcePath);
+    // A folder's regular files by resource name, each name's files sorted.
+    using FolderIndex = std::unordered_map<std::string, std::vector<std::string>>;
+    const FolderIndex& IndexOf(const std::string& folder, bool again);
+    // `again`: the folder is listed anew first.
+    std::optional<std::string> FindFile(const std::string& resourcePath, bool again = false);
     std::shared_ptr<const TextAsset> ReadText(const std::string& resourcePath, const std::string& file);
     void ReportOnce(const std::string& key, bool error, const std::string& message);
 
     kit::MainLoop& _loop;
     std::map<std::type_index, Loader> _loaders;
     std::map<std::string, std::shared_ptr<const TextAsset>, std::less<>> _texts;
+    std::unordered_map<std::string, FolderIndex> _folders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> _assets;
     std::set<std::string, std::less<>> _reported;
 };

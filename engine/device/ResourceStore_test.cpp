@@ -105,6 +105,17 @@ TEST_F(ResourceStoreTest, AMissingResourceIsLoggedOnceAndFoundOnceItShips) {
     EXPECT_EQ(Resources::LoadText("Levels/Level_3")->text, "three");
 }
 
+TEST_F(ResourceStoreTest, AFileThatWentOrCameSinceItsFolderWasReadIsAnsweredAsTheDiskHasIt) {
+    ASSERT_NE(Resources::LoadText("Levels/Level_2"), nullptr);
+    ASSERT_TRUE(Files::DeleteFile((_assets.Path() / "assets/Levels/Level_10.json").string()));
+    Write("Levels/Level_4.json", "four");
+    kit::LogCapture log;
+    EXPECT_EQ(Resources::LoadText("Levels/Level_10"), nullptr);
+    EXPECT_EQ(log.CountContaining("'Levels/Level_10' not found"), 1u);
+    ASSERT_NE(Resources::LoadText("Levels/Level_4"), nullptr);
+    EXPECT_EQ(Resources::LoadText("Levels/Level_4")->text, "four");
+}
+
 TEST_F(ResourceStoreTest, AFolderListsEveryTextBelowItInPathOrder) {
     std::vector<std::string> paths;
     for (const auto& asset : Resources::LoadAllTexts("Levels")) {

@@ -38,6 +38,16 @@ bool IsPlainKey(const std::string& key) {
 
 } // namespace
 
+// The commit file kept for keys not written until the game thread has marked
+// them (EndCommit), as the writer alone knows it.
+struct LocalCopy::KeptRecord {
+    // One for each commit that came back with a key not written: each one
+    // ends with an EndCommit.
+    int count = 0;
+    // What the commit file on the disk holds while it is kept (key, encoded).
+    std::map<std::string, std::string> values;
+};
+
 // One commit as the writer thread carries it out: files only, no log of its
 // own (the disk layer's lines go back with it).
 struct LocalCopy::CommitWork {
@@ -56,38 +66,70 @@ struct LocalCopy::CommitWork {
     std::string failure;
     // Filled in by the writer.
     CommitResult result;
-    bool recordWritten = false;
+    bool recordFailed = false;
 
-    // `kept`: the commit files kept for a key that was not written, until
-    // the game thread has marked it (EndCommit); the writer's own count.
-    void Run(bool& whole, int& kept) {
+    void Run(bool& whole, KeptRecord& kept) {
         whole = false;
+        // While a commit file is kept, the next start may finish it: a later
+        // save replaces it only with one that holds the kept values under
+        // its own, so that the key not written yet is not lost and a key
+        // written since is not turned back to the kept value.
+        const bool carry = kept.count > 0 && !kept.values.empty();
+        std::map<std::string, std::string> merged;
+        std::string text = record;
+        if (carry && failure.empty()) {
+            merged = kept.values;
+            for (const File& file : files) {
+                merged[file.key] = file.encoded;
+            }
+            try {
+                nlohmann::json document = {{"format", CommitFormat}, {"values", nlohmann::json::object()}};
+                for (const auto& [key, encoded] : merged) {
+                    document["values"][key] = encoded;
+                }
+                text = document.dump();
+            } catch (const std::exception& e) {
+                failure = e.what();
+            }
+        }
         if (!failure.empty() || !engine::Files::CreateDirectory(folder) ||
-            (!record.empty() && !engine::Files::WriteAllText(recordPath, record))) {
+            (!text.empty() && !engine::Files::WriteAllText(recordPath, text))) {
+            recordFailed = failure.empty() && !text.empty();
             for (const File& file : files) {
                 result.notWritten.push_back(file.key);
             }
+            ++kept.count;
             return;
         }
-        recordWritten = !record.empty();
+        if (!text.empty()) {
+            if (carry) {
+                kept.values = std::move(merged);
+            } else {
+                kept.values.clear();
+                for (const File& file : files) {
+                    kept.values[file.key] = file.encoded;
+                }
+            }
+        }
         for (const File& file : files) {
             const std::string path = engine::Files::Combine(folder, file.key + std::string(Extension));
             // Under a record the record is what waits for the disk.
-            const bool written = record.empty() ? engine::Files::WriteAllText(path, file.encoded)
-                                                : engine::Files::WriteAllTextUnflushed(path, file.encoded);
+            const bool written = text.empty() ? engine::Files::WriteAllText(path, file.encoded)
+                                              : engine::Files::WriteAllTextUnflushed(path, file.encoded);
             if (!written) {
                 result.notWritten.push_back(file.key);
             }
         }
         whole = result.notWritten.empty();
         if (!whole) {
-            ++kept;
+            ++kept.count;
         }
     }
 };
 
 LocalCopy::LocalCopy(std::string folder, kit::MainLoop* loop)
-    : _folder(std::move(folder)), _loop(loop), _lastCommitWhole(std::make_shared<bool>(true)) {
+    : _folder(std::move(folder)), _loop(loop), _lastCommitWhole(std::make_shared<bool>(true)),
+      _keptRecords(std::make_shared<KeptRecord>()) {
     if (_loop) {
         _loop->Service<engine::DiskQueue>();
     }
@@ -189,7 +231,7 @@ void LocalCopy::HandOverCommit(const std::vector<std::pair<std::string, std::str
             }
             if (!work->failure.empty()) {
                 kit::Log::Error("Saving to the device failed: " + work->failure);
-            } else if (!work->record.empty() && !work->recordWritten) {
+            } else if (work->recordFailed) {
                 kit::Log::Error("The device copy of this save could not be written; the copy stays as the last save "
                                 "left it");
             }
@@ -210,7 +252,7 @@ void LocalCopy::EndWholeCommit() {
     // A commit file kept for a key not written yet marked stays, even when
     // a later save rewrote it: it goes with that key's EndCommit.
     queue->Submit([path = CommitPath(), kept = _keptRecords] {
-        if (*kept == 0 && engine::Files::Exists(path)) {
+        if (kept->count == 0 && engine::Files::Exists(path)) {
             engine::Files::DeleteFile(path);
         }
         return engine::DiskQueue::Outcome{};
@@ -412,11 +454,14 @@ void LocalCopy::EndCommit() const {
     const std::string path = CommitPath();
     if (engine::DiskQueue* queue = Queue()) {
         queue->Submit([path, kept = _keptRecords] {
-            if (*kept > 0) {
-                --*kept;
+            if (kept->count > 0) {
+                --kept->count;
             }
-            if (*kept == 0 && engine::Files::Exists(path)) {
-                engine::Files::DeleteFile(path);
+            if (kept->count == 0) {
+                kept->values.clear();
+                if (engine::Files::Exists(path)) {
+                    engine::Files::DeleteFile(path);
+                }
             }
             return engine::DiskQueue::Outcome{};
         });

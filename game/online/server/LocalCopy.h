@@ -104,7 +104,9 @@ public:
     void HandOverCommit(const std::vector<std::pair<std::string, std::string>>& values, CommitDone done);
     // The commit file goes after everything handed over so far, unless a
     // commit handed over left a key unwritten: that file stays, through later
-    // saves too, until the caller has marked the key (then EndCommit).
+    // saves too, until the caller has marked the key (then EndCommit). A
+    // later save meanwhile writes its own commit file holding the kept
+    // values under its own, whatever the number of keys it changes.
     void EndWholeCommit();
     // Keys that have a file.
     std::vector<std::string> Keys() const;
@@ -116,6 +118,7 @@ private:
         uint64_t ticket = 0;
     };
     struct CommitWork;
+    struct KeptRecord;
 
     void FinishLeftCommit();
     bool Holds(const std::string& key, std::string_view value) const;
@@ -131,8 +134,8 @@ private:
     // Whether the last commit handed over wrote every key, read by the writer
     // at EndWholeCommit.
     std::shared_ptr<bool> _lastCommitWhole;
-    // Commit files kept for keys not written, counted by the writer only.
-    std::shared_ptr<int> _keptRecords = std::make_shared<int>(0);
+    // The commit file kept for keys not written, known to the writer only.
+    std::shared_ptr<KeptRecord> _keptRecords;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
     // What each key's file holds, as far as this copy read or wrote it.
     mutable std::map<std::string, std::string, std::less<>> _held;

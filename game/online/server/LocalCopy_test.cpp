@@ -304,6 +304,54 @@ TEST(LocalCopy, AKeyTheWriterCouldNotWriteComesBackAndItsCommitStaysUntilTheCall
     EXPECT_FALSE(engine::Files::Exists(copy.CommitPath()));
 }
 
+// A key not written stays in the commit file until the caller has marked it,
+// at the frame's end; a later save in the same frame must not take that file's
+// place with one that leaves the key out, or rewrite a key the next start then
+// turns back to the older value.
+TEST(LocalCopy, ASaveAfterAKeyWasNotWrittenKeepsThatKeysValueForTheNextStart) {
+    struct Case {
+        const char* name;
+        Values later;
+        // Every key's value after the run stopped before it marked the key.
+        Values expected;
+    };
+    const Case cases[] = {
+        {"a commit of two other keys",
+         {{"SettingsData", R"({"sound":false})"}, {"ShopData", R"({"bought":1})"}},
+         {{"CurrencyData", R"({"gold":5})"},
+          {"ProgressData", R"({"level":1})"},
+          {"SettingsData", R"({"sound":false})"},
+          {"ShopData", R"({"bought":1})"}}},
+        {"one changed key of the first save",
+         {{"CurrencyData", R"({"gold":7})"}, {"ProgressData", R"({"level":1})"}},
+         {{"CurrencyData", R"({"gold":7})"}, {"ProgressData", R"({"level":1})"}}},
+        {"a commit that changes the key not written",
+         {{"ProgressData", R"({"level":2})"}, {"ShopData", R"({"bought":1})"}},
+         {{"CurrencyData", R"({"gold":5})"}, {"ProgressData", R"({"level":2})"}, {"ShopData", R"({"bought":1})"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::testing::TempDir dir;
+        const std::string folder = dir / "cloud_device-0001";
+        ASSERT_TRUE(engine::Files::CreateDirectory(folder + "/ProgressData.data/in-the-way"));
+        {
+            HeldDisk disk;
+            LocalCopy copy(folder, &disk.Loop());
+            copy.HandOverCommit({{"CurrencyData", R"({"gold":5})"}, {"ProgressData", R"({"level":1})"}}, {});
+            copy.EndWholeCommit();
+            copy.HandOverCommit(c.later, {});
+            copy.EndWholeCommit();
+            disk.Drain();
+            // The run stops here, before the frame's end marks the key.
+        }
+        ASSERT_TRUE(engine::Files::DeleteDirectory(folder + "/ProgressData.data"));
+        const LocalCopy next(folder);
+        for (const auto& [key, value] : c.expected) {
+            EXPECT_EQ(next.Peek(key), value) << key;
+        }
+    }
+}
+
 TEST(LocalCopy, ItsEndWaitsForWhatItHandedOver) {
     kit::testing::TempDir dir;
     const std::string folder = dir / "cloud_device-0001";

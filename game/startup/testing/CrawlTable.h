@@ -207,9 +207,7 @@ public:
                               "a box card opens its box; its own tests tap it")
                 .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/CurrencySection/CurrencyCard0Slot/CurrencyCard0/_button", "beyond the view until the row scrolls")
                 .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/CurrencySection/CurrencyCard1Slot/CurrencyCard1/_button", "beyond the view until the row scrolls")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/ZeradovSection/ZeradovCard0Slot/ZeradovCard0/_button", "beyond the view until the row scrolls")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/ZeradovSection/ZeradovCard1Slot/ZeradovCard1/_button", "beyond the view until the row scrolls")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/ZeradovSection/ZeradovCard2Slot/ZeradovCard2/_button", "beyond the view until the row scrolls"),
+                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/ZeradovSection/ZeradovCard0Slot/ZeradovCard0/_button", "beyond the view until the row scrolls"),
             CrawlEntry::Of<Meta::Armory::ArmoryBoatPreviewPanel>(title)
                 .With([] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("VIISubmarine"); })
                 .Expecting("Could not find product for VIISubmarine",

@@ -140,8 +140,11 @@ void BuildTemplate(engine::GameObject& root) {
 
     auto* zeradov = MakeSection<ShopZeradovSection>(content, "ZeradovSection");
     for (int i = 0; i < 3; ++i) {
-        zeradov->_zeradovCards.emplace_back(
-            MakeCard<ShopSkipitCard>(zeradov->transform(), "ZeradovCard" + std::to_string(i)));
+        auto* card = MakeCard<ShopSkipitCard>(zeradov->transform(), "ZeradovCard" + std::to_string(i));
+        // The section leaves the cards it has no product for as they are:
+        // hidden, until a product fills them.
+        card->transform()->parent()->gameObject()->SetActive(false);
+        zeradov->_zeradovCards.emplace_back(card);
     }
     screen->_sections.emplace_back(zeradov);
 

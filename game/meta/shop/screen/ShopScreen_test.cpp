@@ -273,6 +273,8 @@ TEST_F(Shop, ASkipitCardPlaysItsEffectOnlyAfterASuccessfulPurchaseAndOtherCardsN
                              : Section<ShopCurrencySection>(*shop)->_cards[0].Get();
         ASSERT_TRUE(Shown(card));
         ASSERT_TRUE(card->Product);
+        // One zeradov pack is shipped: the other zeradov cards stay hidden.
+        EXPECT_FALSE(Shown(Section<ShopZeradovSection>(*shop)->_zeradovCards[1].Get()));
         const std::string productId = card->Product->BundleId;
         card->_button->onClick.Invoke();
         const auto steps = Funnel();

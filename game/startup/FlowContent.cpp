@@ -42,6 +42,7 @@
 #include "game/core/services/NightvisionSettingData.h"
 #include "game/core/services/ReflectionProbeController.h"
 #include "game/core/ui/ApplicationState.h"
+#include "game/menus/armory/MenuFlagViewer.h"
 #include "game/menus/hp/MenuHpWidget.h"
 #include "game/data/config/sections/ui/MainMenuCameraConfiguration.h"
 #include "game/menus/scene/MainMenuVehicle.h"
@@ -267,6 +268,8 @@ void FlowContent::RegisterScenes(engine::Engine& engine) {
         // The menu's own widgets, under the screens; the scene's context
         // injects them when it starts.
         Menus::MenuHpWidget::Create(engine::UiFactory::CreateCanvas(MenuCanvasName)->transform());
+        // The flag flown while its vehicle is on show.
+        engine::GameObject::Create("MenuFlagViewer")->AddComponent<Menus::MenuFlagViewer>();
     });
     RegisterOnce(scenes, "MetaScene", [](engine::Scene) {
         // The ports: the diorama that the port screen lays its controls over,

@@ -5,6 +5,8 @@
 #include "game/core/services/SettingsInitializer.h"
 #include "game/data/player/DataManager.h"
 #include "game/menus/scene/MenuVehicleManager.h"
+#include "game/meta/armory/BundleRewardListFiller.h"
+#include "game/meta/armory/InfiniteOfferScreenOpener.h"
 #include "game/meta/ports/PassiveIncomeManager.h"
 #include "game/meta/ports/PassiveIncomeNotificationHandler.h"
 #include "game/meta/ports/PortsManager.h"
@@ -43,6 +45,10 @@ void MetaInstaller::InstallBindings(kit::DiContainer& container) {
             std::make_shared<Meta::DioramaTemplateContainer>(Meta::DioramaTemplateContainer::LoadShipped());
     }
     container.BindInstance(*dioramaTemplateContainer); // 13
+    // The menus' ways into the shop's offer screen and reward lists, which
+    // sit above them.
+    container.BindInterfacesTo<Meta::Armory::InfiniteOfferScreenOpener, Menus::IInfiniteOfferScreenOpener>().AsSingle();
+    container.BindInterfacesTo<Meta::Armory::BundleRewardListFiller, Menus::IBundleRewardListFiller>().AsSingle();
 }
 
 } // namespace Game::Core

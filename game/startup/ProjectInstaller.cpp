@@ -51,8 +51,10 @@
 #include "game/events/leagues/types/LeaguesSignals.h"
 #include "game/events/leagues/LeaguesPlayerDataStandIn.h"
 #include "game/events/leagues/PlayerProfileManager.h"
+#include "game/events/leagues/ProfileAvatarProvider.h"
 #include "game/events/timed/EventValidatorStandIn.h"
 #include "game/events/timed/RaidEventControllerStandIn.h"
+#include "game/events/timed/RewardCalendarScreenControllerStandIn.h"
 #include "game/events/timed/RewardCalendarAssetsContainer.h"
 #include "game/menus/main/XpToRankIconMap.h"
 #include "game/meta/shop/EconomyInstaller.h"
@@ -166,7 +168,19 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         })
         .NonLazy();                                                                                                // 20
     container.BindInterfacesAndSelfTo<DevTools::SrDebugHandler, IInitializableAfterConfig>().AsSingle().NonLazy(); // 21
-    container.Bind<Menus::XpToRankIconMap>().AsSingle().NonLazy();                                                 // 22
+    container.Bind<Menus::XpToRankIconMap>()
+        .FromMethod([](kit::DiContainer& owner) {
+            std::shared_ptr<Menus::XpToRankIconMap> shipped = Menus::XpToRankIconMap::LoadShipped();
+            owner.QueueForInject(*shipped); // 25
+            return shipped;
+        })
+        .NonLazy(); // 22
+    // The avatar widgets' catalogue: the shipped one, empty (logged) when it is not shipped.
+    container.Bind<Leagues::IProfileAvatarProvider>()
+        .FromMethod([]() -> std::shared_ptr<Leagues::IProfileAvatarProvider> {
+            return Leagues::ProfileAvatarProvider::Load();
+        })
+        .AsSingle();
     container
         .BindInterfacesAndSelfTo<Leagues::PlayerProfileManager, Leagues::IPlayerProfileManager,
                                  IInitializableAfterAll>()
@@ -186,12 +200,14 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
         .BindInterfacesAndSelfTo<Events::EventValidatorStandIn, Events::IEventValidator, Events::IEventIdProvider>()
         .AsSingle();
     container.BindInterfacesAndSelfTo<Events::RewardCalendarAssetsContainer, Events::IRewardCalendarAssets>().AsSingle();
+    container
+        .BindInterfacesAndSelfTo<Events::RewardCalendarScreenControllerStandIn, Events::IRewardCalendarScreenController>()
+        .AsSingle();
     // Until the raid event exists: the raid is off.
     container.BindInterfacesAndSelfTo<Events::RaidEventControllerStandIn, Events::IRaidEventController>().AsSingle();
     // Until the fleet mode exists: the player owns no warship and no fleet attacks.
     container.BindInterfacesAndSelfTo<Fleet::FleetDataContainerStandIn, Fleet::IFleetDataContainer>().AsSingle();
     container.BindInterfacesAndSelfTo<Fleet::FleetDefenseManagerStandIn, Fleet::IFleetDefenseManager>().AsSingle();
-    // 25 (row 22's map is built, and so injected, by the container)
     // The arsenal over the blueprint list of the blueprint system installer.
     container.Bind<Weapons::GunHandler>().AsSingle();
     container.Bind<Weapons::AmmoHandler>().AsSingle();

@@ -75,6 +75,7 @@
 #include "game/menus/armory/ArmoryShardedVehicleSelectionPanel.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/meta/armory/ArmoryBoatPreviewPanel.h"
+#include "game/meta/armory/BadgePorts.h"
 #include "game/menus/main/MenuLeftPanel.h"
 #include "game/menus/main/MenuRightPanelRaid.h"
 #include "game/menus/main/MenuRightPanelRegular.h"
@@ -192,8 +193,9 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             // The main menu under its side panels, each panel in its two
             // layouts (V35MenuRedesign picks one).
             layer.Screens.push_back(Menus::MenuScreen::RegisterTemplate(engine));
-            layer.Screens.push_back(Menus::MenuLeftPanel::RegisterTemplate(engine));
-            layer.Screens.push_back(Menus::MenuLeftCompactPanel::RegisterTemplate(engine));
+            const auto portsBadge = [](engine::RectTransform& ports) { Meta::BadgePorts::Build(ports); };
+            layer.Screens.push_back(Menus::MenuLeftPanel::RegisterTemplate(engine, portsBadge));
+            layer.Screens.push_back(Menus::MenuLeftCompactPanel::RegisterTemplate(engine, portsBadge));
             // The menu's video crate heads the event widgets' column in both layouts.
             const auto videoCrate = [](engine::RectTransform& column) { Meta::Shop::AdsLootboxButton::Build(column); };
             layer.Screens.push_back(Menus::MenuRightPanelRegular::RegisterTemplate(engine, videoCrate));

@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/device/ApplicationService.h"
 #include "game/data/player/IDataContainerList.h"
 #include "game/data/player/PlayerProfileData.h"
 #include "game/events/leagues/CustomizeManager.h"
 #include "game/events/leagues/PlayerProfileManager.h"
 #include "game/events/leagues/ProfileAvatarElementProvider.h"
+#include "game/events/leagues/ProfileAvatarProvider.h"
 #include "game/events/leagues/SkinProvider.h"
 #include "game/events/leagues/types/UserProfileData.h"
+#include "kit/core/Log.h"
 #include "kit/dotnet/EngineRandom.h"
 #include "kit/json/Json.h"
 
@@ -131,6 +137,25 @@ TEST(ProfileAvatarCatalogue, AnUnknownIdShowsTheFirstElement) {
     CustomizeManager customize;
     EXPECT_EQ(customize.GetCurrentSkinID(), "default");
     EXPECT_EQ(customize.GetLockedByLeague("arctic"), nullptr);
+}
+
+// A fresh player's profile has no picture or frame id yet: the shipped
+// catalogue must still give every avatar a face.
+TEST(ProfileAvatarCatalogue, TheShippedOneReadsAndGivesAFreshPlayerAPictureAndAFrame) {
+    engine::Engine engine;
+    auto& application = engine.Service<engine::ApplicationService>();
+    engine::ApplicationSettings settings = application.Settings();
+    settings.assetsPath = std::filesystem::path(PK_ASSETS_DIR).string();
+    application.Configure(settings);
+    kit::LogCapture log;
+    const std::shared_ptr<ProfileAvatarProvider> shipped = ProfileAvatarProvider::Load();
+    EXPECT_EQ(log.Count(kit::LogLevel::Error) + log.Count(kit::LogLevel::Warning), 0u);
+    const IProfileAvatarProvider& catalogue = *shipped;
+    ASSERT_NE(catalogue.GetPicture(""), nullptr);
+    ASSERT_NE(catalogue.GetFrame(""), nullptr);
+    EXPECT_EQ(catalogue.GetPicture("")->AccessType, ElementAccessType::Free);
+    EXPECT_FALSE(catalogue.GetPicture("")->SpriteReference.empty());
+    EXPECT_EQ(shipped->Pictures.GetElement("picture_periscope")->AccessType, ElementAccessType::RV);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/events/leagues/ProfileAvatarElement.h"
+#include "game/events/leagues/types/ProfileAvatarElement.h"
 
 namespace Game::Leagues {
 

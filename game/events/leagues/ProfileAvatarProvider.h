@@ -1,14 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "game/events/leagues/ProfileAvatarElementProvider.h"
+#include "game/events/leagues/types/IProfileAvatarProvider.h"
 
 namespace Game::Leagues {
 
 // The shipped catalogue of avatar pictures and frames.
-class ProfileAvatarProvider {
+class ProfileAvatarProvider final : public IProfileAvatarProvider {
 public:
     static constexpr std::string_view ResourceName = "ProfileAvatarProvider";
 
@@ -18,6 +20,9 @@ public:
     // From the JSON resource of that name; a missing or damaged one is logged
     // and gives empty catalogues.
     static std::shared_ptr<ProfileAvatarProvider> Load(std::string_view resource = ResourceName);
+
+    const ProfileAvatarElement* GetPicture(const std::string& id) const override { return Pictures.GetElement(id); }
+    const ProfileAvatarElement* GetFrame(const std::string& id) const override { return Frames.GetElement(id); }
 
     static void Describe(kit::TypeBuilder<ProfileAvatarProvider>& t);
 };

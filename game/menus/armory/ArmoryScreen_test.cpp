@@ -263,6 +263,27 @@ TEST(ArmoryScreen, AMaxedTypeHidesTheBuyAndPointsButtonsAndTheGainAndGreysItsSel
               SelectorOf(*panel, "Sub", T::TorpedoDamage)->_activeColor);
 }
 
+// The big-points button is a rewarded video: a watched one pays the
+// configured amount of points, one not watched pays nothing.
+TEST(ArmoryScreen, TheBigPointsButtonPaysItsAmountForAWatchedVideoOnly) {
+    for (bool watched : {true, false}) {
+        SCOPED_TRACE(watched);
+        ArmoryRig rig({.bigMoney = true, .bigMoneyAmount = 2500});
+        ASSERT_TRUE(rig.started);
+        rig.Points(40);
+        ArmoryUpgradePanel* panel = rig.OpenArmory();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->_rvUpgradeButton->gameObject()->activeSelf());
+        auto* video = panel->_rvUpgradeButton->GetComponent<Core::UI::AdsButton>();
+        ASSERT_NE(video, nullptr);
+        ASSERT_TRUE(Press(video->button.Get()));
+        rig.Step();
+        video->ReportResult(watched);
+        rig.Step();
+        EXPECT_EQ(rig.currency.GetProperty(Data::CurrencyType::UpgradePoints).Value(), watched ? 2540 : 40);
+    }
+}
+
 TEST(ArmoryScreen, TappingASelectorMovesTheCameraTheHighlightAndTheScroll) {
     ArmoryRig rig;
     ASSERT_TRUE(rig.started);

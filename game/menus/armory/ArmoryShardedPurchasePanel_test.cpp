@@ -124,6 +124,31 @@ TEST(ArmoryShardedPurchasePanel, TheStoreSectionBuysTheVehicleWithTheShardsOfIts
     EXPECT_FALSE(Shown(panel->_iapPurchaseSection.Get()));
 }
 
+// The store section lists the bundle's currencies, and only for a vehicle
+// with display-only rewards.
+TEST(ArmoryShardedPurchasePanel, TheStoreSectionListsTheBundlesCurrenciesOnlyForAVehicleWithDisplayOnlyRewards) {
+    ShardedArmoryRig rig;
+    ASSERT_TRUE(rig.started);
+    ArmoryShardedPurchasePanel* panel = rig.OpenPurchase("GatoSubmarine");
+    ASSERT_NE(panel, nullptr);
+    IapPurchaseSection& store = *panel->_iapPurchaseSection;
+    const IapPurchaseButton::ProductPtr product = store._purchaseButton->productConfig;
+    ASSERT_TRUE(product);
+    for (bool displayOnly : {true, false}) {
+        SCOPED_TRACE(displayOnly);
+        rig.bundleList.fillings.clear();
+        store.Initialize(product, Online::PurchasePlacement(Online::PurchaseRequestSource::Armory, ""), displayOnly, {});
+        EXPECT_EQ(store._bundleList->activeSelf(), displayOnly);
+        if (displayOnly) {
+            EXPECT_EQ(rig.bundleList.fillings,
+                      (std::vector<std::vector<std::string>>{{"Currency GoldHammers 100"}}))
+                << "the vehicle is left out";
+        } else {
+            EXPECT_TRUE(rig.bundleList.fillings.empty());
+        }
+    }
+}
+
 TEST(ArmoryShardedPurchasePanel, AVehicleWithoutOffersShowsNeitherPurchaseSection) {
     ShardedArmoryRig rig;
     ASSERT_TRUE(rig.started);

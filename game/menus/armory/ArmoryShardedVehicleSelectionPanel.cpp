@@ -29,13 +29,17 @@
 #include "game/data/player/ItemUnlockUtility.h"
 #include "game/data/player/VehicleData.h"
 #include "game/data/player/VehicleProgressData.h"
+#include "game/events/timed/types/IRewardCalendarScreenController.h"
+#include "game/menus/armory/ArmoryRoutes.h"
 #include "game/menus/armory/ShardedArmoryConfig.h"
 #include "game/menus/main/MenuServices.h"
+#include "game/menus/types/IInfiniteOfferScreenOpener.h"
 #include "game/meta/shop/types/IShopScreen.h"
 #include "kit/core/Log.h"
 #include "kit/reflect/EnumInfo.h"
 #include "kit/reflect/TypeOf.h"
 #include "kit/signals/SignalBus.h"
+#include "kit/tasks/Task.h"
 
 namespace Game::Menus {
 
@@ -256,11 +260,10 @@ void ArmoryShardedVehicleSelectionPanel::OpenOfferPopup(const std::string& vehic
         }
         return;
     case VehicleUnlockType::InfiniteOffer:
+        ShowBoatBundleInInfiniteOffers().Forget();
+        return;
     case VehicleUnlockType::RewardsCalendar:
-        // Their screens' controllers live with the meta game, which this row
-        // cannot reach yet: nothing opens and no interaction is blocked.
-        kit::Log::Warning("ArmoryShardedVehicleSelectionPanel: the screen that gives \"" + vehicleId +
-                          "\" cannot be opened from the armory yet");
+        ShowRewardCalendarScreen(vehicleId).Forget();
         return;
     case VehicleUnlockType::Access:
     default:
@@ -269,6 +272,25 @@ void ArmoryShardedVehicleSelectionPanel::OpenOfferPopup(const std::string& vehic
                         "\" is unlocked by its access alone; no offer opens");
         return;
     }
+}
+
+kit::Task<> ArmoryShardedVehicleSelectionPanel::ShowRewardCalendarScreen(const std::string& vehicleId) {
+    auto* calendar = FindMenuService<::Game::Events::IRewardCalendarScreenController>();
+    if (!calendar) {
+        return kit::Task<>::CompletedTask();
+    }
+    // The calendar's section lists no reward catalogs yet, so none is known
+    // to grant the vehicle: the calendar opens without a focus.
+    static_cast<void>(vehicleId);
+    return ArmoryRoutes::ShowRewardCalendar(_state->uiManager, this, *calendar, std::nullopt);
+}
+
+kit::Task<> ArmoryShardedVehicleSelectionPanel::ShowBoatBundleInInfiniteOffers() {
+    auto* offer = FindMenuService<IInfiniteOfferScreenOpener>();
+    if (!offer) {
+        return kit::Task<>::CompletedTask();
+    }
+    return ArmoryRoutes::ShowInfiniteOfferFinalReward(_state->uiManager, this, *offer);
 }
 
 Lumarth::UIFramework::ScreenInfo ArmoryShardedVehicleSelectionPanel::RegisterTemplate(engine::Engine& engine) {

@@ -16,6 +16,7 @@
 #include "game/menus/types/IArmoryShardedPanels.h"
 #include "kit/core/Disposable.h"
 #include "kit/signals/SignalsFwd.h"
+#include "kit/tasks/TasksFwd.h"
 
 namespace Game::Core {
 class UIManager;
@@ -60,6 +61,8 @@ public:
     void OnSelectorClicked(const std::string& vehicleId);
     bool CanSelectBoatWithPointsPurchase(const std::string& vehicleId) const;
     void OpenOfferPopup(const std::string& vehicleId);
+    kit::Task<> ShowRewardCalendarScreen(const std::string& vehicleId);
+    kit::Task<> ShowBoatBundleInInfiniteOffers();
 
     // The selectors on show, in row order.
     std::vector<ShardedVehicleSelector*> Selectors() const;

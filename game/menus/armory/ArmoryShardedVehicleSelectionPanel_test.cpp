@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "game/menus/armory/QualityStarsView.h"
 #include "game/menus/armory/testing/ShardedArmoryRig.h"
 #include "kit/core/Log.h"
+#include "kit/tasks/TaskCompletionSource.h"
 
 namespace Game::Menus::ArmoryShardedVehicleSelectionPanel_test {
 namespace {
@@ -148,6 +152,75 @@ TEST(ArmoryShardedVehicleSelectionPanel, ATapShowsTheVehicleOrLeadsToWhereItIsOb
         }
         // The rest of the row is still there.
         EXPECT_EQ(panel->Selectors().size(), 4u);
+    }
+}
+
+// An event's vehicle leads to its event's screen, with input blocked until
+// that screen's task has ended (well or not); without the screen nothing
+// opens and nothing is blocked.
+TEST(ArmoryShardedVehicleSelectionPanel, AnEventsVehicleLeadsToItsScreenWithInputBlockedUntilItIsDone) {
+    enum class End { Done, Fails, CalledOff };
+    struct Case {
+        const char* vehicle;
+        bool screens;
+        End end;
+        int calendarOpenings;
+        int offerOpenings;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"NautilusSubmarine", true, End::Done, 1, 0, nullptr},
+        {"NautilusSubmarine", true, End::Fails, 1, 0, "The reward calendar could not be opened: gone"},
+        {"NautilusSubmarine", true, End::CalledOff, 1, 0, nullptr},
+        {"UssTangSubmarine", true, End::Done, 0, 1, nullptr},
+        {"UssTangSubmarine", true, End::Fails, 0, 1, "The infinite offer could not show its final reward: gone"},
+        {"UssTangSubmarine", true, End::CalledOff, 0, 1, nullptr},
+        {"NautilusSubmarine", false, End::Done, 0, 0, nullptr},
+        {"UssTangSubmarine", false, End::Done, 0, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.vehicle) + (c.screens ? "" : " without its screen") + " end " +
+                     std::to_string(static_cast<int>(c.end)));
+        ShardedArmoryRig rig({.eventVehicles = true, .eventScreens = c.screens});
+        ASSERT_TRUE(rig.started);
+        ArmoryShardedVehicleSelectionPanel* panel = rig.OpenRow();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->Selectors().size(), 6u);
+        std::string requested;
+        kit::Disposable heard = rig.bus->Subscribe<Core::MetaSignals::SwapVehicleRequestSignal>(
+            [&requested](const Core::MetaSignals::SwapVehicleRequestSignal& s) { requested = s.Identifier; });
+        kit::LogCapture log;
+        panel->FindSelector(c.vehicle)->_button->onClick.Invoke();
+        rig.Step(10);
+        EXPECT_EQ(requested, "") << "a locked event vehicle is not shown";
+        EXPECT_EQ(rig.Shop(), "closed");
+        EXPECT_EQ(static_cast<int>(rig.calendarScreen.openings.size()), c.calendarOpenings);
+        if (c.calendarOpenings > 0) {
+            EXPECT_EQ(rig.calendarScreen.openings.front(), std::nullopt) << "no catalog is known: no focus";
+        }
+        EXPECT_EQ(static_cast<int>(rig.offerScreen.openings.size()), c.offerOpenings);
+        if (c.offerOpenings > 0) {
+            EXPECT_EQ(rig.offerScreen.openings.front(), true) << "on the final card";
+            EXPECT_EQ(rig.offerScreen.finalRewards, 1);
+        }
+        const bool routed = c.calendarOpenings + c.offerOpenings > 0;
+        EXPECT_EQ(rig.ui->HasUIInteractionUnblockRequest(panel), routed) << "blocked while the screen is on";
+        kit::TaskCompletionSource<>& done =
+            c.calendarOpenings > 0 ? rig.calendarScreen.closed : rig.offerScreen.finalRewardShown;
+        if (c.end == End::Fails) {
+            done.TrySetException(std::make_exception_ptr(std::runtime_error("gone")));
+        } else if (c.end == End::CalledOff) {
+            done.TrySetCanceled();
+        } else {
+            done.TrySetResult();
+        }
+        rig.Step(2);
+        EXPECT_FALSE(rig.ui->HasUIInteractionUnblockRequest(panel));
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(kit::LogLevel::Error, c.logged));
+        } else {
+            EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+        }
     }
 }
 

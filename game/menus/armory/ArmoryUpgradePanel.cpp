@@ -365,6 +365,10 @@ Lumarth::UIFramework::ScreenInfo ArmoryUpgradePanel::RegisterTemplate(engine::En
         pointsRect->SetAnchoredPosition(engine::Vector2(400.0f, -700.0f));
         auto* bigMoney = points->gameObject()->AddComponent<GetRewardButton>();
         bigMoney->_rewardLabel = engine::UiFactory::CreateText("_rewardLabel", pointsRect, "");
+        // A watched video pays the big amount through the video rewards.
+        auto* bigMoneyVideo = points->gameObject()->AddComponent<Core::UI::AdsButton>();
+        bigMoneyVideo->button = points;
+        bigMoneyVideo->SetRewardType(Pellan::PellanKeltaIntegration::EAdsPlacementType::AddBigMoney);
         panel->_rvUpgradeButton = bigMoney;
 
         if (vehicles) {

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Button;
-}
+class RectTransform;
+} // namespace engine
 
 namespace Game::Menus {
 
@@ -19,6 +20,10 @@ public:
 
     // Editor field.
     engine::Ref<engine::Button> buttonToHideForever;
+
+    // The badge at the corner of a profile entry; a tap on it dismisses it,
+    // or a tap on the entry's button where the caller names that instead.
+    static BadgeProfile* Build(engine::RectTransform& profileEntry);
 
     // The badge shows again (the 4X mode, when its event has finished).
     static void SetNew();

@@ -12,9 +12,12 @@
 #include "game/data/player/ProgressData.h"
 #include "game/events/timed/types/IEventIdProvider.h"
 #include "game/events/timed/types/IEventValidator.h"
+#include "game/events/timed/types/IRewardCalendarScreenController.h"
+#include "game/menus/armory/ArmoryRoutes.h"
 #include "game/menus/main/MenuServices.h"
 #include "kit/reflect/TypeOf.h"
 #include "kit/signals/SignalBus.h"
+#include "kit/tasks/Task.h"
 
 namespace Game::Menus {
 
@@ -76,17 +79,20 @@ void BoatSelectorCalendarReward::OnClick() {
         return;
     }
     Core::UIManager* ui = _services->ui;
-    if (ui) {
-        ui->RequestUIInteractionBlock(this);
+    auto* calendar = FindMenuService<Events::IRewardCalendarScreenController>();
+    if (!calendar) {
+        // Without the calendar there is nowhere to go: the armory stays.
+        CalendarLog("[Boat Selector: " + VehicleId() + "] The reward calendar cannot be opened");
+        return;
     }
-    if (kit::SignalBus* bus = _services->bus) {
-        bus->Fire(Core::TopHudBackButtonPressedSignal{});
-    }
-    // The reward calendar's screen is not built, so there is nothing to open
-    // and wait for.
-    if (ui) {
-        ui->RequestUIInteractionUnblock(this);
-    }
+    // The back press closes the armory, and this entry with it: the route
+    // keeps the block on in the entry's name until the calendar is done.
+    kit::SignalBus* bus = _services->bus;
+    ArmoryRoutes::ShowRewardCalendar(ui, this, *calendar, focusedRewardId, [bus] {
+        if (bus) {
+            bus->Fire(Core::TopHudBackButtonPressedSignal{});
+        }
+    }).Forget();
 }
 
 } // namespace Game::Menus

@@ -7,16 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/device/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/menus/armory/BadgeProfile.h"
 #include "game/menus/armory/BoatSelectorCalendarReward.h"
 #include "game/menus/armory/GetRewardButton.h"
@@ -25,6 +28,7 @@
 #include "game/menus/scene/MainMenuVehicle.h"
 #include "game/meta/shop/types/IShopScreen.h"
 #include "kit/core/Log.h"
+#include "kit/tasks/TaskCompletionSource.h"
 
 namespace Game::Menus::BoatSelector_test {
 namespace {
@@ -202,6 +206,47 @@ TEST(BoatSelectorCalendarReward, StaysOnlyWhileItsMonthsCalendarRunsAndLogsWhyIt
         [&](const MetaSignals::SwapVehicleRequestSignal& s) { requests.push_back(s.Identifier); });
     selector->_button->onClick.Invoke();
     EXPECT_EQ(requests, std::vector<std::string>{"Sub"});
+}
+
+// A tap on the calendar's vehicle closes the armory and opens the calendar,
+// on the entry's product when it names one; input stays blocked until the
+// calendar's opening has ended, though the entry is gone with the armory.
+TEST(BoatSelectorCalendarReward, ATapClosesTheArmoryAndOpensTheCalendarWithInputBlockedUntilItIsDone) {
+    using Events::RewardCalendarEventId;
+    const std::optional<std::string> focuses[] = {std::string("calendar.nautilus"), std::nullopt};
+    for (const std::optional<std::string>& focus : focuses) {
+        SCOPED_TRACE(focus.value_or("no focus"));
+        ArmoryRig rig({.calendarActive = true});
+        ASSERT_TRUE(rig.started);
+        rig.calendar.currentId = static_cast<int32_t>(RewardCalendarEventId::january_2024);
+        engine::GameObject* entry = engine::GameObject::Create("BoatSelectorCalendarReward");
+        entry->SetActive(false);
+        auto* rect = entry->AddComponent<engine::RectTransform>();
+        auto* selector = entry->AddComponent<BoatSelectorCalendarReward>();
+        selector->_subInfo = std::make_shared<Player::PlayerVehicleBlueprint>("Nautilus");
+        selector->_button = engine::UiFactory::CreateButton("_button", rect, "");
+        selector->rewardCalendarEventId = RewardCalendarEventId::january_2024;
+        selector->focusedRewardId = focus;
+        entry->SetActive(true);
+        engine::Ref<engine::GameObject> kept = entry;
+        rig.Step();
+        ASSERT_NE(kept.Get(), nullptr);
+        int backPresses = 0;
+        kit::Disposable back = rig.bus->Subscribe<Core::TopHudBackButtonPressedSignal>(
+            [&backPresses](const Core::TopHudBackButtonPressedSignal&) { ++backPresses; });
+        const void* requestor = selector;
+        selector->_button->onClick.Invoke();
+        rig.Step();
+        EXPECT_EQ(backPresses, 1);
+        ASSERT_EQ(rig.calendarScreen.openings.size(), 1u);
+        EXPECT_EQ(rig.calendarScreen.openings.front(), focus);
+        EXPECT_TRUE(rig.ui->HasUIInteractionUnblockRequest(requestor));
+        engine::Object::Destroy(entry);
+        rig.Step();
+        rig.calendarScreen.closed.TrySetResult();
+        rig.Step();
+        EXPECT_FALSE(rig.ui->HasUIInteractionUnblockRequest(requestor));
+    }
 }
 
 TEST(BadgeProfile, ShowsUntilDismissedOnceAndComesBackWhenMadeNew) {

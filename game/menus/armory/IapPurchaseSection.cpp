@@ -2,6 +2,11 @@
 
 #include <utility>
 
+#include "game/data/config/sections/store/IAPProductConfig.h"
+#include "game/menus/main/MenuServices.h"
+#include "game/menus/types/IBundleRewardListFiller.h"
+#include "game/meta/shop/types/RewardType.h"
+
 namespace Game::Menus {
 
 void IapPurchaseSection::SetActive(bool isActive) {
@@ -16,12 +21,23 @@ void IapPurchaseSection::Initialize(IapPurchaseButton::ProductPtr product, Onlin
     if (!product) {
         return;
     }
+    // Only the bundle's currencies: the vehicle shows itself and its shards
+    // come with the silent extras.
+    const IapPurchaseButton::RewardList currencies = product->GetRewardsByType(Meta::Shop::RewardType::Currency);
     if (_purchaseButton) {
         _purchaseButton->Initialize(std::move(product), std::move(placement), std::move(additionalRewards),
                                     Pellan::PellanKeltaIntegration::AnalyticsPlacement());
     }
-    if (_bundleList) {
-        _bundleList->SetActive(hasDisplayOnlyRewards);
+    engine::GameObject* list = _bundleList.Get();
+    if (!list) {
+        return;
+    }
+    list->SetActive(hasDisplayOnlyRewards);
+    if (!hasDisplayOnlyRewards) {
+        return;
+    }
+    if (auto* filler = FindMenuService<IBundleRewardListFiller>()) {
+        filler->Fill(*list, currencies);
     }
 }
 

@@ -15,7 +15,8 @@ class IapPurchaseSection : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::GameObject> mainParent;
     // The product's currency rewards, shown only for a vehicle with
-    // display-only rewards.
+    // display-only rewards: the shop's list, made here by the menus'
+    // IBundleRewardListFiller.
     engine::Ref<engine::GameObject> _bundleList;
     engine::Ref<IapPurchaseButton> _purchaseButton;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -184,12 +185,21 @@ void MenuLeftPanel::BuildTree(engine::GameObject& root, MenuLeftPanel& panel) {
     panel.RewardCalendarWidgetContainer = calendar;
 }
 
-Lumarth::UIFramework::ScreenInfo MenuLeftPanel::RegisterTemplate(engine::Engine& engine) {
+void MenuLeftPanel::PlacePortsBadge(MenuLeftPanel& panel, const PortsBadge& portsBadge) {
+    GoToSectionButton* ports = panel._portsButton.Get();
+    auto* rect = ports ? ports->GetComponent<engine::RectTransform>() : nullptr;
+    if (portsBadge && rect) {
+        portsBadge(*rect);
+    }
+}
+
+Lumarth::UIFramework::ScreenInfo MenuLeftPanel::RegisterTemplate(engine::Engine& engine, PortsBadge portsBadge) {
     const std::string name(TemplateName);
-    engine.Prefabs().Register(name, [](engine::GameObject& root) {
+    engine.Prefabs().Register(name, [portsBadge = std::move(portsBadge)](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>();
         auto* panel = root.AddComponent<MenuLeftPanel>();
         BuildTree(root, *panel);
+        PlacePortsBadge(*panel, portsBadge);
     });
     Lumarth::UIFramework::ScreenInfo info;
     info.Template = engine.Prefabs().Get(name);
@@ -197,12 +207,13 @@ Lumarth::UIFramework::ScreenInfo MenuLeftPanel::RegisterTemplate(engine::Engine&
     return info;
 }
 
-Lumarth::UIFramework::ScreenInfo MenuLeftCompactPanel::RegisterTemplate(engine::Engine& engine) {
+Lumarth::UIFramework::ScreenInfo MenuLeftCompactPanel::RegisterTemplate(engine::Engine& engine, PortsBadge portsBadge) {
     const std::string name(TemplateName);
-    engine.Prefabs().Register(name, [](engine::GameObject& root) {
+    engine.Prefabs().Register(name, [portsBadge = std::move(portsBadge)](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>();
         auto* panel = root.AddComponent<MenuLeftCompactPanel>();
         BuildTree(root, *panel);
+        PlacePortsBadge(*panel, portsBadge);
     });
     Lumarth::UIFramework::ScreenInfo info;
     info.Template = engine.Prefabs().Get(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -65,7 +66,11 @@ public:
     };
     static Arrangement Arrange(const Facts& facts);
 
-    static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine);
+    // Puts the ports' badge on the ports button: the badge reads the ports,
+    // which sit above the menus.
+    using PortsBadge = std::function<void(engine::RectTransform& portsButton)>;
+
+    static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine, PortsBadge portsBadge = {});
 
     Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Panel; }
     bool ShowBackground() const override { return false; }
@@ -77,6 +82,7 @@ public:
 protected:
     // The tree of either layout under the panel's root.
     static void BuildTree(engine::GameObject& root, MenuLeftPanel& panel);
+    static void PlacePortsBadge(MenuLeftPanel& panel, const PortsBadge& portsBadge);
 
     void OnCreated() override;
     void OnOpening() override;
@@ -100,7 +106,7 @@ class MenuLeftCompactPanel final : public MenuLeftPanel {
 public:
     static constexpr std::string_view TemplateName = "MenuLeftCompactPanel";
 
-    static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine);
+    static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine, PortsBadge portsBadge = {});
 
     bool TestActive() const override { return MenuConfiguration::Read().V35MenuRedesign; }
 };

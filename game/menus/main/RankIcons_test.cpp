@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/device/ApplicationService.h"
+#include "kit/core/Log.h"
+
 #include "game/data/player/IRankManager.h"
 #include "game/menus/main/XpToRankIconMap.h"
 
@@ -43,6 +52,28 @@ TEST(RankIcons, TheRankRecordsCarryTheirRanksIcon) {
     EXPECT_EQ(third.UpperBoundXp, 300);
     EXPECT_EQ(third.Icon, "Rank3") << "the list's last icon";
     EXPECT_EQ(map.GetRankData(1).Icon, "Rank1");
+}
+
+// The shipped icons: one of its own for every rank the default table lists,
+// and a missing asset is a logged map without icons, not a failure.
+TEST(RankIcons, TheShippedMapNamesAnIconForEveryRankOfTheTable) {
+    engine::Engine engine;
+    auto& application = engine.Service<engine::ApplicationService>();
+    engine::ApplicationSettings settings = application.Settings();
+    settings.assetsPath = std::filesystem::path(PK_ASSETS_DIR).string();
+    application.Configure(settings);
+    kit::LogCapture log;
+    const std::shared_ptr<XpToRankIconMap> shipped = XpToRankIconMap::LoadShipped();
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+    const std::vector<std::string>& icons = shipped->rankIcons.rankRankIcon;
+    ASSERT_GE(icons.size(), 51u) << "ranks 1 to 50 and the fallback";
+    const std::set<std::string> distinct(icons.begin(), icons.end());
+    EXPECT_EQ(distinct.size(), icons.size());
+    EXPECT_FALSE(distinct.contains(""));
+
+    const std::shared_ptr<XpToRankIconMap> missing = XpToRankIconMap::LoadShipped("NoSuchRankIcons");
+    EXPECT_TRUE(missing->rankIcons.rankRankIcon.empty());
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "NoSuchRankIcons"));
 }
 
 } // namespace

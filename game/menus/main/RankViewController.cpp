@@ -1,9 +1,12 @@
 #include "game/menus/main/RankViewController.h"
 
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
+#include "engine/render/FeedbackPlayer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
@@ -13,13 +16,17 @@
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/services/loca/LocaConstants.h"
 #include "game/core/services/loca/LocaHelper.h"
+#include "game/core/ui/UIManager.h"
+#include "game/core/util/StandInLog.h"
 #include "game/core/util/text/StringExtensions.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/ProgressData.h"
 #include "game/events/leagues/types/IPlayerProfileManager.h"
 #include "game/events/leagues/types/UserProfileData.h"
+#include "game/menus/common/ProfileAvatarView.h"
 #include "game/menus/common/RankBadge.h"
 #include "game/menus/main/XpToRankIconMap.h"
+#include "game/menus/types/IProfileScreen.h"
 #include "kit/core/Log.h"
 #include "kit/dotnet/StringFormat.h"
 #include "kit/signals/SignalBus.h"
@@ -52,17 +59,42 @@ void RankViewController::Init() {
     if (_gainText) {
         state.gainPosition = _gainText->transform()->localPosition();
     }
+    Core::PKSceneContext::TryResolveUsingDi(Core::SceneContextType::Project, state.ui);
     Leagues::IPlayerProfileManager* profiles = nullptr;
     Core::PKSceneContext::TryResolveUsingDi(Core::SceneContextType::Project, profiles);
-    if (profiles && _profileName) {
+    if (profiles) {
         if (const std::shared_ptr<Leagues::UserProfileData> profile = profiles->GetPlayerProfile()) {
-            _profileName->SetText(profile->DisplayName());
+            ShowProfile(*profile);
         }
-        state.profileChanged = profiles->OnPlayerProfileChanged([this](const Leagues::UserProfileData& profile) {
-            if (_profileName) {
-                _profileName->SetText(profile.DisplayName());
-            }
-        });
+        state.profileChanged = profiles->OnPlayerProfileChanged(
+            [this](const Leagues::UserProfileData& profile) { ShowProfile(profile); });
+    }
+    if (engine::Button* button = _profileButton.Get()) {
+        state.profileTap = button->onClick.Subscribe([this] { OpenProfile(); });
+    }
+}
+
+void RankViewController::ShowProfile(const Leagues::UserProfileData& profile) {
+    if (ProfileAvatarView* avatar = _avatarView.Get()) {
+        avatar->Show(&profile);
+    }
+    if (_profileName) {
+        _profileName->SetText(profile.DisplayName());
+    }
+}
+
+void RankViewController::OpenProfile() {
+    Core::UIManager* ui = _state->ui;
+    if (!ui) {
+        return;
+    }
+    // The manager refuses an interface with no registered screen by throwing;
+    // until the profile screen is built, that is every tap.
+    try {
+        ui->Open<IProfileScreen>();
+    } catch (const std::invalid_argument&) {
+        Core::StandInLog::Once("IProfileScreen",
+                               "The profile button is a stand-in: it opens nothing until the profile screen is built");
     }
 }
 
@@ -245,6 +277,9 @@ kit::Task<> RankViewController::PlayGain(kit::CancellationToken token) {
             if (engine::GameObject* particle = _rankUpParticle.Get()) {
                 particle->SetActive(true);
             }
+            if (engine::FeedbackPlayer* feedback = _mmfPlayer.Get()) {
+                feedback->PlayFeedbacks();
+            }
             ShowRankName(after.Rank, RankCurrentKey);
             if (_rankBadge) {
                 _rankBadge->SetRank(after.Rank);
@@ -295,6 +330,7 @@ void RankViewController::OnDisable() {
 void RankViewController::OnDestroy() {
     *_state->alive = false;
     _state->profileChanged.Dispose();
+    _state->profileTap.Dispose();
     _state->fill.Kill();
     _state->text.Kill();
     _state->gain.Kill();

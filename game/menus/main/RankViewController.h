@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/math/Vectors.h"
+#include "game/events/leagues/types/LeaguesFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transient.h"
@@ -13,10 +14,13 @@
 #include "kit/tasks/Task.h"
 #include "kit/tween/Sequence.h"
 
+#include "engine/render/FeedbackPlayer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/menus/common/ProfileAvatarView.h"
 #include "game/menus/common/RankBadge.h"
 
 namespace engine {
@@ -27,6 +31,9 @@ class SignalBus;
 }
 namespace Game::Data {
 class DataManager;
+}
+namespace Game::Core {
+class UIManager;
 }
 
 namespace Game::Menus {
@@ -55,8 +62,13 @@ public:
     bool _skipTransition = false;
     engine::Ref<engine::Sprite> _fillBarBlue;
     engine::Ref<engine::Sprite> _fillBarGreen;
-    // Optional: the player's display name, kept as the profile changes.
+    // The player's avatar and (optional) display name, kept as the profile
+    // changes; the button opens the profile screen.
+    engine::Ref<ProfileAvatarView> _avatarView;
+    engine::Ref<engine::Button> _profileButton;
     engine::Ref<engine::Text> _profileName;
+    // Optional: the rank-up's sound and shake, played as the bar tops out.
+    engine::Ref<engine::FeedbackPlayer> _mmfPlayer;
 
     // Once, when the top pane is made: the project's services, where the
     // gain label rests, and the player's name, followed from then on.
@@ -66,6 +78,8 @@ public:
     // Plays the gain not shown yet as a queued action; without one, tells at
     // once that there is nothing to show.
     void UpdateView();
+    // The profile button's tap: the profile screen, where one is built.
+    void OpenProfile();
 
     // "12,345/20,000", or with units "12.3K/20K".
     std::string StatusText(double value, int64_t upper) const;
@@ -80,8 +94,10 @@ private:
     struct State {
         kit::SignalBus* bus = nullptr;
         Data::DataManager* data = nullptr;
+        Core::UIManager* ui = nullptr;
         XpToRankIconMap* rankMap = nullptr;
         kit::Disposable profileChanged;
+        kit::Disposable profileTap;
         engine::Vector3 gainPosition;
         kit::Sequence fill;
         kit::Sequence text;
@@ -95,6 +111,7 @@ private:
     void SetBar(float value);
     void SetFill(engine::Sprite* sprite);
     void FireUpdated(const Meta::RankUpdateData& data);
+    void ShowProfile(const Leagues::UserProfileData& profile);
     bool ReadXp(int64_t& xp, int64_t& lastXp) const;
 
     engine::Transient<State> _state;

@@ -9,6 +9,8 @@
 
 #include "backends/publisher/LocalLocalizationTable.h"
 #include "engine/core/Engine.h"
+#include "engine/render/FeedbackJournal.h"
+#include "engine/render/FeedbackPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -24,7 +26,10 @@
 #include "game/data/player/IRankManager.h"
 #include "game/data/player/ProgressData.h"
 #include "game/events/leagues/types/IPlayerProfileManager.h"
+#include "game/events/leagues/types/IProfileAvatarProvider.h"
+#include "game/events/leagues/types/ProfileAvatarElement.h"
 #include "game/events/leagues/types/UserProfileData.h"
+#include "game/menus/common/ProfileAvatarView.h"
 #include "game/menus/common/RankBadge.h"
 #include "game/menus/main/XpToRankIconMap.h"
 #include "kit/di/DiContainer.h"
@@ -59,7 +64,12 @@ public:
             listener(*profile);
         }
     }
-    void ChangePlayerAvatarPicture(const std::string&) override {}
+    void ChangePlayerAvatarPicture(const std::string& pictureId) override {
+        profile->ChangePictureId(pictureId);
+        for (const ProfileChanged& listener : listeners) {
+            listener(*profile);
+        }
+    }
     void ChangePlayerAvatarFrame(const std::string&) override {}
     bool IsElementUnlocked(const std::string&) const override { return true; }
     void UnlockElement(const std::string&) override {}
@@ -67,6 +77,19 @@ public:
         listeners.push_back(std::move(handler));
         return kit::Disposable([this] { listeners.clear(); });
     }
+};
+
+// Every id is its own picture's sprite, "Avatar_<id>"; frames have none.
+class EchoAvatars final : public Leagues::IProfileAvatarProvider {
+public:
+    const Leagues::ProfileAvatarElement* GetPicture(const std::string& id) const override {
+        _picture = {id, "Avatar_" + id, Leagues::ElementAccessType::Free};
+        return &_picture;
+    }
+    const Leagues::ProfileAvatarElement* GetFrame(const std::string&) const override { return nullptr; }
+
+private:
+    mutable Leagues::ProfileAvatarElement _picture;
 };
 
 struct RankRig {
@@ -88,6 +111,11 @@ struct RankRig {
     engine::Slider* slider = engine::UiFactory::CreateSlider("Bar", canvas->transform());
     engine::GameObject* particle = engine::GameObject::Create("RankUp");
     engine::Text* profileName = engine::UiFactory::CreateText("ProfileName", canvas->transform(), "");
+    engine::Image* avatarPicture = engine::UiFactory::CreateImage("Picture", canvas->transform());
+    ProfileAvatarView* avatar = avatarPicture->gameObject()->AddComponent<ProfileAvatarView>();
+    engine::FeedbackPlayer* feedback =
+        engine::GameObject::Create("RankUpFeedback")->AddComponent<engine::FeedbackPlayer>();
+    EchoAvatars avatars;
     FakeProfiles profiles;
     std::vector<std::shared_ptr<Core::ActionPair>> queued;
     std::vector<Meta::RankUpdateData> updates;
@@ -124,6 +152,10 @@ struct RankRig {
         view->_slider = slider;
         view->_rankUpParticle = particle;
         view->_profileName = profileName;
+        avatar->_picture = avatarPicture;
+        avatar->UseAvatarProvider(&avatars);
+        view->_avatarView = avatar;
+        view->_mmfPlayer = feedback;
         view->Init();
     }
     ~RankRig() {
@@ -138,6 +170,9 @@ struct RankRig {
         queued.front()->Run(token).Forget();
     }
     void Step(float seconds) { engine.Run(static_cast<int>(seconds / Dt + 0.5f), Dt); }
+    size_t RankUpFeedbacks() {
+        return engine.Service<engine::FeedbackJournal>().Count(engine::FeedbackJournal::Kind::Play);
+    }
     std::string Shown() const {
         return name->text() + " | " + status->text() + " | " + std::to_string(static_cast<int>(slider->value() * 100));
     }
@@ -174,6 +209,7 @@ TEST(RankViewController, AGainWithinARankFillsTheBarAfterThePauseThenTells) {
     rig.Step(1.2f);
     EXPECT_EQ(rig.Shown(), "Rank 2 | 180/200 | 80");
     EXPECT_FALSE(rig.particle->activeSelf());
+    EXPECT_EQ(rig.RankUpFeedbacks(), 0u) << "no rank-up, no rank-up sound";
     ASSERT_EQ(rig.updates.size(), 1u);
     EXPECT_EQ(rig.updates[0].PrevXp, 120);
     EXPECT_EQ(rig.updates[0].CurrentXp, 180);
@@ -197,9 +233,11 @@ TEST(RankViewController, AGainAcrossABoundaryRanksUpHalfwayAndTellsAtTheEnd) {
         rig.Step(1.3f);
         EXPECT_EQ(rig.name->text(), "Rank 2") << c.name << ": the first fill takes 0.5 s after the 1 s pause";
         EXPECT_TRUE(rig.updates.empty()) << c.name;
+        EXPECT_EQ(rig.RankUpFeedbacks(), 0u) << c.name;
         rig.Step(0.3f);
         EXPECT_EQ(rig.name->text(), "Now rank 3") << c.name;
         EXPECT_TRUE(rig.particle->activeSelf()) << c.name;
+        EXPECT_EQ(rig.RankUpFeedbacks(), 1u) << c.name << ": the rank-up feedback plays as the bar tops out";
         rig.Step(1.0f);
         EXPECT_EQ(rig.Shown(), c.end) << c.name;
         ASSERT_EQ(rig.updates.size(), 1u) << c.name;
@@ -219,9 +257,13 @@ TEST(RankViewController, ACancelledGainWithinARankTellsNothing) {
     EXPECT_TRUE(rig.updates.empty()) << "the gain is shown again at the next opening";
 }
 
-TEST(RankViewController, TheProfileNameIsThePlayersAndFollowsARenameUntilTheViewGoes) {
+TEST(RankViewController, TheProfileIsThePlayersAndFollowsItsChangesUntilTheViewGoes) {
     RankRig rig(0, 0);
+    auto picture = [&rig] { return rig.avatarPicture->sprite() ? rig.avatarPicture->sprite()->name() : "-"; };
     EXPECT_EQ(rig.profileName->text(), "Kapitan");
+    EXPECT_EQ(picture(), "Avatar_");
+    rig.profiles.ChangePlayerAvatarPicture("anchor");
+    EXPECT_EQ(picture(), "Avatar_anchor");
     rig.profiles.ChangePlayerDisplayName("Admiral");
     EXPECT_EQ(rig.profileName->text(), "Admiral");
     engine::Object::DestroyImmediate(rig.view);

@@ -1,6 +1,7 @@
 #include "game/menus/main/TopHudShopButton.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "game/data/player/DataManager.h"
 #include "game/data/player/ProgressData.h"
 #include "game/menus/main/MenuServices.h"
+#include "game/menus/types/IRaceForGloryScreen.h"
 #include "game/meta/shop/types/IShopScreen.h"
 
 namespace Game::Menus {
@@ -50,6 +52,15 @@ void TopHudShopButton::Awake() {
         Lumarth::UIFramework::OnScreenEvent::Opening, [this, self] { self->SetActive(_showInShop); }));
     state.subscriptions.Add(state.ui->AddEventForScreen<Meta::Shop::IShopScreen>(
         Lumarth::UIFramework::OnScreenEvent::Closed, [self] { self->SetActive(true); }));
+    // The race screen is not in every build of the menus; without it there is
+    // nothing to step aside for.
+    try {
+        state.subscriptions.Add(state.ui->AddEventForScreen<IRaceForGloryScreen>(
+            Lumarth::UIFramework::OnScreenEvent::Opening, [self] { self->SetActive(false); }));
+        state.subscriptions.Add(state.ui->AddEventForScreen<IRaceForGloryScreen>(
+            Lumarth::UIFramework::OnScreenEvent::Closed, [self] { self->SetActive(true); }));
+    } catch (const std::invalid_argument&) {
+    }
 }
 
 void TopHudShopButton::OnTap() {

@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/core/ui/UIScreen.h"
 #include "game/menus/main/testing/MenuRig.h"
+#include "game/menus/types/IRaceForGloryScreen.h"
 #include "game/meta/shop/types/IShopScreen.h"
 
 namespace Game::Menus::TopHudShopButton_test {
@@ -56,6 +57,17 @@ TEST(TopHudShopButton, OpensTheShopAtItsSectionAndHidesWhileItIsOpenUnlessToldOt
         rig.Step(5);
         EXPECT_TRUE(button->gameObject()->activeSelf()) << "back once the shop has closed";
     }
+}
+
+TEST(TopHudShopButton, StepsAsideWhileTheRaceScreenShows) {
+    MenuRig rig;
+    TopHudShopButton* button = MakeButton(rig, true);
+    rig.ui->Open<IRaceForGloryScreen>();
+    rig.Step(5);
+    EXPECT_FALSE(button->gameObject()->activeSelf());
+    rig.ui->Close<IRaceForGloryScreen>();
+    rig.Step(5);
+    EXPECT_TRUE(button->gameObject()->activeSelf());
 }
 
 TEST(TopHudShopButton, IsAbsentBeforeTheFirstLevel) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/render/FeedbackPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,8 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/leagues/LeaguesConfig.h"
 #include "game/data/config/sections/ui/TopPanelConfiguration.h"
+#include "game/menus/armory/BadgeProfile.h"
+#include "game/menus/common/ProfileAvatarView.h"
 #include "game/menus/currency/CurrencyUIPanel.h"
 #include "game/menus/doobers/RewardReceiver.h"
 #include "game/menus/main/MenuConfiguration.h"
@@ -297,6 +300,15 @@ RankViewController* BuildRankView(engine::Transform* parent, const std::string& 
     view->_slider = place(engine::UiFactory::CreateSlider("_slider", root), 0.0f, -15.0f, 580.0f, 30.0f);
     view->_gainText = place(engine::UiFactory::CreateText("_gainText", root, ""), 0.0f, -50.0f, 200.0f, 40.0f);
     view->_profileName = place(engine::UiFactory::CreateText("_profileName", root, ""), -150.0f, -50.0f, 280.0f, 40.0f);
+    // The avatar is the profile button; its images are found by their names.
+    engine::Button* profile =
+        place(engine::UiFactory::CreateButton("_profileButton", root, ""), -340.0f, 0.0f, 100.0f, 100.0f);
+    view->_profileButton = profile;
+    for (const char* image : {ProfileAvatarView::PictureChildName, ProfileAvatarView::FrameChildName}) {
+        engine::UiFactory::CreateImage(image, profile->transform())->raycastTarget = false;
+    }
+    view->_avatarView = profile->gameObject()->AddComponent<ProfileAvatarView>();
+    view->_mmfPlayer = engine::GameObject::Create("_mmfPlayer", root)->AddComponent<engine::FeedbackPlayer>();
     return view;
 }
 
@@ -331,9 +343,12 @@ void TopPaneHUD::BuildTree(engine::GameObject& root, TopPaneHUD& pane) {
     engine::RectTransform* regular = engine::UiFactory::CreateRect("_profileDefaultContainer", rect);
     pane._profileDefaultContainer = regular->gameObject();
     pane._rankViewController = BuildRankView(regular, "_rankViewController");
+    // The badge goes for good once the player has opened the profile.
+    BadgeProfile::Build(*regular)->buttonToHideForever = pane._rankViewController->_profileButton;
     engine::RectTransform* fused = engine::UiFactory::CreateRect("_profileFusedContainer", rect);
     pane._profileFusedContainer = fused->gameObject();
     pane._rankViewControllerFused = BuildRankView(fused, "_rankViewControllerFused");
+    BadgeProfile::Build(*fused)->buttonToHideForever = pane._rankViewControllerFused->_profileButton;
     pane._rewardCalendarWidgetContainer = engine::UiFactory::CreateRect("RewardCalendarWidgetContainer", rect);
     // The balances, where their reward icons land.
     const std::pair<const char*, Data::CurrencyType> counters[] = {{"_upgradePointsPanel", Data::CurrencyType::UpgradePoints},

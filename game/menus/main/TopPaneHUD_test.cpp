@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/flow/ActionPair.h"
@@ -15,6 +16,8 @@
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/ITopPanelHUD.h"
 #include "game/core/ui/UITransition.h"
+#include "game/core/util/StandInLog.h"
+#include "game/menus/main/RankViewController.h"
 #include "game/menus/main/testing/MenuRig.h"
 #include "kit/core/Log.h"
 
@@ -138,6 +141,68 @@ TEST(TopPaneHUD, EachOpeningQueuesTheRankUpdateAndTheBackButtonAnnouncesItself) 
     EXPECT_EQ(queued.back()->BlockType(), Core::InteractionBlockType::UiInteraction);
     pane->_backButton->onClick.Invoke();
     EXPECT_EQ(backs, 1);
+}
+
+// The redesigned pane's profile slides away while the back button shows and
+// back while it hides: 150 down with an in-quad ease and then switched off,
+// 0 with an out-quad ease, both over 0.5 s; a new slide first jumps the
+// running one to its end.
+TEST(MenuTopPanel, TheProfileSlidesAwayWhileTheBackButtonShowsAndBackWhenItHides) {
+    MenuRig rig;
+    engine::GameObject* root = engine::GameObject::Create("MenuTopPanel");
+    root->AddComponent<engine::RectTransform>();
+    root->SetActive(false);
+    auto* pane = root->AddComponent<MenuTopPanel>();
+    pane->_backButton = engine::UiFactory::CreateButton("_backButton", root->transform(), "Back");
+    engine::RectTransform* profile = engine::UiFactory::CreateRect("_profile", root->transform());
+    // The same container whether or not the leagues are fused.
+    pane->_profileDefaultContainer = profile->gameObject();
+    pane->_profileFusedContainer = profile->gameObject();
+    root->SetActive(true);
+    auto y = [profile] { return profile->anchoredPosition().y; };
+    const float frame = MenuRig::Dt;
+    auto stepSeconds = [&rig, frame](float seconds) { rig.Step(static_cast<int>(seconds / frame + 0.5f)); };
+
+    pane->SetBackButtonState(true);
+    stepSeconds(0.2f);
+    EXPECT_NEAR(y(), 150.0f * 0.4f * 0.4f, 0.5f) << "0.4 of the time, 0.16 of the way with an in-quad ease";
+    EXPECT_TRUE(profile->gameObject()->activeSelf());
+    stepSeconds(0.32f);
+    EXPECT_FLOAT_EQ(y(), MenuTopPanel::HiddenProfileY);
+    EXPECT_FALSE(profile->gameObject()->activeSelf()) << "switched off once away";
+
+    pane->SetBackButtonState(false);
+    EXPECT_TRUE(profile->gameObject()->activeSelf()) << "back on at once";
+    stepSeconds(0.2f);
+    EXPECT_NEAR(y(), 150.0f * 0.6f * 0.6f, 0.5f) << "0.4 of the time, 0.64 of the way back with an out-quad ease";
+    stepSeconds(0.32f);
+    EXPECT_FLOAT_EQ(y(), 0.0f);
+
+    pane->SetBackButtonState(true);
+    stepSeconds(0.1f);
+    pane->SetBackButtonState(false);
+    EXPECT_TRUE(profile->gameObject()->activeSelf()) << "the cut-short hide ended, and the show switched it on again";
+    EXPECT_FLOAT_EQ(y(), MenuTopPanel::HiddenProfileY) << "the show starts from where the hide ends";
+    stepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(y(), 0.0f);
+    EXPECT_TRUE(profile->gameObject()->activeSelf());
+}
+
+// No profile screen is built yet: the avatar's tap opens nothing and says so
+// once, however often it is tapped.
+TEST(TopPaneHUD, TheProfileButtonOpensNothingUntilTheProfileScreenIsBuilt) {
+    MenuRig rig;
+    TopPaneHUD* pane = OpenPane(rig);
+    ASSERT_NE(pane, nullptr);
+    RankViewController* view = pane->ActiveRankView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->_profileButton);
+    ASSERT_TRUE(view->_avatarView);
+    kit::LogCapture log;
+    view->_profileButton->onClick.Invoke();
+    view->_profileButton->onClick.Invoke();
+    EXPECT_EQ(log.CountContaining("opens nothing until the profile screen is built"), 1u);
+    EXPECT_TRUE(rig.engine.Service<Core::StandInLog>().WasSaid("IProfileScreen"));
 }
 
 } // namespace

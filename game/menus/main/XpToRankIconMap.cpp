@@ -1,12 +1,33 @@
 #include "game/menus/main/XpToRankIconMap.h"
 
 #include <cstdint>
+#include <string>
 
+#include "engine/device/Resources.h"
 #include "game/data/player/IRankManager.h"
 #include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
+#include "kit/json/Json.h"
+#include "kit/reflect/TypeOf.h"
 
 namespace Game::Menus {
+
+std::shared_ptr<XpToRankIconMap> XpToRankIconMap::LoadShipped(std::string_view resource) {
+    auto map = std::make_shared<XpToRankIconMap>();
+    const auto asset = engine::Resources::LoadText(resource);
+    if (!asset) {
+        kit::Log::Error("No rank icons '" + std::string(resource) + "' are shipped; ranks show no icon");
+        return map;
+    }
+    kit::Json::Populate(asset->text, *map, {std::string(resource)});
+    return map;
+}
+
+void XpToRankIconMap::Describe(kit::TypeBuilder<XpToRankIconMap>& type) {
+    type.Name("Game.Menus.XpToRankIconMap");
+    type.Json("rankIcons", &XpToRankIconMap::rankIcons);
+    type.Json("testXp", &XpToRankIconMap::testXp);
+}
 
 void XpToRankIconMap::Inject(kit::DiContainer& container) {
     _rankManager = container.TryResolve<Data::IRankManager>();

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 
 #include "game/menus/main/RankIcons.h"
 #include "game/meta/progression/types/RankSignals.h"
 #include "kit/di/DiFwd.h"
+#include "kit/reflect/ReflectFwd.h"
 
 namespace Game::Data {
 class IRankManager;
@@ -18,9 +21,15 @@ namespace Game::Menus {
 // with its rank's icon.
 class XpToRankIconMap final {
 public:
+    static constexpr std::string_view ResourceName = "XpToRankIconMap";
+
     RankIcons rankIcons;
     // Authoring only: the total the editor previews; never read.
     int testXp = 100;
+
+    // The shipped map (its icons) from the JSON resource of that name; a
+    // missing or damaged one is logged and gives a map without icons.
+    static std::shared_ptr<XpToRankIconMap> LoadShipped(std::string_view resource = ResourceName);
 
     void Inject(kit::DiContainer& container);
     // For a map built by hand.
@@ -32,6 +41,8 @@ public:
     Meta::XpToRankMapData GetRankData(int32_t rank);
     // Forwards to the rank manager; 0 without one.
     int64_t GetRequiredExpForRank(int32_t rank);
+
+    static void Describe(kit::TypeBuilder<XpToRankIconMap>& type);
 
 private:
     Data::IRankManager* RankManager();

@@ -13,6 +13,8 @@ class IMenuHpWidget;
 class IMenuLeftPanel;
 class IMenuRightPanelRaid;
 class IMenuRightPanelRegular;
+class IProfileScreen;
+class IRaceForGloryScreen;
 class IRewardReceiver;
 enum class MainMenuSettingType : int32_t;
 enum class TopPanelButtonState : int32_t;

@@ -1,12 +1,21 @@
 #include "game/meta/armory/BadgePorts.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "game/data/player/CurrencyData.h"
 #include "game/data/player/DataManager.h"
 #include "game/menus/main/MenuServices.h"
 #include "game/meta/ports/PortsManager.h"
 
 namespace Game::Meta {
+
+BadgePorts* BadgePorts::Build(engine::RectTransform& portsButton) {
+    engine::RectTransform* badge = engine::UiFactory::CreateRect("BadgePorts", &portsButton);
+    badge->SetSizeDelta(engine::Vector2(40.0f, 40.0f));
+    badge->SetAnchoredPosition(engine::Vector2(90.0f, 50.0f));
+    return badge->gameObject()->AddComponent<BadgePorts>();
+}
 
 void BadgePorts::Use(PortsManager* ports, Data::CurrencyData* currencies) {
     _services->ports = ports;

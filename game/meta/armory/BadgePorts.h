@@ -4,6 +4,9 @@
 #include "engine/scene/Transient.h"
 #include "kit/core/Disposable.h"
 
+namespace engine {
+class RectTransform;
+}
 namespace Game::Data {
 class CurrencyData;
 }
@@ -17,6 +20,9 @@ class PortsManager;
 // ports opening by level.
 class BadgePorts : public engine::MonoBehaviour {
 public:
+    // The badge in the corner of the ports button.
+    static BadgePorts* Build(engine::RectTransform& portsButton);
+
     // For a badge outside a running game; otherwise the project's are taken.
     void Use(PortsManager* ports, Data::CurrencyData* currencies);
     void UpdateState(int64_t goldHammers);

@@ -9,12 +9,15 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/events/EventsConfig.h"
 #include "game/data/config/sections/offers/IInfiniteOfferConfig.h"
+#include "game/menus/armory/ArmoryRoutes.h"
 #include "game/menus/main/MenuServices.h"
+#include "game/menus/types/IInfiniteOfferScreenOpener.h"
 #include "game/meta/shop/infiniteoffer/IInfiniteOfferConfigProvider.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOfferEventCoordinator.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOfferEventSettings.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOffersDebugUtils.h"
 #include "kit/signals/SignalBus.h"
+#include "kit/tasks/Task.h"
 
 namespace Game::Meta::Armory {
 
@@ -77,18 +80,20 @@ void BoatSelectorSpecialOffer::OnClick() {
         Select();
         return;
     }
-    Core::UIManager* ui = _services->ui;
-    if (ui) {
-        ui->RequestUIInteractionBlock(this);
+    auto* offer = Menus::FindMenuService<Menus::IInfiniteOfferScreenOpener>();
+    if (!offer) {
+        Game::Shop::InfiniteOffersDebugUtils::Log(std::string("[") + ClassName +
+                                                  "] The infinite offer cannot be opened for " + VehicleId());
+        return;
     }
-    if (kit::SignalBus* bus = _services->bus) {
-        bus->Fire(Core::TopHudBackButtonPressedSignal{});
-    }
-    // The offer's screen controller cannot open its screen on the last card
-    // yet (it is a stand-in), so there is nothing to wait for.
-    if (ui) {
-        ui->RequestUIInteractionUnblock(this);
-    }
+    // The back press closes the armory, and this entry with it: the route
+    // keeps the block on in the entry's name until the final reward is shown.
+    kit::SignalBus* bus = _services->bus;
+    Menus::ArmoryRoutes::ShowInfiniteOfferFinalReward(_services->ui, this, *offer, [bus] {
+        if (bus) {
+            bus->Fire(Core::TopHudBackButtonPressedSignal{});
+        }
+    }).Forget();
 }
 
 } // namespace Game::Meta::Armory

@@ -7,14 +7,21 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/battle/player/types/PlayerVehicleBlueprint.h"
 #include "game/core/containers/PKSceneContext.h"
+#include "game/core/flow/types/GameFlowSignals.h"
+#include "game/core/ui/UIManager.h"
+#include "game/menus/types/IInfiniteOfferScreenOpener.h"
+#include "game/meta/armory/InfiniteOfferScreenOpener.h"
 #include "game/meta/shop/infiniteoffer/testing/InfiniteOfferRig.h"
 #include "kit/core/Log.h"
+#include "kit/di/DiContainer.h"
+#include "kit/signals/SignalBus.h"
 
 namespace Game::Meta::Armory::BoatSelectorSpecialOffer_test {
 namespace {
@@ -69,6 +76,43 @@ TEST(BoatSelectorSpecialOffer, StaysOnlyForTheLiveOfferOfItsTypeAndLogsWhyItGoes
         EXPECT_EQ(log.CountContaining(c.line), 1u);
         Core::PKSceneContext::RemoveContainer(*rig.meta);
     }
+}
+
+// A tap on the live offer's vehicle closes the armory and shows the offer's
+// final reward through the menus' opener, with input blocked meanwhile.
+TEST(BoatSelectorSpecialOffer, ATapClosesTheArmoryAndShowsTheOffersFinalReward) {
+    Game::Shop::testing::InfiniteOfferRig rig;
+    rig.calendar = Calendar({CalendarEntry("regular", true, "", "", false, 60, 30)});
+    InfiniteOfferScreenOpener opener(&rig.screen);
+    rig.beforeFirstCheck = [&opener](kit::DiContainer& meta) {
+        meta.BindInstance<Menus::IInfiniteOfferScreenOpener>(opener);
+    };
+    ASSERT_TRUE(rig.Start());
+    Core::PKSceneContext::InitSceneContext(*rig.meta, Core::SceneContextType::Meta);
+    engine::GameObject* entry = engine::GameObject::Create("BoatSelectorSpecialOffer");
+    entry->SetActive(false);
+    auto* rect = entry->AddComponent<engine::RectTransform>();
+    auto* selector = entry->AddComponent<BoatSelectorSpecialOffer>();
+    selector->_subInfo = std::make_shared<Player::PlayerVehicleBlueprint>("Tang");
+    selector->_button = engine::UiFactory::CreateButton("_button", rect, "");
+    selector->eventType = InfiniteOffersEventType::regular;
+    entry->SetActive(true);
+    engine::Ref<engine::GameObject> kept = entry;
+    rig.Step();
+    ASSERT_NE(kept.Get(), nullptr);
+    int backPresses = 0;
+    kit::Disposable back = rig.meta->Resolve<kit::SignalBus>().Subscribe<Core::TopHudBackButtonPressedSignal>(
+        [&backPresses](const Core::TopHudBackButtonPressedSignal&) { ++backPresses; });
+    const int finalesBefore = rig.screen.finales;
+    rig.screen.opens.clear();
+    selector->_button->onClick.Invoke();
+    rig.Step();
+    EXPECT_EQ(backPresses, 1);
+    EXPECT_EQ(rig.screen.opens, std::vector<bool>{true}) << "on the final card";
+    EXPECT_EQ(rig.screen.finales - finalesBefore, 1);
+    EXPECT_FALSE(rig.ui->HasUIInteractionUnblockRequest(selector)) << "lifted once the final reward is shown";
+    back.Dispose();
+    Core::PKSceneContext::RemoveContainer(*rig.meta);
 }
 
 } // namespace

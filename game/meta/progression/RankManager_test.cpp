@@ -173,9 +173,11 @@ TEST(RankManager, APendingRankUpLastsUntilTheRankViewHasShownIt) {
     ranks.AddProgress(5600);
     EXPECT_TRUE(ranks.HasPendingRankUp()) << "two ranks at once";
 
+    progress.SetIsDirty(false);
     bus.Fire(RankUpdatedSignal{});
     EXPECT_EQ(progress.LastXp, 5600);
     EXPECT_FALSE(ranks.HasPendingRankUp());
+    EXPECT_TRUE(progress.IsDirty()) << "the shown points go out with the next save";
 
     ranks.Dispose();
     ranks.AddProgress(10000);

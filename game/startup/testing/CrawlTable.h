@@ -130,6 +130,8 @@ public:
     static constexpr const char* PackReason =
         "buys a store pack, whose reward cards close only when their claim is tapped; the resupply tests buy them";
 
+    static constexpr const char* ProfileBadgeAlone =
+        "dismisses the profile badge for good, so a fresh pane no longer has it; the badge's tests dismiss it";
     static constexpr const char* BoxReason =
         "opens the box, whose reward cards close only when their claim is tapped; the loot box tests open it";
 
@@ -174,9 +176,12 @@ public:
             CrawlEntry::Of<Menus::MenuRightPanelCompactRegular>(title),
             CrawlEntry::Of<Menus::MenuRightPanelRaid>(title),
             CrawlEntry::Of<Menus::MenuRightPanelCompactRaid>(title),
-            CrawlEntry::Of<Menus::TopPaneHUD>(title),
-            CrawlEntry::Of<Menus::MenuTopPane>(title),
-            CrawlEntry::Of<Menus::MenuTopPanel>(title),
+            CrawlEntry::Of<Menus::TopPaneHUD>(title).LeavingAlone("TopPaneHUD/_profileFusedContainer/BadgeProfile",
+                                                                  ProfileBadgeAlone),
+            CrawlEntry::Of<Menus::MenuTopPane>(title).LeavingAlone("MenuTopPane/_profileFusedContainer/BadgeProfile",
+                                                                   ProfileBadgeAlone),
+            CrawlEntry::Of<Menus::MenuTopPanel>(title).LeavingAlone(
+                "MenuTopPanel/_profileFusedContainer/BadgeProfile", ProfileBadgeAlone),
             CrawlEntry::Of<Menus::ArmoryScreen>(title),
             CrawlEntry::Of<Menus::ArmoryBoatSelectorPanel>(title),
             CrawlEntry::Of<Menus::ArmoryUpgradePanel>(title),

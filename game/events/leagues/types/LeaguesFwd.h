@@ -8,7 +8,9 @@ class ILeagueAssetsProvider;
 class ILeagueLeaderboardView;
 class ILeaguesManager;
 class ILeaguesPlayerData;
+class IProfileAvatarProvider;
 class LeaguesSignals;
+struct ProfileAvatarElement;
 class UserProfileData;
 
 } // namespace Game::Leagues

@@ -25,6 +25,7 @@
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UISettings.h"
+#include "game/menus/armory/testing/EventScreenFakes.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/testing/ShippedDefaults.h"
 #include "game/data/config/sections/upgrades/UpgradesConfigDeserialized.h"
@@ -177,9 +178,12 @@ public:
         project->BindInterfacesAndSelfTo<Core::UIManager>().AsSingle().NonLazy();
         project->BindInstance(data);
         project->BindInstance(controller);
+        // The video rewards pay through the interface.
+        project->Bind<Player::IUpgradeController>().FromInstance(controller);
         project->BindInstance(vehicleHandler);
         project->Bind<Events::IEventValidator>().FromInstance(calendar);
         project->Bind<Events::IEventIdProvider>().FromInstance(calendar);
+        project->Bind<Events::IRewardCalendarScreenController>().FromInstance(calendarScreen);
         vehicleManager = MenuVehicleManager::Create();
         project->BindInstance(*vehicleManager);
         project->Start();
@@ -232,6 +236,7 @@ public:
     Data::VehicleProgressData vehicleProgress;
     Data::DataManager data;
     ::UpgradeController controller;
+    Testing::CalendarScreenFake calendarScreen;
     // "Sub" and "Solo" owned, "Locked" not.
     static std::shared_ptr<Player::PlayerVehicleBlueprint> Blueprint(const std::string& id) {
         return std::make_shared<Player::PlayerVehicleBlueprint>(id);

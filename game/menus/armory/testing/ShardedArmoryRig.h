@@ -20,6 +20,8 @@
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIManager.h"
+#include "game/menus/armory/testing/EventScreenFakes.h"
+#include "game/menus/types/IBundleRewardListFiller.h"
 #include "game/core/ui/UISettings.h"
 #include "game/data/config/sections/store/PurchaseConfigDeserialized.h"
 #include "game/data/config/sections/testing/ShippedDefaults.h"
@@ -106,6 +108,21 @@ public:
     std::vector<std::string> added;
 };
 
+// The shop's bundle list as the store section fills it: each filling's
+// rewards, by identifier and amount.
+class RecordingBundleList final : public IBundleRewardListFiller {
+public:
+    void Fill(engine::GameObject& placeholder, const RewardList& rewards) override {
+        static_cast<void>(placeholder);
+        std::vector<std::string> filling;
+        for (const auto& reward : rewards) {
+            filling.push_back(reward->RewardIdentifier().ToString() + " " + std::to_string(reward->Amount));
+        }
+        fillings.push_back(filling);
+    }
+    std::vector<std::vector<std::string>> fillings;
+};
+
 // The sharded armory's panels over vehicle tables of our own, the vehicle
 // upgrade switch on:
 // - VIISubmarine: unlocked, three upgrade types, levels 500 points, shards
@@ -115,7 +132,11 @@ public:
 //   Gato 20, VII 5 and Gato 40;
 // - HipperCruiser: locked, not sold in the armory, a regular unlock;
 // - i58Submarine: locked, given by its access alone;
-// - Zeppelin: locked, without unlock configuration (never shown).
+// - Zeppelin: locked, without unlock configuration (never shown);
+// - with event vehicles, NautilusSubmarine (given by the reward calendar) and
+//   UssTangSubmarine (by the infinite offer), both locked.
+// The calendar's and the offer's screens are the fakes `calendarScreen` and
+// `offerScreen`, unless the rig is made without them.
 // The blueprints come in an order of their own. Spend requests of upgrade
 // points are answered from the currency at once; 50 frames a second.
 class ShardedArmoryRig {
@@ -123,7 +144,13 @@ public:
     static constexpr float Dt = 0.02f;
     static constexpr const char* GatoProduct = "com.navalgame.vehicle.gato";
 
-    ShardedArmoryRig() {
+    struct Options {
+        bool eventVehicles = false;
+        bool eventScreens = true;
+    };
+
+    ShardedArmoryRig() : ShardedArmoryRig(Options{}) {}
+    explicit ShardedArmoryRig(Options options) {
         namespace Load = Pellan::PellanKeltaIntegration::Load;
         using Pellan::PellanKeltaIntegration::Load::testing::ShipDefault;
         texts.AddLanguage("EN", R"({"name_VIISubmarine": "Type VII", "name_GatoSubmarine": "Gato",
@@ -135,10 +162,20 @@ public:
             {"id": "GatoSubmarine", "is_enabled": true, "is_premium": false, "sell_in_armory": true},
             {"id": "HipperCruiser", "is_enabled": true, "is_premium": false, "sell_in_armory": false},
             {"id": "i58Submarine", "is_enabled": true, "is_premium": false, "sell_in_armory": false},
-            {"id": "Zeppelin", "is_enabled": true, "is_premium": false, "sell_in_armory": false}]})");
+            {"id": "Zeppelin", "is_enabled": true, "is_premium": false, "sell_in_armory": false})" +
+                                                                std::string(options.eventVehicles ? R"(,
+            {"id": "NautilusSubmarine", "is_enabled": true, "is_premium": false, "sell_in_armory": false},
+            {"id": "UssTangSubmarine", "is_enabled": true, "is_premium": false, "sell_in_armory": false})"
+                                                                                                  : "") +
+                                                                "]}");
         ShipDefault<Load::VehicleUnlockConfigurationDeserialized>(bed, R"({"UnlockConfigurationData": [
             {"vehicle_id": "VIISubmarine"}, {"vehicle_id": "GatoSubmarine"}, {"vehicle_id": "HipperCruiser"},
-            {"vehicle_id": "i58Submarine", "unlock_type": "Access"}]})");
+            {"vehicle_id": "i58Submarine", "unlock_type": "Access"})" +
+                                                                      std::string(options.eventVehicles ? R"(,
+            {"vehicle_id": "NautilusSubmarine", "unlock_type": "RewardsCalendar"},
+            {"vehicle_id": "UssTangSubmarine", "unlock_type": "InfiniteOffer"})"
+                                                                                                        : "") +
+                                                                      "]}");
         ShipDefault<Load::VehiclePurchaseConfigurationDeserialized>(bed, R"({"ConfigDataContainer": {"config_data": [
             {"vehicle_id": "GatoSubmarine", "purchase_type": "Shard", "shard_id": "GatoSubmarine", "shard_cost": 30}]}})");
         ShipDefault<Load::VehicleUpgradeConfigurationDeserialized>(bed, R"({"VehicleUpgradeData": {"config_data": [
@@ -168,7 +205,11 @@ public:
             {"id": "com.navalgame.vehicle.gato", "type": "NonConsumable", "price": 4.99, "currency": "USD", "priceText": "$4.99", "title": "Gato"}]})");
         bed.SetVariable("VehicleUpgradeConfiguration", "IsActive", "true");
 
-        for (const char* id : {"HipperCruiser", "Zeppelin", "GatoSubmarine", "i58Submarine", "VIISubmarine"}) {
+        std::vector<std::string> ids = {"HipperCruiser", "Zeppelin", "GatoSubmarine", "i58Submarine", "VIISubmarine"};
+        if (options.eventVehicles) {
+            ids.insert(ids.begin(), {"UssTangSubmarine", "NautilusSubmarine"});
+        }
+        for (const std::string& id : ids) {
             auto blueprint = std::make_shared<Player::PlayerVehicleBlueprint>(id);
             kit::Json::Populate(std::string(R"({"PlayerVehicleType": ")") + id + R"(", "RewardCardNameLocKey": "name_)" +
                                     id + R"(", "RewardsSprites": {"SharedSprite": "Boat_)" + id + R"("}})",
@@ -187,7 +228,7 @@ public:
         }
         Core::UI::StandInScreens::Register(bed.Engine(), *settings);
         ShopScreenDouble::Register(bed.Engine(), *settings);
-        bed.ExtraBindings = [this](kit::DiContainer& c) {
+        bed.ExtraBindings = [this, eventScreens = options.eventScreens](kit::DiContainer& c) {
             project = &c;
             kit::SignalBusInstaller::Install(c);
             Core::ProjectSignals::DeclareSignals(c);
@@ -202,6 +243,11 @@ public:
             c.Bind<Player::IUpgradeController>().FromInstance(upgrades);
             c.BindInterfacesAndSelfTo<Online::PKPurchaseManager>().AsSingle().NonLazy();
             c.BindInterfacesAndSelfTo<Online::PurchaseResultHandler>().AsSingle().NonLazy();
+            c.Bind<IBundleRewardListFiller>().FromInstance(bundleList);
+            if (eventScreens) {
+                c.Bind<Events::IRewardCalendarScreenController>().FromInstance(calendarScreen);
+                c.Bind<IInfiniteOfferScreenOpener>().FromInstance(offerScreen);
+            }
         };
         started = bed.Start();
         if (!started) {
@@ -304,6 +350,9 @@ public:
     kit::DiContainer* project = nullptr;
     kit::SignalBus* bus = nullptr;
     Core::UIManager* ui = nullptr;
+    Testing::CalendarScreenFake calendarScreen;
+    Testing::OfferScreenFake offerScreen;
+    RecordingBundleList bundleList;
     Online::PKPurchaseManager* purchases = nullptr;
     std::vector<int32_t> spendRequests;
 

@@ -35,6 +35,7 @@
 #include "game/menus/main/MenuScreen.h"
 #include "game/menus/main/TopPaneHUD.h"
 #include "game/menus/main/XpToRankIconMap.h"
+#include "game/menus/types/IRaceForGloryScreen.h"
 #include "game/data/player/IRankManager.h"
 #include "game/meta/progression/types/UnlockSignals.h"
 #include "game/modes/fleet/types/IFleetDefenseManager.h"
@@ -103,6 +104,22 @@ public:
     }
 };
 
+// The race screen, as far as the menus follow it.
+class RaceScreen final : public Lumarth::UIFramework::UIScreen<>, public IRaceForGloryScreen {
+public:
+    Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Popup; }
+    bool ShowBackground() const override { return false; }
+    static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine) {
+        engine.Prefabs().Register("RaceScreen", [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>();
+            root.AddComponent<RaceScreen>();
+        });
+        Lumarth::UIFramework::ScreenInfo info;
+        info.Template = engine.Prefabs().Get("RaceScreen");
+        return info;
+    }
+};
+
 class MenuRig {
 public:
     static constexpr float Dt = 0.02f;
@@ -126,6 +143,7 @@ public:
                 layer.Screens.push_back(MenuTopPane::RegisterTemplate(engine));
                 layer.Screens.push_back(MenuTopPanel::RegisterTemplate(engine));
                 layer.Screens.push_back(SecondSection::RegisterTemplate(engine));
+                layer.Screens.push_back(RaceScreen::RegisterTemplate(engine));
             }
         }
         Core::UI::StandInScreens::Register(engine, *settings);

@@ -1,4 +1,4 @@
-#include "game/events/leagues/ProfileAvatarElement.h"
+#include "game/events/leagues/types/ProfileAvatarElement.h"
 
 #include "kit/json/JsonCodec.h"
 #include "kit/reflect/EnumBuilder.h"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "game/events/leagues/types/LeaguesFwd.h"
+
+namespace Game::Leagues {
+
+// The avatar catalogue as the avatar widgets read it: a picture or a frame
+// by id, the list's first element for an unknown id, null for an empty list.
+class IProfileAvatarProvider {
+public:
+    virtual ~IProfileAvatarProvider() = default;
+    virtual const ProfileAvatarElement* GetPicture(const std::string& id) const = 0;
+    virtual const ProfileAvatarElement* GetFrame(const std::string& id) const = 0;
+
+protected:
+    IProfileAvatarProvider() = default;
+    IProfileAvatarProvider(const IProfileAvatarProvider&) = default;
+    IProfileAvatarProvider& operator=(const IProfileAvatarProvider&) = default;
+};
+
+} // namespace Game::Leagues

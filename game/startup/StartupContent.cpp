@@ -96,6 +96,7 @@
 #include "game/meta/shop/bundleoffers/BundleOfferBadgeController.h"
 #include "game/meta/shop/bundleoffers/FleetOfferScreen.h"
 #include "game/meta/shop/bundleoffers/SupplyOfferScreen.h"
+#include "game/meta/shop/screen/ShopScreen.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOffersScreenBase.h"
 #include "game/meta/shop/infiniteoffer/VeteransDayPopup.h"
 #include "game/meta/shop/lootbox/AdsLootboxButton.h"
@@ -210,6 +211,8 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::ArmoryScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ArmoryBoatSelectorPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ArmoryUpgradePanel::RegisterTemplate(engine));
+            // The shop, where both armories send a player for shards and vehicles.
+            layer.Screens.push_back(Meta::Shop::ShopScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::MetaScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Armory::ArmoryBoatPreviewPanel::RegisterTemplate(engine));
             // The sharded armory's panels (its screen opens them).

@@ -389,7 +389,6 @@ TEST_F(BundleOfferTest, AnOfferWhoseProductTheStoreConfigurationLacksIsLoggedOnc
     Configure({Offer("lost", BundleOfferType::Supply, Unknown, 0, 48)});
     kit::LogCapture log;
     Start();
-    std::cerr << "DBG " << controller->Offers().size() << " " << rig.purchases->CanPurchase(Small) << " " << rig.bed.Config().Get<BundleOfferConfiguration>().GetOffers().size() << " " << offerData.CurrentOfferId() << std::endl;
     EXPECT_EQ(State(), "none");
     EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "is not in the store configuration"));
     Enter(Core::SceneType::Menu);

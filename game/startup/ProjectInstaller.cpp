@@ -47,6 +47,7 @@
 #include "game/data/player/DataManager.h"
 #include "game/events/leagues/CustomizeManager.h"
 #include "game/events/leagues/LeagueAssetsProvider.h"
+#include "game/events/leagues/LeagueIconFactory.h"
 #include "game/events/leagues/LeaguesManagerStandIn.h"
 #include "game/events/leagues/types/LeaguesSignals.h"
 #include "game/events/leagues/LeaguesPlayerDataStandIn.h"
@@ -193,6 +194,8 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<Leagues::LeaguesPlayerDataStandIn, Leagues::ILeaguesPlayerData>().AsSingle();
     container.BindInterfacesAndSelfTo<Leagues::LeagueAssetsProvider, Leagues::ILeagueAssetsProvider>().AsSingle();
     container.BindInterfacesAndSelfTo<Leagues::LeaguesManagerStandIn, Leagues::ILeaguesManager>().AsSingle();
+    // The live-ops shop's templates lie below the leagues and make their icon through it.
+    container.Bind<Leagues::ILeagueIconFactory>().To<Leagues::LeagueIconFactory>().AsSingle();
     // Nothing starts a league until the leagues exist; the rank-up actions listen.
     kit::DeclareSignal<Leagues::LeaguesSignals::LeagueStartedSignal>(container);
     // Until the reward calendar exists: no calendar event is valid.

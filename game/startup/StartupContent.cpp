@@ -94,8 +94,10 @@
 #include "game/meta/progression/ProgressSystemInstaller.h"
 #include "game/meta/progression/trophy/TrophyProgressInstaller.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
+#include "game/meta/shop/bundleoffers/BundleOfferBadgeController.h"
 #include "game/meta/shop/bundleoffers/FleetOfferScreen.h"
 #include "game/meta/shop/bundleoffers/SupplyOfferScreen.h"
+#include "game/meta/shop/screen/ShopScreen.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOffersScreenBase.h"
 #include "game/meta/shop/infiniteoffer/VeteransDayPopup.h"
 #include "game/meta/shop/lootbox/AdsLootboxButton.h"
@@ -196,16 +198,22 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             const auto portsBadge = [](engine::RectTransform& ports) { Meta::BadgePorts::Build(ports); };
             layer.Screens.push_back(Menus::MenuLeftPanel::RegisterTemplate(engine, portsBadge));
             layer.Screens.push_back(Menus::MenuLeftCompactPanel::RegisterTemplate(engine, portsBadge));
-            // The menu's video crate heads the event widgets' column in both layouts.
-            const auto videoCrate = [](engine::RectTransform& column) { Meta::Shop::AdsLootboxButton::Build(column); };
-            layer.Screens.push_back(Menus::MenuRightPanelRegular::RegisterTemplate(engine, videoCrate));
-            layer.Screens.push_back(Menus::MenuRightPanelCompactRegular::RegisterTemplate(engine, videoCrate));
+            // The menu's video crate heads the event widgets' column in both
+            // layouts, the timed bundle offer's badges below it.
+            const auto eventWidgets = [](engine::RectTransform& column) {
+                Meta::Shop::AdsLootboxButton::Build(column);
+                Meta::Shop::BundleOfferBadgeController::Build(column);
+            };
+            layer.Screens.push_back(Menus::MenuRightPanelRegular::RegisterTemplate(engine, eventWidgets));
+            layer.Screens.push_back(Menus::MenuRightPanelCompactRegular::RegisterTemplate(engine, eventWidgets));
             layer.Screens.push_back(Menus::MenuRightPanelRaid::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::MenuRightPanelCompactRaid::RegisterTemplate(engine));
             // The legacy armory and its panels.
             layer.Screens.push_back(Menus::ArmoryScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ArmoryBoatSelectorPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ArmoryUpgradePanel::RegisterTemplate(engine));
+            // The shop, where both armories send a player for shards and vehicles.
+            layer.Screens.push_back(Meta::Shop::ShopScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::MetaScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Armory::ArmoryBoatPreviewPanel::RegisterTemplate(engine));
             // The sharded armory's panels (its screen opens them).

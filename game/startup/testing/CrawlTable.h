@@ -85,6 +85,7 @@
 #include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/meta/armory/ArmoryBoatPreviewPanel.h"
 #include "game/meta/progression/ProfileScreen.h"
+#include "game/meta/shop/screen/ShopScreen.h"
 #include "game/meta/shop/types/IShopScreen.h"
 #include "game/menus/main/MenuScreen.h"
 #include "game/menus/main/SettingsScreen.h"
@@ -189,7 +190,30 @@ public:
             CrawlEntry::Of<Menus::ArmoryShardedPurchasePanel>(title),
             CrawlEntry::Of<Menus::ArmoryShardedVehicleInfoPanel>(title),
             CrawlEntry::Of<Menus::ArmoryShardedScreen>(title),
-            CrawlEntry::Of<ShopScreenStandIn>(title),
+            CrawlEntry::Of<Meta::Shop::ShopScreen>(title)
+                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/SpecialOfferSection/OfferCard0Slot/OfferCard0/_button",
+                              "it starts a store purchase; the shop's own tests buy from their cards")
+                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-big/_buttonsContainer/_freeButton",
+                              "a box card opens its box; its own tests tap it")
+                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-big/_buttonsContainer/_purchaseButtonPoints",
+                              "a box card opens its box; its own tests tap it")
+                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-big/_buttonsContainer/_purchaseButtonKey",
+                              "a box card opens its box; its own tests tap it")
+                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-medium/_buttonsContainer/_freeButton",
+                              "a box card opens its box; its own tests tap it")
+                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-medium/_buttonsContainer/_purchaseButtonPoints",
+                              "a box card opens its box; its own tests tap it")
+                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-medium/_buttonsContainer/_purchaseButtonKey",
+                              "a box card opens its box; its own tests tap it")
+                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-small/_buttonsContainer/_freeButton",
+                              "a box card opens its box; its own tests tap it")
+                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-small/_buttonsContainer/_purchaseButtonPoints",
+                              "a box card opens its box; its own tests tap it")
+                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-small/_buttonsContainer/_purchaseButtonKey",
+                              "a box card opens its box; its own tests tap it")
+                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/CurrencySection/CurrencyCard0Slot/CurrencyCard0/_button", "beyond the view until the row scrolls")
+                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/CurrencySection/CurrencyCard1Slot/CurrencyCard1/_button", "beyond the view until the row scrolls")
+                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/ZeradovSection/ZeradovCard0Slot/ZeradovCard0/_button", "beyond the view until the row scrolls"),
             CrawlEntry::Of<Meta::Armory::ArmoryBoatPreviewPanel>(title)
                 .With([] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("VIISubmarine"); })
                 .Expecting("Could not find product for VIISubmarine",

@@ -51,8 +51,6 @@ void StandInScreens::Register(engine::Engine& engine, Lumarth::UIFramework::UISe
     screens.push_back(TutorialFingerScreen::RegisterTemplate(engine));
     // What the main menu opens and is not built yet: the ammunition inventory.
     screens.push_back(Template<StandInScreen<IAmmoInventoryScreen>>(engine, "AmmoInventoryScreen"));
-    // The shop, where both armories lead for shards and vehicles.
-    screens.push_back(Template<ShopScreenStandIn>(engine, "ShopScreen"));
 }
 
 } // namespace Game::Core::UI

@@ -12,7 +12,6 @@
 #include "engine/core/Engine.h"
 #include "game/battle/hud/types/ITutorialFingerScreen.h"
 #include "game/core/flow/ProjectSignals.h"
-#include "game/meta/shop/types/IShopScreen.h"
 #include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/IAmmoInventoryScreen.h"
 #include "game/core/ui/UIFrame.h"
@@ -76,8 +75,7 @@ TEST(StandInScreens, WhatTheMenuOpensAndIsNotBuiltOpensUnderItsInterfaceAndSaysS
     Rig rig;
     kit::LogCapture log;
     OpenTwice<IAmmoInventoryScreen>(rig);
-    OpenTwice<Meta::Shop::IShopScreen>(rig);
-    for (const char* screen : {"IAmmoInventoryScreen", "IShopScreen"}) {
+    for (const char* screen : {"IAmmoInventoryScreen"}) {
         EXPECT_EQ(log.CountContaining(std::string(screen) + " is a stand-in: the real screen is not built yet"), 1u)
             << screen;
     }

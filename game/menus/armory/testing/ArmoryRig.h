@@ -7,6 +7,7 @@
 #include "backends/publisher/LocalPublisherSdk.h"
 #include "engine/core/Engine.h"
 #include "game/battle/hud/standins/StandInScreens.h"
+#include "game/menus/testing/ShopScreenDouble.h"
 #include "game/battle/player/UpgradeController.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/MetaSignals.h"
@@ -166,6 +167,7 @@ public:
             }
         }
         Core::UI::StandInScreens::Register(engine, *settings);
+        ShopScreenDouble::Register(engine, *settings);
         Lumarth::UIFramework::UIFrame* frame = settings->BuildUIFrame();
         project->BindInstance<backends::IPublisherSdk>(bed.Sdk());
         kit::SignalBusInstaller::Install(*project);

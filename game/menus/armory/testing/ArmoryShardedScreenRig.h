@@ -20,6 +20,7 @@
 #include "game/menus/armory/testing/ShardedArmoryRig.h"
 #include "game/menus/scene/MainMenuVehicle.h"
 #include "game/menus/scene/MenuVehicleManager.h"
+#include "game/menus/testing/ShopScreenDouble.h"
 #include "game/modes/fleet/types/FleetSignals.h"
 #include "kit/reactive/ReactiveProperty.h"
 
@@ -159,6 +160,7 @@ public:
             }
         }
         Core::UI::StandInScreens::Register(bed.Engine(), *settings);
+        ShopScreenDouble::Register(bed.Engine(), *settings);
         bed.ExtraBindings = [this](kit::DiContainer& c) {
             project = &c;
             kit::SignalBusInstaller::Install(c);

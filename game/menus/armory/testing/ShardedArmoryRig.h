@@ -39,7 +39,9 @@
 #include "game/menus/armory/ArmoryShardedPurchasePanel.h"
 #include "game/menus/armory/ArmoryShardedVehicleSelectionPanel.h"
 #include "game/menus/common/CurrencySpendSignals.h"
+#include "game/menus/testing/ShopScreenDouble.h"
 #include "game/meta/shop/types/IRewardManager.h"
+#include "game/meta/shop/types/IShopScreen.h"
 #include "game/meta/shop/types/RewardData.h"
 #include "game/meta/shop/types/VehicleReward.h"
 #include "game/online/purchase/PKPurchaseManager.h"
@@ -225,6 +227,7 @@ public:
             }
         }
         Core::UI::StandInScreens::Register(bed.Engine(), *settings);
+        ShopScreenDouble::Register(bed.Engine(), *settings);
         bed.ExtraBindings = [this, eventScreens = options.eventScreens](kit::DiContainer& c) {
             project = &c;
             kit::SignalBusInstaller::Install(c);
@@ -318,7 +321,7 @@ public:
         if (!ui->IsOpen<Meta::Shop::IShopScreen>()) {
             return "closed";
         }
-        auto* shop = dynamic_cast<Core::UI::ShopScreenStandIn*>(ui->GetScreen<Meta::Shop::IShopScreen>());
+        auto* shop = dynamic_cast<ShopScreenDouble*>(ui->GetScreen<Meta::Shop::IShopScreen>());
         auto props = shop ? std::dynamic_pointer_cast<Meta::Shop::ShopScreenProperties>(shop->Properties) : nullptr;
         if (!props) {
             return "open without properties";

@@ -31,6 +31,7 @@
 #include "game/data/player/VehicleData.h"
 #include "game/data/player/VehicleHpData.h"
 #include "game/menus/hp/MenuHpWidget.h"
+#include "game/menus/testing/ShopScreenDouble.h"
 #include "kit/di/DiContainer.h"
 #include "kit/reactive/ReactiveProperty.h"
 #include "kit/signals/SignalBus.h"
@@ -57,6 +58,7 @@ public:
             }
         }
         Core::UI::StandInScreens::Register(engine, *settings);
+        ShopScreenDouble::Register(engine, *settings);
         Lumarth::UIFramework::UIFrame* frame = settings->BuildUIFrame();
         kit::SignalBusInstaller::Install(*project);
         Core::ProjectSignals::DeclareSignals(*project);

@@ -12,6 +12,7 @@
 #include "game/battle/flow/types/LevelType.h"
 #include "game/battle/flow/types/MissionConfig.h"
 #include "game/battle/hud/standins/StandInScreens.h"
+#include "game/menus/testing/ShopScreenDouble.h"
 #include "game/battle/mission/types/IMissionConfigManager.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/ProjectSignals.h"
@@ -146,6 +147,7 @@ public:
             }
         }
         Core::UI::StandInScreens::Register(engine, *settings);
+        Testing::ShopScreenDouble::Register(engine, *settings);
         Lumarth::UIFramework::UIFrame* frame = settings->BuildUIFrame();
         kit::SignalBusInstaller::Install(*project);
         Core::ProjectSignals::DeclareSignals(*project);

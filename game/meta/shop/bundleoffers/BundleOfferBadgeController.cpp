@@ -3,12 +3,17 @@
 #include <optional>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/store/PurchaseConfigDeserialized.h"
 #include "game/data/config/sections/store/PurchaseConfigurationV3.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/VehicleData.h"
+#include "game/menus/common/CountdownView.h"
 #include "game/meta/shop/bundleoffers/BundleOfferBadge.h"
 #include "game/meta/shop/bundleoffers/BundleOfferController.h"
 #include "game/meta/shop/cards/ShopVehicleCard.h"
@@ -17,6 +22,39 @@
 #include "kit/tasks/TaskGroup.h"
 
 namespace Game::Meta::Shop {
+
+BundleOfferBadgeController* BundleOfferBadgeController::Build(engine::RectTransform& parent) {
+    engine::RectTransform* rect = engine::UiFactory::CreateRect(ObjectName, &parent);
+    rect->SetSizeDelta(engine::Vector2(200.0f, 120.0f));
+    auto* controller = rect->gameObject()->AddComponent<BundleOfferBadgeController>();
+    static constexpr struct {
+        BundleOfferType type;
+        const char* name;
+    } Badges[] = {{BundleOfferType::ThreeInOne, "_fleetOfferBadge"},
+                  {BundleOfferType::Balao, "_balaoOfferBadge"},
+                  {BundleOfferType::Supply, "_supplyOfferBadge"}};
+    for (const auto& entry : Badges) {
+        engine::Button* button = engine::UiFactory::CreateButton(entry.name, rect);
+        button->GetComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(200.0f, 120.0f));
+        // The badge finds its button when it wakes, so it gets it first.
+        engine::GameObject* object = button->gameObject();
+        const bool wasActive = object->activeSelf();
+        object->SetActive(false);
+        auto* badge = object->AddComponent<BundleOfferBadge>();
+        badge->OfferType = entry.type;
+        badge->_button = button;
+        engine::Text* timer = engine::UiFactory::CreateText("_timerText", button->transform(), "");
+        timer->gameObject()->SetActive(false);
+        badge->_timerText = timer;
+        engine::Text* countdownText = engine::UiFactory::CreateText("_countdownView", button->transform(), "");
+        auto* countdown = countdownText->gameObject()->AddComponent<Menus::CountdownView>();
+        countdown->_text = countdownText;
+        badge->_countdownView = countdown;
+        object->SetActive(wasActive);
+        controller->_badges.emplace_back(badge);
+    }
+    return controller;
+}
 
 void BundleOfferBadgeController::Inject(kit::DiContainer& container) {
     State& state = *_state;

@@ -8,6 +8,9 @@
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 
+namespace engine {
+class RectTransform;
+}
 namespace Pellan::PellanKeltaIntegration::Load {
 class PurchaseConfigurationV3;
 }
@@ -26,7 +29,13 @@ class BundleOfferController;
 // the offer's popup.
 class BundleOfferBadgeController : public engine::MonoBehaviour {
 public:
+    static constexpr const char* ObjectName = "_bundleOfferBadges";
+
     std::vector<engine::Ref<BundleOfferBadge>> _badges;
+
+    // The menu's badges, one per offer type, under the given parent; they
+    // take the meta scene's services when they start.
+    static BundleOfferBadgeController* Build(engine::RectTransform& parent);
 
     // The meta scene's services, when the scene's container is not the one.
     void Inject(kit::DiContainer& container);

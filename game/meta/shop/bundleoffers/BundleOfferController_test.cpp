@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/services/notifications/INotificationHandler.h"
 #include "game/core/ui/IMenuScreen.h"
+#include "game/core/ui/UIManager.h"
+#include "game/core/ui/UIScreenBase.h"
 #include "game/core/util/time/ITimeProvider.h"
 #include "game/data/config/sections/offers/BundleOfferConfiguration.h"
 #include "game/data/config/sections/store/PurchaseConfigurationV3.h"
@@ -344,6 +347,7 @@ TEST_F(BundleOfferTest, ABuyFromThePopupEndsTheOfferAndTheNextOnesPopupFollowsWi
     EXPECT_FALSE(popup.IsCompleted()) << "the popup waits for the flow's end";
     rig.CloseCards();
     EXPECT_TRUE(popup.IsCompleted());
+    rig.Step(10); // the bought popup's shrinking away
     EXPECT_EQ(SupplyPopup(), nullptr);
     rig.Step(static_cast<int>(BundleOfferController::PopupAfterPurchaseSeconds / testing::RewardRig::Dt) - 40);
     EXPECT_EQ(SupplyPopup(), nullptr) << "not before 2.25 s";
@@ -385,7 +389,6 @@ TEST_F(BundleOfferTest, AnOfferWhoseProductTheStoreConfigurationLacksIsLoggedOnc
     Configure({Offer("lost", BundleOfferType::Supply, Unknown, 0, 48)});
     kit::LogCapture log;
     Start();
-    std::cerr << "DBG " << controller->Offers().size() << " " << rig.purchases->CanPurchase(Small) << " " << rig.bed.Config().Get<BundleOfferConfiguration>().GetOffers().size() << " " << offerData.CurrentOfferId() << std::endl;
     EXPECT_EQ(State(), "none");
     EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "is not in the store configuration"));
     Enter(Core::SceneType::Menu);
@@ -461,23 +464,100 @@ TEST_F(BundleOfferTest, ThePopupGrowsInShrinksAwayAndTheBuyButtonAnswersAPress) 
     popup->SetLocalScale(engine::Vector3(0.0f));
     rig.Step(1);
     std::vector<std::string> done;
-    transition->AnimateOpen(*popup, [&done] { done.push_back("open"); });
+    transition->AnimateOpen(popup, [&done] { done.push_back("open"); });
     rig.Step(8);
     EXPECT_TRUE(done.empty());
     rig.Step(10);
     EXPECT_EQ(done, (std::vector<std::string>{"open"}));
     EXPECT_FLOAT_EQ(popup->localScale().x, 1.0f);
 
-    transition->AnimateClose(*popup, [&done] { done.push_back("close"); });
-    transition->AnimateOpen(*popup, [&done] { done.push_back("open again"); });
+    transition->AnimateClose(popup, [&done] { done.push_back("close"); });
+    transition->AnimateOpen(popup, [&done] { done.push_back("open again"); });
     rig.Step(18);
-    EXPECT_EQ(done, (std::vector<std::string>{"open", "open again"})) << "a new transition stops the running one";
+    EXPECT_EQ(done, (std::vector<std::string>{"open", "close", "open again"}))
+        << "a new transition ends the running one first, which still reports its end";
 
     buy->onClick.Invoke();
     EXPECT_TRUE(particle->activeSelf());
     EXPECT_FLOAT_EQ(buy->transform()->localScale().x, BundleOfferScreenTransition::PressedScale);
     rig.Step(12);
     EXPECT_FLOAT_EQ(buy->transform()->localScale().x, 1.0f);
+}
+
+// Both popups come and go through their own transition: they grow in from
+// nothing, shrink away, and one closed while it grows still reports its
+// opening, answers "not bought" and opens again.
+TEST_F(BundleOfferTest, BothPopupsGrowInAndShrinkAwayThroughTheirOwnTransition) {
+    ASSERT_TRUE(rig.started);
+    const std::string fleetBundle = "com.navalgame.fleetbundle";
+    rig.bed.Config()
+        .Get<Pellan::PellanKeltaIntegration::Load::PurchaseConfigurationV3>()
+        .GetDeserialized()
+        .ActiveProducts.push_back(std::make_shared<Pellan::PellanKeltaIntegration::Load::IAPProductConfig>(
+            fleetBundle, Pellan::PellanKeltaIntegration::Load::IAPProductConfig::RewardList{
+                             std::make_shared<VehicleReward>("Gato", 1)}));
+    struct Case {
+        const char* name;
+        std::string product;
+        std::function<Lumarth::UIFramework::IScreen*(std::shared_ptr<BundleOfferScreenProperties>)> open;
+        std::function<bool()> isOpen;
+        std::function<void()> close;
+    };
+    Core::UIManager& ui = *rig.ui;
+    const Case cases[] = {
+        {"supply", Welcome,
+         [&ui](std::shared_ptr<BundleOfferScreenProperties> p) { return ui.Open<ISupplyOfferScreen>(std::move(p)); },
+         [&ui] { return ui.IsOpen<ISupplyOfferScreen>(); }, [&ui] { ui.Close<ISupplyOfferScreen>(); }},
+        {"fleet", fleetBundle,
+         [&ui](std::shared_ptr<BundleOfferScreenProperties> p) { return ui.Open<IFleetOfferScreen>(std::move(p)); },
+         [&ui] { return ui.IsOpen<IFleetOfferScreen>(); }, [&ui] { ui.Close<IFleetOfferScreen>(); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<std::string> heard;
+        auto showing = [&] {
+            auto properties = std::make_shared<BundleOfferScreenProperties>();
+            properties->Product = Product(test.product);
+            properties->OnOpened = [&heard] { heard.push_back("opened"); };
+            properties->OnUserAction += [&heard](const bool& buy) { heard.push_back(buy ? "buy" : "not bought"); };
+            return properties;
+        };
+        ASSERT_NE(showing()->Product, nullptr);
+        auto* screen = dynamic_cast<Lumarth::UIFramework::UIScreenBase*>(test.open(showing()));
+        ASSERT_NE(screen, nullptr);
+        auto* transition = dynamic_cast<BundleOfferScreenTransition*>(screen->transition.Get());
+        ASSERT_NE(transition, nullptr) << "the popup's template carries the offers' transition";
+        engine::Transform* popup = screen->transform();
+        rig.Step(1);
+        EXPECT_GT(popup->localScale().x, 0.0f);
+        EXPECT_LT(popup->localScale().x, 0.5f) << "it grows in from nothing";
+        rig.Step(29);
+        EXPECT_FLOAT_EQ(popup->localScale().x, 1.0f);
+        EXPECT_EQ(heard, (std::vector<std::string>{"opened"}));
+
+        test.close();
+        rig.Step(6);
+        EXPECT_LT(popup->localScale().x, 1.0f) << "it shrinks away";
+        rig.Step(24);
+        EXPECT_FALSE(test.isOpen());
+        EXPECT_FLOAT_EQ(popup->localScale().x, 0.0f);
+
+        heard.clear();
+        ASSERT_NE(test.open(showing()), nullptr);
+        rig.Step(4);
+        test.close();
+        rig.Step(30);
+        EXPECT_FALSE(test.isOpen());
+        // The answer goes out as the closing starts, which ends the growing.
+        EXPECT_EQ(heard, (std::vector<std::string>{"not bought", "opened"})) << "closed while it grew";
+        heard.clear();
+        ASSERT_NE(test.open(showing()), nullptr);
+        rig.Step(30);
+        EXPECT_TRUE(test.isOpen());
+        EXPECT_FLOAT_EQ(popup->localScale().x, 1.0f);
+        test.close();
+        rig.Step(30);
+    }
 }
 
 } // namespace

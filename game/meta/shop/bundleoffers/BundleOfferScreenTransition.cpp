@@ -7,10 +7,30 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "game/core/ui/UIScreenBase.h"
 #include "game/menus/common/ButtonMaskedFlasher.h"
 #include "kit/tween/Tweens.h"
 
 namespace Game::Meta::Shop {
+
+BundleOfferScreenTransition* BundleOfferScreenTransition::AddTo(Lumarth::UIFramework::UIScreenBase& screen,
+                                                                 engine::Button* purchaseButton,
+                                                                 Menus::ButtonMaskedFlasher* flasher) {
+    engine::GameObject& root = *screen.gameObject();
+    auto* transition = root.AddComponent<BundleOfferScreenTransition>();
+    engine::Transform* burstParent = purchaseButton ? purchaseButton->transform() : root.transform();
+    engine::RectTransform* burst = engine::UiFactory::CreateRect("_purchaseParticle_1", burstParent);
+    burst->gameObject()->SetActive(false);
+    transition->_purchaseParticle_1 = burst->gameObject();
+    transition->_purchaseButton = purchaseButton;
+    transition->_flasher = flasher;
+    transition->_feedbackPlayer = root.AddComponent<engine::FeedbackPlayer>();
+    root.transform()->SetLocalScale(engine::Vector3(0.0f));
+    screen.transition = transition;
+    return transition;
+}
 
 void BundleOfferScreenTransition::OnEnable() {
     if (engine::GameObject* particle = _purchaseParticle_1.Get()) {
@@ -48,9 +68,15 @@ void BundleOfferScreenTransition::OnPurchase() {
     }
 }
 
-void BundleOfferScreenTransition::AnimateOpen(engine::Transform& target, std::function<void()> done) {
+void BundleOfferScreenTransition::AnimateOpen(engine::Transform* target, std::function<void()> done) {
     Abort();
-    _state->currentTransition = engine::TransformTweens::DOScale(&target, 1.0f, AnimateSeconds)
+    if (!target) {
+        if (done) {
+            done();
+        }
+        return;
+    }
+    _state->currentTransition = engine::TransformTweens::DOScale(target, 1.0f, AnimateSeconds)
                                     .SetEase(kit::Ease::OutBack)
                                     .OnComplete([done = std::move(done)] {
                                         if (done) {
@@ -59,9 +85,15 @@ void BundleOfferScreenTransition::AnimateOpen(engine::Transform& target, std::fu
                                     });
 }
 
-void BundleOfferScreenTransition::AnimateClose(engine::Transform& target, std::function<void()> done) {
+void BundleOfferScreenTransition::AnimateClose(engine::Transform* target, std::function<void()> done) {
     Abort();
-    _state->currentTransition = engine::TransformTweens::DOScale(&target, 0.0f, AnimateSeconds)
+    if (!target) {
+        if (done) {
+            done();
+        }
+        return;
+    }
+    _state->currentTransition = engine::TransformTweens::DOScale(target, 0.0f, AnimateSeconds)
                                     .SetEase(kit::Ease::InQuad)
                                     .OnComplete([done = std::move(done)] {
                                         if (done) {
@@ -71,7 +103,7 @@ void BundleOfferScreenTransition::AnimateClose(engine::Transform& target, std::f
 }
 
 void BundleOfferScreenTransition::Abort() {
-    _state->currentTransition.Kill();
+    _state->currentTransition.Kill(true);
 }
 
 } // namespace Game::Meta::Shop

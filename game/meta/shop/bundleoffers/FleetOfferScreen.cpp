@@ -10,6 +10,8 @@
 #include "engine/ui/UiFactory.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/VehicleData.h"
+#include "game/menus/common/ButtonMaskedFlasher.h"
+#include "game/meta/shop/bundleoffers/BundleOfferScreenTransition.h"
 #include "game/meta/shop/cards/ShopVehicleCard.h"
 #include "kit/core/Log.h"
 
@@ -27,6 +29,7 @@ Lumarth::UIFramework::ScreenInfo FleetOfferScreen::RegisterTemplate(engine::Engi
         auto* vehicleCard = card->gameObject()->AddComponent<ShopVehicleCard>();
         vehicleCard->_button = card;
         screen->_vehicleCard = vehicleCard;
+        BundleOfferScreenTransition::AddTo(*screen, card, card->gameObject()->AddComponent<Menus::ButtonMaskedFlasher>());
     });
     Lumarth::UIFramework::ScreenInfo info;
     info.Template = engine.Prefabs().Get(name);

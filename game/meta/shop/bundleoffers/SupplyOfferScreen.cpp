@@ -13,6 +13,7 @@
 #include "game/data/config/sections/store/IAPProductConfig.h"
 #include "game/menus/common/ButtonMaskedFlasher.h"
 #include "game/menus/common/CountdownView.h"
+#include "game/meta/shop/bundleoffers/BundleOfferScreenTransition.h"
 #include "game/meta/shop/rewardlists/HorizontalRewardListView.h"
 
 namespace Game::Meta::Shop {
@@ -33,6 +34,7 @@ Lumarth::UIFramework::ScreenInfo SupplyOfferScreen::RegisterTemplate(engine::Eng
         screen->_countdownView = timer->gameObject()->AddComponent<Menus::CountdownView>();
         screen->_list = root.AddComponent<HorizontalRewardListView>();
         screen->_flasher = buy->gameObject()->AddComponent<Menus::ButtonMaskedFlasher>();
+        BundleOfferScreenTransition::AddTo(*screen, buy, screen->_flasher.Get());
     });
     Lumarth::UIFramework::ScreenInfo info;
     info.Template = engine.Prefabs().Get(name);

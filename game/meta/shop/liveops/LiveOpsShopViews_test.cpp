@@ -13,6 +13,7 @@
 #include "game/menus/common/AdButtonIndicator.h"
 #include "game/menus/common/CountdownView.h"
 #include "game/events/leagues/types/ILeagueIcon.h"
+#include "game/events/leagues/types/ILeagueIconFactory.h"
 #include "game/menus/common/RankBadge.h"
 #include "game/menus/common/SkipitButton.h"
 #include "game/meta/shop/liveops/BuyButton.h"
@@ -46,6 +47,14 @@ public:
     }
     int32_t league = -1;
     Leagues::LeaderboardSegment shownSegment = Leagues::LeaderboardSegment::Undefined;
+};
+
+// Makes the test's icon, as the game hands its own to the templates.
+class TestLeagueIconFactory final : public Leagues::ILeagueIconFactory {
+public:
+    Leagues::ILeagueIcon* Create(engine::Transform& parent) const override {
+        return engine::GameObject::Create("TestLeagueIcon", &parent)->AddComponent<TestLeagueIcon>();
+    }
 };
 
 // The game's clock running with the loop's frames, as the service's does.
@@ -105,7 +114,10 @@ void EditContent(const std::filesystem::path& content) {
 }
 
 struct ViewsRig : ShopViewRig {
-    ViewsRig() : ShopViewRig(EditContent) {}
+    ViewsRig()
+        : ShopViewRig(EditContent, [](kit::DiContainer& c) {
+              c.Bind<Leagues::ILeagueIconFactory>().To<TestLeagueIconFactory>().AsSingle();
+          }) {}
 
     const backends::LiveOpsSlot& SlotOf(const std::string& id) {
         const auto* slot = Client().Find<backends::LiveOpsSlot>(id);
@@ -122,11 +134,6 @@ struct ViewsRig : ShopViewRig {
         SlotView* view = Make<SlotView>(custom->UIData.Get()->Asset);
         if (!view) {
             return nullptr;
-        }
-        if (view->lockIndicator && view->lockIndicator->lockedPanel) {
-            view->lockIndicator->leagueIconRequirement =
-                engine::GameObject::Create("LeagueIcon", view->lockIndicator->lockedPanel->transform())
-                    ->AddComponent<TestLeagueIcon>();
         }
         if (clock && view->countdownView) {
             view->countdownView->UseTimeProvider(*clock);

@@ -8,9 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/core/containers/PKSceneContext.h"
+#include "game/events/leagues/types/ILeagueIcon.h"
+#include "game/events/leagues/types/ILeagueIconFactory.h"
 #include "game/menus/common/AdButtonIndicator.h"
 #include "game/menus/common/CountdownView.h"
-#include "game/events/leagues/types/ILeagueIcon.h"
 #include "game/menus/common/RankBadge.h"
 #include "game/menus/common/SkipItFX.h"
 #include "game/menus/common/SkipitButton.h"
@@ -105,8 +107,16 @@ void BuildSlotView(engine::GameObject& root, bool lootBox, float width) {
     rankBadge->backgrounds.target = badge->gameObject()->AddComponent<engine::Image>();
     rankBadge->stripes.target = engine::UiFactory::CreateImage("Stripe", badge);
     lockIndicator->rankBadgeV2 = rankBadge;
-    // The league icon is the leagues' own component, which these templates
-    // cannot make: a league lock shows its text without the icon.
+    // The league icon is the leagues' own component, which lie above the
+    // shop: the game hands over their way of making it. Without one a league
+    // lock shows its text alone.
+    Leagues::ILeagueIconFactory* leagueIcons = nullptr;
+    if (Core::PKSceneContext::TryResolveUsingDi(Core::SceneContextType::Project, leagueIcons)) {
+        if (Leagues::ILeagueIcon* icon = leagueIcons->Create(*panel)) {
+            icon->gameObject()->SetActive(false);
+            lockIndicator->leagueIconRequirement = icon;
+        }
+    }
     view->lockIndicator = lockIndicator;
 
     engine::Text* countdownText = Label("Countdown", parent);

@@ -4,14 +4,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/meta/shop/types/IShopScreen.h"
 
 namespace Game::Menus {
 class HintView;
 }
 
 namespace Game::Meta::Shop {
-
-enum class ShardsContentType : int32_t { None = 0, Fleet = 10, Vehicles = 20 };
 
 // A shop card's hint that its box holds the shards a menu sent the player for.
 class ShardsContentHint : public engine::MonoBehaviour {

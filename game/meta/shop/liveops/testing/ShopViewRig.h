@@ -29,9 +29,17 @@ inline void AddRecords(const std::filesystem::path& file, const std::string& rec
 // game binds it, the service started, and a canvas for the shop's views.
 class ShopViewRig {
 public:
-    explicit ShopViewRig(std::function<void(const std::filesystem::path&)> editContent = {})
-        : live([this](kit::DiContainer& c) { c.Bind<LiveOpsInitWrapper>().FromMethod([this] { return live.wrapper.get(); }); },
-               std::move(editContent)) {
+    // `bindings` adds to the project container before the templates load.
+    explicit ShopViewRig(std::function<void(const std::filesystem::path&)> editContent = {},
+                         std::function<void(kit::DiContainer&)> bindings = {})
+        : live(
+              [this, bindings = std::move(bindings)](kit::DiContainer& c) {
+                  c.Bind<LiveOpsInitWrapper>().FromMethod([this] { return live.wrapper.get(); });
+                  if (bindings) {
+                      bindings(c);
+                  }
+              },
+              std::move(editContent)) {
         started = live.StartAndWait();
         canvas = engine::UiFactory::CreateCanvas("ShopCanvas");
         // The first load of a template asks the service; later ones answer

@@ -1,0 +1,570 @@
+#include "game/meta/shop/screen/ShopScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backends/publisher/LocalPublisherAnalytics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/core/ui/IMenuScreen.h"
+#include "game/core/ui/ITopPanelHUD.h"
+#include "game/data/config/sections/store/IAPProductConfig.h"
+#include "game/data/config/sections/store/PurchaseConfigurationV3.h"
+#include "game/data/player/LocalData.h"
+#include "game/data/storage/DataBaseService.h"
+#include "game/meta/shop/cards/ShopCard.h"
+#include "game/meta/shop/cards/ShopSkipitCard.h"
+#include "game/meta/shop/cards/ShopTorpedoCard.h"
+#include "game/meta/shop/cards/ShopVehicleFleetCard.h"
+#include "game/meta/shop/lootboxcards/ShardsContentHint.h"
+#include "game/menus/main/HintView.h"
+#include "game/meta/shop/screen/ShopScreenTransition.h"
+#include "game/meta/shop/screen/ShopSection.h"
+#include "game/meta/shop/sections/ShopCurrencySection.h"
+#include "game/meta/shop/sections/ShopFuelSection.h"
+#include "game/meta/shop/sections/ShopLootBoxSection.h"
+#include "game/meta/shop/sections/ShopSpecialOfferSection.h"
+#include "game/meta/shop/sections/ShopVehicleSection.h"
+#include "game/meta/shop/sections/ShopZeradovSection.h"
+#include "game/meta/shop/testing/RewardRig.h"
+#include "game/meta/shop/types/AmmoReward.h"
+#include "game/meta/shop/types/CurrencyReward.h"
+#include "game/meta/shop/types/VehicleReward.h"
+#include "game/meta/shop/cards/IBundleOfferShopCard.h"
+#include "game/meta/shop/rewardables/LootBoxRewardable.h"
+#include "game/data/config/sections/lootbox/LootBoxConfiguration.h"
+#include "game/core/flow/ProjectSignals.h"
+#include "game/core/util/time/ITimeProvider.h"
+#include "kit/dotnet/DateTime.h"
+#include "kit/core/Log.h"
+#include "kit/tasks/TaskScheduler.h"
+
+namespace Game::Meta::Shop::ShopScreen_test {
+namespace {
+
+using Lumarth::UIFramework::ScreenType;
+using Pellan::PellanKeltaIntegration::Load::IAPProductConfig;
+using Pellan::PellanKeltaIntegration::Load::ProductSectionInfo;
+using Pellan::PellanKeltaIntegration::Load::PurchaseConfigurationV3;
+
+// The navigation's two ends, so that the shop opens as a section of it.
+class MenuDouble final : public Lumarth::UIFramework::UIScreen<>, public Core::IMenuScreen {
+public:
+    ScreenType GetScreenType() const override { return ScreenType::NavChild; }
+};
+class TopPanelDouble final : public Lumarth::UIFramework::UIScreen<>, public Core::ITopPanelHUD {
+public:
+    ScreenType GetScreenType() const override { return ScreenType::Panel; }
+    void SetBackButtonState(Menus::TopPanelButtonState) override {}
+};
+
+template <class T> Lumarth::UIFramework::ScreenInfo Plain(engine::Engine& engine, const std::string& name) {
+    engine.Prefabs().Register(name, [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<T>();
+    });
+    Lumarth::UIFramework::ScreenInfo info;
+    info.Template = engine.Prefabs().Get(name);
+    info.LoadOnDemand = true;
+    return info;
+}
+
+void AddScreens(Lumarth::UIFramework::UISettings& settings, engine::Engine& engine) {
+    for (Lumarth::UIFramework::LayerInfo& layer : settings.layers) {
+        if (layer.Name == Core::GameUISettings::PanelLayer) {
+            layer.Screens.push_back(Plain<MenuDouble>(engine, "MenuDouble"));
+            layer.Screens.push_back(Plain<TopPanelDouble>(engine, "TopPanelDouble"));
+            layer.Screens.push_back(ShopScreen::RegisterTemplate(engine));
+        }
+    }
+}
+
+std::shared_ptr<IAPProductConfig> Pack(const std::string& id, ShopSectionType section, int32_t order,
+                                       Data::CurrencyType currency, int32_t amount) {
+    auto product = std::make_shared<IAPProductConfig>(
+        id, IAPProductConfig::RewardList{std::make_shared<CurrencyReward>(currency, amount)});
+    product->Sections.push_back(ProductSectionInfo{section, order});
+    return product;
+}
+
+class TestClock final : public Online::ITimeProvider {
+public:
+    kit::DateTime UtcNow() const override { return {2026, 3, 10, 12, 0, 0, kit::DateTimeKind::Utc}; }
+};
+
+// Three boxes the configuration can put in the shop, each with the shop's card.
+std::vector<std::shared_ptr<const IRewardable>> TestBoxes() {
+    std::vector<std::shared_ptr<const IRewardable>> boxes;
+    for (const char* id : {"box-1", "box-2", "box-3"}) {
+        auto box = std::make_shared<LootBoxRewardable>();
+        box->Identifier = id;
+        box->ShopCard = "ShopCards/LootBox_Ammo_small";
+        box->LootBoxView = "LootBoxes/Ammo_small";
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+// The shop over the reward rig: the shipped store products, the device's
+// key-value store, and the navigation's menu and top panel.
+class Shop : public ::testing::Test {
+protected:
+    Shop()
+        : rig(TestBoxes(), {&local},
+              [this](kit::DiContainer& c) { c.Bind<Online::ITimeProvider>().FromInstance(clock); }, AddScreens) {
+        db.Init({});
+        local.UseDatabase(&db);
+        rig.ui->Open<Core::IMenuScreen>();
+        rig.Step(2);
+    }
+    std::vector<std::shared_ptr<IAPProductConfig>>& Products() {
+        return rig.bed.Config().Get<PurchaseConfigurationV3>().GetDeserialized().ActiveProducts;
+    }
+    ShopScreen* Open(std::shared_ptr<ShopScreenProperties> props = nullptr) {
+        auto* shop = dynamic_cast<ShopScreen*>(rig.ui->Open<IShopScreen>(props));
+        for (int frame = 0; shop && !shop->LayoutSettled() && frame < 10; ++frame) {
+            rig.Step(1);
+        }
+        return shop;
+    }
+    void Close() {
+        rig.ui->Close<IShopScreen>();
+        rig.Step(3);
+    }
+    std::vector<backends::AnalyticsRecord> Funnel() {
+        std::vector<backends::AnalyticsRecord> steps;
+        for (const auto& record : rig.Sdk().LocalAnalytics().Records()) {
+            const backends::AnalyticsValue* name = record.Find("funnel_name");
+            if (name && std::get<std::string>(*name) == "Shop_Funnel") {
+                steps.push_back(record);
+            }
+        }
+        return steps;
+    }
+    template <class T> static T* Section(ShopScreen& shop) {
+        for (const auto& section : shop._sections) {
+            if (auto* typed = dynamic_cast<T*>(section.Get())) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
+    TestClock clock;
+    Data::LocalData local;
+    testing::RewardRig rig;
+    Pellan::Morsk::DB::DataBaseService db;
+};
+
+std::string Step(const backends::AnalyticsRecord& record) {
+    return std::get<std::string>(*record.Find("step_name"));
+}
+
+TEST_F(Shop, OpensAtTheFormulasPositionOfItsSectionOrAtTheStartOfTheRow) {
+    // Fuel packs, so that the row reaches past the view.
+    for (int i = 0; i < 3; ++i) {
+        Products().push_back(Pack("test.fuel." + std::to_string(i), ShopSectionType::Fuel, i, Data::CurrencyType::MapFuel, 10));
+    }
+    struct Case {
+        std::shared_ptr<ShopScreenProperties> props;
+        bool atFuel;
+        const char* what;
+    };
+    // The row's elastic edge pulls a position past the end back at once; the
+    // row is held still to read where the opening put it.
+    ShopScreen* first = Open();
+    ASSERT_NE(first, nullptr);
+    first->_scrollRect->movementType = engine::ScrollRect::MovementType::Unrestricted;
+    Close();
+    const Case cases[] = {
+        {std::make_shared<ShopScreenProperties>(ShopSectionType::Fuel), true, "at the fuel section"},
+        {nullptr, false, "without properties, after an opening at the fuel"},
+        // Every kind has its section; the configuration knows no section 4.
+        {std::make_shared<ShopScreenProperties>(static_cast<ShopSectionType>(4)), false, "at a section the row lacks"},
+        {std::make_shared<ShopScreenProperties>(ShopSectionType::None), false, "at no section"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShopScreen* shop = Open(c.props);
+        ASSERT_NE(shop, nullptr);
+        EXPECT_TRUE(shop->LayoutSettled());
+        engine::ScrollRect* scroll = shop->_scrollRect.Get();
+        engine::Vector2 expected(0.0f, 0.0f);
+        if (c.atFuel) {
+            engine::RectTransform* content = scroll->content.Get();
+            auto* fuel = Section<ShopFuelSection>(*shop)->gameObject()->GetComponent<engine::RectTransform>();
+            const float view = scroll->gameObject()->GetComponent<engine::RectTransform>()->rect().width;
+            const float left =
+                static_cast<float>(content->gameObject()->GetComponent<engine::HorizontalLayoutGroup>()->padding().left);
+            expected.x = (content->rect().width * content->pivot().x +
+                          (fuel->localPosition().x - fuel->pivot().x * fuel->rect().width) - left) /
+                         (content->rect().width - view);
+            // The last section of a row wider than the view lies to the right.
+            EXPECT_GT(expected.x, 0.5f);
+        }
+        EXPECT_NEAR(scroll->normalizedPosition().x, expected.x, 1e-4f);
+        EXPECT_EQ(shop->Properties->SectionType, c.props ? c.props->SectionType : ShopSectionType::None);
+        Close();
+    }
+}
+
+TEST_F(Shop, TheFunnelSendsTheFirstOpenOnlyOnTheDevicesFirstOpeningAndTheSecondsOnClose) {
+    ASSERT_NE(Open(), nullptr);
+    rig.Step(120);
+    Close();
+    ASSERT_NE(Open(), nullptr);
+    Close();
+    // A later run reads the flag the first opening left on the device.
+    EXPECT_TRUE(local.GetBoolDirect(ShopScreenBase::ShopFirstTimeOpenKey, false));
+    const auto steps = Funnel();
+    ASSERT_EQ(steps.size(), 4u);
+    const char* names[] = {"shop_open", "shop_close", "shop_open", "shop_close"};
+    for (size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(Step(steps[i]), names[i]) << i;
+        EXPECT_EQ(std::get<int32_t>(*steps[i].Find("step_position")), i % 2 == 0 ? 0 : 2) << i;
+    }
+    ASSERT_NE(steps[0].Find("first_open"), nullptr);
+    EXPECT_EQ(std::get<int32_t>(*steps[0].Find("first_open")), rig.data.CurrentLevel());
+    EXPECT_EQ(steps[2].Find("first_open"), nullptr);
+    ASSERT_NE(steps[1].Find("shop_total_time"), nullptr);
+    // The frames of the layout and two seconds between the opening and the close.
+    EXPECT_NEAR(std::get<float>(*steps[1].Find("shop_total_time")), 2.0f, 4.0f / 60.0f);
+}
+
+TEST_F(Shop, ADeviceThatOpenedTheShopInAnEarlierRunSendsNoFirstOpen) {
+    local.SetBoolDirect(ShopScreenBase::ShopFirstTimeOpenKey, true);
+    ASSERT_NE(Open(), nullptr);
+    const auto steps = Funnel();
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].Find("first_open"), nullptr);
+}
+
+bool Shown(const engine::Component* part) {
+    return part && part->gameObject()->activeInHierarchy();
+}
+
+TEST_F(Shop, ASkipitCardPlaysItsEffectOnlyAfterASuccessfulPurchaseAndOtherCardsNever) {
+    struct Case {
+        const char* section;
+        std::optional<backends::PellanPurchaseFailureReason> failure;
+        bool effect;
+    };
+    const Case cases[] = {
+        {"zeradov", std::nullopt, true},
+        {"zeradov", backends::PellanPurchaseFailureReason::UserCancelled, false},
+        {"currency", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + (c.failure ? " failed" : " bought"));
+        rig.Sdk().Settings().purchaseFailure = c.failure;
+        ShopScreen* shop = Open();
+        ASSERT_NE(shop, nullptr);
+        ShopCard* card = std::string(c.section) == "zeradov"
+                             ? static_cast<ShopCard*>(Section<ShopZeradovSection>(*shop)->_zeradovCards[0].Get())
+                             : Section<ShopCurrencySection>(*shop)->_cards[0].Get();
+        ASSERT_TRUE(Shown(card));
+        ASSERT_TRUE(card->Product);
+        // One zeradov pack is shipped: the other zeradov cards stay hidden.
+        EXPECT_FALSE(Shown(Section<ShopZeradovSection>(*shop)->_zeradovCards[1].Get()));
+        const std::string productId = card->Product->BundleId;
+        card->_button->onClick.Invoke();
+        const auto steps = Funnel();
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(Step(steps.back()), "shop_purchase_dialog");
+        EXPECT_EQ(std::get<std::string>(*steps.back().Find("product_id")), productId);
+        rig.Step(6);
+        EXPECT_EQ(card->_purchaseParticle->activeSelf(), c.effect);
+        // No other card kind clicks close the shop.
+        EXPECT_TRUE(rig.ui->IsOpen<IShopScreen>());
+        rig.CloseCards();
+        Close();
+        card->_purchaseParticle->SetActive(false);
+    }
+}
+
+// What a section shows of the configuration's products, opening after
+// opening: each opening shows what it fills and hides what it cannot, so a
+// product added after an opening that hid its card shows at the next one.
+TEST_F(Shop, TheCurrencySectionFillsItsCardsInOrderAndEveryOpeningShowsWhatItFills) {
+    struct Case {
+        std::vector<std::string> products; // "c" a currency pack, "x" a pack of something else
+        std::vector<bool> cards;           // the three cards' slots shown
+        bool section;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{"c", "c"}, {true, true, false}, true, "two packs, three cards: the third card and its slot hidden"},
+        {{"c", "c", "c", "c"}, {true, true, true}, true, "a fourth pack beyond the cards is not shown"},
+        {{"c", "x", "c"}, {true, false, true}, true, "a pack without currency hides its card"},
+        {{}, {false, false, false}, false, "no packs: the section hides itself"},
+        {{"c"}, {true, false, false}, true, "a pack added after the section hid shows it again"},
+        {{"c", "c", "c"}, {true, true, true}, true, "cards an earlier opening hid show again"},
+    };
+    auto& products = Products();
+    std::erase_if(products, [](const auto& product) { return product->FindSection(ShopSectionType::Currency); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::erase_if(products, [](const auto& product) { return product->FindSection(ShopSectionType::Currency); });
+        for (size_t i = 0; i < c.products.size(); ++i) {
+            auto pack = Pack("test.pack." + std::to_string(i), ShopSectionType::Currency, static_cast<int32_t>(i),
+                             Data::CurrencyType::GoldHammers, 100 * static_cast<int32_t>(i + 1));
+            if (c.products[i] == "x") {
+                pack = std::make_shared<IAPProductConfig>(
+                    "test.pack." + std::to_string(i),
+                    IAPProductConfig::RewardList{std::make_shared<AmmoReward>(3)});
+                pack->Sections.push_back(ProductSectionInfo{ShopSectionType::Currency, static_cast<int32_t>(i)});
+            }
+            products.push_back(pack);
+        }
+        ShopScreen* shop = Open();
+        ASSERT_NE(shop, nullptr);
+        auto* section = Section<ShopCurrencySection>(*shop);
+        EXPECT_EQ(section->gameObject()->activeSelf(), c.section);
+        ASSERT_EQ(section->_cards.size(), c.cards.size());
+        for (size_t i = 0; i < c.cards.size() && c.section; ++i) {
+            ShopCard* card = section->_cards[i].Get();
+            EXPECT_EQ(card->transform()->parent()->gameObject()->activeSelf() && card->gameObject()->activeSelf(),
+                      c.cards[i])
+                << "card " << i;
+            if (c.cards[i]) {
+                EXPECT_EQ(card->Product->BundleId, "test.pack." + std::to_string(i)) << "card " << i;
+            }
+        }
+        // The intro plays on the cards this opening filled.
+        EXPECT_EQ(section->ActiveCards().size(),
+                  c.section ? static_cast<size_t>(std::count(c.cards.begin(), c.cards.end(), true)) : 0u);
+        Close();
+    }
+}
+
+std::shared_ptr<IAPProductConfig> Product(const std::string& id, ShopSectionType section, int32_t order,
+                                          IAPProductConfig::RewardList rewards) {
+    auto product = std::make_shared<IAPProductConfig>(id, std::move(rewards));
+    product->Sections.push_back(ProductSectionInfo{section, order});
+    return product;
+}
+std::shared_ptr<RewardData> Vehicle(const std::string& id) {
+    auto reward = std::make_shared<VehicleReward>();
+    reward->Identifier = id;
+    return reward;
+}
+std::shared_ptr<RewardData> Hammers() {
+    return std::make_shared<CurrencyReward>(Data::CurrencyType::GoldHammers, 100);
+}
+
+TEST_F(Shop, SpecialOffersTakeSingleRewardProductsAndLeaveMixedBundlesOut) {
+    auto& products = Products();
+    std::erase_if(products, [](const auto& product) { return product->FindSection(ShopSectionType::SpecialOffer); });
+    products.push_back(Product("test.mixed", ShopSectionType::SpecialOffer, 0,
+                               {std::make_shared<AmmoReward>(2), std::make_shared<AmmoReward>(2), Hammers()}));
+    products.push_back(Product("test.single", ShopSectionType::SpecialOffer, 1, {Hammers()}));
+    ShopScreen* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    auto* offers = Section<ShopSpecialOfferSection>(*shop);
+    ASSERT_EQ(offers->_cards.size(), 2u);
+    EXPECT_TRUE(Shown(offers->_cards[0].Get()));
+    EXPECT_EQ(offers->_cards[0]->Product->BundleId, "test.single");
+    EXPECT_FALSE(Shown(offers->_cards[1].Get()));
+    // Neither a torpedo bundle (not all ammunition) nor a single reward.
+    for (const auto& card : offers->_torpedoCards) {
+        EXPECT_FALSE(Shown(card.Get()));
+    }
+    // No timed offer runs in this project: no bundle card shows.
+    for (const auto& card : offers->_bundleOfferCards) {
+        EXPECT_FALSE(Shown(card.Get()));
+    }
+}
+
+TEST_F(Shop, VehicleCardsAreCopiedForEverySingleAndTheFirstFleetGoesToTheFleetCard) {
+    auto& products = Products();
+    products.push_back(Product("test.vehicle.a", ShopSectionType::Vehicle, 0, {Vehicle("VIISubmarine")}));
+    products.push_back(Product("test.fleet.a", ShopSectionType::Vehicle, 1,
+                               {Vehicle("VIISubmarine"), Vehicle("Gato"), Vehicle("Balao")}));
+    products.push_back(Product("test.vehicle.b", ShopSectionType::Vehicle, 2, {Vehicle("Gato")}));
+    products.push_back(Product("test.fleet.b", ShopSectionType::Vehicle, 3, {Vehicle("Gato"), Vehicle("Balao")}));
+    kit::LogCapture log;
+    ShopScreen* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    auto* vehicles = Section<ShopVehicleSection>(*shop);
+    ASSERT_EQ(vehicles->_cards.size(), 2u);
+    EXPECT_EQ(vehicles->_cards[0]->Product->BundleId, "test.vehicle.a");
+    EXPECT_EQ(vehicles->_cards[1]->Product->BundleId, "test.vehicle.b");
+    EXPECT_EQ(vehicles->_cards[1]->transform()->parent(), vehicles->_cards[0]->transform()->parent());
+    EXPECT_EQ(vehicles->_fleetCard->Product->BundleId, "test.fleet.a");
+    // The shipped section has no looks: a plain look, said once.
+    EXPECT_EQ(log.CountContaining("no card looks"), 1u);
+    Close();
+    // The copy stays and is reused; a product gone hides its card.
+    std::erase_if(products, [](const auto& product) { return product->BundleId == "test.vehicle.b"; });
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(vehicles->_cards.size(), 2u);
+    EXPECT_TRUE(vehicles->_cards[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(vehicles->_cards[1]->gameObject()->activeSelf());
+    EXPECT_EQ(log.CountContaining("no card looks"), 1u);
+}
+
+TEST_F(Shop, ClickingABundleOfferCardClosesTheShopBeforeTheStoreIsAsked) {
+    ShopScreen* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    auto* offers = Section<ShopSpecialOfferSection>(*shop);
+    ShopCard* bundle = offers->_bundleOfferCards[0].Get();
+    ASSERT_TRUE(dynamic_cast<IBundleOfferShopCard*>(bundle));
+    bundle->Product = Products().front();
+    bool pendingAtClose = true;
+    kit::Disposable closing = shop->SubscribeScreenEvent(
+        [this, &pendingAtClose](Lumarth::UIFramework::OnScreenEvent event, Lumarth::UIFramework::UIScreenBase&) {
+            if (event == Lumarth::UIFramework::OnScreenEvent::Closing) {
+                pendingAtClose = rig.purchases->IsPurchasePending();
+            }
+        });
+    shop->OnCardClicked(bundle);
+    EXPECT_FALSE(pendingAtClose);
+    EXPECT_TRUE(rig.purchases->IsPurchasePending());
+    rig.Step(6);
+    EXPECT_FALSE(rig.ui->IsOpen<IShopScreen>());
+}
+
+TEST_F(Shop, LootBoxesStandInDescendingShopOrderBeforeTheKeyCardsWhichShowOnlyWithAKeyBox) {
+    using Pellan::PellanKeltaIntegration::Load::LootBoxConfigData;
+    using Pellan::PellanKeltaIntegration::Load::LootBoxConfiguration;
+    std::vector<LootBoxConfigData> boxes;
+    for (int order : {2, 1, 3}) {
+        LootBoxConfigData box("box-" + std::to_string(order), {});
+        box.ShowInShop = true;
+        box.ShopOrder = order;
+        box.KeyPrice = order == 2 ? 5 : 0;
+        boxes.push_back(box);
+    }
+    LootBoxConfigData hidden("ammo-small", {});
+    hidden.ShowInShop = false;
+    boxes.push_back(hidden);
+    // The boxes' id lookup is built once per typed form: a new form.
+    auto& section = rig.bed.Config().Get<LootBoxConfiguration>();
+    section.GetDeserialized() = Pellan::PellanKeltaIntegration::Load::LootBoxConfigDeserialized();
+    section.GetDeserialized().LootBoxConfigDatas = boxes;
+    auto& products = Products();
+    std::erase_if(products, [](const auto& product) { return product->FindSection(ShopSectionType::LootBox); });
+    products.push_back(Product("test.keys", ShopSectionType::LootBox, 0,
+                               {std::make_shared<CurrencyReward>(Data::CurrencyType::Key, 5)}));
+
+    struct Case {
+        int32_t keyPrice;
+        bool keyCard;
+    };
+    for (const Case c : {Case{5, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.keyPrice);
+        for (LootBoxConfigData& box : section.GetDeserialized().LootBoxConfigDatas) {
+            if (box.Identifier == "box-2") {
+                box.KeyPrice = c.keyPrice;
+            }
+        }
+        ShopScreen* shop = Open();
+        ASSERT_NE(shop, nullptr);
+        auto* lootBoxes = Section<ShopLootBoxSection>(*shop);
+        std::vector<std::string> row;
+        engine::Transform* parent = lootBoxes->_lootboxParent.Get();
+        for (int i = 0; i < parent->childCount(); ++i) {
+            engine::GameObject* child = parent->GetChild(i)->gameObject();
+            if (child->activeSelf()) {
+                row.push_back(child->name());
+            }
+        }
+        std::vector<std::string> expected = {"LootBoxCard_box-3", "LootBoxCard_box-2", "LootBoxCard_box-1"};
+        if (c.keyCard) {
+            expected.push_back("KeyCard0Slot");
+        }
+        EXPECT_EQ(row, expected);
+        Close();
+    }
+}
+
+// Counts its refreshes, to show when a section refreshes.
+class CountingSection final : public ShopSection {
+public:
+    ShopSectionType SectionType() const override { return ShopSectionType::None; }
+    int updates = 0;
+
+protected:
+    void Initialize() override {}
+    void UpdateCards() override { ++updates; }
+};
+
+TEST_F(Shop, SectionsRefreshAfterPurchaseResultsAndVehicleUnlocksWhileTheShopIsOpen) {
+    ShopScreen* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    Close();
+    auto* counting = engine::GameObject::Create("Counting")->AddComponent<CountingSection>();
+    counting->transform()->SetParent(shop->transform(), false);
+    shop->_sections.emplace_back(counting);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(counting->updates, 1);
+    rig.bus->Fire(Online::PurchaseResultSignal());
+    rig.bus->Fire(Core::VehicleUnlockedSignal("VIISubmarine"));
+    EXPECT_EQ(counting->updates, 3);
+    Close();
+    rig.bus->Fire(Online::PurchaseResultSignal());
+    EXPECT_EQ(counting->updates, 3);
+}
+
+TEST_F(Shop, TheTransitionGrowsEveryPartInAndShrinksOnlyTheShownOnesAway) {
+    auto* transition = engine::GameObject::Create("Transition")->AddComponent<ShopScreenTransition>();
+    std::vector<engine::Transform*> parts;
+    for (int i = 0; i < 3; ++i) {
+        parts.push_back(engine::GameObject::Create("Part" + std::to_string(i))->transform());
+        transition->_shopButtons.emplace_back(parts.back());
+    }
+    int opened = 0;
+    transition->AnimateOpen(nullptr, [&opened] { ++opened; });
+    EXPECT_EQ(parts[2]->localScale().x, 0.0f);
+    rig.Step(12); // 0.2 s: the last part starts 0.02 s late and takes 0.15 s
+    EXPECT_EQ(opened, 1);
+    for (engine::Transform* part : parts) {
+        EXPECT_FLOAT_EQ(part->localScale().x, 1.0f);
+    }
+    parts[1]->gameObject()->SetActive(false);
+    int closed = 0;
+    transition->AnimateClose(nullptr, [&closed] { ++closed; });
+    // Ending it at once completes it: the parts are away and the callback ran.
+    transition->Abort();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FLOAT_EQ(parts[0]->localScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(parts[1]->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(parts[2]->localScale().x, 0.0f);
+    rig.Step(12);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Shop, AnOpeningThatHighlightsShardsShowsTheMatchingHintsOnly) {
+    ShopScreen* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    Close();
+    auto hint = [shop](const char* name, ShardsContentType type) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->transform()->SetParent(Section<ShopLootBoxSection>(*shop)->transform(), false);
+        auto* content = object->AddComponent<ShardsContentHint>();
+        content->_contentType = type;
+        engine::GameObject* view = engine::GameObject::Create("hint");
+        view->transform()->SetParent(object->transform(), false);
+        content->_hint = view->AddComponent<Menus::HintView>();
+        return content;
+    };
+    ShardsContentHint* vehicles = hint("VehicleShards", ShardsContentType::Vehicles);
+    ShardsContentHint* fleet = hint("FleetShards", ShardsContentType::Fleet);
+    rig.Step(1);
+    ASSERT_NE(Open(std::make_shared<ShopScreenProperties>(ShopSectionType::LootBox, ShardsContentType::Vehicles)),
+              nullptr);
+    EXPECT_TRUE(vehicles->_hint->IsShown());
+    EXPECT_FALSE(fleet->_hint->IsShown());
+}
+
+} // namespace
+} // namespace Game::Meta::Shop::ShopScreen_test

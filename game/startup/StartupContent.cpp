@@ -90,6 +90,7 @@
 #include "game/meta/progression/ChapterInstaller.h"
 #include "game/meta/ports/MetaUI.h"
 #include "game/meta/ports/PassiveIncomeStorageScreen.h"
+#include "game/meta/progression/ProfileScreen.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
 #include "game/meta/progression/trophy/TrophyProgressInstaller.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
@@ -290,6 +291,8 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::LoadingPopup::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ToastPopup::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::SettingsScreen::RegisterTemplate(engine));
+            // Opened by the rank view's avatar in the top pane.
+            layer.Screens.push_back(Meta::ProfileScreen::RegisterTemplate(engine));
             // Below the reward cards, which open over it.
             layer.Screens.push_back(Meta::Shop::LootBoxScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Shop::RewardCardsView::RegisterTemplate(engine));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/events/leagues/ProfileAvatarElementProvider.h"
 #include "game/events/leagues/types/IProfileAvatarProvider.h"
@@ -23,6 +24,8 @@ public:
 
     const ProfileAvatarElement* GetPicture(const std::string& id) const override { return Pictures.GetElement(id); }
     const ProfileAvatarElement* GetFrame(const std::string& id) const override { return Frames.GetElement(id); }
+    const std::vector<ProfileAvatarElement>& PictureElements() const override { return Pictures.Elements; }
+    const std::vector<ProfileAvatarElement>& FrameElements() const override { return Frames.Elements; }
 
     static void Describe(kit::TypeBuilder<ProfileAvatarProvider>& t);
 };

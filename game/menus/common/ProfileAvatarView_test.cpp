@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -28,6 +29,8 @@ class Catalogue final : public Leagues::IProfileAvatarProvider {
 public:
     const ProfileAvatarElement* GetPicture(const std::string& id) const override { return Find(pictures, id); }
     const ProfileAvatarElement* GetFrame(const std::string& id) const override { return Find(frames, id); }
+    const std::vector<ProfileAvatarElement>& PictureElements() const override { return _pictureList; }
+    const std::vector<ProfileAvatarElement>& FrameElements() const override { return _frameList; }
 
     ProfileAvatarElement pictures[2] = {{"pic_anchor", "Avatar_Anchor", ElementAccessType::Free},
                                         {"pic_blank", "", ElementAccessType::RV}};
@@ -35,6 +38,9 @@ public:
                                       {"frame_none", "", ElementAccessType::Free}};
 
 private:
+    std::vector<ProfileAvatarElement> _pictureList{std::begin(pictures), std::end(pictures)};
+    std::vector<ProfileAvatarElement> _frameList{std::begin(frames), std::end(frames)};
+
     static const ProfileAvatarElement* Find(const ProfileAvatarElement (&list)[2], const std::string& id) {
         for (const ProfileAvatarElement& element : list) {
             if (element.ID == id) {
@@ -99,6 +105,15 @@ TEST(ProfileAvatarView, AMissingRecordIsLoggedAndHidesTheImages) {
     EXPECT_EQ(rig.Shown(), "- - Kapitan") << "the name is left as it was";
     rig.view->ShowPicture(&rig.catalogue.pictures[0]);
     EXPECT_EQ(AvatarRig::Drawn(rig.picture), "Avatar_Anchor") << "an element brings the image back";
+}
+
+// Views compare records by identity: the local player's record is changed in
+// place, so an equal-looking opponent must not pass for it.
+TEST(ProfileAvatarView, RecordsAreTheSameOnlyWhenTheyAreOneObject) {
+    const Leagues::UserProfileData mine("Kapitan", "pic_anchor", "frame_gold");
+    const Leagues::UserProfileData twin("Kapitan", "pic_anchor", "frame_gold");
+    EXPECT_TRUE(Leagues::UserProfileData::IsSame(&mine, &mine));
+    EXPECT_FALSE(Leagues::UserProfileData::IsSame(&mine, &twin));
 }
 
 } // namespace

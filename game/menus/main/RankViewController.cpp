@@ -17,7 +17,6 @@
 #include "game/core/services/loca/LocaConstants.h"
 #include "game/core/services/loca/LocaHelper.h"
 #include "game/core/ui/UIManager.h"
-#include "game/core/util/StandInLog.h"
 #include "game/core/util/text/StringExtensions.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/ProgressData.h"
@@ -89,12 +88,11 @@ void RankViewController::OpenProfile() {
         return;
     }
     // The manager refuses an interface with no registered screen by throwing;
-    // until the profile screen is built, that is every tap.
+    // a tap must not take the menu down with it.
     try {
         ui->Open<IProfileScreen>();
     } catch (const std::invalid_argument&) {
-        Core::StandInLog::Once("IProfileScreen",
-                               "The profile button is a stand-in: it opens nothing until the profile screen is built");
+        kit::Log::Error("The profile button opens nothing: no profile screen is registered");
     }
 }
 

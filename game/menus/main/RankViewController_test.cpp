@@ -87,9 +87,12 @@ public:
         return &_picture;
     }
     const Leagues::ProfileAvatarElement* GetFrame(const std::string&) const override { return nullptr; }
+    const std::vector<Leagues::ProfileAvatarElement>& PictureElements() const override { return _none; }
+    const std::vector<Leagues::ProfileAvatarElement>& FrameElements() const override { return _none; }
 
 private:
     mutable Leagues::ProfileAvatarElement _picture;
+    std::vector<Leagues::ProfileAvatarElement> _none;
 };
 
 struct RankRig {

@@ -188,9 +188,9 @@ TEST(MenuTopPanel, TheProfileSlidesAwayWhileTheBackButtonShowsAndBackWhenItHides
     EXPECT_TRUE(profile->gameObject()->activeSelf());
 }
 
-// No profile screen is built yet: the avatar's tap opens nothing and says so
-// once, however often it is tapped.
-TEST(TopPaneHUD, TheProfileButtonOpensNothingUntilTheProfileScreenIsBuilt) {
+// The menus' own rig registers no profile screen: the avatar's tap must then
+// open nothing and say why at every tap, never throw out of the button.
+TEST(TopPaneHUD, TheProfileButtonWithoutAProfileScreenLogsAndOpensNothing) {
     MenuRig rig;
     TopPaneHUD* pane = OpenPane(rig);
     ASSERT_NE(pane, nullptr);
@@ -199,10 +199,10 @@ TEST(TopPaneHUD, TheProfileButtonOpensNothingUntilTheProfileScreenIsBuilt) {
     ASSERT_TRUE(view->_profileButton);
     ASSERT_TRUE(view->_avatarView);
     kit::LogCapture log;
-    view->_profileButton->onClick.Invoke();
-    view->_profileButton->onClick.Invoke();
-    EXPECT_EQ(log.CountContaining("opens nothing until the profile screen is built"), 1u);
-    EXPECT_TRUE(rig.engine.Service<Core::StandInLog>().WasSaid("IProfileScreen"));
+    EXPECT_NO_THROW(view->_profileButton->onClick.Invoke());
+    EXPECT_NO_THROW(view->_profileButton->onClick.Invoke());
+    EXPECT_EQ(log.CountContaining("no profile screen is registered"), 2u);
+    EXPECT_FALSE(rig.engine.Service<Core::StandInLog>().WasSaid("IProfileScreen"));
 }
 
 } // namespace

@@ -84,6 +84,7 @@
 #include "game/menus/armory/ArmoryShardedVehicleSelectionPanel.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/meta/armory/ArmoryBoatPreviewPanel.h"
+#include "game/meta/progression/ProfileScreen.h"
 #include "game/meta/shop/screen/ShopScreen.h"
 #include "game/meta/shop/types/IShopScreen.h"
 #include "game/menus/main/MenuScreen.h"
@@ -232,6 +233,7 @@ public:
             }),
             CrawlEntry::Of<Menus::SettingsScreen>(title).With(
                 [] { return std::make_shared<Menus::SettingsScreenProperties>(); }),
+            CrawlEntry::Of<Meta::ProfileScreen>(title),
             CrawlEntry::Of<Menus::LoadingPopup>(title),
             CrawlEntry::Of<Menus::ToastPopup>(title).With(
                 [] { return std::make_shared<Menus::ToastPopupProperties>("crawl", 0.5f); }),

@@ -13,6 +13,8 @@
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/ui/GameUISettings.h"
+#include "game/core/ui/IMenuScreen.h"
+#include "game/core/ui/ITopPanelHUD.h"
 #include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/ScreenInfo.h"
 #include "game/core/ui/UIFrame.h"
@@ -49,12 +51,36 @@ private:
     engine::Transient<Core::ObservableEvent<int32_t>> _claimed;
 };
 
+// The main menu, the root the navigation stack puts its screens over.
+class MenuStand final : public Lumarth::UIFramework::UIScreen<>, public Core::IMenuScreen {
+public:
+    bool ShowBackground() const override { return false; }
+    Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::NavChild; }
+};
+
+// The top pane the navigation stack sets its back button on.
+class TopHudStand final : public Lumarth::UIFramework::UIScreen<>, public Core::ITopPanelHUD {
+public:
+    Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Panel; }
+    bool ShowBackground() const override { return false; }
+    void SetBackButtonState(Menus::TopPanelButtonState) override {}
+};
+
 // A project container's screens for the progression's tests: the project
 // signals on its bus, the container registered as the project's, and a UI
 // frame holding the two stands. Bind inside the container's bindings; Start
 // once the container is built.
 class ProjectScreens {
 public:
+    // Real screens' templates for the panel layer, registered at Bind.
+    std::vector<std::function<Lumarth::UIFramework::ScreenInfo(engine::Engine&)>> panels;
+    // Real screens' templates for the popup layer, registered at Bind.
+    std::vector<std::function<Lumarth::UIFramework::ScreenInfo(engine::Engine&)>> popups;
+    // Off for a test that opens the real road screen.
+    bool roadStand = true;
+    // The main menu and the top pane, for navigation screens.
+    bool menuStand = false;
+
     void Bind(kit::DiContainer& container, engine::Engine& engine) {
         _container = &container;
         kit::SignalBusInstaller::Install(container);
@@ -62,7 +88,24 @@ public:
         Core::PKSceneContext::InitSceneContext(container, Core::SceneContextType::Project);
         _settings = Core::GameUISettings::Create();
         Register<LootBoxStand>(engine, "LootBoxStand", Core::GameUISettings::PopupLayer);
-        Register<RoadStand>(engine, "RoadStand", Core::GameUISettings::PanelLayer);
+        if (roadStand) {
+            Register<RoadStand>(engine, "RoadStand", Core::GameUISettings::PanelLayer);
+        }
+        if (menuStand) {
+            Register<MenuStand>(engine, "MenuStand", Core::GameUISettings::PanelLayer);
+            Register<TopHudStand>(engine, "TopHudStand", Core::GameUISettings::PanelLayer);
+        }
+        for (const auto& [makers, layer] : {std::pair{&panels, Core::GameUISettings::PanelLayer},
+                                            std::pair{&popups, Core::GameUISettings::PopupLayer}}) {
+            for (const auto& make : *makers) {
+                const Lumarth::UIFramework::ScreenInfo screen = make(engine);
+                for (Lumarth::UIFramework::LayerInfo& info : _settings->layers) {
+                    if (info.Name == layer) {
+                        info.Screens.push_back(screen);
+                    }
+                }
+            }
+        }
         container.BindInstance(*_settings->BuildUIFrame());
         container.BindInterfacesAndSelfTo<Core::UIManager>().AsSingle().NonLazy();
     }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "backends/publisher/LocalPublisherSdk.h"
+#include "game/core/flow/ActionQueue.h"
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/progression/FeaturesUnlockConfigurationDeserialized.h"
@@ -42,6 +42,10 @@ public:
 
     // Feature entries (FeatureAtLevel) shipped before the start.
     std::vector<std::string> features;
+    // The project's action queue, for the road's screens.
+    bool actionQueue = false;
+    // More of the project's bindings.
+    std::function<void(kit::DiContainer&)> extraBindings;
 
     bool Start() {
         namespace Load = Pellan::PellanKeltaIntegration::Load;
@@ -58,9 +62,15 @@ public:
             c.BindInstance(data);
             kit::DeclareSignal<TrophyRewardChangedSignal>(c);
             kit::DeclareSignal<TrophyRewardsSumUpdatedSignal>(c);
-            c.BindInterfacesAndSelfTo<TrophyProgressRewardsManager>().AsSingle().NonLazy();
+            c.BindInterfacesAndSelfTo<TrophyProgressRewardsManager, ITrophyRewardsProvider>().AsSingle().NonLazy();
             c.BindInterfacesAndSelfTo<TrophySystemAnalyticsHandler>().AsSingle().NonLazy();
-            _project = &c;
+            if (actionQueue) {
+                c.BindInterfacesAndSelfTo<Core::ActionQueue>().AsSingle().NonLazy();
+            }
+            if (extraBindings) {
+                extraBindings(c);
+            }
+            project = &c;
         };
         if (!bed.Start()) {
             return false;
@@ -69,8 +79,8 @@ public:
         Data::DataManager::Services services;
         services.signalBus = screens.bus;
         data.Use({&progress, &trophy}, services);
-        rewards = &_project->Resolve<TrophyProgressRewardsManager>();
-        analytics = &_project->Resolve<TrophySystemAnalyticsHandler>();
+        rewards = &project->Resolve<TrophyProgressRewardsManager>();
+        analytics = &project->Resolve<TrophySystemAnalyticsHandler>();
         _listening.Add(screens.bus->Subscribe<TrophyRewardChangedSignal>([this] { fired.push_back("changed"); }));
         _listening.Add(screens.bus->Subscribe<TrophyRewardsSumUpdatedSignal>([this] { fired.push_back("sum"); }));
         _listening.Add(screens.bus->Subscribe<Core::OpenLootboxSignal>([this] { fired.push_back("lootbox"); }));
@@ -138,8 +148,11 @@ private:
         return items;
     }
 
-    kit::DiContainer* _project = nullptr;
     kit::CompositeDisposable _listening;
+
+public:
+    // The project's container, once started.
+    kit::DiContainer* project = nullptr;
 };
 
 } // namespace Game::Meta::testing

@@ -2,6 +2,7 @@
 
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "game/meta/progression/trophy/TrophyProgressRewardsManager.h"
+#include "game/meta/progression/trophy/TrophyProgressUIHandler.h"
 #include "game/meta/progression/trophy/TrophySystemAnalyticsHandler.h"
 #include "game/meta/progression/types/ITrophyRewardsProvider.h"
 #include "game/meta/progression/types/TrophySignals.h"
@@ -14,13 +15,14 @@ void TrophyProgressInstaller::InstallBindings(kit::DiContainer& container) {
     kit::DeclareSignal<TrophyRewardChangedSignal>(container);
     kit::DeclareSignal<TrophyRewardsSumUpdatedSignal>(container);
     container.BindInstance(*this);
-    // The road's panel handler, which grants at menu openings, comes with
-    // the road's screens.
     container
         .BindInterfacesAndSelfTo<TrophyProgressRewardsManager, ITrophyRewardsProvider, Core::IInitializableAfterAll>()
         .AsSingle()
         .NonLazy();
     container.BindInterfacesAndSelfTo<TrophySystemAnalyticsHandler, Core::IInitializableAfterAll>()
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<TrophyProgressUIHandler, Core::IInitializableAfterAll, kit::IDisposable>()
         .AsSingle()
         .NonLazy();
 }

@@ -69,10 +69,12 @@ public:
     // did not open for it.
     bool ClaimLootbox(int32_t level, bool rewarded);
 
-private:
+    // The road's configuration once the configuration has loaded, else null.
     Pellan::PellanKeltaIntegration::Load::TrophyProgressConfiguration* Configuration() const;
     Data::TrophyProgressDataContainer* Container() const;
     bool IsEnabled() const;
+
+private:
     // Records the start at the current level; false when it was recorded before.
     bool RecordStart(Data::TrophyProgressDataContainer& container);
     void ValidateSaved(Data::TrophyProgressDataContainer& container);

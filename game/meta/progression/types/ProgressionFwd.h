@@ -16,6 +16,7 @@ struct GunUnlockedSignal;
 class IChapterHandler;
 class ITrophyRewardsProvider;
 class ITrophyRoadScreen;
+class ITrophyProgressPanel;
 struct MissionData;
 struct NewChapterLoadedSignal;
 struct RankUpdateData;

@@ -322,17 +322,7 @@ Lumarth::UIFramework::ScreenInfo ArmoryShardedPurchasePanel::RegisterTemplate(en
         auto* level = levelRect->gameObject()->AddComponent<Core::UI::LevelUI>();
         level->_levelLabel = engine::UiFactory::CreateText("_levelLabel", levelRect, "");
         panel->_vesselLevelView = level;
-        engine::RectTransform* starsRect = engine::UiFactory::CreateRect("_vesselQualityView", rect);
-        auto* stars = starsRect->gameObject()->AddComponent<QualityStarsView>();
-        stars->starLayoutGroup = starsRect;
-        engine::RectTransform* starRect = engine::UiFactory::CreateRect("QualityStarView", starsRect);
-        auto* star = starRect->gameObject()->AddComponent<QualityStarView>();
-        star->activeStateObject = engine::UiFactory::CreateRect("activeStateObject", starRect)->gameObject();
-        starRect->gameObject()->SetActive(false);
-        stars->starPrefab = star;
-        engine::RectTransform* vfx = engine::UiFactory::CreateRect("qualityUpgradeVfx", starsRect);
-        stars->qualityUpgradeVfx = vfx->gameObject();
-        panel->_vesselQualityView = stars;
+        panel->_vesselQualityView = QualityStarsView::Create(rect, "_vesselQualityView");
 
         // The upgrade section of an unlocked vehicle.
         engine::GameObject* upgradeObject = Section("_upgradeSection", rect, -500.0f);

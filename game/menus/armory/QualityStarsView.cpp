@@ -1,8 +1,25 @@
 #include "game/menus/armory/QualityStarsView.h"
 
 #include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 
 namespace Game::Menus {
+
+QualityStarsView* QualityStarsView::Create(engine::RectTransform* parent, const char* name) {
+    engine::RectTransform* starsRect = engine::UiFactory::CreateRect(name, parent);
+    auto* stars = starsRect->gameObject()->AddComponent<QualityStarsView>();
+    stars->starLayoutGroup = starsRect;
+    engine::RectTransform* starRect = engine::UiFactory::CreateRect("QualityStarView", starsRect);
+    auto* star = starRect->gameObject()->AddComponent<QualityStarView>();
+    star->activeStateObject = engine::UiFactory::CreateRect("activeStateObject", starRect)->gameObject();
+    starRect->gameObject()->SetActive(false);
+    stars->starPrefab = star;
+    engine::RectTransform* vfx = engine::UiFactory::CreateRect("qualityUpgradeVfx", starsRect);
+    vfx->gameObject()->SetActive(false);
+    stars->qualityUpgradeVfx = vfx->gameObject();
+    return stars;
+}
 
 void QualityStarsView::Awake() {
     if (qualityUpgradeVfx) {

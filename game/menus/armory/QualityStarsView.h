@@ -9,6 +9,10 @@
 #include "engine/scene/Transform.h"
 #include "game/menus/armory/QualityStarView.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace Game::Menus {
 
 // A vehicle's quality level as a row of stars, lit up to the level. A level
@@ -19,6 +23,10 @@ public:
     engine::Ref<QualityStarView> starPrefab;
     engine::Ref<engine::Transform> starLayoutGroup;
     engine::Ref<engine::GameObject> qualityUpgradeVfx;
+
+    // The row as the armory's templates make it under `parent`: its layout,
+    // one hidden star to copy and the upgrade effect.
+    static QualityStarsView* Create(engine::RectTransform* parent, const char* name);
 
     // Stars are added up to `starCount`; a smaller count leaves the extra
     // stars of an earlier row where they are.

@@ -10,6 +10,7 @@
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/data/config/sections/weapons/AmmoConfiguration.h"
 #include "game/data/config/sections/store/IAPProductConfig.h"
 #include "game/data/config/sections/store/PurchaseConfigDeserialized.h"
 #include "game/data/config/sections/store/PurchaseConfigurationV3.h"
@@ -144,6 +145,14 @@ void ShopSection::OnDestroy() {
     if (*_cardClicked) {
         (*_cardClicked)->Clear();
     }
+}
+
+const Pellan::PellanKeltaIntegration::Load::AmmoConfigDeserialized* ShopSection::AmmoConfig() {
+    using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
+    ConfigManager* config = ConfigManager::Instance();
+    return config && config->InitFinished()
+               ? &config->Get<Pellan::PellanKeltaIntegration::Load::AmmoConfiguration>().GetDeserialized()
+               : nullptr;
 }
 
 } // namespace Game::Meta::Shop

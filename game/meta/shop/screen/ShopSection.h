@@ -13,6 +13,7 @@
 #include "kit/signals/SignalsFwd.h"
 
 namespace Pellan::PellanKeltaIntegration::Load {
+class AmmoConfigDeserialized;
 class IAPProductConfig;
 class PurchaseConfigDeserialized;
 }
@@ -58,6 +59,9 @@ protected:
         return _purchaseConfig;
     }
     Online::PKPurchaseManager* Purchases() const { return _purchaseManager; }
+    // The ammunition the torpedo cards are checked against; null until the
+    // configuration has started.
+    static const Pellan::PellanKeltaIntegration::Load::AmmoConfigDeserialized* AmmoConfig();
     // A click on the card raises this section's CardClicked with the card.
     void Join(ShopCard& card);
     // Shows or hides a card together with its slot (the parent in the layout).

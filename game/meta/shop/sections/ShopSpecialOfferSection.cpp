@@ -7,12 +7,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/containers/PKSceneContext.h"
-#include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/offers/BundleOfferConfig.h"
 #include "game/data/config/sections/store/IAPProductConfig.h"
 #include "game/data/config/sections/store/PurchaseConfigDeserialized.h"
 #include "game/data/config/sections/weapons/AmmoConfigDeserialized.h"
-#include "game/data/config/sections/weapons/AmmoConfiguration.h"
 #include "game/meta/shop/bundleoffers/BundleOfferController.h"
 #include "game/meta/shop/cards/IBundleOfferShopCard.h"
 #include "game/meta/shop/cards/ShopCard.h"
@@ -41,12 +39,7 @@ void ShopSpecialOfferSection::Initialize() {
     if (products.empty() || !Purchases()) {
         return;
     }
-    using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
-    ConfigManager* config = ConfigManager::Instance();
-    const Pellan::PellanKeltaIntegration::Load::AmmoConfigDeserialized* ammo =
-        config && config->InitFinished()
-            ? &config->Get<Pellan::PellanKeltaIntegration::Load::AmmoConfiguration>().GetDeserialized()
-            : nullptr;
+    const Pellan::PellanKeltaIntegration::Load::AmmoConfigDeserialized* ammo = AmmoConfig();
     std::vector<ProductPtr> torpedoProducts;
     std::vector<ProductPtr> others;
     for (const ProductPtr& product : products) {

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/store/IAPProductConfig.h"
 #include "game/data/config/sections/weapons/AmmoConfigDeserialized.h"
-#include "game/data/config/sections/weapons/AmmoConfiguration.h"
 #include "game/meta/shop/cards/ShopTorpedoCard.h"
 #include "game/meta/shop/types/AmmoReward.h"
 
@@ -18,12 +16,7 @@ void ShopTorpedoSection::Initialize() {
     if (products.empty() || !Purchases()) {
         return;
     }
-    using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
-    ConfigManager* config = ConfigManager::Instance();
-    const Pellan::PellanKeltaIntegration::Load::AmmoConfigDeserialized* ammo =
-        config && config->InitFinished()
-            ? &config->Get<Pellan::PellanKeltaIntegration::Load::AmmoConfiguration>().GetDeserialized()
-            : nullptr;
+    const Pellan::PellanKeltaIntegration::Load::AmmoConfigDeserialized* ammo = AmmoConfig();
     auto enabledCount = [ammo](const Pellan::PellanKeltaIntegration::Load::IAPProductConfig& product) {
         size_t count = 0;
         for (const auto& reward : product.GetRewards<AmmoReward>()) {

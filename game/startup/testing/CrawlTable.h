@@ -86,6 +86,7 @@
 #include "game/meta/armory/ArmoryBoatPreviewPanel.h"
 #include "game/meta/progression/ProfileScreen.h"
 #include "game/meta/shop/screen/ShopScreen.h"
+#include "game/meta/shop/liveops/LiveOpsShopScreen.h"
 #include "game/meta/shop/types/IShopScreen.h"
 #include "game/menus/main/MenuScreen.h"
 #include "game/menus/main/SettingsScreen.h"
@@ -214,6 +215,7 @@ public:
                 .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/CurrencySection/CurrencyCard0Slot/CurrencyCard0/_button", "beyond the view until the row scrolls")
                 .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/CurrencySection/CurrencyCard1Slot/CurrencyCard1/_button", "beyond the view until the row scrolls")
                 .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/ZeradovSection/ZeradovCard0Slot/ZeradovCard0/_button", "beyond the view until the row scrolls"),
+            CrawlEntry::Of<Meta::Shop::LiveOpsShopScreen>(title),
             CrawlEntry::Of<Meta::Armory::ArmoryBoatPreviewPanel>(title)
                 .With([] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("VIISubmarine"); })
                 .Expecting("Could not find product for VIISubmarine",

@@ -51,6 +51,7 @@
 #include "game/online/ads/PKAdsManager.h"
 #include "game/online/purchase/types/ILiveOpsProductConverter.h"
 #include "kit/core/Log.h"
+#include "kit/dotnet/EngineRandom.h"
 #include "kit/di/DiContainer.h"
 #include "kit/signals/SignalBus.h"
 
@@ -155,6 +156,9 @@ public:
               }) {
         db.Init({});
         local.UseDatabase(&db);
+        // The boxes' draws, the same in every run.
+        draws.InitState(5);
+        Rig().randomRewards->UseRandom(draws);
         auto& config = live.rig->bed.Config();
         config.Get<Pellan::PellanKeltaIntegration::Load::EconomyConfiguration>().InitialFreeZeradov = 0;
         config.Get<Pellan::PellanKeltaIntegration::Load::ZeradovConfiguration>().FreeAmount = 0;
@@ -270,6 +274,7 @@ public:
     size_t Videos() { return Rig().Sdk().LocalAds().RewardedRequests().size() - _videoMark; }
 
     PKAdsManager* ads = nullptr;
+    kit::EngineRandom draws;
     Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData tables = NothingToDraw();
 
 private:
@@ -483,8 +488,10 @@ TEST(LiveOpsShopScreen, EveryBoxOfABoughtStoreItemOpensInTurnAfterItsCards) {
     std::vector<std::string> seen;
     const void* lastBox = nullptr;
     ASSERT_TRUE(rig.live.PumpUntil([&] {
-        if (r.CardsOpen() && !r.ui->IsOpen<ILootBoxView>()) {
-            seen.push_back("cards");
+        if (r.CardsOpen() || r.PopupOpen()) {
+            if (!r.ui->IsOpen<ILootBoxView>()) {
+                seen.push_back("cards");
+            }
             r.CloseCards();
         } else if (r.ui->IsOpen<ILootBoxView>()) {
             // Tapped until it opens; each box counted once.

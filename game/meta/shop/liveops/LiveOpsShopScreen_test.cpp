@@ -209,7 +209,10 @@ public:
             ADD_FAILURE() << "no view of " << slotId;
             return false;
         }
-        engine::Ref<BuyButton> button(view->buyButton.Get());
+        return Tap(*view);
+    }
+    bool Tap(SlotView& view) {
+        engine::Ref<BuyButton> button(view.buyButton.Get());
         button->buyButton->onClick.Invoke();
         return live.PumpUntil([&] {
             if (Rig().CardsOpen()) {
@@ -517,6 +520,30 @@ TEST(LiveOpsShopScreen, EveryBoxOfABoughtStoreItemOpensInTurnAfterItsCards) {
     EXPECT_EQ(order, (std::vector<std::string>{"currency Currency GoldHammers 50", "box opened", "box opened",
                                                "slot slot.daily_free"}));
     EXPECT_EQ(rig.Reports("si.daily_free_hammers"), 1);
+}
+
+// A running offer bought without a payment is granted, then told to the
+// service as the offer, which ends it.
+TEST(LiveOpsShopScreen, AnOfferBoughtWithoutAPaymentIsToldAsTheOfferAndEnds) {
+    ScreenRig rig([](const std::filesystem::path& content) {
+        EditRecord(content / "StoreItems.json", "si.offer_hammers",
+                   [](Json& record) { record["Price"] = Json{{"Kind", "Free"}}; });
+    });
+    ASSERT_TRUE(rig.started);
+    testing::RewardRig& r = rig.Rig();
+    LiveOpsShopScreen* screen = rig.Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(rig.Client().ActiveOffers().size(), 1u);
+    PageViewBase* offers = screen->_shopWindow->ActivePages.front().Get();
+    ASSERT_TRUE(offers && !offers->allSlots.empty() && offers->allSlots.front());
+    EXPECT_EQ(offers->allSlots.front()->Slot(), nullptr);
+    rig.Mark();
+    ASSERT_TRUE(rig.Tap(*offers->allSlots.front().Get()));
+    EXPECT_EQ(r.currency.GetAmount(CurrencyType::GoldHammers), 150);
+    EXPECT_EQ(rig.GrantPlacements(), std::vector<std::string>{"free"});
+    EXPECT_EQ(rig.Reports("si.offer_hammers"), 1);
+    EXPECT_TRUE(rig.Client().ActiveOffers().empty()) << "bought once, the offer ends";
+    EXPECT_EQ(r.Names().back(), "slot none") << "an offer has no slot";
 }
 
 // The service's vehicle items follow ownership: one for an owned vehicle,

@@ -45,6 +45,7 @@
 #include "game/meta/shop/liveops/ShopWindow.h"
 #include "game/meta/shop/liveops/TakeSizeFromContent.h"
 #include "game/meta/shop/liveops/types/LiveOpsShopSignals.h"
+#include "game/meta/shop/categories/ShopCategoryBarLiveOps.h"
 #include "game/meta/shop/lootbox/ILootBoxView.h"
 #include "game/meta/shop/types/IRewardManager.h"
 #include "game/meta/shop/types/LootBoxReward.h"
@@ -107,7 +108,8 @@ template <class T> void BuildSection(engine::GameObject& root) {
 
 // The pages stand side by side in the scroll's content, which is the window
 // itself, so the shop's scroll formula reads a page's place directly.
-void BuildTemplate(engine::GameObject& root, engine::PrefabRegistry& prefabs) {
+void BuildTemplate(engine::GameObject& root, engine::Engine& engine) {
+    engine::PrefabRegistry& prefabs = engine.Prefabs();
     auto* rect = root.AddComponent<engine::RectTransform>();
     auto* screen = root.AddComponent<LiveOpsShopScreen>();
     screen->_closeButton = engine::UiFactory::CreateButton("_closeButton", rect, "X");
@@ -125,6 +127,7 @@ void BuildTemplate(engine::GameObject& root, engine::PrefabRegistry& prefabs) {
     window->pageTemplate = prefabs.Get(std::string(LiveOpsShopScreen::PageTemplateName));
     window->pageOffersTemplate = prefabs.Get(std::string(LiveOpsShopScreen::OffersTemplateName));
     screen->_shopWindow = window;
+    screen->_categoryBar = ShopCategoryBarLiveOps::Build(engine, *rect, scroll);
 }
 
 std::string Describe(const BuyButtonInfo& item) {
@@ -146,7 +149,7 @@ Lumarth::UIFramework::ScreenInfo LiveOpsShopScreen::RegisterTemplate(engine::Eng
         prefabs.Register(std::string(OffersTemplateName), BuildSection<PageViewOffers>);
     }
     const std::string name(TemplateName);
-    prefabs.Register(name, [&prefabs](engine::GameObject& root) { BuildTemplate(root, prefabs); });
+    prefabs.Register(name, [&engine](engine::GameObject& root) { BuildTemplate(root, engine); });
     Lumarth::UIFramework::ScreenInfo info;
     info.Template = prefabs.Get(name);
     info.LoadOnDemand = true;
@@ -243,6 +246,11 @@ kit::Task<> LiveOpsShopScreen::HandleLayoutDelayed() {
     co_await kit::NextFrame();
     co_await kit::NextFrame();
     ShopScreenBase::ScrollToSection(engine::Vector2(0.0f, 0.0f), false);
+    ShopCategoryBarLiveOps* bar = _categoryBar.Get();
+    ShopWindow* window = _shopWindow.Get();
+    if (bar && window) {
+        bar->OnOpened(*this, *window, _bus);
+    }
     _layoutSettled = true;
 }
 

@@ -45,6 +45,7 @@ class LiveOpsProductConverter;
 class MorskRewardLootBox;
 class MyCustomSlot;
 class PageViewBase;
+class ShopCategoryBarLiveOps;
 class ShopWindow;
 
 // The shop on the live-ops service's store, in place of the game's own shop
@@ -65,6 +66,8 @@ public:
     static constexpr std::string_view AdPlacementName = "ShopAmmoCrate";
 
     engine::Ref<ShopWindow> _shopWindow;
+    // Optional: told of each opening once the window's pages have settled.
+    engine::Ref<ShopCategoryBarLiveOps> _categoryBar;
 
     static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine);
 

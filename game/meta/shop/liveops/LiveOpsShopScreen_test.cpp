@@ -37,6 +37,8 @@
 #include "game/meta/shop/CurrencyResupplyScreen.h"
 #include "game/meta/shop/ICurrencyResupplyScreen.h"
 #include "game/meta/shop/liveops/BuyButton.h"
+#include "game/meta/shop/categories/ShopCategoryBarLiveOps.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/meta/shop/liveops/LiveOpsProductConverter.h"
 #include "game/meta/shop/liveops/PageViewBase.h"
 #include "game/meta/shop/liveops/ShopWindow.h"
@@ -286,11 +288,22 @@ private:
     std::vector<kit::Disposable> _heard;
 };
 
-TEST(LiveOpsShopScreen, IsTheShopOnlyWhileTheLiveOpsSwitchIsOn) {
+// Chosen by the switch; once its pages have settled, the shop sits at the
+// row's start and its bar holds a button per navigable section.
+TEST(LiveOpsShopScreen, IsTheShopOnlyWhileTheLiveOpsSwitchIsOnAndTellsItsBarOfEachOpening) {
     ScreenRig rig;
     ASSERT_TRUE(rig.started);
     LiveOpsShopScreen* screen = rig.Open();
     ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->_scrollRect->normalizedPosition().x, 0.0f);
+    ASSERT_NE(screen->_categoryBar.Get(), nullptr);
+    EXPECT_TRUE(screen->_categoryBar->Initialized());
+    size_t navigable = 0;
+    for (const auto& page : screen->_shopWindow->ActivePages) {
+        navigable += page && page->ShouldShowNavigation() && page->gameObject()->activeSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(screen->_categoryBar->Buttons().size(), navigable);
+    EXPECT_EQ(navigable, 4u) << "the offers, daily, loot box and currency pages; the fleet page hides its own";
     for (bool enabled : {false, true}) {
         rig.live.Section().Enabled = enabled;
         EXPECT_EQ(screen->TestActive(), enabled);

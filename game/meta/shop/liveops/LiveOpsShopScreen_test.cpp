@@ -48,7 +48,10 @@
 #include "game/meta/shop/lootbox/ILootBoxView.h"
 #include "game/meta/shop/lootbox/LootBoxScreen.h"
 #include "game/meta/shop/types/IShopScreen.h"
+#include "game/meta/shop/zeradov/IZeradovOfferScreen.h"
 #include "game/meta/shop/zeradov/ZeradovOfferController.h"
+#include "game/meta/shop/zeradov/ZeradovOfferScreen.h"
+#include "game/meta/shop/cards/ShopSkipitCard.h"
 #include "game/online/ads/AdSignals.h"
 #include "game/online/ads/PKAdsManager.h"
 #include "game/online/purchase/types/ILiveOpsProductConverter.h"
@@ -461,6 +464,45 @@ TEST(LiveOpsShopScreen, ASkipitIsSpentAfterItsDelayAndOneGoneByThenBuysNothing) 
         EXPECT_EQ(rig.Videos(), 0u);
         EXPECT_TRUE(r.Project().Resolve<Lumarth::UIFramework::UIFrame>().IsInteractable());
     }
+}
+
+// A skipit offer due before the video: bought, the ad price is paid with
+// one of the skipits bought, and no video plays.
+TEST(LiveOpsShopScreen, ASkipitOfferBoughtBeforeTheVideoPaysTheAdPrice) {
+    ScreenRig rig;
+    ASSERT_TRUE(rig.started);
+    testing::RewardRig& r = rig.Rig();
+    Pellan::PellanKeltaIntegration::Load::ZeradovOfferConfig offer;
+    offer.Sequence = {1};
+    offer.Repeats = true;
+    offer.ProductIds = {"com.navalgame.zeradov.pack"};
+    r.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::ZeradovConfiguration>().GetDeserialized().Offers = {offer};
+    ASSERT_TRUE(rig.WaitForVideo());
+    LiveOpsShopScreen* screen = rig.Open();
+    ASSERT_NE(screen, nullptr);
+    rig.Mark();
+    SlotView* view = rig.View(*screen, "slot.daily_ad");
+    ASSERT_NE(view, nullptr);
+    engine::Ref<BuyButton> button(view->buyButton.Get());
+    button->buyButton->onClick.Invoke();
+    ASSERT_TRUE(rig.live.PumpUntil([&r] { return r.ui->IsOpen<IZeradovOfferScreen>(); }));
+    IZeradovOfferScreen* open = nullptr;
+    ASSERT_TRUE(r.ui->TryGetScreen(open));
+    auto* popup = dynamic_cast<ZeradovOfferScreen*>(open);
+    ASSERT_NE(popup, nullptr);
+    popup->_skipitCards[0]->_button->onClick.Invoke();
+    ASSERT_TRUE(rig.live.PumpUntil([&] {
+        if (r.CardsOpen() || r.PopupOpen()) {
+            r.CloseCards();
+        }
+        return !button || !button->ClickPending();
+    }));
+    EXPECT_EQ(r.currency.Zeradov(), 9) << "the pack's ten, one of them paid";
+    EXPECT_EQ(r.currency.GetAmount(CurrencyType::UpgradePoints), 300);
+    EXPECT_EQ(rig.Videos(), 0u);
+    EXPECT_EQ(rig.Reports("si.zeradov_pack"), 1) << "the pack, by the purchase service";
+    EXPECT_EQ(rig.Reports("si.daily_ad_points"), 1);
+    EXPECT_TRUE(r.Project().Resolve<Lumarth::UIFramework::UIFrame>().IsInteractable());
 }
 
 // A short soft price offers the resupply; closed, nothing is paid, granted

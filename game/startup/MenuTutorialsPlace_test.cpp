@@ -1,11 +1,17 @@
-// The upgrades tutorial in the running game: a player who reaches the
+// The upgrade tutorials in the running game: a player who reaches the
 // tutorial's level finds the menu pointing at the armory, is led through two
-// free upgrades and back by taps on the controls themselves, keeps the steps
-// saved and never sees the tutorial again.
+// free upgrades and back (or, with the vehicle upgrades on, one free vehicle
+// level) by taps on the controls themselves, keeps the steps saved and never
+// sees the tutorial again.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "backends/publisher/LocalPublisherSdk.h"
+#include "engine/device/ApplicationService.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -23,13 +29,15 @@
 #include "game/data/player/DataManager.h"
 #include "game/data/player/MetaTutorialData.h"
 #include "game/data/player/ProgressData.h"
+#include "game/data/player/VehicleProgressData.h"
+#include "game/menus/types/IArmoryShardedPanels.h"
 #include "game/menus/armory/UpgradeSelector.h"
 #include "game/menus/main/MenuLeftPanel.h"
 #include "game/menus/types/IArmoryUpgradePanel.h"
 #include "game/menus/types/IMenuLeftPanel.h"
 #include "game/startup/testing/MissionPlayRig.h"
 
-namespace Game::UpgradesTutorialPlace_test {
+namespace Game::MenuTutorialsPlace_test {
 namespace {
 
 using Pellan::PellanKeltaIntegration::EAdsPlacementType;
@@ -40,7 +48,15 @@ struct Player {
     Core::UIManager* ui = nullptr;
     Data::DataManager* data = nullptr;
 
-    Player() {
+    explicit Player(bool vehicleUpgrades = false) {
+        if (vehicleUpgrades) {
+            // The switch as the A/B layer hands it out, laid in before the publisher's start.
+            const std::filesystem::path overrides =
+                std::filesystem::path(rig.engine.Service<engine::ApplicationService>().Settings().persistentDataPath) /
+                backends::LocalPublisherSdk::RemoteSettingsOverrideFile;
+            std::filesystem::create_directories(overrides.parent_path());
+            std::ofstream(overrides) << R"({"variables": {"VehicleUpgradeConfiguration": {"IsActive": true}}})";
+        }
         EXPECT_TRUE(rig.StepUntilTitle());
         ui = rig.Ui();
         data = MissionPlayRig::Find<Data::DataManager>(Core::SceneContextType::Project);
@@ -107,7 +123,7 @@ struct Player {
     }
 };
 
-TEST(UpgradesTutorialPlace, TheTutorialLeadsThroughTwoFreeUpgradesAndBackOnlyAtItsLevel) {
+TEST(MenuTutorialsPlace, TheTutorialLeadsThroughTwoFreeUpgradesAndBackOnlyAtItsLevel) {
     Player player;
     ASSERT_NE(player.data, nullptr);
     auto* progress = player.data->Find<Data::ProgressData>();
@@ -176,5 +192,40 @@ TEST(UpgradesTutorialPlace, TheTutorialLeadsThroughTwoFreeUpgradesAndBackOnlyAtI
     EXPECT_EQ(player.rig.Problems(), "");
 }
 
+TEST(MenuTutorialsPlace, WithTheVehicleUpgradesOnTheArmoryIsPointedAtOnceAndOneFreeLevelEndsIt) {
+    Player player(true);
+    auto* progress = player.data->Find<Data::ProgressData>();
+    auto* vehicles = player.data->Find<Data::VehicleProgressData>();
+    const std::string vehicle = "VIISubmarine";
+    const uint32_t levelBefore = vehicles->GetVehicleLevel(vehicle);
+
+    // Back from the armory past the tutorial's level, which this one takes.
+    ASSERT_TRUE(player.Tap(player.ArmoryButton(), "armory button"));
+    progress->SetLevel(4);
+    ASSERT_TRUE(player.Tap(player.BackButton(), "back button"));
+    ASSERT_TRUE(player.StepUntilShown(EMetaTutorialStep::OpenShardedArmory)) << "its own step, not the legacy armory's";
+    EXPECT_EQ(player.PointedAt(), player.ArmoryButton());
+
+    ASSERT_TRUE(player.Tap(player.PointedAt(), "the armory button pointed at"));
+    ASSERT_TRUE(player.StepUntilShown(EMetaTutorialStep::TapToUpgradeVehicle));
+    EXPECT_TRUE(player.Steps().IsStepCompleted(EMetaTutorialStep::OpenShardedArmory));
+    EXPECT_FALSE(player.Steps().IsStepCompleted(EMetaTutorialStep::OpenArmory));
+    Menus::IArmoryShardedPurchasePanel* panel = nullptr;
+    ASSERT_TRUE(player.ui->TryGetScreen(panel));
+    EXPECT_EQ(player.PointedAt(), panel->UpgradeButton()->gameObject());
+    ASSERT_TRUE(player.Tap(player.PointedAt(), "the upgrade button pointed at"));
+    player.rig.Step(60);
+    EXPECT_EQ(vehicles->GetVehicleLevel(vehicle), levelBefore + 1) << "the free level";
+    EXPECT_EQ(player.Shown(), EMetaTutorialStep::Undefined);
+    EXPECT_TRUE(player.Steps().IsStepCompleted(EMetaTutorialStep::TapToUpgradeVehicle));
+
+    // Neither the menu nor the armory points anywhere again.
+    ASSERT_TRUE(player.Tap(player.BackButton(), "back button"));
+    EXPECT_EQ(player.Shown(), EMetaTutorialStep::Undefined);
+    player.RoundTrip();
+    EXPECT_EQ(player.Shown(), EMetaTutorialStep::Undefined);
+    EXPECT_EQ(player.rig.Problems(), "");
+}
+
 } // namespace
-} // namespace Game::UpgradesTutorialPlace_test
+} // namespace Game::MenuTutorialsPlace_test

@@ -22,7 +22,9 @@
 #include "game/battle/hud/types/MetaTutorialScreenProperties.h"
 #include "game/battle/player/UpgradeController.h"
 #include "game/battle/player/types/EAdsPlacementType.h"
+#include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/IArmoryScreen.h"
+#include "game/core/ui/IMetaScreen.h"
 #include "game/core/ui/ITopPanelHUD.h"
 #include "game/core/ui/UIManager.h"
 #include "game/data/player/CurrencyData.h"
@@ -35,6 +37,7 @@
 #include "game/menus/main/MenuLeftPanel.h"
 #include "game/menus/types/IArmoryUpgradePanel.h"
 #include "game/menus/types/IMenuLeftPanel.h"
+#include "kit/signals/SignalBus.h"
 #include "game/startup/testing/MissionPlayRig.h"
 
 namespace Game::MenuTutorialsPlace_test {
@@ -225,6 +228,35 @@ TEST(MenuTutorialsPlace, WithTheVehicleUpgradesOnTheArmoryIsPointedAtOnceAndOneF
     player.RoundTrip();
     EXPECT_EQ(player.Shown(), EMetaTutorialStep::Undefined);
     EXPECT_EQ(player.rig.Problems(), "");
+}
+
+TEST(MenuTutorialsPlace, TheFirstPortVisitShowsTheHintWhichATapClearsForGood) {
+    Player player;
+    kit::SignalBus* bus = player.rig.ProjectBus();
+    ASSERT_NE(bus, nullptr);
+    bus->Fire(Core::PortButtonPressedSignal{});
+    ASSERT_TRUE(player.rig.StepUntil([&] { return player.ui->IsOpen<Core::IMetaScreen>(); }, 600));
+    ASSERT_TRUE(player.StepUntilShown(EMetaTutorialStep::PortInfo));
+
+    Core::UI::IMetaTutorialScreen* hint = nullptr;
+    ASSERT_TRUE(player.ui->TryGetScreen(hint));
+    engine::GameObject* dimming = dynamic_cast<Core::UI::MetaTutorialScreen*>(hint)->gameObject();
+    // Once the scene's fade has handed the input back.
+    ASSERT_TRUE(player.rig.StepUntil([&] { return engine::UiAutomation::Check(dimming).ok(); }, 300))
+        << engine::UiAutomation::Check(dimming).reason;
+    ASSERT_TRUE(player.Tap(dimming, "the hint"));
+    player.rig.StepSeconds(1.0);
+    EXPECT_EQ(player.Shown(), EMetaTutorialStep::Undefined);
+    EXPECT_TRUE(player.Steps().IsStepCompleted(EMetaTutorialStep::PortInfo));
+    EXPECT_TRUE(player.ui->IsOpen<Core::IMetaScreen>()) << "the port stays";
+
+    // The next visit shows it no more.
+    player.ui->TryClose<Core::IMetaScreen>();
+    player.rig.Step(30);
+    bus->Fire(Core::PortButtonPressedSignal{});
+    ASSERT_TRUE(player.rig.StepUntil([&] { return player.ui->IsOpen<Core::IMetaScreen>(); }, 600));
+    player.rig.Step(60);
+    EXPECT_EQ(player.Shown(), EMetaTutorialStep::Undefined);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // tutorial's level finds the menu pointing at the armory, is led through two
 // free upgrades and back (or, with the vehicle upgrades on, one free vehicle
 // level) by taps on the controls themselves, keeps the steps saved and never
-// sees the tutorial again.
+// sees the tutorial again; the first port visit shows the ports' hint once.
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "game/menus/armory/AmmoInventoryView.h"
 
-#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -33,6 +32,11 @@ using Pellan::PellanKeltaIntegration::Load::UnlockConfiguration;
 using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
 
 namespace {
+
+// A requirement of a kind outside the four (a damaged file) keeps its place.
+int Compare(const UnlockConfiguration& a, const UnlockConfiguration& b) {
+    return a.IsKnownKind() && b.IsKnownKind() ? a.CompareTo(b) : 0;
+}
 
 ConfigManager* StartedConfig() {
     ConfigManager* config = ConfigManager::Instance();
@@ -139,8 +143,15 @@ void AmmoInventoryView::InitializeItems() {
         }
         shown.push_back({data, UnlockOf(*data)});
     }
-    std::stable_sort(shown.begin(), shown.end(),
-                     [](const Entry& a, const Entry& b) { return a.unlock.CompareTo(b.unlock) < 0; });
+    // Requirements of different kinds often cannot be compared (a rank and a
+    // level compare equal), so this is no strict order for std::sort: an
+    // insertion moves a card only past those that ask for more, and equal
+    // ones keep the blueprints' order.
+    for (size_t i = 1; i < shown.size(); ++i) {
+        for (size_t j = i; j > 0 && Compare(shown[j - 1].unlock, shown[j].unlock) > 0; --j) {
+            std::swap(shown[j - 1], shown[j]);
+        }
+    }
     std::vector<const AmmoConfigData*> ordered;
     ordered.reserve(shown.size());
     for (const Entry& entry : shown) {

@@ -20,6 +20,13 @@ std::string AmmoInventoryItemViewBase::ReturnLocalizedLockedText(const UnlockCon
 
 void AmmoInventoryItemViewBase::Initialize(const Weapons::AmmoBlueprint& ammo, ViewState state,
                                            const UnlockConfiguration& unlockConfig) {
+    // A reused card that now shows another ammunition does not keep the
+    // light of the one it showed before.
+    if (!_ammoId.empty() && _ammoId != ammo.Identifier()) {
+        if (engine::GameObject* highlight = highlightUnlock.Get()) {
+            highlight->SetActive(false);
+        }
+    }
     _ammoId = ammo.Identifier();
     _state = state;
     UpdateLabels(ammo, state, unlockConfig);

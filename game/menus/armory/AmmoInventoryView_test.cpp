@@ -432,6 +432,20 @@ TEST(AmmoInventoryView, TheHighlightLightsTheNewAmmunitionsCardOnly) {
     rig.view->HighlightUnlock("heavy");
     EXPECT_FALSE(rig.Card("Homing")->highlightUnlock->activeSelf()) << "ids compare exactly";
     rig.view->HighlightUnlock("Unknown");
+
+    // Rebuilt in another order, the reused cards keep no light of the
+    // ammunition they showed before; the same ammunition keeps its own.
+    using Pellan::PellanKeltaIntegration::Load::AmmoConfigData;
+    AmmoConfigData homing;
+    homing.AmmoType = "Homing";
+    AmmoConfigData heavy;
+    heavy.AmmoType = "Heavy";
+    rig.view->Build(std::vector<AmmoConfigData>{heavy, homing});
+    ASSERT_EQ(rig.view->ShownAmmo(), (std::vector<std::string>{"Heavy", "Homing"}));
+    EXPECT_FALSE(rig.Card("Homing")->highlightUnlock->activeSelf()) << "the light stays with no other card";
+    rig.view->HighlightUnlock("Heavy");
+    rig.view->Build(std::vector<AmmoConfigData>{heavy, homing});
+    EXPECT_TRUE(rig.Card("Heavy")->highlightUnlock->activeSelf());
 }
 
 TEST(AmmoInventoryView, TheSwitchesHideOrRemoveTheViewBeforeAnyCardIsMade) {

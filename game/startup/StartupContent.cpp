@@ -97,6 +97,7 @@
 #include "game/meta/progression/trophy/TrophyRoadScreen.h"
 #include "game/meta/progression/trophy/TrophyWidget.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
+#include "game/meta/shop/badge/BadgeShop.h"
 #include "game/meta/shop/bundleoffers/BundleOfferBadgeController.h"
 #include "game/meta/shop/bundleoffers/FleetOfferScreen.h"
 #include "game/meta/shop/bundleoffers/SupplyOfferScreen.h"
@@ -197,15 +198,17 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
         if (layer.Name == GameUISettings::PanelLayer) {
             // The main menu under its side panels, each panel in its two
             // layouts (V35MenuRedesign picks one).
-            // The trophy road's badge on the menu, above the left panel's buttons.
+            // The trophy road's badge on the menu, right of its panel and above
+            // the right panels' buttons.
             layer.Screens.push_back(Menus::MenuScreen::RegisterTemplate(engine, [](engine::RectTransform& menu) {
                 auto* badge = static_cast<engine::RectTransform*>(Meta::TrophyWidget::Create(&menu)->transform());
-                badge->SetSizeDelta(engine::Vector2(200.0f, 120.0f));
-                badge->SetAnchoredPosition(engine::Vector2(-420.0f, 480.0f));
+                badge->SetSizeDelta(engine::Vector2(160.0f, 120.0f));
+                badge->SetAnchoredPosition(engine::Vector2(420.0f, 560.0f));
             }));
             const auto portsBadge = [](engine::RectTransform& ports) { Meta::BadgePorts::Build(ports); };
-            layer.Screens.push_back(Menus::MenuLeftPanel::RegisterTemplate(engine, portsBadge));
-            layer.Screens.push_back(Menus::MenuLeftCompactPanel::RegisterTemplate(engine, portsBadge));
+            const auto shopBadge = [](engine::RectTransform& shop) { Meta::Shop::BadgeShop::Build(shop); };
+            layer.Screens.push_back(Menus::MenuLeftPanel::RegisterTemplate(engine, portsBadge, shopBadge));
+            layer.Screens.push_back(Menus::MenuLeftCompactPanel::RegisterTemplate(engine, portsBadge, shopBadge));
             // The menu's video crate heads the event widgets' column in both
             // layouts, the timed bundle offer's badges below it.
             const auto eventWidgets = [](engine::RectTransform& column) {

@@ -94,6 +94,9 @@
 #include "game/meta/progression/ProfileScreen.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
 #include "game/meta/progression/trophy/TrophyProgressInstaller.h"
+#include "game/meta/progression/trophy/TrophyProgressPanel.h"
+#include "game/meta/progression/trophy/TrophyRoadScreen.h"
+#include "game/meta/progression/trophy/TrophyWidget.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
 #include "game/meta/shop/badge/BadgeShop.h"
 #include "game/meta/shop/bundleoffers/BundleOfferBadgeController.h"
@@ -197,7 +200,13 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
         if (layer.Name == GameUISettings::PanelLayer) {
             // The main menu under its side panels, each panel in its two
             // layouts (V35MenuRedesign picks one).
-            layer.Screens.push_back(Menus::MenuScreen::RegisterTemplate(engine));
+            // The trophy road's badge on the menu, right of its panel and above
+            // the right panels' buttons.
+            layer.Screens.push_back(Menus::MenuScreen::RegisterTemplate(engine, [](engine::RectTransform& menu) {
+                auto* badge = static_cast<engine::RectTransform*>(Meta::TrophyWidget::Create(&menu)->transform());
+                badge->SetSizeDelta(engine::Vector2(160.0f, 120.0f));
+                badge->SetAnchoredPosition(engine::Vector2(420.0f, 560.0f));
+            }));
             const auto portsBadge = [](engine::RectTransform& ports) { Meta::BadgePorts::Build(ports); };
             const auto shopBadge = [](engine::RectTransform& shop) { Meta::Shop::BadgeShop::Build(shop); };
             layer.Screens.push_back(Menus::MenuLeftPanel::RegisterTemplate(engine, portsBadge, shopBadge));
@@ -212,6 +221,8 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::MenuRightPanelCompactRegular::RegisterTemplate(engine, eventWidgets));
             layer.Screens.push_back(Menus::MenuRightPanelRaid::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::MenuRightPanelCompactRaid::RegisterTemplate(engine));
+            // The trophy road's panel over the menu, which its handler opens with the menu.
+            layer.Screens.push_back(Meta::TrophyProgressPanel::RegisterTemplate(engine));
             // The legacy armory and its panels.
             layer.Screens.push_back(Menus::ArmoryScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ArmoryBoatSelectorPanel::RegisterTemplate(engine));
@@ -220,6 +231,8 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Meta::Shop::ShopScreen::RegisterTemplate(engine));
             // The live-ops store's shop, chosen in its place while the live-ops switch is on.
             layer.Screens.push_back(Meta::Shop::LiveOpsShopScreen::RegisterTemplate(engine));
+            // The road itself, a section the menu's trophy badge opens.
+            layer.Screens.push_back(Meta::TrophyRoadScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::MetaScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Armory::ArmoryBoatPreviewPanel::RegisterTemplate(engine));
             // The sharded armory's panels (its screen opens them).

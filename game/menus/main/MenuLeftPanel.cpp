@@ -17,6 +17,7 @@
 #include "game/data/player/DataManager.h"
 #include "game/events/timed/types/IRaidEventController.h"
 #include "game/menus/armory/BadgeArmory.h"
+#include "game/menus/common/GenericDooberTargetMono.h"
 #include "game/menus/main/ShopButtonController.h"
 #include "game/menus/main/GoToSectionButton.h"
 #include "game/menus/main/HintView.h"
@@ -179,6 +180,9 @@ void MenuLeftPanel::BuildTree(engine::GameObject& root, MenuLeftPanel& panel) {
     badge->SetAnchoredPosition(engine::Vector2(90.0f, 50.0f));
     badge->gameObject()->AddComponent<BadgeArmory>();
     panel._ammoButton = plain("_ammoButton", engine::Vector2(-420.0f, 150.0f));
+    // The trophy road's ammunition unlocks fly here.
+    auto* ammoTarget = panel._ammoButton->gameObject()->AddComponent<GenericDooberTargetMono>();
+    ammoTarget->_targetId = GenericDooberTargetType::MainMenuAmmoButton;
     panel._fleetButton = SectionButton("_fleetButton", rect, engine::Vector2(-420.0f, 0.0f));
     panel._portsButton = SectionButton("_portsButton", rect, engine::Vector2(-420.0f, -150.0f));
     engine::RectTransform* calendar = engine::UiFactory::CreateRect("RewardCalendarWidgetContainer", rect);

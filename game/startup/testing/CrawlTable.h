@@ -89,6 +89,8 @@
 #include "game/menus/types/IMenuLeftPanel.h"
 #include "game/meta/armory/ArmoryBoatPreviewPanel.h"
 #include "game/meta/progression/ProfileScreen.h"
+#include "game/meta/progression/trophy/TrophyProgressPanel.h"
+#include "game/meta/progression/trophy/TrophyRoadScreen.h"
 #include "game/meta/shop/screen/ShopScreen.h"
 #include "game/meta/shop/liveops/LiveOpsShopScreen.h"
 #include "game/meta/shop/types/IShopScreen.h"
@@ -225,6 +227,10 @@ public:
                 .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/CurrencySection/CurrencyCard1Slot/CurrencyCard1/_button", "beyond the view until the row scrolls")
                 .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/ZeradovSection/ZeradovCard0Slot/ZeradovCard0/_button", "beyond the view until the row scrolls"),
             CrawlEntry::Of<Meta::Shop::LiveOpsShopScreen>(title),
+            // The road is off as shipped: the panel finds no reward ahead and
+            // hides, the road lists its pairs without a box to claim.
+            CrawlEntry::Of<Meta::TrophyProgressPanel>(title),
+            CrawlEntry::Of<Meta::TrophyRoadScreen>(title),
             CrawlEntry::Of<Meta::Armory::ArmoryBoatPreviewPanel>(title)
                 .With([] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("VIISubmarine"); })
                 .Expecting("Could not find product for VIISubmarine",
@@ -254,7 +260,8 @@ public:
             }),
             CrawlEntry::Of<Menus::SettingsScreen>(title).With(
                 [] { return std::make_shared<Menus::SettingsScreenProperties>(); }),
-            CrawlEntry::Of<Meta::ProfileScreen>(title),
+            // The name typed on the keyboard is kept when the screen closes.
+            CrawlEntry::Of<Meta::ProfileScreen>(title).Typing("ProfileScreen/_nameInputField", " of the crawl"),
             CrawlEntry::Of<Menus::LoadingPopup>(title),
             CrawlEntry::Of<Menus::ToastPopup>(title).With(
                 [] { return std::make_shared<Menus::ToastPopupProperties>("crawl", 0.5f); }),

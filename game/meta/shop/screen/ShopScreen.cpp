@@ -2,7 +2,6 @@
 
 #include <string>
 #include <utility>
-#include <utility>
 
 #include "engine/scene/Transform.h"
 #include "engine/core/Engine.h"
@@ -28,6 +27,7 @@
 #include "game/meta/shop/cards/ShopTorpedoCard.h"
 #include "game/meta/shop/cards/ShopTorpedoCardItem.h"
 #include "game/meta/shop/lootboxcards/ShardsContentHint.h"
+#include "game/meta/shop/screen/ShopScreenTransition.h"
 #include "game/meta/shop/screen/ShopSection.h"
 #include "game/events/leagues/types/ILeagueIcon.h"
 #include "game/menus/common/AdsButton.h"
@@ -167,6 +167,14 @@ void BuildTemplate(engine::GameObject& root) {
         fuel->_cards.emplace_back(MakeCard<ShopCard>(fuel->transform(), "FuelCard" + std::to_string(i)));
     }
     screen->_sections.emplace_back(fuel);
+
+    // The sections grow in one after another as the shop opens, and the
+    // shown ones shrink away as it closes.
+    auto* transition = root.AddComponent<ShopScreenTransition>();
+    for (const engine::Ref<ShopSection>& section : screen->_sections) {
+        transition->_shopButtons.emplace_back(section->transform());
+    }
+    screen->transition = transition;
 }
 
 // The shop's card of a loot box, as its rewardable names it.

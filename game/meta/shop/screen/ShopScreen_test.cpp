@@ -19,6 +19,9 @@
 #include "game/core/ui/ITopPanelHUD.h"
 #include "game/data/config/sections/store/IAPProductConfig.h"
 #include "game/data/config/sections/store/PurchaseConfigurationV3.h"
+#include "game/data/config/sections/weapons/AmmoConfigDeserialized.h"
+#include "game/data/config/sections/weapons/AmmoConfiguration.h"
+#include "game/data/player/GunProgressData.h"
 #include "game/data/player/LocalData.h"
 #include "game/data/storage/DataBaseService.h"
 #include "game/meta/shop/cards/ShopCard.h"
@@ -33,6 +36,7 @@
 #include "game/meta/shop/sections/ShopFuelSection.h"
 #include "game/meta/shop/sections/ShopLootBoxSection.h"
 #include "game/meta/shop/sections/ShopSpecialOfferSection.h"
+#include "game/meta/shop/sections/ShopTorpedoSection.h"
 #include "game/meta/shop/sections/ShopVehicleSection.h"
 #include "game/meta/shop/sections/ShopZeradovSection.h"
 #include "game/meta/shop/testing/RewardRig.h"
@@ -119,8 +123,12 @@ std::vector<std::shared_ptr<const IRewardable>> TestBoxes() {
 class Shop : public ::testing::Test {
 protected:
     Shop()
-        : rig(TestBoxes(), {&local},
-              [this](kit::DiContainer& c) { c.Bind<Online::ITimeProvider>().FromInstance(clock); }, AddScreens) {
+        : rig(TestBoxes(), {&local, &guns},
+              [this](kit::DiContainer& c) {
+                  c.Bind<Online::ITimeProvider>().FromInstance(clock);
+                  testing::RewardRig::BindShippedArsenal(rig.bed, c);
+              },
+              AddScreens) {
         db.Init({});
         local.UseDatabase(&db);
         rig.ui->Open<Core::IMenuScreen>();
@@ -129,16 +137,28 @@ protected:
     std::vector<std::shared_ptr<IAPProductConfig>>& Products() {
         return rig.bed.Config().Get<PurchaseConfigurationV3>().GetDeserialized().ActiveProducts;
     }
+    // Opens the shop and steps until its sections have grown in and its
+    // layout has settled.
     ShopScreen* Open(std::shared_ptr<ShopScreenProperties> props = nullptr) {
+        openedAt = rig.Frame();
         auto* shop = dynamic_cast<ShopScreen*>(rig.ui->Open<IShopScreen>(props));
-        for (int frame = 0; shop && !shop->LayoutSettled() && frame < 10; ++frame) {
+        for (int frame = 0; shop && !(Settled(*shop) && shop->LayoutSettled()) && frame < SettleFrames; ++frame) {
             rig.Step(1);
         }
-        return shop;
+        return shop && Settled(*shop) ? shop : nullptr;
     }
+    // Closes the shop and steps until its sections have shrunk away.
     void Close() {
+        auto* shop = dynamic_cast<ShopScreen*>(rig.ui->GetScreen<IShopScreen>());
         rig.ui->Close<IShopScreen>();
-        rig.Step(3);
+        auto closed = [shop] { return !shop || shop->GetState() == Lumarth::UIFramework::ScreenState::Closed; };
+        for (int frame = 0; !closed() && frame < SettleFrames; ++frame) {
+            rig.Step(1);
+        }
+        EXPECT_TRUE(closed());
+    }
+    static bool Settled(const ShopScreen& shop) {
+        return shop.GetState() == Lumarth::UIFramework::ScreenState::Opened;
     }
     std::vector<backends::AnalyticsRecord> Funnel() {
         std::vector<backends::AnalyticsRecord> steps;
@@ -159,8 +179,13 @@ protected:
         return nullptr;
     }
 
+    // The transitions take a quarter second at most; a second is plenty.
+    static constexpr int SettleFrames = 60;
+
     TestClock clock;
+    int64_t openedAt = 0;
     Data::LocalData local;
+    Data::GunProgressData guns;
     testing::RewardRig rig;
     Pellan::Morsk::DB::DataBaseService db;
 };
@@ -220,6 +245,9 @@ TEST_F(Shop, OpensAtTheFormulasPositionOfItsSectionOrAtTheStartOfTheRow) {
 TEST_F(Shop, TheFunnelSendsTheFirstOpenOnlyOnTheDevicesFirstOpeningAndTheSecondsOnClose) {
     ASSERT_NE(Open(), nullptr);
     rig.Step(120);
+    // The frames of the opening's transition and layout, and two seconds.
+    const float seconds = static_cast<float>(rig.Frame() - openedAt) * testing::RewardRig::Dt;
+    EXPECT_GT(seconds, 2.0f + ShopScreenTransition::OpenSeconds);
     Close();
     ASSERT_NE(Open(), nullptr);
     Close();
@@ -236,8 +264,7 @@ TEST_F(Shop, TheFunnelSendsTheFirstOpenOnlyOnTheDevicesFirstOpeningAndTheSeconds
     EXPECT_EQ(std::get<int32_t>(*steps[0].Find("first_open")), rig.data.CurrentLevel());
     EXPECT_EQ(steps[2].Find("first_open"), nullptr);
     ASSERT_NE(steps[1].Find("shop_total_time"), nullptr);
-    // The frames of the layout and two seconds between the opening and the close.
-    EXPECT_NEAR(std::get<float>(*steps[1].Find("shop_total_time")), 2.0f, 4.0f / 60.0f);
+    EXPECT_NEAR(std::get<float>(*steps[1].Find("shop_total_time")), seconds, 0.5f / 60.0f);
 }
 
 TEST_F(Shop, ADeviceThatOpenedTheShopInAnEarlierRunSendsNoFirstOpen) {
@@ -429,7 +456,10 @@ TEST_F(Shop, ClickingABundleOfferCardClosesTheShopBeforeTheStoreIsAsked) {
     shop->OnCardClicked(bundle);
     EXPECT_FALSE(pendingAtClose);
     EXPECT_TRUE(rig.purchases->IsPurchasePending());
-    rig.Step(6);
+    for (int frame = 0; shop->GetState() != Lumarth::UIFramework::ScreenState::Closed && frame < SettleFrames;
+         ++frame) {
+        rig.Step(1);
+    }
     EXPECT_FALSE(rig.ui->IsOpen<IShopScreen>());
 }
 
@@ -483,6 +513,134 @@ TEST_F(Shop, LootBoxesStandInDescendingShopOrderBeforeTheKeyCardsWhichShowOnlyWi
             expected.push_back("KeyCard0Slot");
         }
         EXPECT_EQ(row, expected);
+        Close();
+    }
+}
+
+std::shared_ptr<IAPProductConfig> Torpedoes(const std::string& id, ShopSectionType section, int32_t order,
+                                            const std::vector<std::string>& ammo) {
+    IAPProductConfig::RewardList rewards;
+    for (const std::string& type : ammo) {
+        rewards.push_back(std::make_shared<AmmoReward>(type, 5));
+    }
+    return Product(id, section, order, std::move(rewards));
+}
+
+// The torpedo section's cards show one, one, two and three torpedoes. Each
+// count's cards take, in order, the products of exactly that many enabled
+// torpedoes; a card left without one is hidden with its slot, and shows again
+// at an opening that fills it.
+TEST_F(Shop, TorpedoCardsTakeTheProductsOfTheirCountOfEnabledTorpedoes) {
+    using Pellan::PellanKeltaIntegration::Load::AmmoConfigData;
+    using Pellan::PellanKeltaIntegration::Load::AmmoConfigDeserialized;
+    using Pellan::PellanKeltaIntegration::Load::AmmoConfiguration;
+    // An enabled torpedo the armory has no blueprint of. The ids' lookup is
+    // built once per typed form: a new form.
+    auto& ammoSection = rig.bed.Config().Get<AmmoConfiguration>();
+    std::vector<AmmoConfigData> records = ammoSection.GetDeserialized().AmmoConfigDatas;
+    AmmoConfigData phantom;
+    phantom.AmmoType = "PhantomTorpedo";
+    phantom.Enabled = true;
+    records.push_back(phantom);
+    ammoSection.GetDeserialized() = AmmoConfigDeserialized();
+    ammoSection.GetDeserialized().AmmoConfigDatas = records;
+
+    struct Case {
+        std::vector<std::vector<std::string>> products; // each product's torpedoes, in section order
+        std::vector<int> cards;                         // the product on each card; -1: card and slot hidden
+        bool section;
+        size_t errors; // torpedoes the armory does not know
+        const char* what;
+    };
+    const Case cases[] = {
+        {{{"HomingTorpedo"}, {"HeavyTorpedo", "DoubleTorpedo"}, {"GuidedTorpedo"},
+          {"HomingTorpedo", "HeavyTorpedo", "TripleTorpedo"}},
+         {0, 2, 1, 3}, true, 0, "each count's cards take that count's products in order"},
+        {{{"HomingTorpedo", "ScatteredTorpedo"}, {"HeavyTorpedo"}},
+         {0, 1, -1, -1}, true, 0, "a disabled torpedo does not count"},
+        {{{"HomingTorpedo"}, {"HeavyTorpedo"}, {"GuidedTorpedo"}},
+         {0, 1, -1, -1}, true, 0, "a single beyond the single cards is not shown"},
+        {{{"HomingTorpedo", "HeavyTorpedo", "DoubleTorpedo", "TripleTorpedo"}},
+         {-1, -1, -1, -1}, true, 0, "no card shows four torpedoes"},
+        {{{"PhantomTorpedo"}, {"HomingTorpedo", "HeavyTorpedo"}},
+         {-1, -1, 1, -1}, true, 1, "a card whose torpedo has no blueprint hides itself and its slot"},
+        {{}, {-1, -1, -1, -1}, false, 0, "no torpedo products: the section hides itself"},
+        {{{"HomingTorpedo"}, {"GuidedTorpedo"}, {"HeavyTorpedo", "DoubleTorpedo"}, {"HomingTorpedo", "HeavyTorpedo", "TripleTorpedo"}},
+         {0, 1, 2, 3}, true, 0, "every card an earlier opening hid shows again"},
+    };
+    auto& products = Products();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::erase_if(products, [](const auto& product) { return product->FindSection(ShopSectionType::Ammo); });
+        for (size_t i = 0; i < c.products.size(); ++i) {
+            products.push_back(Torpedoes("test.torpedoes." + std::to_string(i), ShopSectionType::Ammo,
+                                         static_cast<int32_t>(i), c.products[i]));
+        }
+        kit::LogCapture log;
+        ShopScreen* shop = Open();
+        ASSERT_NE(shop, nullptr);
+        auto* section = Section<ShopTorpedoSection>(*shop);
+        ASSERT_NE(section, nullptr);
+        EXPECT_EQ(section->gameObject()->activeSelf(), c.section);
+        ASSERT_EQ(section->_cards.size(), c.cards.size());
+        std::vector<int> shown;
+        for (const auto& ref : section->_cards) {
+            ShopTorpedoCard* card = ref.Get();
+            const bool visible =
+                card->gameObject()->activeSelf() && card->transform()->parent()->gameObject()->activeSelf();
+            shown.push_back(visible && card->Product ? std::stoi(card->Product->BundleId.substr(15)) : -1);
+        }
+        if (c.section) {
+            EXPECT_EQ(shown, c.cards);
+        }
+        EXPECT_EQ(log.CountContaining("names a torpedo the armory does not know"), c.errors);
+        Close();
+    }
+}
+
+// The special offers' torpedo card shows two torpedoes: it takes the first
+// all-torpedo offer of two the player's guns can fire.
+TEST_F(Shop, TheOffersTorpedoCardTakesTheFirstAllTorpedoOfferOfItsCountOfUsableTorpedoes) {
+    struct Case {
+        std::vector<std::vector<std::string>> products;
+        int card; // the product on the torpedo card; -1: hidden
+        const char* what;
+    };
+    const Case cases[] = {
+        {{{"HomingTorpedo", "ScatteredTorpedo"}, {"HomingTorpedo", "HeavyTorpedo"}}, 1,
+         "a disabled torpedo is not usable: the next offer of two"},
+        {{{"HomingTorpedo"}}, -1, "an offer of one fits no card"},
+        {{{"HeavyTorpedo", "DoubleTorpedo"}, {"HomingTorpedo", "HeavyTorpedo"}}, 0,
+         "the card shows again at an opening that fills it"},
+    };
+    // The first boat and its torpedo launcher fire every enabled torpedo.
+    rig.vehicles.SetUnlocked("VIISubmarine");
+    guns.SetUnlocked("TorpedoLauncher");
+    auto& ammo = rig.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::AmmoConfiguration>().GetDeserialized();
+    ammo.UsePlayerData(&rig.data);
+    ASSERT_TRUE(ammo.IsUsable("HeavyTorpedo"));
+    ASSERT_FALSE(ammo.IsUsable("ScatteredTorpedo"));
+    auto& products = Products();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::erase_if(products, [](const auto& product) { return product->FindSection(ShopSectionType::SpecialOffer); });
+        for (size_t i = 0; i < c.products.size(); ++i) {
+            products.push_back(Torpedoes("test.torpedoes." + std::to_string(i), ShopSectionType::SpecialOffer,
+                                         static_cast<int32_t>(i), c.products[i]));
+        }
+        ShopScreen* shop = Open();
+        ASSERT_NE(shop, nullptr);
+        auto* offers = Section<ShopSpecialOfferSection>(*shop);
+        ASSERT_EQ(offers->_torpedoCards.size(), 1u);
+        ShopTorpedoCard* card = offers->_torpedoCards[0].Get();
+        EXPECT_EQ(Shown(card), c.card >= 0);
+        if (c.card >= 0 && Shown(card)) {
+            EXPECT_EQ(card->Product->BundleId, "test.torpedoes." + std::to_string(c.card));
+        }
+        // An all-torpedo offer is never one of the single-reward cards.
+        for (const auto& other : offers->_cards) {
+            EXPECT_FALSE(Shown(other.Get()));
+        }
         Close();
     }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -671,6 +672,84 @@ TEST_F(Shop, SectionsRefreshAfterPurchaseResultsAndVehicleUnlocksWhileTheShopIsO
     Close();
     rig.bus->Fire(Online::PurchaseResultSignal());
     EXPECT_EQ(counting->updates, 3);
+}
+
+// A section that fails on demand: when asked its kind (as the layout does
+// when it scrolls to a section), or when it refreshes on a purchase's result.
+class FaultySection final : public ShopSection {
+public:
+    bool failOnKind = false;
+    bool failOnRefresh = false;
+
+    ShopSectionType SectionType() const override {
+        if (failOnKind) {
+            throw std::runtime_error("the section lost its kind");
+        }
+        return ShopSectionType::None;
+    }
+
+protected:
+    void Initialize() override {}
+    void UpdateCards() override {
+        if (failOnRefresh) {
+            throw std::runtime_error("the section could not refresh");
+        }
+    }
+};
+
+TEST_F(Shop, AFaultInTheDelayedLayoutOrInAPurchaseEndsThatTaskOnlyAndTheShopStaysUsable) {
+    using Lumarth::UIFramework::ScreenState;
+    ShopScreen* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    Close();
+    auto* faulty = engine::GameObject::Create("Faulty")->AddComponent<FaultySection>();
+    faulty->transform()->SetParent(shop->transform(), false);
+    // First in the row's order, so that looking for the fuel section asks it.
+    shop->_sections.insert(shop->_sections.begin(), engine::Ref<ShopSection>(faulty));
+    const auto atFuel = std::make_shared<ShopScreenProperties>(ShopSectionType::Fuel);
+    ShopSkipitCard* zeradov = Section<ShopZeradovSection>(*shop)->_zeradovCards[0].Get();
+    kit::LogCapture log;
+
+    // The layout fails while a purchase is under way: the purchase goes on.
+    rig.ui->Open<IShopScreen>(atFuel);
+    faulty->failOnKind = true;
+    zeradov->_button->onClick.Invoke();
+    EXPECT_TRUE(rig.purchases->IsPurchasePending());
+    rig.Step(SettleFrames);
+    EXPECT_FALSE(shop->LayoutSettled());
+    EXPECT_EQ(log.CountContaining("the section lost its kind"), 1u);
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Unobserved task exception in \"ShopScreen.DelayedLayout\""));
+    EXPECT_EQ(shop->GetState(), ScreenState::Opened);
+    EXPECT_TRUE(zeradov->_purchaseParticle->activeSelf()) << "the purchase ended as a success";
+    rig.CloseCards();
+    zeradov->_purchaseParticle->SetActive(false);
+    faulty->failOnKind = false;
+    Close();
+    ASSERT_NE(Open(atFuel), nullptr);
+    EXPECT_TRUE(shop->LayoutSettled()) << "the next opening lays the row out";
+    EXPECT_GT(shop->_scrollRect->normalizedPosition().x, 0.0f);
+
+    // A purchase whose result a section fails to take in: the store is
+    // closed, so the result comes at once, within the purchase.
+    rig.Sdk().Settings().iapEnabled = false;
+    faulty->failOnRefresh = true;
+    zeradov->_button->onClick.Invoke();
+    rig.Step(2);
+    EXPECT_EQ(log.CountContaining("the section could not refresh"), 1u);
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Unobserved task exception in \"ShopScreen.Purchase\""));
+    EXPECT_FALSE(zeradov->_purchaseParticle->activeSelf());
+    EXPECT_EQ(shop->GetState(), ScreenState::Opened);
+
+    // The shop still buys.
+    rig.Sdk().Settings().iapEnabled = true;
+    faulty->failOnRefresh = false;
+    rig.CloseCards();
+    zeradov->_button->onClick.Invoke();
+    EXPECT_TRUE(rig.purchases->IsPurchasePending());
+    rig.Step(SettleFrames);
+    EXPECT_TRUE(zeradov->_purchaseParticle->activeSelf());
+    rig.CloseCards();
+    Close();
 }
 
 TEST_F(Shop, TheTransitionGrowsEveryPartInAndShrinksOnlyTheShownOnesAway) {

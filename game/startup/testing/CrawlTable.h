@@ -192,7 +192,7 @@ public:
             CrawlEntry::Of<Menus::ArmoryShardedScreen>(title),
             // A new player's ammunition boxes are locked: their cards show no buttons.
             CrawlEntry::Of<Meta::Shop::ShopScreen>(title)
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/SpecialOfferSection/OfferCard0Slot/OfferCard0/_button",
+                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/SpecialOfferSection/OfferCard0/_button",
                               "it starts a store purchase; the shop's own tests buy from their cards")
                 .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/CurrencySection/CurrencyCard0Slot/CurrencyCard0/_button", "beyond the view until the row scrolls")
                 .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/CurrencySection/CurrencyCard1Slot/CurrencyCard1/_button", "beyond the view until the row scrolls")

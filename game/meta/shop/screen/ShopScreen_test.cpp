@@ -18,7 +18,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/ui/IMenuScreen.h"
 #include "game/core/ui/ITopPanelHUD.h"
+#include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/store/IAPProductConfig.h"
+#include "game/data/config/sections/store/LiveOpsConfiguration.h"
 #include "game/data/config/sections/store/PurchaseConfigurationV3.h"
 #include "game/data/config/sections/weapons/AmmoConfigDeserialized.h"
 #include "game/data/config/sections/weapons/AmmoConfiguration.h"
@@ -72,6 +74,17 @@ public:
     void SetBackButtonState(Menus::TopPanelButtonState) override {}
 };
 
+// The other shop of the same contract, answering while the live-ops switch is on.
+class LiveOpsShopDouble final : public Lumarth::UIFramework::UIScreen<ShopScreenProperties>, public IShopScreen {
+public:
+    ScreenType GetScreenType() const override { return ScreenType::NavChild; }
+    bool TestActive() const override {
+        auto* config = Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager::Instance();
+        return config && config->Get<Pellan::PellanKeltaIntegration::Load::LiveOpsConfiguration>().Enabled;
+    }
+    void ScrollToSection(ShopSectionType) override {}
+};
+
 template <class T> Lumarth::UIFramework::ScreenInfo Plain(engine::Engine& engine, const std::string& name) {
     engine.Prefabs().Register(name, [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>();
@@ -89,6 +102,7 @@ void AddScreens(Lumarth::UIFramework::UISettings& settings, engine::Engine& engi
             layer.Screens.push_back(Plain<MenuDouble>(engine, "MenuDouble"));
             layer.Screens.push_back(Plain<TopPanelDouble>(engine, "TopPanelDouble"));
             layer.Screens.push_back(ShopScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Plain<LiveOpsShopDouble>(engine, "LiveOpsShopDouble"));
         }
     }
 }
@@ -241,6 +255,13 @@ TEST_F(Shop, OpensAtTheFormulasPositionOfItsSectionOrAtTheStartOfTheRow) {
         EXPECT_EQ(shop->Properties->SectionType, c.props ? c.props->SectionType : ShopSectionType::None);
         Close();
     }
+}
+
+TEST_F(Shop, WithTheLiveOpsSwitchOnTheShopsContractOpensTheLiveOpsShop) {
+    rig.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::LiveOpsConfiguration>().Enabled = true;
+    rig.ui->Open<IShopScreen>();
+    rig.Step(2);
+    EXPECT_NE(dynamic_cast<LiveOpsShopDouble*>(rig.ui->GetScreen<IShopScreen>()), nullptr);
 }
 
 TEST_F(Shop, TheFunnelSendsTheFirstOpenOnlyOnTheDevicesFirstOpeningAndTheSecondsOnClose) {
@@ -409,6 +430,13 @@ TEST_F(Shop, SpecialOffersTakeSingleRewardProductsAndLeaveMixedBundlesOut) {
     // No timed offer runs in this project: no bundle card shows.
     for (const auto& card : offers->_bundleOfferCards) {
         EXPECT_FALSE(Shown(card.Get()));
+    }
+    // A hidden card leaves no gap: every place the row lays out shows a card.
+    for (int i = 0; i < offers->transform()->childCount(); ++i) {
+        engine::GameObject* place = offers->transform()->GetChild(i)->gameObject();
+        if (place->activeSelf()) {
+            EXPECT_TRUE(Shown(place->GetComponentInChildren<ShopCard>())) << place->name();
+        }
     }
 }
 

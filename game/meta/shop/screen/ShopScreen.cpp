@@ -65,8 +65,8 @@ engine::RectTransform* LaidOut(const std::string& name, engine::Transform* paren
 }
 
 // Where the row lays a card out: in a slot of its own, which its section
-// hides to close the gap the card leaves, or, for the cards a section hides
-// by themselves (the offers'), the card itself.
+// hides to close the gap the card leaves, or, for the cards that are hidden
+// by themselves (the offers', the vehicles'), the card itself.
 enum class Slot { Own, None };
 
 template <class TCard> TCard* MakeCard(engine::Transform* section, const std::string& name, Slot slot = Slot::Own) {
@@ -171,8 +171,10 @@ void BuildTemplate(engine::GameObject& root) {
     screen->_sections.emplace_back(torpedoes);
 
     auto* vehicles = MakeSection<ShopVehicleSection>(content, "VehicleSection");
-    vehicles->_cards.emplace_back(MakeCard<ShopVehicleCard>(vehicles->transform(), "VehicleCard"));
-    vehicles->_fleetCard = MakeCard<ShopVehicleFleetCard>(vehicles->transform(), "FleetCard");
+    // The section copies its first card beside it, and its cards hide
+    // themselves once their vehicles are owned: each card is its own place.
+    vehicles->_cards.emplace_back(MakeCard<ShopVehicleCard>(vehicles->transform(), "VehicleCard", Slot::None));
+    vehicles->_fleetCard = MakeCard<ShopVehicleFleetCard>(vehicles->transform(), "FleetCard", Slot::None);
     screen->_sections.emplace_back(vehicles);
 
     auto* fuel = MakeSection<ShopFuelSection>(content, "FuelSection");

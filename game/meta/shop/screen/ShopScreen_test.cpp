@@ -454,7 +454,11 @@ TEST_F(Shop, VehicleCardsAreCopiedForEverySingleAndTheFirstFleetGoesToTheFleetCa
     ASSERT_EQ(vehicles->_cards.size(), 2u);
     EXPECT_EQ(vehicles->_cards[0]->Product->BundleId, "test.vehicle.a");
     EXPECT_EQ(vehicles->_cards[1]->Product->BundleId, "test.vehicle.b");
+    // The copy stands in the row beside the first card, not over it.
+    EXPECT_EQ(vehicles->_cards[0]->transform()->parent(), vehicles->transform());
     EXPECT_EQ(vehicles->_cards[1]->transform()->parent(), vehicles->_cards[0]->transform()->parent());
+    EXPECT_NE(vehicles->_cards[1]->gameObject()->GetComponent<engine::RectTransform>()->localPosition().x,
+              vehicles->_cards[0]->gameObject()->GetComponent<engine::RectTransform>()->localPosition().x);
     EXPECT_EQ(vehicles->_fleetCard->Product->BundleId, "test.fleet.a");
     // The shipped section has no looks: a plain look, said once.
     EXPECT_EQ(log.CountContaining("no card looks"), 1u);

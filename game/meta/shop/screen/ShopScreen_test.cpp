@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -782,6 +783,39 @@ TEST_F(Shop, AFaultInTheDelayedLayoutOrInAPurchaseEndsThatTaskOnlyAndTheShopStay
     EXPECT_TRUE(zeradov->_purchaseParticle->activeSelf());
     rig.CloseCards();
     Close();
+}
+
+TEST_F(Shop, ASectionsIntroAndOutroScaleTheCardsItsLatestOpeningShowedOneAfterAnother) {
+    auto* fresh = engine::GameObject::Create("Fresh")->AddComponent<ShopCurrencySection>();
+    {
+        kit::LogCapture log;
+        const Lumarth::UIFramework::TransitionCallbackStruct none = fresh->StartTransitions(true);
+        EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "No badges were registered!"));
+        EXPECT_FALSE(none.Sequence.IsActive());
+        EXPECT_EQ(none.SeqLength, 0.0f);
+    }
+    ShopScreen* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    auto* currency = Section<ShopCurrencySection>(*shop);
+    const std::vector<engine::Ref<ShopCard>> cards = currency->ActiveCards();
+    ASSERT_GE(cards.size(), 2u);
+    for (const bool intro : {true, false}) {
+        SCOPED_TRACE(intro ? "intro" : "outro");
+        const Lumarth::UIFramework::TransitionCallbackStruct played = currency->StartTransitions(intro);
+        EXPECT_FLOAT_EQ(played.SeqLength, ShopSection::CardTweenSeconds +
+                                              ShopSection::CardStaggerSeconds * static_cast<float>(cards.size()));
+        for (const auto& card : cards) {
+            EXPECT_EQ(card->transform()->localScale().x, intro ? 0.0f : 1.0f);
+        }
+        // Midway, the last card, started later, is behind the first.
+        rig.Step(5);
+        EXPECT_GT(std::abs(cards.front()->transform()->localScale().x - (intro ? 0.0f : 1.0f)),
+                  std::abs(cards.back()->transform()->localScale().x - (intro ? 0.0f : 1.0f)));
+        rig.Step(static_cast<int>(played.SeqLength / testing::RewardRig::Dt) + 1);
+        for (const auto& card : cards) {
+            EXPECT_FLOAT_EQ(card->transform()->localScale().x, intro ? 1.0f : 0.0f);
+        }
+    }
 }
 
 TEST_F(Shop, TheTransitionGrowsEveryPartInAndShrinksOnlyTheShownOnesAway) {

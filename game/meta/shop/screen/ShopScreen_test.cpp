@@ -25,6 +25,11 @@
 #include "game/data/config/sections/store/PurchaseConfigurationV3.h"
 #include "game/data/config/sections/weapons/AmmoConfigDeserialized.h"
 #include "game/data/config/sections/weapons/AmmoConfiguration.h"
+#include "game/data/config/sections/offers/BundleOfferConfiguration.h"
+#include "game/data/player/BundleOfferData.h"
+#include "game/data/player/IRankManager.h"
+#include "game/data/player/ProgressData.h"
+#include "game/meta/shop/bundleoffers/BundleOfferController.h"
 #include "game/data/player/GunProgressData.h"
 #include "game/data/player/LocalData.h"
 #include "game/data/storage/DataBaseService.h"
@@ -121,6 +126,16 @@ public:
     kit::DateTime UtcNow() const override { return {2026, 3, 10, 12, 0, 0, kit::DateTimeKind::Utc}; }
 };
 
+// Everybody is at the first rank, as the timed offers ask.
+class FirstRank final : public Data::IRankManager {
+public:
+    int32_t GetRankForXp(int64_t) override { return 1; }
+    int64_t GetRequiredExpForRank(int32_t) override { return 0; }
+    int32_t GetRankPointsEarn(int32_t, int32_t) override { return 0; }
+    void AddProgress(int32_t) override {}
+    bool HasPendingRankUp() override { return false; }
+};
+
 // Three boxes the configuration can put in the shop, each with the shop's card.
 std::vector<std::shared_ptr<const IRewardable>> TestBoxes() {
     std::vector<std::shared_ptr<const IRewardable>> boxes;
@@ -139,9 +154,10 @@ std::vector<std::shared_ptr<const IRewardable>> TestBoxes() {
 class Shop : public ::testing::Test {
 protected:
     Shop()
-        : rig(TestBoxes(), {&local, &guns},
+        : rig(TestBoxes(), {&local, &guns, &offerData, &progress},
               [this](kit::DiContainer& c) {
                   c.Bind<Online::ITimeProvider>().FromInstance(clock);
+                  c.Bind<Data::IRankManager>().FromInstance(ranks);
                   testing::RewardRig::BindShippedArsenal(rig.bed, c);
               },
               AddScreens) {
@@ -202,8 +218,12 @@ protected:
     int64_t openedAt = 0;
     Data::LocalData local;
     Data::GunProgressData guns;
+    Data::BundleOfferData offerData;
+    Data::ProgressData progress;
+    FirstRank ranks;
     testing::RewardRig rig;
     Pellan::Morsk::DB::DataBaseService db;
+    std::unique_ptr<BundleOfferController> offerController;
 };
 
 std::string Step(const backends::AnalyticsRecord& record) {
@@ -473,13 +493,34 @@ TEST_F(Shop, VehicleCardsAreCopiedForEverySingleAndTheFirstFleetGoesToTheFleetCa
     EXPECT_EQ(log.CountContaining("no card looks"), 1u);
 }
 
+// The running timed offer shows on the card of its kind only; a tap on it
+// closes the shop before the store is asked.
 TEST_F(Shop, ClickingABundleOfferCardClosesTheShopBeforeTheStoreIsAsked) {
+    using Pellan::PellanKeltaIntegration::Load::BundleOfferConfig;
+    progress.SetLevel(5);
+    offerData.SetLastOfferEndTime(clock.UtcNow());
+    BundleOfferConfig supply;
+    supply.OfferId = "supply";
+    supply.OfferType = BundleOfferType::Supply;
+    supply.ProductId = "com.navalgame.welcomepack";
+    supply.DurationHours = 48;
+    rig.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::BundleOfferConfiguration>().GetDeserialized().Offers = {
+        supply};
+    offerController = std::make_unique<BundleOfferController>();
+    offerController->Inject(rig.Project());
+    offerController->UseClock(clock);
+    offerController->OnInitFinishedFor(rig.data);
+    rig.Project().Bind<BundleOfferController>().FromInstance(*offerController);
+
     ShopScreen* shop = Open();
     ASSERT_NE(shop, nullptr);
     auto* offers = Section<ShopSpecialOfferSection>(*shop);
+    ASSERT_EQ(offers->_bundleOfferCards.size(), 2u);
     ShopCard* bundle = offers->_bundleOfferCards[0].Get();
-    ASSERT_TRUE(dynamic_cast<IBundleOfferShopCard*>(bundle));
-    bundle->Product = Products().front();
+    ASSERT_EQ(dynamic_cast<IBundleOfferShopCard&>(*bundle).BundleOfferType(), BundleOfferType::Supply);
+    ASSERT_TRUE(Shown(bundle));
+    EXPECT_EQ(bundle->Product->BundleId, supply.ProductId);
+    EXPECT_FALSE(Shown(offers->_bundleOfferCards[1].Get())) << "the other kind's card";
     bool pendingAtClose = true;
     kit::Disposable closing = shop->SubscribeScreenEvent(
         [this, &pendingAtClose](Lumarth::UIFramework::OnScreenEvent event, Lumarth::UIFramework::UIScreenBase&) {
@@ -487,7 +528,7 @@ TEST_F(Shop, ClickingABundleOfferCardClosesTheShopBeforeTheStoreIsAsked) {
                 pendingAtClose = rig.purchases->IsPurchasePending();
             }
         });
-    shop->OnCardClicked(bundle);
+    bundle->_button->onClick.Invoke();
     EXPECT_FALSE(pendingAtClose);
     EXPECT_TRUE(rig.purchases->IsPurchasePending());
     for (int frame = 0; shop->GetState() != Lumarth::UIFramework::ScreenState::Closed && frame < SettleFrames;

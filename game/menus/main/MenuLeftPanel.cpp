@@ -120,7 +120,7 @@ engine::RectTransform* MenuLeftPanel::GetTutorialElement(::EMetaTutorialStep ste
     engine::Component* control = nullptr;
     if (step == ::EMetaTutorialStep::OpenPorts) {
         control = _portsButton.Get();
-    } else if (step == ::EMetaTutorialStep::OpenArmory) {
+    } else if (step == ::EMetaTutorialStep::OpenArmory || step == ::EMetaTutorialStep::OpenShardedArmory) {
         control = _armoryButton.Get();
     }
     return control ? control->GetComponent<engine::RectTransform>() : nullptr;

@@ -81,7 +81,8 @@ public:
     bool ShowBackground() const override { return false; }
     bool TestActive() const override { return !MenuConfiguration::Read().V35MenuRedesign; }
 
-    // The ports button for OpenPorts, the armory button for OpenArmory.
+    // The ports button for OpenPorts, the armory button for OpenArmory and
+    // OpenShardedArmory.
     engine::RectTransform* GetTutorialElement(::EMetaTutorialStep step) override;
 
 protected:

@@ -68,6 +68,7 @@
 #include "game/events/timed/RaidCancelScreen.h"
 #include "game/events/timed/RaidResultUI.h"
 #include "game/menus/common/DooberScreen.h"
+#include "game/menus/armory/AmmoInventoryScreen.h"
 #include "game/menus/armory/ArmoryScreen.h"
 #include "game/menus/armory/ArmoryShardedPurchasePanel.h"
 #include "game/menus/armory/ArmoryShardedScreen.h"
@@ -238,6 +239,8 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
                 }));
             // The armory of the vehicle upgrades, over its panels' alternative.
             layer.Screens.push_back(Menus::ArmoryShardedScreen::RegisterTemplate(engine));
+            // The ammunition section the menu's ammunition button opens.
+            layer.Screens.push_back(Menus::AmmoInventoryScreen::RegisterTemplate(engine));
             // The HUD first: the battle's other panels lie over it.
             layer.Screens.push_back(UI::BattleUiPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Leagues::CustomizeScreen::RegisterTemplate(engine));

@@ -53,7 +53,6 @@
 #include "game/battle/hud/weapons/WeaponPanel.h"
 #include "game/battle/hud/zoom/MechanicZoomPanel.h"
 #include "game/battle/hud/zoom/MinimalisticZoomPanel.h"
-#include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/tutorials/TutorialFingerScreen.h"
 #include "game/battle/hud/types/BattleUiPanelProperties.h"
 #include "game/battle/hud/types/ILoseScreen.h"
@@ -77,6 +76,7 @@
 #include "game/menus/main/MenuLeftPanel.h"
 #include "game/menus/main/MenuRightPanelRaid.h"
 #include "game/menus/main/MenuRightPanelRegular.h"
+#include "game/menus/armory/AmmoInventoryScreen.h"
 #include "game/menus/armory/ArmoryScreen.h"
 #include "game/menus/armory/ArmoryShardedPurchasePanel.h"
 #include "game/menus/armory/ArmoryShardedScreen.h"
@@ -213,7 +213,9 @@ public:
                 .LeavingAlone("ArmoryBoatPreviewPanel/_iapArea/_iapButton", "it has no product to buy")
                 .LeavingAlone("ArmoryBoatPreviewPanel/_purchaseArea/_purchaseButton",
                               "buying the owned vehicle again has nothing to grant"),
-            CrawlEntry::Of<StandInScreen<Core::IAmmoInventoryScreen>>(title),
+            // Opened as the league reward does, the new ammunition's card lit.
+            CrawlEntry::Of<Menus::AmmoInventoryScreen>(title).With(
+                [] { return std::make_shared<Core::AmmoInventoryScreenProperties>("HomingTorpedo"); }),
             // A new player's first port visit shows the ports' hint over it,
             // which the tutorial screen's entry crawls; its buttons are crawled
             // as a player sees them once the hint is tapped away.

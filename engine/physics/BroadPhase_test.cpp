@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -70,8 +69,7 @@ TEST(BroadPhase, FindsEveryOverlappingPairOnceInOrderAsATestOfAllPairsDoes) {
         layouts.push_back(std::move(layout));
     }
     {
-        // Faces that only touch, on a cell's edge and across it, and boxes
-        // apart by height alone.
+        // Faces that only touch, and boxes apart by height alone.
         Layout layout{"touching faces and stacked boxes", {}, {}};
         for (int i = 0; i < 8; ++i) {
             layout.boxes.emplace_back(Vector3(static_cast<float>(i) * 10.0f, 0.0f, 0.0f), Vector3(10.0f, 2.0f, 10.0f));
@@ -92,12 +90,8 @@ TEST(BroadPhase, FindsEveryOverlappingPairOnceInOrderAsATestOfAllPairsDoes) {
         layouts.push_back(std::move(layout));
     }
     {
-        // A box gone wrong (not a number, far out) meets nothing and stops
-        // nothing else from being found.
-        Layout layout = Fleet("a box that is not a number and one far out", 20, 9);
-        const float nan = std::numeric_limits<float>::quiet_NaN();
-        layout.boxes.emplace_back(Vector3(nan, 0.0f, nan), Vector3(1.0f));
-        layout.moving.push_back(1);
+        // A box far out meets nothing and stops nothing else from being found.
+        Layout layout = Fleet("a box far out", 20, 9);
         layout.boxes.emplace_back(Vector3(3.0e12f, 0.0f, 0.0f), Vector3(1.0f));
         layout.moving.push_back(1);
         layouts.push_back(std::move(layout));

@@ -94,6 +94,7 @@
 #include "game/meta/progression/ProgressSystemInstaller.h"
 #include "game/meta/progression/trophy/TrophyProgressInstaller.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
+#include "game/meta/shop/badge/BadgeShop.h"
 #include "game/meta/shop/bundleoffers/BundleOfferBadgeController.h"
 #include "game/meta/shop/bundleoffers/FleetOfferScreen.h"
 #include "game/meta/shop/bundleoffers/SupplyOfferScreen.h"
@@ -196,8 +197,9 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             // layouts (V35MenuRedesign picks one).
             layer.Screens.push_back(Menus::MenuScreen::RegisterTemplate(engine));
             const auto portsBadge = [](engine::RectTransform& ports) { Meta::BadgePorts::Build(ports); };
-            layer.Screens.push_back(Menus::MenuLeftPanel::RegisterTemplate(engine, portsBadge));
-            layer.Screens.push_back(Menus::MenuLeftCompactPanel::RegisterTemplate(engine, portsBadge));
+            const auto shopBadge = [](engine::RectTransform& shop) { Meta::Shop::BadgeShop::Build(shop); };
+            layer.Screens.push_back(Menus::MenuLeftPanel::RegisterTemplate(engine, portsBadge, shopBadge));
+            layer.Screens.push_back(Menus::MenuLeftCompactPanel::RegisterTemplate(engine, portsBadge, shopBadge));
             // The menu's video crate heads the event widgets' column in both
             // layouts, the timed bundle offer's badges below it.
             const auto eventWidgets = [](engine::RectTransform& column) {

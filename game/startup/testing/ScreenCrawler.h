@@ -84,12 +84,20 @@ struct ExpectedError {
 struct CrawlEntry {
     using Properties = std::shared_ptr<Lumarth::UIFramework::ScreenPropertiesBase>;
 
+    // The screen crawled again over other properties, named in the report
+    // ("MetaTutorialScreen over the armory button").
+    struct Variant {
+        std::string name;
+        std::function<Properties()> properties;
+    };
+
     const std::type_info* screen = nullptr;
     CrawlScene scene;
     std::function<Properties()> properties;
     CrawlOutcomes outcomes;
     std::vector<LeftAlone> leftAlone;
     std::vector<ExpectedError> expectedErrors;
+    std::vector<Variant> variants;
 
     template <class TScreen> static CrawlEntry Of(CrawlScene scene) {
         CrawlEntry entry;
@@ -107,6 +115,11 @@ struct CrawlEntry {
     }
     CrawlEntry LeavingAlone(std::string path, std::string reason) && {
         leftAlone.push_back({std::move(path), std::move(reason)});
+        return std::move(*this);
+    }
+    // After its own crawl, the screen is crawled once more over these.
+    CrawlEntry Over(std::string name, std::function<Properties()> factory) && {
+        variants.push_back({std::move(name), std::move(factory)});
         return std::move(*this);
     }
     // Errors holding `text` are not failures of this screen.
@@ -237,6 +250,12 @@ public:
                 for (const CrawlEntry& entry : entries) {
                     if (entry.screen && entry.scene == scene && Registered(*entry.screen)) {
                         CrawlScreen(entry);
+                        for (const CrawlEntry::Variant& variant : entry.variants) {
+                            CrawlEntry over = entry;
+                            over.properties = variant.properties;
+                            over.variants.clear();
+                            CrawlScreen(over, " over " + variant.name);
+                        }
                     }
                 }
             } catch (const std::exception& e) {
@@ -310,10 +329,10 @@ private:
         }
     }
 
-    void CrawlScreen(const CrawlEntry& entry) {
+    void CrawlScreen(const CrawlEntry& entry, const std::string& over = {}) {
         _expectedErrors = &entry.expectedErrors;
         const std::type_info& type = *entry.screen;
-        _screen = Name(type);
+        _screen = Name(type) + over;
         _button.clear();
         int tapped = 0;
         try {

@@ -192,6 +192,31 @@ TEST(ScreenCrawler, TapsEveryButtonOfEveryScreenAndPassesACleanTable) {
     EXPECT_FALSE(stage.frame->IsOpen<OfferPopup>()) << "what a tap opened is closed again";
 }
 
+TEST(ScreenCrawler, AnEntrysVariantsCrawlTheScreenAgainEachOverItsOwnProperties) {
+    FixtureStage stage;
+    stage.Add<OfferPopup>(Popups, {{"_buttonClose", [](FixtureScreen& s) { s.UI_Close(); }}});
+    stage.Start();
+    std::vector<std::string> made;
+    auto factory = [&made](std::string name) {
+        return [&made, name]() -> CrawlEntry::Properties {
+            made.push_back(name);
+            return nullptr;
+        };
+    };
+    const std::vector<CrawlEntry> table{CrawlEntry::Of<OfferPopup>(CrawlScene::Title())
+                                            .With(factory("own"))
+                                            .Over("the first control", factory("first"))
+                                            .Over("the second control", factory("second"))};
+    const CrawlReport report = ScreenCrawler(stage, Quick).Crawl(table);
+
+    EXPECT_TRUE(report.Passed()) << report.Text();
+    EXPECT_EQ(report.crawled, (std::vector<std::pair<std::string, int>>{{"OfferPopup", 1},
+                                                                        {"OfferPopup over the first control", 1},
+                                                                        {"OfferPopup over the second control", 1}}));
+    // One open to list the buttons, one per button tapped.
+    EXPECT_EQ(made, (std::vector<std::string>{"own", "own", "first", "first", "second", "second"}));
+}
+
 // One fault each, in a screen or a table; the failure it must give.
 struct FaultCase {
     const char* name;

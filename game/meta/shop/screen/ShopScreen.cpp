@@ -23,6 +23,7 @@
 #include "game/data/config/sections/store/IAPProductConfig.h"
 #include "game/data/config/sections/store/LiveOpsConfiguration.h"
 #include "game/meta/shop/cards/IBundleOfferShopCard.h"
+#include "game/meta/shop/categories/ShopCategoryBar.h"
 #include "game/meta/shop/cards/ShopCard.h"
 #include "game/meta/shop/cards/ShopSkipitCard.h"
 #include "game/meta/shop/cards/ShopTorpedoCard.h"
@@ -167,6 +168,7 @@ void BuildTemplate(engine::GameObject& root) {
         fuel->_cards.emplace_back(MakeCard<ShopCard>(fuel->transform(), "FuelCard" + std::to_string(i)));
     }
     screen->_sections.emplace_back(fuel);
+    screen->_categoryBar = ShopCategoryBar::Build(*rect, scroll);
 }
 
 // The shop's card of a loot box, as its rewardable names it.
@@ -264,7 +266,9 @@ kit::Task<> ShopScreen::DelayedLayout() {
     } else {
         ShopScreenBase::ScrollToSection(engine::Vector2(0.0f, 0.0f), false);
     }
-    // No category bar is built yet; the row is the shop's only navigation.
+    if (ShopCategoryBar* bar = _categoryBar.Get()) {
+        bar->OnOpened(*this);
+    }
     if (props && props->HighlightShards != ShardsContentType::None) {
         HighlightHints(transform(), props->HighlightShards);
     }

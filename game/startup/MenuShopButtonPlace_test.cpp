@@ -52,7 +52,10 @@ TEST(MenuShopButtonPlace, ThePlayerTapsTheMenusShopButtonAndTheShopOpensAndClose
     ASSERT_TRUE(rig.StepUntil([ui] { return ui->IsOpen<Meta::Shop::IShopScreen>(); }, 120));
     auto* shop = dynamic_cast<Meta::Shop::ShopScreen*>(ui->GetScreen<Meta::Shop::IShopScreen>());
     ASSERT_NE(shop, nullptr) << "the live-ops switch is off as shipped: the game's own shop";
-    ASSERT_TRUE(rig.StepUntil([shop] { return shop->LayoutSettled(); }, 120));
+    // The sections grow in before the shop counts as open.
+    ASSERT_TRUE(rig.StepUntil(
+        [shop] { return shop->LayoutSettled() && shop->GetState() == Lumarth::UIFramework::ScreenState::Opened; },
+        120));
     EXPECT_EQ(shop->Properties->SectionType, Meta::Shop::ShopSectionType::None);
     EXPECT_FLOAT_EQ(shop->_scrollRect->normalizedPosition().x, 0.0f) << "at the start of the row";
 

@@ -103,6 +103,7 @@
 #include "game/meta/shop/bundleoffers/FleetOfferScreen.h"
 #include "game/meta/shop/bundleoffers/SupplyOfferScreen.h"
 #include "game/meta/shop/screen/ShopScreen.h"
+#include "game/meta/shop/liveops/LiveOpsShopScreen.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOffersScreenBase.h"
 #include "game/meta/shop/infiniteoffer/VeteransDayPopup.h"
 #include "game/meta/shop/lootbox/AdsLootboxButton.h"
@@ -228,6 +229,8 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::ArmoryUpgradePanel::RegisterTemplate(engine));
             // The shop, where both armories send a player for shards and vehicles.
             layer.Screens.push_back(Meta::Shop::ShopScreen::RegisterTemplate(engine));
+            // The live-ops store's shop, chosen in its place while the live-ops switch is on.
+            layer.Screens.push_back(Meta::Shop::LiveOpsShopScreen::RegisterTemplate(engine));
             // The road itself, a section the menu's trophy badge opens.
             layer.Screens.push_back(Meta::TrophyRoadScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::MetaScreen::RegisterTemplate(engine));

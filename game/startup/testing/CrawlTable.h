@@ -92,6 +92,7 @@
 #include "game/meta/progression/trophy/TrophyProgressPanel.h"
 #include "game/meta/progression/trophy/TrophyRoadScreen.h"
 #include "game/meta/shop/screen/ShopScreen.h"
+#include "game/meta/shop/liveops/LiveOpsShopScreen.h"
 #include "game/meta/shop/types/IShopScreen.h"
 #include "game/menus/main/MenuScreen.h"
 #include "game/menus/main/SettingsScreen.h"
@@ -201,30 +202,14 @@ public:
             CrawlEntry::Of<Menus::ArmoryShardedPurchasePanel>(title),
             CrawlEntry::Of<Menus::ArmoryShardedVehicleInfoPanel>(title),
             CrawlEntry::Of<Menus::ArmoryShardedScreen>(title),
+            // A new player's ammunition boxes are locked: their cards show no buttons.
             CrawlEntry::Of<Meta::Shop::ShopScreen>(title)
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/SpecialOfferSection/OfferCard0Slot/OfferCard0/_button",
+                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/SpecialOfferSection/OfferCard0/_button",
                               "it starts a store purchase; the shop's own tests buy from their cards")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-big/_buttonsContainer/_freeButton",
-                              "a box card opens its box; its own tests tap it")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-big/_buttonsContainer/_purchaseButtonPoints",
-                              "a box card opens its box; its own tests tap it")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-big/_buttonsContainer/_purchaseButtonKey",
-                              "a box card opens its box; its own tests tap it")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-medium/_buttonsContainer/_freeButton",
-                              "a box card opens its box; its own tests tap it")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-medium/_buttonsContainer/_purchaseButtonPoints",
-                              "a box card opens its box; its own tests tap it")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-medium/_buttonsContainer/_purchaseButtonKey",
-                              "a box card opens its box; its own tests tap it")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-small/_buttonsContainer/_freeButton",
-                              "a box card opens its box; its own tests tap it")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-small/_buttonsContainer/_purchaseButtonPoints",
-                              "a box card opens its box; its own tests tap it")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-small/_buttonsContainer/_purchaseButtonKey",
-                              "a box card opens its box; its own tests tap it")
                 .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/CurrencySection/CurrencyCard0Slot/CurrencyCard0/_button", "beyond the view until the row scrolls")
                 .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/CurrencySection/CurrencyCard1Slot/CurrencyCard1/_button", "beyond the view until the row scrolls")
                 .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/ZeradovSection/ZeradovCard0Slot/ZeradovCard0/_button", "beyond the view until the row scrolls"),
+            CrawlEntry::Of<Meta::Shop::LiveOpsShopScreen>(title),
             // The road is off as shipped: the panel finds no reward ahead and
             // hides, the road lists its pairs without a box to claim.
             CrawlEntry::Of<Meta::TrophyProgressPanel>(title),

@@ -112,9 +112,16 @@ protected:
         rig.ui->Open<Core::IMenuScreen>();
         rig.Step(2);
     }
+    // The shop's sections grow in as it opens and shrink away as it closes:
+    // the helpers step until it is open, or closed.
+    static bool InState(ShopScreen* shop, Lumarth::UIFramework::ScreenState state) {
+        return !shop || shop->GetState() == state;
+    }
     ShopScreen* Open() {
         auto* shop = dynamic_cast<ShopScreen*>(rig.ui->Open<IShopScreen>());
-        for (int frame = 0; shop && !shop->LayoutSettled() && frame < 10; ++frame) {
+        for (int frame = 0;
+             shop && !(shop->LayoutSettled() && InState(shop, Lumarth::UIFramework::ScreenState::Opened)) && frame < 60;
+             ++frame) {
             rig.Step(1);
         }
         if (shop) {
@@ -125,8 +132,11 @@ protected:
         return shop;
     }
     void Close() {
+        auto* shop = dynamic_cast<ShopScreen*>(rig.ui->GetScreen<IShopScreen>());
         rig.ui->Close<IShopScreen>();
-        rig.Step(3);
+        for (int frame = 0; !InState(shop, Lumarth::UIFramework::ScreenState::Closed) && frame < 60; ++frame) {
+            rig.Step(1);
+        }
     }
     // The places of the bar's sections, as the walk orders them.
     static std::vector<std::pair<float, ShopSectionType>> Places(ShopScreen& shop, const ShopCategoryBar& bar) {

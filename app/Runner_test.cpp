@@ -294,9 +294,13 @@ TEST(Runner, TheEndOfASessionWaitsForTheServersAnswerToTheSaveAfterItsMission) {
     kit::testing::TempDir dir;
     RunnerOptions options = OnFolder(dir, 0);
     options.frames.reset();
+    // A veteran's win goes on to the ports, where the session ends on the
+    // frame of the scene change, its save still on the way (back at the
+    // title scene the menu's visit gives the answer time to come).
+    options.veteran = true;
     kit::LogCapture log;
     ASSERT_EQ(Runner(options).Run(), 0);
-    ASSERT_TRUE(log.Contains("[Runner] Back at the title scene after the mission"));
+    ASSERT_TRUE(log.Contains("[Runner] At the ports after the mission"));
     EXPECT_TRUE(log.Contains(kit::LogLevel::Info, "[Session] The end of the session waited "));
     EXPECT_EQ(KeysAwaitingAnAnswer(dir.Path().string()), std::vector<std::string>{})
         << "the sync record holds the server's answer";

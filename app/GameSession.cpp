@@ -18,6 +18,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/web/WebRequestService.h"
+#include "game/data/storage/DataBaseService.h"
 #include "game/online/cloud/CloudSaveInstaller.h"
 #include "game/online/server/MemorySecureStorage.h"
 #include "game/online/server/ServerClientEnvironment.h"
@@ -83,6 +84,11 @@ bool GameSession::Start() {
     application.Configure(appSettings);
     _dataFolder = application.PersistentDataPath();
     ReportSavedState();
+    // The device database's key derivation is the cold start's longest wait:
+    // it runs on a worker from here, while the server starts and the loader
+    // plays, and the data container's service takes the open over. After
+    // the report above, which lists the folder as the run found it.
+    Pellan::Morsk::DB::DataBaseService::OpenAhead(*_engine);
 
     std::string secret = _settings.signInSecret;
     std::string serverUrl = _settings.serverUrl;

@@ -31,13 +31,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
     const int other1 = 1;
     const int other2 = sweep == 0 ? 2 : 0;
 
-    // Keys next to the indices, so that sorting and sweeping stay in cache;
-    // the last step's order is nearly right and sorts fast.
-    _order.resize(boxes.size());
-    for (int i = 0; i < count; ++i) {
-        _order[static_cast<size_t>(i)] = {_min[static_cast<size_t>(i)][sweep], i};
-    }
-    std::sort(_order.begin(), _order.end());
+    SortAlongSweep(sweep);
 
     _active.clear();
     for (const auto& [start, item] : _order) {
@@ -66,6 +60,45 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
         _active.emplace_back(hi[sweep], item);
     }
     std::sort(pairs.begin(), pairs.end());
+}
+
+void BroadPhase::SortAlongSweep(int sweep) {
+    const size_t count = _min.size();
+    // Keys next to the indices, so that sorting and sweeping stay in cache.
+    // Ties go by index, so the order is one and the same however it was
+    // reached, and with it the pairs.
+    if (sweep != _lastSweep || _order.size() != count) {
+        _order.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            _order[i] = {_min[i][sweep], static_cast<int>(i)};
+        }
+        std::sort(_order.begin(), _order.end());
+        _lastSweep = sweep;
+        return;
+    }
+    // Units move little in a step: the last step's order is nearly right, and
+    // an insertion sort puts it right in about one pass.
+    for (auto& [start, item] : _order) {
+        start = _min[static_cast<size_t>(item)][sweep];
+    }
+    // A step that scrambled the order (boxes placed anew) would make the
+    // insertions quadratic: past a few moves a box, a full sort is cheaper.
+    const size_t budget = 8 * count + 64;
+    size_t moves = 0;
+    for (size_t i = 1; i < count; ++i) {
+        const std::pair<float, int> entry = _order[i];
+        size_t j = i;
+        while (j > 0 && entry < _order[j - 1]) {
+            _order[j] = _order[j - 1];
+            --j;
+        }
+        moves += i - j;
+        _order[j] = entry;
+        if (moves > budget) {
+            std::sort(_order.begin(), _order.end());
+            return;
+        }
+    }
 }
 
 } // namespace engine

@@ -11,7 +11,8 @@ namespace engine {
 // Finds the boxes that overlap by sorting them along the ground axis on which
 // they spread the most and sweeping (sort and sweep): the cost grows with the
 // number of boxes times the few neighbours each has along that axis, not with
-// the square of the count. Keeps its buffers between steps.
+// the square of the count. Keeps its buffers, and the last step's order along
+// the axis, between steps.
 class BroadPhase {
 public:
     // Every pair (i < j) of overlapping boxes of which at least one is marked
@@ -20,8 +21,13 @@ public:
                    std::vector<std::pair<int, int>>& pairs);
 
 private:
+    // Sorts _order by start along the axis, from the last step's order when
+    // the boxes and the axis are the same as then.
+    void SortAlongSweep(int sweep);
+
     // (start along the sweep axis, box) and (end along it, box).
     std::vector<std::pair<float, int>> _order;
+    int _lastSweep = -1;
     std::vector<std::pair<float, int>> _active;
     std::vector<Vector3> _min;
     std::vector<Vector3> _max;

@@ -110,5 +110,92 @@ TEST(BroadPhase, FindsEveryOverlappingPairOnceInOrderAsATestOfAllPairsDoes) {
     }
 }
 
+// The broad phase starts each step from the last step's order: whatever the
+// boxes did in between, the pairs are those of a fresh look at every pair.
+TEST(BroadPhase, KeepsFindingEveryPairAsTheBoxesMoveBetweenSteps) {
+    struct Step {
+        const char* name;
+        void (*move)(Layout&, kit::SeededRandom&);
+    };
+    const Step steps[] = {
+        {"a step of sailing",
+         [](Layout& l, kit::SeededRandom& r) {
+             for (Bounds& b : l.boxes) {
+                 b.center.x += static_cast<float>(r.NextDouble() * 6.0 - 3.0);
+                 b.center.z += static_cast<float>(r.NextDouble() * 6.0 - 3.0);
+             }
+         }},
+        {"nothing moved", [](Layout&, kit::SeededRandom&) {}},
+        {"boxes overtaking each other along the sweep",
+         [](Layout& l, kit::SeededRandom& r) {
+             for (size_t i = 0; i < l.boxes.size(); i += 3) {
+                 l.boxes[i].center.x += static_cast<float>(r.NextDouble() * 120.0 - 60.0);
+             }
+         }},
+        {"every box placed anew",
+         [](Layout& l, kit::SeededRandom& r) {
+             for (Bounds& b : l.boxes) {
+                 b.center.x = static_cast<float>(r.NextDouble() * 600.0);
+                 b.center.z = static_cast<float>(r.NextDouble() * 600.0);
+             }
+         }},
+        {"the fleet turned to spread along the other axis",
+         [](Layout& l, kit::SeededRandom&) {
+             for (Bounds& b : l.boxes) {
+                 const float x = b.center.x;
+                 b.center.x = b.center.z * 0.1f;
+                 b.center.z = x * 3.0f;
+             }
+         }},
+        {"the order reversed",
+         [](Layout& l, kit::SeededRandom&) {
+             for (Bounds& b : l.boxes) {
+                 b.center.z = -b.center.z;
+             }
+         }},
+        {"boxes stopping and starting",
+         [](Layout& l, kit::SeededRandom& r) {
+             for (uint8_t& m : l.moving) {
+                 m = r.Next(3) == 0 ? 0 : 1;
+             }
+         }},
+        {"a box sunk and another launched",
+         [](Layout& l, kit::SeededRandom&) {
+             l.boxes.erase(l.boxes.begin() + 7);
+             l.moving.erase(l.moving.begin() + 7);
+             l.boxes.emplace_back(l.boxes[3].center, Vector3(12.0f, 6.0f, 20.0f));
+             l.moving.push_back(1);
+         }},
+        {"one box fewer",
+         [](Layout& l, kit::SeededRandom&) {
+             l.boxes.pop_back();
+             l.moving.pop_back();
+         }},
+        {"another step of sailing",
+         [](Layout& l, kit::SeededRandom& r) {
+             for (Bounds& b : l.boxes) {
+                 b.center.x += static_cast<float>(r.NextDouble() * 6.0 - 3.0);
+                 b.center.z += static_cast<float>(r.NextDouble() * 6.0 - 3.0);
+             }
+         }},
+    };
+    Layout fleet = Fleet("a sailing fleet", 120, 17);
+    kit::SeededRandom random(23);
+    BroadPhase broadPhase;
+    Pairs found;
+    broadPhase.FindPairs(fleet.boxes, fleet.moving, found);
+    EXPECT_EQ(found, AllOverlapping(fleet.boxes, fleet.moving));
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.move(fleet, random);
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            broadPhase.FindPairs(fleet.boxes, fleet.moving, found);
+            const Pairs expected = AllOverlapping(fleet.boxes, fleet.moving);
+            EXPECT_EQ(found, expected);
+            EXPECT_FALSE(expected.empty()) << "the fleet has overlaps to find";
+        }
+    }
+}
+
 } // namespace
 } // namespace engine::BroadPhase_test

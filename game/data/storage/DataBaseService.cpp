@@ -47,6 +47,23 @@ std::string SelectSql(std::string_view column) {
     return Concat({"SELECT ", column, " FROM ", Row::TableName, " WHERE ", Row::Key, " = ?"});
 }
 
+// The open OpenAhead started, until a service takes it. A run that ends
+// before any does leaves no new file behind: its next start must count as
+// the first, and run the first start's migration of the old preferences.
+struct OpenedAhead : kit::LoopService {
+    explicit OpenedAhead(kit::MainLoop&) {}
+    ~OpenedAhead() override {
+        if (open) {
+            open->Abandon();
+        }
+    }
+    std::unique_ptr<SqlCipherPreparedOpen> open;
+};
+
+bool HasDataFolder(kit::MainLoop& loop) {
+    return !loop.Service<engine::ApplicationService>().Settings().persistentDataPath.empty();
+}
+
 } // namespace
 
 DataBaseService::DataBaseService() = default;
@@ -68,13 +85,36 @@ void DataBaseService::PrepareOpen() {
     // Only on a data folder someone chose: a service made and never
     // initialised (a test's container) must not leave a file in the default one.
     kit::MainLoop* loop = kit::MainLoop::Current();
-    if (_settings.passPhrase.empty() || !loop ||
-        loop->Service<engine::ApplicationService>().Settings().persistentDataPath.empty()) {
+    if (_settings.passPhrase.empty() || !loop || !HasDataFolder(*loop)) {
         return; // Init opens the file itself
     }
-    _prepared = std::make_unique<SqlCipherPreparedOpen>(
+    const std::string path =
+        SqlCipherDataService::ResolvePath(DBUtils::GetDatabaseFilePath(Version, Signature), false);
+    if (auto* ahead = loop->FindService<OpenedAhead>(); ahead && ahead->open) {
+        std::unique_ptr<SqlCipherPreparedOpen> open = std::move(ahead->open);
+        if (open->Path() == path && open->PassPhrase() == _settings.passPhrase) {
+            _prepared = std::move(open);
+            return;
+        }
+        // A file it made is keyed with the other pass phrase, and would read
+        // as damaged to this service's own open.
+        open->Abandon();
+    }
+    _prepared = std::make_unique<SqlCipherPreparedOpen>(path, _settings.passPhrase,
+                                                        [](SqlCipherConnection& db) { RecreateTable(db); });
+}
+
+void DataBaseService::OpenAhead(kit::MainLoop& loop, const DataBaseSettings& settings) {
+    if (settings.passPhrase.empty() || !HasDataFolder(loop)) {
+        return;
+    }
+    auto& ahead = loop.Service<OpenedAhead>();
+    if (ahead.open) {
+        return; // one is under way already
+    }
+    ahead.open = std::make_unique<SqlCipherPreparedOpen>(
         SqlCipherDataService::ResolvePath(DBUtils::GetDatabaseFilePath(Version, Signature), false),
-        _settings.passPhrase, [](SqlCipherConnection& db) { RecreateTable(db); });
+        settings.passPhrase, [](SqlCipherConnection& db) { RecreateTable(db); });
 }
 
 void DataBaseService::Init(const std::function<void()>& onCreated) {

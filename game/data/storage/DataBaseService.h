@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/core/CoreFwd.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
 
@@ -51,7 +52,17 @@ public:
     // Opens and keys the file on a worker thread, so that Init finds it open
     // instead of spending the key derivation on the game thread. Needs the
     // persistent data folder set; Init without it opens the file itself.
+    // Takes over the open that OpenAhead started on this loop when it is for
+    // the same file and pass phrase.
     void PrepareOpen();
+
+    // Starts the same open as soon as the loop's data folder is known, before
+    // any container installs: the key derivation is the longest wait of a
+    // cold start, and the project container makes its service late. The
+    // first service that prepares its open on this loop takes it over; one
+    // keyed otherwise throws it away, with any file it made. Nothing without
+    // a data folder or a pass phrase.
+    static void OpenAhead(kit::MainLoop& loop, const DataBaseSettings& settings = {});
 
     // Opens the file, once per start. When the file was made at this start
     // (there was none, the one there did not open and was set aside, or it had

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,10 @@ constexpr const char* FileName = "InGame/db_prefs_V1.1.0.0.sqlite";
 class DataBaseServiceTest : public ::testing::Test {
 public:
     DataBaseService& Start(DataBaseSettings settings = {}) {
-        service.reset();
-        engine.reset();
-        engine = std::make_unique<engine::Engine>();
-        engine::ApplicationSettings app;
-        app.persistentDataPath = data.Path().string();
-        engine->Service<engine::ApplicationService>().Configure(app);
+        NewEngine();
+        if (openAhead) {
+            DataBaseService::OpenAhead(*engine, *openAhead);
+        }
         service = std::make_unique<DataBaseService>(std::move(settings));
         if (prepare) {
             service->PrepareOpen();
@@ -47,6 +46,15 @@ public:
         return *service;
     }
     std::string FilePath() const { return data / FileName; }
+    // A run of the game on the device, before its containers install.
+    void NewEngine() {
+        service.reset();
+        engine.reset();
+        engine = std::make_unique<engine::Engine>();
+        engine::ApplicationSettings app;
+        app.persistentDataPath = data.Path().string();
+        engine->Service<engine::ApplicationService>().Configure(app);
+    }
 
     kit::testing::TempDir data;
     std::unique_ptr<engine::Engine> engine;
@@ -54,6 +62,8 @@ public:
     int callbacks = 0;
     // The file opened ahead on a worker thread, as the game's own service does.
     bool prepare = false;
+    // The open started as the session starts, before the service is made.
+    std::optional<DataBaseSettings> openAhead;
 };
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
@@ -295,6 +305,72 @@ TEST_F(DataBaseServiceTest, AFileOpenedAheadOnAWorkerIsTheFileInitWouldHaveOpene
     DataBaseService& plain = Start();
     EXPECT_EQ(plain.GetInt("xp"), 120) << "the same file, the same key";
     EXPECT_EQ(plain.GetString("name"), "Morsk");
+    EXPECT_EQ(callbacks, 1);
+}
+
+// The session starts the open before the project container makes the
+// service: the service takes it over, or throws it away when it is keyed
+// otherwise, and either way the start reads as one without it.
+TEST_F(DataBaseServiceTest, AnOpenStartedWithTheSessionIsTakenOverOrThrownAwayWithTheFileItMade) {
+    prepare = true;
+    struct Case {
+        const char* name;
+        DataBaseSettings ahead;
+        DataBaseSettings service;
+    };
+    const Case cases[] = {
+        {"the same pass phrase", {}, {}},
+        {"the service keyed otherwise", {}, {"Crew_of_the_Morsk"}},
+        {"the open ahead keyed otherwise", {"Crew_of_the_Morsk"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data.Path() / "InGame");
+        callbacks = 0;
+        openAhead = c.ahead;
+        {
+            kit::LogCapture log;
+            DataBaseService& first = Start(c.service);
+            EXPECT_TRUE(first.CreatedAtThisStart());
+            EXPECT_EQ(callbacks, 1);
+            EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u) << "a file made by the other key would read as damaged";
+            EXPECT_FALSE(fs::exists(FilePath() + ".damaged"));
+            first.SetInt("xp", 120);
+        }
+        // A later start, ahead or not, finds the same file and the same key.
+        for (bool ahead : {true, false}) {
+            openAhead = ahead ? std::optional<DataBaseSettings>(c.service) : std::nullopt;
+            kit::LogCapture log;
+            DataBaseService& next = Start(c.service);
+            EXPECT_FALSE(next.CreatedAtThisStart());
+            EXPECT_EQ(next.GetInt("xp"), 120);
+            EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+        }
+        EXPECT_EQ(callbacks, 1);
+    }
+    openAhead.reset();
+}
+
+TEST_F(DataBaseServiceTest, AnOpenStartedWithTheSessionThatNoServiceTakesLeavesNoNewFile) {
+    NewEngine();
+    DataBaseService::OpenAhead(*engine);
+    DataBaseService::OpenAhead(*engine); // one is under way: nothing more
+    engine.reset(); // a run that stops before its containers install
+    EXPECT_FALSE(fs::exists(FilePath()));
+    kit::LogCapture log;
+    DataBaseService& db = Start();
+    EXPECT_TRUE(db.CreatedAtThisStart()) << "the first start's callback must still run";
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+    db.SetInt("k", 2);
+    service.reset();
+
+    // A file that was there stays as it is.
+    NewEngine();
+    DataBaseService::OpenAhead(*engine);
+    engine.reset();
+    EXPECT_TRUE(fs::exists(FilePath()));
+    EXPECT_EQ(Start().GetInt("k"), 2);
     EXPECT_EQ(callbacks, 1);
 }
 

@@ -74,4 +74,16 @@ std::unique_ptr<SqlCipherConnection> SqlCipherPreparedOpen::Take(const std::stri
     return std::move(_connection);
 }
 
+void SqlCipherPreparedOpen::Abandon() {
+    Join();
+    _connection.reset();
+    if (_existed) {
+        return;
+    }
+    std::error_code ec;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        fs::remove(_path + suffix, ec);
+    }
+}
+
 } // namespace Pellan::Morsk::DB

@@ -35,6 +35,7 @@ public:
     SqlCipherPreparedOpen& operator=(const SqlCipherPreparedOpen&) = delete;
 
     const std::string& Path() const { return _path; }
+    const std::string& PassPhrase() const { return _passPhrase; }
     bool FileExistedBefore() const { return _existed; }
     // Whether `prepareNewFile` ran to its end; read after Take.
     bool NewFilePrepared() const { return _prepared; }
@@ -43,6 +44,10 @@ public:
     // exactly this file with exactly this pass phrase; nothing otherwise (the
     // caller opens the file itself). At most once.
     std::unique_ptr<SqlCipherConnection> Take(const std::string& path, std::string_view passPhrase);
+    // Waits for the worker and closes its connection; a file that was not
+    // there before is removed, with its journal and log, so that an open with
+    // another pass phrase finds no file rather than one it cannot read.
+    void Abandon();
 
 private:
     void Run();

@@ -47,6 +47,7 @@
 #include "game/meta/shop/liveops/types/LiveOpsShopSignals.h"
 #include "game/meta/shop/lootbox/ILootBoxView.h"
 #include "game/meta/shop/lootbox/LootBoxScreen.h"
+#include "game/meta/shop/testing/ShopNavigationScreens.h"
 #include "game/meta/shop/types/IShopScreen.h"
 #include "game/meta/shop/zeradov/IZeradovOfferScreen.h"
 #include "game/meta/shop/zeradov/ZeradovOfferController.h"
@@ -103,32 +104,6 @@ Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData NothingToDraw() {
     return tables;
 }
 
-// The navigation's two ends, so that the shop opens as a section of it.
-class MenuDouble final : public Lumarth::UIFramework::UIScreen<>, public Core::IMenuScreen {
-public:
-    Lumarth::UIFramework::ScreenType GetScreenType() const override {
-        return Lumarth::UIFramework::ScreenType::NavChild;
-    }
-};
-class TopPanelDouble final : public Lumarth::UIFramework::UIScreen<>, public Core::ITopPanelHUD {
-public:
-    Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Panel; }
-    void SetBackButtonState(Menus::TopPanelButtonState) override {}
-};
-
-template <class T> Lumarth::UIFramework::ScreenInfo Plain(engine::Engine& engine, const std::string& name) {
-    if (!engine.Prefabs().Contains(name)) {
-        engine.Prefabs().Register(name, [](engine::GameObject& root) {
-            root.AddComponent<engine::RectTransform>();
-            root.AddComponent<T>();
-        });
-    }
-    Lumarth::UIFramework::ScreenInfo info;
-    info.Template = engine.Prefabs().Get(name);
-    info.LoadOnDemand = true;
-    return info;
-}
-
 // The converter is made here and told of the start-up once it runs, as the
 // start-up is made after the project container.
 struct Device {
@@ -151,13 +126,7 @@ public:
               },
               {&local},
               [](Lumarth::UIFramework::UISettings& ui, engine::Engine& engine) {
-                  for (Lumarth::UIFramework::LayerInfo& layer : ui.layers) {
-                      if (layer.Name == Core::GameUISettings::PanelLayer) {
-                          layer.Screens.push_back(Plain<MenuDouble>(engine, "MenuDouble"));
-                          layer.Screens.push_back(Plain<TopPanelDouble>(engine, "TopPanelDouble"));
-                          layer.Screens.push_back(LiveOpsShopScreen::RegisterTemplate(engine));
-                      }
-                  }
+                  testing::AddShopNavigation(ui, engine, {&LiveOpsShopScreen::RegisterTemplate});
               }) {
         db.Init({});
         local.UseDatabase(&db);

@@ -185,9 +185,23 @@ public:
         }
         return Tap(*view);
     }
-    bool Tap(SlotView& view) {
+    // A press of the slot's buy button, without waiting for its route: the
+    // button, to follow the route by; none (and a failure) without the slot.
+    engine::Ref<BuyButton> Press(LiveOpsShopScreen& screen, const std::string& slotId) {
+        SlotView* view = View(screen, slotId);
+        if (!view) {
+            ADD_FAILURE() << "no view of " << slotId;
+            return {};
+        }
+        return Press(*view);
+    }
+    engine::Ref<BuyButton> Press(SlotView& view) {
         engine::Ref<BuyButton> button(view.buyButton.Get());
         button->buyButton->onClick.Invoke();
+        return button;
+    }
+    bool Tap(SlotView& view) {
+        engine::Ref<BuyButton> button = Press(view);
         return live.PumpUntil([&] {
             if (Rig().CardsOpen()) {
                 Rig().CloseCards();
@@ -409,11 +423,9 @@ TEST(LiveOpsShopScreen, ASkipitIsSpentAfterItsDelayAndOneGoneByThenBuysNothing) 
         LiveOpsShopScreen* screen = rig.Open();
         ASSERT_NE(screen, nullptr);
         rig.Mark();
-        SlotView* view = rig.View(*screen, "slot.daily_ad");
-        ASSERT_NE(view, nullptr);
-        engine::Ref<BuyButton> button(view->buyButton.Get());
         kit::LogCapture log;
-        button->buyButton->onClick.Invoke();
+        engine::Ref<BuyButton> button = rig.Press(*screen, "slot.daily_ad");
+        ASSERT_TRUE(button);
         r.Step(static_cast<int>(LiveOpsShopScreen::SkipitDelaySeconds * 60.0) - 3);
         EXPECT_EQ(r.currency.Zeradov(), 1) << "not yet";
         EXPECT_FALSE(r.Project().Resolve<Lumarth::UIFramework::UIFrame>().IsInteractable()) << "the input waits";
@@ -450,10 +462,8 @@ TEST(LiveOpsShopScreen, ASkipitOfferBoughtBeforeTheVideoPaysTheAdPrice) {
     LiveOpsShopScreen* screen = rig.Open();
     ASSERT_NE(screen, nullptr);
     rig.Mark();
-    SlotView* view = rig.View(*screen, "slot.daily_ad");
-    ASSERT_NE(view, nullptr);
-    engine::Ref<BuyButton> button(view->buyButton.Get());
-    button->buyButton->onClick.Invoke();
+    engine::Ref<BuyButton> button = rig.Press(*screen, "slot.daily_ad");
+    ASSERT_TRUE(button);
     ASSERT_TRUE(rig.live.PumpUntil([&r] { return r.ui->IsOpen<IZeradovOfferScreen>(); }));
     IZeradovOfferScreen* open = nullptr;
     ASSERT_TRUE(r.ui->TryGetScreen(open));
@@ -482,10 +492,8 @@ TEST(LiveOpsShopScreen, AShortSoftPriceOffersTheResupplyAndClosedBuysNothing) {
     testing::RewardRig& r = rig.Rig();
     LiveOpsShopScreen* screen = rig.Open();
     ASSERT_NE(screen, nullptr);
-    SlotView* view = rig.View(*screen, "slot.daily_soft");
-    ASSERT_NE(view, nullptr);
-    engine::Ref<BuyButton> button(view->buyButton.Get());
-    button->buyButton->onClick.Invoke();
+    engine::Ref<BuyButton> button = rig.Press(*screen, "slot.daily_soft");
+    ASSERT_TRUE(button);
     r.Step(2);
     ICurrencyResupplyScreen* open = nullptr;
     auto* resupply = r.ui->TryGetScreen(open) ? dynamic_cast<CurrencyResupplyScreen*>(open) : nullptr;
@@ -508,10 +516,8 @@ TEST(LiveOpsShopScreen, EveryBoxOfABoughtStoreItemOpensInTurnAfterItsCards) {
     LiveOpsShopScreen* screen = rig.Open();
     ASSERT_NE(screen, nullptr);
     rig.Mark();
-    SlotView* view = rig.View(*screen, "slot.daily_free");
-    ASSERT_NE(view, nullptr);
-    engine::Ref<BuyButton> button(view->buyButton.Get());
-    button->buyButton->onClick.Invoke();
+    engine::Ref<BuyButton> button = rig.Press(*screen, "slot.daily_free");
+    ASSERT_TRUE(button);
     std::vector<std::string> seen;
     const void* lastBox = nullptr;
     ASSERT_TRUE(rig.live.PumpUntil([&] {

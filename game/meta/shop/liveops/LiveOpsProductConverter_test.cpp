@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "game/data/config/sections/store/IAPProductConfig.h"
 #include "game/meta/shop/liveops/LiveOpsModels.h"
@@ -22,7 +27,7 @@ using Rig = testing::LiveOpsRig;
 constexpr const char* RankPack = "com.navalgame.rankpack";
 
 // The shipped content plus a store product that gives rank points with
-// hammers, and one that gives nothing.
+// hammers, and one that gives nothing, sold by two store items.
 void AddTestProducts(const std::filesystem::path& content) {
     std::ifstream in(content / "StoreItems.json");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -35,6 +40,8 @@ void AddTestProducts(const std::filesystem::path& content) {
      "Rewards": [{"Item": "item.rank_points", "Amount": 50}, {"Item": "item.gold_hammers", "Amount": 5},
                  {"Item": "item.lootbox.ammo-small", "Amount": 2}]},
     {"Id": "si.empty", "Model": "MyStoreItem", "Name": "nothing",
+     "Price": {"Kind": "Store", "ProductId": "com.navalgame.empty", "UsdPrice": 0.99}, "Rewards": []},
+    {"Id": "si.empty_again", "Model": "MyStoreItem", "Name": "nothing again",
      "Price": {"Kind": "Store", "ProductId": "com.navalgame.empty", "UsdPrice": 0.99}, "Rewards": []},)";
     text.insert(text.find('[') + 1, extra);
     std::ofstream(content / "StoreItems.json", std::ios::binary | std::ios::trunc) << text;
@@ -89,10 +96,11 @@ TEST(LiveOpsProductConverter, FindsTheFirstStoreItemSellingExactlyTheProduct) {
         const char* storeItem; // null: none
     };
     const Case cases[] = {
-        {"com.navalgame.goldhammers.small", "si.hammers_small"}, // an offer's store item sells it too, later
+        {"com.navalgame.goldhammers.small", "si.hammers_small"},
+        {"com.navalgame.goldhammers.offer", "si.offer_hammers"},
         {"COM.NAVALGAME.GOLDHAMMERS.SMALL", nullptr},
         {"com.navalgame.unknown", nullptr},
-        {"com.navalgame.empty", "si.empty"},
+        {"com.navalgame.empty", "si.empty"}, // a later store item sells it too
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.productId);
@@ -103,6 +111,41 @@ TEST(LiveOpsProductConverter, FindsTheFirstStoreItemSellingExactlyTheProduct) {
     const auto empty = c.converter.GetPurchaseData("com.navalgame.empty");
     ASSERT_TRUE(empty.has_value());
     EXPECT_TRUE(empty->ConfigMorsk->AllRewards().empty());
+}
+
+// A store purchase finds its store item by the product alone, so a product
+// sold by two store items always resolves to the first and the other is
+// never granted or reported as bought. Every store product of the shipped
+// content is sold by one store item, and the local store sells it.
+TEST(LiveOpsProductConverter, EachShippedStoreProductIsSoldByOneStoreItemAndByTheLocalStore) {
+    Rig rig;
+    ASSERT_TRUE(rig.StartAndWait());
+    LiveOpsProductConverter converter;
+    converter.Inject(rig.rig->Project());
+    converter.Use(*rig.wrapper);
+
+    std::ifstream in(std::filesystem::path(PK_ASSETS_DIR) / "Publisher" / "Products.json", std::ios::binary);
+    const auto catalogue = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(catalogue.is_discarded());
+    std::set<std::string> sold;
+    for (const auto& product : catalogue.at("products")) {
+        sold.insert(product.at("id").get<std::string>());
+    }
+
+    std::map<std::string, std::vector<std::string>> sellers;
+    for (const MyStoreItem* item : rig.Client().List<MyStoreItem>()) {
+        if (item->IsStorePrice()) {
+            sellers[item->Price.ProductId].push_back(item->Id());
+        }
+    }
+    ASSERT_FALSE(sellers.empty());
+    for (const auto& [product, items] : sellers) {
+        SCOPED_TRACE(product);
+        EXPECT_EQ(items.size(), 1u) << "sold by " << ::testing::PrintToString(items);
+        const MyStoreItem* found = converter.GetStoreItem(product);
+        EXPECT_EQ(found ? found->Id() : std::string("none"), items.front());
+        EXPECT_TRUE(sold.count(product)) << "not in the local store's catalogue";
+    }
 }
 
 TEST(LiveOpsProductConverter, BeforeTheContentHasLoadedNothingIsSold) {

@@ -49,6 +49,8 @@
 #include "game/meta/shop/lootbox/LootBoxScreen.h"
 #include "game/meta/shop/testing/ShopNavigationScreens.h"
 #include "game/meta/shop/types/IShopScreen.h"
+#include "game/meta/shop/zeradov/FreeZeradovScreen.h"
+#include "game/meta/shop/zeradov/IFreeZeradovScreen.h"
 #include "game/meta/shop/zeradov/IZeradovOfferScreen.h"
 #include "game/meta/shop/zeradov/ZeradovOfferController.h"
 #include "game/meta/shop/zeradov/ZeradovOfferScreen.h"
@@ -574,6 +576,99 @@ TEST(LiveOpsShopScreen, AnOfferBoughtWithoutAPaymentIsToldAsTheOfferAndEnds) {
     EXPECT_EQ(rig.Reports("si.offer_hammers"), 1);
     EXPECT_TRUE(rig.Client().ActiveOffers().empty()) << "bought once, the offer ends";
     EXPECT_EQ(r.Names().back(), "slot none") << "an offer has no slot";
+}
+
+// The running offer bought for money through the store: its own product
+// resolves to the offer's store item, so the purchase is granted and told to
+// the service as the offer, which ends it; the plain slot selling hammers
+// hears nothing.
+TEST(LiveOpsShopScreen, AnOfferBoughtThroughTheStoreIsToldAsTheOfferAndEnds) {
+    ScreenRig rig;
+    ASSERT_TRUE(rig.started);
+    testing::RewardRig& r = rig.Rig();
+    LiveOpsShopScreen* screen = rig.Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(rig.Client().ActiveOffers().size(), 1u);
+    PageViewBase* offers = screen->_shopWindow->ActivePages.front().Get();
+    ASSERT_TRUE(offers && !offers->allSlots.empty() && offers->allSlots.front());
+    rig.Mark();
+    ASSERT_TRUE(rig.Tap(*offers->allSlots.front().Get()));
+    r.Step(3);
+    EXPECT_EQ(r.currency.GetAmount(CurrencyType::GoldHammers), 150) << "the offer's hammers, not the slot's 100";
+    EXPECT_EQ(rig.GrantPlacements(), std::vector<std::string>{"iap"});
+    EXPECT_EQ(rig.Reports("si.offer_hammers"), 1);
+    EXPECT_EQ(rig.Reports("si.hammers_small"), 0);
+    EXPECT_TRUE(rig.Client().ActiveOffers().empty()) << "bought once, the offer ends";
+    EXPECT_TRUE(r.Project().Resolve<Lumarth::UIFramework::UIFrame>().IsInteractable());
+}
+
+// The first completed video past the configured count brings the free
+// skipits' popup before the ad price is granted, as the own ads button
+// does; a skipped video brings no popup and grants nothing.
+TEST(LiveOpsShopScreen, TheFreeSkipitsPopupComesAfterACompletedVideoBeforeItsGrant) {
+    struct Case {
+        const char* name;
+        backends::RewardedOutcome video;
+        bool popup;
+        std::vector<std::string> changes;
+        int32_t counterAfter;
+    };
+    const Case cases[] = {
+        {"completed", backends::RewardedOutcome::Completed, true,
+         {"currency Currency Zeradov 2", "ad video", "currency Currency UpgradePoints 300", "slot slot.daily_ad"}, 0},
+        {"skipped", backends::RewardedOutcome::Skipped, false, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenRig rig;
+        ASSERT_TRUE(rig.started);
+        testing::RewardRig& r = rig.Rig();
+        auto& zeradov = r.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::ZeradovConfiguration>();
+        zeradov.FreeAmount = 2;
+        zeradov.FreeAfterRv = 1;
+        r.Sdk().Settings().rewardedOutcome = c.video;
+        ASSERT_TRUE(rig.WaitForVideo());
+        LiveOpsShopScreen* screen = rig.Open();
+        ASSERT_NE(screen, nullptr);
+        rig.Mark();
+        SlotView* view = rig.View(*screen, "slot.daily_ad");
+        ASSERT_NE(view, nullptr);
+        engine::Ref<BuyButton> button(view->buyButton.Get());
+        button->buyButton->onClick.Invoke();
+        bool popupSeen = false;
+        ASSERT_TRUE(rig.live.PumpUntil([&] {
+            IFreeZeradovScreen* open = nullptr;
+            if (r.ui->TryGetScreen(open) && !popupSeen) {
+                popupSeen = true;
+                EXPECT_EQ(r.currency.GetAmount(CurrencyType::UpgradePoints), 0) << "the grant waits for the popup";
+                EXPECT_EQ(r.currency.Zeradov(), 0);
+                EXPECT_TRUE(button->ClickPending());
+                EXPECT_TRUE(r.Project().Resolve<Lumarth::UIFramework::UIFrame>().IsInteractable())
+                    << "input is free for the popup";
+                auto* popup = dynamic_cast<FreeZeradovScreen*>(open);
+                EXPECT_NE(popup, nullptr);
+                if (popup) {
+                    popup->_claimButton->onClick.Invoke();
+                }
+            } else if (r.CardsOpen()) {
+                r.CloseCards();
+            }
+            return !button || !button->ClickPending();
+        }));
+        r.Step(3);
+        EXPECT_EQ(popupSeen, c.popup);
+        std::vector<std::string> changes;
+        for (const std::string& name : r.Names()) {
+            if (name.rfind("currency", 0) == 0 || name.rfind("ad ", 0) == 0 || name.rfind("slot", 0) == 0) {
+                changes.push_back(name);
+            }
+        }
+        EXPECT_EQ(changes, c.changes);
+        EXPECT_EQ(rig.Videos(), 1u);
+        EXPECT_EQ(rig.Reports("si.daily_ad_points"), c.popup ? 1 : 0);
+        EXPECT_EQ(r.Project().Resolve<ZeradovOfferController>().RvCounter(), c.counterAfter);
+        EXPECT_TRUE(r.Project().Resolve<Lumarth::UIFramework::UIFrame>().IsInteractable());
+    }
 }
 
 // The service's vehicle items follow ownership: one for an owned vehicle,

@@ -6,8 +6,11 @@
 # scripted player, who continues the tutorial's hint at the level's start by
 # tapping its background and takes the ships one at a time, as the lesson
 # asks, the win screen dismissed and the way back to the title
-# scene, told in the log in game time. A second, short run on the same
-# folder finds the result saved with the player data.
+# scene, told in the log in game time; there the player opens the left
+# panel's ammunition inventory (the shop button is not shown to the menu made
+# for a new player) and leaves it again. A second, short run on the same
+# folder finds the result saved with the player data, and a third, whole one
+# visits the shop after its mission too.
 #   cmake -DRUNNER=<game_runner> -DASSETS=<dir> -DWORK=<dir> -DFRAMES=<n> -P DefaultSession.cmake
 # FRAMES is the warm run's length: enough for the title scene, too few for
 # the battle start.
@@ -49,7 +52,17 @@ expect_in_order(session_log
   "[Flow] SceneChangedSignal: Mission -> Menu"
   "[Runner] Back at the title scene after the mission"
   "[Runner] The player data holds level 1, "
-  "[Runner] The top pane's rank view showed the rank points: 0 -> ")
+  "[Runner] The top pane's rank view showed the rank points: 0 -> "
+  "[Runner] The left panel shows no shop button at player level 1 (the menu made it hidden at player level 0, before the mission); skipping it"
+  "[Runner] Tapping the left panel's ammunition button (MenuLeftPanel/_ammoButton) at player level 1"
+  "[Runner] The ammunition inventory shows its cards: HomingTorpedo "
+  "[Runner] Tapping the top pane's back button ("
+  "[Runner] The ammunition inventory closed: back at the main menu"
+  "Session ended: ")
+# A new player's inventory: every premium torpedo locked behind its rank.
+if(NOT session_log MATCHES "The ammunition inventory shows its cards: HomingTorpedo[^\n;]* locked, \"Rank 2 required\"; HeavyTorpedo[^\n;]* locked")
+  list(APPEND failures "session_log: the inventory's line lacks its cards' names and states")
+endif()
 expect(session_log "[Data] Player data loaded: start 1 of the game, level 0" "the first run starts a new player")
 expect_none(session_log "Tutorial script requires 2 ships" "the tutorial level has the overlay's two ships")
 # The shot names its target, bearing and range; the hit the damage and the
@@ -151,8 +164,36 @@ if(NOT saved OR NOT warm_log MATCHES "\\[Data\\] Balances: ${saved}\n")
   list(APPEND failures "warm_log: the balances after the mission ('${saved}') must be the ones the next start loads")
 endif()
 
+# The next whole session on the folder: the menu is made for a player past
+# the tutorial, so after its mission the player opens the shop from the
+# left panel, reads its sections, and leaves by the top pane's back button.
+execute_process(
+  COMMAND "${RUNNER}" --seed 7 --data-dir "${data}" --assets "${ASSETS}" --log "${WORK}/next.log"
+  RESULT_VARIABLE status OUTPUT_FILE "${WORK}/next.out" ERROR_FILE "${WORK}/next.err")
+file(READ "${WORK}/next.log" next_log)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "The next session ended with status ${status}; its log:\n${next_log}")
+endif()
+expect_in_order(next_log
+  "[Data] Player data loaded: start 3 of the game, level 1"
+  "[Runner] Tapping the menu's Play button"
+  "[Runner] Back at the title scene after the mission"
+  "[Runner] Tapping the left panel's shop button (MenuLeftPanel/_shopButton) at player level "
+  "[Runner] The shop shows its sections: "
+  "[Runner] Tapping the top pane's back button ("
+  "[Runner] The shop closed: back at the main menu"
+  "[Runner] Tapping the left panel's ammunition button (MenuLeftPanel/_ammoButton)"
+  "[Runner] The ammunition inventory shows its cards: "
+  "[Runner] The ammunition inventory closed: back at the main menu"
+  "Session ended: ")
+# The shop's own row as shipped, each section with its cards counted.
+if(NOT next_log MATCHES "The shop shows its sections: [^\n]*Currency \\([1-9][0-9]* cards\\)")
+  list(APPEND failures "next_log: the shop's line lacks its currency section and its cards")
+endif()
+expect_none(next_log "ERROR [Runner]" "the runner's visit of the menu went as planned")
+
 if(failures)
   list(JOIN failures "\n  " lines)
   message(FATAL_ERROR "Default session:\n  ${lines}\nLogs in ${WORK}")
 endif()
-message(STATUS "Default session: cold start, the tutorial won, back at the title scene, the result saved")
+message(STATUS "Default session: cold start, the tutorial won, back at the title scene, the result saved, the menu's shop and inventory visited")

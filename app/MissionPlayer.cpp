@@ -6,6 +6,7 @@
 #include "app/BattleStory.h"
 #include "app/BoosterChoicePlayer.h"
 #include "app/BattleView.h"
+#include "app/MenuVisitor.h"
 #include "app/ScriptedPlayer.h"
 #include "app/StartupWatcher.h"
 #include "engine/core/Engine.h"
@@ -61,6 +62,7 @@ template <class T> T* Find(SceneContextType type) {
 MissionPlayer::MissionPlayer(engine::Engine& engine, bool veteran, bool waitForRankView)
     : _view(std::make_unique<BattleView>(engine)), _player(std::make_unique<ScriptedPlayer>(*_view)),
       _story(std::make_unique<BattleStory>(*_view)), _boosters(std::make_unique<BoosterChoicePlayer>()),
+      _menu(std::make_unique<MenuVisitor>()),
       _veteran(veteran), _waitForRankView(waitForRankView) {
     _player->TryEachAmmunition(veteran);
     _frameHook = engine.AddHook(kit::Phase::LateUpdate, 0, [this] { OnFrame(); });
@@ -81,6 +83,11 @@ std::string MissionPlayer::PlayerDataSummary() {
         summary += (summary.empty() ? "" : ", ") + StartupWatcher::Balances(*currencies);
     }
     return summary;
+}
+
+int MissionPlayer::PlayerLevel() {
+    auto* data = Find<Game::Data::DataManager>(SceneContextType::Project);
+    return data ? data->CurrentLevel() : 0;
 }
 
 int64_t MissionPlayer::PlayerXp() {
@@ -194,15 +201,25 @@ void MissionPlayer::OnFrame() {
                            _dataBefore + "); the mission earned " + std::to_string(PlayerXp() - _xpBefore) +
                            " rank points");
             _rankWaitSince = engine::Time::time();
-            _step = _waitForRankView && active == flow->TitleScene() ? Step::WaitForRankView : Step::Done;
+            if (active != flow->TitleScene()) {
+                _step = Step::Done;
+            } else {
+                _step = _waitForRankView ? Step::WaitForRankView : Step::VisitMenu;
+            }
         }
         return;
     case Step::WaitForRankView:
+        // The rank view plays before the player opens anything over the menu.
         if (_rankShown) {
-            _step = Step::Done;
+            _step = Step::VisitMenu;
         } else if (engine::Time::time() >= _rankWaitSince + RankViewTimeout) {
             kit::Log::Error("[Runner] The top pane's rank view did not show the mission's rank points within " +
                             std::to_string(static_cast<int>(RankViewTimeout)) + " s");
+            _step = Step::VisitMenu;
+        }
+        return;
+    case Step::VisitMenu:
+        if (_menu->Visit()) {
             _step = Step::Done;
         }
         return;
@@ -258,6 +275,7 @@ void MissionPlayer::PrepareForTheMission() {
     }
     _dataBefore = PlayerDataSummary();
     _xpBefore = PlayerXp();
+    _menu->SetLevelBeforeTheMission(PlayerLevel());
 }
 
 MissionPlayer::TapOutcome MissionPlayer::TapWhenItTakesIt(const std::string& path, const std::string& what) {

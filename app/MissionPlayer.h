@@ -18,6 +18,7 @@ namespace app {
 class BattleStory;
 class BoosterChoicePlayer;
 class BattleView;
+class MenuVisitor;
 class ScriptedPlayer;
 
 // The runner's player of one mission, standing in for the person at the
@@ -29,7 +30,9 @@ class ScriptedPlayer;
 // by its give-up button; it is done once the game flow is back at the title
 // scene (or at the ports, where a win screen offering them leads), and then
 // logs what the player data holds; when asked, back at the title scene it
-// waits for the top pane's rank view to have shown the mission's rank points. Every tap waits until the
+// waits for the top pane's rank view to have shown the mission's rank points;
+// back at the title scene (not at the ports) it looks into the menu's shop
+// and ammunition inventory (MenuVisitor) before it is done. Every tap waits until the
 // element takes one; one that never does within TapTimeout is a runner error
 // naming its path, and ends the run.
 // Every step is a "[Runner]" line of the log. Runner-only: nothing of the
@@ -48,7 +51,8 @@ public:
 
     // The battle start was pressed (or the game started a mission itself).
     bool Started() const { return _step != Step::WaitForTitle; }
-    // The mission ended and the title scene is shown again.
+    // The mission ended and the title scene is shown again (and the menu
+    // visited), or the ports are.
     bool Done() const { return _step == Step::Done; }
     bool Won() const { return _won; }
     // The battle as the player sees it, for other observers of the run.
@@ -72,7 +76,7 @@ public:
     static constexpr int64_t VeteranUpgradePoints = 2000;
 
 private:
-    enum class Step { WaitForTitle, WaitForLevel, Play, WaitForTitleAgain, WaitForRankView, Done };
+    enum class Step { WaitForTitle, WaitForLevel, Play, WaitForTitleAgain, WaitForRankView, VisitMenu, Done };
 
     enum class TapOutcome { Waiting, Tapped, TimedOut };
 
@@ -97,11 +101,14 @@ private:
     static std::string PlayerDataSummary();
     // The player's total rank points; 0 without player data.
     static int64_t PlayerXp();
+    // The player's level; 0 without player data.
+    static int PlayerLevel();
 
     std::unique_ptr<BattleView> _view;
     std::unique_ptr<ScriptedPlayer> _player;
     std::unique_ptr<BattleStory> _story;
     std::unique_ptr<BoosterChoicePlayer> _boosters;
+    std::unique_ptr<MenuVisitor> _menu;
     Step _step = Step::WaitForTitle;
     bool _ended = false;
     bool _won = false;

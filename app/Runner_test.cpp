@@ -294,9 +294,13 @@ TEST(Runner, TheEndOfASessionWaitsForTheServersAnswerToTheSaveAfterItsMission) {
     kit::testing::TempDir dir;
     RunnerOptions options = OnFolder(dir, 0);
     options.frames.reset();
+    // A veteran's win goes on to the ports, where the session ends on the
+    // frame of the scene change, its save still on the way (back at the
+    // title scene the menu's visit gives the answer time to come).
+    options.veteran = true;
     kit::LogCapture log;
     ASSERT_EQ(Runner(options).Run(), 0);
-    ASSERT_TRUE(log.Contains("[Runner] Back at the title scene after the mission"));
+    ASSERT_TRUE(log.Contains("[Runner] At the ports after the mission"));
     EXPECT_TRUE(log.Contains(kit::LogLevel::Info, "[Session] The end of the session waited "));
     EXPECT_EQ(KeysAwaitingAnAnswer(dir.Path().string()), std::vector<std::string>{})
         << "the sync record holds the server's answer";
@@ -428,6 +432,40 @@ TEST(RunnerLayRemoteSettings, TheContentServerJoinsTheCataloguesOwnVariables) {
     std::ofstream(broken) << "[1, 2";
     EXPECT_NE(Runner::LayRemoteSettings(broken.string(), (dir.Path() / "data").string(), "http://127.0.0.1:1"), "");
     EXPECT_NE(Runner::LayRemoteSettings((dir.Path() / "none.json").string(), (dir.Path() / "data").string()), "");
+}
+
+} // namespace
+} // namespace app::Runner_test
+
+namespace app::Runner_test {
+namespace {
+
+// Back at the title scene the player looks into the menu's shop and
+// inventory; a shop the configuration turns off is one line saying so, and
+// the inventory is still visited.
+TEST(Runner, AShopTurnedOffIsToldAndSkippedAndTheInventoryStillVisited) {
+    kit::testing::TempDir dir;
+    const std::filesystem::path catalogue = dir.Path() / "no_shop.json";
+    {
+        std::ofstream out(catalogue);
+        out << R"({"tests": [{"id": "no_shop", "name": "No shop", "cohorts": [{"id": "no_shop_on", "name": "on",
+              "variables": {"PurchaseConfigurationV3": {"ShopPopupActive": false}}}]}]})";
+    }
+    RunnerOptions options = OnFolder(dir, 0);
+    options.frames.reset();
+    options.dataDir = (dir.Path() / "data").string();
+    options.remoteSettings = catalogue.string();
+    kit::LogCapture log;
+    ASSERT_EQ(Runner(options).Run(), 0);
+    EXPECT_EQ(log.CountContaining("[Runner] The left panel shows no shop button at player level 1 (the purchase "
+                                  "configuration turns the shop popup off); skipping it"),
+              1u);
+    EXPECT_EQ(log.CountContaining("[Runner] The shop shows its sections"), 0u);
+    EXPECT_TRUE(log.Contains("[Runner] The ammunition inventory shows its cards: HomingTorpedo "));
+    EXPECT_TRUE(log.Contains("[Runner] The ammunition inventory closed: back at the main menu"));
+    for (const kit::LogEntry& entry : log.Entries()) {
+        EXPECT_NE(entry.level, kit::LogLevel::Error) << entry.message;
+    }
 }
 
 } // namespace

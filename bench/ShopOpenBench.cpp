@@ -4,52 +4,17 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/PrefabRegistry.h"
-#include "engine/ui/RectTransform.h"
-#include "game/core/ui/GameUISettings.h"
 #include "game/core/ui/IMenuScreen.h"
-#include "game/core/ui/ITopPanelHUD.h"
-#include "game/core/ui/LayerInfo.h"
 #include "game/core/ui/UIManager.h"
-#include "game/core/ui/UIScreen.h"
 #include "game/core/ui/UISettings.h"
 #include "game/meta/shop/screen/ShopScreen.h"
 #include "game/meta/shop/testing/RewardRig.h"
+#include "game/meta/shop/testing/ShopNavigationScreens.h"
 
 namespace {
 
-using Lumarth::UIFramework::ScreenType;
-
-class MenuDouble final : public Lumarth::UIFramework::UIScreen<>, public Game::Core::IMenuScreen {
-public:
-    ScreenType GetScreenType() const override { return ScreenType::NavChild; }
-};
-class TopPanelDouble final : public Lumarth::UIFramework::UIScreen<>, public Game::Core::ITopPanelHUD {
-public:
-    ScreenType GetScreenType() const override { return ScreenType::Panel; }
-    void SetBackButtonState(Game::Menus::TopPanelButtonState) override {}
-};
-
-template <class T> Lumarth::UIFramework::ScreenInfo Plain(engine::Engine& engine, const std::string& name) {
-    engine.Prefabs().Register(name, [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>();
-        root.AddComponent<T>();
-    });
-    Lumarth::UIFramework::ScreenInfo info;
-    info.Template = engine.Prefabs().Get(name);
-    info.LoadOnDemand = true;
-    return info;
-}
-
 void AddScreens(Lumarth::UIFramework::UISettings& settings, engine::Engine& engine) {
-    for (Lumarth::UIFramework::LayerInfo& layer : settings.layers) {
-        if (layer.Name == Game::Core::GameUISettings::PanelLayer) {
-            layer.Screens.push_back(Plain<MenuDouble>(engine, "MenuDouble"));
-            layer.Screens.push_back(Plain<TopPanelDouble>(engine, "TopPanelDouble"));
-            layer.Screens.push_back(Game::Meta::Shop::ShopScreen::RegisterTemplate(engine));
-        }
-    }
+    Game::Meta::Shop::testing::AddShopNavigation(settings, engine, {&Game::Meta::Shop::ShopScreen::RegisterTemplate});
 }
 
 } // namespace

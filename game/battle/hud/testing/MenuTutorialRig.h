@@ -206,6 +206,22 @@ public:
     void Step(int frames = 1) { rig.Step(frames); }
     void StepSeconds(float seconds) { rig.hud.StepSeconds(seconds); }
 
+    // The main menu opened, as the menus announce it, and the frames the
+    // tutorial takes to answer.
+    void MenuOpened() {
+        Bus().Fire(MenuOpenedSignal{});
+        Step(3);
+    }
+    // The armory button pressed (which closes a step shown), then the armory
+    // opened with the panel `openPanel` puts up, as in a running menu.
+    template <class TOpenPanel> void ArmoryOpened(TOpenPanel openPanel) {
+        Bus().Fire(ArmoryButtonPressedSignal{});
+        Step(2);
+        openPanel();
+        Bus().Fire(ArmoryOpenedSignal{});
+        Step(3);
+    }
+
     // The step the tutorial screen shows and the control it lifted; none
     // while it is closed.
     EMetaTutorialStep ShownStep() {

@@ -7,6 +7,7 @@
 
 #include "game/battle/hud/tutorials/AbstractMetaTutorial.h"
 #include "game/battle/hud/tutorials/UpgradeTutorialFunnel.h"
+#include "game/battle/hud/tutorials/UpgradeTutorialRules.h"
 #include "game/battle/player/types/EAdsPlacementType.h"
 #include "kit/core/CallbackList.h"
 #include "kit/core/Disposable.h"
@@ -33,12 +34,7 @@ public:
     using EAdsPlacementType = Pellan::PellanKeltaIntegration::EAdsPlacementType;
 
     // What the tutorial reads of the configuration.
-    struct Rules {
-        bool upgradesTutorial = true;
-        int32_t upgradesTutorialLevel = 3;
-        bool fleetUnlocked = false;
-        bool vehicleUpgradesActive = false;
-    };
+    using Rules = UpgradeTutorialRules;
 
     ~UpgradesMetaTutorial() override;
 

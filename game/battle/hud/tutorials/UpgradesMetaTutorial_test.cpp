@@ -100,16 +100,9 @@ struct UpgradesRig {
         menus.LeftPanel();
         menus.TopPane();
     }
-    void MenuOpened() {
-        menus.Bus().Fire(MenuOpenedSignal{});
-        menus.Step(3);
-    }
+    void MenuOpened() { menus.MenuOpened(); }
     void ArmoryOpened() {
-        menus.Bus().Fire(ArmoryButtonPressedSignal{});
-        menus.Step(2);
-        menus.UpgradePanel();
-        menus.Bus().Fire(ArmoryOpenedSignal{});
-        menus.Step(3);
+        menus.ArmoryOpened([this] { menus.UpgradePanel(); });
     }
     void Selected(EAdsPlacementType type) {
         menus.Bus().Fire(MetaSignals::SelectUpgradeSignal(type));
@@ -267,8 +260,7 @@ TEST(UpgradesMetaTutorial, ATutorialWhoseBuyStepIsDoneListensToNothing) {
     tutorial->UseUpgradeCheck([](int32_t) { return false; });
     menus.Start(*tutorial);
     menus.LeftPanel();
-    menus.Bus().Fire(MenuOpenedSignal{});
-    menus.Step(3);
+    menus.MenuOpened();
     EXPECT_EQ(menus.ShownStep(), Step::Undefined);
     EXPECT_FALSE(menus.steps.IsStepCompleted(Step::OpenArmory));
 }

@@ -8,26 +8,17 @@
 #include "game/battle/player/UpgradeController.h"
 #include "game/core/flow/types/GameFlowSignals.h"
 #include "game/core/ui/UIManager.h"
-#include "game/data/config/ConfigManager.h"
-#include "game/data/config/sections/fleet/FleetConfiguration.h"
-#include "game/data/config/sections/progression/MetaGameConfiguration.h"
-#include "game/data/config/sections/vehicles/VehicleUpgradeConfiguration.h"
 #include "game/data/player/DataManager.h"
-#include "game/data/player/ProgressData.h"
 #include "game/data/player/VehicleProgressData.h"
 #include "game/events/leagues/types/ILeaguesManager.h"
 #include "game/menus/types/IArmoryShardedPanels.h"
 #include "game/menus/types/IMenuLeftPanel.h"
 #include "game/menus/types/IMenuVehicleManager.h"
-#include "kit/core/Log.h"
 #include "kit/di/DiContainer.h"
 #include "kit/reactive/ReactiveProperty.h"
 #include "kit/signals/SignalBus.h"
 
 namespace Game::Core::UI {
-
-using Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager;
-namespace Load = Pellan::PellanKeltaIntegration::Load;
 
 namespace {
 
@@ -49,30 +40,13 @@ std::vector<EMetaTutorialStep> VehicleBasedTutorialsUpgrade::requiredSteps() con
 }
 
 VehicleBasedTutorialsUpgrade::Rules VehicleBasedTutorialsUpgrade::ReadRules() const {
-    if (_givenRules) {
-        return *_givenRules;
-    }
-    Rules rules;
-    ConfigManager* config = ConfigManager::Instance();
-    if (!config || !config->InitFinished()) {
-        kit::Log::Error("VehicleBasedTutorialsUpgrade: no configuration yet; the tutorial follows the shipped rules");
-        return rules;
-    }
-    const auto& meta = config->Get<Load::MetaGameConfiguration>();
-    rules.upgradesTutorial = meta.UpgradesTutorial;
-    rules.upgradesTutorialLevel = meta.UpgradesTutorialLevel;
-    rules.fleetUnlocked = config->Get<Load::FleetConfiguration>().IsUnlocked();
-    rules.vehicleUpgradesActive = config->Get<Load::VehicleUpgradeConfiguration>().IsActive;
-    return rules;
+    return _givenRules ? *_givenRules : Rules::FromConfiguration("VehicleBasedTutorialsUpgrade");
 }
 
 bool VehicleBasedTutorialsUpgrade::CanStartUpgradesTutorial() const {
     const Rules rules = ReadRules();
-    if (!rules.upgradesTutorial || !_dataManager) {
-        return false;
-    }
-    const auto* progress = _dataManager->Find<Data::ProgressData>();
-    if (!progress || progress->Level() < rules.upgradesTutorialLevel) {
+    const std::optional<int32_t> level = rules.PlayerLevelIfOn(_dataManager);
+    if (!level || *level < rules.upgradesTutorialLevel) {
         return false;
     }
     if (_leaguesManager && _leaguesManager->CanShowPopup()) {

@@ -6,6 +6,7 @@
 
 #include "game/battle/hud/tutorials/AbstractMetaTutorial.h"
 #include "game/battle/hud/tutorials/UpgradeTutorialFunnel.h"
+#include "game/battle/hud/tutorials/UpgradeTutorialRules.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 
@@ -26,12 +27,7 @@ namespace Game::Core::UI {
 // on show ends it.
 class VehicleBasedTutorialsUpgrade final : public AbstractMetaTutorial {
 public:
-    struct Rules {
-        bool upgradesTutorial = true;
-        int32_t upgradesTutorialLevel = 3;
-        bool fleetUnlocked = false;
-        bool vehicleUpgradesActive = false;
-    };
+    using Rules = UpgradeTutorialRules;
 
     ~VehicleBasedTutorialsUpgrade() override;
 

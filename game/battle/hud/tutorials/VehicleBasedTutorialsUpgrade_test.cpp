@@ -24,16 +24,9 @@ struct VehicleRig {
         menus.Start(*tutorial);
         menus.LeftPanel();
     }
-    void MenuOpened() {
-        menus.Bus().Fire(MenuOpenedSignal{});
-        menus.Step(3);
-    }
+    void MenuOpened() { menus.MenuOpened(); }
     void ArmoryOpened() {
-        menus.Bus().Fire(ArmoryButtonPressedSignal{});
-        menus.Step(2);
-        menus.PurchasePanel();
-        menus.Bus().Fire(ArmoryOpenedSignal{});
-        menus.Step(3);
+        menus.ArmoryOpened([this] { menus.PurchasePanel(); });
     }
 };
 
@@ -146,8 +139,7 @@ TEST(VehicleBasedTutorialsUpgrade, StartsWithTheSwitchOnFromTheTutorialsLevelOn)
     upgrades->UseUpgradeCheck([](int32_t) { return false; });
     menus.Start(*upgrades);
     menus.LeftPanel();
-    menus.Bus().Fire(MenuOpenedSignal{});
-    menus.Step(3);
+    menus.MenuOpened();
     EXPECT_EQ(menus.ShownStep(), Step::Undefined);
 }
 

@@ -36,6 +36,7 @@
 #include "game/meta/shop/lootbox/LootBoxUtil.h"
 #include "game/meta/shop/screen/ShopScreen.h"
 #include "game/meta/shop/testing/RewardRig.h"
+#include "game/meta/shop/testing/ShopNavigationScreens.h"
 #include "game/online/purchase/types/PurchaseResultSignal.h"
 #include "kit/dotnet/DateTime.h"
 #include "kit/signals/SignalBus.h"
@@ -45,41 +46,15 @@ namespace {
 
 using Lumarth::UIFramework::ScreenType;
 using Pellan::PellanKeltaIntegration::Load::PurchaseConfigurationV3;
+using testing::ReplaceOnce;
 
 class TestClock final : public Online::ITimeProvider {
 public:
     kit::DateTime UtcNow() const override { return {2026, 3, 10, 12, 0, 0, kit::DateTimeKind::Utc}; }
 };
 
-class MenuDouble final : public Lumarth::UIFramework::UIScreen<>, public Core::IMenuScreen {
-public:
-    ScreenType GetScreenType() const override { return ScreenType::NavChild; }
-};
-class TopPanelDouble final : public Lumarth::UIFramework::UIScreen<>, public Core::ITopPanelHUD {
-public:
-    ScreenType GetScreenType() const override { return ScreenType::Panel; }
-    void SetBackButtonState(Menus::TopPanelButtonState) override {}
-};
-
-template <class T> Lumarth::UIFramework::ScreenInfo Plain(engine::Engine& engine, const std::string& name) {
-    engine.Prefabs().Register(name, [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>();
-        root.AddComponent<T>();
-    });
-    Lumarth::UIFramework::ScreenInfo info;
-    info.Template = engine.Prefabs().Get(name);
-    info.LoadOnDemand = true;
-    return info;
-}
-
 void AddScreens(Lumarth::UIFramework::UISettings& settings, engine::Engine& engine) {
-    for (Lumarth::UIFramework::LayerInfo& layer : settings.layers) {
-        if (layer.Name == Core::GameUISettings::PanelLayer) {
-            layer.Screens.push_back(Plain<MenuDouble>(engine, "MenuDouble"));
-            layer.Screens.push_back(Plain<TopPanelDouble>(engine, "TopPanelDouble"));
-            layer.Screens.push_back(ShopScreen::RegisterTemplate(engine));
-        }
-    }
+    testing::AddShopNavigation(settings, engine, {&ShopScreen::RegisterTemplate});
 }
 
 // The menu's side of the shop: the player's level and device store, the
@@ -226,20 +201,10 @@ TEST_F(Menu, TheOwnShopsBadgeFollowsPurchasesAndBoxOpenings) {
 
 TEST(LiveOpsBadge, WithoutAStoreItLooksAgainInASecond) { EXPECT_EQ(BadgeShop::MinTimeTillFreeItem(nullptr), 1); }
 
-void Replace(const std::filesystem::path& file, const std::string& from, const std::string& to) {
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    const size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-}
-
 // Both free items of the shipped store, the daily slot and the small crate's
 // alternative, wait 90 s between takings.
 void NinetySecondCooldown(const std::filesystem::path& content) {
-    Replace(content / "Logics.json", "\"Seconds\": 14400", "\"Seconds\": 90");
+    ReplaceOnce(content / "Logics.json", "\"Seconds\": 14400", "\"Seconds\": 90");
 }
 
 // Takes every free item of the store now.

@@ -38,6 +38,7 @@
 namespace Game::Meta::Shop::ShopCategoryBarLiveOps_test {
 namespace {
 
+using testing::ReplaceOnce;
 using testing::ShopViewRig;
 
 // Only the row: the bar reads its scroll and the base's section formula.
@@ -63,16 +64,6 @@ template <class T> void RegisterSection(engine::PrefabRegistry& prefabs, const s
         holder->element = row->gameObject();
         section->content = holder;
     });
-}
-
-void Replace(const std::filesystem::path& file, const std::string& from, const std::string& to) {
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    const size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
 
 // The live-ops window as the row of a shop's scroll view, and the bar over it.
@@ -155,10 +146,10 @@ const std::string Currency = "Gold hammers";
 const std::string Fleet = "Fleet";
 
 void NoOffers(const std::filesystem::path& content) {
-    Replace(content / "Offers.json", "\"EndsAt\": 0", "\"EndsAt\": 1000");
+    ReplaceOnce(content / "Offers.json", "\"EndsAt\": 0", "\"EndsAt\": 1000");
 }
 void DailyHidden(const std::filesystem::path& content) {
-    Replace(content / "Store.json", "\"Name\": \"liveops_page_daily\",\n      \"Active\": true,\n      \"HideFromNavigation\": false",
+    ReplaceOnce(content / "Store.json", "\"Name\": \"liveops_page_daily\",\n      \"Active\": true,\n      \"HideFromNavigation\": false",
             "\"Name\": \"liveops_page_daily\",\n      \"Active\": true,\n      \"HideFromNavigation\": true");
 }
 
@@ -267,7 +258,7 @@ TEST(LiveOpsCategoryBar, WithNothingToNavigateToItHidesItselfAndSaysSoOnce) {
         NoOffers(c);
         for (const char* page : {"liveops_page_daily", "liveops_page_lootboxes", "liveops_page_currency"}) {
             const std::string name = std::string("\"Name\": \"") + page + "\",\n      \"Active\": true,\n      ";
-            Replace(c / "Store.json", name + "\"HideFromNavigation\": false", name + "\"HideFromNavigation\": true");
+            ReplaceOnce(c / "Store.json", name + "\"HideFromNavigation\": false", name + "\"HideFromNavigation\": true");
         }
     });
     ASSERT_TRUE(rig.started);

@@ -22,6 +22,7 @@
 #include "game/meta/shop/categories/ShopCategoryButton.h"
 #include "game/meta/shop/screen/ShopScreen.h"
 #include "game/meta/shop/testing/RewardRig.h"
+#include "game/meta/shop/testing/ShopNavigationScreens.h"
 #include "game/meta/shop/types/CurrencyReward.h"
 #include "kit/core/Log.h"
 
@@ -61,36 +62,8 @@ TEST(ShopCategoryBar, TheSectionInViewIsTheLastOneThatTheScrollHasAlmostReached)
     }
 }
 
-// The navigation's two ends, so that the shop opens as a section of it.
-class MenuDouble final : public Lumarth::UIFramework::UIScreen<>, public Core::IMenuScreen {
-public:
-    ScreenType GetScreenType() const override { return ScreenType::NavChild; }
-};
-class TopPanelDouble final : public Lumarth::UIFramework::UIScreen<>, public Core::ITopPanelHUD {
-public:
-    ScreenType GetScreenType() const override { return ScreenType::Panel; }
-    void SetBackButtonState(Menus::TopPanelButtonState) override {}
-};
-
-template <class T> Lumarth::UIFramework::ScreenInfo Plain(engine::Engine& engine, const std::string& name) {
-    engine.Prefabs().Register(name, [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>();
-        root.AddComponent<T>();
-    });
-    Lumarth::UIFramework::ScreenInfo info;
-    info.Template = engine.Prefabs().Get(name);
-    info.LoadOnDemand = true;
-    return info;
-}
-
 void AddScreens(Lumarth::UIFramework::UISettings& settings, engine::Engine& engine) {
-    for (Lumarth::UIFramework::LayerInfo& layer : settings.layers) {
-        if (layer.Name == Core::GameUISettings::PanelLayer) {
-            layer.Screens.push_back(Plain<MenuDouble>(engine, "MenuDouble"));
-            layer.Screens.push_back(Plain<TopPanelDouble>(engine, "TopPanelDouble"));
-            layer.Screens.push_back(ShopScreen::RegisterTemplate(engine));
-        }
-    }
+    testing::AddShopNavigation(settings, engine, {&ShopScreen::RegisterTemplate});
 }
 
 // The shop over the reward rig with the shipped store products and fuel

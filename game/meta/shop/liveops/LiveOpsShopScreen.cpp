@@ -47,6 +47,7 @@
 #include "game/meta/shop/liveops/types/LiveOpsShopSignals.h"
 #include "game/meta/shop/categories/ShopCategoryBarLiveOps.h"
 #include "game/meta/shop/lootbox/ILootBoxView.h"
+#include "game/meta/shop/lootbox/LootBoxOpener.h"
 #include "game/meta/shop/types/IRewardManager.h"
 #include "game/meta/shop/types/LootBoxReward.h"
 #include "game/meta/shop/types/OfferVariantData.h"
@@ -540,34 +541,14 @@ void LiveOpsShopScreen::Report(const Bought& bought) const {
 }
 
 kit::Task<> LiveOpsShopScreen::OpenLootbox(Placement placement, std::string identifier) {
-    if (!_uiManager) {
-        kit::Log::Error("LiveOpsShopScreen: no screens; the loot box " + identifier + " is not opened");
-        co_return;
-    }
-    Core::UIManager* ui = _uiManager;
-    auto otherBoxOpen = [ui] { return ui->IsOpen<ILootBoxView>(); };
-    if (otherBoxOpen()) {
-        co_await kit::WaitWhile(otherBoxOpen);
-    }
-    kit::TaskCompletionSource<void> closed;
-    auto props = std::make_shared<LootBoxViewProperties>(
-        LootBoxReward(identifier, 1), AnalyticsPlacement(placement, std::nullopt, AdPlacementText()),
-        [closed]() mutable { closed.TrySetResult(); }, nullptr, nullptr, true);
-    ILootBoxView* screen = nullptr;
-    try {
-        screen = ui->Open<ILootBoxView>(props);
-    } catch (const std::invalid_argument& error) {
-        kit::Log::Error(error.what());
-    }
-    if (!screen || screen->PropertiesBase() != props) {
-        kit::Log::Error("LiveOpsShopScreen: the loot box " + identifier + " could not be opened");
-        co_return;
-    }
-    if (_bus) {
-        _bus->TryFire(Core::OpenLootboxSignal{});
-    }
-    kit::Task<> closing = closed.Task();
-    co_await closing;
+    kit::Task<> opening =
+        LootBoxOpener::OpenOnScreen(_uiManager, identifier, AnalyticsPlacement(placement, std::nullopt, AdPlacementText()),
+                                    "LiveOpsShopScreen", identifier, [this] {
+                                        if (_bus) {
+                                            _bus->TryFire(Core::OpenLootboxSignal{});
+                                        }
+                                    });
+    co_await opening;
 }
 
 // The screen manager is looked up at each use, as the project's container

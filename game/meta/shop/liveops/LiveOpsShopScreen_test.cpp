@@ -47,6 +47,7 @@
 #include "game/meta/shop/liveops/types/LiveOpsShopSignals.h"
 #include "game/meta/shop/lootbox/ILootBoxView.h"
 #include "game/meta/shop/lootbox/LootBoxScreen.h"
+#include "game/meta/shop/testing/ShopNavigationScreens.h"
 #include "game/meta/shop/types/IShopScreen.h"
 #include "game/meta/shop/zeradov/FreeZeradovScreen.h"
 #include "game/meta/shop/zeradov/IFreeZeradovScreen.h"
@@ -105,32 +106,6 @@ Pellan::PellanKeltaIntegration::Load::RandomRewardConfigData NothingToDraw() {
     return tables;
 }
 
-// The navigation's two ends, so that the shop opens as a section of it.
-class MenuDouble final : public Lumarth::UIFramework::UIScreen<>, public Core::IMenuScreen {
-public:
-    Lumarth::UIFramework::ScreenType GetScreenType() const override {
-        return Lumarth::UIFramework::ScreenType::NavChild;
-    }
-};
-class TopPanelDouble final : public Lumarth::UIFramework::UIScreen<>, public Core::ITopPanelHUD {
-public:
-    Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Panel; }
-    void SetBackButtonState(Menus::TopPanelButtonState) override {}
-};
-
-template <class T> Lumarth::UIFramework::ScreenInfo Plain(engine::Engine& engine, const std::string& name) {
-    if (!engine.Prefabs().Contains(name)) {
-        engine.Prefabs().Register(name, [](engine::GameObject& root) {
-            root.AddComponent<engine::RectTransform>();
-            root.AddComponent<T>();
-        });
-    }
-    Lumarth::UIFramework::ScreenInfo info;
-    info.Template = engine.Prefabs().Get(name);
-    info.LoadOnDemand = true;
-    return info;
-}
-
 // The converter is made here and told of the start-up once it runs, as the
 // start-up is made after the project container.
 struct Device {
@@ -153,13 +128,7 @@ public:
               },
               {&local},
               [](Lumarth::UIFramework::UISettings& ui, engine::Engine& engine) {
-                  for (Lumarth::UIFramework::LayerInfo& layer : ui.layers) {
-                      if (layer.Name == Core::GameUISettings::PanelLayer) {
-                          layer.Screens.push_back(Plain<MenuDouble>(engine, "MenuDouble"));
-                          layer.Screens.push_back(Plain<TopPanelDouble>(engine, "TopPanelDouble"));
-                          layer.Screens.push_back(LiveOpsShopScreen::RegisterTemplate(engine));
-                      }
-                  }
+                  testing::AddShopNavigation(ui, engine, {&LiveOpsShopScreen::RegisterTemplate});
               }) {
         db.Init({});
         local.UseDatabase(&db);
@@ -218,9 +187,23 @@ public:
         }
         return Tap(*view);
     }
-    bool Tap(SlotView& view) {
+    // A press of the slot's buy button, without waiting for its route: the
+    // button, to follow the route by; none (and a failure) without the slot.
+    engine::Ref<BuyButton> Press(LiveOpsShopScreen& screen, const std::string& slotId) {
+        SlotView* view = View(screen, slotId);
+        if (!view) {
+            ADD_FAILURE() << "no view of " << slotId;
+            return {};
+        }
+        return Press(*view);
+    }
+    engine::Ref<BuyButton> Press(SlotView& view) {
         engine::Ref<BuyButton> button(view.buyButton.Get());
         button->buyButton->onClick.Invoke();
+        return button;
+    }
+    bool Tap(SlotView& view) {
+        engine::Ref<BuyButton> button = Press(view);
         return live.PumpUntil([&] {
             if (Rig().CardsOpen()) {
                 Rig().CloseCards();
@@ -442,11 +425,9 @@ TEST(LiveOpsShopScreen, ASkipitIsSpentAfterItsDelayAndOneGoneByThenBuysNothing) 
         LiveOpsShopScreen* screen = rig.Open();
         ASSERT_NE(screen, nullptr);
         rig.Mark();
-        SlotView* view = rig.View(*screen, "slot.daily_ad");
-        ASSERT_NE(view, nullptr);
-        engine::Ref<BuyButton> button(view->buyButton.Get());
         kit::LogCapture log;
-        button->buyButton->onClick.Invoke();
+        engine::Ref<BuyButton> button = rig.Press(*screen, "slot.daily_ad");
+        ASSERT_TRUE(button);
         r.Step(static_cast<int>(LiveOpsShopScreen::SkipitDelaySeconds * 60.0) - 3);
         EXPECT_EQ(r.currency.Zeradov(), 1) << "not yet";
         EXPECT_FALSE(r.Project().Resolve<Lumarth::UIFramework::UIFrame>().IsInteractable()) << "the input waits";
@@ -483,10 +464,8 @@ TEST(LiveOpsShopScreen, ASkipitOfferBoughtBeforeTheVideoPaysTheAdPrice) {
     LiveOpsShopScreen* screen = rig.Open();
     ASSERT_NE(screen, nullptr);
     rig.Mark();
-    SlotView* view = rig.View(*screen, "slot.daily_ad");
-    ASSERT_NE(view, nullptr);
-    engine::Ref<BuyButton> button(view->buyButton.Get());
-    button->buyButton->onClick.Invoke();
+    engine::Ref<BuyButton> button = rig.Press(*screen, "slot.daily_ad");
+    ASSERT_TRUE(button);
     ASSERT_TRUE(rig.live.PumpUntil([&r] { return r.ui->IsOpen<IZeradovOfferScreen>(); }));
     IZeradovOfferScreen* open = nullptr;
     ASSERT_TRUE(r.ui->TryGetScreen(open));
@@ -515,10 +494,8 @@ TEST(LiveOpsShopScreen, AShortSoftPriceOffersTheResupplyAndClosedBuysNothing) {
     testing::RewardRig& r = rig.Rig();
     LiveOpsShopScreen* screen = rig.Open();
     ASSERT_NE(screen, nullptr);
-    SlotView* view = rig.View(*screen, "slot.daily_soft");
-    ASSERT_NE(view, nullptr);
-    engine::Ref<BuyButton> button(view->buyButton.Get());
-    button->buyButton->onClick.Invoke();
+    engine::Ref<BuyButton> button = rig.Press(*screen, "slot.daily_soft");
+    ASSERT_TRUE(button);
     r.Step(2);
     ICurrencyResupplyScreen* open = nullptr;
     auto* resupply = r.ui->TryGetScreen(open) ? dynamic_cast<CurrencyResupplyScreen*>(open) : nullptr;
@@ -541,10 +518,8 @@ TEST(LiveOpsShopScreen, EveryBoxOfABoughtStoreItemOpensInTurnAfterItsCards) {
     LiveOpsShopScreen* screen = rig.Open();
     ASSERT_NE(screen, nullptr);
     rig.Mark();
-    SlotView* view = rig.View(*screen, "slot.daily_free");
-    ASSERT_NE(view, nullptr);
-    engine::Ref<BuyButton> button(view->buyButton.Get());
-    button->buyButton->onClick.Invoke();
+    engine::Ref<BuyButton> button = rig.Press(*screen, "slot.daily_free");
+    ASSERT_TRUE(button);
     std::vector<std::string> seen;
     const void* lastBox = nullptr;
     ASSERT_TRUE(rig.live.PumpUntil([&] {

@@ -48,21 +48,29 @@ kit::Task<> LootBoxOpener::OpenBoughtLootBoxes(RewardList rewards, std::string p
 }
 
 kit::Task<> LootBoxOpener::OpenOne(std::string id, std::string productId) {
-    if (!_uiManager) {
-        kit::Log::Error("LootBoxOpener: no screens; the loot box " + id + " of " + productId + " is not opened");
+    kit::Task<> opening = OpenOnScreen(
+        _uiManager, id,
+        Pellan::PellanKeltaIntegration::AnalyticsPlacement(Pellan::PellanKeltaIntegration::Placement::iap,
+                                                           std::nullopt, productId),
+        "LootBoxOpener", id + " of " + productId);
+    co_await opening;
+}
+
+kit::Task<> LootBoxOpener::OpenOnScreen(Core::UIManager* ui, std::string id,
+                                        Pellan::PellanKeltaIntegration::AnalyticsPlacement placement,
+                                        std::string owner, std::string what, std::function<void()> shown) {
+    if (!ui) {
+        kit::Log::Error(owner + ": no screens; the loot box " + what + " is not opened");
         co_return;
     }
-    Core::UIManager* ui = _uiManager;
     auto otherBoxOpen = [ui] { return ui->IsOpen<ILootBoxView>(); };
     if (otherBoxOpen()) {
         co_await kit::WaitWhile(otherBoxOpen);
     }
     kit::TaskCompletionSource<void> closed;
     auto props = std::make_shared<LootBoxViewProperties>(
-        LootBoxReward(id, 1),
-        Pellan::PellanKeltaIntegration::AnalyticsPlacement(Pellan::PellanKeltaIntegration::Placement::iap,
-                                                           std::nullopt, productId),
-        [closed]() mutable { closed.TrySetResult(); }, nullptr, nullptr, true);
+        LootBoxReward(id, 1), std::move(placement), [closed]() mutable { closed.TrySetResult(); }, nullptr, nullptr,
+        true);
     ILootBoxView* screen = nullptr;
     try {
         screen = ui->Open<ILootBoxView>(props);
@@ -70,8 +78,11 @@ kit::Task<> LootBoxOpener::OpenOne(std::string id, std::string productId) {
         kit::Log::Error(error.what());
     }
     if (!screen || screen->PropertiesBase() != props) {
-        kit::Log::Error("LootBoxOpener: the loot box " + id + " of " + productId + " could not be opened");
+        kit::Log::Error(owner + ": the loot box " + what + " could not be opened");
         co_return;
+    }
+    if (shown) {
+        shown();
     }
     kit::Task<> closing = closed.Task();
     co_await closing;

@@ -49,6 +49,7 @@
 #include "game/meta/shop/sections/ShopVehicleSection.h"
 #include "game/meta/shop/sections/ShopZeradovSection.h"
 #include "game/meta/shop/testing/RewardRig.h"
+#include "game/meta/shop/testing/ShopNavigationScreens.h"
 #include "game/meta/shop/types/AmmoReward.h"
 #include "game/meta/shop/types/CurrencyReward.h"
 #include "game/meta/shop/types/VehicleReward.h"
@@ -69,17 +70,6 @@ using Pellan::PellanKeltaIntegration::Load::IAPProductConfig;
 using Pellan::PellanKeltaIntegration::Load::ProductSectionInfo;
 using Pellan::PellanKeltaIntegration::Load::PurchaseConfigurationV3;
 
-// The navigation's two ends, so that the shop opens as a section of it.
-class MenuDouble final : public Lumarth::UIFramework::UIScreen<>, public Core::IMenuScreen {
-public:
-    ScreenType GetScreenType() const override { return ScreenType::NavChild; }
-};
-class TopPanelDouble final : public Lumarth::UIFramework::UIScreen<>, public Core::ITopPanelHUD {
-public:
-    ScreenType GetScreenType() const override { return ScreenType::Panel; }
-    void SetBackButtonState(Menus::TopPanelButtonState) override {}
-};
-
 // The other shop of the same contract, answering while the live-ops switch is on.
 class LiveOpsShopDouble final : public Lumarth::UIFramework::UIScreen<ShopScreenProperties>, public IShopScreen {
 public:
@@ -91,26 +81,11 @@ public:
     void ScrollToSection(ShopSectionType) override {}
 };
 
-template <class T> Lumarth::UIFramework::ScreenInfo Plain(engine::Engine& engine, const std::string& name) {
-    engine.Prefabs().Register(name, [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>();
-        root.AddComponent<T>();
-    });
-    Lumarth::UIFramework::ScreenInfo info;
-    info.Template = engine.Prefabs().Get(name);
-    info.LoadOnDemand = true;
-    return info;
-}
-
 void AddScreens(Lumarth::UIFramework::UISettings& settings, engine::Engine& engine) {
-    for (Lumarth::UIFramework::LayerInfo& layer : settings.layers) {
-        if (layer.Name == Core::GameUISettings::PanelLayer) {
-            layer.Screens.push_back(Plain<MenuDouble>(engine, "MenuDouble"));
-            layer.Screens.push_back(Plain<TopPanelDouble>(engine, "TopPanelDouble"));
-            layer.Screens.push_back(ShopScreen::RegisterTemplate(engine));
-            layer.Screens.push_back(Plain<LiveOpsShopDouble>(engine, "LiveOpsShopDouble"));
-        }
-    }
+    testing::AddShopNavigation(settings, engine,
+                               {&ShopScreen::RegisterTemplate, [](engine::Engine& e) {
+                                    return testing::PlainScreen<LiveOpsShopDouble>(e, "LiveOpsShopDouble");
+                                }});
 }
 
 std::shared_ptr<IAPProductConfig> Pack(const std::string& id, ShopSectionType section, int32_t order,

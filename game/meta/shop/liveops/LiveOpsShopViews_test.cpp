@@ -269,14 +269,26 @@ TEST(LiveOpsBuyButton, AvailabilityShowsTheLimitHintOrTheWaitingTime) {
         }
         // The service's verdict on every report is in before the view is made.
         ASSERT_TRUE(rig.live.Settle()) << c.slot;
+        // The service's clock runs on while the view is made and settled (as
+        // many frames as its answers take), so the wait it shows lies between
+        // the waits left before and after.
+        const int64_t waitBefore = slot.SecondsLeftUntilAvailable();
         SlotView* view = rig.ViewOf(c.slot);
         ASSERT_NE(view, nullptr) << c.slot;
+        const int64_t waitAfter = slot.SecondsLeftUntilAvailable();
         BuyButton& button = *view->buyButton;
         EXPECT_EQ(button.buyButton->interactable(), c.pressable) << c.slot;
-        const std::string hint = c.hint == "<wait>" ? GameUtils::FormatTime(slot.SecondsLeftUntilAvailable()) : c.hint;
-        EXPECT_EQ(ViewsRig::Shown(button.buyHintText.Get()), !hint.empty()) << c.slot;
-        if (!hint.empty()) {
-            EXPECT_EQ(ViewsRig::TextOf(button.buyHintText), hint) << c.slot;
+        EXPECT_EQ(ViewsRig::Shown(button.buyHintText.Get()), !c.hint.empty()) << c.slot;
+        if (c.hint == "<wait>") {
+            const std::string shown = ViewsRig::TextOf(button.buyHintText);
+            bool matches = false;
+            for (int64_t wait = waitAfter; wait <= waitBefore && !matches; ++wait) {
+                matches = shown == GameUtils::FormatTime(wait);
+            }
+            EXPECT_TRUE(matches) << c.slot << ": " << shown << " is not a wait between " << waitAfter << " and "
+                                 << waitBefore << " seconds";
+        } else if (!c.hint.empty()) {
+            EXPECT_EQ(ViewsRig::TextOf(button.buyHintText), c.hint) << c.slot;
         }
         EXPECT_EQ(ViewsRig::Shown(view->countdownView.Get()), !c.pressable) << c.slot;
     }

@@ -33,10 +33,6 @@ set(PK_UNITY_LIBRARY_BATCH 8 CACHE STRING "Library files per unity file")
 # Library files differ more from each other; sixteen saved under 2 %.
 set(PK_UNITY_TEST_BATCH 12 CACHE STRING "Test files per unity file")
 
-# The optimisation of library code in a sanitizer build (PK_SANITIZE); empty
-# leaves it at the build type's own.
-set(PK_SANITIZE_LIBRARY_OPTIMIZATION "" CACHE STRING "Optimisation of library code under the sanitizers")
-
 function(pk_apply_flags target)
   target_compile_options(${target} PRIVATE ${PK_WARNINGS})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
@@ -97,16 +93,6 @@ function(pk_library name)
     target_link_libraries(${name} PUBLIC ${PK_DEPS} PRIVATE ${PK_PRIVATE_DEPS})
     if(PK_UNITY_BUILD)
       pk_unity(${name} BATCH ${PK_UNITY_LIBRARY_BATCH})
-    endif()
-    if(PK_SANITIZE AND PK_SANITIZE_LIBRARY_OPTIMIZATION)
-      # The sanitizer pass spends as long running its tests as compiling them,
-      # nearly all of it in the game's own code (whole sessions, missions
-      # played out); the checks make unoptimised code several times slower.
-      # The libraries are a third of the compile time and the test files,
-      # which run little, stay unoptimised. g++ 12 then takes std::regex and
-      # std::function apart far enough to warn of fields it cannot see set
-      # (libstdc++'s own, not ours).
-      target_compile_options(${name} PRIVATE ${PK_SANITIZE_LIBRARY_OPTIMIZATION} -Wno-maybe-uninitialized)
     endif()
   else()
     add_library(${name} INTERFACE)

@@ -96,6 +96,9 @@ bool GameSession::Start() {
         // The devices hold their players' data: a damaged file is kept aside
         // and they send their copies to a new one.
         serverSettings.setAsideDamagedDatabase = true;
+        // Making or checking the file takes the disk's syncs: the loader's
+        // first frame runs meanwhile, and its calls wait for the file.
+        serverSettings.openDatabaseInBackground = true;
         auto mutex = _serverLogMutex;
         auto lines = _serverLog;
         serverSettings.log = [mutex, lines](kit::LogLevel level, const std::string& line) {
@@ -109,6 +112,7 @@ bool GameSession::Start() {
             kit::Log::Error("The embedded game server did not start; see its lines above");
             return false;
         }
+        _serverOpening = true;
         serverUrl = _server->BaseUrl();
         // Its port is the system's pick, another on every run: it stays out of
         // the log, so two runs of one seed log alike.
@@ -184,6 +188,19 @@ void GameSession::Step(float dt) {
     _engine->Tick(dt);
     if (_settings.waitForNetwork) {
         WaitForServerAnswers();
+    }
+    if (_serverOpening) {
+        // At the first frame's end whatever the disk's speed, so that the
+        // opening's lines come at the same place in every run's log.
+        _serverOpening = false;
+        if (!_server->WaitUntilOpen()) {
+            FlushServerLog();
+            // Its calls fail to connect, as a server out of reach: the game
+            // plays from the device.
+            _server->Stop();
+            kit::Log::Error("The embedded game server's database cannot be used; see its lines above. The game "
+                            "plays without the server");
+        }
     }
     FlushServerLog();
 }

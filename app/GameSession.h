@@ -120,6 +120,8 @@ private:
     // live-ops client with it) first, the sign-in stand-ins next, the servers
     // last.
     std::unique_ptr<backends::GameServer> _server;
+    // The embedded server opens its database while the first frame runs.
+    bool _serverOpening = false;
     std::unique_ptr<backends::LiveOpsServer> _liveOps;
     std::unique_ptr<Game::Online::SignInPlatform> _signIn;
     // The device's keychain lasts as long as the run: a warm start signs in

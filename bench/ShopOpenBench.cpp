@@ -65,17 +65,25 @@ static void BM_ShopOpenToSettledLayout(benchmark::State& state) {
     rig.Step(2);
     auto props = std::make_shared<ShopScreenProperties>(ShopSectionType::Fuel);
     auto* shop = dynamic_cast<ShopScreen*>(rig.ui->Open<IShopScreen>(props));
-    rig.Step(5);
-    rig.ui->Close<IShopScreen>();
-    rig.Step(5);
-    for (auto _ : state) {
-        rig.ui->Open<IShopScreen>(props);
-        for (int frame = 0; shop && !shop->LayoutSettled() && frame < 10; ++frame) {
+    // The sections' grow-in and shrink-away run on past the settled layout.
+    auto stepUntil = [&rig](auto done) {
+        for (int frame = 0; !done() && frame < 60; ++frame) {
             rig.Step(1);
         }
+    };
+    auto inState = [shop](Lumarth::UIFramework::ScreenState wanted) {
+        return [shop, wanted] { return !shop || shop->GetState() == wanted; };
+    };
+    stepUntil(inState(Lumarth::UIFramework::ScreenState::Opened));
+    rig.ui->Close<IShopScreen>();
+    stepUntil(inState(Lumarth::UIFramework::ScreenState::Closed));
+    for (auto _ : state) {
+        rig.ui->Open<IShopScreen>(props);
+        stepUntil([shop] { return !shop || shop->LayoutSettled(); });
         state.PauseTiming();
+        stepUntil(inState(Lumarth::UIFramework::ScreenState::Opened));
         rig.ui->Close<IShopScreen>();
-        rig.Step(5);
+        stepUntil(inState(Lumarth::UIFramework::ScreenState::Closed));
         state.ResumeTiming();
     }
 }

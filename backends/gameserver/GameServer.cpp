@@ -302,6 +302,9 @@ struct GameServer::Routes {
             Json answer;
             {
                 std::lock_guard lock(server._storeMutex);
+                if (server._storeUnusable) {
+                    throw ApiFailure(ServerStatus::Unavailable, "The server's database cannot be used");
+                }
                 if (access == Access::ServerKey) {
                     CheckServerKey(req);
                 } else if (access == Access::Session) {
@@ -694,20 +697,18 @@ bool GameServer::Start() {
     // A client that gives up closes its socket; answering it must not end the process.
     std::signal(SIGPIPE, SIG_IGN);
     _store->SetPasswordIterations(_settings.passwordIterations);
-    if (!OpenDatabase()) {
+    _storeUnusable = false;
+    if (_settings.openDatabaseInBackground) {
+        _openerHoldsTheStore = std::promise<void>();
+        std::future<void> held = _openerHoldsTheStore.get_future();
+        _opener = std::thread([this] {
+            std::lock_guard lock(_storeMutex);
+            _openerHoldsTheStore.set_value();
+            _storeUnusable = !OpenStore();
+        });
+        held.wait();
+    } else if (!OpenStore()) {
         return false;
-    }
-    if (_store->UpgradedFrom() != 0) {
-        Log(kit::LogLevel::Info, "The game server database '" + _settings.databasePath +
-                                     "' was upgraded in place from schema version " +
-                                     std::to_string(_store->UpgradedFrom()) + " to " +
-                                     std::to_string(GameServerStore::SchemaVersion));
-    }
-    try {
-        _routes->LoadKeys();
-    } catch (const ApiFailure&) {
-        _store->Close();
-        return false; // logged by the store
     }
     for (const auto& [platform, policy] : _settings.updatePolicies) {
         for (const std::string* version : {&policy.forceBelow, &policy.recommendBelow}) {
@@ -727,6 +728,8 @@ bool GameServer::Start() {
     }
     _faults.Reopen();
     if (!Listen()) {
+        WaitUntilOpen();
+        std::lock_guard lock(_storeMutex);
         _store->Close();
         return false;
     }
@@ -734,6 +737,32 @@ bool GameServer::Start() {
     _offline = false;
     Log(kit::LogLevel::Info, "Game server listening on " + BaseUrl());
     return true;
+}
+
+bool GameServer::OpenStore() {
+    if (!OpenDatabase()) {
+        return false;
+    }
+    if (_store->UpgradedFrom() != 0) {
+        Log(kit::LogLevel::Info, "The game server database '" + _settings.databasePath +
+                                     "' was upgraded in place from schema version " +
+                                     std::to_string(_store->UpgradedFrom()) + " to " +
+                                     std::to_string(GameServerStore::SchemaVersion));
+    }
+    try {
+        _routes->LoadKeys();
+    } catch (const ApiFailure&) {
+        _store->Close();
+        return false; // logged by the store
+    }
+    return true;
+}
+
+bool GameServer::WaitUntilOpen() {
+    if (_opener.joinable()) {
+        _opener.join();
+    }
+    return !_storeUnusable;
 }
 
 bool GameServer::OpenDatabase() {
@@ -896,6 +925,7 @@ bool GameServer::SetOffline(bool offline) {
 }
 
 void GameServer::Stop() {
+    WaitUntilOpen();
     if (!_running) {
         return;
     }

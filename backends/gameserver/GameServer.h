@@ -3,12 +3,14 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "backends/gameserver/GameServerFaults.h"
 #include "backends/gameserver/GameServerRecords.h"
@@ -66,6 +68,11 @@ struct GameServerSettings {
     // their players' data and send them again. Unset, such a file stops the
     // start with a line that says so (and found later, is said once).
     bool setAsideDamagedDatabase = false;
+    // Set, Start listens at once and opens the database on a thread of its
+    // own, so the caller goes on while the file is made or checked; calls
+    // wait for it, and a database that could not be used answers them as
+    // unavailable. WaitUntilOpen says how the opening went.
+    bool openDatabaseInBackground = false;
     // The server's own log, called on its threads one line at a time; empty
     // writes to stderr. The game's log is single-threaded and is never used.
     std::function<void(kit::LogLevel, const std::string&)> log;
@@ -94,6 +101,9 @@ public:
     // Stops listening, ends parked calls and closes the database.
     void Stop();
     bool IsRunning() const { return _running; }
+    // Waits for a database opened in the background (at once otherwise):
+    // false when it could not be used (logged).
+    bool WaitUntilOpen();
 
     int Port() const { return _port; }
     // "http://127.0.0.1:<port>"
@@ -111,6 +121,9 @@ public:
 private:
     struct Routes;
     bool OpenDatabase();
+    // The database opened, upgraded and its keys read; false (logged) when
+    // it cannot be used. Under the store's lock.
+    bool OpenStore();
     // Renames the database file and its journal, write-ahead log and index
     // to the first free "<file>.damaged[.N]".
     bool MoveDatabaseAside(std::string& aside, std::string& failure);
@@ -132,6 +145,11 @@ private:
     int _port = 0;
     std::atomic<bool> _running{false};
     std::atomic<bool> _offline{false};
+    // A background opening holds the store's lock from before the port
+    // listens until the database is ready.
+    std::thread _opener;
+    std::promise<void> _openerHoldsTheStore;
+    std::atomic<bool> _storeUnusable{false};
     bool _damageReported = false;
 };
 

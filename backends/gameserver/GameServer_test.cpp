@@ -1114,5 +1114,34 @@ TEST_F(GameServerTest, AnOfflineServerRefusesConnectionsUntilItIsBack) {
     EXPECT_TRUE(Read(*client, {{"PlayerData", "MetaData", ""}}).Ok()) << "the session survived";
 }
 
+// The game's own server opens its file while the game's first frame runs.
+TEST(GameServerOpenedInTheBackground, CallsWaitForItsDatabaseAndAFileItCannotUseAnswersThemAsUnavailable) {
+    {
+        GameServerTestRig rig([](GameServerSettings& s) { s.openDatabaseInBackground = true; });
+        ASSERT_TRUE(rig.Started());
+        auto client = rig.NewClient();
+        const auto session =
+            rig.Await<AuthSession>([&](auto cb) { client->AuthenticateDevice("device-early-0001", true, cb); });
+        EXPECT_TRUE(session.Ok()) << session.error.ToString();
+        EXPECT_TRUE(rig.Server().WaitUntilOpen());
+    }
+    GameServerTestRig rig([](GameServerSettings& s) {
+        s.openDatabaseInBackground = true;
+        std::ofstream(s.databasePath) << "this is not a database, only text";
+    });
+    ASSERT_TRUE(rig.Started()) << "the port listens before the file is read";
+    EXPECT_FALSE(rig.Server().WaitUntilOpen());
+    auto client = rig.NewClient();
+    const auto session =
+        rig.Await<AuthSession>([&](auto cb) { client->AuthenticateDevice("device-early-0002", true, cb); });
+    ASSERT_FALSE(session.Ok());
+    EXPECT_EQ(session.error.status, ServerStatus::Unavailable);
+    size_t said = 0;
+    for (const std::string& line : rig.ServerLog()) {
+        said += line.find("is damaged (file is encrypted or is not a database)") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(said, 1u);
+}
+
 } // namespace
 } // namespace backends::GameServer_test

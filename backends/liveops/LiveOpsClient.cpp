@@ -11,6 +11,7 @@
 #include "backends/liveops/LiveOpsContext.h"
 #include "backends/liveops/LiveOpsProfileStorage.h"
 #include "engine/device/ApplicationService.h"
+#include "engine/device/DiskQueue.h"
 #include "engine/device/Files.h"
 #include "engine/web/WebRequestService.h"
 #include "kit/core/Log.h"
@@ -825,9 +826,10 @@ struct LiveOpsClient::Impl {
                 Push();
             }
         }
-        // The device copy keeps every change, with the service or without.
+        // The device copy keeps every change, with the service or without;
+        // the frame hands it to the disk queue instead of waiting for it.
         if (storage) {
-            storage->Flush();
+            storage->Flush(&loop.Service<engine::DiskQueue>());
         }
     }
 };
@@ -840,6 +842,14 @@ LiveOpsClient::~LiveOpsClient() {
     }
     _impl->calls.clear();
     if (_impl->storage) {
+        // The next start in this process reads the file: what was handed
+        // over goes first (a queue already ended has finished it), then what
+        // changed since is written here.
+        if (_impl->storage->WritesUnderWay()) {
+            if (engine::DiskQueue* queue = _impl->loop.FindService<engine::DiskQueue>()) {
+                queue->Drain();
+            }
+        }
         _impl->storage->Flush();
     }
 }

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <string>
 
 #include "backends/liveops/testing/LiveOpsTestModels.h"
 #include "backends/liveops/testing/LiveOpsTestRig.h"
+#include "engine/device/DiskQueue.h"
 #include "kit/core/Log.h"
 #include "kit/testing/TempDir.h"
 
@@ -291,6 +293,67 @@ TEST(LiveOpsClient, ADamagedDeviceCopyFindsItsPlayerAgain) {
     EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
     EXPECT_EQ(rig.Client().UserId(), player);
     EXPECT_EQ(level, 4);
+}
+
+std::string TextOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(LiveOpsClient, TheDeviceCopyGoesToTheDiskQueueAndAWriteThatFailedIsMadeAgain) {
+    kit::testing::TempDir source;
+    testing::WriteTestContent(source.Path());
+    LiveOpsTestRig rig(source.Path().string());
+    engine::DiskQueue& queue = rig.Engine().Service<engine::DiskQueue>();
+    ASSERT_TRUE(queue.Threaded());
+    ASSERT_TRUE(rig.StartClient()->success);
+    rig.Client().LoadProfile<testing::TestProfile>([](testing::TestProfile& p) { p.Data.SetLevel(4); });
+    ASSERT_TRUE(rig.Settle());
+    const std::filesystem::path file =
+        std::filesystem::path(rig.DeviceFolder()) / LiveOpsClient::DeviceFolderName / LiveOpsClient::DeviceFileName;
+    ASSERT_NE(TextOf(file).find("\"Level\": 4"), std::string::npos) << TextOf(file);
+
+    // The writer is busy: the frames go on, and the change reaches the file
+    // when the writer comes to it.
+    queue.SetWaitAtFrameEnd(false);
+    std::promise<void> release;
+    std::shared_future<void> busy = release.get_future().share();
+    queue.Submit([busy] {
+        busy.wait();
+        return engine::DiskQueue::Outcome{};
+    });
+    rig.Client().LoadProfile<testing::TestProfile>([](testing::TestProfile& p) { p.Data.SetLevel(5); });
+    for (int frame = 0; frame < 3; ++frame) {
+        rig.Engine().Tick(LiveOpsTestRig::FrameTime);
+    }
+    EXPECT_NE(TextOf(file).find("\"Level\": 4"), std::string::npos) << "the frames did not wait for the disk";
+    release.set_value();
+    queue.Drain();
+    EXPECT_NE(TextOf(file).find("\"Level\": 5"), std::string::npos) << TextOf(file);
+
+    // A write that fails (a folder where the file goes) is logged, and the
+    // next frame after the way is clear writes the copy again.
+    queue.SetWaitAtFrameEnd(true);
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    {
+        kit::LogCapture log;
+        rig.Client().LoadProfile<testing::TestProfile>([](testing::TestProfile& p) { p.Data.SetLevel(6); });
+        rig.Engine().Tick(LiveOpsTestRig::FrameTime);
+        EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
+    }
+    std::filesystem::remove(file);
+    rig.Engine().Tick(LiveOpsTestRig::FrameTime);
+    rig.Engine().Tick(LiveOpsTestRig::FrameTime);
+    EXPECT_NE(TextOf(file).find("\"Level\": 6"), std::string::npos) << TextOf(file);
+
+    // The game quits with a change handed over and perhaps not written yet:
+    // the next start reads it.
+    queue.SetWaitAtFrameEnd(false);
+    rig.Client().LoadProfile<testing::TestProfile>([](testing::TestProfile& p) { p.Data.SetLevel(7); });
+    rig.Engine().Tick(LiveOpsTestRig::FrameTime);
+    rig.Relaunch();
+    EXPECT_NE(TextOf(file).find("\"Level\": 7"), std::string::npos) << TextOf(file);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backends/liveops/LiveOpsProtocol.h"
+#include "engine/device/DiskQueue.h"
 #include "engine/device/Files.h"
 #include "kit/core/Log.h"
 #include "kit/json/JsonReadContext.h"
@@ -68,20 +69,41 @@ void LiveOpsProfileStorage::Load() {
     Fill();
 }
 
-bool LiveOpsProfileStorage::Flush() {
+bool LiveOpsProfileStorage::Flush(engine::DiskQueue* queue) {
     if (!_dirty) {
         return true;
     }
     const std::string folder = _path.substr(0, _path.find_last_of('/'));
-    if (!engine::Files::CreateDirectory(folder)) {
-        return false;
-    }
     const Json file = {{"PlayerId", _playerId},
                        {"Profile", {{"BaseVersion", _baseVersion}, {"Changed", _changed}, {"Data", *_data}}}};
-    if (!engine::Files::WriteAllText(_path, file.dump(2))) {
-        return false;
+    if (!queue) {
+        if (!engine::Files::CreateDirectory(folder) || !engine::Files::WriteAllText(_path, file.dump(2))) {
+            return false;
+        }
+        _dirty = false;
+        return true;
     }
+    // Writes of one file go through the one queue in order: the last one
+    // handed over is the one the disk keeps.
     _dirty = false;
+    ++_writesUnderWay;
+    std::weak_ptr<int> alive = _alive;
+    queue->Submit(
+        [folder, path = _path, text = file.dump(2)] {
+            return engine::DiskQueue::Outcome{
+                engine::Files::CreateDirectory(folder) && engine::Files::WriteAllText(path, text), {}};
+        },
+        [this, alive](const engine::DiskQueue::Outcome& outcome) {
+            if (alive.expired()) {
+                return;
+            }
+            --_writesUnderWay;
+            if (!outcome.ok) {
+                // The file layer said why; the next flush writes the
+                // device copy as it is then.
+                _dirty = true;
+            }
+        });
     return true;
 }
 

@@ -9,6 +9,10 @@
 
 #include "backends/liveops/LiveOpsProfile.h"
 
+namespace engine {
+class DiskQueue;
+}
+
 namespace backends {
 
 // The device copy of the player's live-ops profile and of the player id the
@@ -31,7 +35,12 @@ public:
     void Load();
     // Writes the file when something changed since the last write; false
     // (logged by the file layer) when it could not, and it stays to write.
-    bool Flush();
+    // Given the loop's disk queue, the file's text is made here and handed to
+    // the queue's writer, so the frame does not wait for the disk: true once
+    // handed over; a write that fails comes back as a change still to write.
+    bool Flush(engine::DiskQueue* queue = nullptr);
+    // Handed to the disk queue and not come back yet.
+    bool WritesUnderWay() const { return _writesUnderWay > 0; }
 
     const std::string& PlayerId() const { return _playerId; }
     void SetPlayerId(std::string id);
@@ -69,6 +78,9 @@ private:
     bool _changed = false;
     bool _dirty = false;
     uint64_t _serial = 0;
+    int _writesUnderWay = 0;
+    // The queue's answers check that the storage still exists.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
     std::unique_ptr<nlohmann::ordered_json> _data;
     std::unique_ptr<LiveOpsProfile> _profile;
 };

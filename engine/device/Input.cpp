@@ -21,5 +21,6 @@ glm::vec3 Input::mousePosition() { return Device().MousePosition(); }
 bool Input::GetKey(KeyCode key) { return Device().GetKey(key); }
 bool Input::GetKeyDown(KeyCode key) { return Device().GetKeyDown(key); }
 bool Input::GetKeyUp(KeyCode key) { return Device().GetKeyUp(key); }
+std::string Input::inputString() { return Device().InputString(); }
 
 } // namespace engine

@@ -119,6 +119,8 @@ void InputDevice::Apply() {
     }
     _buttonsHeldBefore = _buttonsHeld;
     _keysHeldBefore = _keysHeld;
+    _frameText = std::move(_pendingText);
+    _pendingText.clear();
 
     std::set<std::pair<int, int>> changed; // changed once this frame already
     std::set<std::pair<int, int>> waiting; // has an event left for a later frame
@@ -272,6 +274,17 @@ bool InputDevice::GetKeyUp(KeyCode key) {
     Sync();
     const auto k = static_cast<size_t>(key);
     return ValidKey(key) && !_keysHeld[k] && _keysHeldBefore[k];
+}
+
+} // namespace engine
+
+namespace engine {
+
+void InputDevice::TypeText(const std::string& text) { _pendingText += text; }
+
+std::string InputDevice::InputString() {
+    Sync();
+    return _frameText;
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -52,6 +53,11 @@ public:
     // Down on the next frame, up on the one after.
     void PressKey(KeyCode key);
     void PressBack() { PressKey(KeyCode::Escape); }
+    // What the on-screen keyboard types: the characters arrive together on
+    // the next frame as that frame's InputString ("\b" deletes the character
+    // before, "\n" is the keyboard's Done). Text typed between two frames
+    // joins up in order.
+    void TypeText(const std::string& text);
 
     int TouchCount();
     // An index outside [0, TouchCount()) logs an error and gives an empty touch.
@@ -70,6 +76,8 @@ public:
     bool GetKey(KeyCode key);
     bool GetKeyDown(KeyCode key);
     bool GetKeyUp(KeyCode key);
+    // The characters typed this frame; empty on the frames after.
+    std::string InputString();
 
 private:
     enum class EventKind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseDown, MouseUp, MouseMove, KeyDown, KeyUp };
@@ -106,6 +114,8 @@ private:
     std::bitset<MouseButtons> _buttonsHeldBefore;
     std::bitset<KeySlots> _keysHeld;
     std::bitset<KeySlots> _keysHeldBefore;
+    std::string _pendingText;
+    std::string _frameText;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -93,6 +94,26 @@ Toggle* UiFactory::CreateToggle(const std::string& name, Transform* parent, bool
     toggle->SetIsOnWithoutNotify(isOn);
     mark->SetCanvasRendererAlpha(isOn ? 1.0f : 0.0f);
     return toggle;
+}
+
+InputField* UiFactory::CreateInputField(const std::string& name, Transform* parent, const std::string& placeholder) {
+    RectTransform* rt = NewRect(name, parent);
+    rt->SetSizeDelta(Vector2(600.0f, 100.0f));
+    GameObject* go = rt->gameObject();
+    auto* background = go->AddComponent<Image>();
+    auto fill = [](Text* text) {
+        auto* rect = static_cast<RectTransform*>(text->transform());
+        rect->SetAnchors(Vector2(0.0f), Vector2(1.0f));
+        rect->SetSizeDelta(Vector2(0.0f));
+        return text;
+    };
+    Text* shown = fill(CreateText("Text", rt, ""));
+    Text* hint = fill(CreateText("Placeholder", rt, placeholder));
+    auto* field = go->AddComponent<InputField>();
+    field->targetGraphic = background;
+    field->textComponent = shown;
+    field->placeholder = hint;
+    return field;
 }
 
 Slider* UiFactory::CreateSlider(const std::string& name, Transform* parent) {

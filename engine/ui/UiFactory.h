@@ -26,6 +26,9 @@ public:
     static Button* CreateButton(const std::string& name, Transform* parent, const std::string& label = "");
     // A background image with the toggle and a "Checkmark" child image.
     static Toggle* CreateToggle(const std::string& name, Transform* parent, bool isOn = false);
+    // A background image with the field, its "Text" and its "Placeholder"
+    // (showing `placeholder`), both filling it.
+    static InputField* CreateInputField(const std::string& name, Transform* parent, const std::string& placeholder);
     // "Background", "Fill Area/Fill" and "Handle Slide Area/Handle", left to right.
     static Slider* CreateSlider(const std::string& name, Transform* parent);
     // An image with the scroll view, a "Viewport" filling it that clips, and

@@ -47,6 +47,7 @@ struct PointerEventData;
 struct RaycastResult;
 class RectMask2D;
 struct RectOffset;
+class InputField;
 class RectTransform;
 class RectTransformUtility;
 class ScrollRect;

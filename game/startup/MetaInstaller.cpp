@@ -1,6 +1,8 @@
 #include "game/startup/MetaInstaller.h"
 
+#include "game/battle/hud/tutorials/PortsMetaTutorial.h"
 #include "game/battle/hud/tutorials/UpgradesMetaTutorial.h"
+#include "game/battle/hud/tutorials/VehicleBasedTutorialsUpgrade.h"
 #include "game/core/flow/MetaSignals.h"
 #include "game/core/services/SettingsInitializer.h"
 #include "game/data/player/DataManager.h"
@@ -21,12 +23,13 @@ void MetaInstaller::InstallBindings(kit::DiContainer& container) {
     PKBaseGameInstaller::InstallBindings(container); // 1
     MetaSignals::DeclareSignals(container);          // 2
     container
-        .BindInterfacesAndSelfTo<Meta::PortsManager, IInitializableAfterData, IInitializableAfterAll, kit::IDisposable>()
+        .BindInterfacesAndSelfTo<Meta::PortsManager, IInitializableAfterData, IInitializableAfterAll, kit::IDisposable,
+                                 Meta::IPortsManager>()
         .AsSingle()
         .NonLazy(); // 3
     container.BindInterfacesAndSelfTo<UI::UpgradesMetaTutorial, IInitializableAfterAll>().AsSingle(); // 4
-    // 5  VehicleBasedTutorialsUpgrade: on use
-    // 6  PortsMetaTutorial: on use
+    container.BindInterfacesAndSelfTo<UI::VehicleBasedTutorialsUpgrade, IInitializableAfterAll>().AsSingle(); // 5
+    container.BindInterfacesAndSelfTo<UI::PortsMetaTutorial, IInitializableAfterAll>().AsSingle();            // 6
     container
         .BindInterfacesAndSelfTo<Meta::PassiveIncomeManager, IInitializableAfterData, IInitializableAfterAll,
                                  kit::IDisposable>()
@@ -39,6 +42,8 @@ void MetaInstaller::InstallBindings(kit::DiContainer& container) {
     container.BindInterfacesAndSelfTo<SettingsInitializer, IInitializableAfterData>().AsSingle().NonLazy(); // 11
     if (Menus::MenuVehicleManager* vehicles = menuVehicleManager.Get()) {
         container.BindInstance(*vehicles); // 12
+        // The menu tutorials below the menus ask it through its interface.
+        container.Bind<Menus::IMenuVehicleManager>().FromInstance(*vehicles);
     }
     if (!dioramaTemplateContainer) {
         dioramaTemplateContainer =

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/InputDevice.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiAutomation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/ui/ITopPanelHUD.h"
@@ -72,8 +75,23 @@ TEST(ProfileScreenPlace, TheTopPanesAvatarOpensTheProfileScreenOverTheShippedCat
     screen->UseSelected();
     EXPECT_EQ(profiles->GetPlayerProfile()->PictureId(), "picture_anchor");
 
-    ui->TryClose<Menus::IProfileScreen>();
+    // The name, tapped and typed on the keyboard, is the player's once the
+    // screen's close button is tapped.
+    engine::InputField* name = screen->nameInputFields.front().Get();
+    ASSERT_NE(name, nullptr);
+    const std::string before = profiles->GetPlayerProfile()->DisplayName();
+    EXPECT_EQ(name->text(), before);
+    engine::UiTapResult tap = engine::UiAutomation::Tap(name->gameObject());
+    ASSERT_TRUE(tap.ok()) << tap.reason;
+    ASSERT_TRUE(rig.StepUntil([name] { return name->isFocused(); }, 30));
+    rig.engine.Service<engine::InputDevice>().TypeText(" the Second");
+    rig.Step(2);
+    EXPECT_EQ(profiles->GetPlayerProfile()->DisplayName(), before) << "nothing saved while the screen is open";
+    tap = engine::UiAutomation::Tap(screen->closeButton->gameObject());
+    ASSERT_TRUE(tap.ok()) << tap.reason;
     EXPECT_TRUE(rig.StepUntil([ui] { return !ui->IsOpen<Menus::IProfileScreen>(); }, 120));
+    EXPECT_EQ(profiles->GetPlayerProfile()->DisplayName(), before + " the Second")
+        << "the tap on the close button ended the editing, and the closing saved the name";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/flow/types/LevelSignals.h"
+#include "game/battle/hud/tutorials/LeaguesMetaTutorial.h"
 #include "game/battle/player/UpgradeController.h"
 #include "game/battle/player/input/InputProviderHandler.h"
 #include "game/battle/weapons/adapter/DamageSystemAdapterInstaller.h"
@@ -198,6 +199,10 @@ void ProjectInstaller::InstallBindings(kit::DiContainer& container) {
     container.Bind<Leagues::ILeagueIconFactory>().To<Leagues::LeagueIconFactory>().AsSingle();
     // Nothing starts a league until the leagues exist; the rank-up actions listen.
     kit::DeclareSignal<Leagues::LeaguesSignals::LeagueStartedSignal>(container);
+    kit::DeclareSignal<Leagues::LeaguesSignals::LeaguesUnlockedSignal>(container);
+    kit::DeclareSignal<Leagues::LeaguesSignals::LeaguesScreenOpenedSignal>(container);
+    // Where the leagues' installer will bind it; it waits for the leagues to unlock.
+    container.BindInterfacesAndSelfTo<UI::LeaguesMetaTutorial, IInitializableAfterAll>().AsSingle();
     // Until the reward calendar exists: no calendar event is valid.
     container
         .BindInterfacesAndSelfTo<Events::EventValidatorStandIn, Events::IEventValidator, Events::IEventIdProvider>()

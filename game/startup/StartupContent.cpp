@@ -68,6 +68,7 @@
 #include "game/events/timed/RaidCancelScreen.h"
 #include "game/events/timed/RaidResultUI.h"
 #include "game/menus/common/DooberScreen.h"
+#include "game/menus/armory/AmmoInventoryScreen.h"
 #include "game/menus/armory/ArmoryScreen.h"
 #include "game/menus/armory/ArmoryShardedPurchasePanel.h"
 #include "game/menus/armory/ArmoryShardedScreen.h"
@@ -93,11 +94,16 @@
 #include "game/meta/progression/ProfileScreen.h"
 #include "game/meta/progression/ProgressSystemInstaller.h"
 #include "game/meta/progression/trophy/TrophyProgressInstaller.h"
+#include "game/meta/progression/trophy/TrophyProgressPanel.h"
+#include "game/meta/progression/trophy/TrophyRoadScreen.h"
+#include "game/meta/progression/trophy/TrophyWidget.h"
 #include "game/meta/shop/CurrencyResupplyScreen.h"
+#include "game/meta/shop/badge/BadgeShop.h"
 #include "game/meta/shop/bundleoffers/BundleOfferBadgeController.h"
 #include "game/meta/shop/bundleoffers/FleetOfferScreen.h"
 #include "game/meta/shop/bundleoffers/SupplyOfferScreen.h"
 #include "game/meta/shop/screen/ShopScreen.h"
+#include "game/meta/shop/liveops/LiveOpsShopScreen.h"
 #include "game/meta/shop/infiniteoffer/InfiniteOffersScreenBase.h"
 #include "game/meta/shop/infiniteoffer/VeteransDayPopup.h"
 #include "game/meta/shop/lootbox/AdsLootboxButton.h"
@@ -194,10 +200,17 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
         if (layer.Name == GameUISettings::PanelLayer) {
             // The main menu under its side panels, each panel in its two
             // layouts (V35MenuRedesign picks one).
-            layer.Screens.push_back(Menus::MenuScreen::RegisterTemplate(engine));
+            // The trophy road's badge on the menu, right of its panel and above
+            // the right panels' buttons.
+            layer.Screens.push_back(Menus::MenuScreen::RegisterTemplate(engine, [](engine::RectTransform& menu) {
+                auto* badge = static_cast<engine::RectTransform*>(Meta::TrophyWidget::Create(&menu)->transform());
+                badge->SetSizeDelta(engine::Vector2(160.0f, 120.0f));
+                badge->SetAnchoredPosition(engine::Vector2(420.0f, 560.0f));
+            }));
             const auto portsBadge = [](engine::RectTransform& ports) { Meta::BadgePorts::Build(ports); };
-            layer.Screens.push_back(Menus::MenuLeftPanel::RegisterTemplate(engine, portsBadge));
-            layer.Screens.push_back(Menus::MenuLeftCompactPanel::RegisterTemplate(engine, portsBadge));
+            const auto shopBadge = [](engine::RectTransform& shop) { Meta::Shop::BadgeShop::Build(shop); };
+            layer.Screens.push_back(Menus::MenuLeftPanel::RegisterTemplate(engine, portsBadge, shopBadge));
+            layer.Screens.push_back(Menus::MenuLeftCompactPanel::RegisterTemplate(engine, portsBadge, shopBadge));
             // The menu's video crate heads the event widgets' column in both
             // layouts, the timed bundle offer's badges below it.
             const auto eventWidgets = [](engine::RectTransform& column) {
@@ -208,12 +221,18 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
             layer.Screens.push_back(Menus::MenuRightPanelCompactRegular::RegisterTemplate(engine, eventWidgets));
             layer.Screens.push_back(Menus::MenuRightPanelRaid::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::MenuRightPanelCompactRaid::RegisterTemplate(engine));
+            // The trophy road's panel over the menu, which its handler opens with the menu.
+            layer.Screens.push_back(Meta::TrophyProgressPanel::RegisterTemplate(engine));
             // The legacy armory and its panels.
             layer.Screens.push_back(Menus::ArmoryScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ArmoryBoatSelectorPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Menus::ArmoryUpgradePanel::RegisterTemplate(engine));
             // The shop, where both armories send a player for shards and vehicles.
             layer.Screens.push_back(Meta::Shop::ShopScreen::RegisterTemplate(engine));
+            // The live-ops store's shop, chosen in its place while the live-ops switch is on.
+            layer.Screens.push_back(Meta::Shop::LiveOpsShopScreen::RegisterTemplate(engine));
+            // The road itself, a section the menu's trophy badge opens.
+            layer.Screens.push_back(Meta::TrophyRoadScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::MetaScreen::RegisterTemplate(engine));
             layer.Screens.push_back(Meta::Armory::ArmoryBoatPreviewPanel::RegisterTemplate(engine));
             // The sharded armory's panels (its screen opens them).
@@ -236,6 +255,8 @@ std::shared_ptr<Lumarth::UIFramework::UISettings> StartupContent::BuildUISetting
                 }));
             // The armory of the vehicle upgrades, over its panels' alternative.
             layer.Screens.push_back(Menus::ArmoryShardedScreen::RegisterTemplate(engine));
+            // The ammunition section the menu's ammunition button opens.
+            layer.Screens.push_back(Menus::AmmoInventoryScreen::RegisterTemplate(engine));
             // The HUD first: the battle's other panels lie over it.
             layer.Screens.push_back(UI::BattleUiPanel::RegisterTemplate(engine));
             layer.Screens.push_back(Leagues::CustomizeScreen::RegisterTemplate(engine));

@@ -70,6 +70,15 @@ engine::RectTransform* ArmoryUpgradePanel::UpgradeButton() {
     return button ? button->GetComponent<engine::RectTransform>() : nullptr;
 }
 
+engine::RectTransform* ArmoryUpgradePanel::UpgradeSelectorOf(EAdsPlacementType type) {
+    for (UpgradeSelector* selector : GetComponentsInChildren<UpgradeSelector>()) {
+        if (selector->IsUpgradeType(type) && selector->isActiveAndEnabled()) {
+            return selector->GetComponent<engine::RectTransform>();
+        }
+    }
+    return nullptr;
+}
+
 void ArmoryUpgradePanel::OnCreated() {
     State& state = *_state;
     state.bus = FindMenuService<kit::SignalBus>();

@@ -72,6 +72,7 @@ public:
     bool ShowBackground() const override { return false; }
 
     engine::RectTransform* UpgradeButton() override;
+    engine::RectTransform* UpgradeSelectorOf(EAdsPlacementType type) override;
     UpgradeStats* CurrentStatsContainer() override { return _upgradeStats.Get(); }
 
     EAdsPlacementType SelectedUpgradeType() const { return _selectedUpgradeType; }

@@ -17,6 +17,8 @@
 #include "game/data/player/DataManager.h"
 #include "game/events/timed/types/IRaidEventController.h"
 #include "game/menus/armory/BadgeArmory.h"
+#include "game/menus/common/GenericDooberTargetMono.h"
+#include "game/menus/main/ShopButtonController.h"
 #include "game/menus/main/GoToSectionButton.h"
 #include "game/menus/main/HintView.h"
 #include "game/menus/main/MenuServices.h"
@@ -119,7 +121,7 @@ engine::RectTransform* MenuLeftPanel::GetTutorialElement(::EMetaTutorialStep ste
     engine::Component* control = nullptr;
     if (step == ::EMetaTutorialStep::OpenPorts) {
         control = _portsButton.Get();
-    } else if (step == ::EMetaTutorialStep::OpenArmory) {
+    } else if (step == ::EMetaTutorialStep::OpenArmory || step == ::EMetaTutorialStep::OpenShardedArmory) {
         control = _armoryButton.Get();
     }
     return control ? control->GetComponent<engine::RectTransform>() : nullptr;
@@ -178,11 +180,17 @@ void MenuLeftPanel::BuildTree(engine::GameObject& root, MenuLeftPanel& panel) {
     badge->SetAnchoredPosition(engine::Vector2(90.0f, 50.0f));
     badge->gameObject()->AddComponent<BadgeArmory>();
     panel._ammoButton = plain("_ammoButton", engine::Vector2(-420.0f, 150.0f));
+    // The trophy road's ammunition unlocks fly here.
+    auto* ammoTarget = panel._ammoButton->gameObject()->AddComponent<GenericDooberTargetMono>();
+    ammoTarget->_targetId = GenericDooberTargetType::MainMenuAmmoButton;
     panel._fleetButton = SectionButton("_fleetButton", rect, engine::Vector2(-420.0f, 0.0f));
     panel._portsButton = SectionButton("_portsButton", rect, engine::Vector2(-420.0f, -150.0f));
     engine::RectTransform* calendar = engine::UiFactory::CreateRect("RewardCalendarWidgetContainer", rect);
     calendar->SetAnchoredPosition(engine::Vector2(-420.0f, -300.0f));
     panel.RewardCalendarWidgetContainer = calendar;
+    engine::Button* shop = plain("_shopButton", engine::Vector2(-420.0f, 450.0f));
+    shop->gameObject()->AddComponent<ShopButtonController>()->_shopButton = shop;
+    panel._shopButton = shop;
 }
 
 void MenuLeftPanel::PlacePortsBadge(MenuLeftPanel& panel, const PortsBadge& portsBadge) {
@@ -193,13 +201,24 @@ void MenuLeftPanel::PlacePortsBadge(MenuLeftPanel& panel, const PortsBadge& port
     }
 }
 
-Lumarth::UIFramework::ScreenInfo MenuLeftPanel::RegisterTemplate(engine::Engine& engine, PortsBadge portsBadge) {
+void MenuLeftPanel::PlaceShopBadge(MenuLeftPanel& panel, const ShopBadge& shopBadge) {
+    engine::Button* shop = panel._shopButton.Get();
+    auto* rect = shop ? shop->GetComponent<engine::RectTransform>() : nullptr;
+    if (shopBadge && rect) {
+        shopBadge(*rect);
+    }
+}
+
+Lumarth::UIFramework::ScreenInfo MenuLeftPanel::RegisterTemplate(engine::Engine& engine, PortsBadge portsBadge,
+                                                                 ShopBadge shopBadge) {
     const std::string name(TemplateName);
-    engine.Prefabs().Register(name, [portsBadge = std::move(portsBadge)](engine::GameObject& root) {
+    engine.Prefabs().Register(name, [portsBadge = std::move(portsBadge),
+                                     shopBadge = std::move(shopBadge)](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>();
         auto* panel = root.AddComponent<MenuLeftPanel>();
         BuildTree(root, *panel);
         PlacePortsBadge(*panel, portsBadge);
+        PlaceShopBadge(*panel, shopBadge);
     });
     Lumarth::UIFramework::ScreenInfo info;
     info.Template = engine.Prefabs().Get(name);
@@ -207,13 +226,16 @@ Lumarth::UIFramework::ScreenInfo MenuLeftPanel::RegisterTemplate(engine::Engine&
     return info;
 }
 
-Lumarth::UIFramework::ScreenInfo MenuLeftCompactPanel::RegisterTemplate(engine::Engine& engine, PortsBadge portsBadge) {
+Lumarth::UIFramework::ScreenInfo MenuLeftCompactPanel::RegisterTemplate(engine::Engine& engine, PortsBadge portsBadge,
+                                                                        ShopBadge shopBadge) {
     const std::string name(TemplateName);
-    engine.Prefabs().Register(name, [portsBadge = std::move(portsBadge)](engine::GameObject& root) {
+    engine.Prefabs().Register(name, [portsBadge = std::move(portsBadge),
+                                     shopBadge = std::move(shopBadge)](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>();
         auto* panel = root.AddComponent<MenuLeftCompactPanel>();
         BuildTree(root, *panel);
         PlacePortsBadge(*panel, portsBadge);
+        PlaceShopBadge(*panel, shopBadge);
     });
     Lumarth::UIFramework::ScreenInfo info;
     info.Template = engine.Prefabs().Get(name);

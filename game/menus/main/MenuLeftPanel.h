@@ -46,6 +46,8 @@ public:
     engine::Ref<engine::Button> _ammoButton;
     engine::Ref<GoToSectionButton> _fleetButton;
     engine::Ref<GoToSectionButton> _portsButton;
+    // Opens the shop (ShopButtonController on it).
+    engine::Ref<engine::Button> _shopButton;
     // Where the reward calendar puts its widget.
     engine::Ref<engine::RectTransform> RewardCalendarWidgetContainer;
 
@@ -69,20 +71,25 @@ public:
     // Puts the ports' badge on the ports button: the badge reads the ports,
     // which sit above the menus.
     using PortsBadge = std::function<void(engine::RectTransform& portsButton)>;
+    // Puts the shop's badge on the shop button, for the same reason.
+    using ShopBadge = std::function<void(engine::RectTransform& shopButton)>;
 
-    static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine, PortsBadge portsBadge = {});
+    static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine, PortsBadge portsBadge = {},
+                                                             ShopBadge shopBadge = {});
 
     Lumarth::UIFramework::ScreenType GetScreenType() const override { return Lumarth::UIFramework::ScreenType::Panel; }
     bool ShowBackground() const override { return false; }
     bool TestActive() const override { return !MenuConfiguration::Read().V35MenuRedesign; }
 
-    // The ports button for OpenPorts, the armory button for OpenArmory.
+    // The ports button for OpenPorts, the armory button for OpenArmory and
+    // OpenShardedArmory.
     engine::RectTransform* GetTutorialElement(::EMetaTutorialStep step) override;
 
 protected:
     // The tree of either layout under the panel's root.
     static void BuildTree(engine::GameObject& root, MenuLeftPanel& panel);
     static void PlacePortsBadge(MenuLeftPanel& panel, const PortsBadge& portsBadge);
+    static void PlaceShopBadge(MenuLeftPanel& panel, const ShopBadge& shopBadge);
 
     void OnCreated() override;
     void OnOpening() override;
@@ -106,7 +113,8 @@ class MenuLeftCompactPanel final : public MenuLeftPanel {
 public:
     static constexpr std::string_view TemplateName = "MenuLeftCompactPanel";
 
-    static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine, PortsBadge portsBadge = {});
+    static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine, PortsBadge portsBadge = {},
+                                                             ShopBadge shopBadge = {});
 
     bool TestActive() const override { return MenuConfiguration::Read().V35MenuRedesign; }
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/core/flow/types/GameFlowSignals.h"
+#include "game/core/ui/IAmmoInventoryScreen.h"
 #include "game/menus/main/GoToSectionButton.h"
 #include "game/menus/main/HintView.h"
 #include "game/menus/main/testing/MenuRig.h"
@@ -105,9 +106,13 @@ TEST(MenuLeftPanel, TheArmoryAndAmmunitionButtonsOpenTheirSectionsAndTheTutorial
     int ammo = 0;
     kit::Disposable a = rig.bus->Subscribe<Core::ArmoryButtonPressedSignal>([&armory] { ++armory; });
     kit::Disposable b = rig.bus->Subscribe<Core::AmmoButtonPressedSignal>([&ammo] { ++ammo; });
-    // The armory, a navigation section, takes the menu's place: tapped last.
+    // Both are navigation sections that take the menu's place: the ammunition
+    // section is left again before the armory is tapped.
     ASSERT_TRUE(engine::UiAutomation::Tap("MenuLeftPanel/_ammoButton"));
     rig.Step(3);
+    EXPECT_TRUE(rig.ui->IsOpen<Core::IAmmoInventoryScreen>());
+    rig.ui->Close<Core::IAmmoInventoryScreen>();
+    rig.Step(30);
     ASSERT_TRUE(engine::UiAutomation::Tap("MenuLeftPanel/_armoryButton"));
     rig.Step(3);
     EXPECT_EQ(armory, 1);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +16,7 @@
 #include "game/core/ui/UIManager.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/IGameFlowProgression.h"
+#include "game/menus/common/GenericDooberTargetMono.h"
 #include "game/menus/main/MenuServices.h"
 #include "game/menus/main/StartMissionButton.h"
 #include "game/menus/types/IMenuLeftPanel.h"
@@ -129,9 +131,9 @@ void MenuScreen::ReopenAfterAFrame() {
     });
 }
 
-Lumarth::UIFramework::ScreenInfo MenuScreen::RegisterTemplate(engine::Engine& engine) {
+Lumarth::UIFramework::ScreenInfo MenuScreen::RegisterTemplate(engine::Engine& engine, Widgets widgets) {
     const std::string name(TemplateName);
-    engine.Prefabs().Register(name, [](engine::GameObject& root) {
+    engine.Prefabs().Register(name, [widgets = std::move(widgets)](engine::GameObject& root) {
         auto* rect = root.AddComponent<engine::RectTransform>();
         rect->SetAnchors(engine::Vector2(0.0f), engine::Vector2(1.0f));
         rect->SetSizeDelta(engine::Vector2(0.0f));
@@ -140,6 +142,11 @@ Lumarth::UIFramework::ScreenInfo MenuScreen::RegisterTemplate(engine::Engine& en
         effect->gameObject()->SetActive(false);
         menu->_hardLevelScreenEffect = effect->gameObject();
         menu->startMissionButton = StartMissionButton::Create(rect);
+        auto* missionTarget = menu->startMissionButton->gameObject()->AddComponent<GenericDooberTargetMono>();
+        missionTarget->_targetId = GenericDooberTargetType::MissionButtonTarget;
+        if (widgets) {
+            widgets(*rect);
+        }
     });
     Lumarth::UIFramework::ScreenInfo info;
     info.Template = engine.Prefabs().Get(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/scene/Ref.h"
@@ -15,6 +16,7 @@
 namespace engine {
 class Engine;
 class GameObject;
+class RectTransform;
 } // namespace engine
 namespace Game {
 class IMissionConfigManager;
@@ -48,7 +50,12 @@ public:
     engine::Ref<engine::GameObject> _hardLevelScreenEffect;
     engine::Ref<StartMissionButton> startMissionButton;
 
-    static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine);
+    // Puts widgets of the parts above the menus on the menu (the trophy
+    // road's badge), which the menus cannot name.
+    using Widgets = std::function<void(engine::RectTransform& menu)>;
+
+    // The battle button is where the trophy road's mission icon sets off from.
+    static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine, Widgets widgets = {});
 
     Lumarth::UIFramework::ScreenType GetScreenType() const override {
         return Lumarth::UIFramework::ScreenType::NavChild;

@@ -10,6 +10,7 @@
 #include "engine/scene/Transient.h"
 #include "game/core/flow/types/MissionProgressType.h"
 #include "game/core/flow/types/SceneType.h"
+#include "game/menus/types/IMenuVehicleManager.h"
 #include "game/menus/types/MainMenuSettingType.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/IInjectable.h"
@@ -49,7 +50,7 @@ class MainMenuVehicle;
 // vehicle shown becomes the selected one, a locked one is a preview. Each
 // vehicle names the look of the scene around it (sky, fog, ambient light,
 // props).
-class MenuVehicleManager : public engine::MonoBehaviour, public kit::IInjectable {
+class MenuVehicleManager : public engine::MonoBehaviour, public kit::IInjectable, public IMenuVehicleManager {
 public:
     using MainMenuSettingType = Menus::MainMenuSettingType;
 
@@ -104,7 +105,7 @@ public:
     int GetCurrentVehicleIndex() const;
     bool HasPreviousVehicle() const { return GetCurrentVehicleIndex() > 0; }
     bool HasNextVehicle() const;
-    std::string DisplayedVehicleId() const;
+    std::string DisplayedVehicleId() const override;
     // Whether the vehicle on show is not the player's: it is not unlocked.
     bool IsPreview() const { return _state->isPreview; }
     // The environment last applied; none before the first.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/player/types/EAdsPlacementType.h"
 #include "game/core/ui/types/IScreen.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ class UpgradeStats;
 class IArmoryUpgradePanel : public virtual Lumarth::UIFramework::IScreen {
 public:
     virtual engine::RectTransform* UpgradeButton() = 0;
+    // The first selector of that upgrade type that is active and enabled, for
+    // the tutorial to point at; none when the vehicle shown has none.
+    virtual engine::RectTransform* UpgradeSelectorOf(Pellan::PellanKeltaIntegration::EAdsPlacementType type) = 0;
     // The stat rows of the vehicle shown; none before the first opening.
     virtual UpgradeStats* CurrentStatsContainer() = 0;
 

@@ -11,6 +11,7 @@ enum class GenericDooberTargetType : int32_t;
 class IGenericDooberReceiver;
 class IMenuHpWidget;
 class IMenuLeftPanel;
+class IMenuVehicleManager;
 class IMenuRightPanelRaid;
 class IMenuRightPanelRegular;
 class IProfileScreen;

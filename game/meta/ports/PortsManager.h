@@ -8,6 +8,7 @@
 #include "game/core/startup/IInitializableAfter.h"
 #include "game/core/startup/IInitializableAfterAll.h"
 #include "game/meta/ports/DioramaTemplateContainer.h"
+#include "game/meta/ports/types/IPortsManager.h"
 #include "kit/core/Disposable.h"
 #include "kit/di/IDisposable.h"
 #include "kit/signals/SignalsFwd.h"
@@ -38,7 +39,8 @@ namespace Game::Meta {
 // screen.
 class PortsManager final : public Core::IInitializableAfterData,
                            public Core::IInitializableAfterAll,
-                           public kit::IDisposable {
+                           public kit::IDisposable,
+                           public IPortsManager {
 public:
     explicit PortsManager(DioramaTemplateContainer templates = {});
 
@@ -70,11 +72,11 @@ public:
     // Ports off, or the player below their start level; locked too without
     // a configuration.
     bool IsLocked() const;
-    int64_t GetCurrency() const;
+    int64_t GetCurrency() const override;
     // The price of the next building; the last price past the list, 0
     // before any price is known.
     float GetBuildingPrice() const;
-    int32_t GetTotalPriceOfCurrentDiorama();
+    int32_t GetTotalPriceOfCurrentDiorama() override;
     // The same index gives the same template on every call, run and device.
     const DioramaTemplate& GetDioramaTemplateForIndex(int32_t index) const;
     std::string GetPortName(int32_t index) const;

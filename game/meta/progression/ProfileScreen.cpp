@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -102,8 +103,9 @@ ProfileScreen* ProfileScreen::Build(engine::RectTransform& root) {
     auto* screen = root.gameObject()->AddComponent<ProfileScreen>();
     screen->closeButton = Place(engine::UiFactory::CreateButton("_closeButton", &root), 440.0f, 860.0f, 120.0f, 120.0f);
     screen->preview = previewView;
+    // No placeholder text: an emptied name shows the not-available objects instead.
     screen->nameInputFields = {
-        Place(engine::UiFactory::CreateText("_nameInputField", &root, ""), 0.0f, 390.0f, 600.0f, 100.0f)};
+        Place(engine::UiFactory::CreateInputField("_nameInputField", &root, ""), 0.0f, 390.0f, 600.0f, 100.0f)};
     screen->nameNotAvailable = {Group("_nameNotAvailable", &root)};
     screen->rankLabel = Place(engine::UiFactory::CreateText("_rankLabel", &root, ""), 0.0f, 290.0f, 600.0f, 80.0f);
     screen->cellTemplate = cell;
@@ -188,6 +190,11 @@ void ProfileScreen::OnCreated() {
     if (engine::Button* button = selectButton.Get()) {
         connections.Add(button->onClick.Subscribe([this] { UseSelected(); }));
     }
+    for (const engine::Ref<engine::InputField>& field : nameInputFields) {
+        if (engine::InputField* input = field.Get()) {
+            connections.Add(input->onEndEdit.Subscribe([this](const std::string& text) { HandleNameChange(text); }));
+        }
+    }
     if (Core::UI::AdsButton* ads = rvButton.Get()) {
         // The button outlives a cleared connection list: the flag stops it.
         auto alive = std::make_shared<bool>(true);
@@ -214,9 +221,9 @@ void ProfileScreen::OnOpening() {
     const std::shared_ptr<Leagues::UserProfileData> profile =
         _state->profiles ? _state->profiles->GetPlayerProfile() : nullptr;
     _state->editedName = profile ? profile->DisplayName() : std::string();
-    for (const engine::Ref<engine::Text>& field : nameInputFields) {
-        if (engine::Text* text = field.Get()) {
-            text->SetText(_state->editedName);
+    for (const engine::Ref<engine::InputField>& field : nameInputFields) {
+        if (engine::InputField* input = field.Get()) {
+            input->SetTextWithoutNotify(_state->editedName);
         }
     }
     for (const engine::Ref<engine::GameObject>& object : nameNotAvailable) {

@@ -20,6 +20,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class InputField;
 class RectTransform;
 class ScrollRect;
 class Text;
@@ -84,7 +85,8 @@ public:
 
     engine::Ref<engine::Button> closeButton;
     engine::Ref<Menus::ProfileAvatarView> preview;
-    std::vector<engine::Ref<engine::Text>> nameInputFields;
+    // Each one's end of editing is the name's change.
+    std::vector<engine::Ref<engine::InputField>> nameInputFields;
     std::vector<engine::Ref<engine::GameObject>> nameNotAvailable;
     engine::Ref<engine::Text> rankLabel;
     engine::Ref<ProfileAvatarElementSelector> cellTemplate;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/device/InputDevice.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -192,17 +194,29 @@ TEST(ProfileSelection, ACompletedVideoUnlocksTheElementWhichIsThenUsed) {
 TEST(ProfileName, TheNameIsSavedOnlyOnClosingAndNeverWhenBlank) {
     ScreenRig h;
     ASSERT_TRUE(h.Start());
+    // The name typed on the device's keyboard into the screen's field, ended
+    // with the keyboard's Done.
+    const auto typeName = [&h](const std::string& characters) {
+        engine::InputField* field = h.screen->nameInputFields.front().Get();
+        field->ActivateInputField();
+        h.rig.bed.Engine().Service<engine::InputDevice>().TypeText(characters + "\n");
+        h.rig.Step(2);
+        return field->isFocused();
+    };
     h.Open();
     EXPECT_EQ(h.screen->nameInputFields.front().Get()->text(), "Captain");
-    h.screen->HandleNameChange("   ");
+    EXPECT_FALSE(typeName("\b\b\b\b\b\b\b   ")) << "the keyboard's Done ends the editing";
+    EXPECT_EQ(h.screen->nameInputFields.front().Get()->text(), "   ");
     EXPECT_TRUE(h.screen->nameNotAvailable.front().Get()->activeSelf());
     h.Close();
     EXPECT_TRUE(h.profiles.changes.empty());
     EXPECT_EQ(h.profiles.record->DisplayName(), "Captain");
 
     h.Open();
+    EXPECT_EQ(h.screen->nameInputFields.front().Get()->text(), "Captain") << "the kept name, not the blank one";
     EXPECT_FALSE(h.screen->nameNotAvailable.front().Get()->activeSelf());
-    h.screen->HandleNameChange("Nemo");
+    typeName("\b\b\b\b\b\b\bNemo");
+    EXPECT_FALSE(h.screen->nameNotAvailable.front().Get()->activeSelf());
     EXPECT_TRUE(h.profiles.changes.empty()) << "nothing before closing";
     h.screen->closeButton.Get()->onClick.Invoke();
     h.rig.Step(30);

@@ -2,9 +2,18 @@
 
 #include "game/meta/shop/infiniteoffer/testing/OfferScreenRig.h"
 #include "game/meta/shop/liveops/LiveOpsProductConverter.h"
+#include "game/meta/shop/liveops/LiveOpsShopScreen.h"
+#include "game/meta/shop/liveops/LiveOpsModels.h"
+#include "game/meta/shop/types/IShopScreen.h"
+#include "game/data/config/sections/economy/EconomyConfiguration.h"
+#include "backends/liveops/LiveOpsClient.h"
+#include "game/core/ui/GameUISettings.h"
+#include "game/core/ui/LayerInfo.h"
 #include "game/meta/shop/liveops/testing/LiveOpsRig.h"
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -130,14 +139,15 @@ const std::vector<std::string> Products = {"com.navalgame.goldhammers.small", "c
 // spend requests, short requests that open the resupply screen, where a
 // pack is bought or the screen is closed, and store purchases through the
 // live-ops shop (one of them, now and then, completing before the live-ops
-// content has loaded: kept, and granted once when it has). After every step each balance is its start
+// content has loaded: kept, and granted once when it has) and through its
+// screen's own routes (free, skipit and soft slots, refused ones too). After every step each balance is its start
 // plus the changes the step should have made, and a step that fails changes
 // nothing. What a draw gives is foreseen by a second handler on the same
 // tables with a generator in step with the game's.
 class EconomyWalk {
 public:
     explicit EconomyWalk(int32_t seed)
-        : _offerRandom(seed), _liveOpsRandom(seed), _seed(seed), _random(seed), _ledger(rig.currency, rig.ammo, rig.vehicles, rig.purchaseData, AmmoIds, rig.shards, ShardIds),
+        : _offerRandom(seed), _liveOpsRandom(seed), _routeRandom(seed), _seed(seed), _random(seed), _ledger(rig.currency, rig.ammo, rig.vehicles, rig.purchaseData, AmmoIds, rig.shards, ShardIds),
           _tables(WalkTables()), _draws(seed), _foreseenDraws(seed) {
         rig.randomRewards->UseConfigData(_tables);
         rig.randomRewards->UseRandom(_draws);
@@ -263,6 +273,8 @@ public:
 
     bool LiveOpsStarted() const { return live.wrapper != nullptr; }
     int LiveOpsPurchases() const { return _liveOpsBought; }
+    int ShopRoutesBought() const { return _routesBought; }
+    int ShopRoutesRefused() const { return _routesRefused; }
     bool KeptPurchaseGranted() const { return _keptGranted; }
 
     Data::LocalData _local;
@@ -280,7 +292,14 @@ public:
                              },
                              EditLiveOpsContent,
                              {&_local, &_offer, &_offerRuns},
-                             Game::Shop::testing::OfferScreenRig::AddOfferScreens};
+                             [](Lumarth::UIFramework::UISettings& ui, engine::Engine& engine) {
+                                 Game::Shop::testing::OfferScreenRig::AddOfferScreens(ui, engine);
+                                 for (Lumarth::UIFramework::LayerInfo& layer : ui.layers) {
+                                     if (layer.Name == Core::GameUISettings::PanelLayer) {
+                                         layer.Screens.push_back(LiveOpsShopScreen::RegisterTemplate(engine));
+                                     }
+                                 }
+                             }};
     testing::RewardRig& rig = *live.rig;
 
 private:
@@ -619,7 +638,7 @@ private:
     // and a new run starts at card 1.
     std::string ClaimOfferCard() {
         auto* screen = dynamic_cast<Game::Shop::InfiniteOffersScreenBase*>(_offerController->Screen());
-        if (!screen) {
+        if (!screen || !rig.ui->IsOpen<Game::Shop::IInfiniteOffersScreen>()) {
             _offerController->Open(_offerRandom.Next(0, 2) == 0);
             rig.Step(2);
             screen = dynamic_cast<Game::Shop::InfiniteOffersScreenBase*>(_offerController->Screen());
@@ -688,6 +707,9 @@ private:
             _keptOrder = received.TransactionID;
             return "a live-ops purchase before the content loaded, kept";
         }
+        if (const int route = _routeRandom.Next(0, 4); route > 0) {
+            return ShopRoute(route);
+        }
         const auto product = rig.bed.Config()
                                  .Get<Pellan::PellanKeltaIntegration::Load::PurchaseConfigurationV3>()
                                  .GetDeserialized()
@@ -716,6 +738,115 @@ private:
         }
         ExpectMirrored();
         return "a live-ops purchase of " + std::string(LiveOpsHammers);
+    }
+
+    // The service's reports of a store item.
+    int Reports(const std::string& storeItem) {
+        int count = 0;
+        const nlohmann::json state = nlohmann::json::parse(ReadText(live._folder.Path() / "liveops_state.json"));
+        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+            if (node.is_object()) {
+                for (auto it = node.begin(); it != node.end(); ++it) {
+                    if (it.key() == "Reports" && it->is_array()) {
+                        for (const nlohmann::json& report : *it) {
+                            count += report.value("StoreItem", std::string()) == storeItem ? 1 : 0;
+                        }
+                    } else {
+                        walk(*it);
+                    }
+                }
+            } else if (node.is_array()) {
+                for (const nlohmann::json& child : node) {
+                    walk(child);
+                }
+            }
+        };
+        walk(state);
+        return count;
+    }
+
+    // A daily slot of the live-ops shop bought on its screen: free, paid with
+    // a skipit (the walk has no video service, so without one nothing is
+    // bought), or with upgrade points (a short balance is refused, without
+    // the resupply). A purchase grants its rewards and is reported once; a
+    // refused one changes nothing and is not reported.
+    std::string ShopRoute(int route) {
+        struct Route {
+            const char* slot;
+            const char* storeItem;
+        };
+        static const Route routes[] = {{"slot.daily_free", "si.daily_free_hammers"},
+                                       {"slot.daily_ad", "si.daily_ad_points"},
+                                       {"slot.daily_soft", "si.daily_soft_homing"}};
+        const Route& r = routes[route - 1];
+        backends::LiveOpsClient& client = live.Client();
+        const auto* slot = client.Find<MyCustomSlot>(r.slot);
+        EXPECT_NE(slot, nullptr);
+        if (!slot || !slot->IsAvailable()) {
+            return std::string("the live-ops slot ") + r.slot + " not available";
+        }
+        rig.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::EconomyConfiguration>().PointResupplyFlowEnabled =
+            false;
+        live.Section().Enabled = true;
+        // The shop takes the offer screen's place in the navigation: the
+        // offer's next step opens it again.
+        if (rig.ui->IsOpen<Game::Shop::IInfiniteOffersScreen>()) {
+            rig.ui->Close<Game::Shop::IInfiniteOffersScreen>();
+            rig.Step(2);
+        }
+        rig.ui->Open<IShopScreen>();
+        auto* screen = dynamic_cast<LiveOpsShopScreen*>(rig.ui->GetScreen<IShopScreen>());
+        EXPECT_NE(screen, nullptr);
+        if (!screen) {
+            live.Section().Enabled = false;
+            return "no live-ops shop";
+        }
+        bool bought = false;
+        switch (route) {
+        case 1:
+            bought = true;
+            break;
+        case 2:
+            bought = rig.currency.Zeradov() > 0;
+            break;
+        default:
+            bought = rig.currency.GetAmount(CurrencyType::UpgradePoints) >= 500;
+            break;
+        }
+        const int reportsBefore = Reports(r.storeItem);
+        bool answered = false;
+        screen->OnLiveOpsBuyClicked(slot->StoreItem.Get(), slot, [&answered] { answered = true; });
+        EXPECT_TRUE(live.PumpUntil([&] {
+            if (rig.CardsOpen() || rig.PopupOpen()) {
+                rig.CloseCards();
+            }
+            return answered;
+        }));
+        EXPECT_TRUE(live.Settle());
+        rig.ui->Close<IShopScreen>();
+        rig.Step(2);
+        live.Section().Enabled = false;
+        if (bought) {
+            switch (route) {
+            case 1:
+                _ledger.Currency(CurrencyType::GoldHammers, 5);
+                break;
+            case 2:
+                _ledger.Currency(CurrencyType::Zeradov, -1);
+                _ledger.Currency(CurrencyType::UpgradePoints, 300);
+                break;
+            default:
+                _ledger.Currency(CurrencyType::UpgradePoints, -500);
+                _ledger.Ammo("HomingTorpedo", 5);
+                break;
+            }
+            ++_routesBought;
+        } else {
+            ++_routesRefused;
+        }
+        EXPECT_EQ(Reports(r.storeItem) - reportsBefore, bought ? 1 : 0) << r.storeItem;
+        ExpectMirrored();
+        return std::string("the live-ops slot ") + r.slot + (bought ? " bought" : " refused");
     }
 
     std::string StartLiveOps() {
@@ -770,6 +901,10 @@ private:
 
     kit::SeededRandom _offerRandom;
     kit::SeededRandom _liveOpsRandom;
+    // Which way a started live-ops shop sells, on a generator of its own.
+    kit::SeededRandom _routeRandom;
+    int _routesBought = 0;
+    int _routesRefused = 0;
     int32_t _seed;
     std::string _keptOrder;
     bool _keptGranted = false;
@@ -798,6 +933,8 @@ private:
 TEST(EconomyLedger, EveryBalanceIsItsStartPlusTheRecordedChanges) {
     int liveOpsPurchases = 0;
     int keptGranted = 0;
+    int routesBought = 0;
+    int routesRefused = 0;
     for (int32_t seed : {1, 2, 3}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         EconomyWalk walk(seed);
@@ -807,10 +944,15 @@ TEST(EconomyLedger, EveryBalanceIsItsStartPlusTheRecordedChanges) {
         EXPECT_TRUE(walk.LiveOpsStarted()) << "the walk reached the live-ops service";
         liveOpsPurchases += walk.LiveOpsPurchases();
         keptGranted += walk.KeptPurchaseGranted() ? 1 : 0;
+        routesBought += walk.ShopRoutesBought();
+        routesRefused += walk.ShopRoutesRefused();
     }
     // The seeds reach both kinds of live-ops purchase.
     EXPECT_GT(liveOpsPurchases, 0);
     EXPECT_GT(keptGranted, 0);
+    // And the shop's own routes, bought and refused.
+    EXPECT_GT(routesBought, 0);
+    EXPECT_GT(routesRefused, 0);
 }
 
 } // namespace

@@ -53,7 +53,6 @@
 #include "game/battle/hud/weapons/WeaponPanel.h"
 #include "game/battle/hud/zoom/MechanicZoomPanel.h"
 #include "game/battle/hud/zoom/MinimalisticZoomPanel.h"
-#include "game/battle/hud/standins/StandInScreen.h"
 #include "game/battle/hud/tutorials/TutorialFingerScreen.h"
 #include "game/battle/hud/types/BattleUiPanelProperties.h"
 #include "game/battle/hud/types/ILoseScreen.h"
@@ -77,15 +76,23 @@
 #include "game/menus/main/MenuLeftPanel.h"
 #include "game/menus/main/MenuRightPanelRaid.h"
 #include "game/menus/main/MenuRightPanelRegular.h"
+#include "game/menus/armory/AmmoInventoryScreen.h"
 #include "game/menus/armory/ArmoryScreen.h"
 #include "game/menus/armory/ArmoryShardedPurchasePanel.h"
 #include "game/menus/armory/ArmoryShardedScreen.h"
 #include "game/menus/armory/ArmoryShardedVehicleInfoPanel.h"
 #include "game/menus/armory/ArmoryShardedVehicleSelectionPanel.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
+#include "game/menus/armory/UpgradeSelector.h"
+#include "game/menus/types/IArmoryShardedPanels.h"
+#include "game/menus/types/IArmoryUpgradePanel.h"
+#include "game/menus/types/IMenuLeftPanel.h"
 #include "game/meta/armory/ArmoryBoatPreviewPanel.h"
 #include "game/meta/progression/ProfileScreen.h"
+#include "game/meta/progression/trophy/TrophyProgressPanel.h"
+#include "game/meta/progression/trophy/TrophyRoadScreen.h"
 #include "game/meta/shop/screen/ShopScreen.h"
+#include "game/meta/shop/liveops/LiveOpsShopScreen.h"
 #include "game/meta/shop/types/IShopScreen.h"
 #include "game/menus/main/MenuScreen.h"
 #include "game/menus/main/SettingsScreen.h"
@@ -94,6 +101,11 @@
 #include "game/core/ui/IArmoryBoatPreviewPanel.h"
 #include "game/core/ui/IArmoryScreen.h"
 #include "game/core/ui/IMetaScreen.h"
+#include "game/core/ui/ITopPanelHUD.h"
+#include "game/core/ui/UIManager.h"
+#include "game/battle/hud/types/ITutorialable.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/MetaTutorialData.h"
 #include "game/menus/common/FadePanel.h"
 #include "game/menus/common/LoadingPopup.h"
 #include "game/menus/common/OneButtonPopupV2.h"
@@ -190,30 +202,18 @@ public:
             CrawlEntry::Of<Menus::ArmoryShardedPurchasePanel>(title),
             CrawlEntry::Of<Menus::ArmoryShardedVehicleInfoPanel>(title),
             CrawlEntry::Of<Menus::ArmoryShardedScreen>(title),
+            // A new player's ammunition boxes are locked: their cards show no buttons.
             CrawlEntry::Of<Meta::Shop::ShopScreen>(title)
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/SpecialOfferSection/OfferCard0Slot/OfferCard0/_button",
+                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/SpecialOfferSection/OfferCard0/_button",
                               "it starts a store purchase; the shop's own tests buy from their cards")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-big/_buttonsContainer/_freeButton",
-                              "a box card opens its box; its own tests tap it")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-big/_buttonsContainer/_purchaseButtonPoints",
-                              "a box card opens its box; its own tests tap it")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-big/_buttonsContainer/_purchaseButtonKey",
-                              "a box card opens its box; its own tests tap it")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-medium/_buttonsContainer/_freeButton",
-                              "a box card opens its box; its own tests tap it")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-medium/_buttonsContainer/_purchaseButtonPoints",
-                              "a box card opens its box; its own tests tap it")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-medium/_buttonsContainer/_purchaseButtonKey",
-                              "a box card opens its box; its own tests tap it")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-small/_buttonsContainer/_freeButton",
-                              "a box card opens its box; its own tests tap it")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-small/_buttonsContainer/_purchaseButtonPoints",
-                              "a box card opens its box; its own tests tap it")
-                .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/LootBoxSection/LootBoxCard_ammo-small/_buttonsContainer/_purchaseButtonKey",
-                              "a box card opens its box; its own tests tap it")
                 .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/CurrencySection/CurrencyCard0Slot/CurrencyCard0/_button", "beyond the view until the row scrolls")
                 .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/CurrencySection/CurrencyCard1Slot/CurrencyCard1/_button", "beyond the view until the row scrolls")
                 .LeavingAlone("ShopScreen/_scrollRect/Viewport/Content/ZeradovSection/ZeradovCard0Slot/ZeradovCard0/_button", "beyond the view until the row scrolls"),
+            CrawlEntry::Of<Meta::Shop::LiveOpsShopScreen>(title),
+            // The road is off as shipped: the panel finds no reward ahead and
+            // hides, the road lists its pairs without a box to claim.
+            CrawlEntry::Of<Meta::TrophyProgressPanel>(title),
+            CrawlEntry::Of<Meta::TrophyRoadScreen>(title),
             CrawlEntry::Of<Meta::Armory::ArmoryBoatPreviewPanel>(title)
                 .With([] { return std::make_shared<Core::ArmoryBoatPreviewPanelProps>("VIISubmarine"); })
                 .Expecting("Could not find product for VIISubmarine",
@@ -221,9 +221,19 @@ public:
                 .LeavingAlone("ArmoryBoatPreviewPanel/_iapArea/_iapButton", "it has no product to buy")
                 .LeavingAlone("ArmoryBoatPreviewPanel/_purchaseArea/_purchaseButton",
                               "buying the owned vehicle again has nothing to grant"),
-            CrawlEntry::Of<StandInScreen<Core::IAmmoInventoryScreen>>(title),
-            CrawlEntry::Of<Meta::MetaScreen>(title).LeavingAlone(
-                "MetaScreen/_buildButton", "it is held, not tapped, and only with gold hammers"),
+            // Opened as the league reward does, the new ammunition's card lit.
+            CrawlEntry::Of<Menus::AmmoInventoryScreen>(title).With(
+                [] { return std::make_shared<Core::AmmoInventoryScreenProperties>("HomingTorpedo"); }),
+            // A new player's first port visit shows the ports' hint over it,
+            // which the tutorial screen's entry crawls; its buttons are crawled
+            // as a player sees them once the hint is tapped away.
+            CrawlEntry::Of<Meta::MetaScreen>(title)
+                .With([] {
+                    FromProject<Data::DataManager>().Find<Meta::Tutorial::MetaTutorialData>()->SetStepCompleted(
+                        EMetaTutorialStep::PortInfo, true);
+                    return CrawlEntry::Properties{};
+                })
+                .LeavingAlone("MetaScreen/_buildButton", "it is held, not tapped, and only with gold hammers"),
             CrawlEntry::Of<Menus::TwoButtonPopup>(title).With([] {
                 auto props = std::make_shared<Menus::TwoButtonPopupProperties>();
                 props->Title = "crawl";
@@ -233,7 +243,8 @@ public:
             }),
             CrawlEntry::Of<Menus::SettingsScreen>(title).With(
                 [] { return std::make_shared<Menus::SettingsScreenProperties>(); }),
-            CrawlEntry::Of<Meta::ProfileScreen>(title),
+            // The name typed on the keyboard is kept when the screen closes.
+            CrawlEntry::Of<Meta::ProfileScreen>(title).Typing("ProfileScreen/_nameInputField", " of the crawl"),
             CrawlEntry::Of<Menus::LoadingPopup>(title),
             CrawlEntry::Of<Menus::ToastPopup>(title).With(
                 [] { return std::make_shared<Menus::ToastPopupProperties>("crawl", 0.5f); }),
@@ -295,10 +306,34 @@ public:
                 }
                 return std::make_shared<Core::Tutorial::Ammo::UI::AmmoIntroductionScreenProps>(homing, 3);
             }),
-            CrawlEntry::Of<MetaTutorialScreen>(title).With([] {
-                return std::make_shared<MetaTutorialScreenProperties>(EMetaTutorialStep::PortInfo, nullptr,
-                                                                      std::vector<engine::Ref<engine::RectTransform>>{});
-            }),
+            // The hint alone, then over each control a step points at, lifted
+            // from its screen for the while; the lifted controls are tapped
+            // in their own screens' entries.
+            CrawlEntry::Of<MetaTutorialScreen>(title)
+                .With([] { return TutorialStep(EMetaTutorialStep::PortInfo, nullptr); })
+                .Over("the menu's armory button",
+                      [] { return TutorialStep(EMetaTutorialStep::OpenArmory, LeftPanelElement(EMetaTutorialStep::OpenArmory)); })
+                .Over("the menu's ports button",
+                      [] { return TutorialStep(EMetaTutorialStep::OpenPorts, LeftPanelElement(EMetaTutorialStep::OpenPorts)); })
+                .Over("the armory's speed selector",
+                      [] {
+                          return TutorialStep(EMetaTutorialStep::SelectTorpedoSpeedUpgrade,
+                                              ArmorySelector(Pellan::PellanKeltaIntegration::EAdsPlacementType::TorpedoSpeed));
+                      })
+                .Over("the armory's buy button",
+                      [] {
+                          return TutorialStep(EMetaTutorialStep::DoTorpedoSpeedUpgrade,
+                                              FromProject<Core::UIManager>().GetScreen<Menus::IArmoryUpgradePanel>()->UpgradeButton());
+                      })
+                .Over("the top pane's back button",
+                      [] { return TutorialStep(EMetaTutorialStep::BackToMenu, TopPane().BackButton()); })
+                .Over("the sharded armory's upgrade button",
+                      [] {
+                          return TutorialStep(EMetaTutorialStep::TapToUpgradeVehicle,
+                                              FromProject<Core::UIManager>().GetScreen<Menus::IArmoryShardedPurchasePanel>()->UpgradeButton());
+                      })
+                .Over("the top pane's leagues entry",
+                      [] { return TutorialStep(EMetaTutorialStep::SelectLeaguesButton, TopPane().LeaguesContainer()); }),
 
             // The battle's own screens.
             CrawlEntry::Of<TutorialFingerScreen>(level).With(
@@ -394,6 +429,42 @@ public:
     }
 
 private:
+    template <class T> static T& FromProject() {
+        T* found = nullptr;
+        if (!Core::PKSceneContext::TryResolveUsingDi(Core::SceneContextType::Project, found)) {
+            throw std::logic_error("the project's container has no " + kit::ReadableTypeName(typeid(T)));
+        }
+        return *found;
+    }
+    static std::shared_ptr<Core::UI::MetaTutorialScreenProperties> TutorialStep(::EMetaTutorialStep step,
+                                                                               engine::RectTransform* target) {
+        std::vector<engine::Ref<engine::RectTransform>> targets;
+        if (target) {
+            targets.emplace_back(target);
+        } else if (step != ::EMetaTutorialStep::PortInfo) {
+            throw std::logic_error("the control of the step is not there");
+        }
+        return std::make_shared<Core::UI::MetaTutorialScreenProperties>(step, nullptr, std::move(targets));
+    }
+    static engine::RectTransform* LeftPanelElement(::EMetaTutorialStep step) {
+        auto* left = dynamic_cast<Core::UI::ITutorialable*>(FromProject<Core::UIManager>().GetScreen<Menus::IMenuLeftPanel>());
+        return left ? left->GetTutorialElement(step) : nullptr;
+    }
+    static Core::ITopPanelHUD& TopPane() { return *FromProject<Core::UIManager>().GetScreen<Core::ITopPanelHUD>(); }
+    // The shipped panel's selector of the type, also while the panel is closed.
+    static engine::RectTransform* ArmorySelector(Pellan::PellanKeltaIntegration::EAdsPlacementType type) {
+        auto* panel = dynamic_cast<Menus::ArmoryUpgradePanel*>(
+            FromProject<Core::UIManager>().GetScreen<Menus::IArmoryUpgradePanel>());
+        if (!panel) {
+            return nullptr;
+        }
+        for (Menus::UpgradeSelector* selector : panel->GetComponentsInChildren<Menus::UpgradeSelector>(true)) {
+            if (selector->IsUpgradeType(type)) {
+                return selector->GetComponent<engine::RectTransform>();
+            }
+        }
+        return nullptr;
+    }
     template <class T> static T& FromMission() {
         T* found = nullptr;
         if (!Core::PKSceneContext::TryResolveUsingDi(Core::SceneContextType::Mission, found)) {

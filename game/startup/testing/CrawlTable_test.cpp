@@ -14,7 +14,11 @@ TEST(ui, crawler) {
     GameCrawlStage stage;
     const CrawlReport report = ScreenCrawler(stage).Crawl(CrawlTable::GameScreens());
     EXPECT_TRUE(report.Passed()) << report.Text();
-    EXPECT_EQ(report.crawled.size(), CrawlTable::GameScreens().size()) << report.Text();
+    size_t crawls = 0;
+    for (const CrawlEntry& entry : CrawlTable::GameScreens()) {
+        crawls += 1 + entry.variants.size();
+    }
+    EXPECT_EQ(report.crawled.size(), crawls) << "each entry and each of its variants" << report.Text();
 }
 
 } // namespace

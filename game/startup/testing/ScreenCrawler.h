@@ -18,7 +18,9 @@
 #include "backends/signin/SignInOutcome.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/device/InputDevice.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiTreeDump.h"
 #include "game/battle/flow/types/LevelIdentifier.h"
@@ -31,6 +33,7 @@
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UIScreenBase.h"
 #include "kit/core/Log.h"
+#include "kit/core/MainLoop.h"
 
 namespace Game::testing {
 
@@ -71,6 +74,13 @@ struct LeftAlone {
     std::string reason;
 };
 
+// What the crawl types into a text field of the screen, by the field's path
+// from the screen down ("ProfileScreen/_nameInputField").
+struct TypedText {
+    std::string path;
+    std::string text;
+};
+
 // An error a screen is meant to log in the shipped game's state, and why.
 struct ExpectedError {
     std::string text;
@@ -84,12 +94,21 @@ struct ExpectedError {
 struct CrawlEntry {
     using Properties = std::shared_ptr<Lumarth::UIFramework::ScreenPropertiesBase>;
 
+    // The screen crawled again over other properties, named in the report
+    // ("MetaTutorialScreen over the armory button").
+    struct Variant {
+        std::string name;
+        std::function<Properties()> properties;
+    };
+
     const std::type_info* screen = nullptr;
     CrawlScene scene;
     std::function<Properties()> properties;
     CrawlOutcomes outcomes;
     std::vector<LeftAlone> leftAlone;
     std::vector<ExpectedError> expectedErrors;
+    std::vector<TypedText> typed;
+    std::vector<Variant> variants;
 
     template <class TScreen> static CrawlEntry Of(CrawlScene scene) {
         CrawlEntry entry;
@@ -107,6 +126,16 @@ struct CrawlEntry {
     }
     CrawlEntry LeavingAlone(std::string path, std::string reason) && {
         leftAlone.push_back({std::move(path), std::move(reason)});
+        return std::move(*this);
+    }
+    // The text typed into that field, instead of the crawl's own.
+    CrawlEntry Typing(std::string path, std::string text) && {
+        typed.push_back({std::move(path), std::move(text)});
+        return std::move(*this);
+    }
+    // After its own crawl, the screen is crawled once more over these.
+    CrawlEntry Over(std::string name, std::function<Properties()> factory) && {
+        variants.push_back({std::move(name), std::move(factory)});
         return std::move(*this);
     }
     // Errors holding `text` are not failures of this screen.
@@ -199,7 +228,8 @@ struct CrawlLimits {
 // through the frame with its entry's fake properties until Opened, its active
 // buttons found by path; per button, the screen opened afresh, the button
 // tapped as a finger would, the frames stepped until the tap is answered;
-// then the screen closed. Checked each time: nothing logged as an error (the
+// then the screen closed; per text field, the same with a text typed into it
+// on the device's keyboard and ended with its Done. Checked each time: nothing logged as an error (the
 // engine logs what a component threw), the open, the tap and the close done
 // within the limits; afterwards the screen closed, every screen the tap
 // opened closed again, the navigation stack and popup queue as before and no
@@ -237,6 +267,12 @@ public:
                 for (const CrawlEntry& entry : entries) {
                     if (entry.screen && entry.scene == scene && Registered(*entry.screen)) {
                         CrawlScreen(entry);
+                        for (const CrawlEntry::Variant& variant : entry.variants) {
+                            CrawlEntry over = entry;
+                            over.properties = variant.properties;
+                            over.variants.clear();
+                            CrawlScreen(over, " over " + variant.name);
+                        }
                     }
                 }
             } catch (const std::exception& e) {
@@ -310,10 +346,10 @@ private:
         }
     }
 
-    void CrawlScreen(const CrawlEntry& entry) {
+    void CrawlScreen(const CrawlEntry& entry, const std::string& over = {}) {
         _expectedErrors = &entry.expectedErrors;
         const std::type_info& type = *entry.screen;
-        _screen = Name(type);
+        _screen = Name(type) + over;
         _button.clear();
         int tapped = 0;
         try {
@@ -336,14 +372,23 @@ private:
             const Baseline before = Take();
             _stage.Fake(entry.outcomes);
             std::vector<std::string> buttons;
+            std::vector<TypedText> fields;
             if (OpenFresh(entry)) {
                 buttons = ButtonsOf(entry);
+                fields = FieldsOf(entry);
             }
             CloseAndCheck(entry, before);
             for (const std::string& path : buttons) {
                 _button = path;
                 if (OpenFresh(entry)) {
                     tapped += Tap(path) ? 1 : 0;
+                }
+                CloseAndCheck(entry, before);
+            }
+            for (const TypedText& field : fields) {
+                _button = field.path;
+                if (OpenFresh(entry)) {
+                    tapped += Type(field) ? 1 : 0;
                 }
                 CloseAndCheck(entry, before);
             }
@@ -429,6 +474,74 @@ private:
             }
         }
         return tapped;
+    }
+
+    // The full paths of the screen's active text fields, each with the text
+    // its entry types into it ("crawl" when it names none).
+    std::vector<TypedText> FieldsOf(const CrawlEntry& entry) {
+        Lumarth::UIFramework::UIScreenBase* screen = Frame().GetScreen(*entry.screen);
+        if (!screen) {
+            return {};
+        }
+        const engine::GameObject* root = screen->gameObject();
+        std::vector<std::string> own;
+        std::vector<TypedText> fields;
+        for (engine::InputField* field : root->GetComponentsInChildren<engine::InputField>()) {
+            if (!field->isActiveAndEnabled()) {
+                continue;
+            }
+            const std::string path = PathFrom(root, field->gameObject());
+            own.push_back(path);
+            std::string text = "crawl";
+            for (const TypedText& typed : entry.typed) {
+                if (typed.path == path) {
+                    text = typed.text;
+                }
+            }
+            fields.push_back({engine::UiAutomation::PathOf(field->gameObject()), text});
+        }
+        for (const TypedText& typed : entry.typed) {
+            if (std::find(own.begin(), own.end(), typed.path) == own.end()) {
+                Fail("types into '" + typed.path + "', which it does not have as an active text field");
+            }
+        }
+        return fields;
+    }
+
+    // A tap on the field, its text typed on the keyboard, then the keyboard's
+    // Done: the field must end its editing with the text it was given.
+    bool Type(const TypedText& typed) {
+        Errors errors(_log);
+        engine::UiTapResult ready = engine::UiAutomation::Check(typed.path);
+        StepUntil(
+            [&] {
+                ready = engine::UiAutomation::Check(typed.path);
+                return ready.ok() && !_stage.ActionsQueued();
+            },
+            _limits.openFrames);
+        engine::InputField* field = ready.target ? ready.target->GetComponentInParent<engine::InputField>() : nullptr;
+        if (!ready.ok() || !field) {
+            Fail("the tap was refused: " + (ready.ok() ? "it is no text field" : ready.reason));
+            errors.Report(*this, "");
+            return false;
+        }
+        std::optional<std::string> ended;
+        kit::Disposable listening = field->onEndEdit.Subscribe([&ended](const std::string& text) { ended = text; });
+        engine::UiAutomation::Tap(ready.target);
+        const bool focused = StepUntil([&] { return field->isFocused(); }, _limits.tapFrames);
+        if (focused) {
+            kit::MainLoop::Require().Service<engine::InputDevice>().TypeText(typed.text + "\n");
+            StepUntil([&] { return ended.has_value(); }, _limits.tapFrames);
+        }
+        listening.Dispose();
+        const bool clean = errors.Report(*this, "");
+        const bool answered = ended.has_value() && ended->ends_with(typed.text);
+        if (!answered && clean) {
+            Fail(!focused ? "the tap did not start the editing within " + std::to_string(_limits.tapFrames) + " frames"
+                 : ended  ? "the editing ended with '" + *ended + "', not with the text typed"
+                          : "the keyboard's Done did not end the editing");
+        }
+        return clean && answered;
     }
 
     // "WinScreen/_buttonContinue": the screen's own name without the clone's

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/PrefabRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/flow/ProjectSignals.h"
@@ -192,6 +193,59 @@ TEST(ScreenCrawler, TapsEveryButtonOfEveryScreenAndPassesACleanTable) {
     EXPECT_FALSE(stage.frame->IsOpen<OfferPopup>()) << "what a tap opened is closed again";
 }
 
+// A name field below the screen's buttons.
+void AddNameField(FixtureScreen& screen) {
+    engine::InputField* field = engine::UiFactory::CreateInputField("_nameField", screen.transform(), "Name");
+    field->rectTransform()->SetAnchoredPosition(engine::Vector2(0.0f, -600.0f));
+}
+
+TEST(ScreenCrawler, TypesIntoEveryTextFieldOnTheKeyboardAndEndsItsEditing) {
+    FixtureStage stage;
+    stage.Add<ShopScreen>(Panels, {{"_buttonOk", nullptr}}, AddNameField);
+    stage.Add<ProfileScreen>(Panels, {}, AddNameField);
+    stage.Start();
+    const std::vector<CrawlEntry> table{
+        CrawlEntry::Of<ShopScreen>(CrawlScene::Title()),
+        CrawlEntry::Of<ProfileScreen>(CrawlScene::Title()).Typing("ProfileScreen/_nameField", "Nemo"),
+    };
+    const CrawlReport report = ScreenCrawler(stage, Quick).Crawl(table);
+
+    EXPECT_TRUE(report.Passed()) << report.Text();
+    EXPECT_EQ(report.crawled, (std::vector<std::pair<std::string, int>>{{"ShopScreen", 2}, {"ProfileScreen", 1}}));
+    const auto typed = [&stage](const std::type_info& type) {
+        auto* screen = stage.frame->GetScreen(type);
+        auto* field = screen ? screen->GetComponentInChildren<engine::InputField>(true) : nullptr;
+        return field ? field->text() : std::string("(no field)");
+    };
+    EXPECT_EQ(typed(typeid(ShopScreen)), "crawl") << "the crawl's own text";
+    EXPECT_EQ(typed(typeid(ProfileScreen)), "Nemo") << "the entry's text";
+}
+
+TEST(ScreenCrawler, AnEntrysVariantsCrawlTheScreenAgainEachOverItsOwnProperties) {
+    FixtureStage stage;
+    stage.Add<OfferPopup>(Popups, {{"_buttonClose", [](FixtureScreen& s) { s.UI_Close(); }}});
+    stage.Start();
+    std::vector<std::string> made;
+    auto factory = [&made](std::string name) {
+        return [&made, name]() -> CrawlEntry::Properties {
+            made.push_back(name);
+            return nullptr;
+        };
+    };
+    const std::vector<CrawlEntry> table{CrawlEntry::Of<OfferPopup>(CrawlScene::Title())
+                                            .With(factory("own"))
+                                            .Over("the first control", factory("first"))
+                                            .Over("the second control", factory("second"))};
+    const CrawlReport report = ScreenCrawler(stage, Quick).Crawl(table);
+
+    EXPECT_TRUE(report.Passed()) << report.Text();
+    EXPECT_EQ(report.crawled, (std::vector<std::pair<std::string, int>>{{"OfferPopup", 1},
+                                                                        {"OfferPopup over the first control", 1},
+                                                                        {"OfferPopup over the second control", 1}}));
+    // One open to list the buttons, one per button tapped.
+    EXPECT_EQ(made, (std::vector<std::string>{"own", "own", "first", "first", "second", "second"}));
+}
+
 // One fault each, in a screen or a table; the failure it must give.
 struct FaultCase {
     const char* name;
@@ -304,6 +358,28 @@ INSTANTIATE_TEST_SUITE_P(
                   "ShopScreen", "",
                   "leaves alone 'ShopScreen/_buttonPlay', which it does not have (its buttons: ShopScreen/_buttonOk)",
                   "ShopScreen(Clone) [Panel Opened]"},
+        FaultCase{"ATextTypedIntoAFieldThatIsNotThere",
+                  [](FixtureStage& s) { s.Add<ShopScreen>(Panels, {{"_buttonOk", nullptr}}); },
+                  [] {
+                      return std::vector<CrawlEntry>{
+                          CrawlEntry::Of<ShopScreen>(CrawlScene::Title()).Typing("ShopScreen/_nameField", "Nemo")};
+                  },
+                  "ShopScreen", "", "types into 'ShopScreen/_nameField', which it does not have as an active text field",
+                  "ShopScreen(Clone) [Panel Opened]"},
+        FaultCase{"AFieldThatCannotBeEdited",
+                  [](FixtureStage& s) {
+                      s.Add<ShopScreen>(Panels, {}, [](FixtureScreen& screen) {
+                          AddNameField(screen);
+                          screen.transform()
+                              ->Find("_nameField")
+                              ->gameObject()
+                              ->GetComponent<engine::InputField>()
+                              ->SetInteractable(false);
+                      });
+                  },
+                  ShopOnly, "ShopScreen", "_nameField",
+                  "the tap was refused: '[UIFrame]/PanelLayer/ShopScreen(Clone)/_nameField' is not interactable",
+                  "_nameField [InputField disabled]"},
         FaultCase{"AButtonThatCannotBeTapped",
                   [](FixtureStage& s) {
                       s.Add<ShopScreen>(Panels, {{"_buttonBuy", nullptr}}, [](FixtureScreen& screen) {

@@ -13,7 +13,6 @@
 #include "game/battle/hud/types/ITutorialFingerScreen.h"
 #include "game/core/flow/ProjectSignals.h"
 #include "game/core/ui/GameUISettings.h"
-#include "game/core/ui/IAmmoInventoryScreen.h"
 #include "game/core/ui/UIFrame.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UISettings.h"
@@ -58,27 +57,6 @@ TEST(StandInScreens, TheTutorialFingerOpensUnderItsInterfaceAsTheRealScreen) {
     rig.Step(30);
     EXPECT_FALSE(rig.ui->IsOpen<ITutorialFingerScreen>());
     EXPECT_EQ(log.CountContaining("is a stand-in"), 0u);
-    EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
-}
-
-template <class TInterface> void OpenTwice(Rig& rig) {
-    for (int opening = 0; opening < 2; ++opening) {
-        ASSERT_NE(rig.ui->Open<TInterface>(), nullptr);
-        rig.Step(5);
-        EXPECT_TRUE(rig.ui->IsOpen<TInterface>());
-        rig.ui->Close<TInterface>();
-        rig.Step(5);
-    }
-}
-
-TEST(StandInScreens, WhatTheMenuOpensAndIsNotBuiltOpensUnderItsInterfaceAndSaysSoOnce) {
-    Rig rig;
-    kit::LogCapture log;
-    OpenTwice<IAmmoInventoryScreen>(rig);
-    for (const char* screen : {"IAmmoInventoryScreen"}) {
-        EXPECT_EQ(log.CountContaining(std::string(screen) + " is a stand-in: the real screen is not built yet"), 1u)
-            << screen;
-    }
     EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
 }
 

@@ -3,8 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "game/battle/hud/tutorials/AbstractMetaTutorial.h"
+#include "game/battle/hud/tutorials/UpgradeTutorialFunnel.h"
+#include "game/battle/player/types/EAdsPlacementType.h"
+#include "kit/core/CallbackList.h"
+#include "kit/core/Disposable.h"
 #include "kit/di/DiFwd.h"
 
 namespace Game::Data {
@@ -17,19 +22,25 @@ class UpgradeController;
 
 namespace Game::Core::UI {
 
-// The menu tutorial that teaches the first two upgrades in the armory. Bound
-// once in the meta scene's container; other scenes reach it only there, and
-// treat a meta scene without one as a tutorial that cannot start. Its steps
-// come with the armory's tutorial screens; until then it only answers
-// whether it could start.
+// The menu tutorial that teaches the first two upgrades in the legacy
+// armory: open the armory, pick the speed upgrade and buy it (free), pick the
+// reload upgrade and buy it, go back; the next menu opening closes the
+// tutorial for good. Bound once in the meta scene's container; other scenes
+// reach it only there, and treat a meta scene without one as a tutorial that
+// cannot start.
 class UpgradesMetaTutorial final : public AbstractMetaTutorial {
 public:
-    // What the start test reads of the configuration.
+    using EAdsPlacementType = Pellan::PellanKeltaIntegration::EAdsPlacementType;
+
+    // What the tutorial reads of the configuration.
     struct Rules {
         bool upgradesTutorial = true;
         int32_t upgradesTutorialLevel = 3;
         bool fleetUnlocked = false;
+        bool vehicleUpgradesActive = false;
     };
+
+    ~UpgradesMetaTutorial() override;
 
     void Inject(kit::DiContainer& container);
     // For a tutorial outside a running game: its rules (else the
@@ -39,22 +50,45 @@ public:
     void UseUpgradeCheck(std::function<bool(int32_t)> hasUpgradeHigherThan) {
         _hasUpgradeHigherThan = std::move(hasUpgradeHigherThan);
     }
+    UpgradeTutorialFunnel& Funnel() { return _funnel; }
 
     // The tutorial can start now: it is on, the player stands exactly at its
     // level, no bonus level is on, no league popup is due, no upgrade is
     // above level 1 and the fleet is still locked. No side effects.
     bool CanStartUpgradesTutorial() const;
 
+    // Raised when the back step is done and when the tutorial finishes.
+    kit::CallbackList<> OnTutorialChecked;
+
+    // The upgrades the steps point at: the torpedo's, or the guns' on the
+    // cruiser, which has no torpedoes.
+    EAdsPlacementType SpeedUpgrade() const;
+    EAdsPlacementType ReloadUpgrade() const;
+
 protected:
-    void InitTutorial() override {}
+    std::vector<EMetaTutorialStep> requiredSteps() const override;
+    void InitTutorial() override;
+    void TrackStepStart(EMetaTutorialStep step) override;
+    void TrackStepEnd(EMetaTutorialStep step) override;
 
 private:
     Rules ReadRules() const;
+    bool HasTorpedo() const;
+    void TryOpenTutorial();
+    void OnArmoryOpened();
+    void OnUpgradeSelected();
+    void OnUpgradeLevelChanged();
+    void OnBackPressed();
+    void ShowArmorySelectorStep(EAdsPlacementType type, EMetaTutorialStep step);
+    void FinishTutorial();
+    void UnsubscribeAll();
 
     Leagues::ILeaguesManager* _leaguesManager = nullptr;
     ::UpgradeController* _upgradeController = nullptr;
     std::optional<Rules> _givenRules;
     std::function<bool(int32_t)> _hasUpgradeHigherThan;
+    UpgradeTutorialFunnel _funnel;
+    kit::CompositeDisposable _subscriptions;
 };
 
 } // namespace Game::Core::UI

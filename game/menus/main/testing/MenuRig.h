@@ -27,6 +27,7 @@
 #include "game/data/player/IGameFlowProgression.h"
 #include "game/data/player/ProgressData.h"
 #include "game/data/player/RaidEventData.h"
+#include "game/menus/armory/AmmoInventoryScreen.h"
 #include "game/menus/armory/ArmoryScreen.h"
 #include "game/menus/armory/ArmoryUpgradePanel.h"
 #include "game/menus/main/MenuLeftPanel.h"
@@ -71,7 +72,7 @@ public:
 };
 
 // The project as the main menu sees it: the UI manager over the shipped
-// layers with the menu's screens and the stand-ins, the player data (level
+// layers with the menu's screens (the ammunition section too) and the stand-ins, the player data (level
 // 5), the next mission, the progression and the fleet's attack as the test
 // sets them; the project is also the meta scene's container. 50 frames a
 // second.
@@ -139,6 +140,7 @@ public:
                 layer.Screens.push_back(ArmoryScreen::RegisterTemplate(engine));
                 layer.Screens.push_back(ArmoryBoatSelectorPanel::RegisterTemplate(engine));
                 layer.Screens.push_back(ArmoryUpgradePanel::RegisterTemplate(engine));
+                layer.Screens.push_back(AmmoInventoryScreen::RegisterTemplate(engine));
                 layer.Screens.push_back(TopPaneHUD::RegisterTemplate(engine));
                 layer.Screens.push_back(MenuTopPane::RegisterTemplate(engine));
                 layer.Screens.push_back(MenuTopPanel::RegisterTemplate(engine));

@@ -22,6 +22,7 @@
 #include "game/data/player/DataManager.h"
 #include "game/data/player/TrophyProgressDataContainer.h"
 #include "game/menus/common/FeatureUnlockView.h"
+#include "game/menus/common/GenericDooberTargetMono.h"
 #include "game/menus/common/GenericDooberTargetRegistry.h"
 #include "game/menus/main/HintView.h"
 #include "game/menus/types/IGenericDooberReceiver.h"
@@ -60,24 +61,43 @@ TrophyProgressPanel* TrophyProgressPanel::Build(engine::RectTransform& rootRect)
     engine::RectTransform* root = &rootRect;
     const bool wasActive = root->gameObject()->activeSelf();
     root->gameObject()->SetActive(false);
+    // A strip across the menu below the top pane, clear of the side panels
+    // and the battle button (centre-based, on the 1080 x 1920 reference).
+    const auto place = [](engine::Component* element, float x, float y, float width, float height) {
+        auto* rect = static_cast<engine::RectTransform*>(element->transform());
+        rect->SetSizeDelta(engine::Vector2(width, height));
+        rect->SetAnchoredPosition(engine::Vector2(x, y));
+    };
     engine::RectTransform* track = engine::UiFactory::CreateRect("_progressBar", root);
-    track->SetSizeDelta(engine::Vector2(400.0f, 32.0f));
+    place(track, 0.0f, 560.0f, 400.0f, 32.0f);
     engine::RectTransform* filler = engine::UiFactory::CreateStretched("_filler", track);
     auto* bar = track->gameObject()->AddComponent<Core::ProgressBar>();
     bar->filler = filler;
     engine::Text* text = engine::UiFactory::CreateText("_label", root, "");
+    place(text, 0.0f, 610.0f, 400.0f, 50.0f);
     engine::Image* icon = engine::UiFactory::CreateImage("_rewardIcon", root);
+    place(icon, 270.0f, 560.0f, 110.0f, 110.0f);
     engine::Image* mission = engine::UiFactory::CreateImage("_missionImage", root);
+    place(mission, -270.0f, 560.0f, 110.0f, 110.0f);
     mission->SetSprite(engine::Object::Create<engine::Sprite>("TrophyRoad_MissionIcon"));
+    // The mission icon flies from the battle button to this spot.
+    auto* progressionTarget = mission->gameObject()->AddComponent<Menus::GenericDooberTargetMono>();
+    progressionTarget->_targetId = Menus::GenericDooberTargetType::TrophyRoadProgressionViewTarget;
     engine::RectTransform* unlockRoot = engine::UiFactory::CreateRect("_featureUnlockView", root);
+    place(unlockRoot, 270.0f, 560.0f, 110.0f, 110.0f);
     auto* unlock = unlockRoot->gameObject()->AddComponent<Menus::FeatureUnlockView>();
     unlock->label = engine::UiFactory::CreateText("_label", unlockRoot, "");
     unlockRoot->gameObject()->SetActive(false);
     engine::RectTransform* hintRoot = engine::UiFactory::CreateRect("_hintView", root);
+    place(hintRoot, 0.0f, 480.0f, 500.0f, 80.0f);
     auto* hint = hintRoot->gameObject()->AddComponent<Menus::HintView>();
     hint->_label = engine::UiFactory::CreateText("_label", hintRoot, "");
+    // Over the reward's picture: a tap on the next reward explains the road.
     engine::Button* hintButton = engine::UiFactory::CreateButton("_hintButton", root);
-    engine::GameObject* vfx = engine::UiFactory::CreateRect("_seqFillVfx", root)->gameObject();
+    place(hintButton, 270.0f, 560.0f, 120.0f, 120.0f);
+    engine::RectTransform* vfxRect = engine::UiFactory::CreateRect("_seqFillVfx", root);
+    place(vfxRect, 0.0f, 560.0f, 400.0f, 32.0f);
+    engine::GameObject* vfx = vfxRect->gameObject();
     vfx->SetActive(false);
     auto* panel = root->gameObject()->AddComponent<TrophyProgressPanel>();
     panel->progressBar = bar;

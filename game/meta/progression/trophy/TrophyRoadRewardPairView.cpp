@@ -32,18 +32,22 @@ TrophyRoadRewardPairView* TrophyRoadRewardPairView::Build(engine::GameObject& ro
     element->SetPreferredWidth(220.0f);
     element->SetPreferredHeight(600.0f);
     engine::Text* level = engine::UiFactory::CreateText("_levelText", rect, "");
+    static_cast<engine::RectTransform*>(level->transform())->SetAnchoredPosition(engine::Vector2(0.0f, 260.0f));
     engine::GameObject* reachedMark = Group("_reached", rect);
     engine::GameObject* futureMark = Group("_future", rect);
     engine::GameObject* locked = Group("_locked", rect);
     locked->SetActive(false);
 
     engine::GameObject* standard = Group("_lootboxContainer", rect);
+    // The standard box above the rewarded one, so neither claim covers the other.
+    static_cast<engine::RectTransform*>(standard->transform())->SetAnchoredPosition(engine::Vector2(0.0f, 140.0f));
     engine::Image* standardIcon = engine::UiFactory::CreateImage("_lootboxIcon", standard->transform());
     engine::Button* claim = engine::UiFactory::CreateButton("_claimButton", standard->transform());
     engine::GameObject* standardAvailable = claim->gameObject();
     engine::GameObject* standardCollected = Group("_lootboxCollected", standard->transform());
 
     engine::GameObject* rewarded = Group("_lootboxRvContainer", rect);
+    static_cast<engine::RectTransform*>(rewarded->transform())->SetAnchoredPosition(engine::Vector2(0.0f, -140.0f));
     engine::Image* rewardedIcon = engine::UiFactory::CreateImage("_lootboxRvIcon", rewarded->transform());
     engine::Button* rvButton = engine::UiFactory::CreateButton("_claimRvButton", rewarded->transform());
     auto* ads = rvButton->gameObject()->AddComponent<Core::UI::AdsButton>();

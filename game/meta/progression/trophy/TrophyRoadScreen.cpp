@@ -33,6 +33,10 @@ bool Lists(const std::vector<int32_t>& levels, int32_t level) {
 
 TrophyRoadScreen* TrophyRoadScreen::Build(engine::RectTransform& root) {
     engine::ScrollRect* scroll = engine::UiFactory::CreateScrollView("_scrollView", &root, false);
+    // Across the screen between the top pane and the battle button's row.
+    auto* scrollRect = static_cast<engine::RectTransform*>(scroll->transform());
+    scrollRect->SetSizeDelta(engine::Vector2(1040.0f, 700.0f));
+    scrollRect->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
     engine::Transform* content = scroll->content.Get();
     auto* row = content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->SetChildForceExpandWidth(false);
@@ -105,6 +109,8 @@ void TrophyRoadScreen::OnOpening() {
         const bool rewarded = here && next.LootboxRV.has_value();
         const bool feature = here && !standard && next.UnlockFeature != nullptr;
         TrophyRoadRewardPairView* pair = engine::Object::Instantiate(original, parent);
+        // Each pair by its level, so a path finds its claims.
+        pair->gameObject()->SetName("_pair" + std::to_string(level));
         pair->lootboxAssets = lootboxAssets;
         _pairs->push_back(pair);
         pair->gameObject()->SetActive(true);

@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/core/ui/UIManager.h"
 #include "game/data/player/TrophyProgressDataContainer.h"
+#include "game/menus/common/GenericDooberTargetMono.h"
 #include "game/meta/progression/trophy/TrophyProgressRewardsManager.h"
 #include "game/meta/progression/types/ITrophyRoadScreen.h"
 #include "game/meta/progression/types/TrophySignals.h"
@@ -22,6 +23,9 @@ namespace Game::Meta {
 TrophyWidget* TrophyWidget::Create(engine::Transform* parent) {
     engine::Button* button = engine::UiFactory::CreateButton("TrophyWidget", parent);
     engine::Text* amount = engine::UiFactory::CreateText("_amountText", button->transform(), "");
+    // The road's crates fly to the badge.
+    auto* chestTarget = button->gameObject()->AddComponent<Menus::GenericDooberTargetMono>();
+    chestTarget->_targetId = Menus::GenericDooberTargetType::TrophyRoadChestTarget;
     auto* widget = button->gameObject()->AddComponent<TrophyWidget>();
     widget->button = button;
     widget->amountText = amount;

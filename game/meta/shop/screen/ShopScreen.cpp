@@ -2,7 +2,6 @@
 
 #include <string>
 #include <utility>
-#include <utility>
 
 #include "engine/scene/Transform.h"
 #include "engine/core/Engine.h"
@@ -23,11 +22,13 @@
 #include "game/data/config/sections/store/IAPProductConfig.h"
 #include "game/data/config/sections/store/LiveOpsConfiguration.h"
 #include "game/meta/shop/cards/IBundleOfferShopCard.h"
+#include "game/meta/shop/categories/ShopCategoryBar.h"
 #include "game/meta/shop/cards/ShopCard.h"
 #include "game/meta/shop/cards/ShopSkipitCard.h"
 #include "game/meta/shop/cards/ShopTorpedoCard.h"
 #include "game/meta/shop/cards/ShopTorpedoCardItem.h"
 #include "game/meta/shop/lootboxcards/ShardsContentHint.h"
+#include "game/meta/shop/screen/ShopScreenTransition.h"
 #include "game/meta/shop/screen/ShopSection.h"
 #include "game/events/leagues/types/ILeagueIcon.h"
 #include "game/menus/common/AdsButton.h"
@@ -54,15 +55,25 @@ constexpr float CardWidth = 220.0f;
 constexpr float CardHeight = 320.0f;
 constexpr float Spacing = 24.0f;
 
-// A card in its slot: the slot is what the row lays out, and hiding it
-// closes the gap the card leaves.
-template <class TCard> TCard* MakeCard(engine::Transform* section, const std::string& name) {
-    engine::RectTransform* slot = engine::UiFactory::CreateRect(name + "Slot", section);
-    slot->SetSizeDelta({CardWidth, CardHeight});
-    auto* element = slot->gameObject()->AddComponent<engine::LayoutElement>();
+// A card's place in the row.
+engine::RectTransform* LaidOut(const std::string& name, engine::Transform* parent) {
+    engine::RectTransform* rect = engine::UiFactory::CreateRect(name, parent);
+    rect->SetSizeDelta({CardWidth, CardHeight});
+    auto* element = rect->gameObject()->AddComponent<engine::LayoutElement>();
     element->SetPreferredWidth(CardWidth);
     element->SetMinHeight(CardHeight);
-    engine::RectTransform* body = engine::UiFactory::CreateStretched(name, slot);
+    return rect;
+}
+
+// Where the row lays a card out: in a slot of its own, which its section
+// hides to close the gap the card leaves, or, for the cards that are hidden
+// by themselves (the offers', the vehicles'), the card itself.
+enum class Slot { Own, None };
+
+template <class TCard> TCard* MakeCard(engine::Transform* section, const std::string& name, Slot slot = Slot::Own) {
+    engine::RectTransform* body = slot == Slot::Own
+                                      ? engine::UiFactory::CreateStretched(name, LaidOut(name + "Slot", section))
+                                      : LaidOut(name, section);
     auto* card = body->gameObject()->AddComponent<TCard>();
     card->_priceText = engine::UiFactory::CreateText("_priceText", body, "");
     card->_countText = engine::UiFactory::CreateText("_countText", body, "");
@@ -117,11 +128,14 @@ void BuildTemplate(engine::GameObject& root) {
     // Left to right: the offers and the boxes first, then the hard currency,
     // the zeradov, the torpedoes, the vehicles and the fuel.
     auto* offers = MakeSection<ShopSpecialOfferSection>(content, "SpecialOfferSection");
-    offers->_bundleOfferCards.emplace_back(MakeCard<SupplyOfferShopCard>(offers->transform(), "SupplyOfferCard"));
-    offers->_bundleOfferCards.emplace_back(MakeCard<ShopVehicleFleetCard>(offers->transform(), "FleetOfferCard"));
+    offers->_bundleOfferCards.emplace_back(
+        MakeCard<SupplyOfferShopCard>(offers->transform(), "SupplyOfferCard", Slot::None));
+    offers->_bundleOfferCards.emplace_back(
+        MakeCard<ShopVehicleFleetCard>(offers->transform(), "FleetOfferCard", Slot::None));
     offers->_torpedoCards.emplace_back(MakeTorpedoCard(offers->transform(), "TorpedoOfferCard", 2));
     for (int i = 0; i < 2; ++i) {
-        offers->_cards.emplace_back(MakeCard<ShopCard>(offers->transform(), "OfferCard" + std::to_string(i)));
+        offers->_cards.emplace_back(
+            MakeCard<ShopCard>(offers->transform(), "OfferCard" + std::to_string(i), Slot::None));
     }
     screen->_sections.emplace_back(offers);
 
@@ -158,8 +172,10 @@ void BuildTemplate(engine::GameObject& root) {
     screen->_sections.emplace_back(torpedoes);
 
     auto* vehicles = MakeSection<ShopVehicleSection>(content, "VehicleSection");
-    vehicles->_cards.emplace_back(MakeCard<ShopVehicleCard>(vehicles->transform(), "VehicleCard"));
-    vehicles->_fleetCard = MakeCard<ShopVehicleFleetCard>(vehicles->transform(), "FleetCard");
+    // The section copies its first card beside it, and its cards hide
+    // themselves once their vehicles are owned: each card is its own place.
+    vehicles->_cards.emplace_back(MakeCard<ShopVehicleCard>(vehicles->transform(), "VehicleCard", Slot::None));
+    vehicles->_fleetCard = MakeCard<ShopVehicleFleetCard>(vehicles->transform(), "FleetCard", Slot::None);
     screen->_sections.emplace_back(vehicles);
 
     auto* fuel = MakeSection<ShopFuelSection>(content, "FuelSection");
@@ -167,6 +183,15 @@ void BuildTemplate(engine::GameObject& root) {
         fuel->_cards.emplace_back(MakeCard<ShopCard>(fuel->transform(), "FuelCard" + std::to_string(i)));
     }
     screen->_sections.emplace_back(fuel);
+    screen->_categoryBar = ShopCategoryBar::Build(*rect, scroll);
+
+    // The sections grow in one after another as the shop opens, and the
+    // shown ones shrink away as it closes.
+    auto* transition = root.AddComponent<ShopScreenTransition>();
+    for (const engine::Ref<ShopSection>& section : screen->_sections) {
+        transition->_shopButtons.emplace_back(section->transform());
+    }
+    screen->transition = transition;
 }
 
 // The shop's card of a loot box, as its rewardable names it.
@@ -264,7 +289,9 @@ kit::Task<> ShopScreen::DelayedLayout() {
     } else {
         ShopScreenBase::ScrollToSection(engine::Vector2(0.0f, 0.0f), false);
     }
-    // No category bar is built yet; the row is the shop's only navigation.
+    if (ShopCategoryBar* bar = _categoryBar.Get()) {
+        bar->OnOpened(*this);
+    }
     if (props && props->HighlightShards != ShardsContentType::None) {
         HighlightHints(transform(), props->HighlightShards);
     }

@@ -15,6 +15,7 @@ class UIManager;
 
 namespace Game::Meta::Shop {
 
+class ShopCategoryBar;
 class ShopSection;
 
 // The game's own shop: a row of sections, left to right in the order of
@@ -25,6 +26,8 @@ public:
     static constexpr std::string_view TemplateName = "ShopScreen";
 
     std::vector<engine::Ref<ShopSection>> _sections;
+    // May be absent; told when the opening's layout has settled.
+    engine::Ref<ShopCategoryBar> _categoryBar;
 
     static Lumarth::UIFramework::ScreenInfo RegisterTemplate(engine::Engine& engine);
 

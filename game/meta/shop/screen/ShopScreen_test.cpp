@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,18 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/ui/IMenuScreen.h"
 #include "game/core/ui/ITopPanelHUD.h"
+#include "game/data/config/ConfigManager.h"
 #include "game/data/config/sections/store/IAPProductConfig.h"
+#include "game/data/config/sections/store/LiveOpsConfiguration.h"
 #include "game/data/config/sections/store/PurchaseConfigurationV3.h"
+#include "game/data/config/sections/weapons/AmmoConfigDeserialized.h"
+#include "game/data/config/sections/weapons/AmmoConfiguration.h"
+#include "game/data/config/sections/offers/BundleOfferConfiguration.h"
+#include "game/data/player/BundleOfferData.h"
+#include "game/data/player/IRankManager.h"
+#include "game/data/player/ProgressData.h"
+#include "game/meta/shop/bundleoffers/BundleOfferController.h"
+#include "game/data/player/GunProgressData.h"
 #include "game/data/player/LocalData.h"
 #include "game/data/storage/DataBaseService.h"
 #include "game/meta/shop/cards/ShopCard.h"
@@ -33,6 +45,7 @@
 #include "game/meta/shop/sections/ShopFuelSection.h"
 #include "game/meta/shop/sections/ShopLootBoxSection.h"
 #include "game/meta/shop/sections/ShopSpecialOfferSection.h"
+#include "game/meta/shop/sections/ShopTorpedoSection.h"
 #include "game/meta/shop/sections/ShopVehicleSection.h"
 #include "game/meta/shop/sections/ShopZeradovSection.h"
 #include "game/meta/shop/testing/RewardRig.h"
@@ -67,6 +80,17 @@ public:
     void SetBackButtonState(Menus::TopPanelButtonState) override {}
 };
 
+// The other shop of the same contract, answering while the live-ops switch is on.
+class LiveOpsShopDouble final : public Lumarth::UIFramework::UIScreen<ShopScreenProperties>, public IShopScreen {
+public:
+    ScreenType GetScreenType() const override { return ScreenType::NavChild; }
+    bool TestActive() const override {
+        auto* config = Pellan::PellanKeltaIntegration::RemoteConfig::ConfigManager::Instance();
+        return config && config->Get<Pellan::PellanKeltaIntegration::Load::LiveOpsConfiguration>().Enabled;
+    }
+    void ScrollToSection(ShopSectionType) override {}
+};
+
 template <class T> Lumarth::UIFramework::ScreenInfo Plain(engine::Engine& engine, const std::string& name) {
     engine.Prefabs().Register(name, [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>();
@@ -84,6 +108,7 @@ void AddScreens(Lumarth::UIFramework::UISettings& settings, engine::Engine& engi
             layer.Screens.push_back(Plain<MenuDouble>(engine, "MenuDouble"));
             layer.Screens.push_back(Plain<TopPanelDouble>(engine, "TopPanelDouble"));
             layer.Screens.push_back(ShopScreen::RegisterTemplate(engine));
+            layer.Screens.push_back(Plain<LiveOpsShopDouble>(engine, "LiveOpsShopDouble"));
         }
     }
 }
@@ -99,6 +124,16 @@ std::shared_ptr<IAPProductConfig> Pack(const std::string& id, ShopSectionType se
 class TestClock final : public Online::ITimeProvider {
 public:
     kit::DateTime UtcNow() const override { return {2026, 3, 10, 12, 0, 0, kit::DateTimeKind::Utc}; }
+};
+
+// Everybody is at the first rank, as the timed offers ask.
+class FirstRank final : public Data::IRankManager {
+public:
+    int32_t GetRankForXp(int64_t) override { return 1; }
+    int64_t GetRequiredExpForRank(int32_t) override { return 0; }
+    int32_t GetRankPointsEarn(int32_t, int32_t) override { return 0; }
+    void AddProgress(int32_t) override {}
+    bool HasPendingRankUp() override { return false; }
 };
 
 // Three boxes the configuration can put in the shop, each with the shop's card.
@@ -119,8 +154,13 @@ std::vector<std::shared_ptr<const IRewardable>> TestBoxes() {
 class Shop : public ::testing::Test {
 protected:
     Shop()
-        : rig(TestBoxes(), {&local},
-              [this](kit::DiContainer& c) { c.Bind<Online::ITimeProvider>().FromInstance(clock); }, AddScreens) {
+        : rig(TestBoxes(), {&local, &guns, &offerData, &progress},
+              [this](kit::DiContainer& c) {
+                  c.Bind<Online::ITimeProvider>().FromInstance(clock);
+                  c.Bind<Data::IRankManager>().FromInstance(ranks);
+                  testing::RewardRig::BindShippedArsenal(rig.bed, c);
+              },
+              AddScreens) {
         db.Init({});
         local.UseDatabase(&db);
         rig.ui->Open<Core::IMenuScreen>();
@@ -129,16 +169,28 @@ protected:
     std::vector<std::shared_ptr<IAPProductConfig>>& Products() {
         return rig.bed.Config().Get<PurchaseConfigurationV3>().GetDeserialized().ActiveProducts;
     }
+    // Opens the shop and steps until its sections have grown in and its
+    // layout has settled.
     ShopScreen* Open(std::shared_ptr<ShopScreenProperties> props = nullptr) {
+        openedAt = rig.Frame();
         auto* shop = dynamic_cast<ShopScreen*>(rig.ui->Open<IShopScreen>(props));
-        for (int frame = 0; shop && !shop->LayoutSettled() && frame < 10; ++frame) {
+        for (int frame = 0; shop && !(Settled(*shop) && shop->LayoutSettled()) && frame < SettleFrames; ++frame) {
             rig.Step(1);
         }
-        return shop;
+        return shop && Settled(*shop) ? shop : nullptr;
     }
+    // Closes the shop and steps until its sections have shrunk away.
     void Close() {
+        auto* shop = dynamic_cast<ShopScreen*>(rig.ui->GetScreen<IShopScreen>());
         rig.ui->Close<IShopScreen>();
-        rig.Step(3);
+        auto closed = [shop] { return !shop || shop->GetState() == Lumarth::UIFramework::ScreenState::Closed; };
+        for (int frame = 0; !closed() && frame < SettleFrames; ++frame) {
+            rig.Step(1);
+        }
+        EXPECT_TRUE(closed());
+    }
+    static bool Settled(const ShopScreen& shop) {
+        return shop.GetState() == Lumarth::UIFramework::ScreenState::Opened;
     }
     std::vector<backends::AnalyticsRecord> Funnel() {
         std::vector<backends::AnalyticsRecord> steps;
@@ -159,10 +211,19 @@ protected:
         return nullptr;
     }
 
+    // The transitions take a quarter second at most; a second is plenty.
+    static constexpr int SettleFrames = 60;
+
     TestClock clock;
+    int64_t openedAt = 0;
     Data::LocalData local;
+    Data::GunProgressData guns;
+    Data::BundleOfferData offerData;
+    Data::ProgressData progress;
+    FirstRank ranks;
     testing::RewardRig rig;
     Pellan::Morsk::DB::DataBaseService db;
+    std::unique_ptr<BundleOfferController> offerController;
 };
 
 std::string Step(const backends::AnalyticsRecord& record) {
@@ -217,9 +278,19 @@ TEST_F(Shop, OpensAtTheFormulasPositionOfItsSectionOrAtTheStartOfTheRow) {
     }
 }
 
+TEST_F(Shop, WithTheLiveOpsSwitchOnTheShopsContractOpensTheLiveOpsShop) {
+    rig.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::LiveOpsConfiguration>().Enabled = true;
+    rig.ui->Open<IShopScreen>();
+    rig.Step(2);
+    EXPECT_NE(dynamic_cast<LiveOpsShopDouble*>(rig.ui->GetScreen<IShopScreen>()), nullptr);
+}
+
 TEST_F(Shop, TheFunnelSendsTheFirstOpenOnlyOnTheDevicesFirstOpeningAndTheSecondsOnClose) {
     ASSERT_NE(Open(), nullptr);
     rig.Step(120);
+    // The frames of the opening's transition and layout, and two seconds.
+    const float seconds = static_cast<float>(rig.Frame() - openedAt) * testing::RewardRig::Dt;
+    EXPECT_GT(seconds, 2.0f + ShopScreenTransition::OpenSeconds);
     Close();
     ASSERT_NE(Open(), nullptr);
     Close();
@@ -236,8 +307,7 @@ TEST_F(Shop, TheFunnelSendsTheFirstOpenOnlyOnTheDevicesFirstOpeningAndTheSeconds
     EXPECT_EQ(std::get<int32_t>(*steps[0].Find("first_open")), rig.data.CurrentLevel());
     EXPECT_EQ(steps[2].Find("first_open"), nullptr);
     ASSERT_NE(steps[1].Find("shop_total_time"), nullptr);
-    // The frames of the layout and two seconds between the opening and the close.
-    EXPECT_NEAR(std::get<float>(*steps[1].Find("shop_total_time")), 2.0f, 4.0f / 60.0f);
+    EXPECT_NEAR(std::get<float>(*steps[1].Find("shop_total_time")), seconds, 0.5f / 60.0f);
 }
 
 TEST_F(Shop, ADeviceThatOpenedTheShopInAnEarlierRunSendsNoFirstOpen) {
@@ -382,6 +452,13 @@ TEST_F(Shop, SpecialOffersTakeSingleRewardProductsAndLeaveMixedBundlesOut) {
     for (const auto& card : offers->_bundleOfferCards) {
         EXPECT_FALSE(Shown(card.Get()));
     }
+    // A hidden card leaves no gap: every place the row lays out shows a card.
+    for (int i = 0; i < offers->transform()->childCount(); ++i) {
+        engine::GameObject* place = offers->transform()->GetChild(i)->gameObject();
+        if (place->activeSelf()) {
+            EXPECT_TRUE(Shown(place->GetComponentInChildren<ShopCard>())) << place->name();
+        }
+    }
 }
 
 TEST_F(Shop, VehicleCardsAreCopiedForEverySingleAndTheFirstFleetGoesToTheFleetCard) {
@@ -398,7 +475,11 @@ TEST_F(Shop, VehicleCardsAreCopiedForEverySingleAndTheFirstFleetGoesToTheFleetCa
     ASSERT_EQ(vehicles->_cards.size(), 2u);
     EXPECT_EQ(vehicles->_cards[0]->Product->BundleId, "test.vehicle.a");
     EXPECT_EQ(vehicles->_cards[1]->Product->BundleId, "test.vehicle.b");
+    // The copy stands in the row beside the first card, not over it.
+    EXPECT_EQ(vehicles->_cards[0]->transform()->parent(), vehicles->transform());
     EXPECT_EQ(vehicles->_cards[1]->transform()->parent(), vehicles->_cards[0]->transform()->parent());
+    EXPECT_NE(vehicles->_cards[1]->gameObject()->GetComponent<engine::RectTransform>()->localPosition().x,
+              vehicles->_cards[0]->gameObject()->GetComponent<engine::RectTransform>()->localPosition().x);
     EXPECT_EQ(vehicles->_fleetCard->Product->BundleId, "test.fleet.a");
     // The shipped section has no looks: a plain look, said once.
     EXPECT_EQ(log.CountContaining("no card looks"), 1u);
@@ -412,13 +493,34 @@ TEST_F(Shop, VehicleCardsAreCopiedForEverySingleAndTheFirstFleetGoesToTheFleetCa
     EXPECT_EQ(log.CountContaining("no card looks"), 1u);
 }
 
+// The running timed offer shows on the card of its kind only; a tap on it
+// closes the shop before the store is asked.
 TEST_F(Shop, ClickingABundleOfferCardClosesTheShopBeforeTheStoreIsAsked) {
+    using Pellan::PellanKeltaIntegration::Load::BundleOfferConfig;
+    progress.SetLevel(5);
+    offerData.SetLastOfferEndTime(clock.UtcNow());
+    BundleOfferConfig supply;
+    supply.OfferId = "supply";
+    supply.OfferType = BundleOfferType::Supply;
+    supply.ProductId = "com.navalgame.welcomepack";
+    supply.DurationHours = 48;
+    rig.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::BundleOfferConfiguration>().GetDeserialized().Offers = {
+        supply};
+    offerController = std::make_unique<BundleOfferController>();
+    offerController->Inject(rig.Project());
+    offerController->UseClock(clock);
+    offerController->OnInitFinishedFor(rig.data);
+    rig.Project().Bind<BundleOfferController>().FromInstance(*offerController);
+
     ShopScreen* shop = Open();
     ASSERT_NE(shop, nullptr);
     auto* offers = Section<ShopSpecialOfferSection>(*shop);
+    ASSERT_EQ(offers->_bundleOfferCards.size(), 2u);
     ShopCard* bundle = offers->_bundleOfferCards[0].Get();
-    ASSERT_TRUE(dynamic_cast<IBundleOfferShopCard*>(bundle));
-    bundle->Product = Products().front();
+    ASSERT_EQ(dynamic_cast<IBundleOfferShopCard&>(*bundle).BundleOfferType(), BundleOfferType::Supply);
+    ASSERT_TRUE(Shown(bundle));
+    EXPECT_EQ(bundle->Product->BundleId, supply.ProductId);
+    EXPECT_FALSE(Shown(offers->_bundleOfferCards[1].Get())) << "the other kind's card";
     bool pendingAtClose = true;
     kit::Disposable closing = shop->SubscribeScreenEvent(
         [this, &pendingAtClose](Lumarth::UIFramework::OnScreenEvent event, Lumarth::UIFramework::UIScreenBase&) {
@@ -426,10 +528,13 @@ TEST_F(Shop, ClickingABundleOfferCardClosesTheShopBeforeTheStoreIsAsked) {
                 pendingAtClose = rig.purchases->IsPurchasePending();
             }
         });
-    shop->OnCardClicked(bundle);
+    bundle->_button->onClick.Invoke();
     EXPECT_FALSE(pendingAtClose);
     EXPECT_TRUE(rig.purchases->IsPurchasePending());
-    rig.Step(6);
+    for (int frame = 0; shop->GetState() != Lumarth::UIFramework::ScreenState::Closed && frame < SettleFrames;
+         ++frame) {
+        rig.Step(1);
+    }
     EXPECT_FALSE(rig.ui->IsOpen<IShopScreen>());
 }
 
@@ -487,6 +592,134 @@ TEST_F(Shop, LootBoxesStandInDescendingShopOrderBeforeTheKeyCardsWhichShowOnlyWi
     }
 }
 
+std::shared_ptr<IAPProductConfig> Torpedoes(const std::string& id, ShopSectionType section, int32_t order,
+                                            const std::vector<std::string>& ammo) {
+    IAPProductConfig::RewardList rewards;
+    for (const std::string& type : ammo) {
+        rewards.push_back(std::make_shared<AmmoReward>(type, 5));
+    }
+    return Product(id, section, order, std::move(rewards));
+}
+
+// The torpedo section's cards show one, one, two and three torpedoes. Each
+// count's cards take, in order, the products of exactly that many enabled
+// torpedoes; a card left without one is hidden with its slot, and shows again
+// at an opening that fills it.
+TEST_F(Shop, TorpedoCardsTakeTheProductsOfTheirCountOfEnabledTorpedoes) {
+    using Pellan::PellanKeltaIntegration::Load::AmmoConfigData;
+    using Pellan::PellanKeltaIntegration::Load::AmmoConfigDeserialized;
+    using Pellan::PellanKeltaIntegration::Load::AmmoConfiguration;
+    // An enabled torpedo the armory has no blueprint of. The ids' lookup is
+    // built once per typed form: a new form.
+    auto& ammoSection = rig.bed.Config().Get<AmmoConfiguration>();
+    std::vector<AmmoConfigData> records = ammoSection.GetDeserialized().AmmoConfigDatas;
+    AmmoConfigData phantom;
+    phantom.AmmoType = "PhantomTorpedo";
+    phantom.Enabled = true;
+    records.push_back(phantom);
+    ammoSection.GetDeserialized() = AmmoConfigDeserialized();
+    ammoSection.GetDeserialized().AmmoConfigDatas = records;
+
+    struct Case {
+        std::vector<std::vector<std::string>> products; // each product's torpedoes, in section order
+        std::vector<int> cards;                         // the product on each card; -1: card and slot hidden
+        bool section;
+        size_t errors; // torpedoes the armory does not know
+        const char* what;
+    };
+    const Case cases[] = {
+        {{{"HomingTorpedo"}, {"HeavyTorpedo", "DoubleTorpedo"}, {"GuidedTorpedo"},
+          {"HomingTorpedo", "HeavyTorpedo", "TripleTorpedo"}},
+         {0, 2, 1, 3}, true, 0, "each count's cards take that count's products in order"},
+        {{{"HomingTorpedo", "ScatteredTorpedo"}, {"HeavyTorpedo"}},
+         {0, 1, -1, -1}, true, 0, "a disabled torpedo does not count"},
+        {{{"HomingTorpedo"}, {"HeavyTorpedo"}, {"GuidedTorpedo"}},
+         {0, 1, -1, -1}, true, 0, "a single beyond the single cards is not shown"},
+        {{{"HomingTorpedo", "HeavyTorpedo", "DoubleTorpedo", "TripleTorpedo"}},
+         {-1, -1, -1, -1}, true, 0, "no card shows four torpedoes"},
+        {{{"PhantomTorpedo"}, {"HomingTorpedo", "HeavyTorpedo"}},
+         {-1, -1, 1, -1}, true, 1, "a card whose torpedo has no blueprint hides itself and its slot"},
+        {{}, {-1, -1, -1, -1}, false, 0, "no torpedo products: the section hides itself"},
+        {{{"HomingTorpedo"}, {"GuidedTorpedo"}, {"HeavyTorpedo", "DoubleTorpedo"}, {"HomingTorpedo", "HeavyTorpedo", "TripleTorpedo"}},
+         {0, 1, 2, 3}, true, 0, "every card an earlier opening hid shows again"},
+    };
+    auto& products = Products();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::erase_if(products, [](const auto& product) { return product->FindSection(ShopSectionType::Ammo); });
+        for (size_t i = 0; i < c.products.size(); ++i) {
+            products.push_back(Torpedoes("test.torpedoes." + std::to_string(i), ShopSectionType::Ammo,
+                                         static_cast<int32_t>(i), c.products[i]));
+        }
+        kit::LogCapture log;
+        ShopScreen* shop = Open();
+        ASSERT_NE(shop, nullptr);
+        auto* section = Section<ShopTorpedoSection>(*shop);
+        ASSERT_NE(section, nullptr);
+        EXPECT_EQ(section->gameObject()->activeSelf(), c.section);
+        ASSERT_EQ(section->_cards.size(), c.cards.size());
+        std::vector<int> shown;
+        for (const auto& ref : section->_cards) {
+            ShopTorpedoCard* card = ref.Get();
+            const bool visible =
+                card->gameObject()->activeSelf() && card->transform()->parent()->gameObject()->activeSelf();
+            shown.push_back(visible && card->Product ? std::stoi(card->Product->BundleId.substr(15)) : -1);
+        }
+        if (c.section) {
+            EXPECT_EQ(shown, c.cards);
+        }
+        EXPECT_EQ(log.CountContaining("names a torpedo the armory does not know"), c.errors);
+        Close();
+    }
+}
+
+// The special offers' torpedo card shows two torpedoes: it takes the first
+// all-torpedo offer of two the player's guns can fire.
+TEST_F(Shop, TheOffersTorpedoCardTakesTheFirstAllTorpedoOfferOfItsCountOfUsableTorpedoes) {
+    struct Case {
+        std::vector<std::vector<std::string>> products;
+        int card; // the product on the torpedo card; -1: hidden
+        const char* what;
+    };
+    const Case cases[] = {
+        {{{"HomingTorpedo", "ScatteredTorpedo"}, {"HomingTorpedo", "HeavyTorpedo"}}, 1,
+         "a disabled torpedo is not usable: the next offer of two"},
+        {{{"HomingTorpedo"}}, -1, "an offer of one fits no card"},
+        {{{"HeavyTorpedo", "DoubleTorpedo"}, {"HomingTorpedo", "HeavyTorpedo"}}, 0,
+         "the card shows again at an opening that fills it"},
+    };
+    // The first boat and its torpedo launcher fire every enabled torpedo.
+    rig.vehicles.SetUnlocked("VIISubmarine");
+    guns.SetUnlocked("TorpedoLauncher");
+    auto& ammo = rig.bed.Config().Get<Pellan::PellanKeltaIntegration::Load::AmmoConfiguration>().GetDeserialized();
+    ammo.UsePlayerData(&rig.data);
+    ASSERT_TRUE(ammo.IsUsable("HeavyTorpedo"));
+    ASSERT_FALSE(ammo.IsUsable("ScatteredTorpedo"));
+    auto& products = Products();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::erase_if(products, [](const auto& product) { return product->FindSection(ShopSectionType::SpecialOffer); });
+        for (size_t i = 0; i < c.products.size(); ++i) {
+            products.push_back(Torpedoes("test.torpedoes." + std::to_string(i), ShopSectionType::SpecialOffer,
+                                         static_cast<int32_t>(i), c.products[i]));
+        }
+        ShopScreen* shop = Open();
+        ASSERT_NE(shop, nullptr);
+        auto* offers = Section<ShopSpecialOfferSection>(*shop);
+        ASSERT_EQ(offers->_torpedoCards.size(), 1u);
+        ShopTorpedoCard* card = offers->_torpedoCards[0].Get();
+        EXPECT_EQ(Shown(card), c.card >= 0);
+        if (c.card >= 0 && Shown(card)) {
+            EXPECT_EQ(card->Product->BundleId, "test.torpedoes." + std::to_string(c.card));
+        }
+        // An all-torpedo offer is never one of the single-reward cards.
+        for (const auto& other : offers->_cards) {
+            EXPECT_FALSE(Shown(other.Get()));
+        }
+        Close();
+    }
+}
+
 // Counts its refreshes, to show when a section refreshes.
 class CountingSection final : public ShopSection {
 public:
@@ -513,6 +746,117 @@ TEST_F(Shop, SectionsRefreshAfterPurchaseResultsAndVehicleUnlocksWhileTheShopIsO
     Close();
     rig.bus->Fire(Online::PurchaseResultSignal());
     EXPECT_EQ(counting->updates, 3);
+}
+
+// A section that fails on demand: when asked its kind (as the layout does
+// when it scrolls to a section), or when it refreshes on a purchase's result.
+class FaultySection final : public ShopSection {
+public:
+    bool failOnKind = false;
+    bool failOnRefresh = false;
+
+    ShopSectionType SectionType() const override {
+        if (failOnKind) {
+            throw std::runtime_error("the section lost its kind");
+        }
+        return ShopSectionType::None;
+    }
+
+protected:
+    void Initialize() override {}
+    void UpdateCards() override {
+        if (failOnRefresh) {
+            throw std::runtime_error("the section could not refresh");
+        }
+    }
+};
+
+TEST_F(Shop, AFaultInTheDelayedLayoutOrInAPurchaseEndsThatTaskOnlyAndTheShopStaysUsable) {
+    using Lumarth::UIFramework::ScreenState;
+    ShopScreen* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    Close();
+    auto* faulty = engine::GameObject::Create("Faulty")->AddComponent<FaultySection>();
+    faulty->transform()->SetParent(shop->transform(), false);
+    // First in the row's order, so that looking for the fuel section asks it.
+    shop->_sections.insert(shop->_sections.begin(), engine::Ref<ShopSection>(faulty));
+    const auto atFuel = std::make_shared<ShopScreenProperties>(ShopSectionType::Fuel);
+    ShopSkipitCard* zeradov = Section<ShopZeradovSection>(*shop)->_zeradovCards[0].Get();
+    kit::LogCapture log;
+
+    // The layout fails while a purchase is under way: the purchase goes on.
+    rig.ui->Open<IShopScreen>(atFuel);
+    faulty->failOnKind = true;
+    zeradov->_button->onClick.Invoke();
+    EXPECT_TRUE(rig.purchases->IsPurchasePending());
+    rig.Step(SettleFrames);
+    EXPECT_FALSE(shop->LayoutSettled());
+    EXPECT_EQ(log.CountContaining("the section lost its kind"), 1u);
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Unobserved task exception in \"ShopScreen.DelayedLayout\""));
+    EXPECT_EQ(shop->GetState(), ScreenState::Opened);
+    EXPECT_TRUE(zeradov->_purchaseParticle->activeSelf()) << "the purchase ended as a success";
+    rig.CloseCards();
+    zeradov->_purchaseParticle->SetActive(false);
+    faulty->failOnKind = false;
+    Close();
+    ASSERT_NE(Open(atFuel), nullptr);
+    EXPECT_TRUE(shop->LayoutSettled()) << "the next opening lays the row out";
+    EXPECT_GT(shop->_scrollRect->normalizedPosition().x, 0.0f);
+
+    // A purchase whose result a section fails to take in: the store is
+    // closed, so the result comes at once, within the purchase.
+    rig.Sdk().Settings().iapEnabled = false;
+    faulty->failOnRefresh = true;
+    zeradov->_button->onClick.Invoke();
+    rig.Step(2);
+    EXPECT_EQ(log.CountContaining("the section could not refresh"), 1u);
+    EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "Unobserved task exception in \"ShopScreen.Purchase\""));
+    EXPECT_FALSE(zeradov->_purchaseParticle->activeSelf());
+    EXPECT_EQ(shop->GetState(), ScreenState::Opened);
+
+    // The shop still buys.
+    rig.Sdk().Settings().iapEnabled = true;
+    faulty->failOnRefresh = false;
+    rig.CloseCards();
+    zeradov->_button->onClick.Invoke();
+    EXPECT_TRUE(rig.purchases->IsPurchasePending());
+    rig.Step(SettleFrames);
+    EXPECT_TRUE(zeradov->_purchaseParticle->activeSelf());
+    rig.CloseCards();
+    Close();
+}
+
+TEST_F(Shop, ASectionsIntroAndOutroScaleTheCardsItsLatestOpeningShowedOneAfterAnother) {
+    auto* fresh = engine::GameObject::Create("Fresh")->AddComponent<ShopCurrencySection>();
+    {
+        kit::LogCapture log;
+        const Lumarth::UIFramework::TransitionCallbackStruct none = fresh->StartTransitions(true);
+        EXPECT_TRUE(log.Contains(kit::LogLevel::Error, "No badges were registered!"));
+        EXPECT_FALSE(none.Sequence.IsActive());
+        EXPECT_EQ(none.SeqLength, 0.0f);
+    }
+    ShopScreen* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    auto* currency = Section<ShopCurrencySection>(*shop);
+    const std::vector<engine::Ref<ShopCard>> cards = currency->ActiveCards();
+    ASSERT_GE(cards.size(), 2u);
+    for (const bool intro : {true, false}) {
+        SCOPED_TRACE(intro ? "intro" : "outro");
+        const Lumarth::UIFramework::TransitionCallbackStruct played = currency->StartTransitions(intro);
+        EXPECT_FLOAT_EQ(played.SeqLength, ShopSection::CardTweenSeconds +
+                                              ShopSection::CardStaggerSeconds * static_cast<float>(cards.size()));
+        for (const auto& card : cards) {
+            EXPECT_EQ(card->transform()->localScale().x, intro ? 0.0f : 1.0f);
+        }
+        // Midway, the last card, started later, is behind the first.
+        rig.Step(5);
+        EXPECT_GT(std::abs(cards.front()->transform()->localScale().x - (intro ? 0.0f : 1.0f)),
+                  std::abs(cards.back()->transform()->localScale().x - (intro ? 0.0f : 1.0f)));
+        rig.Step(static_cast<int>(played.SeqLength / testing::RewardRig::Dt) + 1);
+        for (const auto& card : cards) {
+            EXPECT_FLOAT_EQ(card->transform()->localScale().x, intro ? 1.0f : 0.0f);
+        }
+    }
 }
 
 TEST_F(Shop, TheTransitionGrowsEveryPartInAndShrinksOnlyTheShownOnesAway) {

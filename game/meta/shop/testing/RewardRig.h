@@ -5,12 +5,18 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "backends/publisher/IPublisherSdk.h"
 #include "backends/publisher/LocalPublisherSdk.h"
+#include "game/battle/weapons/blueprints/AmmoHandler.h"
+#include "game/battle/weapons/blueprints/Arsenal.h"
+#include "game/battle/weapons/blueprints/BlueprintContainer.h"
+#include "game/battle/weapons/blueprints/GunHandler.h"
+#include "game/battle/weapons/blueprints/VehicleHandler.h"
 #include "engine/core/Engine.h"
 #include "game/core/containers/PKSceneContext.h"
 #include "game/core/flow/ProjectSignals.h"
@@ -228,6 +234,35 @@ public:
         Step(popup ? 30 : 2);
     }
     backends::LocalPublisherSdk& Sdk() { return bed.Sdk(); }
+
+    // The shipped guns, ammunition, projectiles and vehicles, copied into the rig's
+    // assets, with the arsenal over them bound as the game's project binds
+    // it: the torpedo cards find their blueprints there, and usable
+    // ammunition asks it for the player's guns. For extra bindings.
+    static void BindShippedArsenal(Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed& bed,
+                                   kit::DiContainer& c) {
+        const std::string shipped = ReadShipped("Blueprints/BlueprintContainer.json");
+        const std::regex entry(R"re("((Guns|Ammo|Projectiles|Vehicles)/[^"]+)")re");
+        std::string list;
+        for (auto it = std::sregex_iterator(shipped.begin(), shipped.end(), entry); it != std::sregex_iterator();
+             ++it) {
+            const std::string name = (*it)[1].str();
+            bed.WriteAsset("Blueprints/" + name + ".json", ReadShipped("Blueprints/" + name + ".json"));
+            list += (list.empty() ? "\"" : ", \"") + name + "\"";
+        }
+        bed.WriteAsset("Blueprints/BlueprintContainer.json", "{\"blueprints\": [" + list + "]}");
+        c.Bind<Weapons::BlueprintContainer>()
+            .FromMethod([] {
+                std::shared_ptr<Weapons::BlueprintContainer> blueprints = Weapons::BlueprintContainer::LoadShipped();
+                blueprints->Initialize();
+                return blueprints;
+            })
+            .AsSingle();
+        c.Bind<Weapons::GunHandler>().AsSingle();
+        c.Bind<Weapons::AmmoHandler>().AsSingle();
+        c.Bind<Weapons::VehicleHandler>().AsSingle();
+        c.BindInterfacesAndSelfTo<Weapons::Arsenal, Weapons::IArsenal>().AsSingle();
+    }
     kit::DiContainer& Project() { return *_project; }
 
     Pellan::PellanKeltaIntegration::RemoteConfig::testing::ConfigTestbed bed;

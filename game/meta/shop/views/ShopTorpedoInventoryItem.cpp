@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/data/config/sections/weapons/AmmoConfigData.h"
+#include "game/battle/weapons/ammo/AmmoBlueprint.h"
 #include "game/meta/shop/cards/ShopCard.h"
 #include "game/meta/shop/types/IRewardable.h"
 #include "game/meta/shop/types/IRewardableContainer.h"
@@ -12,14 +12,13 @@
 
 namespace Game::Meta::Shop {
 
-void ShopTorpedoInventoryItem::Initialize(const Pellan::PellanKeltaIntegration::Load::AmmoConfigData& ammo,
-                                          Menus::AmmoInventoryViewState state,
+void ShopTorpedoInventoryItem::Initialize(const Weapons::AmmoBlueprint& ammo, Menus::AmmoInventoryViewState state,
                                           const Pellan::PellanKeltaIntegration::Load::UnlockConfiguration& unlock) {
     static_cast<void>(state);
     Menus::AmmoInventoryItemViewBase::Initialize(ammo, Menus::AmmoInventoryViewState::Enabled, unlock);
     const IRewardableContainer* rewardables = ShopCard::Rewardables();
     const IRewardable* rewardable =
-        rewardables ? rewardables->GetByIdentifier(RewardIdentifier(RewardType::Ammo, ammo.AmmoType)) : nullptr;
+        rewardables ? rewardables->GetByIdentifier(RewardIdentifier(RewardType::Ammo, ammo.Identifier())) : nullptr;
     if (!_icon || !rewardable) {
         return;
     }
@@ -34,6 +33,7 @@ void ShopTorpedoInventoryItem::Initialize(const Pellan::PellanKeltaIntegration::
 }
 
 void ShopTorpedoInventoryItem::OnDestroy() {
+    Menus::AmmoInventoryItemViewBase::OnDestroy();
     if (_sprite) {
         engine::Object::Destroy(_sprite.Get());
     }

@@ -12,8 +12,7 @@ class ShopTorpedoInventoryItem : public Menus::AmmoInventoryItemViewBase {
 public:
     engine::Ref<engine::Image> _icon;
 
-    void Initialize(const Pellan::PellanKeltaIntegration::Load::AmmoConfigData& ammo,
-                    Menus::AmmoInventoryViewState state,
+    void Initialize(const Weapons::AmmoBlueprint& ammo, Menus::AmmoInventoryViewState state,
                     const Pellan::PellanKeltaIntegration::Load::UnlockConfiguration& unlock) override;
 
 protected:

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/battle/weapons/ammo/AmmoBlueprint.h"
+#include "game/battle/weapons/blueprints/AmmoHandler.h"
+#include "game/battle/weapons/blueprints/BlueprintContainer.h"
 #include "game/data/config/sections/weapons/AmmoConfigDeserialized.h"
 #include "game/data/config/sections/weapons/AmmoConfiguration.h"
 #include "game/meta/shop/testing/RewardRig.h"
@@ -28,6 +33,14 @@ TEST(ShopTorpedoInventory, ListsWhatIsNotComingSoonAsAvailable) {
                            .Get<Pellan::PellanKeltaIntegration::Load::AmmoConfiguration>()
                            .GetDeserialized()
                            .AmmoConfigDatas;
+    // A blueprint for every configured type, as the project's handler has them.
+    std::vector<std::shared_ptr<Weapons::IObjectBlueprint>> blueprints;
+    for (const auto& entry : ammo) {
+        blueprints.push_back(std::make_shared<Weapons::AmmoBlueprint>(entry.AmmoType));
+    }
+    Weapons::BlueprintContainer container(blueprints);
+    container.Initialize();
+    const Weapons::AmmoHandler handler(container);
     auto states = [](const Menus::AmmoInventoryView& view) {
         std::map<std::string, AmmoInventoryViewState> shown;
         for (const auto& item : view._items) {
@@ -42,9 +55,9 @@ TEST(ShopTorpedoInventory, ListsWhatIsNotComingSoonAsAvailable) {
     auto* armory = armoryObject->AddComponent<Menus::AmmoInventoryView>();
     engine::GameObject* armoryItem = engine::GameObject::Create("Item");
     armoryItem->transform()->SetParent(armoryObject->transform(), false);
-    armory->_itemTemplate = armoryItem->AddComponent<Menus::AmmoInventoryItemViewBase>();
+    armory->_prefab = armoryItem->AddComponent<Menus::AmmoInventoryItemViewBase>();
     armoryItem->SetActive(false);
-    armory->UseInventory(rig.ammo);
+    armory->Use(rig.bus, &rig.data, &handler);
     armory->Build(ammo);
     const auto inArmory = states(*armory);
     EXPECT_EQ(inArmory.at("HomingTorpedo"), AmmoInventoryViewState::Enabled);
@@ -55,9 +68,9 @@ TEST(ShopTorpedoInventory, ListsWhatIsNotComingSoonAsAvailable) {
     auto* shop = shopObject->AddComponent<ShopTorpedoInventory>();
     engine::GameObject* shopItem = engine::GameObject::Create("Item");
     shopItem->transform()->SetParent(shopObject->transform(), false);
-    shop->_itemTemplate = shopItem->AddComponent<ShopTorpedoInventoryItem>();
+    shop->_prefab = shopItem->AddComponent<ShopTorpedoInventoryItem>();
     shopItem->SetActive(false);
-    shop->UseInventory(rig.ammo);
+    shop->Use(rig.bus, &rig.data, &handler);
     shop->Build(ammo);
     const auto inShop = states(*shop);
     EXPECT_EQ(inShop.count("ScatteredTorpedo"), 0u);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "backends/liveops/LiveOpsClient.h"
 #include "engine/scene/GameObject.h"
@@ -29,9 +30,12 @@ inline void AddRecords(const std::filesystem::path& file, const std::string& rec
 // game binds it, the service started, and a canvas for the shop's views.
 class ShopViewRig {
 public:
-    // `bindings` adds to the project container before the templates load.
-    explicit ShopViewRig(std::function<void(const std::filesystem::path&)> editContent = {},
-                         std::function<void(kit::DiContainer&)> bindings = {})
+    // `bindings` adds to the project container before the templates load;
+    // extra containers and screens go to the live-ops rig.
+    explicit ShopViewRig(
+        std::function<void(const std::filesystem::path&)> editContent = {},
+        std::function<void(kit::DiContainer&)> bindings = {}, std::vector<Data::DataContainer*> extraContainers = {},
+        std::function<void(Lumarth::UIFramework::UISettings&, engine::Engine&)> extraScreens = {})
         : live(
               [this, bindings = std::move(bindings)](kit::DiContainer& c) {
                   c.Bind<LiveOpsInitWrapper>().FromMethod([this] { return live.wrapper.get(); });
@@ -39,7 +43,7 @@ public:
                       bindings(c);
                   }
               },
-              std::move(editContent)) {
+              std::move(editContent), std::move(extraContainers), std::move(extraScreens)) {
         started = live.StartAndWait();
         canvas = engine::UiFactory::CreateCanvas("ShopCanvas");
         // The first load of a template asks the service; later ones answer

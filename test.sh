@@ -16,6 +16,16 @@ if [ -n "${PK_SANITIZE:-}" ]; then
   extra+=("-DPK_SANITIZE=${PK_SANITIZE}" -DPK_BUILD_BENCH=OFF)
 fi
 
+# Both passes of CI (this build and the sanitizer build) leave about 1.5 GB in
+# the compiler cache, and a kept CI machine also holds the runs before: where
+# nobody has sized the cache (ccache's own default of 5 GB stands), this run
+# gives it room for a few runs of both. A size set anywhere, in a ccache
+# configuration file or CCACHE_MAXSIZE, is left as it is; the cache is never
+# needed for a correct build.
+if command -v ccache >/dev/null 2>&1 && ccache -p 2>/dev/null | grep -q '^(default) max_size '; then
+  export CCACHE_MAXSIZE=12G
+fi
+
 jobs=${PK_JOBS:-$(nproc)}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPK_WERROR=ON "${extra[@]}" >/dev/null
 cmake --build "$build_dir" --parallel "$jobs"

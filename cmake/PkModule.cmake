@@ -26,7 +26,12 @@ endif()
 # rebuild it; the build is the same either way.
 option(PK_UNITY_BUILD "Compile library and test files in unity files" ON)
 set(PK_UNITY_LIBRARY_BATCH 8 CACHE STRING "Library files per unity file")
-set(PK_UNITY_TEST_BATCH 6 CACHE STRING "Test files per unity file")
+# Test files share their module's rigs, gtest and the headers under test, and a
+# test file's own code is small beside them: twelve a batch cost a quarter
+# less compile time than six (kit's, the weapons' and the start-up's tests,
+# 599 CPU s against 454), at up to 2 GB a compiler under the sanitizers.
+# Library files differ more from each other; sixteen saved under 2 %.
+set(PK_UNITY_TEST_BATCH 12 CACHE STRING "Test files per unity file")
 
 function(pk_apply_flags target)
   target_compile_options(${target} PRIVATE ${PK_WARNINGS})

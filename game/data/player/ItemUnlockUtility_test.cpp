@@ -258,13 +258,13 @@ TEST(ItemUnlockUtility, AVehicleIsAccessibleByItsUnlockType) {
         {"its offer on", "Offer",
          [](UnlockRig& r, Sources&) {
              r.offers.on = true;
-             r.offers.ongoing = Shop::InfiniteOffersEventType::veterans_day;
+             r.offers.ongoing = ::Game::Shop::InfiniteOffersEventType::veterans_day;
          },
          true},
         {"its offer on, the meta scene not there", "Offer",
          [](UnlockRig& r, Sources& s) {
              r.offers.on = true;
-             r.offers.ongoing = Shop::InfiniteOffersEventType::veterans_day;
+             r.offers.ongoing = ::Game::Shop::InfiniteOffersEventType::veterans_day;
              s.infiniteOffers = nullptr;
          },
          false},

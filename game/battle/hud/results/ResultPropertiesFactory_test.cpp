@@ -262,7 +262,7 @@ TEST(ResultPropertiesFactory, GoldIsTheTruncatedProductRoundedUpToTens) {
         {0.606f, 10, 60}, // 60.6 is cut to 60, not rounded to 61 and up to 70
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.multiplier << " x " << c.precisionHits * 10);
+        SCOPED_TRACE(::testing::Message() << c.multiplier << " x " << c.precisionHits * 10);
         FactoryRig rig(0, c.multiplier);
         auto mission = Mission(MissionProgressType::Regular, {{.countsTorpedoes = false, .precision = c.precisionHits}});
         EXPECT_EQ(rig.factory.GetWinProperties(rig.Result(mission))->GoldLevelCount, c.gold);

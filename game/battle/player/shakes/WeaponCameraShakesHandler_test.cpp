@@ -21,7 +21,7 @@ namespace {
 
 using namespace Game::Weapons;
 
-class WeaponShakes : public ::testing::Test, public Testing::WeaponsTestbed {
+class WeaponShakes : public ::testing::Test, public ::Game::Weapons::Testing::WeaponsTestbed {
 protected:
     WeaponShakes() {
         Bus().DeclareSignal<LevelStartedSignal>();
@@ -77,7 +77,7 @@ TEST_F(WeaponShakes, EachShotOfALevelShakesWithTheGunsImpulseAtTheGun) {
 }
 
 TEST_F(WeaponShakes, AGunNoBlueprintNamesDoesNotShake) {
-    auto* stranger = engine::GameObject::Create("Stranger")->AddComponent<Testing::FakeGun>();
+    auto* stranger = engine::GameObject::Create("Stranger")->AddComponent<::Game::Weapons::Testing::FakeGun>();
     GunController strangers(nullptr, stranger, nullptr, true, LevelEnvironmentType::Regular, LevelType::Regular);
     Bus().Fire(LevelStartedSignal());
     Shoot(&strangers);

@@ -13,11 +13,16 @@ namespace {
 
 using testing::UiRig;
 
-// A name field in the lower left corner, with what it tells.
-struct FieldRig : UiRig {
-    InputField* field = UiFactory::CreateInputField("Name", root(), "Your name");
+// What the field told. A base before the UI rig, so that it outlives the
+// scene: a field still being edited ends its editing as the scene goes.
+struct FieldLog {
     std::vector<std::string> changes;
     std::vector<std::string> ends;
+};
+
+// A name field in the lower left corner, with what it tells.
+struct FieldRig : FieldLog, UiRig {
+    InputField* field = UiFactory::CreateInputField("Name", root(), "Your name");
 
     FieldRig() {
         Place(field->rectTransform(), Rect(0, 0, 400, 100));

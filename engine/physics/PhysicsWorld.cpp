@@ -286,7 +286,9 @@ void PhysicsWorld::Simulate(float step) {
 void PhysicsWorld::MoveBodies(float dt) {
     _bodyStates.clear();
     for (Rigidbody* body : _bodies) {
-        BodyState state;
+        // Filled in place: a state built aside and copied in stalled every
+        // body on the copy's reads of its own fresh writes.
+        BodyState& state = _bodyStates.emplace_back();
         state.body = body;
         Transform* t = body->transform();
         Rigidbody::Motion& m = body->_motion.get();
@@ -343,7 +345,6 @@ void PhysicsWorld::MoveBodies(float dt) {
             state.continuous = body->_collisionDetectionMode != CollisionDetectionMode::Discrete;
         }
         body->ClearPending();
-        _bodyStates.push_back(state);
     }
 }
 
@@ -366,19 +367,21 @@ int PhysicsWorld::StateIndexOf(const Rigidbody* body) const {
 void PhysicsWorld::Snapshot() {
     _states.clear();
     for (Collider* collider : _colliders) {
-        ColliderState state;
-        state.collider = collider;
+        int bodyState = -1;
         if (Rigidbody* body = BodyOf(collider)) {
             if (!body->_detectCollisions) {
                 continue;
             }
-            state.body = StateIndexOf(body);
+            bodyState = StateIndexOf(body);
         }
+        // In place, as the body states.
+        ColliderState& state = _states.emplace_back();
+        state.collider = collider;
+        state.body = bodyState;
         state.shape = collider->GetWorldShape();
         state.layer = collider->gameObject()->layer();
         state.id = collider->GetInstanceID();
         state.trigger = collider->isTrigger();
-        _states.push_back(state);
     }
 }
 

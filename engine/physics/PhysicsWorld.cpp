@@ -177,14 +177,14 @@ void PhysicsWorld::Register(Rigidbody* body) {
         return;
     }
     const GameObject* go = body->gameObject();
-    if (_bodyByObject.contains(go)) {
+    if (_bodyByObject.ContainsKey(go)) {
         kit::Log::Error("'" + go->name() + "' already has a Rigidbody; the second one is left out of the physics");
         return;
     }
     registration.world = this;
     registration.slot = static_cast<int>(_bodies.size());
     _bodies.push_back(body);
-    _bodyByObject[go] = body;
+    _bodyByObject.Set(go, body);
 }
 
 void PhysicsWorld::Unregister(Rigidbody* body) {
@@ -195,9 +195,9 @@ void PhysicsWorld::Unregister(Rigidbody* body) {
     _bodies[static_cast<size_t>(registration.slot)] = nullptr;
     registration = {};
     _bodiesDirty = true;
-    auto it = _bodyByObject.find(body->gameObject());
-    if (it != _bodyByObject.end() && it->second == body) {
-        _bodyByObject.erase(it);
+    Rigidbody* const* known = _bodyByObject.Find(body->gameObject());
+    if (known != nullptr && *known == body) {
+        _bodyByObject.Remove(body->gameObject());
     }
     // Its colliders stay and may still be in contact; before the next step
     // their contacts stop naming this body.
@@ -249,9 +249,8 @@ void PhysicsWorld::Compact() {
 
 Rigidbody* PhysicsWorld::BodyOf(const Collider* collider) const {
     for (const Transform* t = collider->transform(); t; t = t->parent()) {
-        auto it = _bodyByObject.find(t->gameObject());
-        if (it != _bodyByObject.end()) {
-            return it->second;
+        if (Rigidbody* const* body = _bodyByObject.Find(t->gameObject())) {
+            return *body;
         }
     }
     return nullptr;

@@ -175,20 +175,10 @@ void DataBaseService::Init(const std::function<void()>& onCreated) {
         return;
     }
 
-    _provider = std::make_unique<DatabaseProvider>();
-    _provider->SetDatabaseInfo(DBUtils::GetDatabaseFilePath(Version, Signature), passPhrase, false, false);
-    bool tableMadeAhead = false;
-    if (preparedHere) {
-        _provider->UsePreparedConnection(prepared->Take(path, passPhrase));
-        tableMadeAhead = prepared->NewFilePrepared();
+    if (!preparedHere) {
+        prepared.reset();
     }
-    prepared.reset();
-    _provider->Open();
-    try {
-        Db().LibraryVersion();
-    } catch (const SqlCipherError&) {
-        kit::Log::Error("Use Sqlite Database NOT Available");
-    }
+    const bool tableMadeAhead = OpenFile(std::move(prepared), path);
     if (!_provider->IsConnectionOpen()) {
         return; // logged by the access layer; every call will fail there
     }
@@ -213,6 +203,24 @@ void DataBaseService::Init(const std::function<void()>& onCreated) {
     Db().Execute("PRAGMA user_version = 0");
 }
 
+bool DataBaseService::OpenFile(std::unique_ptr<SqlCipherPreparedOpen> prepared, const std::string& path) {
+    _provider = std::make_unique<DatabaseProvider>();
+    _provider->SetDatabaseInfo(DBUtils::GetDatabaseFilePath(Version, Signature), _passPhraseInUse, false, false);
+    bool tableMadeAhead = false;
+    if (prepared) {
+        _provider->UsePreparedConnection(prepared->Take(path, _passPhraseInUse));
+        tableMadeAhead = prepared->NewFilePrepared();
+        prepared.reset();
+    }
+    _provider->Open();
+    try {
+        Db().LibraryVersion();
+    } catch (const SqlCipherError&) {
+        kit::Log::Error("Use Sqlite Database NOT Available");
+    }
+    return tableMadeAhead;
+}
+
 bool DataBaseService::WaitsForTheFile() const {
     return _staged && _prepared;
 }
@@ -229,18 +237,8 @@ void DataBaseService::WriteStagedToFile() {
     // taken it finds nothing more to do.
     std::unique_ptr<SqlCipherPreparedOpen> prepared = std::move(_prepared);
     const std::string path = prepared->Path();
-    _provider = std::make_unique<DatabaseProvider>();
-    _provider->SetDatabaseInfo(DBUtils::GetDatabaseFilePath(Version, Signature), _passPhraseInUse, false, false);
-    _provider->UsePreparedConnection(prepared->Take(path, _passPhraseInUse));
-    const bool tableMadeAhead = prepared->NewFilePrepared();
-    prepared.reset();
     // Without the worker's connection this opens the file here, as Init would.
-    _provider->Open();
-    try {
-        Db().LibraryVersion();
-    } catch (const SqlCipherError&) {
-        kit::Log::Error("Use Sqlite Database NOT Available");
-    }
+    const bool tableMadeAhead = OpenFile(std::move(prepared), path);
     if (!_provider->IsConnectionOpen()) {
         kit::Log::Error("Database: the new file did not open; this start's " + std::to_string(_staged->Count()) +
                         " values are kept in memory only");

@@ -118,6 +118,9 @@ private:
     // The values' home while a first start waits for its file; null otherwise.
     // Hands them to the file first when the worker is done.
     StagedPrefsRows* Staged();
+    // Opens the file through a new provider, on the worker's connection when
+    // it has one for it; whether the worker made the new file's table.
+    bool OpenFile(std::unique_ptr<SqlCipherPreparedOpen> prepared, const std::string& path);
     void WriteStagedToFile();
     static void RecreateTable(SqlCipherConnection& db, bool firstStartUnfinished);
     static void CreateTable(SqlCipherConnection& db);

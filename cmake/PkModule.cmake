@@ -108,7 +108,13 @@ function(pk_library name)
     if(PK_UNITY_BUILD)
       pk_unity(${name}_tests BATCH ${PK_UNITY_TEST_BATCH})
     endif()
-    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+    # A module whose tests play whole sessions gives them a cost
+    # (PK_TEST_COST_<name>), so that a run starts them before the short ones.
+    set(properties LABELS ${name})
+    if(DEFINED PK_TEST_COST_${name})
+      list(APPEND properties COST ${PK_TEST_COST_${name}})
+    endif()
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
   endif()
 endfunction()
 

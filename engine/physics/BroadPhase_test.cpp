@@ -97,6 +97,33 @@ TEST(BroadPhase, FindsEveryOverlappingPairOnceInOrderAsATestOfAllPairsDoes) {
         layouts.push_back(std::move(layout));
     }
 
+    {
+        // A dense grid whose boxes touch face to face across the cuts between
+        // bands, and a long hull lying across all of them.
+        Layout layout{"a grid touching across the bands", {}, {}};
+        for (int row = 0; row < 12; ++row) {
+            for (int column = 0; column < 12; ++column) {
+                layout.boxes.emplace_back(Vector3(static_cast<float>(column) * 8.0f, 0.0f,
+                                                  static_cast<float>(row) * 5.0f),
+                                          Vector3(8.0f, 2.0f, 5.0f));
+                layout.moving.push_back(static_cast<uint8_t>((row + column) % 3 != 0));
+            }
+        }
+        layout.boxes.emplace_back(Vector3(40.0f, 0.0f, 27.5f), Vector3(6.0f, 2.0f, 70.0f));
+        layout.moving.push_back(1);
+        layouts.push_back(std::move(layout));
+    }
+    {
+        // Spread along z, so that the bands cut across x; widths vary a lot.
+        Layout layout = Fleet("a fleet in a long line", 150, 21);
+        for (Bounds& b : layout.boxes) {
+            b.center = Vector3(b.center.x * 0.2f, b.center.y, b.center.z * 4.0f);
+        }
+        layout.boxes.emplace_back(Vector3(20.0f, 0.0f, 900.0f), Vector3(300.0f, 2.0f, 4.0f));
+        layout.moving.push_back(0);
+        layouts.push_back(std::move(layout));
+    }
+
     BroadPhase broadPhase; // one for all, as a world keeps it between steps
     for (const Layout& layout : layouts) {
         SCOPED_TRACE(layout.name);

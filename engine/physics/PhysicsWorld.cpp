@@ -177,14 +177,14 @@ void PhysicsWorld::Register(Rigidbody* body) {
         return;
     }
     const GameObject* go = body->gameObject();
-    if (_bodyByObject.contains(go)) {
+    if (_bodyByObject.ContainsKey(go)) {
         kit::Log::Error("'" + go->name() + "' already has a Rigidbody; the second one is left out of the physics");
         return;
     }
     registration.world = this;
     registration.slot = static_cast<int>(_bodies.size());
     _bodies.push_back(body);
-    _bodyByObject[go] = body;
+    _bodyByObject.Set(go, body);
 }
 
 void PhysicsWorld::Unregister(Rigidbody* body) {
@@ -195,9 +195,9 @@ void PhysicsWorld::Unregister(Rigidbody* body) {
     _bodies[static_cast<size_t>(registration.slot)] = nullptr;
     registration = {};
     _bodiesDirty = true;
-    auto it = _bodyByObject.find(body->gameObject());
-    if (it != _bodyByObject.end() && it->second == body) {
-        _bodyByObject.erase(it);
+    Rigidbody* const* known = _bodyByObject.Find(body->gameObject());
+    if (known != nullptr && *known == body) {
+        _bodyByObject.Remove(body->gameObject());
     }
     // Its colliders stay and may still be in contact; before the next step
     // their contacts stop naming this body.
@@ -249,9 +249,8 @@ void PhysicsWorld::Compact() {
 
 Rigidbody* PhysicsWorld::BodyOf(const Collider* collider) const {
     for (const Transform* t = collider->transform(); t; t = t->parent()) {
-        auto it = _bodyByObject.find(t->gameObject());
-        if (it != _bodyByObject.end()) {
-            return it->second;
+        if (Rigidbody* const* body = _bodyByObject.Find(t->gameObject())) {
+            return *body;
         }
     }
     return nullptr;
@@ -286,7 +285,9 @@ void PhysicsWorld::Simulate(float step) {
 void PhysicsWorld::MoveBodies(float dt) {
     _bodyStates.clear();
     for (Rigidbody* body : _bodies) {
-        BodyState state;
+        // Filled in place: a state built aside and copied in stalled every
+        // body on the copy's reads of its own fresh writes.
+        BodyState& state = _bodyStates.emplace_back();
         state.body = body;
         Transform* t = body->transform();
         Rigidbody::Motion& m = body->_motion.get();
@@ -343,7 +344,6 @@ void PhysicsWorld::MoveBodies(float dt) {
             state.continuous = body->_collisionDetectionMode != CollisionDetectionMode::Discrete;
         }
         body->ClearPending();
-        _bodyStates.push_back(state);
     }
 }
 
@@ -366,19 +366,21 @@ int PhysicsWorld::StateIndexOf(const Rigidbody* body) const {
 void PhysicsWorld::Snapshot() {
     _states.clear();
     for (Collider* collider : _colliders) {
-        ColliderState state;
-        state.collider = collider;
+        int bodyState = -1;
         if (Rigidbody* body = BodyOf(collider)) {
             if (!body->_detectCollisions) {
                 continue;
             }
-            state.body = StateIndexOf(body);
+            bodyState = StateIndexOf(body);
         }
+        // In place, as the body states.
+        ColliderState& state = _states.emplace_back();
+        state.collider = collider;
+        state.body = bodyState;
         state.shape = collider->GetWorldShape();
         state.layer = collider->gameObject()->layer();
         state.id = collider->GetInstanceID();
         state.trigger = collider->isTrigger();
-        _states.push_back(state);
     }
 }
 

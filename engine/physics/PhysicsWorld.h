@@ -18,6 +18,7 @@
 #include "engine/physics/WorldShape.h"
 #include "engine/scene/SceneFwd.h"
 #include "kit/core/MainLoop.h"
+#include "kit/dotnet/Dictionary.h"
 
 namespace engine {
 
@@ -183,7 +184,9 @@ private:
 
     std::vector<Collider*> _colliders;
     std::vector<Rigidbody*> _bodies;
-    std::unordered_map<const GameObject*, Rigidbody*> _bodyByObject;
+    // Read for every collider's ancestors in every step: slots side by side
+    // rather than a node per entry.
+    kit::Dictionary<const GameObject*, Rigidbody*> _bodyByObject;
     bool _collidersDirty = false;
     bool _bodiesDirty = false;
     bool _stepping = false;

@@ -111,13 +111,14 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     fresh->_localRotation = old->_localRotation;
     fresh->_localScale = old->_localScale;
     fresh->_parent = old->_parent;
+    // The children go stale under the old transform, which counted them.
+    for (Transform* child : old->_children) {
+        child->MarkWorldStale();
+    }
     fresh->_children = std::move(old->_children);
     old->_children.clear();
     for (Transform* child : fresh->_children) {
         child->_parent = fresh;
-    }
-    for (Transform* child : fresh->_children) {
-        child->MarkWorldStale();
     }
     fresh->NotifyUi();
     if (auto* siblings = old->Siblings()) {

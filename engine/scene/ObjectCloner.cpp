@@ -166,6 +166,8 @@ GameObject* ObjectCloner::CopyTree(Engine& engine, const GameObject& original, i
             continue;
         }
         GameObject* childCopy = CopyTree(engine, *child->gameObject(), sceneHandle, context);
+        // Anything it worked out as a root no longer holds under its parent.
+        childCopy->_transform->MarkWorldStale();
         childCopy->_transform->_parent = newTransform;
         newTransform->_children.push_back(childCopy->_transform);
     }

@@ -38,18 +38,26 @@ Transform::Transform(const Transform& other)
 Transform::~Transform() = default;
 
 void Transform::MarkSubtreeStale() {
+    if (!_worldStale && _parent) {
+        --_parent->_freshChildren;
+    }
     _worldStale = true;
     _inverseStale = true;
     if (_watchedByUi) {
         NotifyUi();
     }
     // As deep as the hierarchy, which stays shallow; a child already stale
-    // has its whole subtree stale.
+    // has its whole subtree stale, and past the last fresh child there is
+    // nothing left to mark.
     for (Transform* child : _children) {
+        if (_freshChildren == 0) {
+            break;
+        }
         if (!child->_worldStale) {
             child->MarkSubtreeStale();
         }
     }
+    _freshChildren = 0;
 }
 
 void Transform::NotifyUi() const {
@@ -69,6 +77,9 @@ void Transform::RefreshWorld() const {
         _world.toWorld = local;
         _world.rotation = _localRotation;
         _world.lossyScale = _localScale;
+    }
+    if (_worldStale && _parent) {
+        ++_parent->_freshChildren;
     }
     _worldStale = false;
     _inverseStale = true;
@@ -163,8 +174,10 @@ std::vector<Transform*>* Transform::Siblings() const {
 }
 
 void Transform::AttachTo(Transform* parent, int index) {
-    _parent = parent;
+    // Stale before the move, so that the fresh count it leaves is the old
+    // parent's.
     MarkWorldStale();
+    _parent = parent;
     if (_watchedByUi) {
         NotifyUi(); // its place in the draw order changed, whatever its pose
     }
@@ -181,8 +194,8 @@ void Transform::Detach() {
     if (auto* siblings = Siblings()) {
         std::erase(*siblings, this);
     }
-    _parent = nullptr;
     MarkWorldStale();
+    _parent = nullptr;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

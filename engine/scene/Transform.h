@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +20,10 @@ enum class Space { World = 0, Self = 1 };
 // of the local pose or of the parent marks the transform and everything below
 // it stale, stopping at a transform already stale (whose whole subtree is then
 // stale too), so a unit moving every frame costs one walk of its own subtree
-// and a thousand reads of a standing hierarchy cost no matrix products.
+// and a thousand reads of a standing hierarchy cost no matrix products. Each
+// transform counts its children whose world values are fresh, so the walk
+// stops once none is left and leaves the children nobody read alone (a hull
+// with dozens of fittings does not touch them all every time it moves).
 class Transform : public Component {
 public:
     Transform() = default;
@@ -152,6 +156,10 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     mutable WorldCache _world;
+    // Children with fresh world values. A child's parent may change only
+    // while the child is stale, so that it is counted where it is. Too high
+    // is harmless (the next walk looks at every child and sets it right).
+    uint32_t _freshChildren = 0;
     mutable bool _worldStale = true;
     mutable bool _inverseStale = true;
     bool _watchedByUi = false;

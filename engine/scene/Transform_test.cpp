@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/math/Rotations.h"
 #include "engine/math/Vectors.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "kit/core/Log.h"
+#include "kit/dotnet/SeededRandom.h"
 
 namespace engine::Transform_test {
 namespace {
@@ -161,7 +168,6 @@ TEST(Transform, ReparentingUnderAnInactiveParentDisablesTheChild) {
     child->transform()->SetParent(nullptr);
     EXPECT_TRUE(child->activeInHierarchy());
 }
-
 } // namespace
 } // namespace engine::Transform_test
 
@@ -201,6 +207,100 @@ TEST(TransformWorldCache, ChangesAboveAReadTransformReachItsNextRead) {
     ExpectNear(c->position(), {0, 5, 1});
     c->SetParent(nullptr, false);
     ExpectNear(c->position(), {0, 0, 1});
+}
+
+// A transform of another class, so that adding it replaces the object's own.
+class SwappedTransform : public Transform {};
+
+// The world matrix worked out afresh from the local poses up the chain.
+Matrix4x4 WorldFromScratch(const Transform* t) {
+    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), t->localPosition()) * glm::mat4_cast(t->localRotation());
+    local = glm::scale(local, t->localScale());
+    return t->parent() ? WorldFromScratch(t->parent()) * local : local;
+}
+
+void ExpectFromScratch(const Transform* t) {
+    const Matrix4x4 expected = WorldFromScratch(t);
+    ExpectNear(t->position(), Vector3(expected[3]), 2e-3f);
+    ExpectNear(t->TransformPoint({1, 2, 3}), Vector3(expected * Vector4(1, 2, 3, 1)), 2e-3f);
+}
+
+// Hulls with many fittings, of which only some are read between moves: the
+// walk that marks a moved subtree stale skips children nobody read, and must
+// still reach every one that was, through every change of the hierarchy.
+TEST(TransformWorldCache, ReadsMatchPosesWorkedOutAfreshThroughRandomChanges) {
+    Engine engine;
+    kit::SeededRandom random(17);
+    std::vector<GameObject*> objects;
+    for (int hull = 0; hull < 3; ++hull) {
+        GameObject* root = GameObject::Create("hull");
+        objects.push_back(root);
+        for (int fitting = 0; fitting < 12; ++fitting) {
+            GameObject* child = GameObject::Create("fitting", root->transform());
+            objects.push_back(child);
+            if (fitting % 4 == 0) {
+                objects.push_back(GameObject::Create("part", child->transform()));
+            }
+        }
+    }
+    const auto pick = [&] { return objects[static_cast<size_t>(random.Next(static_cast<int>(objects.size())))]; };
+    const auto value = [&](float range) { return static_cast<float>((random.NextDouble() * 2.0 - 1.0) * range); };
+
+    for (int step = 0; step < 3000; ++step) {
+        Transform* t = pick()->transform();
+        switch (random.Next(12)) {
+        case 0:
+        case 1:
+            t->SetLocalPosition({value(20), value(2), value(20)});
+            break;
+        case 2:
+            t->SetLocalEulerAngles({value(10), value(180), value(10)});
+            break;
+        case 3:
+            t->SetPositionAndRotation({value(50), 0, value(50)}, Rotations::Euler(0, value(180), 0));
+            break;
+        case 4:
+            t->SetLocalScale({1.0f + value(0.5f), 1.0f, 1.0f + value(0.5f)});
+            break;
+        case 5: {
+            Transform* parent = random.Next(5) == 0 ? nullptr : pick()->transform();
+            if (parent == nullptr || !parent->IsChildOf(t)) {
+                t->SetParent(parent, random.Next(2) == 0);
+            }
+            break;
+        }
+        case 6:
+            t->SetSiblingIndex(random.Next(4));
+            break;
+        case 7:
+            if (random.Next(8) == 0) {
+                pick()->AddComponent<SwappedTransform>();
+            } else if (random.Next(8) == 0 && objects.size() < 80) {
+                GameObject* copy = Object::Instantiate(t->gameObject(), pick()->transform());
+                ExpectFromScratch(copy->transform());
+                std::vector<Transform*> copied{copy->transform()};
+                for (size_t i = 0; i < copied.size(); ++i) {
+                    objects.push_back(copied[i]->gameObject());
+                    copied.insert(copied.end(), copied[i]->children().begin(), copied[i]->children().end());
+                }
+            } else if (random.Next(8) == 0) {
+                t->DetachChildren();
+            }
+            break;
+        default:
+            // Reads make some transforms fresh while their neighbours stay stale.
+            ExpectFromScratch(t);
+            break;
+        }
+        if (step % 100 == 99) {
+            for (const GameObject* go : objects) {
+                ExpectFromScratch(go->transform());
+            }
+        }
+        if (HasFailure()) {
+            FAIL() << "at step " << step;
+        }
+    }
 }
 
 } // namespace

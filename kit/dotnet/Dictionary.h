@@ -190,8 +190,16 @@ public:
 private:
     uint32_t Hash(const TKey& key) const { return static_cast<uint32_t>(_hash(key)); }
     // A 32-bit division: the hash is 32 bits and so is any bucket count, and
-    // a look-up costs about one division less than the 64-bit one.
-    size_t BucketOf(uint32_t hash) const { return hash % static_cast<uint32_t>(_buckets.size()); }
+    // a look-up costs about one division less than the 64-bit one. The hash is
+    // stirred first: the bucket count is a power of two, and keys whose low
+    // bits repeat (heap addresses are multiples of 16) would otherwise share a
+    // sixteenth of the buckets in chains sixteen long.
+    size_t BucketOf(uint32_t hash) const {
+        hash ^= hash >> 16;
+        hash *= 0x45d9f3bu;
+        hash ^= hash >> 16;
+        return hash % static_cast<uint32_t>(_buckets.size());
+    }
 
     int32_t FindSlot(const TKey& key, uint32_t hash) const {
         if (_buckets.empty()) {

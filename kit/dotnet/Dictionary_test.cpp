@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -126,6 +127,44 @@ TEST(Dictionary, RemovingWhileIteratingIsAllowedAddingIsNot) {
         }
     };
     EXPECT_THROW(adding(), std::logic_error);
+}
+
+// Keys that differ only above their low bits, as heap addresses do, are
+// spread over the buckets; whatever the buckets do, look-ups, removals and the
+// slot order stay those of the runtime.
+TEST(Dictionary, KeysAlikeInTheirLowBitsKeepLookupsAndOrder) {
+    for (const uintptr_t stride : {uintptr_t{16}, uintptr_t{256}, uintptr_t{1} << 16}) {
+        SCOPED_TRACE(stride);
+        Dictionary<const void*, int> map;
+        std::vector<const void*> keys;
+        for (int i = 0; i < 500; ++i) {
+            keys.push_back(reinterpret_cast<const void*>(uintptr_t{0x10000} + stride * static_cast<uintptr_t>(i)));
+            map.Add(keys.back(), i);
+        }
+        for (int i = 0; i < 500; i += 3) {
+            EXPECT_TRUE(map.Remove(keys[static_cast<size_t>(i)]));
+        }
+        for (int i = 0; i < 500; ++i) {
+            const int* value = map.Find(keys[static_cast<size_t>(i)]);
+            if (i % 3 == 0) {
+                EXPECT_EQ(value, nullptr);
+            } else {
+                ASSERT_NE(value, nullptr);
+                EXPECT_EQ(*value, i);
+            }
+        }
+        std::vector<int> order;
+        for (const auto& entry : map) {
+            order.push_back(entry.Value);
+        }
+        std::vector<int> expected;
+        for (int i = 0; i < 500; ++i) {
+            if (i % 3 != 0) {
+                expected.push_back(i);
+            }
+        }
+        EXPECT_EQ(order, expected);
+    }
 }
 
 TEST(HashSet, SharesTheSlotOrder) {

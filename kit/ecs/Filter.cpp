@@ -39,6 +39,7 @@ void Filter::RemoveEntity(int entity) {
     const int position = _sparse[static_cast<size_t>(entity)];
     _sparse[static_cast<size_t>(entity)] = 0;
     --_count;
+    ++_removals;
     if (position < 0) {
         _pending[static_cast<size_t>(-position - 1)] = -1;
         return;

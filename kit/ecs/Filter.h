@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <vector>
 
@@ -97,6 +98,10 @@ public:
     bool Contains(int entity) const {
         return static_cast<size_t>(entity) < _sparse.size() && _sparse[static_cast<size_t>(entity)] != 0;
     }
+    // How many times an entity has left the filter (a deleted entity leaves
+    // it too): while this stays the same, every entity seen in it is still
+    // there, under the same generation.
+    uint64_t RemovalCount() const { return _removals; }
 
 private:
     friend class World;
@@ -119,6 +124,7 @@ private:
     std::vector<int> _pending; // entries that joined during a loop, in order; -1 for a hole
     std::vector<int> _sparse;  // 1 + position in _dense, -(1 + position in _pending), 0 when absent
     int _count = 0;
+    uint64_t _removals = 0;
     int _holes = 0;
     int _locks = 0;
 };

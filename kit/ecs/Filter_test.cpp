@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -227,6 +228,46 @@ TEST(Filter, ManyRemovalsOutsideLoopsKeepOrderAndCount) {
     ASSERT_EQ(left.size(), 500u);
     for (size_t i = 0; i < left.size(); ++i) {
         ASSERT_EQ(left[i], static_cast<int>(i * 2 + 1));
+    }
+}
+
+// Whoever keeps something per entity of a filter may skip looking for gone
+// ones while the count stands still: every way out of the filter moves it.
+TEST(Filter, EveryWayOutOfTheFilterCountsAsARemoval) {
+    Fleet fleet(6);
+    const uint64_t start = fleet.sailing.RemovalCount();
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        uint64_t removals;
+    } steps[] = {
+        {"a ship joins", [&] { fleet.Ship(); }, 0},
+        {"a component outside the mask", [&] { fleet.world.GetPool<std::string>().Add(1); }, 0},
+        {"the ship is deleted", [&] { fleet.world.DelEntity(0); }, 1},
+        {"an included component goes", [&] { fleet.targets.Del(2); }, 1},
+        {"an excluded component comes", [&] { fleet.sunk.Add(3); }, 1},
+        {"the same entity leaves again after coming back",
+         [&] {
+             fleet.targets.Add(2);
+             fleet.targets.Del(2);
+         },
+         1},
+        {"what is not in it cannot leave", [&] { fleet.targets.Del(3); }, 0},
+        {"leaving inside a loop",
+         [&] {
+             for (int entity : fleet.sailing) {
+                 if (entity == 4) {
+                     fleet.world.DelEntity(entity);
+                 }
+             }
+         },
+         1},
+    };
+    uint64_t expected = start;
+    for (const auto& step : steps) {
+        step.act();
+        expected += step.removals;
+        EXPECT_EQ(fleet.sailing.RemovalCount(), expected) << step.name;
     }
 }
 

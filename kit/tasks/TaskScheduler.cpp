@@ -117,6 +117,9 @@ TaskScheduler::~TaskScheduler() {
     for (auto& list : _waits) {
         detach(list);
     }
+    for (auto& holds : _holds) {
+        holds.clear();
+    }
     detach(_ready);
     if (g_cachedScheduler == this) {
         g_cachedLoop = nullptr;
@@ -217,6 +220,16 @@ void TaskScheduler::AddWait(Phase phase, detail::ScheduledItem& item) {
     item._list = p;
     item._index = _waits[p].size();
     _waits[p].push_back(&item);
+    _holds[p].emplace_back();
+}
+
+void TaskScheduler::HoldUntil(detail::ScheduledItem& item, detail::WakeClock clock, double notBefore) {
+    if (item._scheduler != this || item._list < 0 || item._list == kReady) {
+        return;
+    }
+    Hold& hold = _holds[item._list][item._index];
+    hold.clock = clock;
+    hold.notBefore = notBefore;
 }
 
 void TaskScheduler::Remove(detail::ScheduledItem& item) {
@@ -293,14 +306,17 @@ void TaskScheduler::Compact(int list) {
         return;
     }
     auto& items = _waits[list];
+    auto& holds = _holds[list];
     size_t write = 0;
     for (size_t read = 0; read < items.size(); ++read) {
         if (detail::ScheduledItem* item = items[read]) {
             item->_index = write;
+            holds[write] = holds[read];
             items[write++] = item;
         }
     }
     items.resize(write);
+    holds.resize(write);
     _holes[list] = 0;
 }
 
@@ -316,11 +332,35 @@ void TaskScheduler::RunPass(Phase phase) {
 
     DrainReady();
     auto& items = _waits[p];
+    const auto& holds = _holds[p];
+    const auto clockOf = [&t](detail::WakeClock clock) {
+        switch (clock) {
+        case detail::WakeClock::Time:
+            return t.time;
+        case detail::WakeClock::FixedTime:
+            return t.fixedTime;
+        case detail::WakeClock::UnscaledTime:
+            return t.unscaledTime;
+        case detail::WakeClock::Realtime:
+            return t.realtimeSinceStartup;
+        case detail::WakeClock::None:
+            break;
+        }
+        return 0.0;
+    };
     // Waits added while this pass runs sit beyond `end` and wait for the next.
     const size_t end = items.size();
     for (size_t i = 0; i < end; ++i) {
         detail::ScheduledItem* item = items[i];
-        if (!item || !item->Poll(pass)) {
+        if (!item) {
+            continue;
+        }
+        // By index: a wait resumed below may grow the list.
+        const Hold hold = holds[i];
+        if (hold.clock != detail::WakeClock::None && clockOf(hold.clock) < hold.notBefore) {
+            continue;
+        }
+        if (!item->Poll(pass)) {
             continue;
         }
         // A predicate may have killed the task that waited on it.

@@ -27,6 +27,9 @@ struct PassInfo {
     int64_t frame = 0;
 };
 
+// The clock of a wait's earliest wake-up (TaskScheduler::HoldUntil).
+enum class WakeClock : uint8_t { None, Time, FixedTime, UnscaledTime, Realtime };
+
 // Something the scheduler resumes: a wait in a phase's list, polled once per pass
 // of that phase, or an entry of the ready queue (a finished task's awaiter, a
 // cancelled wait), run at the scheduler's next pass of any phase. Leaves its list
@@ -114,6 +117,11 @@ public:
     // The awaiters' side.
     void Post(detail::ScheduledItem& item);
     void AddWait(Phase phase, detail::ScheduledItem& item);
+    // The parked wait `item` cannot resume while `clock` reads less than
+    // `notBefore`, and polling it until then changes nothing: the passes skip
+    // it without reading it. Long delays of many tasks then cost a pass no
+    // more than a glance at this list. Dropped when the item is parked again.
+    void HoldUntil(detail::ScheduledItem& item, detail::WakeClock clock, double notBefore);
     // The first pass of `phase` that a wait registered now may resume in.
     uint64_t NextPass(Phase phase) const;
     // Resumes a coroutine suspended in one of our awaiters. A task killed while it
@@ -133,7 +141,14 @@ private:
 
     MainLoop& _loop;
     PhaseHook _hooks[4];
+    struct Hold {
+        detail::WakeClock clock = detail::WakeClock::None;
+        double notBefore = 0.0;
+    };
+
     std::vector<detail::ScheduledItem*> _waits[4];
+    // Beside _waits, entry for entry.
+    std::vector<Hold> _holds[4];
     size_t _holes[4] = {0, 0, 0, 0};
     std::vector<detail::ScheduledItem*> _ready;
     size_t _readyHead = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/tasks/Task.h"
@@ -42,6 +43,61 @@ TEST(TaskScheduler, ResumesInRegistrationOrderAndUnblockedTasksRightAfterTheirUn
     Task<> c = Tagged("c", log);
     loop.Tick(kFrame);
     EXPECT_EQ(log, (std::vector<std::string>{"a", "e (released by a)", "b", "c"}));
+}
+
+Task<> AfterDelay(int id, DelayType type, std::vector<std::pair<int64_t, int>>& log) {
+    co_await Delay(id / 32.0, type);
+    log.emplace_back(MainLoop::Require().GetTime().frameCount, id);
+}
+
+Task<> EveryFrame(int id, int frames, std::vector<std::pair<int64_t, int>>& log) {
+    for (int i = 0; i < frames; ++i) {
+        co_await NextFrame();
+        log.emplace_back(MainLoop::Require().GetTime().frameCount, id);
+    }
+}
+
+// Long staggered delays are passed over without a look until they are nearly
+// due: each still resumes on the very frame it did when every pass polled
+// it, in registration order with the waits around it, through a change of
+// time scale that only the scaled ones feel.
+TEST(TaskScheduler, StaggeredDelaysResumeOnTheirFramesInRegistrationOrder) {
+    MainLoop loop;
+    std::vector<std::pair<int64_t, int>> log;
+    std::vector<Task<>> tasks;
+    constexpr int kEveryFrame = 1000;
+    for (int id = 0; id < 30; ++id) {
+        tasks.push_back(AfterDelay(id, id % 3 == 2 ? DelayType::Unscaled : DelayType::Scaled, log));
+        if (id == 10) {
+            tasks.push_back(EveryFrame(kEveryFrame, 200, log));
+        }
+    }
+    // Frames of 1/64 s: every due time below is exact.
+    for (int frame = 1; frame <= 200; ++frame) {
+        loop.GetTime().timeScale = frame > 20 ? 0.5f : 1.0f;
+        loop.Tick(1.0f / 64.0f);
+    }
+
+    std::vector<std::pair<int64_t, int>> expected;
+    for (int64_t frame = 1; frame <= 200; ++frame) {
+        for (int id = 0; id < 30; ++id) {
+            // Scaled time runs at half speed after frame 20.
+            const bool scaled = id % 3 != 2;
+            const int64_t due = id == 0 ? 1 : (!scaled || id <= 10 ? 2 * id : 4 * id - 20);
+            if (due == frame) {
+                expected.emplace_back(frame, id);
+            }
+            if (frame == 1 && id == 10) {
+                // The looping task's first wait sits among the delays; later
+                // ones go to the end of the list.
+                expected.emplace_back(frame, kEveryFrame);
+            }
+        }
+        if (frame > 1) {
+            expected.emplace_back(frame, kEveryFrame);
+        }
+    }
+    EXPECT_EQ(log, expected);
 }
 
 Task<> Spawner(std::vector<std::string>& log, Task<>& child) {

@@ -37,6 +37,12 @@ void PhaseWait::Suspend(std::coroutine_handle<> handle, TaskPromiseBase* promise
 
 const TimeState& PhaseWait::Time() const { return _target->Loop().GetTime(); }
 
+void PhaseWait::HoldUntil(WakeClock clock, double notBefore) {
+    if (Scheduled()) {
+        _target->HoldUntil(*this, clock, notBefore);
+    }
+}
+
 void PhaseWait::OnTokenCanceled() {
     if (!Scheduled() || !TaskScheduler::IsAlive(_target)) {
         return;
@@ -96,6 +102,23 @@ void DelayWait::Start(std::coroutine_handle<> handle, detail::TaskPromiseBase* p
         _startPending = true;
     } else {
         _start = Clock(time);
+        // Poll cannot be true before the clock reaches the end less the
+        // tolerance; the slack keeps rounding from ever skipping a due pass.
+        const double tolerance = 1e-6 * std::max(1.0, _seconds);
+        const double slack = 1e-9 * (std::abs(_start) + std::abs(_seconds) + 1.0);
+        detail::WakeClock clock = detail::WakeClock::Time;
+        switch (_type) {
+        case DelayType::Scaled:
+            clock = CountsFixedSteps() ? detail::WakeClock::FixedTime : detail::WakeClock::Time;
+            break;
+        case DelayType::Unscaled:
+            clock = detail::WakeClock::UnscaledTime;
+            break;
+        case DelayType::Realtime:
+            clock = detail::WakeClock::Realtime;
+            break;
+        }
+        HoldUntil(clock, _start + _seconds - tolerance - slack);
     }
 }
 

@@ -76,6 +76,8 @@ protected:
     void Suspend(std::coroutine_handle<> handle, TaskPromiseBase* promise, const char* what);
     void ThrowIfCanceled();
     const TimeState& Time() const;
+    // See TaskScheduler::HoldUntil; only while parked.
+    void HoldUntil(WakeClock clock, double notBefore);
 
     CancellationToken _token;
     Phase _phase;

@@ -11,6 +11,7 @@
 #include "game/data/storage/SqlCipherDataService.h"
 #include "game/data/storage/SqlCipherError.h"
 #include "game/data/storage/SqlCipherPreparedOpen.h"
+#include "game/data/storage/StagedPrefsRows.h"
 #include "engine/device/ApplicationService.h"
 #include "kit/core/Log.h"
 #include "kit/core/MainLoop.h"
@@ -60,6 +61,15 @@ struct OpenedAhead : kit::LoopService {
     std::unique_ptr<SqlCipherPreparedOpen> open;
 };
 
+// The file header's user version while a new file's first start has not
+// written its values yet. Files of earlier versions never set it (0).
+constexpr int FirstStartUnfinished = 1;
+
+bool FirstStartLeftUnfinished(SqlCipherConnection& db) {
+    auto query = db.Prepare("PRAGMA user_version");
+    return query.Step() && query.Int(0) == FirstStartUnfinished;
+}
+
 bool HasDataFolder(kit::MainLoop& loop) {
     return !loop.Service<engine::ApplicationService>().Settings().persistentDataPath.empty();
 }
@@ -92,7 +102,7 @@ void DataBaseService::PrepareOpen() {
         SqlCipherDataService::ResolvePath(DBUtils::GetDatabaseFilePath(Version, Signature), false);
     if (auto* ahead = loop->FindService<OpenedAhead>(); ahead && ahead->open) {
         std::unique_ptr<SqlCipherPreparedOpen> open = std::move(ahead->open);
-        if (open->Path() == path && open->PassPhrase() == _settings.passPhrase) {
+        if (!_workerGate && open->Path() == path && open->PassPhrase() == _settings.passPhrase) {
             _prepared = std::move(open);
             return;
         }
@@ -100,8 +110,8 @@ void DataBaseService::PrepareOpen() {
         // as damaged to this service's own open.
         open->Abandon();
     }
-    _prepared = std::make_unique<SqlCipherPreparedOpen>(path, _settings.passPhrase,
-                                                        [](SqlCipherConnection& db) { RecreateTable(db); });
+    _prepared = std::make_unique<SqlCipherPreparedOpen>(
+        path, _settings.passPhrase, [](SqlCipherConnection& db) { RecreateTable(db, true); }, _workerGate);
 }
 
 void DataBaseService::OpenAhead(kit::MainLoop& loop, const DataBaseSettings& settings) {
@@ -114,10 +124,13 @@ void DataBaseService::OpenAhead(kit::MainLoop& loop, const DataBaseSettings& set
     }
     ahead.open = std::make_unique<SqlCipherPreparedOpen>(
         SqlCipherDataService::ResolvePath(DBUtils::GetDatabaseFilePath(Version, Signature), false),
-        settings.passPhrase, [](SqlCipherConnection& db) { RecreateTable(db); });
+        settings.passPhrase, [](SqlCipherConnection& db) { RecreateTable(db, true); });
 }
 
 void DataBaseService::Init(const std::function<void()>& onCreated) {
+    if (_staged) {
+        Dispose(); // an earlier Init's values go to its file first
+    }
     std::unique_ptr<SqlCipherPreparedOpen> prepared = std::move(_prepared);
     Dispose();
     _createdAtThisStart = false;
@@ -134,53 +147,143 @@ void DataBaseService::Init(const std::function<void()>& onCreated) {
         kit::Log::Error("The database pass phrase setting is empty; using the built-in one");
         passPhrase = DataBaseSettings{}.passPhrase;
     }
-    _provider = std::make_unique<DatabaseProvider>();
-    _provider->SetDatabaseInfo(DBUtils::GetDatabaseFilePath(Version, Signature), passPhrase, false, false);
-    bool tableMadeAhead = false;
-    if (preparedHere) {
-        _provider->UsePreparedConnection(prepared->Take(path, passPhrase));
-        tableMadeAhead = prepared->NewFilePrepared();
+    _passPhraseInUse = passPhrase;
+
+    // A first start whose key the worker is still deriving: nothing is in
+    // the file yet, so the start goes on with its values in memory instead
+    // of waiting (the derivation is the longest wait of a cold start).
+    kit::MainLoop* loop = kit::MainLoop::Current();
+    if (preparedHere && !existed && !prepared->IsDone() && prepared->PassPhrase() == passPhrase && loop) {
+        _prepared = std::move(prepared);
+        _staged = std::make_unique<StagedPrefsRows>();
+        _writeWhenKeyed = loop->AddHook(kit::Phase::EndOfFrame, kit::PhaseOrder::Destruction + 10, [this] {
+            if (!_creating && _prepared && _prepared->IsDone()) {
+                WriteStagedToFile();
+            }
+        });
+        _createdAtThisStart = true;
+        _creating = true;
+        try {
+            if (onCreated) {
+                onCreated();
+            }
+        } catch (...) {
+            _creating = false;
+            throw;
+        }
+        _creating = false;
+        return;
     }
-    prepared.reset();
+
+    if (!preparedHere) {
+        prepared.reset();
+    }
+    const bool tableMadeAhead = OpenFile(std::move(prepared), path);
+    if (!_provider->IsConnectionOpen()) {
+        return; // logged by the access layer; every call will fail there
+    }
+
+    // A file set aside for not opening was replaced by an empty one, and a
+    // file without the table, or with its first start unfinished, was left by
+    // a start that ended before writing its values: all are new to the
+    // player's values, as a missing file is.
+    bool replaced = !_provider->DamagedFileKeptAs().empty();
+    const bool unfinished = _provider->TableExists<PlayerPrefsData>() && FirstStartLeftUnfinished(Db());
+    if (existed && !replaced && !unfinished && _provider->TableExists<PlayerPrefsData>()) {
+        return;
+    }
+    // A new file's empty table made by the worker that opened it.
+    if (!tableMadeAhead || replaced || existed || !_provider->TableExists<PlayerPrefsData>()) {
+        RecreateTable(Db(), true);
+    }
+    _createdAtThisStart = true;
+    if (onCreated) {
+        onCreated();
+    }
+    Db().Execute("PRAGMA user_version = 0");
+}
+
+bool DataBaseService::OpenFile(std::unique_ptr<SqlCipherPreparedOpen> prepared, const std::string& path) {
+    _provider = std::make_unique<DatabaseProvider>();
+    _provider->SetDatabaseInfo(DBUtils::GetDatabaseFilePath(Version, Signature), _passPhraseInUse, false, false);
+    bool tableMadeAhead = false;
+    if (prepared) {
+        _provider->UsePreparedConnection(prepared->Take(path, _passPhraseInUse));
+        tableMadeAhead = prepared->NewFilePrepared();
+        prepared.reset();
+    }
     _provider->Open();
     try {
         Db().LibraryVersion();
     } catch (const SqlCipherError&) {
         kit::Log::Error("Use Sqlite Database NOT Available");
     }
-    if (!_provider->IsConnectionOpen()) {
-        return; // logged by the access layer; every call will fail there
-    }
+    return tableMadeAhead;
+}
 
-    // A file set aside for not opening was replaced by an empty one, and a
-    // file without the table was left by a start that ended before making it:
-    // both are new to the player's values, as a missing file is.
-    bool replaced = !_provider->DamagedFileKeptAs().empty();
-    if (existed && !replaced && _provider->TableExists<PlayerPrefsData>()) {
+bool DataBaseService::WaitsForTheFile() const {
+    return _staged && _prepared;
+}
+
+StagedPrefsRows* DataBaseService::Staged() {
+    if (_staged && _prepared && !_creating && _prepared->IsDone()) {
+        WriteStagedToFile();
+    }
+    return _staged.get();
+}
+
+void DataBaseService::WriteStagedToFile() {
+    // The frame hook that may be running this stays: with the worker's open
+    // taken it finds nothing more to do.
+    std::unique_ptr<SqlCipherPreparedOpen> prepared = std::move(_prepared);
+    const std::string path = prepared->Path();
+    // Without the worker's connection this opens the file here, as Init would.
+    const bool tableMadeAhead = OpenFile(std::move(prepared), path);
+    if (!_provider->IsConnectionOpen()) {
+        kit::Log::Error("Database: the new file did not open; this start's " + std::to_string(_staged->Count()) +
+                        " values are kept in memory only");
         return;
     }
-    // A new file's empty table made by the worker that opened it.
-    if (!tableMadeAhead || replaced || !_provider->TableExists<PlayerPrefsData>()) {
-        RecreateTable(Db());
-    }
-    _createdAtThisStart = true;
-    if (onCreated) {
-        onCreated();
+    try {
+        SqlCipherConnection& db = Db();
+        // One commit: the table, this start's values and the end of the
+        // first start's mark, or none of them.
+        SqlCipherTransaction transaction(db);
+        if (!tableMadeAhead || !_provider->TableExists<PlayerPrefsData>()) {
+            db.Execute(Concat({"DROP TABLE IF EXISTS ", Row::TableName}));
+            CreateTable(db);
+        }
+        _staged->WriteTo(db);
+        db.Execute("PRAGMA user_version = 0");
+        transaction.Commit();
+        _staged.reset();
+    } catch (const SqlCipherError& error) {
+        kit::Log::Error(std::string("Database: this start's values could not be written to the new file (") +
+                        error.what() + "); they are kept in memory only");
     }
 }
 
-void DataBaseService::RecreateTable(SqlCipherConnection& db) {
+void DataBaseService::RecreateTable(SqlCipherConnection& db, bool firstStartUnfinished) {
     SqlCipherTransaction transaction(db);
     db.Execute(Concat({"DROP TABLE IF EXISTS ", Row::TableName}));
+    CreateTable(db);
+    db.Execute("PRAGMA user_version = " + std::to_string(firstStartUnfinished ? FirstStartUnfinished : 0));
+    transaction.Commit();
+}
+
+void DataBaseService::CreateTable(SqlCipherConnection& db) {
     db.Execute(
         Concat({"CREATE TABLE ", Row::TableName, " (", Row::Key, " TEXT PRIMARY KEY NOT NULL, ", Row::InValue,
                 " INTEGER NOT NULL DEFAULT 0, ", Row::BoolValue, " INTEGER NOT NULL DEFAULT 0, ", Row::StringValue,
                 " TEXT, ", Row::FloatValue, " REAL NOT NULL DEFAULT 0, ", Row::BlobValue, " BLOB)"}));
-    transaction.Commit();
 }
 
 void DataBaseService::ClearAllData() {
-    RecreateTable(Db());
+    if (StagedPrefsRows* staged = Staged()) {
+        staged->Clear();
+        return;
+    }
+    RecreateTable(Db(), false);
 }
 
 SqlCipherConnection& DataBaseService::Db() {
@@ -192,6 +295,9 @@ SqlCipherConnection& DataBaseService::Db() {
 }
 
 int DataBaseService::GetInt(std::string_view key, int defaultValue) {
+    if (const StagedPrefsRows* staged = Staged()) {
+        return staged->GetInt(key, defaultValue);
+    }
     static const std::string sql = SelectSql(Row::InValue);
     auto query = Db().Prepare(sql);
     query.Bind(1, key);
@@ -199,6 +305,9 @@ int DataBaseService::GetInt(std::string_view key, int defaultValue) {
 }
 
 float DataBaseService::GetFloat(std::string_view key, float defaultValue) {
+    if (const StagedPrefsRows* staged = Staged()) {
+        return staged->GetFloat(key, defaultValue);
+    }
     static const std::string sql = SelectSql(Row::FloatValue);
     auto query = Db().Prepare(sql);
     query.Bind(1, key);
@@ -215,6 +324,9 @@ float DataBaseService::GetFloat(std::string_view key, float defaultValue) {
 }
 
 bool DataBaseService::GetBool(std::string_view key, bool defaultValue) {
+    if (const StagedPrefsRows* staged = Staged()) {
+        return staged->GetBool(key, defaultValue);
+    }
     static const std::string sql = SelectSql(Row::BoolValue);
     auto query = Db().Prepare(sql);
     query.Bind(1, key);
@@ -222,6 +334,9 @@ bool DataBaseService::GetBool(std::string_view key, bool defaultValue) {
 }
 
 std::string DataBaseService::GetString(std::string_view key, std::string_view defaultValue) {
+    if (const StagedPrefsRows* staged = Staged()) {
+        return staged->GetString(key, defaultValue);
+    }
     static const std::string sql = SelectSql(Row::StringValue);
     auto query = Db().Prepare(sql);
     query.Bind(1, key);
@@ -229,6 +344,9 @@ std::string DataBaseService::GetString(std::string_view key, std::string_view de
 }
 
 std::vector<std::uint8_t> DataBaseService::GetBlob(std::string_view key, std::vector<std::uint8_t> defaultValue) {
+    if (const StagedPrefsRows* staged = Staged()) {
+        return staged->GetBlob(key, std::move(defaultValue));
+    }
     static const std::string sql = SelectSql(Row::BlobValue);
     auto query = Db().Prepare(sql);
     query.Bind(1, key);
@@ -249,6 +367,10 @@ void DataBaseService::SetColumn(std::string_view key, const std::string& updateS
 }
 
 void DataBaseService::SetInt(std::string_view key, int value) {
+    if (StagedPrefsRows* staged = Staged()) {
+        staged->SetInt(key, value);
+        return;
+    }
     static const std::string sql = UpdateSql(Row::InValue);
     SetColumn(key, sql, [&](SqlCipherStatement& s) { s.Bind(1, value); });
 }
@@ -260,26 +382,45 @@ void DataBaseService::SetFloat(std::string_view key, float value) {
                         "': NaN cannot be stored as a float; the old value stays");
         return;
     }
+    if (StagedPrefsRows* staged = Staged()) {
+        staged->SetFloat(key, value);
+        return;
+    }
     static const std::string sql = UpdateSql(Row::FloatValue);
     SetColumn(key, sql, [&](SqlCipherStatement& s) { s.Bind(1, static_cast<double>(value)); });
 }
 
 void DataBaseService::SetBool(std::string_view key, bool value) {
+    if (StagedPrefsRows* staged = Staged()) {
+        staged->SetBool(key, value);
+        return;
+    }
     static const std::string sql = UpdateSql(Row::BoolValue);
     SetColumn(key, sql, [&](SqlCipherStatement& s) { s.Bind(1, value ? 1 : 0); });
 }
 
 void DataBaseService::SetString(std::string_view key, std::string_view value) {
+    if (StagedPrefsRows* staged = Staged()) {
+        staged->SetString(key, value);
+        return;
+    }
     static const std::string sql = UpdateSql(Row::StringValue);
     SetColumn(key, sql, [&](SqlCipherStatement& s) { s.Bind(1, value); });
 }
 
 void DataBaseService::SetBlob(std::string_view key, std::span<const std::uint8_t> value) {
+    if (StagedPrefsRows* staged = Staged()) {
+        staged->SetBlob(key, value);
+        return;
+    }
     static const std::string sql = UpdateSql(Row::BlobValue);
     SetColumn(key, sql, [&](SqlCipherStatement& s) { s.Bind(1, value); });
 }
 
 bool DataBaseService::HasKey(std::string_view key) {
+    if (const StagedPrefsRows* staged = Staged()) {
+        return staged->HasKey(key);
+    }
     static const std::string sql = SelectSql(Row::Key);
     auto query = Db().Prepare(sql);
     query.Bind(1, key);
@@ -287,12 +428,21 @@ bool DataBaseService::HasKey(std::string_view key) {
 }
 
 void DataBaseService::Delete(std::string_view key) {
+    if (StagedPrefsRows* staged = Staged()) {
+        staged->Delete(key);
+        return;
+    }
     static const std::string sql = Concat({"DELETE FROM ", Row::TableName, " WHERE ", Row::Key, " = ?"});
     auto statement = Db().Prepare(sql);
     statement.Bind(1, key).Run();
 }
 
 void DataBaseService::Dispose() {
+    if (_staged && _prepared) {
+        WriteStagedToFile(); // waits for the worker: nothing of this start is lost
+    }
+    _writeWhenKeyed.Reset();
+    _staged.reset();
     _prepared.reset();
     if (_provider) {
         _provider->Dispose();

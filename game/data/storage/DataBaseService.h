@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/core/CoreFwd.h"
+#include "kit/core/MainLoop.h"
 #include "kit/di/DiFwd.h"
 #include "kit/di/IDisposable.h"
 
@@ -17,6 +18,7 @@ namespace Pellan::Morsk::DB {
 class DatabaseProvider;
 class SqlCipherConnection;
 class SqlCipherPreparedOpen;
+class StagedPrefsRows;
 
 struct DataBaseSettings {
     // Every file the game has written so far was keyed with this pass phrase;
@@ -34,6 +36,13 @@ struct DataBaseSettings {
 //
 // Keys and values only ever travel as bound parameters. Calls before Init,
 // after disposal, or when the file could not be opened throw SqlCipherError.
+//
+// A first start does not wait for its new file's key: the file holds nothing
+// yet, so until the worker has keyed it the start's values live in memory
+// (read and written as the file would), and the first frame's end after the
+// worker is done writes them to the file in one commit, as does disposal.
+// Until that commit the file is marked as a first start not yet finished, so
+// a run that ends before it leaves a start that counts as the first again.
 class DataBaseService : public kit::IDisposable {
 public:
     static constexpr std::string_view Version = "1.0.0";
@@ -71,6 +80,11 @@ public:
     void Init(const std::function<void()>& onCreated);
     // What the last Init found: true when it made the file (and ran the callback).
     bool CreatedAtThisStart() const { return _createdAtThisStart; }
+    // Whether this start's values still wait in memory for the new file's key.
+    bool WaitsForTheFile() const;
+    // Tests: the service's own worker runs `gate` before it opens the file,
+    // to hold it while a start goes on. Before PrepareOpen.
+    void HoldWorkerWith(std::function<void()> gate) { _workerGate = std::move(gate); }
 
     // Every key is gone; the callback of Init does not run again.
     void ClearAllData();
@@ -101,13 +115,26 @@ public:
 
 private:
     SqlCipherConnection& Db();
-    static void RecreateTable(SqlCipherConnection& db);
+    // The values' home while a first start waits for its file; null otherwise.
+    // Hands them to the file first when the worker is done.
+    StagedPrefsRows* Staged();
+    // Opens the file through a new provider, on the worker's connection when
+    // it has one for it; whether the worker made the new file's table.
+    bool OpenFile(std::unique_ptr<SqlCipherPreparedOpen> prepared, const std::string& path);
+    void WriteStagedToFile();
+    static void RecreateTable(SqlCipherConnection& db, bool firstStartUnfinished);
+    static void CreateTable(SqlCipherConnection& db);
     template <class Bind> void SetColumn(std::string_view key, const std::string& updateSql, const Bind& bind);
 
     DataBaseSettings _settings;
     std::unique_ptr<DatabaseProvider> _provider;
     std::unique_ptr<SqlCipherPreparedOpen> _prepared;
+    std::unique_ptr<StagedPrefsRows> _staged;
+    std::string _passPhraseInUse;
+    kit::PhaseHook _writeWhenKeyed;
+    std::function<void()> _workerGate;
     bool _createdAtThisStart = false;
+    bool _creating = false;
 };
 
 } // namespace Pellan::Morsk::DB

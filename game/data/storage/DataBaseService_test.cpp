@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -39,6 +41,9 @@ public:
             DataBaseService::OpenAhead(*engine, *openAhead);
         }
         service = std::make_unique<DataBaseService>(std::move(settings));
+        if (gate) {
+            service->HoldWorkerWith(gate);
+        }
         if (prepare) {
             service->PrepareOpen();
         }
@@ -64,7 +69,53 @@ public:
     bool prepare = false;
     // The open started as the session starts, before the service is made.
     std::optional<DataBaseSettings> openAhead;
+    // Runs on the service's own worker before it opens the file.
+    std::function<void()> gate;
 };
+
+// A start whose key derivation outlasts the loader's way to the player data:
+// the worker waits at its gate until the test lets it go.
+class HeldWorkerTest : public DataBaseServiceTest {
+public:
+    HeldWorkerTest() {
+        prepare = true;
+        std::shared_future<void> released = _release.get_future().share();
+        gate = [released] { released.wait(); };
+    }
+    ~HeldWorkerTest() override { Release(); }
+    void Release() {
+        if (!_released) {
+            _released = true;
+            _release.set_value();
+        }
+    }
+    // Frames as the game runs them until the file has this start's values;
+    // how many depends on the worker, which the frames do not wait for.
+    void FramesUntilWritten() {
+        for (int frame = 0; frame < 5'000'000 && service->WaitsForTheFile(); ++frame) {
+            engine->Tick(1.0f / 60.0f);
+            std::this_thread::yield();
+        }
+        ASSERT_FALSE(service->WaitsForTheFile());
+    }
+
+private:
+    std::promise<void> _release;
+    bool _released = false;
+};
+
+// A file as a first start leaves it when it ends between the worker's empty
+// table and the commit of its values: the table, a value, the unfinished mark.
+void WriteUnfinishedFirstStart(const std::string& path) {
+    fs::create_directories(fs::path(path).parent_path());
+    SqlCipherConnection db;
+    db.Open(path, "Kvarn_gate_1987");
+    db.Execute("CREATE TABLE PlayerPrefsData (Key TEXT PRIMARY KEY NOT NULL, InValue INTEGER NOT NULL DEFAULT 0, "
+               "BoolValue INTEGER NOT NULL DEFAULT 0, StringValue TEXT, FloatValue REAL NOT NULL DEFAULT 0, "
+               "BlobValue BLOB)");
+    db.Execute("INSERT INTO PlayerPrefsData (Key, InValue) VALUES ('half', 1)");
+    db.Execute("PRAGMA user_version = 1");
+}
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
     fs::create_directories(fs::path(path).parent_path());
@@ -469,6 +520,157 @@ TEST_F(DataBaseServiceTest, CallsBeforeInitAndAfterDisposalFail) {
     EXPECT_THROW(db.GetInt("k"), SqlCipherError);
     // Disposal released the file: a new start opens it again.
     EXPECT_EQ(Start().GetInt("k"), 1);
+}
+
+// Every kind of value, as ValuesSurviveARestartExactly writes them, plus what
+// a start also does: deletes, overwrites, a refused float.
+void WriteEveryKind(DataBaseService& db) {
+    db.SetInt("min", std::numeric_limits<int>::min());
+    db.SetInt("max", std::numeric_limits<int>::max());
+    db.SetFloat("tenth", 0.1f);
+    db.SetFloat("inf", -std::numeric_limits<float>::infinity());
+    db.SetFloat("tenth", std::numeric_limits<float>::quiet_NaN());
+    db.SetString("text", std::string("nul\0 inside", 12));
+    db.SetString("empty", "");
+    db.SetBlob("bytes", Bytes{0, 255, 7});
+    db.SetBlob("no bytes", Bytes{});
+    db.SetBool("flag", true);
+    db.SetString("flag", "and text");
+    db.SetInt("gone", 3);
+    db.Delete("gone");
+}
+
+void ExpectEveryKind(DataBaseService& db) {
+    EXPECT_EQ(db.GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(db.GetInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(db.GetFloat("tenth"), 0.1f);
+    EXPECT_EQ(db.GetFloat("inf"), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(db.GetString("text"), std::string("nul\0 inside", 12));
+    EXPECT_EQ(db.GetString("empty", "default"), "");
+    EXPECT_EQ(db.GetString("bytes", "default"), "default");
+    EXPECT_EQ(db.GetBlob("bytes"), (Bytes{0, 255, 7}));
+    EXPECT_EQ(db.GetBlob("no bytes", Bytes{9}), Bytes{});
+    EXPECT_EQ(db.GetBlob("text", Bytes{9}), Bytes{9});
+    EXPECT_TRUE(db.GetBool("flag"));
+    EXPECT_EQ(db.GetInt("flag", -1), 0);
+    EXPECT_EQ(db.GetFloat("flag", -1.0f), 0.0f);
+    EXPECT_EQ(db.GetString("flag"), "and text");
+    EXPECT_FALSE(db.HasKey("gone"));
+    EXPECT_EQ(db.GetInt("gone", 7), 7);
+    EXPECT_FALSE(db.HasKey("never"));
+}
+
+// The loader reaches the player data before the new file's key is derived:
+// the start does not wait, reads and writes as the file would, and the file
+// gets every value in one commit once it is keyed, at a frame's end or when
+// the service goes, whichever comes first.
+void OutrunTheKey(HeldWorkerTest& run, bool byFrame) {
+    kit::LogCapture log;
+    DataBaseService& db = run.Start();
+    EXPECT_TRUE(db.WaitsForTheFile());
+    EXPECT_TRUE(db.CreatedAtThisStart());
+    EXPECT_EQ(run.callbacks, 1);
+    WriteEveryKind(db);
+    for (int frame = 0; frame < 3; ++frame) {
+        run.engine->Tick(1.0f / 60.0f);
+    }
+    EXPECT_TRUE(db.WaitsForTheFile()) << "the worker is still held";
+    ExpectEveryKind(db);
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u) << "the refused float alone";
+
+    run.Release();
+    if (byFrame) {
+        run.FramesUntilWritten();
+        ExpectEveryKind(db);
+        db.SetInt("after", 2); // straight to the file now
+    } else {
+        run.service.reset();
+    }
+    run.gate = nullptr;
+    for (bool prepared : {true, false}) {
+        run.prepare = prepared;
+        DataBaseService& next = run.Start();
+        EXPECT_FALSE(next.CreatedAtThisStart());
+        EXPECT_FALSE(next.WaitsForTheFile());
+        ExpectEveryKind(next);
+        EXPECT_EQ(next.GetInt("after"), byFrame ? 2 : 0);
+    }
+    EXPECT_EQ(run.callbacks, 1);
+    EXPECT_EQ(log.Count(kit::LogLevel::Error), 1u);
+}
+
+TEST_F(HeldWorkerTest, AFirstStartThatOutrunsItsKeyGoesOnInMemoryAndAFrameWritesEveryValueOnceKeyed) {
+    OutrunTheKey(*this, true);
+}
+
+TEST_F(HeldWorkerTest, AFirstStartThatOutrunsItsKeyGoesOnInMemoryAndItsEndWritesEveryValue) {
+    OutrunTheKey(*this, false);
+}
+
+TEST_F(HeldWorkerTest, ClearingAndTheCallbacksWritesWhileTheKeyIsDerivedReachTheFile) {
+    NewEngine();
+    service = std::make_unique<DataBaseService>();
+    service->HoldWorkerWith(gate);
+    service->PrepareOpen();
+    service->Init([this] {
+        service->SetInt("PointsAll", 40);
+        service->SetString("kept", "x");
+    });
+    ASSERT_TRUE(service->WaitsForTheFile());
+    service->ClearAllData();
+    EXPECT_FALSE(service->HasKey("PointsAll"));
+    service->SetInt("PointsAll", 41);
+    Release();
+    FramesUntilWritten();
+    gate = nullptr;
+    DataBaseService& next = Start();
+    EXPECT_EQ(next.GetInt("PointsAll"), 41);
+    EXPECT_FALSE(next.HasKey("kept"));
+    EXPECT_EQ(callbacks, 0) << "the file was made by the first start";
+}
+
+// A run that ends after the worker made the table but before this start's
+// values were committed: the next start is the first again, on an empty table.
+TEST_F(DataBaseServiceTest, AFirstStartThatEndedBeforeItsValuesWereWrittenCountsAsTheFirstAgain) {
+    for (bool prepared : {true, false}) {
+        SCOPED_TRACE(prepared ? "opened on the worker" : "opened at Init");
+        fs::remove_all(data.Path() / "InGame");
+        WriteUnfinishedFirstStart(FilePath());
+        prepare = prepared;
+        callbacks = 0;
+        kit::LogCapture log;
+        DataBaseService& db = Start();
+        EXPECT_TRUE(db.CreatedAtThisStart());
+        EXPECT_EQ(callbacks, 1);
+        EXPECT_FALSE(db.HasKey("half"));
+        db.SetInt("whole", 1);
+        DataBaseService& next = Start();
+        EXPECT_FALSE(next.CreatedAtThisStart());
+        EXPECT_EQ(callbacks, 1);
+        EXPECT_EQ(next.GetInt("whole"), 1);
+        EXPECT_EQ(log.Count(kit::LogLevel::Error), 0u);
+    }
+}
+
+// The worker's open fails after the start went on (here a file took its
+// folder's place): the open's own error as always, one more for the values,
+// and the start keeps them for the rest of the run.
+TEST_F(HeldWorkerTest, ANewFileThatDoesNotOpenAfterTheStartWentOnKeepsTheValuesInMemoryWithOneError) {
+    DataBaseService& db = Start();
+    ASSERT_TRUE(db.WaitsForTheFile());
+    db.SetInt("xp", 120);
+    fs::remove_all(data.Path() / "InGame");
+    WriteBytes(data / "InGame", "a file where the folder should be");
+    kit::LogCapture log;
+    Release();
+    FramesUntilWritten();
+    EXPECT_EQ(log.CountContaining("cannot be opened"), 1u);
+    EXPECT_EQ(log.CountContaining("this start's 1 values are kept in memory only"), 1u);
+    EXPECT_EQ(db.GetInt("xp"), 120);
+    db.SetInt("xp", 130);
+    EXPECT_EQ(db.GetInt("xp"), 130);
+    service.reset();
+    EXPECT_EQ(log.CountContaining("kept in memory only"), 1u);
 }
 
 } // namespace

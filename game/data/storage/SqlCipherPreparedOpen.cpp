@@ -12,8 +12,10 @@ namespace Pellan::Morsk::DB {
 
 namespace fs = std::filesystem;
 
-SqlCipherPreparedOpen::SqlCipherPreparedOpen(std::string path, std::string passPhrase, Preparation prepareNewFile)
-    : _path(std::move(path)), _passPhrase(std::move(passPhrase)), _prepareNewFile(std::move(prepareNewFile)) {
+SqlCipherPreparedOpen::SqlCipherPreparedOpen(std::string path, std::string passPhrase, Preparation prepareNewFile,
+                                             std::function<void()> beforeOpen)
+    : _path(std::move(path)), _passPhrase(std::move(passPhrase)), _prepareNewFile(std::move(prepareNewFile)),
+      _beforeOpen(std::move(beforeOpen)) {
     std::error_code ec;
     _existed = fs::exists(fs::symlink_status(_path, ec));
     // The ordinary open makes the folder too; one that cannot be made, or a
@@ -25,17 +27,28 @@ SqlCipherPreparedOpen::SqlCipherPreparedOpen(std::string path, std::string passP
     const bool openable =
         (folder.empty() || fs::is_directory(folder, ec)) && (!_existed || fs::is_regular_file(_path, ec));
     if (!openable || _passPhrase.empty()) {
+        _done.store(true, std::memory_order_release);
         return;
     }
     try {
-        _worker = std::thread([this] { Run(); });
+        _worker = std::thread([this] {
+            Run();
+            _done.store(true, std::memory_order_release);
+        });
     } catch (const std::system_error&) {
         // No thread to be had: Init opens the file itself, as it did before.
+        _done.store(true, std::memory_order_release);
     }
 }
 
 // The worker's whole work; nothing here may log or throw past it.
 void SqlCipherPreparedOpen::Run() {
+    if (_beforeOpen) {
+        try {
+            _beforeOpen();
+        } catch (...) {
+        }
+    }
     auto connection = std::make_unique<SqlCipherConnection>();
     try {
         connection->Open(_path, _passPhrase);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,8 +28,11 @@ public:
     // `prepareNewFile` runs on the worker on a file that was not there (the
     // owner's empty tables): the first write of a new file waits for the disk
     // to create its log, which the game thread then does not.
+    // `beforeOpen`, when given, runs first on the worker: tests hold the
+    // worker there to play a start that outruns the key derivation.
     using Preparation = std::function<void(SqlCipherConnection&)>;
-    SqlCipherPreparedOpen(std::string path, std::string passPhrase, Preparation prepareNewFile = {});
+    SqlCipherPreparedOpen(std::string path, std::string passPhrase, Preparation prepareNewFile = {},
+                          std::function<void()> beforeOpen = {});
     // Waits for the worker; a connection never taken is closed.
     ~SqlCipherPreparedOpen();
     SqlCipherPreparedOpen(const SqlCipherPreparedOpen&) = delete;
@@ -39,6 +43,9 @@ public:
     bool FileExistedBefore() const { return _existed; }
     // Whether `prepareNewFile` ran to its end; read after Take.
     bool NewFilePrepared() const { return _prepared; }
+    // Whether the worker has ended (or never started), so that Take and
+    // Abandon will not wait.
+    bool IsDone() const { return _done.load(std::memory_order_acquire); }
 
     // Waits for the worker, then hands out its connection when it opened
     // exactly this file with exactly this pass phrase; nothing otherwise (the
@@ -56,9 +63,11 @@ private:
     std::string _path;
     std::string _passPhrase;
     Preparation _prepareNewFile;
+    std::function<void()> _beforeOpen;
     bool _existed = false;
     bool _prepared = false;
     std::unique_ptr<SqlCipherConnection> _connection;
+    std::atomic<bool> _done{false};
     std::thread _worker;
 };
 

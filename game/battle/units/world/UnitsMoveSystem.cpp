@@ -137,6 +137,12 @@ void UnitsMoveSystem::DropTasksOfGoneEntities(kit::ecs::World& world, const kit:
     if (_pendingCount == 0) {
         return;
     }
+    // Nothing left the filter since the last look: every request's ship is
+    // still there.
+    if (filter.RemovalCount() == _removalsSeen) {
+        return;
+    }
+    _removalsSeen = filter.RemovalCount();
     const auto gone = [&world, &filter](const PathTask& task) {
         int entity = -1;
         return !task.Entity.Unpack(world, entity) || !filter.Contains(entity);

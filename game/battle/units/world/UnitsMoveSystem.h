@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -82,6 +83,8 @@ private:
     // list again.
     std::vector<TaskList> _tasksByEntity;
     size_t _pendingCount = 0;
+    // The filter's removal count at the last look for gone ships; none yet.
+    uint64_t _removalsSeen = std::numeric_limits<uint64_t>::max();
     bool _everUpdated = false;
     kit::ecs::Systems* _systems = nullptr;
     kit::ecs::Filter* _filter = nullptr;

@@ -187,13 +187,13 @@ void DataBaseService::Init(const std::function<void()>& onCreated) {
     // file without the table, or with its first start unfinished, was left by
     // a start that ended before writing its values: all are new to the
     // player's values, as a missing file is.
-    bool replaced = !_provider->DamagedFileKeptAs().empty();
-    const bool unfinished = _provider->TableExists<PlayerPrefsData>() && FirstStartLeftUnfinished(Db());
-    if (existed && !replaced && !unfinished && _provider->TableExists<PlayerPrefsData>()) {
+    const bool replaced = !_provider->DamagedFileKeptAs().empty();
+    const bool hasTable = _provider->TableExists<PlayerPrefsData>();
+    if (existed && !replaced && hasTable && !FirstStartLeftUnfinished(Db())) {
         return;
     }
     // A new file's empty table made by the worker that opened it.
-    if (!tableMadeAhead || replaced || existed || !_provider->TableExists<PlayerPrefsData>()) {
+    if (!tableMadeAhead || replaced || existed || !hasTable) {
         RecreateTable(Db(), true);
     }
     _createdAtThisStart = true;
